@@ -1,0 +1,95 @@
+#include "app/debug.h"
+
+#include "app/pysem.h"
+
+#include <QRegularExpression>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+bool debug_flag_from_env(const char* value) { return value && std::strcmp(value, "1") == 0; }
+
+bool debug_enabled() {
+    static const bool enabled = debug_flag_from_env(std::getenv("DANETH_DEBUG"));
+    return enabled;
+}
+
+namespace {
+
+struct RedactRow {
+    QRegularExpression pattern;
+    QString replacement;
+};
+
+const std::vector<RedactRow>& redact_patterns() {
+    static const std::vector<RedactRow> rows = [] {
+        const auto opts = QRegularExpression::CaseInsensitiveOption |
+                          QRegularExpression::UseUnicodePropertiesOption;
+        std::vector<RedactRow> r;
+        // access_token, api_key and auth_token carry secrets too; the longer names come first so
+        // the alternation does not stop at a shorter one.
+        r.push_back({QRegularExpression(
+                         QStringLiteral("\\b(access_token|auth_token|api_key|password|passwd|pass|"
+                                        "pwd|username|user|token|key)=([^&\\s'\"]+)"),
+                         opts),
+                     QStringLiteral("\\1=***")});
+        r.push_back({QRegularExpression(QStringLiteral("/(live|movie|movies|series|timeshift)/"
+                                                       "([^/\\s'\"]+)/([^/\\s'\"]+)/"),
+                                        opts),
+                     QStringLiteral("/\\1/***/***/")});
+        r.push_back({QRegularExpression(
+                         QStringLiteral("\\b([a-z][a-z0-9+.\\-]*://)([^/@\\s'\"]+)@"), opts),
+                     QStringLiteral("\\1***@")});
+        return r;
+    }();
+    return rows;
+}
+
+} // namespace
+
+QString redact(const QString& text) {
+    QString out = text;
+    for (const auto& row : redact_patterns())
+        out.replace(row.pattern, row.replacement);
+    return out;
+}
+
+namespace debug_detail {
+
+QString to_text(const QString& v) { return v; }
+QString to_text(const char* v) { return v ? QString::fromUtf8(v) : QStringLiteral("None"); }
+QString to_text(const std::string& v) { return QString::fromStdString(v); }
+QString to_text(const QByteArray& v) { return QString::fromUtf8(v); }
+QString to_text(bool v) { return v ? QStringLiteral("True") : QStringLiteral("False"); }
+QString to_text(double v) { return py_float_repr(v); }
+
+QString to_text(const QStringList& v) {
+    QStringList quoted;
+    for (const QString& s : v)
+        quoted << QLatin1Char('\'') + s + QLatin1Char('\'');
+    return QLatin1Char('[') + quoted.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+
+QString to_text(const QVariant& v) {
+    if (!v.isValid() || v.isNull())
+        return QStringLiteral("None");
+    if (v.typeId() == QMetaType::QStringList)
+        return to_text(v.toStringList());
+    if (v.typeId() == QMetaType::Bool)
+        return to_text(v.toBool());
+    if (v.typeId() == QMetaType::Double)
+        return to_text(v.toDouble());
+    return v.toString();
+}
+
+void write_line(const QStringList& parts) {
+    QByteArray line = "[DEBUG]";
+    for (const QString& p : parts) {
+        line += ' ';
+        line += p.toUtf8();
+    }
+    line += '\n';
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
+}
+
+} // namespace debug_detail

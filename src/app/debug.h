@@ -1,0 +1,57 @@
+#pragma once
+// The single debug output path. Lines are written only when DANETH_DEBUG is exactly "1" at
+// start, and every argument passes through `redact` first, so a debug log can be shared.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <string>
+#include <type_traits>
+
+// True only when DANETH_DEBUG was exactly "1" when the program started.
+bool debug_enabled();
+// The rule behind debug_enabled, for a given variable value (nullptr = unset).
+bool debug_flag_from_env(const char* value);
+
+// Masks passwords, user names, tokens and keys in query parameters, the two credential path
+// segments of stream addresses and the user information of URLs.
+QString redact(const QString& text);
+
+namespace debug_detail {
+QString to_text(const QString& v);
+QString to_text(const char* v);
+QString to_text(const std::string& v);
+QString to_text(const QByteArray& v);
+QString to_text(const QStringList& v);
+QString to_text(const QVariant& v);
+QString to_text(bool v);
+QString to_text(double v);
+template <typename T>
+    requires std::is_integral_v<T>
+QString to_text(T v) {
+    return QString::number(v);
+}
+template <typename T>
+    requires std::is_floating_point_v<T>
+QString to_text(T v) {
+    return to_text(static_cast<double>(v));
+}
+template <typename T>
+    requires std::is_enum_v<T>
+QString to_text(T v) {
+    return QString::number(static_cast<long long>(v));
+}
+void write_line(const QStringList& parts);
+} // namespace debug_detail
+
+// Writes "[DEBUG]" and each redacted argument, separated by single spaces, as one line.
+template <typename... Args>
+void debug_print(const Args&... args) {
+    if (!debug_enabled())
+        return;
+    QStringList parts;
+    parts.reserve(sizeof...(Args));
+    (parts.append(redact(debug_detail::to_text(args))), ...);
+    debug_detail::write_line(parts);
+}

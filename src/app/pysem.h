@@ -1,0 +1,17 @@
+#pragma once
+// Small text conversions whose exact behaviour stored files and servers depend on: whole-number
+// and real-number text parsing, and the shortest real-number text with ".0" for whole values.
+
+#include <QString>
+#include <optional>
+
+// Decimal whole number as ordinary text-to-integer conversion reads it: blanks around it, an
+// optional sign, digits with single underscores between them. nullopt when it does not parse.
+std::optional<long long> py_int(const QString& text);
+
+// Real number text: blanks around it, sign, digits with a decimal point and exponent,
+// "inf"/"infinity"/"nan" in any case, underscores between digits.
+std::optional<double> py_float(const QString& text);
+
+// Shortest text that reads back as the same value: "5.0", "0.1", "1e+16", "1e-05", "inf".
+QString py_float_repr(double v);

@@ -1,0 +1,30 @@
+#pragma once
+// Program entry: prepares the process, installs the language, reports a missing libmpv, then
+// shows the main window and runs the event loop.
+
+#include <QString>
+#include <QStringList>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+class QApplication;
+class Prompter;
+
+// The proxy variables removed at start; `no_proxy` stays as inherited.
+const QStringList& STARTUP_PROXY_VARIABLES();
+void remove_inherited_proxy_variables();
+
+// The `language` value of config.json in `config_dir`: "en" when the file, the key or the read
+// is missing or the file is not a JSON object; otherwise the value as stored (any JSON value).
+nlohmann::ordered_json read_startup_language(const QString& config_dir);
+
+// The text of the installation report for a libmpv failure.
+QString installation_report_text(const QString& detail);
+
+// Shows the installation report through `p` and answers the exit code (1).
+int _report_mpv_load_error(Prompter& p, const QString& detail);
+// Shows the report and ends the process with exit code 1.
+[[noreturn]] void _report_mpv_load_error_and_exit(const QString& detail);
+
+// Runs the program; answers the exit code.
+int run(int argc, char** argv);

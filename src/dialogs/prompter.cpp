@@ -1,0 +1,74 @@
+#include "dialogs/prompter.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+
+QMessageBox::StandardButton QtPrompter::critical(QWidget* parent, const QString& title,
+                                                 const QString& text) {
+    return QMessageBox::critical(parent, title, text);
+}
+
+QMessageBox::StandardButton QtPrompter::warning(QWidget* parent, const QString& title,
+                                                const QString& text) {
+    return QMessageBox::warning(parent, title, text);
+}
+
+QMessageBox::StandardButton QtPrompter::information(QWidget* parent, const QString& title,
+                                                    const QString& text) {
+    return QMessageBox::information(parent, title, text);
+}
+
+QMessageBox::StandardButton QtPrompter::question(QWidget* parent, const QString& title,
+                                                 const QString& text,
+                                                 QMessageBox::StandardButtons buttons,
+                                                 QMessageBox::StandardButton default_button) {
+    return QMessageBox::question(parent, title, text, buttons, default_button);
+}
+
+std::optional<QString> QtPrompter::get_text(QWidget* parent, const QString& title,
+                                            const QString& label, const QString& text,
+                                            bool password) {
+    bool ok = false;
+    const QString value = QInputDialog::getText(
+        parent, title, label, password ? QLineEdit::Password : QLineEdit::Normal, text, &ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<QString> QtPrompter::get_item(QWidget* parent, const QString& title,
+                                            const QString& label, const QStringList& items,
+                                            int current) {
+    bool ok = false;
+    const QString value = QInputDialog::getItem(parent, title, label, items, current, false, &ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+QString QtPrompter::get_open_file_name(QWidget* parent, const QString& caption, const QString& dir,
+                                       const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+
+QString QtPrompter::get_save_file_name(QWidget* parent, const QString& caption, const QString& dir,
+                                       const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+}
+
+QString QtPrompter::get_existing_directory(QWidget* parent, const QString& caption,
+                                           const QString& dir) {
+    return QFileDialog::getExistingDirectory(parent, caption, dir);
+}
+
+namespace {
+Prompter* g_prompter = nullptr;
+}
+
+Prompter& prompter() {
+    static QtPrompter real;
+    return g_prompter ? *g_prompter : real;
+}
+
+void set_prompter(Prompter* p) { g_prompter = p; }

@@ -1,0 +1,5 @@
+# Files of src/library.
+list(APPEND DANETH_CORE_SOURCES
+)
+list(APPEND DANETH_UI_SOURCES
+)

@@ -1,0 +1,7 @@
+# Files of src/mainwindow.
+list(APPEND DANETH_CORE_SOURCES
+)
+list(APPEND DANETH_UI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow.h
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow.cpp
+)

@@ -1,0 +1,26 @@
+#pragma once
+// Process preparation before the Qt application object exists.
+
+#include "platform/platform.h"
+
+#include <functional>
+
+namespace runtime {
+
+// The Windows shell calls start-up needs; the real one exists only in Windows builds.
+class Win32Shell {
+public:
+    virtual ~Win32Shell() = default;
+    virtual bool has_package_identity() = 0;
+    virtual void set_app_user_model_id(const QString& aumid) = 0;
+};
+
+// Writes to standard output and error never fail on characters the console cannot show.
+void _stdio_never_raises();
+
+// macOS: OpenGL surface defaults; Windows: console streams and the application identity;
+// Linux: nothing. `win32` and `mac_gl` replace the real glue (nullptr / empty for the real one).
+void prepare_process(const OsName& os_name = std::nullopt, Win32Shell* win32 = nullptr,
+                     const std::function<void()>& mac_gl = {});
+
+} // namespace runtime

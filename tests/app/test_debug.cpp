@@ -1,0 +1,58 @@
+#include "app/debug.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RedactCase {
+    const char* input;
+    const char* expected;
+};
+
+class RedactTable : public ::testing::TestWithParam<RedactCase> {};
+
+TEST_P(RedactTable, Masks) {
+    EXPECT_EQ(redact(QString::fromUtf8(GetParam().input)).toStdString(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RedactTable,
+    ::testing::Values(
+        // query parameters, any case, name kept in its own case
+        RedactCase{"http://h/get.php?username=bob&password=s3cr%40t&type=m3u",
+                   "http://h/get.php?username=***&password=***&type=m3u"},
+        RedactCase{"x?Password=abc&TOKEN=t1", "x?Password=***&TOKEN=***"},
+        RedactCase{"a?pass=1 b?pwd=2 c?passwd=3 d?user=4 e?key=5",
+                   "a?pass=*** b?pwd=*** c?passwd=*** d?user=*** e?key=***"},
+        RedactCase{"q?user='x' done", "q?user='x' done"},
+        RedactCase{"q?access_token=abc&api_key=def", "q?access_token=***&api_key=***"},
+        // the two path segments after a stream kind
+        RedactCase{"http://srv:8080/live/bob/pw/123.ts", "http://srv:8080/live/***/***/123.ts"},
+        RedactCase{"http://srv/Series/bob/pw/55.mkv", "http://srv/Series/***/***/55.mkv"},
+        RedactCase{"http://srv/movies/u/p/7.mp4", "http://srv/movies/***/***/7.mp4"},
+        RedactCase{"http://srv/timeshift/u/p/60/2024/1.ts", "http://srv/timeshift/***/***/60/2024/1.ts"},
+        RedactCase{"http://srv/live/only.ts", "http://srv/live/only.ts"},
+        // user information
+        RedactCase{"http://alice:pw@proxy:3128", "http://***@proxy:3128"},
+        RedactCase{"socks5h://u@h", "socks5h://***@h"},
+        RedactCase{"mail a@b", "mail a@b"},
+        // untouched text
+        RedactCase{"nothing to see /here?x=1", "nothing to see /here?x=1"},
+        RedactCase{"monkey=1 usernames=2 xuser=3", "monkey=1 usernames=2 xuser=3"}));
+
+TEST(DebugFlag, OnlyExactlyOne) {
+    EXPECT_TRUE(debug_flag_from_env("1"));
+    for (const char* v : {"", "0", "true", " 1", "1 ", "01", "yes"})
+        EXPECT_FALSE(debug_flag_from_env(v)) << v;
+    EXPECT_FALSE(debug_flag_from_env(nullptr));
+}
+
+TEST(DebugText, ValuesPrintLikeTheirOrdinaryForm) {
+    EXPECT_EQ(debug_detail::to_text(42).toStdString(), "42");
+    EXPECT_EQ(debug_detail::to_text(2.0).toStdString(), "2.0");
+    EXPECT_EQ(debug_detail::to_text(true).toStdString(), "True");
+    EXPECT_EQ(redact(debug_detail::to_text(QStringList{QStringLiteral("http://u:p@h/x")})).toStdString(),
+              "['http://***@h/x']");
+}
+
+} // namespace

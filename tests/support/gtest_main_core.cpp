@@ -1,0 +1,9 @@
+// GoogleTest main for logic tests: a QCoreApplication exists so timers, threads and signals work.
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

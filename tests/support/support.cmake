@@ -1,0 +1,22 @@
+# The test support library: helpers shared by every test (temporary environment, the scripted
+# HTTP server, generated media and certificates, the fake prompter).
+set(SUPPORT ${CMAKE_CURRENT_LIST_DIR})
+add_library(daneth_test_support STATIC
+    ${SUPPORT}/scoped_env.h
+    ${SUPPORT}/scoped_env.cpp
+    ${SUPPORT}/test_paths.h
+    ${SUPPORT}/test_paths.cpp
+)
+target_include_directories(daneth_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(daneth_test_support PUBLIC daneth_core GTest::gtest GTest::gmock Qt6::Test)
+
+add_library(daneth_test_support_ui STATIC
+    ${SUPPORT}/fake_prompter.h
+    ${SUPPORT}/fake_prompter.cpp
+)
+target_link_libraries(daneth_test_support_ui PUBLIC daneth_test_support daneth_ui)
+
+add_library(daneth_gtest_main_core STATIC ${SUPPORT}/gtest_main_core.cpp)
+target_link_libraries(daneth_gtest_main_core PUBLIC daneth_test_support)
+add_library(daneth_gtest_main_gui STATIC ${SUPPORT}/gtest_main_gui.cpp)
+target_link_libraries(daneth_gtest_main_gui PUBLIC daneth_test_support_ui)
