@@ -1,6 +1,6 @@
 # Shared compile settings of every target of the project.
 add_library(daneth_options INTERFACE)
-target_compile_options(daneth_options INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+target_compile_options(daneth_options INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-maybe-uninitialized)
 target_compile_definitions(daneth_options INTERFACE
     QT_NO_CAST_FROM_ASCII
     QT_NO_CAST_TO_ASCII
