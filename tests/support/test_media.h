@@ -1,0 +1,18 @@
+#pragma once
+// Media files made with ffmpeg at test time, once per build tree (tests/generated/media).
+
+#include <QString>
+#include <QStringList>
+
+namespace test_media {
+
+// 5 s of MPEG-TS: a moving test pattern (320x240, 25 fps, MPEG-2) and two audio tracks
+// (440 Hz "eng", 880 Hz "deu").
+QString mpegts();
+// 5 s of Matroska: the same video, two audio tracks ("eng" titled "English Stereo", "fra"
+// titled "Commentaire") and one subtitle track ("eng").
+QString matroska();
+// A file `name` made once by running ffmpeg with `args`, output path appended.
+QString make(const QString& name, const QStringList& args);
+
+} // namespace test_media
