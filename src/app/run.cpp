@@ -88,12 +88,18 @@ int run(int argc, char** argv) {
     if (const auto& error = MPV_LOAD_ERROR())
         _report_mpv_load_error_and_exit(*error);
 
-    MainWindow window;
-    window.active_language = language;
-    app.installEventFilter(&window);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        window.setGeometry(screen->availableGeometry());
-    window.show();
-    window.setWindowState(Qt::WindowMaximized);
+    const auto window = start_main_window(app, language);
     return app.exec();
+}
+
+std::unique_ptr<MainWindow> start_main_window(QApplication& app,
+                                              const nlohmann::ordered_json& language) {
+    auto window = std::make_unique<MainWindow>();
+    window->active_language = language;
+    app.installEventFilter(window.get());
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        window->setGeometry(screen->availableGeometry());
+    window->show();
+    window->setWindowState(Qt::WindowMaximized);
+    return window;
 }

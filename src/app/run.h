@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <nlohmann/json.hpp>
+#include <memory>
 #include <optional>
 
 class QApplication;
@@ -25,6 +26,13 @@ QString installation_report_text(const QString& detail);
 int _report_mpv_load_error(Prompter& p, const QString& detail);
 // Shows the report and ends the process with exit code 1.
 [[noreturn]] void _report_mpv_load_error_and_exit(const QString& detail);
+
+class MainWindow;
+
+// Builds the main window and shows it maximised on the primary screen's available area, with the
+// window installed as the application's event filter.
+std::unique_ptr<MainWindow> start_main_window(QApplication& app,
+                                              const nlohmann::ordered_json& language);
 
 // Runs the program; answers the exit code.
 int run(int argc, char** argv);
