@@ -1,5 +1,6 @@
 #include "app/pysem.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -135,4 +136,24 @@ QString py_float_repr(double v) {
     if (neg)
         out.insert(0, "-");
     return QString::fromStdString(out);
+}
+
+QString py_lower(const QString& text) { return text.toLower(); }
+
+int py_compare(const QString& a, const QString& b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x == y)
+            continue;
+        // Surrogates (U+D800-DFFF) stand for code points above U+FFFF, so they rank above
+        // every other code unit, including U+E000-U+FFFF.
+        const bool xs = x >= 0xD800 && x <= 0xDFFF;
+        const bool ys = y >= 0xD800 && y <= 0xDFFF;
+        if (xs != ys)
+            return xs ? 1 : -1;
+        return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }

@@ -15,3 +15,10 @@ std::optional<double> py_float(const QString& text);
 
 // Shortest text that reads back as the same value: "5.0", "0.1", "1e+16", "1e-05", "inf".
 QString py_float_repr(double v);
+
+// Full Unicode lower-casing (U+0130 becomes two characters, as in the Unicode mapping).
+QString py_lower(const QString& text);
+
+// Code-point order (UTF-16 code-unit order differs above U+FFFF).
+int py_compare(const QString& a, const QString& b);
+inline bool py_less(const QString& a, const QString& b) { return py_compare(a, b) < 0; }

@@ -1,5 +1,7 @@
 # Files of src/mainwindow.
 list(APPEND DANETH_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/sorting.h
+    ${CMAKE_CURRENT_LIST_DIR}/sorting.cpp
 )
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow.h

@@ -1,0 +1,104 @@
+#include "mainwindow/sorting.h"
+
+#include "app/pysem.h"
+
+#include <QChar>
+#include <numeric>
+
+namespace sorting {
+
+QString plain_sort_key(const QString& s) { return py_lower(s); }
+
+NaturalKey natural_sort_key(const QString& s) {
+    NaturalKey key;
+    const QString lower = py_lower(s);
+    QString text;
+    std::string digits;
+    bool in_number = false;
+    auto flush_number = [&] {
+        const auto first = digits.find_first_not_of('0');
+        key.numbers.push_back(first == std::string::npos ? std::string() : digits.substr(first));
+        digits.clear();
+    };
+    for (qsizetype i = 0; i < lower.size();) {
+        char32_t cp = lower[i].unicode();
+        qsizetype len = 1;
+        if (lower[i].isHighSurrogate() && i + 1 < lower.size() && lower[i + 1].isLowSurrogate()) {
+            cp = QChar::surrogateToUcs4(lower[i], lower[i + 1]);
+            len = 2;
+        }
+        const bool is_digit = QChar::category(cp) == QChar::Number_DecimalDigit;
+        if (is_digit) {
+            if (!in_number) {
+                key.texts.push_back(text);
+                text.clear();
+                in_number = true;
+            }
+            digits.push_back(static_cast<char>('0' + QChar::digitValue(cp)));
+        } else {
+            if (in_number) {
+                flush_number();
+                in_number = false;
+            }
+            text += lower.mid(i, len);
+        }
+        i += len;
+    }
+    if (in_number)
+        flush_number();
+    key.texts.push_back(text);
+    return key;
+}
+
+namespace {
+int compare_numbers(const std::string& a, const std::string& b) {
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    const int c = a.compare(b);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+} // namespace
+
+int compare_natural(const NaturalKey& a, const NaturalKey& b) {
+    // Parts alternate text, number, text, ...: walk them in that order.
+    const size_t parts_a = a.texts.size() + a.numbers.size();
+    const size_t parts_b = b.texts.size() + b.numbers.size();
+    for (size_t p = 0; p < std::min(parts_a, parts_b); ++p) {
+        const int c = p % 2 == 0 ? py_compare(a.texts[p / 2], b.texts[p / 2])
+                                 : compare_numbers(a.numbers[p / 2], b.numbers[p / 2]);
+        if (c != 0)
+            return c;
+    }
+    return parts_a == parts_b ? 0 : (parts_a < parts_b ? -1 : 1);
+}
+
+std::vector<size_t> sorted_indices(const QStringList& names, const QString& sort_order) {
+    std::vector<size_t> idx(static_cast<size_t>(names.size()));
+    std::iota(idx.begin(), idx.end(), 0);
+    const bool asc = sort_order == QLatin1String("asc");
+    const bool desc = sort_order == QLatin1String("desc");
+    const bool nasc = sort_order == QLatin1String("natural_asc");
+    const bool ndesc = sort_order == QLatin1String("natural_desc");
+    if (asc || desc) {
+        std::vector<QString> keys;
+        keys.reserve(idx.size());
+        for (const QString& n : names)
+            keys.push_back(plain_sort_key(n));
+        std::stable_sort(idx.begin(), idx.end(), [&](size_t x, size_t y) {
+            const int c = py_compare(keys[x], keys[y]);
+            return asc ? c < 0 : c > 0;
+        });
+    } else if (nasc || ndesc) {
+        std::vector<NaturalKey> keys;
+        keys.reserve(idx.size());
+        for (const QString& n : names)
+            keys.push_back(natural_sort_key(n));
+        std::stable_sort(idx.begin(), idx.end(), [&](size_t x, size_t y) {
+            const int c = compare_natural(keys[x], keys[y]);
+            return nasc ? c < 0 : c > 0;
+        });
+    }
+    return idx;
+}
+
+} // namespace sorting
