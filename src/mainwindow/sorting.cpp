@@ -72,32 +72,32 @@ int compare_natural(const NaturalKey& a, const NaturalKey& b) {
     return parts_a == parts_b ? 0 : (parts_a < parts_b ? -1 : 1);
 }
 
+namespace {
+// Stable sort of the indices by keys computed once per item.
+template <typename Key, typename MakeKey, typename Compare>
+void sort_by_keys(std::vector<size_t>& idx, const QStringList& names, MakeKey make_key,
+                  Compare compare, bool ascending) {
+    std::vector<Key> keys;
+    keys.reserve(idx.size());
+    for (const QString& n : names)
+        keys.push_back(make_key(n));
+    std::stable_sort(idx.begin(), idx.end(), [&](size_t x, size_t y) {
+        const int c = compare(keys[x], keys[y]);
+        return ascending ? c < 0 : c > 0;
+    });
+}
+} // namespace
+
 std::vector<size_t> sorted_indices(const QStringList& names, const QString& sort_order) {
     std::vector<size_t> idx(static_cast<size_t>(names.size()));
     std::iota(idx.begin(), idx.end(), 0);
-    const bool asc = sort_order == QLatin1String("asc");
-    const bool desc = sort_order == QLatin1String("desc");
-    const bool nasc = sort_order == QLatin1String("natural_asc");
-    const bool ndesc = sort_order == QLatin1String("natural_desc");
-    if (asc || desc) {
-        std::vector<QString> keys;
-        keys.reserve(idx.size());
-        for (const QString& n : names)
-            keys.push_back(plain_sort_key(n));
-        std::stable_sort(idx.begin(), idx.end(), [&](size_t x, size_t y) {
-            const int c = py_compare(keys[x], keys[y]);
-            return asc ? c < 0 : c > 0;
-        });
-    } else if (nasc || ndesc) {
-        std::vector<NaturalKey> keys;
-        keys.reserve(idx.size());
-        for (const QString& n : names)
-            keys.push_back(natural_sort_key(n));
-        std::stable_sort(idx.begin(), idx.end(), [&](size_t x, size_t y) {
-            const int c = compare_natural(keys[x], keys[y]);
-            return nasc ? c < 0 : c > 0;
-        });
-    }
+    if (sort_order == QLatin1String("asc") || sort_order == QLatin1String("desc"))
+        sort_by_keys<QString>(idx, names, plain_sort_key, py_compare,
+                              sort_order == QLatin1String("asc"));
+    else if (sort_order == QLatin1String("natural_asc") ||
+             sort_order == QLatin1String("natural_desc"))
+        sort_by_keys<NaturalKey>(idx, names, natural_sort_key, compare_natural,
+                                 sort_order == QLatin1String("natural_asc"));
     return idx;
 }
 
