@@ -2,6 +2,8 @@
 list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/sorting.h
     ${CMAKE_CURRENT_LIST_DIR}/sorting.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/titles.h
+    ${CMAKE_CURRENT_LIST_DIR}/titles.cpp
 )
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow.h
