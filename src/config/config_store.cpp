@@ -6,10 +6,12 @@
 #include "platform/fsutil.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QThread>
 #include <QUuid>
 
 #include <stdexcept>
@@ -371,7 +373,14 @@ SaveOutcome ConfigStore::save(bool full_replace) {
 
         lock.emplace(lock_path_);
         lock->setStaleLockTime(CONFIG_LOCK_STALE_MS);
-        lock_held = lock->tryLock(CONFIG_LOCK_WAIT_MS);
+        // Polled in short steps: Qt's own wait doubles its pauses and can sleep past the
+        // moment the other instance lets go.
+        QDeadlineTimer deadline(CONFIG_LOCK_WAIT_MS);
+        lock_held = lock->tryLock(0);
+        while (!lock_held && lock->error() == QLockFile::LockFailedError && !deadline.hasExpired()) {
+            QThread::msleep(20);
+            lock_held = lock->tryLock(0);
+        }
         if (!lock_held) {
             if (lock->error() == QLockFile::LockFailedError)
                 debug_print(QStringLiteral("[Config] Could not acquire lock in time; merging anyway"));
