@@ -283,13 +283,14 @@ Json get_dict(const Json& record, const std::string& key) {
 Json merge_dirty(Json base, const Json& record, const KeySet& dirty) {
     if (!base.is_object())
         base = Json::object();
-    for (const std::string& key : dirty) {
-        const auto it = record.is_object() ? record.find(key) : record.end();
-        if (record.is_object() && it != record.end())
-            base[key] = *it;
-        else
+    // Keys new to the base follow in the record's own order.
+    if (record.is_object())
+        for (const auto& [key, value] : record.items())
+            if (dirty.count(key))
+                base[key] = value;
+    for (const std::string& key : dirty)
+        if (!record.is_object() || !record.contains(key))
             base.erase(key);
-    }
     return base;
 }
 

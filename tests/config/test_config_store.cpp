@@ -184,9 +184,9 @@ TEST(ConfigGetters, WrongTypesForEveryKeyFallBack) {
 
 TEST(ConfigMerge, DirtyKeysReplaceOrRemoveOthersStay) {
     const Json base = Json::parse(R"({"a": 1, "b": 2, "c": 3})");
-    const Json rec = Json::parse(R"({"b": 20, "d": 4, "a": 99})");
-    const Json merged = config::merge_dirty(base, rec, {"b", "c", "d"});
-    EXPECT_EQ(merged.dump(), R"({"a":1,"b":20,"d":4})");
+    const Json rec = Json::parse(R"({"b": 20, "z": 5, "d": 4, "a": 99})");
+    const Json merged = config::merge_dirty(base, rec, {"b", "c", "d", "z"});
+    EXPECT_EQ(merged.dump(), R"({"a":1,"b":20,"z":5,"d":4})");
 }
 
 TEST(ConfigRestart, StampTable) {
