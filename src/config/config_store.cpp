@@ -31,16 +31,22 @@ namespace {
 // Deeper nesting than this is no configuration; refusing it keeps the recursive writer safe.
 constexpr int MAX_NESTING = 256;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 QString short_uuid() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces).left(8).toLower();
 }
 
-[[noreturn]] void fail(const QString& what) { throw std::runtime_error(what.toStdString()); }
+[[noreturn]] void fail(const QString& what) {
+    throw std::runtime_error(what.toStdString());
+}
 
 #if defined(Q_OS_UNIX)
-QString errno_text() { return QString::fromLocal8Bit(std::strerror(errno)); }
+QString errno_text() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
 
 // Writes `data` to a new file readable and writable by the owner alone and syncs it.
 void write_private_file(const QString& path, const QByteArray& data) {
@@ -50,7 +56,8 @@ void write_private_file(const QString& path, const QByteArray& data) {
         fail(QStringLiteral("cannot create %1: %2").arg(path, errno_text()));
     qsizetype done = 0;
     while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
+        const ssize_t n =
+            ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -123,7 +130,8 @@ QString damaged_copy_path(const QString& dir) {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString candidate = QDir(dir).filePath(QStringLiteral("config.damaged-%1.json").arg(stamp));
     for (int n = 2; QFileInfo::exists(candidate); ++n)
-        candidate = QDir(dir).filePath(QStringLiteral("config.damaged-%1-%2.json").arg(stamp).arg(n));
+        candidate =
+            QDir(dir).filePath(QStringLiteral("config.damaged-%1-%2.json").arg(stamp).arg(n));
     return candidate;
 }
 
@@ -207,7 +215,9 @@ LoadResult read_config_file(const QString& path) {
         if (f.error() != QFileDevice::NoError)
             fail(QStringLiteral("cannot read %1: %2").arg(path, f.errorString()));
         if (data.size() > CONFIG_MAX_BYTES)
-            fail(QStringLiteral("%1 is too large (more than %2 bytes)").arg(path).arg(CONFIG_MAX_BYTES));
+            fail(QStringLiteral("%1 is too large (more than %2 bytes)")
+                     .arg(path)
+                     .arg(CONFIG_MAX_BYTES));
         const auto deep = [](int depth, Json::parse_event_t, Json&) {
             if (depth > MAX_NESTING)
                 throw std::runtime_error("nesting deeper than " + std::to_string(MAX_NESTING));
@@ -331,9 +341,13 @@ void ConfigStore::set_config_dir(const QString& dir) {
     lock_path_ = QDir(dir).filePath(QStringLiteral("config.lock"));
 }
 
-QString ConfigStore::backup_path() const { return QDir(dir_).filePath(QStringLiteral("config.bak")); }
+QString ConfigStore::backup_path() const {
+    return QDir(dir_).filePath(QStringLiteral("config.bak"));
+}
 
-Json ConfigStore::load() { return read_config_file(path_).record; }
+Json ConfigStore::load() {
+    return read_config_file(path_).record;
+}
 
 void ConfigStore::load_into() {
     LoadResult r = read_config_file(path_);
@@ -378,13 +392,15 @@ SaveOutcome ConfigStore::save(bool full_replace) {
         // moment the other instance lets go.
         QDeadlineTimer deadline(CONFIG_LOCK_WAIT_MS);
         lock_held = lock->tryLock(0);
-        while (!lock_held && lock->error() == QLockFile::LockFailedError && !deadline.hasExpired()) {
+        while (!lock_held && lock->error() == QLockFile::LockFailedError &&
+               !deadline.hasExpired()) {
             QThread::msleep(20);
             lock_held = lock->tryLock(0);
         }
         if (!lock_held) {
             if (lock->error() == QLockFile::LockFailedError)
-                debug_print(QStringLiteral("[Config] Could not acquire lock in time; merging anyway"));
+                debug_print(
+                    QStringLiteral("[Config] Could not acquire lock in time; merging anyway"));
             else
                 debug_print(QStringLiteral("[Config] Lock unavailable (%1); merging anyway")
                                 .arg(lock->error() == QLockFile::PermissionError

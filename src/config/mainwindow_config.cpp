@@ -1,9 +1,9 @@
 // The main window's configuration groups: loading, typed access, the single write path with
 // its debounced merged save, watching the file, restarting all instances and "New Player".
 
+#include "app/debug.h"
 #include "config/config_store.h"
 #include "config/source_defaults.h"
-#include "app/debug.h"
 #include "dialogs/prompter.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/relaunch.h"
@@ -18,7 +18,9 @@
 
 namespace {
 
-QString error_text(const std::exception& e) { return QString::fromUtf8(e.what()); }
+QString error_text(const std::exception& e) {
+    return QString::fromUtf8(e.what());
+}
 
 } // namespace
 
@@ -40,7 +42,9 @@ void MainWindow::_init_config_store(const QString& folder) {
     _setup_config_watcher();
 }
 
-nlohmann::ordered_json MainWindow::_load_config() { return _config_store.load(); }
+nlohmann::ordered_json MainWindow::_load_config() {
+    return _config_store.load();
+}
 
 // ---- Second player window, watching the configuration file, restarting all instances,
 //      and saving ----
@@ -178,7 +182,9 @@ nlohmann::ordered_json MainWindow::_get_watch_later() const {
     return config::get_list(config, "watchLater");
 }
 
-void MainWindow::_save_watch_later() { _update_config_value("watchLater", watch_later); }
+void MainWindow::_save_watch_later() {
+    _update_config_value("watchLater", watch_later);
+}
 
 void MainWindow::_update_config_value(const std::string& key, nlohmann::ordered_json value,
                                       bool immediate) {
@@ -216,7 +222,9 @@ QString MainWindow::_get_default_playlist_user_agent() const {
     return config::default_playlist_user_agent(config);
 }
 
-long long MainWindow::_get_default_epg_offset() const { return config::default_epg_offset(config); }
+long long MainWindow::_get_default_epg_offset() const {
+    return config::default_epg_offset(config);
+}
 
 QString MainWindow::_reload_option_label(const QString& key) const {
     return config::reload_option_label(key);

@@ -38,7 +38,9 @@ const BuildDescriptor& descriptor_or_running(const OptionalBuild& compiled, Opti
     return holder ? *holder : empty;
 }
 
-QString errno_text(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
+QString errno_text(int err) {
+    return QString::fromLocal8Bit(std::strerror(err));
+}
 
 } // namespace
 
@@ -52,7 +54,9 @@ OptionalBuild _compiled() {
     return d;
 }
 
-bool is_compiled() { return _compiled().has_value(); }
+bool is_compiled() {
+    return _compiled().has_value();
+}
 
 bool is_standalone(const OptionalBuild& compiled) {
     if (compiled)
@@ -142,7 +146,9 @@ Environment process_environment() {
     return env;
 }
 
-QString main_file() { return running_executable(); }
+QString main_file() {
+    return running_executable();
+}
 
 QStringList relaunch_argv(const QString& os_name, const Environment& env, bool frozen,
                           bool standalone, const QString& executable, const QString& main_file) {
@@ -155,8 +161,9 @@ QStringList relaunch_argv(const QString& os_name, const Environment& env, bool f
         return {executable};
     if (env_set(env, "SNAP") &&
         env.value(QStringLiteral("SNAP_INSTANCE_NAME")) == QLatin1String("daneth-player"))
-        return {executable, QDir(env.value(QStringLiteral("SNAP")))
-                                .filePath(QStringLiteral("app/launcher.run"))};
+        return {
+            executable,
+            QDir(env.value(QStringLiteral("SNAP"))).filePath(QStringLiteral("app/launcher.run"))};
     return {executable, main_file};
 }
 
@@ -337,16 +344,16 @@ qint64 spawn_detached(const QStringList& argv) {
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) {
         const int err = errno;
-        throw fsutil::OsError(QStringLiteral("cannot start %1: %2").arg(argv.first(), errno_text(err)),
-                              err);
+        throw fsutil::OsError(
+            QStringLiteral("cannot start %1: %2").arg(argv.first(), errno_text(err)), err);
     }
     const pid_t first = ::fork();
     if (first < 0) {
         const int err = errno;
         ::close(fds[0]);
         ::close(fds[1]);
-        throw fsutil::OsError(QStringLiteral("cannot start %1: %2").arg(argv.first(), errno_text(err)),
-                              err);
+        throw fsutil::OsError(
+            QStringLiteral("cannot start %1: %2").arg(argv.first(), errno_text(err)), err);
     }
     if (first == 0) {
         // Intermediate child: a new session, then the real child, which is not a session
@@ -407,8 +414,8 @@ qint64 spawn_detached(const QStringList& argv) {
         std::memcpy(&pid, buf, sizeof pid);
     if (got == static_cast<qsizetype>(sizeof buf)) {
         std::memcpy(&err, buf + sizeof pid, sizeof err);
-        throw fsutil::OsError(QStringLiteral("cannot start %1: %2").arg(argv.first(), errno_text(err)),
-                              err);
+        throw fsutil::OsError(
+            QStringLiteral("cannot start %1: %2").arg(argv.first(), errno_text(err)), err);
     }
     if (pid <= 0)
         throw fsutil::OsError(QStringLiteral("cannot start %1").arg(argv.first()));

@@ -68,8 +68,8 @@ using RunToolFn =
     std::function<int(const QString& program, const QStringList& arguments, int timeout_seconds)>;
 
 bool _qprocess_start_detached(const QString& program, const QStringList& arguments);
-bool _mac_launch(const QString& program, const QStringList& arguments, const RunToolFn& run_tool = {},
-                 const StartDetached& start_detached = {});
+bool _mac_launch(const QString& program, const QStringList& arguments,
+                 const RunToolFn& run_tool = {}, const StartDetached& start_detached = {});
 
 // The facts a restart reads about the running process; `running_program` gives the real ones.
 struct RunningProgram {

@@ -8,12 +8,23 @@ using Json = nlohmann::ordered_json;
 
 TEST(PyTruth, Table) {
     const std::vector<std::pair<Json, bool>> cases = {
-        {nullptr, false},          {false, false},           {true, true},
-        {0, false},                {-3, true},               {0u, false},
-        {0.0, false},              {0.5, true},              {std::nan(""), true},
-        {"", false},               {" ", true},              {"0", true},
-        {"false", true},           {Json::array(), false},   {Json::array({0}), true},
-        {Json::object(), false},   {Json{{"a", nullptr}}, true},
+        {nullptr, false},
+        {false, false},
+        {true, true},
+        {0, false},
+        {-3, true},
+        {0u, false},
+        {0.0, false},
+        {0.5, true},
+        {std::nan(""), true},
+        {"", false},
+        {" ", true},
+        {"0", true},
+        {"false", true},
+        {Json::array(), false},
+        {Json::array({0}), true},
+        {Json::object(), false},
+        {Json{{"a", nullptr}}, true},
     };
     for (const auto& [value, expected] : cases)
         EXPECT_EQ(py_truth(value), expected) << value.dump();
@@ -21,10 +32,19 @@ TEST(PyTruth, Table) {
 
 TEST(PyFloatOf, Table) {
     const std::vector<std::pair<Json, std::optional<double>>> cases = {
-        {42, 42.0},       {"42", 42.0},      {" 3.5 ", 3.5},   {true, 1.0},
-        {false, 0.0},     {2.25, 2.25},      {"1_000", 1000.0}, {"abc", std::nullopt},
-        {"", std::nullopt}, {nullptr, std::nullopt}, {Json::array({1}), std::nullopt},
-        {Json::object(), std::nullopt},     {"1e3", 1000.0},
+        {42, 42.0},
+        {"42", 42.0},
+        {" 3.5 ", 3.5},
+        {true, 1.0},
+        {false, 0.0},
+        {2.25, 2.25},
+        {"1_000", 1000.0},
+        {"abc", std::nullopt},
+        {"", std::nullopt},
+        {nullptr, std::nullopt},
+        {Json::array({1}), std::nullopt},
+        {Json::object(), std::nullopt},
+        {"1e3", 1000.0},
     };
     for (const auto& [value, expected] : cases)
         EXPECT_EQ(py_float_of(value), expected) << value.dump();

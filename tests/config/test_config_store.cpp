@@ -30,7 +30,9 @@ QByteArray read_file(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-Json read_json(const QString& path) { return Json::parse(read_file(path).toStdString()); }
+Json read_json(const QString& path) {
+    return Json::parse(read_file(path).toStdString());
+}
 
 QStringList entries(const QString& dir) {
     return QDir(dir).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
@@ -62,8 +64,9 @@ TEST(ConfigLoad, FileStatesGiveAnEmptyRecordWithTheRightDebugLine) {
         {"invalid JSON", QByteArray("{\"theme\": "), LoadStatus::Unreadable, true},
         {"empty file", QByteArray(""), LoadStatus::Unreadable, true},
         {"not UTF-8", QByteArray("{\"a\": \"\xff\xfe\"}"), LoadStatus::Unreadable, true},
-        {"nested too deep", QByteArray("{\"a\":") + QByteArray(100000, '[') +
-                                QByteArray(100000, ']') + QByteArray("}"),
+        {"nested too deep",
+         QByteArray("{\"a\":") + QByteArray(100000, '[') + QByteArray(100000, ']') +
+             QByteArray("}"),
          LoadStatus::Unreadable, true},
     };
     for (const Case& c : cases) {
@@ -136,11 +139,11 @@ TEST(ConfigGetters, BoolTable) {
         "null": null, "no": "no", "empty": "", "list": [1], "elist": [], "b": false, "s1": "1",
         "f": 0.0})");
     const std::vector<std::tuple<const char*, bool, bool>> cases = {
-        {"t", false, true},    {"on", false, true},    {"sp", true, false},
-        {"one", false, true},  {"zero", true, false},  {"null", true, false},
-        {"no", true, false},   {"empty", true, false}, {"list", false, true},
-        {"elist", true, false}, {"b", true, false},    {"s1", false, true},
-        {"f", true, false},    {"absent", true, true}, {"absent", false, false},
+        {"t", false, true},     {"on", false, true},    {"sp", true, false},
+        {"one", false, true},   {"zero", true, false},  {"null", true, false},
+        {"no", true, false},    {"empty", true, false}, {"list", false, true},
+        {"elist", true, false}, {"b", true, false},     {"s1", false, true},
+        {"f", true, false},     {"absent", true, true}, {"absent", false, false},
     };
     for (const auto& [key, def, expected] : cases)
         EXPECT_EQ(config::get_bool(rec, key, def), expected) << key << " default " << def;
@@ -149,12 +152,19 @@ TEST(ConfigGetters, BoolTable) {
 TEST(ConfigGetters, NumberTable) {
     const Json rec = Json::parse(
         R"({"s": "42", "sp": " 3.5 ", "t": true, "abc": "abc", "n": null, "l": [1], "i": 7, "f": 0.25})");
-    const std::vector<std::tuple<const char*, std::optional<double>, std::optional<double>>> cases = {
-        {"s", std::nullopt, 42.0},   {"sp", std::nullopt, 3.5},   {"t", std::nullopt, 1.0},
-        {"abc", 9.0, 9.0},           {"n", 9.0, 9.0},             {"l", std::nullopt, std::nullopt},
-        {"i", std::nullopt, 7.0},    {"f", std::nullopt, 0.25},   {"absent", std::nullopt, std::nullopt},
-        {"absent", 5.0, 5.0},
-    };
+    const std::vector<std::tuple<const char*, std::optional<double>, std::optional<double>>> cases =
+        {
+            {"s", std::nullopt, 42.0},
+            {"sp", std::nullopt, 3.5},
+            {"t", std::nullopt, 1.0},
+            {"abc", 9.0, 9.0},
+            {"n", 9.0, 9.0},
+            {"l", std::nullopt, std::nullopt},
+            {"i", std::nullopt, 7.0},
+            {"f", std::nullopt, 0.25},
+            {"absent", std::nullopt, std::nullopt},
+            {"absent", 5.0, 5.0},
+        };
     for (const auto& [key, def, expected] : cases)
         EXPECT_EQ(config::get_number(rec, key, def), expected) << key;
 }
@@ -191,7 +201,8 @@ TEST(ConfigMerge, DirtyKeysReplaceOrRemoveOthersStay) {
 
 TEST(ConfigRestart, StampTable) {
     const std::vector<std::pair<Json, double>> ok = {
-        {nullptr, 0}, {0, 0}, {"", 0}, {false, 0}, {Json::array(), 0}, {true, 1}, {12.5, 12.5}, {7, 7}};
+        {nullptr, 0},       {0, 0},    {"", 0},      {false, 0},
+        {Json::array(), 0}, {true, 1}, {12.5, 12.5}, {7, 7}};
     for (const auto& [v, expected] : ok)
         EXPECT_EQ(config::restart_stamp(v), expected) << v.dump();
     EXPECT_THROW(config::restart_stamp("soon"), std::invalid_argument);
@@ -245,7 +256,8 @@ TEST(ConfigSave, WritesPrivateFileAndByteExactBackupWithTimes) {
     ASSERT_EQ(::stat(QFile::encodeName(f.json).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_TRUE(s.dirty_keys.empty());
-    EXPECT_EQ(entries(f.dir), (QStringList{QStringLiteral("config.bak"), QStringLiteral("config.json")}));
+    EXPECT_EQ(entries(f.dir),
+              (QStringList{QStringLiteral("config.bak"), QStringLiteral("config.json")}));
 }
 
 TEST(ConfigSave, TwoInstancesKeepEachOthersKeysAndRemovalsHold) {
@@ -298,7 +310,8 @@ TEST(ConfigSave, DamagedFileIsKeptAsideAndTheMergeUsesTheLastGoodContent) {
         EXPECT_EQ(read_json(f.json).dump(), R"({"favorites":[1,2],"theme":"dark"})");
         const QStringList aside = QDir(f.dir).entryList({QStringLiteral("config.damaged-*.json")});
         ASSERT_EQ(aside.size(), 1);
-        EXPECT_EQ(read_file(f.dir + QLatin1Char('/') + aside.first()), QByteArray("{\"favorites\": [1, 2"));
+        EXPECT_EQ(read_file(f.dir + QLatin1Char('/') + aside.first()),
+                  QByteArray("{\"favorites\": [1, 2"));
         EXPECT_FALSE(QFileInfo::exists(f.bak)) << "the damaged file must not become the backup";
     }
     // Started on a damaged file: the backup holds the last good content and stays.
@@ -355,7 +368,8 @@ TEST(ConfigSave, UnusablePlacesFailWithoutLosingAnything) {
     // Once the place is usable, the same keys are written by the next save.
     QFile::remove(blocker);
     ASSERT_TRUE(s.save().ok);
-    EXPECT_EQ(read_json(blocker + QStringLiteral("/cfg/config.json")).dump(), R"({"theme":"dark"})");
+    EXPECT_EQ(read_json(blocker + QStringLiteral("/cfg/config.json")).dump(),
+              R"({"theme":"dark"})");
 
     // config.json is a folder: it is left alone.
     Folder f;
@@ -401,9 +415,9 @@ TEST(ConfigSave, InterruptedAtAnyStepLeavesTheOldOrTheNewFile) {
         {
             Folder f;
             write_file(f.json, old);
-            const int code = QProcess::execute(
-                QStringLiteral(CONFIG_HELPER),
-                {QStringLiteral("save-die"), f.dir, QString::number(step)});
+            const int code =
+                QProcess::execute(QStringLiteral(CONFIG_HELPER),
+                                  {QStringLiteral("save-die"), f.dir, QString::number(step)});
             EXPECT_EQ(code, 9);
             const QByteArray now = read_file(f.json);
             EXPECT_TRUE(now == old || now == fresh) << "step " << step << ": " << now.toStdString();
@@ -416,7 +430,8 @@ TEST(ConfigSave, ConcurrentStoresAndALockHolderAllKeepTheirChanges) {
     write_file(f.json, "{\"base\": 1}");
     const QString lock = f.dir + QStringLiteral("/config.lock");
     QProcess holder;
-    holder.start(QStringLiteral(CONFIG_HELPER), {QStringLiteral("hold-lock"), lock, QStringLiteral("800")});
+    holder.start(QStringLiteral(CONFIG_HELPER),
+                 {QStringLiteral("hold-lock"), lock, QStringLiteral("800")});
     ASSERT_TRUE(holder.waitForReadyRead(20000));
     ASSERT_EQ(holder.readLine().trimmed(), QByteArray("locked"));
 
@@ -453,8 +468,8 @@ TEST(ConfigReload, AdoptsOtherInstancesKeepsOwnChangesAndRemovals) {
     other.set_config_dir(f.dir);
     mine.load_into();
     other.load_into();
-    mine.update_value("a", 2);             // unsaved change here
-    mine.config.erase("gone");             // unsaved removal here
+    mine.update_value("a", 2); // unsaved change here
+    mine.config.erase("gone"); // unsaved removal here
     mine.dirty_keys.insert("gone");
     other.update_value("b", 3);
     other.update_value("a", 9);
@@ -484,7 +499,8 @@ TEST(ConfigSave, ALockHeldTooLongIsWaitedForThenTheSaveGoesOn) {
     Folder f;
     const QString lock = f.dir + QStringLiteral("/config.lock");
     QProcess holder;
-    holder.start(QStringLiteral(CONFIG_HELPER), {QStringLiteral("hold-lock"), lock, QStringLiteral("5000")});
+    holder.start(QStringLiteral(CONFIG_HELPER),
+                 {QStringLiteral("hold-lock"), lock, QStringLiteral("5000")});
     ASSERT_TRUE(holder.waitForReadyRead(20000));
     ConfigStore s;
     s.set_config_dir(f.dir);
@@ -493,7 +509,8 @@ TEST(ConfigSave, ALockHeldTooLongIsWaitedForThenTheSaveGoesOn) {
     const auto outcome = s.save();
     const std::string out = GetCapturedStdout();
     EXPECT_TRUE(outcome.ok);
-    EXPECT_NE(out.find("[Config] Could not acquire lock in time; merging anyway"), std::string::npos)
+    EXPECT_NE(out.find("[Config] Could not acquire lock in time; merging anyway"),
+              std::string::npos)
         << out;
     EXPECT_EQ(read_json(f.json).dump(), R"({"theme":"dark"})");
     holder.kill();

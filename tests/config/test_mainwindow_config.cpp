@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -153,8 +154,8 @@ TEST_F(MainWindowConfig, SaveFailureWarnsOnceAndKeepsTheKeys) {
     ASSERT_EQ(fake.count(QStringLiteral("warning")), 1);
     const auto* box = fake.last(QStringLiteral("warning"));
     EXPECT_EQ(box->title, QStringLiteral("Config Save Failed"));
-    EXPECT_TRUE(box->text.startsWith(QStringLiteral("Could not save settings to:\n") + w->config_path +
-                                     QStringLiteral("\n\nReason: ")))
+    EXPECT_TRUE(box->text.startsWith(QStringLiteral("Could not save settings to:\n") +
+                                     w->config_path + QStringLiteral("\n\nReason: ")))
         << box->text.toStdString();
     EXPECT_TRUE(box->text.endsWith(
         QStringLiteral("\nFavorites/recents may not persist until this is fixed.")));
@@ -238,7 +239,8 @@ TEST_F(MainWindowConfig, NewPlayerStartsTheRelaunchCommandOrWarns) {
     EXPECT_EQ(fake.count(QStringLiteral("warning")), 0);
 
     w->_spawn_detached = [](const QStringList& argv) -> qint64 {
-        return runtime::spawn_detached(QStringList{QStringLiteral("/nonexistent/daneth-player")} + argv.mid(1));
+        return runtime::spawn_detached(QStringList{QStringLiteral("/nonexistent/daneth-player")} +
+                                       argv.mid(1));
     };
     w->open_new_player();
     ASSERT_EQ(fake.count(QStringLiteral("warning")), 1);
@@ -246,4 +248,58 @@ TEST_F(MainWindowConfig, NewPlayerStartsTheRelaunchCommandOrWarns) {
     EXPECT_EQ(box->title, QStringLiteral("New Player"));
     EXPECT_TRUE(box->text.startsWith(QStringLiteral("Could not open a new player window:\n")));
     EXPECT_TRUE(box->text.contains(QStringLiteral("No such file"))) << box->text.toStdString();
+}
+
+TEST_F(MainWindowConfig, BadFilesGiveDefaultsAndAreNeverThrownAway) {
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* debug_words;
+    };
+    const std::vector<Case> cases = {
+        {"folder", [&] { QDir().mkpath(json + QStringLiteral("/inner")); }, "is a folder"},
+        {"50 MB",
+         [&] {
+             write_file(json, "{\"theme\": \"");
+             QFile big(json);
+             big.resize(50LL * 1024 * 1024);
+         },
+         "too large"},
+        {"wrong types",
+         [&] {
+             write_file(json, R"({"favorites": "text", "volume": "loud", "muted": null,
+                                 "watchLater": {"a": 1}, "savedPlaylists": [1],
+                                 "defaultEpgOffset": "x", "xtreamAccounts": "none"})");
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        QDir(dir).removeRecursively();
+        c.make();
+        CaptureStdout();
+        auto w = window();
+        const std::string out = GetCapturedStdout();
+        if (c.debug_words) {
+            EXPECT_NE(out.find(std::string("Failed to read config file, using defaults: ")),
+                      std::string::npos)
+                << c.what << ": " << out;
+            EXPECT_NE(out.find(c.debug_words), std::string::npos) << c.what << ": " << out;
+        }
+        EXPECT_TRUE(w->_get_config_list("favorites").empty()) << c.what;
+        EXPECT_TRUE(w->_get_watch_later().empty()) << c.what;
+        EXPECT_TRUE(w->_get_config_dict("savedPlaylists").empty()) << c.what;
+        EXPECT_EQ(w->_get_config_number("volume", std::nullopt), std::nullopt) << c.what;
+        EXPECT_FALSE(w->_get_config_bool("muted", false)) << c.what;
+        EXPECT_TRUE(w->_get_config_bool("deinterlaceEnabled", true)) << c.what;
+        EXPECT_EQ(w->_get_default_epg_offset(), 0) << c.what;
+        EXPECT_TRUE(w->_get_xtream_accounts().empty()) << c.what;
+        EXPECT_EQ(w->_get_playlist_reload_policy(), QStringLiteral("24h")) << c.what;
+        const QFileInfo before(json);
+        const QDateTime modified = before.lastModified();
+        w->close();
+        const QFileInfo after(json);
+        EXPECT_EQ(after.isDir(), before.isDir()) << c.what;
+        EXPECT_EQ(after.size(), before.size()) << c.what;
+        EXPECT_EQ(after.lastModified(), modified) << c.what << ": closing rewrote the file";
+    }
 }

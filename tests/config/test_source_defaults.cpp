@@ -61,7 +61,7 @@ TEST(SourceDefaults, UserAgentOffsetAndPolicies) {
     EXPECT_EQ(config::reload_option_label(QStringLiteral("odd")), QStringLiteral("odd"));
 
     const std::vector<std::pair<const char*, std::optional<int>>> intervals = {
-        {"startup", 86400}, {"6h", 21600}, {"12h", 43200}, {"24h", 86400},
+        {"startup", 86400},       {"6h", 21600},           {"12h", 43200}, {"24h", 86400},
         {"manual", std::nullopt}, {"other", std::nullopt},
     };
     for (const auto& [key, expected] : intervals)

@@ -42,24 +42,48 @@ TEST(RelaunchArgv, RowsInOrder) {
     };
     const QString win_exe = QStringLiteral("C:/P/player.exe");
     const std::vector<Case> cases = {
-        {"windows standalone ignores APPIMAGE", QStringLiteral("win32"),
-         env_of({{"APPIMAGE", "/home/u/P.AppImage"}}), false, true, {EXE}},
-        {"linux standalone AppImage", QStringLiteral("linux"),
-         env_of({{"APPIMAGE", "/home/u/P.AppImage"}}), false, true,
-         {QStringLiteral("/home/u/P.AppImage")}},
-        {"AppImage needs standalone", QStringLiteral("linux"),
-         env_of({{"APPIMAGE", "/home/u/P.AppImage"}}), false, false, {EXE, MAIN}},
-        {"empty APPIMAGE is not set", QStringLiteral("linux"), env_of({{"APPIMAGE", ""}}), false,
-         true, {EXE, MAIN}},
-        {"frozen before Snap", QStringLiteral("linux"),
-         env_of({{"SNAP", "/snap/x/12"}, {"SNAP_INSTANCE_NAME", "daneth-player"}}), true, false,
+        {"windows standalone ignores APPIMAGE",
+         QStringLiteral("win32"),
+         env_of({{"APPIMAGE", "/home/u/P.AppImage"}}),
+         false,
+         true,
          {EXE}},
-        {"Snap launcher", QStringLiteral("linux"),
-         env_of({{"SNAP", "/snap/x/12"}, {"SNAP_INSTANCE_NAME", "daneth-player"}}), false, false,
+        {"linux standalone AppImage",
+         QStringLiteral("linux"),
+         env_of({{"APPIMAGE", "/home/u/P.AppImage"}}),
+         false,
+         true,
+         {QStringLiteral("/home/u/P.AppImage")}},
+        {"AppImage needs standalone",
+         QStringLiteral("linux"),
+         env_of({{"APPIMAGE", "/home/u/P.AppImage"}}),
+         false,
+         false,
+         {EXE, MAIN}},
+        {"empty APPIMAGE is not set",
+         QStringLiteral("linux"),
+         env_of({{"APPIMAGE", ""}}),
+         false,
+         true,
+         {EXE, MAIN}},
+        {"frozen before Snap",
+         QStringLiteral("linux"),
+         env_of({{"SNAP", "/snap/x/12"}, {"SNAP_INSTANCE_NAME", "daneth-player"}}),
+         true,
+         false,
+         {EXE}},
+        {"Snap launcher",
+         QStringLiteral("linux"),
+         env_of({{"SNAP", "/snap/x/12"}, {"SNAP_INSTANCE_NAME", "daneth-player"}}),
+         false,
+         false,
          {EXE, QStringLiteral("/snap/x/12/app/launcher.run")}},
-        {"parallel Snap instance", QStringLiteral("linux"),
-         env_of({{"SNAP", "/snap/x/12"}, {"SNAP_INSTANCE_NAME", "daneth-player_beta"}}), false,
-         false, {EXE, MAIN}},
+        {"parallel Snap instance",
+         QStringLiteral("linux"),
+         env_of({{"SNAP", "/snap/x/12"}, {"SNAP_INSTANCE_NAME", "daneth-player_beta"}}),
+         false,
+         false,
+         {EXE, MAIN}},
         {"darwin name takes the other rows", QStringLiteral("darwin"), {}, true, true, {EXE}},
     };
     for (const Case& c : cases)
@@ -154,18 +178,23 @@ TEST(RestartInPlace, LinuxPassesTheProgramPathOnceThenTheOriginalArguments) {
     const QStringList user = {QStringLiteral("-style"), QStringLiteral("fusion")};
     const std::vector<Case> cases = {
         {"plain build", facts(false), {EXE, QStringList{EXE} + user}},
-        {"AppImage naming a folder", facts(true, env_of({{"APPIMAGE", "/tmp"}})),
+        {"AppImage naming a folder",
+         facts(true, env_of({{"APPIMAGE", "/tmp"}})),
          {EXE, QStringList{EXE} + user}},
-        {"AppImage without standalone", facts(false, {{QStringLiteral("APPIMAGE"), appimage.fileName()}}),
+        {"AppImage without standalone",
+         facts(false, {{QStringLiteral("APPIMAGE"), appimage.fileName()}}),
          {EXE, QStringList{EXE} + user}},
-        {"AppImage file", facts(true, {{QStringLiteral("APPIMAGE"), appimage.fileName()}}),
+        {"AppImage file",
+         facts(true, {{QStringLiteral("APPIMAGE"), appimage.fileName()}}),
          {appimage.fileName(), QStringList{appimage.fileName()} + user}},
     };
     for (const Case& c : cases) {
         std::optional<ExecCall> call;
-        const bool answer = runtime::restart_in_place_with(
-            c.facts, MAIN, QStringLiteral("linux"), {},
-            [&](const QString& p, const QStringList& a) { call = ExecCall{p, a}; });
+        const bool answer =
+            runtime::restart_in_place_with(c.facts, MAIN, QStringLiteral("linux"), {},
+                                           [&](const QString& p, const QStringList& a) {
+                                               call = ExecCall{p, a};
+                                           });
         ASSERT_TRUE(call) << c.what;
         EXPECT_EQ(call->program, c.expected.program) << c.what;
         EXPECT_EQ(call->argv, c.expected.argv) << c.what;
@@ -190,7 +219,7 @@ TEST(RestartInPlace, WindowsUsesTheLauncherAndItsAnswer) {
     };
     const QStringList user = {QStringLiteral("-style"), QStringLiteral("fusion")};
     const std::vector<Case> cases = {
-        {"raises", true, [] () -> bool { throw std::runtime_error("boom"); }, false, user},
+        {"raises", true, []() -> bool { throw std::runtime_error("boom"); }, false, user},
         {"reports failure", true, [] { return false; }, false, user},
         {"reports success", true, [] { return true; }, true, user},
         {"not standalone", false, [] { return true; }, true, QStringList{MAIN} + user},
@@ -217,28 +246,31 @@ TEST(RestartInPlace, DarwinStandaloneOpensTheBundleWithTheArguments) {
     p.compiled->runtime_dir = QStringLiteral("/Applications/P.app/Contents/MacOS");
     QString program;
     QStringList args;
-    EXPECT_TRUE(runtime::restart_in_place_with(
-        p, MAIN, QStringLiteral("darwin"),
-        [&](const QString& prog, const QStringList& a) {
-            program = prog;
-            args = a;
-            return true;
-        },
-        {}));
+    EXPECT_TRUE(runtime::restart_in_place_with(p, MAIN, QStringLiteral("darwin"),
+                                               [&](const QString& prog, const QStringList& a) {
+                                                   program = prog;
+                                                   args = a;
+                                                   return true;
+                                               },
+                                               {}));
     EXPECT_EQ(program, runtime::MAC_OPEN_TOOL);
     EXPECT_EQ(args, (QStringList{QStringLiteral("-n"), QStringLiteral("/Applications/P.app"),
                                  QStringLiteral("--args"), QStringLiteral("-style"),
                                  QStringLiteral("fusion")}));
 
     // Without a given launcher the open tool runs; its time-out is a failed restart.
-    EXPECT_FALSE(runtime::restart_in_place_with(
-        p, MAIN, QStringLiteral("darwin"), {}, {},
-        [](const QString&, const QStringList&, int) -> int { throw fsutil::OsError(QStringLiteral("timed out")); }));
+    EXPECT_FALSE(runtime::restart_in_place_with(p, MAIN, QStringLiteral("darwin"), {}, {},
+                                                [](const QString&, const QStringList&, int) -> int {
+                                                    throw fsutil::OsError(
+                                                        QStringLiteral("timed out"));
+                                                }));
 
     // A non-standalone macOS build restarts in place like Linux.
     std::optional<ExecCall> call;
     runtime::restart_in_place_with(facts(false), MAIN, QStringLiteral("darwin"), {},
-                                   [&](const QString& pr, const QStringList& a) { call = ExecCall{pr, a}; });
+                                   [&](const QString& pr, const QStringList& a) {
+                                       call = ExecCall{pr, a};
+                                   });
     ASSERT_TRUE(call);
     EXPECT_EQ(call->program, EXE);
 }
