@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace {
@@ -136,6 +137,62 @@ QString py_float_repr(double v) {
     if (neg)
         out.insert(0, "-");
     return QString::fromStdString(out);
+}
+
+bool py_truth(const nlohmann::ordered_json& v) {
+    switch (v.type()) {
+    case nlohmann::ordered_json::value_t::null:
+        return false;
+    case nlohmann::ordered_json::value_t::boolean:
+        return v.get<bool>();
+    case nlohmann::ordered_json::value_t::number_integer:
+        return v.get<long long>() != 0;
+    case nlohmann::ordered_json::value_t::number_unsigned:
+        return v.get<unsigned long long>() != 0;
+    case nlohmann::ordered_json::value_t::number_float:
+        return v.get<double>() != 0.0; // nan is true, as in Python
+    case nlohmann::ordered_json::value_t::string:
+        return !v.get_ref<const std::string&>().empty();
+    case nlohmann::ordered_json::value_t::array:
+    case nlohmann::ordered_json::value_t::object:
+    case nlohmann::ordered_json::value_t::binary:
+        return !v.empty();
+    case nlohmann::ordered_json::value_t::discarded:
+        return false;
+    }
+    return false;
+}
+
+std::optional<double> py_float_of(const nlohmann::ordered_json& v) {
+    if (v.is_boolean())
+        return v.get<bool>() ? 1.0 : 0.0;
+    if (v.is_number())
+        return v.get<double>();
+    if (v.is_string())
+        return py_float(QString::fromStdString(v.get_ref<const std::string&>()));
+    return std::nullopt;
+}
+
+std::optional<long long> py_int_of(const nlohmann::ordered_json& v) {
+    if (v.is_boolean())
+        return v.get<bool>() ? 1 : 0;
+    if (v.is_number_integer() && !v.is_number_unsigned())
+        return v.get<long long>();
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<unsigned long long>();
+        if (u > static_cast<unsigned long long>(std::numeric_limits<long long>::max()))
+            return std::nullopt;
+        return static_cast<long long>(u);
+    }
+    if (v.is_number_float()) {
+        const double d = std::trunc(v.get<double>());
+        if (!std::isfinite(d) || d < -9.2233720368547758e18 || d >= 9.2233720368547758e18)
+            return std::nullopt;
+        return static_cast<long long>(d);
+    }
+    if (v.is_string())
+        return py_int(QString::fromStdString(v.get_ref<const std::string&>()));
+    return std::nullopt;
 }
 
 QString py_lower(const QString& text) { return text.toLower(); }

@@ -1,5 +1,10 @@
 # Files of src/config.
 list(APPEND DANETH_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/config_store.h
+    ${CMAKE_CURRENT_LIST_DIR}/config_store.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/source_defaults.h
+    ${CMAKE_CURRENT_LIST_DIR}/source_defaults.cpp
 )
 list(APPEND DANETH_UI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_config.cpp
 )

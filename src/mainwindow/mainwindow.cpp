@@ -1,11 +1,27 @@
 #include "mainwindow/mainwindow.h"
 
+#include "app/app_paths.h"
 #include "app/constants.h"
+#include "app/debug.h"
+
+#include <QCloseEvent>
 
 MainWindow::MainWindow() : QMainWindow(nullptr) {
+    connect(this, &MainWindow::configSaveRequested, this, &MainWindow::_start_config_save_timer);
+    _init_config_store(get_config_dir());
+    watch_later = _get_watch_later();
     setWindowTitle(PLAYER_NAME);
     setObjectName(QStringLiteral("MainWindow"));
     resize(1280, 720);
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    try {
+        _flush_config_now();
+    } catch (const std::exception& e) {
+        debug_print(QStringLiteral("[Config] Final save failed: ") + QString::fromUtf8(e.what()));
+    }
+    QMainWindow::closeEvent(event);
+}

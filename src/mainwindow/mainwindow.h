@@ -2,8 +2,19 @@
 // The application window. One class with its methods grouped by feature; each group's
 // definitions live in a source file beside its feature (see the comment of each section).
 
+#include "config/config_store.h"
+
 #include <QMainWindow>
 #include <nlohmann/json.hpp>
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+
+class QCloseEvent;
+class QFileSystemWatcher;
+class QTimer;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -12,14 +23,71 @@ public:
     // ---- Construction (src/mainwindow/mainwindow.cpp) ----
     MainWindow();
     ~MainWindow() override;
+    // Writes the pending configuration changes first, then closes.
+    void closeEvent(QCloseEvent* event) override;
 
     // The language value read from config.json at start, exactly as read ("en" when absent);
     // set by start-up right after construction.
     nlohmann::ordered_json active_language = "en";
 
-    // ---- Stored lists, debounced writes and defaults ----
+    // ---- Loading the configuration (src/config/mainwindow_config.cpp) ----
+    // The store owns the record; the window's names refer to it.
+    config::ConfigStore _config_store;
+    QString config_dir;
+    QString config_path;
+    QString _config_lock_path;
+    nlohmann::ordered_json& config = _config_store.config;
+    std::set<std::string>& _config_dirty_keys = _config_store.dirty_keys;
+    bool& _config_saving = _config_store.saving;
+    bool config_save_error_shown = false;
+    // Sets the paths, loads the record, notes its restart request and starts the watcher.
+    void _init_config_store(const QString& folder);
+    nlohmann::ordered_json _load_config();
+
+    // ---- Second player window, watching the configuration file, restarting all instances,
+    //      and saving (src/config/mainwindow_config.cpp) ----
+    QFileSystemWatcher* _config_watcher = nullptr;
+    double _seen_restart_request = 0.0;
+    // The launchers behind a restart and a second window; tests replace them.
+    std::function<bool(const QString& main_file)> _restart_in_place;
+    std::function<qint64(const QStringList& argv)> _spawn_detached;
+    void open_new_player();
+    void _setup_config_watcher();
+    void _on_config_file_changed(const QString& path);
+    void _reload_config_from_disk();
+    void _request_restart_all_instances();
+    void _check_restart_request();
+    void _restart_application();
+    void save_config(bool full_replace = false);
+    void _flush_config_now();
+
+    // ---- Stored lists, debounced writes and defaults (src/config/mainwindow_config.cpp) ----
     // Interval of the single-shot timer that delays a configuration save.
     static constexpr int CONFIG_WRITE_DEBOUNCE_MS = 2000;
+    QTimer* _config_save_timer = nullptr;
+    nlohmann::ordered_json watch_later = nlohmann::ordered_json::array();
+    // Copies: a change reaches the record only through _update_config_value.
+    nlohmann::ordered_json _get_config_list(const std::string& key) const;
+    nlohmann::ordered_json _get_config_dict(const std::string& key) const;
+    nlohmann::ordered_json _get_watch_later() const;
+    void _save_watch_later();
+    void _update_config_value(const std::string& key, nlohmann::ordered_json value,
+                              bool immediate = false);
+    void _schedule_config_save();
+    void _start_config_save_timer();
+    nlohmann::ordered_json _get_xtream_accounts() const;
+    QString _get_default_playlist_user_agent() const;
+    long long _get_default_epg_offset() const;
+    QString _reload_option_label(const QString& key) const;
+    QString _get_playlist_reload_policy() const;
+    std::optional<int> _reload_policy_interval_seconds(const QString& key) const;
+
+    // ---- Number and boolean settings (src/config/mainwindow_config.cpp) ----
+    bool _get_config_bool(const std::string& key, bool default_value = false) const;
+    // The default comes back unconverted when the value has no numeric reading.
+    std::optional<double> _get_config_number(const std::string& key,
+                                             std::optional<double> default_value) const;
+    double _get_config_number(const std::string& key, double default_value) const;
 
 Q_SIGNALS:
     void configSaveRequested();

@@ -1,0 +1,482 @@
+#include "config/config_store.h"
+
+#include "app/constants.h"
+#include "app/debug.h"
+#include "app/pysem.h"
+#include "platform/fsutil.h"
+
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QThread>
+#include <QUuid>
+
+#include <stdexcept>
+
+#if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace config {
+
+namespace {
+
+// Deeper nesting than this is no configuration; refusing it keeps the recursive writer safe.
+constexpr int MAX_NESTING = 256;
+
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QString short_uuid() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).left(8).toLower();
+}
+
+[[noreturn]] void fail(const QString& what) {
+    throw std::runtime_error(what.toStdString());
+}
+
+#if defined(Q_OS_UNIX)
+QString errno_text() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// Writes `data` to a new file readable and writable by the owner alone and syncs it.
+void write_private_file(const QString& path, const QByteArray& data) {
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        fail(QStringLiteral("cannot create %1: %2").arg(path, errno_text()));
+    qsizetype done = 0;
+    while (done < data.size()) {
+        const ssize_t n =
+            ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const QString err = errno_text();
+            ::close(fd);
+            fail(QStringLiteral("cannot write %1: %2").arg(path, err));
+        }
+        done += n;
+    }
+    if (::fsync(fd) != 0) {
+        const QString err = errno_text();
+        ::close(fd);
+        fail(QStringLiteral("cannot sync %1: %2").arg(path, err));
+    }
+    if (::close(fd) != 0)
+        fail(QStringLiteral("cannot close %1: %2").arg(path, errno_text()));
+}
+
+void copy_times(const QString& from, const QString& to) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(from).constData(), &st) != 0)
+        return;
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    ::utimensat(AT_FDCWD, QFile::encodeName(to).constData(), times, 0);
+}
+
+void sync_folder(const QString& dir) {
+    const int fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+#else
+void write_private_file(const QString& path, const QByteArray& data) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        fail(QStringLiteral("cannot create %1: %2").arg(path, f.errorString()));
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (f.write(data) != data.size() || !f.flush())
+        fail(QStringLiteral("cannot write %1: %2").arg(path, f.errorString()));
+    f.close();
+}
+void copy_times(const QString&, const QString&) {}
+void sync_folder(const QString&) {}
+#endif
+
+// A private copy of `src` at `dst` with the source's times, replacing `dst` in one rename.
+void copy_file_privately(const QString& src, const QString& dst) {
+    QFile in(src);
+    if (!in.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("cannot read %1: %2").arg(src, in.errorString()));
+    const QByteArray data = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        fail(QStringLiteral("cannot read %1: %2").arg(src, in.errorString()));
+    in.close();
+    const QString tmp = dst + QStringLiteral(".") + short_uuid();
+    try {
+        write_private_file(tmp, data);
+        copy_times(src, tmp);
+        fsutil::atomic_replace(tmp, dst);
+    } catch (...) {
+        QFile::remove(tmp);
+        throw;
+    }
+}
+
+// A name beside the configuration file that no other file has, for keeping a damaged file.
+QString damaged_copy_path(const QString& dir) {
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString candidate = QDir(dir).filePath(QStringLiteral("config.damaged-%1.json").arg(stamp));
+    for (int n = 2; QFileInfo::exists(candidate); ++n)
+        candidate =
+            QDir(dir).filePath(QStringLiteral("config.damaged-%1-%2.json").arg(stamp).arg(n));
+    return candidate;
+}
+
+} // namespace
+
+const Json& CONFIG_DEFAULTS() {
+    static const Json table = [] {
+        Json t = Json::object();
+        t["savedPlaylists"] = Json::object();
+        t["xtreamAccounts"] = Json::array();
+        t["lastXtreamAccount"] = Json::object();
+        t["lastPlaylistType"] = "playlist";
+        t["lastPlaylistURL"] = "";
+        t["lastChannel"] = Json::object();
+        t["startupAction"] = "lastPlaylist";
+        t["lastMultiView"] = Json::object();
+        t["channelPickerLastSource"] = nullptr;
+        t["favorites"] = Json::array();
+        t["watchLater"] = Json::array();
+        t["favoriteCategories"] = Json::array();
+        t["xtreamFavoriteCategories"] = Json::array();
+        t["protectedCategories"] = Json::array();
+        t["parentalPin"] = "";
+        t["recentChannels"] = Json::array();
+        t["playlistHistory"] = Json::array();
+        t["resumePositions"] = Json::object();
+        t["lastLocalDir"] = "";
+        t["language"] = "en";
+        t["theme"] = "light";
+        t["volume"] = nullptr;
+        t["muted"] = false;
+        t["deinterlaceEnabled"] = true;
+        t["watermarkEnabled"] = true;
+        t["showRecordIndicator"] = true;
+        t["recordEnabled"] = false;
+        t["lowLatencyRecording"] = true;
+        t["categorySortOrder"] = "playlist";
+        t["channelSortOrder"] = "playlist";
+        t["xtreamLiveExtension"] = "ts";
+        t["defaultPlaylistUserAgent"] = "";
+        t["defaultEpgOffset"] = 0;
+        t["epgReloadPolicy"] = DEFAULT_RELOAD_POLICY.toStdString();
+        t["playlistReloadPolicy"] = DEFAULT_RELOAD_POLICY.toStdString();
+        t["backgroundRateBps"] = PLAYLIST_BACKGROUND_RATE_BPS;
+        t["proxySettings"] = Json::object();
+        t["savedProxies"] = Json::object();
+        t["restartRequest"] = 0;
+        return t;
+    }();
+    return table;
+}
+
+Json lookup(const Json& record, const std::string& key) {
+    if (record.is_object()) {
+        const auto it = record.find(key);
+        if (it != record.end())
+            return *it;
+    }
+    const Json& defaults = CONFIG_DEFAULTS();
+    const auto d = defaults.find(key);
+    return d != defaults.end() ? *d : Json(nullptr);
+}
+
+LoadResult read_config_file(const QString& path) {
+    LoadResult result;
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return result;
+    try {
+        if (info.isDir())
+            fail(QStringLiteral("%1 is a folder, not a file").arg(path));
+        if (info.size() > CONFIG_MAX_BYTES)
+            fail(QStringLiteral("%1 is too large (%2 bytes; at most %3 are read)")
+                     .arg(path)
+                     .arg(info.size())
+                     .arg(CONFIG_MAX_BYTES));
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            fail(QStringLiteral("cannot open %1: %2").arg(path, f.errorString()));
+        const QByteArray data = f.read(CONFIG_MAX_BYTES + 1);
+        if (f.error() != QFileDevice::NoError)
+            fail(QStringLiteral("cannot read %1: %2").arg(path, f.errorString()));
+        if (data.size() > CONFIG_MAX_BYTES)
+            fail(QStringLiteral("%1 is too large (more than %2 bytes)")
+                     .arg(path)
+                     .arg(CONFIG_MAX_BYTES));
+        const auto deep = [](int depth, Json::parse_event_t, Json&) {
+            if (depth > MAX_NESTING)
+                throw std::runtime_error("nesting deeper than " + std::to_string(MAX_NESTING));
+            return true;
+        };
+        Json parsed = Json::parse(data.constData(), data.constData() + data.size(), deep);
+        if (!parsed.is_object()) {
+            result.status = LoadStatus::NotObject;
+            return result;
+        }
+        result.record = std::move(parsed);
+        result.status = LoadStatus::Good;
+    } catch (const std::exception& e) {
+        result.record = Json::object();
+        result.status = LoadStatus::Unreadable;
+        result.error = QString::fromUtf8(e.what());
+        debug_print(QStringLiteral("Failed to read config file, using defaults: ") + result.error);
+    }
+    return result;
+}
+
+QByteArray serialize_config(const Json& record) {
+    const std::string text = record.dump(2, ' ', true, Json::error_handler_t::replace);
+    return QByteArray::fromStdString(text);
+}
+
+bool get_bool(const Json& record, const std::string& key, bool default_value) {
+    Json value = default_value;
+    if (record.is_object()) {
+        const auto it = record.find(key);
+        if (it != record.end())
+            value = *it;
+    }
+    if (value.is_boolean())
+        return value.get<bool>();
+    if (value.is_string()) {
+        const QString lower = q(value.get_ref<const std::string&>()).toLower();
+        return lower == QLatin1String("1") || lower == QLatin1String("true") ||
+               lower == QLatin1String("yes") || lower == QLatin1String("on");
+    }
+    return py_truth(value);
+}
+
+std::optional<double> get_number(const Json& record, const std::string& key,
+                                 std::optional<double> default_value) {
+    if (!record.is_object())
+        return default_value;
+    const auto it = record.find(key);
+    if (it == record.end())
+        return default_value;
+    const auto converted = py_float_of(*it);
+    return converted ? converted : default_value;
+}
+
+Json get_list(const Json& record, const std::string& key) {
+    if (record.is_object()) {
+        const auto it = record.find(key);
+        if (it != record.end() && it->is_array())
+            return *it;
+    }
+    return Json::array();
+}
+
+Json get_dict(const Json& record, const std::string& key) {
+    if (record.is_object()) {
+        const auto it = record.find(key);
+        if (it != record.end() && it->is_object())
+            return *it;
+    }
+    return Json::object();
+}
+
+Json merge_dirty(Json base, const Json& record, const KeySet& dirty) {
+    if (!base.is_object())
+        base = Json::object();
+    // Keys new to the base follow in the record's own order.
+    if (record.is_object())
+        for (const auto& [key, value] : record.items())
+            if (dirty.count(key))
+                base[key] = value;
+    for (const std::string& key : dirty)
+        if (!record.is_object() || !record.contains(key))
+            base.erase(key);
+    return base;
+}
+
+Json adopt_disk_record(Json disk, const Json& record, const KeySet& dirty) {
+    return merge_dirty(std::move(disk), record, dirty);
+}
+
+double restart_stamp(const Json& value) {
+    if (!py_truth(value))
+        return 0.0;
+    if (value.is_boolean())
+        return 1.0;
+    if (value.is_number())
+        return value.get<double>();
+    throw std::invalid_argument("restartRequest cannot be compared with a number: " +
+                                value.dump(-1, ' ', true, Json::error_handler_t::replace));
+}
+
+double initial_seen_restart_request(const Json& record) {
+    try {
+        return restart_stamp(lookup(record, "restartRequest"));
+    } catch (const std::exception&) {
+        return 0.0;
+    }
+}
+
+bool take_newer_restart_request(const Json& record, double& seen) {
+    const double requested = restart_stamp(lookup(record, "restartRequest"));
+    if (!(requested > seen))
+        return false;
+    seen = requested;
+    return true;
+}
+
+void ConfigStore::set_config_dir(const QString& dir) {
+    dir_ = dir;
+    path_ = QDir(dir).filePath(QStringLiteral("config.json"));
+    lock_path_ = QDir(dir).filePath(QStringLiteral("config.lock"));
+}
+
+QString ConfigStore::backup_path() const {
+    return QDir(dir_).filePath(QStringLiteral("config.bak"));
+}
+
+Json ConfigStore::load() {
+    return read_config_file(path_).record;
+}
+
+void ConfigStore::load_into() {
+    LoadResult r = read_config_file(path_);
+    known_good_ = r.status == LoadStatus::Good;
+    config = std::move(r.record);
+}
+
+void ConfigStore::update_value(const std::string& key, Json value) {
+    if (!config.is_object())
+        config = Json::object();
+    config[key] = std::move(value);
+    dirty_keys.insert(key);
+}
+
+Json ConfigStore::fallback_base() {
+    if (known_good_)
+        return config;
+    const LoadResult backup = read_config_file(backup_path());
+    if (backup.status == LoadStatus::Good)
+        return backup.record;
+    return config;
+}
+
+SaveOutcome ConfigStore::save(bool full_replace) {
+    SaveOutcome outcome;
+    if (!full_replace && dirty_keys.empty())
+        return outcome;
+    outcome.attempted = true;
+    std::lock_guard<std::mutex> guard(save_lock_);
+    std::optional<QLockFile> lock;
+    bool lock_held = false;
+    QString tmp_path;
+    try {
+        if (dir_.isEmpty())
+            fail(QStringLiteral("no configuration folder"));
+        if (!QDir().mkpath(dir_))
+            fail(QStringLiteral("cannot create the configuration folder %1").arg(dir_));
+
+        lock.emplace(lock_path_);
+        lock->setStaleLockTime(CONFIG_LOCK_STALE_MS);
+        // Polled in short steps: Qt's own wait doubles its pauses and can sleep past the
+        // moment the other instance lets go.
+        QDeadlineTimer deadline(CONFIG_LOCK_WAIT_MS);
+        lock_held = lock->tryLock(0);
+        while (!lock_held && lock->error() == QLockFile::LockFailedError &&
+               !deadline.hasExpired()) {
+            QThread::msleep(20);
+            lock_held = lock->tryLock(0);
+        }
+        if (!lock_held) {
+            if (lock->error() == QLockFile::LockFailedError)
+                debug_print(
+                    QStringLiteral("[Config] Could not acquire lock in time; merging anyway"));
+            else
+                debug_print(QStringLiteral("[Config] Lock unavailable (%1); merging anyway")
+                                .arg(lock->error() == QLockFile::PermissionError
+                                         ? QStringLiteral("permission denied")
+                                         : QStringLiteral("unknown error")));
+        }
+        step(SaveStep::LockTaken);
+
+        if (QFileInfo(path_).isDir())
+            fail(QStringLiteral("%1 is a folder, not a file").arg(path_));
+        LoadResult disk = read_config_file(path_);
+        step(SaveStep::BaseRead);
+        // A file that cannot be read is never replaced by one holding only the dirty keys: the
+        // merge goes into the last good content, and the damaged file is kept aside.
+        const bool damaged =
+            disk.status == LoadStatus::Unreadable || disk.status == LoadStatus::NotObject;
+        Json merged;
+        if (full_replace)
+            merged = config;
+        else if (damaged)
+            merged = merge_dirty(fallback_base(), config, dirty_keys);
+        else
+            merged = merge_dirty(std::move(disk.record), config, dirty_keys);
+
+        saving = true;
+        tmp_path = QDir(dir_).filePath(QStringLiteral("config.tmp.") + short_uuid());
+        write_private_file(tmp_path, serialize_config(merged));
+        step(SaveStep::TempWritten);
+
+        if (damaged) {
+            const QString aside = damaged_copy_path(dir_);
+            copy_file_privately(path_, aside);
+            debug_print(QStringLiteral("[Config] Unreadable config.json kept as %1").arg(aside));
+        } else if (QFileInfo::exists(path_)) {
+            try {
+                copy_file_privately(path_, backup_path());
+            } catch (const std::exception& e) {
+                debug_print(QStringLiteral("Failed to create config backup: ") +
+                            QString::fromUtf8(e.what()));
+            }
+        }
+        step(SaveStep::BackupMade);
+
+        fsutil::atomic_replace(tmp_path, path_);
+        sync_folder(dir_);
+        step(SaveStep::Replaced);
+
+        config = std::move(merged);
+        dirty_keys.clear();
+        known_good_ = true;
+    } catch (const std::exception& e) {
+        outcome.ok = false;
+        outcome.error = QString::fromUtf8(e.what());
+        debug_print(QStringLiteral("Failed to save config: ") + outcome.error);
+    } catch (...) {
+        outcome.ok = false;
+        outcome.error = QStringLiteral("unknown error");
+        debug_print(QStringLiteral("Failed to save config: ") + outcome.error);
+    }
+    saving = false;
+    if (lock_held)
+        lock->unlock();
+    if (!tmp_path.isEmpty() && QFileInfo::exists(tmp_path))
+        QFile::remove(tmp_path);
+    return outcome;
+}
+
+bool ConfigStore::reload_from_disk() {
+    if (saving)
+        return false;
+    LoadResult disk = read_config_file(path_);
+    if (disk.status != LoadStatus::Good || disk.record.empty())
+        return false;
+    config = adopt_disk_record(std::move(disk.record), config, dirty_keys);
+    known_good_ = true;
+    return true;
+}
+
+} // namespace config

@@ -1,0 +1,129 @@
+#pragma once
+// The configuration record shared by every running instance through one file, config.json:
+// reading it, typed access, merged saves under a lock file with a backup, and adopting what
+// other instances wrote. No widgets here; the main window calls these and stays thin.
+
+#include <QString>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace config {
+
+using Json = nlohmann::ordered_json;
+using KeySet = std::set<std::string>;
+
+// A file larger than this is not a configuration file anyone wrote by hand or by this
+// program; it is not parsed (and not overwritten: see ConfigStore::save).
+inline constexpr qint64 CONFIG_MAX_BYTES = 16 * 1024 * 1024;
+inline constexpr int CONFIG_LOCK_STALE_MS = 15000;
+inline constexpr int CONFIG_LOCK_WAIT_MS = 3000;
+
+// Every key of the record with the value readers use when it is absent (null where the
+// reader has no value: `volume`, `channelPickerLastSource`).
+const Json& CONFIG_DEFAULTS();
+// The stored value of `key` (a stored null stays null), else its default from the table.
+Json lookup(const Json& record, const std::string& key);
+
+// ---- Reading the file ----
+enum class LoadStatus { Absent, Good, NotObject, Unreadable };
+struct LoadResult {
+    Json record = Json::object(); // always an object
+    LoadStatus status = LoadStatus::Absent;
+    QString error;
+};
+// Never throws; an unreadable file writes the debug line
+// "Failed to read config file, using defaults: " and the reason.
+LoadResult read_config_file(const QString& path);
+
+// The file format: 2-space indent, ASCII only (other characters escaped), keys in record
+// order, no line break at the end.
+QByteArray serialize_config(const Json& record);
+
+// ---- Typed access ----
+bool get_bool(const Json& record, const std::string& key, bool default_value);
+std::optional<double> get_number(const Json& record, const std::string& key,
+                                 std::optional<double> default_value);
+Json get_list(const Json& record, const std::string& key);
+Json get_dict(const Json& record, const std::string& key);
+
+// ---- Merging ----
+// The dirty keys of `record` written into `base`: present ones replace the base's value (a key
+// already there keeps its place), absent ones are removed. Other keys of `base` stay.
+Json merge_dirty(Json base, const Json& record, const KeySet& dirty);
+// The record read from disk with this instance's unsaved changes kept: the same rule, so a key
+// removed here and not saved yet stays removed.
+Json adopt_disk_record(Json disk, const Json& record, const KeySet& dirty);
+
+// ---- Restart requests ----
+// The stamp of a `restartRequest` value: 0 for false-like values, 1/0 for booleans, the number
+// itself; throws std::invalid_argument for a value that cannot be compared with a number.
+double restart_stamp(const Json& value);
+// The stamp found in a record at start; a value that is no stamp counts as 0.
+double initial_seen_restart_request(const Json& record);
+// True when the record holds a request newer than `seen`, which is then raised to it.
+// Throws like restart_stamp.
+bool take_newer_restart_request(const Json& record, double& seen);
+
+// Points of a save where a test may interrupt it.
+enum class SaveStep { LockTaken, BaseRead, TempWritten, BackupMade, Replaced };
+
+struct SaveOutcome {
+    bool attempted = false; // false: nothing dirty, nothing touched
+    bool ok = true;
+    QString error;
+};
+
+class ConfigStore {
+public:
+    ConfigStore() = default;
+    ConfigStore(const ConfigStore&) = delete;
+    ConfigStore& operator=(const ConfigStore&) = delete;
+
+    void set_config_dir(const QString& dir);
+    const QString& config_dir() const { return dir_; }
+    const QString& config_path() const { return path_; }
+    const QString& lock_path() const { return lock_path_; }
+    QString backup_path() const;
+
+    Json config = Json::object();
+    KeySet dirty_keys;
+    bool saving = false;
+
+    // The file's record (an empty one when it is absent or unusable); changes nothing.
+    Json load();
+    // `config` = load().
+    void load_into();
+    // Sets the value and marks the key dirty.
+    void update_value(const std::string& key, Json value);
+    // Merges the dirty keys (or, with full_replace, writes the whole record) into the file.
+    // Never throws; failures are in the outcome and in the debug line "Failed to save config: ".
+    SaveOutcome save(bool full_replace = false);
+    // Adopts the file's content, keeping unsaved changes. False when nothing was adopted
+    // (a save is running, or the file is missing, unusable or an empty object).
+    bool reload_from_disk();
+
+    // Test seam: called at each step of a save; may throw or end the process.
+    std::function<void(SaveStep)> step_hook;
+
+private:
+    Json fallback_base();
+    void step(SaveStep s) const {
+        if (step_hook)
+            step_hook(s);
+    }
+
+    QString dir_;
+    QString path_;
+    QString lock_path_;
+    std::mutex save_lock_;
+    // `config` holds what the file held at the last good read or successful save, plus this
+    // instance's dirty changes.
+    bool known_good_ = false;
+};
+
+} // namespace config

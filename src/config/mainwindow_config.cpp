@@ -1,0 +1,254 @@
+// The main window's configuration groups: loading, typed access, the single write path with
+// its debounced merged save, watching the file, restarting all instances and "New Player".
+
+#include "app/debug.h"
+#include "config/config_store.h"
+#include "config/source_defaults.h"
+#include "dialogs/prompter.h"
+#include "mainwindow/mainwindow.h"
+#include "platform/relaunch.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+QString error_text(const std::exception& e) {
+    return QString::fromUtf8(e.what());
+}
+
+} // namespace
+
+// ---- Loading the configuration ----
+
+void MainWindow::_init_config_store(const QString& folder) {
+    config_dir = folder;
+    config_path = QDir(config_dir).filePath(QStringLiteral("config.json"));
+    _config_lock_path = QDir(config_dir).filePath(QStringLiteral("config.lock"));
+    _config_store.set_config_dir(config_dir);
+    _config_store.load_into();
+    _seen_restart_request = config::initial_seen_restart_request(config);
+    if (!_restart_in_place)
+        _restart_in_place = [](const QString& main_file) {
+            return runtime::restart_in_place(main_file);
+        };
+    if (!_spawn_detached)
+        _spawn_detached = runtime::spawn_detached;
+    _setup_config_watcher();
+}
+
+nlohmann::ordered_json MainWindow::_load_config() {
+    return _config_store.load();
+}
+
+// ---- Second player window, watching the configuration file, restarting all instances,
+//      and saving ----
+
+void MainWindow::open_new_player() {
+    try {
+        const QStringList argv = runtime::relaunch_command(runtime::main_file());
+        _spawn_detached(argv);
+        debug_print(QStringLiteral("[NewPlayer] Launched new instance: "), argv);
+    } catch (const std::exception& e) {
+        debug_print(QStringLiteral("[NewPlayer] Failed to launch: ") + error_text(e));
+        prompter().warning(this, tr("New Player"),
+                           tr("Could not open a new player window:") + QStringLiteral("\n") +
+                               error_text(e));
+    }
+}
+
+void MainWindow::_setup_config_watcher() {
+    try {
+        _config_watcher = new QFileSystemWatcher(this);
+        if (QFileInfo::exists(config_path))
+            _config_watcher->addPath(config_path);
+        connect(_config_watcher, &QFileSystemWatcher::fileChanged, this,
+                &MainWindow::_on_config_file_changed);
+    } catch (const std::exception& e) {
+        debug_print(QStringLiteral("[Config] Watcher setup failed: ") + error_text(e));
+    }
+}
+
+void MainWindow::_on_config_file_changed(const QString& path) {
+    Q_UNUSED(path);
+    if (_config_saving)
+        return;
+    QTimer::singleShot(200, this, &MainWindow::_reload_config_from_disk);
+}
+
+void MainWindow::_reload_config_from_disk() {
+    try {
+        // A file replaced by a rename drops out of the watcher.
+        if (_config_watcher && QFileInfo::exists(config_path) &&
+            !_config_watcher->files().contains(config_path))
+            _config_watcher->addPath(config_path);
+        if (!_config_store.reload_from_disk())
+            return;
+        debug_print(QStringLiteral("[Config] Reloaded after external change (another instance)"));
+        _check_restart_request();
+    } catch (const std::exception& e) {
+        debug_print(QStringLiteral("[Config] Reload failed: ") + error_text(e));
+    }
+}
+
+void MainWindow::_request_restart_all_instances() {
+    try {
+        const double stamp = static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+        _seen_restart_request = stamp;
+        _update_config_value("restartRequest", stamp, true);
+    } catch (const std::exception& e) {
+        debug_print(QStringLiteral("[Config] Could not broadcast restart request: ") +
+                    error_text(e));
+    }
+    try {
+        _restart_application();
+    } catch (const std::exception& e) {
+        // The instance keeps running; the request is already stored.
+        debug_print(QStringLiteral("[Config] Restart failed: ") + error_text(e));
+    }
+}
+
+void MainWindow::_check_restart_request() {
+    try {
+        if (!config::take_newer_restart_request(config, _seen_restart_request))
+            return;
+        debug_print(QStringLiteral("[Config] Restart requested by another instance - restarting"));
+        _restart_application();
+    } catch (const std::exception& e) {
+        debug_print(QStringLiteral("[Config] Restart request check failed: ") + error_text(e));
+    }
+}
+
+void MainWindow::_restart_application() {
+    // A restart in place ends this process without its close handling: write what is
+    // pending first.
+    try {
+        _flush_config_now();
+    } catch (const std::exception& e) {
+        debug_print(QStringLiteral("[Config] Final save failed: ") + error_text(e));
+    }
+    if (_restart_in_place(runtime::main_file())) {
+        close();
+        QCoreApplication::quit();
+    }
+}
+
+void MainWindow::save_config(bool full_replace) {
+    const config::SaveOutcome outcome = _config_store.save(full_replace);
+    if (!outcome.attempted)
+        return;
+    try {
+        if (_config_watcher && QFileInfo::exists(config_path) &&
+            !_config_watcher->files().contains(config_path))
+            _config_watcher->addPath(config_path);
+    } catch (...) {
+    }
+    if (outcome.ok || config_save_error_shown)
+        return;
+    config_save_error_shown = true;
+    // Shown only now, with both locks released: the box runs an event loop of its own.
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        return;
+    prompter().warning(this, tr("Config Save Failed"),
+                       tr("Could not save settings to:") + QStringLiteral("\n") + config_path +
+                           QStringLiteral("\n\n") + tr("Reason:") + QStringLiteral(" ") +
+                           outcome.error + QStringLiteral("\n") +
+                           tr("Favorites/recents may not persist until this is fixed."));
+}
+
+void MainWindow::_flush_config_now() {
+    if (_config_save_timer && _config_save_timer->thread() == QThread::currentThread())
+        _config_save_timer->stop();
+    save_config(false);
+}
+
+// ---- Stored lists, debounced writes and defaults ----
+
+nlohmann::ordered_json MainWindow::_get_config_list(const std::string& key) const {
+    return config::get_list(config, key);
+}
+
+nlohmann::ordered_json MainWindow::_get_config_dict(const std::string& key) const {
+    return config::get_dict(config, key);
+}
+
+nlohmann::ordered_json MainWindow::_get_watch_later() const {
+    return config::get_list(config, "watchLater");
+}
+
+void MainWindow::_save_watch_later() {
+    _update_config_value("watchLater", watch_later);
+}
+
+void MainWindow::_update_config_value(const std::string& key, nlohmann::ordered_json value,
+                                      bool immediate) {
+    _config_store.update_value(key, std::move(value));
+    if (immediate)
+        _flush_config_now();
+    else
+        _schedule_config_save();
+}
+
+void MainWindow::_schedule_config_save() {
+    try {
+        Q_EMIT configSaveRequested();
+    } catch (const std::exception& e) {
+        debug_print(QStringLiteral("[Config] Could not schedule save: ") + error_text(e));
+        save_config(false);
+    }
+}
+
+void MainWindow::_start_config_save_timer() {
+    if (!_config_save_timer) {
+        _config_save_timer = new QTimer(this);
+        _config_save_timer->setSingleShot(true);
+        _config_save_timer->setInterval(CONFIG_WRITE_DEBOUNCE_MS);
+        connect(_config_save_timer, &QTimer::timeout, this, &MainWindow::_flush_config_now);
+    }
+    _config_save_timer->start();
+}
+
+nlohmann::ordered_json MainWindow::_get_xtream_accounts() const {
+    return config::xtream_accounts(config);
+}
+
+QString MainWindow::_get_default_playlist_user_agent() const {
+    return config::default_playlist_user_agent(config);
+}
+
+long long MainWindow::_get_default_epg_offset() const {
+    return config::default_epg_offset(config);
+}
+
+QString MainWindow::_reload_option_label(const QString& key) const {
+    return config::reload_option_label(key);
+}
+
+QString MainWindow::_get_playlist_reload_policy() const {
+    return config::playlist_reload_policy(config);
+}
+
+std::optional<int> MainWindow::_reload_policy_interval_seconds(const QString& key) const {
+    return config::reload_policy_interval_seconds(key);
+}
+
+// ---- Number and boolean settings ----
+
+bool MainWindow::_get_config_bool(const std::string& key, bool default_value) const {
+    return config::get_bool(config, key, default_value);
+}
+
+std::optional<double> MainWindow::_get_config_number(const std::string& key,
+                                                     std::optional<double> default_value) const {
+    return config::get_number(config, key, default_value);
+}
+
+double MainWindow::_get_config_number(const std::string& key, double default_value) const {
+    return config::get_number(config, key, default_value).value_or(default_value);
+}

@@ -1,0 +1,518 @@
+#include "config/config_store.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <thread>
+
+using config::ConfigStore;
+using config::Json;
+using config::LoadStatus;
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStdout;
+
+namespace {
+
+void write_file(const QString& path, const QByteArray& data) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    f.write(data);
+}
+
+QByteArray read_file(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+Json read_json(const QString& path) {
+    return Json::parse(read_file(path).toStdString());
+}
+
+QStringList entries(const QString& dir) {
+    return QDir(dir).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                               QDir::Name);
+}
+
+struct Folder {
+    QTemporaryDir tmp;
+    QString dir = tmp.path() + QStringLiteral("/cfg");
+    QString json = dir + QStringLiteral("/config.json");
+    QString bak = dir + QStringLiteral("/config.bak");
+    Folder() { QDir().mkpath(dir); }
+};
+
+} // namespace
+
+TEST(ConfigLoad, FileStatesGiveAnEmptyRecordWithTheRightDebugLine) {
+    struct Case {
+        const char* what;
+        std::optional<QByteArray> content; // nullopt: no file
+        LoadStatus status;
+        bool debug_line;
+    };
+    const std::vector<Case> cases = {
+        {"absent", std::nullopt, LoadStatus::Absent, false},
+        {"empty array", QByteArray("[]"), LoadStatus::NotObject, false},
+        {"string", QByteArray("\"x\""), LoadStatus::NotObject, false},
+        {"null", QByteArray("null"), LoadStatus::NotObject, false},
+        {"invalid JSON", QByteArray("{\"theme\": "), LoadStatus::Unreadable, true},
+        {"empty file", QByteArray(""), LoadStatus::Unreadable, true},
+        {"not UTF-8", QByteArray("{\"a\": \"\xff\xfe\"}"), LoadStatus::Unreadable, true},
+        {"nested too deep",
+         QByteArray("{\"a\":") + QByteArray(100000, '[') + QByteArray(100000, ']') +
+             QByteArray("}"),
+         LoadStatus::Unreadable, true},
+    };
+    for (const Case& c : cases) {
+        Folder f;
+        if (c.content)
+            write_file(f.json, *c.content);
+        CaptureStdout();
+        const config::LoadResult r = config::read_config_file(f.json);
+        const std::string out = GetCapturedStdout();
+        EXPECT_EQ(r.status, c.status) << c.what;
+        EXPECT_TRUE(r.record.is_object() && r.record.empty()) << c.what;
+        EXPECT_EQ(out.find("Failed to read config file, using defaults: ") != std::string::npos,
+                  c.debug_line)
+            << c.what << ": " << out;
+        if (c.content) {
+            EXPECT_EQ(read_file(f.json), *c.content) << c.what << " changed the file";
+        }
+    }
+}
+
+TEST(ConfigLoad, FolderAndHugeFileAreRefusedClearly) {
+    Folder f;
+    QDir().mkpath(f.json);
+    CaptureStdout();
+    auto r = config::read_config_file(f.json);
+    std::string out = GetCapturedStdout();
+    EXPECT_EQ(r.status, LoadStatus::Unreadable);
+    EXPECT_NE(out.find("is a folder"), std::string::npos) << out;
+
+    Folder g;
+    QFile big(g.json);
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    big.write("{\"a\": \"");
+    big.resize(50LL * 1024 * 1024);
+    big.close();
+    CaptureStdout();
+    r = config::read_config_file(g.json);
+    out = GetCapturedStdout();
+    EXPECT_EQ(r.status, LoadStatus::Unreadable);
+    EXPECT_NE(out.find("too large"), std::string::npos) << out;
+    EXPECT_EQ(QFileInfo(g.json).size(), 50LL * 1024 * 1024);
+}
+
+TEST(ConfigLoad, KeyOrderAndNumberKindsSurviveARoundTrip) {
+    Folder f;
+    const QByteArray text = "{\n  \"zeta\": 1,\n  \"alpha\": 50.0,\n  \"mid\": 50,\n"
+                            "  \"big\": 9007199254740993,\n  \"e\": 1e+16,\n  \"list\": [],\n"
+                            "  \"obj\": {}\n}";
+    write_file(f.json, text);
+    const auto r = config::read_config_file(f.json);
+    ASSERT_EQ(r.status, LoadStatus::Good);
+    EXPECT_EQ(config::serialize_config(r.record), text);
+    EXPECT_TRUE(r.record["mid"].is_number_integer());
+    EXPECT_TRUE(r.record["alpha"].is_number_float());
+    EXPECT_EQ(r.record["big"].get<long long>(), 9007199254740993LL);
+}
+
+TEST(ConfigFormat, AsciiEscapesAndLayout) {
+    Json rec = Json::object();
+    rec["name"] = "Caf\u00e9 \U0001F600 \"q\" \\ / \n\t";
+    rec["empty"] = Json::object();
+    EXPECT_EQ(config::serialize_config(rec),
+              QByteArray("{\n  \"name\": \"Caf\\u00e9 \\ud83d\\ude00 \\\"q\\\" \\\\ / \\n\\t\",\n"
+                         "  \"empty\": {}\n}"));
+    EXPECT_EQ(config::serialize_config(Json::object()), QByteArray("{}"));
+}
+
+TEST(ConfigGetters, BoolTable) {
+    const Json rec = Json::parse(R"({"t": "TRUE", "on": "On", "sp": " yes", "one": 1, "zero": 0,
+        "null": null, "no": "no", "empty": "", "list": [1], "elist": [], "b": false, "s1": "1",
+        "f": 0.0})");
+    const std::vector<std::tuple<const char*, bool, bool>> cases = {
+        {"t", false, true},     {"on", false, true},    {"sp", true, false},
+        {"one", false, true},   {"zero", true, false},  {"null", true, false},
+        {"no", true, false},    {"empty", true, false}, {"list", false, true},
+        {"elist", true, false}, {"b", true, false},     {"s1", false, true},
+        {"f", true, false},     {"absent", true, true}, {"absent", false, false},
+    };
+    for (const auto& [key, def, expected] : cases)
+        EXPECT_EQ(config::get_bool(rec, key, def), expected) << key << " default " << def;
+}
+
+TEST(ConfigGetters, NumberTable) {
+    const Json rec = Json::parse(
+        R"({"s": "42", "sp": " 3.5 ", "t": true, "abc": "abc", "n": null, "l": [1], "i": 7, "f": 0.25})");
+    const std::vector<std::tuple<const char*, std::optional<double>, std::optional<double>>> cases =
+        {
+            {"s", std::nullopt, 42.0},
+            {"sp", std::nullopt, 3.5},
+            {"t", std::nullopt, 1.0},
+            {"abc", 9.0, 9.0},
+            {"n", 9.0, 9.0},
+            {"l", std::nullopt, std::nullopt},
+            {"i", std::nullopt, 7.0},
+            {"f", std::nullopt, 0.25},
+            {"absent", std::nullopt, std::nullopt},
+            {"absent", 5.0, 5.0},
+        };
+    for (const auto& [key, def, expected] : cases)
+        EXPECT_EQ(config::get_number(rec, key, def), expected) << key;
+}
+
+TEST(ConfigGetters, WrongTypesForEveryKeyFallBack) {
+    // Each key of the table holding text, a number as text, null, a list and an object: no
+    // getter or lookup fails, and the containers come back as the right kind.
+    for (const auto& [key, def] : config::CONFIG_DEFAULTS().items()) {
+        for (const Json& bad : {Json("text"), Json("12"), Json(nullptr), Json::array({1}),
+                                Json::object({{"x", 1}})}) {
+            Json rec = Json::object();
+            rec[key] = bad;
+            EXPECT_NO_THROW({
+                (void)config::get_bool(rec, key, def.is_boolean() && def.get<bool>());
+                (void)config::get_number(rec, key, std::nullopt);
+                EXPECT_TRUE(config::get_list(rec, key).is_array());
+                EXPECT_TRUE(config::get_dict(rec, key).is_object());
+                EXPECT_EQ(config::lookup(rec, key), bad);
+            }) << key;
+        }
+        EXPECT_EQ(config::lookup(Json::object(), key), def) << key;
+    }
+    EXPECT_TRUE(config::get_list(Json::parse(R"({"favorites": {"a": 1}})"), "favorites").empty());
+    EXPECT_EQ(config::lookup(Json::object(), "backgroundRateBps"), 2097152);
+    EXPECT_EQ(config::lookup(Json::object(), "volume"), nullptr);
+}
+
+TEST(ConfigMerge, DirtyKeysReplaceOrRemoveOthersStay) {
+    const Json base = Json::parse(R"({"a": 1, "b": 2, "c": 3})");
+    const Json rec = Json::parse(R"({"b": 20, "z": 5, "d": 4, "a": 99})");
+    const Json merged = config::merge_dirty(base, rec, {"b", "c", "d", "z"});
+    EXPECT_EQ(merged.dump(), R"({"a":1,"b":20,"z":5,"d":4})");
+}
+
+TEST(ConfigRestart, StampTable) {
+    const std::vector<std::pair<Json, double>> ok = {
+        {nullptr, 0},       {0, 0},    {"", 0},      {false, 0},
+        {Json::array(), 0}, {true, 1}, {12.5, 12.5}, {7, 7}};
+    for (const auto& [v, expected] : ok)
+        EXPECT_EQ(config::restart_stamp(v), expected) << v.dump();
+    EXPECT_THROW(config::restart_stamp("soon"), std::invalid_argument);
+    EXPECT_THROW(config::restart_stamp(Json::array({1})), std::invalid_argument);
+
+    double seen = 10.0;
+    EXPECT_FALSE(config::take_newer_restart_request(Json{{"restartRequest", 10.0}}, seen));
+    EXPECT_FALSE(config::take_newer_restart_request(Json{{"restartRequest", 5.0}}, seen));
+    EXPECT_TRUE(config::take_newer_restart_request(Json{{"restartRequest", 11.5}}, seen));
+    EXPECT_EQ(seen, 11.5);
+    EXPECT_THROW(config::take_newer_restart_request(Json{{"restartRequest", "x"}}, seen),
+                 std::invalid_argument);
+    EXPECT_EQ(seen, 11.5);
+    EXPECT_EQ(config::initial_seen_restart_request(Json{{"restartRequest", "x"}}), 0.0);
+    EXPECT_EQ(config::initial_seen_restart_request(Json::object()), 0.0);
+    EXPECT_EQ(config::initial_seen_restart_request(Json{{"restartRequest", 3.25}}), 3.25);
+}
+
+TEST(ConfigSave, NothingDirtyTouchesNothing) {
+    Folder f;
+    write_file(f.json, "{\"a\": 1}");
+    ConfigStore s;
+    s.set_config_dir(f.dir);
+    s.load_into();
+    const auto outcome = s.save();
+    EXPECT_FALSE(outcome.attempted);
+    EXPECT_EQ(entries(f.dir), QStringList{QStringLiteral("config.json")});
+}
+
+TEST(ConfigSave, WritesPrivateFileAndByteExactBackupWithTimes) {
+    Folder f;
+    const QByteArray old = "{\n  \"a\": 1,\n  \"keep\": \"disk\"\n}";
+    write_file(f.json, old);
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(f.json).constData(), &before), 0);
+    ConfigStore s;
+    s.set_config_dir(f.dir);
+    s.load_into();
+    s.update_value("theme", "dark");
+    s.update_value("volume", 50.0);
+    ASSERT_TRUE(s.save().ok);
+    EXPECT_EQ(read_file(f.json),
+              QByteArray("{\n  \"a\": 1,\n  \"keep\": \"disk\",\n  \"theme\": \"dark\",\n"
+                         "  \"volume\": 50.0\n}"));
+    EXPECT_EQ(read_file(f.bak), old);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(f.bak).constData(), &st), 0);
+    EXPECT_EQ(st.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(st.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(QFile::encodeName(f.json).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_TRUE(s.dirty_keys.empty());
+    EXPECT_EQ(entries(f.dir),
+              (QStringList{QStringLiteral("config.bak"), QStringLiteral("config.json")}));
+}
+
+TEST(ConfigSave, TwoInstancesKeepEachOthersKeysAndRemovalsHold) {
+    Folder f;
+    write_file(f.json, "{\"old\": 1, \"gone\": true}");
+    ConfigStore a, b;
+    a.set_config_dir(f.dir);
+    b.set_config_dir(f.dir);
+    a.load_into();
+    b.load_into();
+    a.update_value("theme", "dark");
+    b.update_value("volume", 70);
+    ASSERT_TRUE(a.save().ok);
+    ASSERT_TRUE(b.save().ok);
+    EXPECT_EQ(read_json(f.json).dump(), R"({"old":1,"gone":true,"theme":"dark","volume":70})");
+    EXPECT_EQ(b.config["theme"], "dark");
+
+    // A removes a key; B's later save of another key does not bring it back.
+    a.config.erase("gone");
+    a.dirty_keys.insert("gone");
+    ASSERT_TRUE(a.save().ok);
+    b.update_value("muted", true);
+    ASSERT_TRUE(b.save().ok);
+    EXPECT_FALSE(read_json(f.json).contains("gone"));
+    EXPECT_FALSE(b.config.contains("gone"));
+}
+
+TEST(ConfigSave, FullReplaceWritesExactlyTheRecord) {
+    Folder f;
+    write_file(f.json, "{\"diskOnly\": 1}");
+    ConfigStore s;
+    s.set_config_dir(f.dir);
+    s.config = Json{{"imported", true}};
+    s.dirty_keys.clear();
+    ASSERT_TRUE(s.save(true).ok);
+    EXPECT_EQ(read_json(f.json).dump(), R"({"imported":true})");
+}
+
+TEST(ConfigSave, DamagedFileIsKeptAsideAndTheMergeUsesTheLastGoodContent) {
+    // In memory: the instance read a good file earlier.
+    {
+        Folder f;
+        write_file(f.json, "{\"favorites\": [1, 2], \"theme\": \"light\"}");
+        ConfigStore s;
+        s.set_config_dir(f.dir);
+        s.load_into();
+        write_file(f.json, "{\"favorites\": [1, 2");
+        s.update_value("theme", "dark");
+        ASSERT_TRUE(s.save().ok);
+        EXPECT_EQ(read_json(f.json).dump(), R"({"favorites":[1,2],"theme":"dark"})");
+        const QStringList aside = QDir(f.dir).entryList({QStringLiteral("config.damaged-*.json")});
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(read_file(f.dir + QLatin1Char('/') + aside.first()),
+                  QByteArray("{\"favorites\": [1, 2"));
+        EXPECT_FALSE(QFileInfo::exists(f.bak)) << "the damaged file must not become the backup";
+    }
+    // Started on a damaged file: the backup holds the last good content and stays.
+    {
+        Folder f;
+        const QByteArray good = "{\"favorites\": [3], \"language\": \"de\"}";
+        write_file(f.bak, good);
+        write_file(f.json, QByteArray("garbage"));
+        ConfigStore s;
+        s.set_config_dir(f.dir);
+        s.load_into();
+        EXPECT_TRUE(s.config.empty());
+        s.update_value("volume", 30);
+        ASSERT_TRUE(s.save().ok);
+        EXPECT_EQ(read_json(f.json).dump(), R"({"favorites":[3],"language":"de","volume":30})");
+        EXPECT_EQ(read_file(f.bak), good);
+        EXPECT_EQ(QDir(f.dir).entryList({QStringLiteral("config.damaged-*.json")}).size(), 1);
+    }
+    // A 50 MB file is not parsed, and not thrown away either.
+    {
+        Folder f;
+        QFile big(f.json);
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        big.resize(50LL * 1024 * 1024);
+        big.close();
+        ConfigStore s;
+        s.set_config_dir(f.dir);
+        s.load_into();
+        s.update_value("theme", "dark");
+        ASSERT_TRUE(s.save().ok);
+        EXPECT_EQ(read_json(f.json).dump(), R"({"theme":"dark"})");
+        const QStringList aside = QDir(f.dir).entryList({QStringLiteral("config.damaged-*.json")});
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(QFileInfo(f.dir + QLatin1Char('/') + aside.first()).size(), 50LL * 1024 * 1024);
+    }
+}
+
+TEST(ConfigSave, UnusablePlacesFailWithoutLosingAnything) {
+    // The configuration folder lies under a regular file.
+    QTemporaryDir tmp;
+    const QString blocker = tmp.filePath(QStringLiteral("blocker"));
+    write_file(blocker, "x");
+    ConfigStore s;
+    s.set_config_dir(blocker + QStringLiteral("/cfg"));
+    s.load_into();
+    s.update_value("theme", "dark");
+    CaptureStdout();
+    auto outcome = s.save();
+    std::string out = GetCapturedStdout();
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_NE(out.find("Failed to save config: "), std::string::npos) << out;
+    EXPECT_EQ(s.dirty_keys, config::KeySet{"theme"});
+    EXPECT_EQ(s.config["theme"], "dark");
+    // Once the place is usable, the same keys are written by the next save.
+    QFile::remove(blocker);
+    ASSERT_TRUE(s.save().ok);
+    EXPECT_EQ(read_json(blocker + QStringLiteral("/cfg/config.json")).dump(),
+              R"({"theme":"dark"})");
+
+    // config.json is a folder: it is left alone.
+    Folder f;
+    QDir().mkpath(f.json + QStringLiteral("/inner"));
+    ConfigStore t;
+    t.set_config_dir(f.dir);
+    t.load_into();
+    t.update_value("theme", "dark");
+    CaptureStdout();
+    outcome = t.save();
+    out = GetCapturedStdout();
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_NE(out.find("is a folder"), std::string::npos) << out;
+    EXPECT_TRUE(QFileInfo(f.json + QStringLiteral("/inner")).isDir());
+    EXPECT_FALSE(QDir(f.dir).entryList({QStringLiteral("config.tmp.*")}).size());
+}
+
+TEST(ConfigSave, InterruptedAtAnyStepLeavesTheOldOrTheNewFile) {
+    const QByteArray old = "{\n  \"theme\": \"light\"\n}";
+    const QByteArray fresh = "{\n  \"theme\": \"dark\",\n  \"added\": 7\n}";
+    for (int step = 0; step <= static_cast<int>(config::SaveStep::Replaced); ++step) {
+        // Failure inside the process: the clean-up runs.
+        {
+            Folder f;
+            write_file(f.json, old);
+            ConfigStore s;
+            s.set_config_dir(f.dir);
+            s.load_into();
+            s.update_value("theme", "dark");
+            s.update_value("added", 7);
+            s.step_hook = [step](config::SaveStep st) {
+                if (static_cast<int>(st) == step)
+                    throw std::runtime_error("interrupted");
+            };
+            EXPECT_FALSE(s.save().ok);
+            const QByteArray now = read_file(f.json);
+            EXPECT_TRUE(now == old || now == fresh) << "step " << step << ": " << now.toStdString();
+            EXPECT_TRUE(QDir(f.dir).entryList({QStringLiteral("config.tmp.*")}).isEmpty());
+            EXPECT_FALSE(QFileInfo::exists(f.dir + QStringLiteral("/config.lock")));
+            EXPECT_EQ(s.dirty_keys.size(), 2u) << "a failed save keeps its keys";
+        }
+        // The process dies: nothing of the clean-up runs.
+        {
+            Folder f;
+            write_file(f.json, old);
+            const int code =
+                QProcess::execute(QStringLiteral(CONFIG_HELPER),
+                                  {QStringLiteral("save-die"), f.dir, QString::number(step)});
+            EXPECT_EQ(code, 9);
+            const QByteArray now = read_file(f.json);
+            EXPECT_TRUE(now == old || now == fresh) << "step " << step << ": " << now.toStdString();
+        }
+    }
+}
+
+TEST(ConfigSave, ConcurrentStoresAndALockHolderAllKeepTheirChanges) {
+    Folder f;
+    write_file(f.json, "{\"base\": 1}");
+    const QString lock = f.dir + QStringLiteral("/config.lock");
+    QProcess holder;
+    holder.start(QStringLiteral(CONFIG_HELPER),
+                 {QStringLiteral("hold-lock"), lock, QStringLiteral("800")});
+    ASSERT_TRUE(holder.waitForReadyRead(20000));
+    ASSERT_EQ(holder.readLine().trimmed(), QByteArray("locked"));
+
+    ConfigStore a, b;
+    a.set_config_dir(f.dir);
+    b.set_config_dir(f.dir);
+    a.load_into();
+    b.load_into();
+    for (int i = 0; i < 5; ++i) {
+        a.update_value("a" + std::to_string(i), i);
+        b.update_value("b" + std::to_string(i), i);
+    }
+    bool ok_a = false, ok_b = false;
+    std::thread ta([&] { ok_a = a.save().ok; });
+    std::thread tb([&] { ok_b = b.save().ok; });
+    ta.join();
+    tb.join();
+    ASSERT_TRUE(holder.waitForFinished(20000));
+    EXPECT_TRUE(ok_a);
+    EXPECT_TRUE(ok_b);
+    const Json disk = read_json(f.json);
+    EXPECT_EQ(disk["base"], 1);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(disk["a" + std::to_string(i)], i);
+        EXPECT_EQ(disk["b" + std::to_string(i)], i);
+    }
+}
+
+TEST(ConfigReload, AdoptsOtherInstancesKeepsOwnChangesAndRemovals) {
+    Folder f;
+    write_file(f.json, "{\"a\": 1, \"b\": 1, \"gone\": 1}");
+    ConfigStore mine, other;
+    mine.set_config_dir(f.dir);
+    other.set_config_dir(f.dir);
+    mine.load_into();
+    other.load_into();
+    mine.update_value("a", 2); // unsaved change here
+    mine.config.erase("gone"); // unsaved removal here
+    mine.dirty_keys.insert("gone");
+    other.update_value("b", 3);
+    other.update_value("a", 9);
+    ASSERT_TRUE(other.save().ok);
+
+    ASSERT_TRUE(mine.reload_from_disk());
+    EXPECT_EQ(mine.config["a"], 2);
+    EXPECT_EQ(mine.config["b"], 3);
+    EXPECT_FALSE(mine.config.contains("gone"));
+    EXPECT_EQ(mine.dirty_keys, (config::KeySet{"a", "gone"}));
+    ASSERT_TRUE(mine.save().ok);
+    EXPECT_EQ(read_json(f.json).dump(), R"({"a":2,"b":3})");
+
+    // Files that are no usable record are ignored.
+    for (const QByteArray& bad : {QByteArray("{}"), QByteArray("nope"), QByteArray("[1]")}) {
+        write_file(f.json, bad);
+        const Json before = mine.config;
+        EXPECT_FALSE(mine.reload_from_disk()) << bad.toStdString();
+        EXPECT_EQ(mine.config, before);
+    }
+    mine.saving = true;
+    write_file(f.json, "{\"x\": 1}");
+    EXPECT_FALSE(mine.reload_from_disk());
+}
+
+TEST(ConfigSave, ALockHeldTooLongIsWaitedForThenTheSaveGoesOn) {
+    Folder f;
+    const QString lock = f.dir + QStringLiteral("/config.lock");
+    QProcess holder;
+    holder.start(QStringLiteral(CONFIG_HELPER),
+                 {QStringLiteral("hold-lock"), lock, QStringLiteral("5000")});
+    ASSERT_TRUE(holder.waitForReadyRead(20000));
+    ConfigStore s;
+    s.set_config_dir(f.dir);
+    s.update_value("theme", "dark");
+    CaptureStdout();
+    const auto outcome = s.save();
+    const std::string out = GetCapturedStdout();
+    EXPECT_TRUE(outcome.ok);
+    EXPECT_NE(out.find("[Config] Could not acquire lock in time; merging anyway"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(read_json(f.json).dump(), R"({"theme":"dark"})");
+    holder.kill();
+    holder.waitForFinished();
+}

@@ -1,0 +1,305 @@
+#include "app/app_paths.h"
+#include "mainwindow/mainwindow.h"
+#include "platform/fsutil.h"
+#include "platform/relaunch.h"
+#include "support/fake_prompter.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileSystemWatcher>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+using Json = nlohmann::ordered_json;
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStdout;
+
+namespace {
+
+bool wait_until(const std::function<bool()>& done, int ms = 15000) {
+    const QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+// Lets queued events and short timers run for a moment.
+void settle(int ms) {
+    const QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+}
+
+Json read_json(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return nullptr;
+    return Json::parse(f.readAll().toStdString(), nullptr, false);
+}
+
+void write_file(const QString& path, const QByteArray& data) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(data);
+}
+
+class MainWindowConfig : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = get_config_dir();
+        QDir(dir).removeRecursively();
+        json = QDir(dir).filePath(QStringLiteral("config.json"));
+    }
+    // A window whose restarts are recorded instead of carried out.
+    std::unique_ptr<MainWindow> window(int* restarts = nullptr,
+                                       std::function<void()> on_restart = {}) {
+        auto w = std::make_unique<MainWindow>();
+        w->_restart_in_place = [restarts, on_restart](const QString&) {
+            if (restarts)
+                ++*restarts;
+            if (on_restart)
+                on_restart();
+            return false;
+        };
+        w->_spawn_detached = [](const QStringList&) -> qint64 {
+            ADD_FAILURE() << "unexpected spawn";
+            return 0;
+        };
+        return w;
+    }
+    QString dir;
+    QString json;
+};
+
+} // namespace
+
+TEST_F(MainWindowConfig, ConstructionLoadsTheRecord) {
+    write_file(json, R"({"watchLater": [{"k": 1}], "restartRequest": 12.5, "muted": "On",
+                         "volume": "55"})");
+    auto w = window();
+    EXPECT_EQ(w->config_path, json);
+    EXPECT_EQ(w->_config_lock_path, QDir(dir).filePath(QStringLiteral("config.lock")));
+    EXPECT_EQ(w->watch_later.dump(), R"([{"k":1}])");
+    EXPECT_EQ(w->_seen_restart_request, 12.5);
+    EXPECT_TRUE(w->_get_config_bool("muted", false));
+    EXPECT_EQ(w->_get_config_number("volume", std::nullopt), 55.0);
+    EXPECT_EQ(w->_get_config_number("absent", std::nullopt), std::nullopt);
+    EXPECT_EQ(w->_get_config_number("absent", 3.0), 3.0);
+    ASSERT_TRUE(w->_config_watcher);
+    EXPECT_TRUE(w->_config_watcher->files().contains(json));
+}
+
+TEST_F(MainWindowConfig, BurstOfWritesGivesOneDebouncedSaveWithEveryKey) {
+    auto w = window();
+    for (int i = 0; i < 10; ++i)
+        w->_update_config_value("k" + std::to_string(i), i);
+    ASSERT_TRUE(w->_config_save_timer);
+    EXPECT_TRUE(w->_config_save_timer->isActive());
+    EXPECT_TRUE(w->_config_save_timer->isSingleShot());
+    EXPECT_EQ(w->_config_save_timer->interval(), MainWindow::CONFIG_WRITE_DEBOUNCE_MS);
+    EXPECT_FALSE(QFileInfo::exists(json));
+    ASSERT_TRUE(wait_until([&] { return QFileInfo::exists(json); }));
+    const Json disk = read_json(json);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(disk["k" + std::to_string(i)], i);
+    EXPECT_TRUE(w->_config_dirty_keys.empty());
+    // The save added the new file to the watcher.
+    EXPECT_TRUE(w->_config_watcher->files().contains(json));
+}
+
+TEST_F(MainWindowConfig, ImmediateWriteSavesEveryDirtyKeyAndStopsTheTimer) {
+    auto w = window();
+    w->_update_config_value("theme", "dark");
+    w->_update_config_value("restartRequest", 5.5, true);
+    EXPECT_FALSE(w->_config_save_timer->isActive());
+    EXPECT_EQ(read_json(json).dump(), R"({"theme":"dark","restartRequest":5.5})");
+}
+
+TEST_F(MainWindowConfig, ClosingTheWindowWritesPendingChanges) {
+    auto w = window();
+    w->watch_later = Json::array();
+    for (int i = 0; i < 60; ++i)
+        w->watch_later.push_back({{"key", i}});
+    w->_save_watch_later();
+    EXPECT_FALSE(QFileInfo::exists(json));
+    w->close();
+    EXPECT_EQ(read_json(json)["watchLater"].size(), 60u);
+}
+
+TEST_F(MainWindowConfig, SaveFailureWarnsOnceAndKeepsTheKeys) {
+    FakePrompter fake;
+    FakePrompter::Installed installed(fake);
+    auto w = window();
+    QTemporaryDir tmp;
+    const QString blocker = tmp.filePath(QStringLiteral("file"));
+    write_file(blocker, "x");
+    const QString bad_dir = blocker + QStringLiteral("/cfg");
+    w->_config_store.set_config_dir(bad_dir);
+    w->config_path = bad_dir + QStringLiteral("/config.json");
+    w->_update_config_value("theme", "dark", true);
+    w->_update_config_value("volume", 40, true);
+    ASSERT_EQ(fake.count(QStringLiteral("warning")), 1);
+    const auto* box = fake.last(QStringLiteral("warning"));
+    EXPECT_EQ(box->title, QStringLiteral("Config Save Failed"));
+    EXPECT_TRUE(box->text.startsWith(QStringLiteral("Could not save settings to:\n") +
+                                     w->config_path + QStringLiteral("\n\nReason: ")))
+        << box->text.toStdString();
+    EXPECT_TRUE(box->text.endsWith(
+        QStringLiteral("\nFavorites/recents may not persist until this is fixed.")));
+    EXPECT_EQ(w->_config_dirty_keys, (std::set<std::string>{"theme", "volume"}));
+}
+
+TEST_F(MainWindowConfig, AnotherInstancesSaveIsAdoptedKeepingOwnChanges) {
+    write_file(json, R"({"a": 1, "gone": 1})");
+    auto mine = window();
+    auto other = window();
+    mine->config.erase("gone");
+    mine->_config_dirty_keys.insert("gone");
+    mine->_update_config_value("a", 2);
+    mine->_config_save_timer->stop(); // keep the changes unsaved for now
+    other->_update_config_value("b", 3, true);
+    ASSERT_TRUE(wait_until([&] { return mine->config.contains("b"); }));
+    EXPECT_EQ(mine->config["a"], 2);
+    EXPECT_FALSE(mine->config.contains("gone"));
+    mine->_flush_config_now();
+    EXPECT_EQ(read_json(json).dump(), R"({"a":2,"b":3})");
+}
+
+TEST_F(MainWindowConfig, RestartRequestReachesEveryInstanceOnceAfterTheirChangesAreWritten) {
+    write_file(json, "{}"); // watchers only see a file that exists
+    int restarts_a = 0;
+    int restarts_b = 0;
+    Json file_at_a_restart;
+    Json file_at_b_restart;
+    auto a = window(&restarts_a, [&] { file_at_a_restart = read_json(json); });
+    auto b = window(&restarts_b, [&] { file_at_b_restart = read_json(json); });
+    a->_update_config_value("language", "de");
+    b->_update_config_value("favorites", Json::array({"x"}));
+    a->_request_restart_all_instances();
+    EXPECT_EQ(restarts_a, 1);
+    EXPECT_EQ(file_at_a_restart["language"], "de");
+    EXPECT_EQ(file_at_a_restart["restartRequest"], a->_seen_restart_request);
+
+    ASSERT_TRUE(wait_until([&] { return restarts_b == 1; }));
+    EXPECT_EQ(b->_seen_restart_request, a->_seen_restart_request);
+    // B's pending change was written before it restarted.
+    EXPECT_EQ(file_at_b_restart["favorites"], Json::array({"x"}));
+    EXPECT_EQ(file_at_b_restart["language"], "de");
+
+    // The same stamp never restarts again, and a new instance does not restart for it.
+    settle(600);
+    b->_reload_config_from_disk();
+    a->_reload_config_from_disk();
+    EXPECT_EQ(restarts_b, 1);
+    EXPECT_EQ(restarts_a, 1);
+    int restarts_c = 0;
+    auto c = window(&restarts_c);
+    EXPECT_EQ(c->_seen_restart_request, a->_seen_restart_request);
+    c->_reload_config_from_disk();
+    EXPECT_EQ(restarts_c, 0);
+}
+
+TEST_F(MainWindowConfig, RestartRequestThatIsNoNumberIsReported) {
+    write_file(json, R"({"restartRequest": 0})");
+    int restarts = 0;
+    auto w = window(&restarts);
+    write_file(json, R"({"restartRequest": "tomorrow"})");
+    CaptureStdout();
+    w->_reload_config_from_disk();
+    const std::string out = GetCapturedStdout();
+    EXPECT_NE(out.find("[Config] Restart request check failed: "), std::string::npos) << out;
+    EXPECT_EQ(restarts, 0);
+    EXPECT_EQ(w->_seen_restart_request, 0.0);
+}
+
+TEST_F(MainWindowConfig, NewPlayerStartsTheRelaunchCommandOrWarns) {
+    FakePrompter fake;
+    FakePrompter::Installed installed(fake);
+    auto w = window();
+    QStringList started;
+    w->_spawn_detached = [&](const QStringList& argv) -> qint64 {
+        started = argv;
+        return 4242;
+    };
+    w->open_new_player();
+    EXPECT_EQ(started, runtime::relaunch_command(runtime::main_file()));
+    EXPECT_EQ(fake.count(QStringLiteral("warning")), 0);
+
+    w->_spawn_detached = [](const QStringList& argv) -> qint64 {
+        return runtime::spawn_detached(QStringList{QStringLiteral("/nonexistent/daneth-player")} +
+                                       argv.mid(1));
+    };
+    w->open_new_player();
+    ASSERT_EQ(fake.count(QStringLiteral("warning")), 1);
+    const auto* box = fake.last(QStringLiteral("warning"));
+    EXPECT_EQ(box->title, QStringLiteral("New Player"));
+    EXPECT_TRUE(box->text.startsWith(QStringLiteral("Could not open a new player window:\n")));
+    EXPECT_TRUE(box->text.contains(QStringLiteral("No such file"))) << box->text.toStdString();
+}
+
+TEST_F(MainWindowConfig, BadFilesGiveDefaultsAndAreNeverThrownAway) {
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* debug_words;
+    };
+    const std::vector<Case> cases = {
+        {"folder", [&] { QDir().mkpath(json + QStringLiteral("/inner")); }, "is a folder"},
+        {"50 MB",
+         [&] {
+             write_file(json, "{\"theme\": \"");
+             QFile big(json);
+             big.resize(50LL * 1024 * 1024);
+         },
+         "too large"},
+        {"wrong types",
+         [&] {
+             write_file(json, R"({"favorites": "text", "volume": "loud", "muted": null,
+                                 "watchLater": {"a": 1}, "savedPlaylists": [1],
+                                 "defaultEpgOffset": "x", "xtreamAccounts": "none"})");
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        QDir(dir).removeRecursively();
+        c.make();
+        CaptureStdout();
+        auto w = window();
+        const std::string out = GetCapturedStdout();
+        if (c.debug_words) {
+            EXPECT_NE(out.find(std::string("Failed to read config file, using defaults: ")),
+                      std::string::npos)
+                << c.what << ": " << out;
+            EXPECT_NE(out.find(c.debug_words), std::string::npos) << c.what << ": " << out;
+        }
+        EXPECT_TRUE(w->_get_config_list("favorites").empty()) << c.what;
+        EXPECT_TRUE(w->_get_watch_later().empty()) << c.what;
+        EXPECT_TRUE(w->_get_config_dict("savedPlaylists").empty()) << c.what;
+        EXPECT_EQ(w->_get_config_number("volume", std::nullopt), std::nullopt) << c.what;
+        EXPECT_FALSE(w->_get_config_bool("muted", false)) << c.what;
+        EXPECT_TRUE(w->_get_config_bool("deinterlaceEnabled", true)) << c.what;
+        EXPECT_EQ(w->_get_default_epg_offset(), 0) << c.what;
+        EXPECT_TRUE(w->_get_xtream_accounts().empty()) << c.what;
+        EXPECT_EQ(w->_get_playlist_reload_policy(), QStringLiteral("24h")) << c.what;
+        const QFileInfo before(json);
+        const QDateTime modified = before.lastModified();
+        w->close();
+        const QFileInfo after(json);
+        EXPECT_EQ(after.isDir(), before.isDir()) << c.what;
+        EXPECT_EQ(after.size(), before.size()) << c.what;
+        EXPECT_EQ(after.lastModified(), modified) << c.what << ": closing rewrote the file";
+    }
+}
