@@ -47,6 +47,16 @@ std::optional<QString> set_clipboard_text(const QString& text) {
     }
 }
 
+// The text a menu shows for an entry: its name, or its address with any credentials masked when
+// it has no name of its own.
+QString shown_text(const QString& name, const QString& url) {
+    return !name.isEmpty() && name != url ? name : redact(url);
+}
+
+QString last_played_suffix() {
+    return QStringLiteral(" (") + tr("Last played") + QStringLiteral(")");
+}
+
 } // namespace
 
 QString menu_label(const QString& text) {
@@ -83,7 +93,7 @@ void fill_history_menu(QMenu* menu, const Json& history,
             if (url.isEmpty())
                 continue;
             const QString name = json_text(entry, "name");
-            QAction* a = menu->addAction(menu_label(name.isEmpty() ? url : name));
+            QAction* a = menu->addAction(menu_label(shown_text(name, url)));
             a->setData(QVariantMap{{QStringLiteral("url"), url}, {QStringLiteral("name"), name}});
             QObject::connect(a, &QAction::triggered, menu, [a, on_selected] {
                 const auto s = history_selection(a->data());
@@ -118,10 +128,10 @@ void fill_recent_menu(QMenu* menu, const Json& recent,
             if (entry.contains("epg_ctx") && entry["epg_ctx"].is_object())
                 s.epg_ctx = entry["epg_ctx"];
             s.newest = added == 0;
-            s.label = s.newest
-                          ? s.name + QStringLiteral(" (") + tr("Last played") + QStringLiteral(")")
-                          : s.name;
-            QAction* a = menu->addAction(menu_label(s.label));
+            s.label = s.newest ? s.name + last_played_suffix() : s.name;
+            const QString shown = shown_text(name, s.url);
+            QAction* a =
+                menu->addAction(menu_label(s.newest ? shown + last_played_suffix() : shown));
             QObject::connect(a, &QAction::triggered, menu, [s, on_selected] {
                 if (on_selected)
                     on_selected(s);
@@ -152,7 +162,8 @@ QMenu* _build_recent_streams_menu(QMenu* parent_menu, const Json& recent,
             p.entry_type = json_text(entry, "type");
             if (entry.contains("epg_ctx") && entry["epg_ctx"].is_object())
                 p.epg_ctx = entry["epg_ctx"];
-            QAction* a = menu->addAction(menu_label(p.label));
+            QAction* a =
+                menu->addAction(menu_label(p.url.isEmpty() ? p.label : shown_text(name, p.url)));
             QObject::connect(a, &QAction::triggered, menu, [p, on_play] {
                 if (on_play)
                     on_play(p);

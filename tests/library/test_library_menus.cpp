@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
@@ -61,6 +62,7 @@ TEST(HistoryMenu, EmptyOrJunkShowsDisabledPlaceholderAndRefillReplaces) {
     const auto count = [&](const library::HistorySelection&) { ++calls; };
     library::fill_history_menu(&menu, J(R"([{"url":"u","name":"n"}])"), count);
     ASSERT_EQ(menu.actions().size(), 1);
+    const QPointer<QAction> old_action = menu.actions()[0];
 
     for (const char* list : {"[]", "null", "{}", R"([null,{"name":"no url"},5])"}) {
         library::fill_history_menu(&menu, J(list), count);
@@ -70,6 +72,7 @@ TEST(HistoryMenu, EmptyOrJunkShowsDisabledPlaceholderAndRefillReplaces) {
         menu.actions()[0]->trigger();
     }
     EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(old_action.isNull()); // refilling frees the old actions
 }
 
 TEST(HistoryMenu, SelectionFromActionData) {
@@ -174,6 +177,38 @@ TEST(RecentStreamsMenu, EmptyShowsDisabledPlaceholder) {
         ASSERT_EQ(texts(*menu), QStringList{Q("No recent streams")}) << list;
         EXPECT_FALSE(menu->actions()[0]->isEnabled());
     }
+}
+
+TEST(LibraryMenus, UnnamedEntriesShowTheirAddressWithoutCredentials) {
+    const char* url = "http://alice:s3cret@iptv.example/get.php?username=alice&password=s3cret";
+    QMenu history;
+    std::vector<library::HistorySelection> chosen;
+    library::fill_history_menu(&history, Json::array({Json{{"url", url}, {"name", ""}}}),
+                               [&](const library::HistorySelection& s) { chosen.push_back(s); });
+    QMenu recent;
+    std::vector<library::RecentSelection> replayed;
+    // A text entry of an older file loads with the url as its name.
+    library::fill_recent_menu(&recent, Json::array({Json{{"name", url}, {"url", url}}}),
+                              [&](const library::RecentSelection& s) { replayed.push_back(s); });
+    QMenu parent;
+    QMenu* streams = library::_build_recent_streams_menu(
+        &parent, Json::array({Json{{"name", ""}, {"url", url}}}), nullptr);
+
+    for (QMenu* m : {&history, &recent, streams}) {
+        ASSERT_EQ(m->actions().size(), 1);
+        const QString label = m->actions()[0]->text();
+        EXPECT_TRUE(label.contains(Q("iptv.example"))) << label.toStdString();
+        EXPECT_FALSE(label.contains(Q("s3cret"))) << label.toStdString();
+        EXPECT_FALSE(label.contains(Q("alice"))) << label.toStdString();
+    }
+    // What the entries load or play is the real address.
+    history.actions()[0]->trigger();
+    recent.actions()[0]->trigger();
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen[0].url, Q(url));
+    EXPECT_EQ(history.actions()[0]->data().toMap().value(Q("url")).toString(), Q(url));
+    ASSERT_EQ(replayed.size(), 1u);
+    EXPECT_EQ(replayed[0].url, Q(url));
 }
 
 // ---- Clipboard ----
