@@ -27,9 +27,9 @@ struct HistorySelection {
 // nullopt when the url is empty.
 std::optional<HistorySelection> history_selection(const QVariant& data);
 
-// Clears `menu` and adds one action per history entry (label: name, else url; data: the map
-// {url, name}), each calling `on_selected` with the entry; an empty history gives one disabled
-// "(empty)".
+// Clears `menu` and adds one action per history entry with a url (label: name, else the url with
+// credentials masked; data: the map {url, name}), each calling `on_selected` with the entry read
+// back from its data; when no entry is shown, one disabled "(empty)".
 void fill_history_menu(QMenu* menu, const Json& history,
                        std::function<void(const HistorySelection&)> on_selected);
 
@@ -45,8 +45,9 @@ struct RecentSelection {
     bool newest = false;
 };
 
-// Clears `menu` and adds one action per recent stream (the newest labelled name + " (" +
-// "Last played" + ")"), each calling `on_selected`; none gives one disabled "(no recent streams)".
+// Clears `menu` and adds one action per recent stream with a url (the newest labelled name + " (" +
+// "Last played" + ")"; an unnamed one shows its url with credentials masked), each calling
+// `on_selected`; none gives one disabled "(no recent streams)".
 void fill_recent_menu(QMenu* menu, const Json& recent,
                       std::function<void(const RecentSelection&)> on_selected);
 
@@ -58,7 +59,8 @@ struct RecentStreamPlay {
 };
 
 // A new scrollable "Recent Streams" menu owned by `parent_menu`: the first 10 recent streams
-// labelled name, else url, else "Stream", or one disabled "No recent streams".
+// labelled name, else url (credentials masked in the label only), else "Stream", or one disabled
+// "No recent streams".
 QMenu* _build_recent_streams_menu(QMenu* parent_menu, const Json& recent,
                                   std::function<void(const RecentStreamPlay&)> on_play);
 
