@@ -8,6 +8,14 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/fsutil.cpp
     ${CMAKE_CURRENT_LIST_DIR}/runtime.h
     ${CMAKE_CURRENT_LIST_DIR}/runtime.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/crashlog.h
+    ${CMAKE_CURRENT_LIST_DIR}/crashlog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/logrotate.h
+    ${CMAKE_CURRENT_LIST_DIR}/logrotate.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/_win32.h
+    ${CMAKE_CURRENT_LIST_DIR}/_win32.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/_darwin.h
+    ${CMAKE_CURRENT_LIST_DIR}/_darwin.cpp
 )
 list(APPEND DANETH_UI_SOURCES
 )
