@@ -14,8 +14,10 @@ const std::map<QString, QString>& _FRAMEWORKS() {
     static const std::map<QString, QString> frameworks = {
         {QStringLiteral("corefoundation"),
          QStringLiteral("/System/Library/Frameworks/CoreFoundation.framework/CoreFoundation")},
-        {QStringLiteral("opengl"), QStringLiteral("/System/Library/Frameworks/OpenGL.framework/OpenGL")},
-        {QStringLiteral("iokit"), QStringLiteral("/System/Library/Frameworks/IOKit.framework/IOKit")},
+        {QStringLiteral("opengl"),
+         QStringLiteral("/System/Library/Frameworks/OpenGL.framework/OpenGL")},
+        {QStringLiteral("iokit"),
+         QStringLiteral("/System/Library/Frameworks/IOKit.framework/IOKit")},
     };
     return frameworks;
 }

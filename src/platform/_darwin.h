@@ -35,7 +35,8 @@ std::uint32_t prevent_display_sleep(const QString& reason = DISPLAY_SLEEP_REASON
                                     const platform::NativeLibrary* iokit = nullptr,
                                     const platform::NativeLibrary* cf = nullptr);
 // True when the system released the assertion.
-bool allow_display_sleep(std::uint32_t assertion_id, const platform::NativeLibrary* iokit = nullptr);
+bool allow_display_sleep(std::uint32_t assertion_id,
+                         const platform::NativeLibrary* iokit = nullptr);
 // Address of an OpenGL function, 0 when the library has none.
 std::uintptr_t opengl_symbol(const QString& name, const platform::NativeLibrary* opengl = nullptr);
 

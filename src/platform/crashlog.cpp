@@ -139,14 +139,16 @@ bool enable_crash_log(const QString& log_dir, const OsName& os_name,
     if (_crash_log.file)
         return true;
     try {
-        const FaultHandlerInstaller install = enable ? enable : FaultHandlerInstaller(install_fault_handler);
+        const FaultHandlerInstaller install =
+            enable ? enable : FaultHandlerInstaller(install_fault_handler);
         if (!QDir().mkpath(log_dir))
             return false;
         const QString path = QDir(log_dir).filePath(QStringLiteral("crash.log"));
         const QFileInfo info(path);
         const bool fresh = info.exists() && info.size() > CRASH_LOG_MAX_BYTES;
 #if defined(Q_OS_WIN)
-        std::FILE* file = _wfopen(reinterpret_cast<const wchar_t*>(path.utf16()), fresh ? L"w" : L"a");
+        std::FILE* file =
+            _wfopen(reinterpret_cast<const wchar_t*>(path.utf16()), fresh ? L"w" : L"a");
 #else
         std::FILE* file = std::fopen(QFile::encodeName(path).constData(), fresh ? "w" : "a");
 #endif

@@ -49,8 +49,7 @@ std::optional<double> mtime_no_follow(const QString& path) {
 int rotate_stderr_logs(const std::optional<QString>& folder, std::optional<double> now,
                        std::optional<qint64> own_pid, int max_age_days) {
     const QString dir_path = folder ? *folder : QDir::tempPath();
-    const double current =
-        now ? *now : double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+    const double current = now ? *now : double(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
     const qint64 pid = own_pid ? *own_pid : QCoreApplication::applicationPid();
     const double cutoff = current - double(max_age_days) * 86400.0;
 

@@ -13,7 +13,9 @@
 
 namespace runtime {
 
-bool Win32ShellGlue::has_package_identity() { return win32::has_package_identity(); }
+bool Win32ShellGlue::has_package_identity() {
+    return win32::has_package_identity();
+}
 
 void Win32ShellGlue::set_app_user_model_id(const QString& aumid) {
     win32::set_app_user_model_id(aumid);

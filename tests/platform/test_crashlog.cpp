@@ -47,15 +47,18 @@ protected:
     bool last_all_threads = false;
 };
 
-bool fd_open(int fd) { return fcntl(fd, F_GETFD) != -1; }
+bool fd_open(int fd) {
+    return fcntl(fd, F_GETFD) != -1;
+}
 
 TEST_F(CrashLogTest, LinuxAndNonStandaloneMacTouchNothing) {
     struct Case {
         OsName os;
         std::optional<bool> standalone;
     };
-    for (const Case& c : {Case{LINUX, std::nullopt}, Case{LINUX, true}, Case{QStringLiteral("freebsd"), {}},
-                          Case{MAC, false}, Case{MAC, std::nullopt}, Case{std::nullopt, {}}}) {
+    for (const Case& c :
+         {Case{LINUX, std::nullopt}, Case{LINUX, true}, Case{QStringLiteral("freebsd"), {}},
+          Case{MAC, false}, Case{MAC, std::nullopt}, Case{std::nullopt, {}}}) {
         EXPECT_FALSE(runtime::enable_crash_log(log_dir(), c.os, recording(), c.standalone));
         EXPECT_FALSE(QFileInfo::exists(tmp.filePath(QStringLiteral("a"))));
         EXPECT_EQ(runtime::_crash_log.file, nullptr);
@@ -140,7 +143,8 @@ TEST_F(CrashLogTest, FolderOrFileThatCannotBeMadeGivesFalse) {
 // The standard handler in a child process that then dies of a fault.
 TEST(CrashLogHandler, FatalFaultWritesAReportAndTheProcessStillDies) {
     QTemporaryDir tmp;
-    const QString helper = QDir(test_paths::build_dir()).filePath(QStringLiteral("tests/crashlog_helper"));
+    const QString helper =
+        QDir(test_paths::build_dir()).filePath(QStringLiteral("tests/crashlog_helper"));
     for (const QString& fault : {QStringLiteral("abort"), QStringLiteral("segv")}) {
         QProcess p;
         p.start(helper, {tmp.path(), fault});
@@ -169,7 +173,8 @@ void touch(const QString& path, double mtime, bool follow = true) {
     }
     timespec times[2];
     times[0].tv_sec = times[1].tv_sec = static_cast<time_t>(mtime);
-    times[0].tv_nsec = times[1].tv_nsec = static_cast<long>((mtime - double(times[0].tv_sec)) * 1e9);
+    times[0].tv_nsec = times[1].tv_nsec =
+        static_cast<long>((mtime - double(times[0].tv_sec)) * 1e9);
     ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times,
                         follow ? 0 : AT_SYMLINK_NOFOLLOW),
               0);
@@ -189,20 +194,24 @@ TEST_F(SweepTest, OnlyOldRegularLogsOfOtherProcessesGo) {
     touch(at(QStringLiteral("DanethPlayer-stderr-42.log")), 395199.0);
     touch(at(QStringLiteral("DanethPlayer-stderr-43.log")), 395200.0);
     touch(at(QStringLiteral("DanethPlayer-stderr-44.log")), 395199.999); // fractions count
-    touch(at(QStringLiteral("DanethPlayer-stderr-7.log")), 0.0);          // own process
+    touch(at(QStringLiteral("DanethPlayer-stderr-7.log")), 0.0);         // own process
     touch(at(QStringLiteral("DanethPlayer-stderr-99999999999999999999999.log")), 0.0);
-    const QStringList not_matching = {
-        QStringLiteral("DanethPlayer-stderr-42.log.1"), QStringLiteral("DanethPlayer-stderr-.log"),
-        QStringLiteral("danethplayer-stderr-42.log"),   QStringLiteral("DanethPlayer-stderr-4a.log"),
-        QStringLiteral("xDanethPlayer-stderr-42.log"),  QStringLiteral("DanethPlayer-stderr-42.log\n"),
-        QStringLiteral("DanethPlayer-stderr--1.log")};
+    const QStringList not_matching = {QStringLiteral("DanethPlayer-stderr-42.log.1"),
+                                      QStringLiteral("DanethPlayer-stderr-.log"),
+                                      QStringLiteral("danethplayer-stderr-42.log"),
+                                      QStringLiteral("DanethPlayer-stderr-4a.log"),
+                                      QStringLiteral("xDanethPlayer-stderr-42.log"),
+                                      QStringLiteral("DanethPlayer-stderr-42.log\n"),
+                                      QStringLiteral("DanethPlayer-stderr--1.log")};
     for (const QString& name : not_matching)
         touch(at(name), 0.0);
     // A link with a matching name, old itself and pointing at an old file; a matching folder.
     touch(at(QStringLiteral("target.txt")), 0.0);
-    ASSERT_TRUE(QFile::link(at(QStringLiteral("target.txt")), at(QStringLiteral("DanethPlayer-stderr-50.log"))));
+    ASSERT_TRUE(QFile::link(at(QStringLiteral("target.txt")),
+                            at(QStringLiteral("DanethPlayer-stderr-50.log"))));
     touch(at(QStringLiteral("DanethPlayer-stderr-50.log")), 0.0, false);
-    ASSERT_TRUE(QFile::link(at(QStringLiteral("gone.txt")), at(QStringLiteral("DanethPlayer-stderr-52.log"))));
+    ASSERT_TRUE(QFile::link(at(QStringLiteral("gone.txt")),
+                            at(QStringLiteral("DanethPlayer-stderr-52.log"))));
     touch(at(QStringLiteral("DanethPlayer-stderr-52.log")), 0.0, false);
     ASSERT_TRUE(QDir().mkpath(at(QStringLiteral("DanethPlayer-stderr-51.log"))));
     touch(at(QStringLiteral("DanethPlayer-stderr-51.log")), 0.0);
@@ -213,9 +222,11 @@ TEST_F(SweepTest, OnlyOldRegularLogsOfOtherProcessesGo) {
     EXPECT_FALSE(exists(QStringLiteral("DanethPlayer-stderr-44.log")));
     EXPECT_FALSE(exists(QStringLiteral("DanethPlayer-stderr-99999999999999999999999.log")));
     for (const QString& name :
-         QStringList{QStringLiteral("DanethPlayer-stderr-43.log"), QStringLiteral("DanethPlayer-stderr-7.log"),
-                     QStringLiteral("target.txt"), QStringLiteral("DanethPlayer-stderr-50.log"),
-                     QStringLiteral("DanethPlayer-stderr-51.log"), QStringLiteral("DanethPlayer-stderr-52.log")} +
+         QStringList{QStringLiteral("DanethPlayer-stderr-43.log"),
+                     QStringLiteral("DanethPlayer-stderr-7.log"), QStringLiteral("target.txt"),
+                     QStringLiteral("DanethPlayer-stderr-50.log"),
+                     QStringLiteral("DanethPlayer-stderr-51.log"),
+                     QStringLiteral("DanethPlayer-stderr-52.log")} +
              not_matching)
         EXPECT_TRUE(exists(name)) << name.toStdString();
     EXPECT_TRUE(QFileInfo(at(QStringLiteral("DanethPlayer-stderr-50.log"))).isSymLink());
@@ -249,7 +260,8 @@ TEST_F(SweepTest, DefaultsAreTheTemporaryFolderTheClockAndThisProcess) {
 TEST_F(SweepTest, UnlistableFolderGivesZero) {
     EXPECT_EQ(logrotate::rotate_stderr_logs(at(QStringLiteral("missing")), 1e9, 0), 0);
     touch(at(QStringLiteral("DanethPlayer-stderr-1.log")), 0.0);
-    EXPECT_EQ(logrotate::rotate_stderr_logs(at(QStringLiteral("DanethPlayer-stderr-1.log")), 1e9, 0), 0);
+    EXPECT_EQ(
+        logrotate::rotate_stderr_logs(at(QStringLiteral("DanethPlayer-stderr-1.log")), 1e9, 0), 0);
     EXPECT_TRUE(exists(QStringLiteral("DanethPlayer-stderr-1.log")));
 }
 

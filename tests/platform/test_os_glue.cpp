@@ -118,7 +118,8 @@ TEST(Win32Glue, ChildWindowsStopAtTheWalkLimit) {
 TEST(Win32Glue, WithoutALibraryEveryCallFailsOffWindows) {
     expect_os_error([] { win32::_dll(QStringLiteral("kernel32")); }, "Win32 call on linux");
     expect_os_error([] { win32::has_package_identity(); }, "Win32 call on linux");
-    expect_os_error([] { win32::set_app_user_model_id(QStringLiteral("id")); }, "Win32 call on linux");
+    expect_os_error([] { win32::set_app_user_model_id(QStringLiteral("id")); },
+                    "Win32 call on linux");
     expect_os_error([] { win32::child_windows(1); }, "Win32 call on linux");
 }
 
@@ -141,7 +142,8 @@ public:
 TEST(PrepareProcess, WindowsSetsTheIdOnlyWithoutPackageIdentity) {
     RecordingShell plain;
     runtime::prepare_process(QStringLiteral("win32"), &plain);
-    EXPECT_EQ(plain.calls, (QStringList{QStringLiteral("identity"), QStringLiteral("Daneth.DanethPlayer")}));
+    EXPECT_EQ(plain.calls,
+              (QStringList{QStringLiteral("identity"), QStringLiteral("Daneth.DanethPlayer")}));
 
     RecordingShell packaged;
     packaged.packaged = true;
@@ -165,9 +167,8 @@ TEST(PrepareProcess, MacRunsTheGlDefaultsAndLinuxNothing) {
     runtime::prepare_process(QStringLiteral("darwin"), &shell, [&] { ++gl_calls; });
     EXPECT_EQ(gl_calls, 1);
     EXPECT_TRUE(shell.calls.isEmpty());
-    EXPECT_NO_THROW(runtime::prepare_process(QStringLiteral("darwin"), nullptr, [] {
-        throw std::runtime_error("no GL");
-    }));
+    EXPECT_NO_THROW(runtime::prepare_process(QStringLiteral("darwin"), nullptr,
+                                             [] { throw std::runtime_error("no GL"); }));
     EXPECT_NO_THROW(runtime::prepare_process(QStringLiteral("darwin"))); // real defaults fail here
 
     for (const OsName& os : {OsName(QStringLiteral("linux")), OsName(std::nullopt)}) {
@@ -195,7 +196,9 @@ struct CfState {
 };
 CfState g_cf;
 
-const void* as_ref(std::size_t index) { return reinterpret_cast<const void*>(index + 1); }
+const void* as_ref(std::size_t index) {
+    return reinterpret_cast<const void*>(index + 1);
+}
 const std::string& text_of(const void* ref) {
     return g_cf.created.at(reinterpret_cast<std::uintptr_t>(ref) - 1);
 }
@@ -208,7 +211,9 @@ const void* cf_string_create(const void* allocator, const char* text, std::uint3
     g_cf.created.emplace_back(text);
     return as_ref(g_cf.created.size() - 1);
 }
-void cf_release(const void* ref) { g_cf.released.push_back(text_of(ref)); }
+void cf_release(const void* ref) {
+    g_cf.released.push_back(text_of(ref));
+}
 std::int32_t assertion_create(const void* type, std::uint32_t level, const void* reason,
                               std::uint32_t* id) {
     g_cf.type_seen = text_of(type);
@@ -242,8 +247,8 @@ TEST_F(DarwinGlue, PreventDisplaySleepMakesTheAssertionAndReleasesBothStrings) {
     EXPECT_EQ(g_cf.level_seen, darwin::K_IOPM_ASSERTION_LEVEL_ON);
     EXPECT_EQ(g_cf.encodings, (std::vector<std::uint32_t>{134217984, 134217984}));
     EXPECT_EQ(g_cf.allocators, (std::vector<const void*>{nullptr, nullptr}));
-    EXPECT_EQ(g_cf.released,
-              (std::vector<std::string>{"PreventUserIdleDisplaySleep", "Daneth Player is playing video"}));
+    EXPECT_EQ(g_cf.released, (std::vector<std::string>{"PreventUserIdleDisplaySleep",
+                                                       "Daneth Player is playing video"}));
 
     g_cf = CfState{};
     darwin::prevent_display_sleep(QStringLiteral("Lecture \u00e0 venir"), &iokit, &cf);
@@ -252,8 +257,9 @@ TEST_F(DarwinGlue, PreventDisplaySleepMakesTheAssertionAndReleasesBothStrings) {
 
 TEST_F(DarwinGlue, FailuresStillReleaseWhatWasCreated) {
     g_cf.assertion_status = 3;
-    expect_os_error([&] { darwin::prevent_display_sleep(darwin::DISPLAY_SLEEP_REASON, &iokit, &cf); },
-                    "IOPMAssertionCreateWithName failed");
+    expect_os_error(
+        [&] { darwin::prevent_display_sleep(darwin::DISPLAY_SLEEP_REASON, &iokit, &cf); },
+        "IOPMAssertionCreateWithName failed");
     EXPECT_EQ(g_cf.released.size(), 2u);
     EXPECT_EQ(g_cf.released.front(), "PreventUserIdleDisplaySleep");
 
@@ -297,7 +303,8 @@ TEST_F(DarwinGlue, WithoutLibrariesEveryCallFailsOffMacOs) {
     expect_os_error([] { darwin::_lib(QStringLiteral("iokit")); }, message);
     expect_os_error([] { darwin::prevent_display_sleep(); }, message);
     // Only the missing library fails: with IOKit handed in, Core Foundation is still looked up.
-    expect_os_error([&] { darwin::prevent_display_sleep(darwin::DISPLAY_SLEEP_REASON, &iokit); }, message);
+    expect_os_error([&] { darwin::prevent_display_sleep(darwin::DISPLAY_SLEEP_REASON, &iokit); },
+                    message);
     expect_os_error([] { darwin::allow_display_sleep(1); }, message);
     expect_os_error([] { darwin::opengl_symbol(QStringLiteral("glClear")); }, message);
     EXPECT_TRUE(g_cf.created.empty());
