@@ -98,9 +98,9 @@ void install_fault_handler(std::FILE* file, bool /*all_threads*/) {
     // A signal handler can only walk the stack of the thread that faulted.
     g_fault_fd = fileno(file);
 #if defined(Q_OS_WIN)
+    // Memory, arithmetic and instruction faults arrive as system exceptions; abort as a signal.
     SetUnhandledExceptionFilter(on_exception);
-    for (int sig : {SIGSEGV, SIGFPE, SIGILL, SIGABRT})
-        std::signal(sig, on_signal);
+    std::signal(SIGABRT, on_signal);
 #else
     {
         void* warm[1];

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <chrono>
 #include <filesystem>
 
 #if !defined(Q_OS_WIN)
