@@ -4,6 +4,8 @@
 #include "app/debug.h"
 #include "dialogs/prompter.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/crashlog.h"
+#include "platform/paths.h"
 #include "platform/runtime.h"
 #include "translations.h"
 #include "video/mpv_api.h"
@@ -87,6 +89,8 @@ int run(int argc, char** argv) {
 
     if (const auto& error = MPV_LOAD_ERROR())
         _report_mpv_load_error_and_exit(*error);
+
+    runtime::enable_crash_log(paths::get_log_dir()); // none on Linux; the result is not needed
 
     const auto window = start_main_window(app, language);
     return app.exec();

@@ -1,8 +1,38 @@
 #include "platform/runtime.h"
 
+#include "platform/_win32.h"
 #include "platform/constants.h"
+#include "platform/fsutil.h"
+
+#if defined(Q_OS_MACOS)
+#include <QSurfaceFormat>
+#endif
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#endif
 
 namespace runtime {
+
+bool Win32ShellGlue::has_package_identity() {
+    return win32::has_package_identity();
+}
+
+void Win32ShellGlue::set_app_user_model_id(const QString& aumid) {
+    win32::set_app_user_model_id(aumid);
+}
+
+void _mac_gl_defaults() {
+#if defined(Q_OS_MACOS)
+    // macOS offers OpenGL 4.1 only as a core profile.
+    QSurfaceFormat format;
+    format.setVersion(MAC_GL_VERSION.first, MAC_GL_VERSION.second);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    format.setSwapInterval(MAC_GL_SWAP_INTERVAL);
+    QSurfaceFormat::setDefaultFormat(format);
+#else
+    throw fsutil::OsError(QStringLiteral("macOS OpenGL setup on ") + platform::running_system());
+#endif
+}
 
 void _stdio_never_raises() {
     // C++ streams write bytes and never fail on unencodable characters; on Windows the console
@@ -18,14 +48,17 @@ void prepare_process(const OsName& os_name, Win32Shell* win32, const std::functi
         try {
             if (mac_gl)
                 mac_gl();
+            else
+                _mac_gl_defaults();
         } catch (...) {
         }
         return;
     }
     if (os == QLatin1String("win32")) {
         _stdio_never_raises();
+        Win32ShellGlue real;
         if (!win32)
-            return; // the real shell glue exists only in Windows builds
+            win32 = &real;
         try {
             if (!win32->has_package_identity())
                 win32->set_app_user_model_id(platform_constants::WINDOWS_AUMID);

@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 
 #include <functional>
+#include <utility>
 
 namespace runtime {
 
@@ -15,11 +16,26 @@ public:
     virtual void set_app_user_model_id(const QString& aumid) = 0;
 };
 
+// The shell calls of the Windows glue module.
+class Win32ShellGlue : public Win32Shell {
+public:
+    bool has_package_identity() override;
+    void set_app_user_model_id(const QString& aumid) override;
+};
+
+// OpenGL surface the macOS video surface needs; set before the Qt application object exists.
+inline constexpr std::pair<int, int> MAC_GL_VERSION = {4, 1};
+inline constexpr int MAC_GL_SWAP_INTERVAL = 1;
+
+// macOS: makes the surface above Qt's default. Elsewhere throws fsutil::OsError.
+void _mac_gl_defaults();
+
 // Writes to standard output and error never fail on characters the console cannot show.
 void _stdio_never_raises();
 
 // macOS: OpenGL surface defaults; Windows: console streams and the application identity;
-// Linux: nothing. `win32` and `mac_gl` replace the real glue (nullptr / empty for the real one).
+// Linux: nothing. `win32` and `mac_gl` replace the real glue (nullptr / empty for the real one:
+// Win32ShellGlue and _mac_gl_defaults).
 void prepare_process(const OsName& os_name = std::nullopt, Win32Shell* win32 = nullptr,
                      const std::function<void()>& mac_gl = {});
 

@@ -1,0 +1,43 @@
+#pragma once
+// macOS framework calls bound at run time: holding the display awake and OpenGL symbol lookup.
+// Without libraries handed in, the frameworks are loaded from the system; on any other system
+// that throws fsutil::OsError("Apple framework call on linux").
+
+#include "platform/nativelib.h"
+
+#include <QString>
+#include <cstdint>
+#include <map>
+
+namespace darwin {
+
+// Short name -> framework binary.
+const std::map<QString, QString>& _FRAMEWORKS();
+inline constexpr std::uint32_t K_CF_STRING_ENCODING_UTF8 = 134217984;
+inline const QString DISPLAY_SLEEP_ASSERTION = QStringLiteral("PreventUserIdleDisplaySleep");
+inline constexpr std::uint32_t K_IOPM_ASSERTION_LEVEL_ON = 255;
+inline const QString DISPLAY_SLEEP_REASON = QStringLiteral("Daneth Player is playing video");
+
+// Signatures of the bound functions.
+using IOPMAssertionCreateWithNameFn = std::int32_t (*)(const void* type, std::uint32_t level,
+                                                       const void* reason, std::uint32_t* id);
+using IOPMAssertionReleaseFn = std::int32_t (*)(std::uint32_t id);
+using CFStringCreateWithCStringFn = const void* (*)(const void* allocator, const char* text,
+                                                    std::uint32_t encoding);
+using CFReleaseFn = void (*)(const void* object);
+
+// The framework of that short name, loaded once and kept for the process.
+const platform::NativeLibrary& _lib(const QString& name);
+
+// Creates a display-sleep assertion and answers its id; the caller releases it exactly once.
+// Throws fsutil::OsError when a string or the assertion cannot be made.
+std::uint32_t prevent_display_sleep(const QString& reason = DISPLAY_SLEEP_REASON,
+                                    const platform::NativeLibrary* iokit = nullptr,
+                                    const platform::NativeLibrary* cf = nullptr);
+// True when the system released the assertion.
+bool allow_display_sleep(std::uint32_t assertion_id,
+                         const platform::NativeLibrary* iokit = nullptr);
+// Address of an OpenGL function, 0 when the library has none.
+std::uintptr_t opengl_symbol(const QString& name, const platform::NativeLibrary* opengl = nullptr);
+
+} // namespace darwin
