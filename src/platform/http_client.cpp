@@ -19,19 +19,32 @@ HttpError::HttpError(ErrorKind kind, const QString& message, long status)
 
 QString HttpError::type_name() const {
     switch (kind_) {
-    case ErrorKind::InvalidUrl: return QStringLiteral("InvalidURL");
-    case ErrorKind::UnsupportedScheme: return QStringLiteral("InvalidSchema");
-    case ErrorKind::InvalidHeader: return QStringLiteral("InvalidHeader");
-    case ErrorKind::Timeout: return QStringLiteral("Timeout");
-    case ErrorKind::Connection: return QStringLiteral("ConnectionError");
-    case ErrorKind::Tls: return QStringLiteral("SSLError");
-    case ErrorKind::Proxy: return QStringLiteral("ProxyError");
-    case ErrorKind::TooManyRedirects: return QStringLiteral("TooManyRedirects");
-    case ErrorKind::HttpStatus: return QStringLiteral("HTTPError");
-    case ErrorKind::TooLarge: return QStringLiteral("ContentTooLarge");
-    case ErrorKind::ContentDecoding: return QStringLiteral("ContentDecodingError");
-    case ErrorKind::Cancelled: return QStringLiteral("Cancelled");
-    case ErrorKind::Other: break;
+    case ErrorKind::InvalidUrl:
+        return QStringLiteral("InvalidURL");
+    case ErrorKind::UnsupportedScheme:
+        return QStringLiteral("InvalidSchema");
+    case ErrorKind::InvalidHeader:
+        return QStringLiteral("InvalidHeader");
+    case ErrorKind::Timeout:
+        return QStringLiteral("Timeout");
+    case ErrorKind::Connection:
+        return QStringLiteral("ConnectionError");
+    case ErrorKind::Tls:
+        return QStringLiteral("SSLError");
+    case ErrorKind::Proxy:
+        return QStringLiteral("ProxyError");
+    case ErrorKind::TooManyRedirects:
+        return QStringLiteral("TooManyRedirects");
+    case ErrorKind::HttpStatus:
+        return QStringLiteral("HTTPError");
+    case ErrorKind::TooLarge:
+        return QStringLiteral("ContentTooLarge");
+    case ErrorKind::ContentDecoding:
+        return QStringLiteral("ContentDecodingError");
+    case ErrorKind::Cancelled:
+        return QStringLiteral("Cancelled");
+    case ErrorKind::Other:
+        break;
     }
     return QStringLiteral("RequestException");
 }
@@ -55,7 +68,9 @@ bool Response::has_header(const QByteArray& name) const {
     return false;
 }
 
-QString Response::content_type() const { return QString::fromLatin1(header("Content-Type")); }
+QString Response::content_type() const {
+    return QString::fromLatin1(header("Content-Type"));
+}
 
 QString Response::text() const {
     static const QRegularExpression charset_re(QStringLiteral("charset\\s*=\\s*\"?([^\";\\s]+)"),
@@ -119,7 +134,9 @@ void collect_secrets(const QString& url, QStringList& secrets) {
     }
 }
 
-QString fmt_seconds(double s) { return py_float_repr(s); }
+QString fmt_seconds(double s) {
+    return py_float_repr(s);
+}
 
 struct Transfer {
     Transfer(const Request& r, const ChunkFn& f, Response& out) : req(r), on_chunk(f), resp(out) {}
@@ -189,9 +206,11 @@ size_t header_cb(char* data, size_t size, size_t n, void* user) {
         line.chop(1);
     if (line.startsWith("HTTP/")) {
         t.resp.headers.clear();
-        const QList<QByteArray> parts = line.split(' ');
-        t.resp.status = parts.size() > 1 ? parts[1].toLong() : 0;
-        t.resp.reason = parts.size() > 2 ? QString::fromLatin1(line.mid(line.indexOf(' ', line.indexOf(' ') + 1) + 1)) : QString();
+        // "HTTP/1.1 404 Not Found"; HTTP/2 has no reason phrase.
+        const qsizetype sp1 = line.indexOf(' ');
+        const qsizetype sp2 = sp1 < 0 ? -1 : line.indexOf(' ', sp1 + 1);
+        t.resp.status = sp1 < 0 ? 0 : line.mid(sp1 + 1, sp2 < 0 ? -1 : sp2 - sp1 - 1).toLong();
+        t.resp.reason = sp2 < 0 ? QString() : QString::fromLatin1(line.mid(sp2 + 1)).trimmed();
         return len;
     }
     if (line.isEmpty())
@@ -246,8 +265,8 @@ int progress_cb(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
             t.touch();
         return 0;
     }
-    const double idle = std::chrono::duration<double>(std::chrono::steady_clock::now() -
-                                                      t.last_activity).count();
+    const double idle =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t.last_activity).count();
     if (idle > t.read_timeout) {
         t.stalled = true;
         return 1;
@@ -257,7 +276,8 @@ int progress_cb(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 ErrorKind kind_of(CURLcode rc) {
     switch (rc) {
-    case CURLE_OPERATION_TIMEDOUT: return ErrorKind::Timeout;
+    case CURLE_OPERATION_TIMEDOUT:
+        return ErrorKind::Timeout;
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT:
     case CURLE_SEND_ERROR:
@@ -285,17 +305,58 @@ ErrorKind kind_of(CURLcode rc) {
     case CURLE_COULDNT_RESOLVE_PROXY:
     case CURLE_PROXY:
         return ErrorKind::Proxy;
-    case CURLE_UNSUPPORTED_PROTOCOL: return ErrorKind::UnsupportedScheme;
-    case CURLE_URL_MALFORMAT: return ErrorKind::InvalidUrl;
-    case CURLE_TOO_MANY_REDIRECTS: return ErrorKind::TooManyRedirects;
-    case CURLE_BAD_CONTENT_ENCODING: return ErrorKind::ContentDecoding;
-    default: return ErrorKind::Other;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        return ErrorKind::UnsupportedScheme;
+    case CURLE_URL_MALFORMAT:
+        return ErrorKind::InvalidUrl;
+    case CURLE_TOO_MANY_REDIRECTS:
+        return ErrorKind::TooManyRedirects;
+    case CURLE_BAD_CONTENT_ENCODING:
+        return ErrorKind::ContentDecoding;
+    default:
+        return ErrorKind::Other;
     }
 }
 
+QString standard_reason(long status) {
+    switch (status) {
+    case 400:
+        return QStringLiteral("Bad Request");
+    case 401:
+        return QStringLiteral("Unauthorized");
+    case 403:
+        return QStringLiteral("Forbidden");
+    case 404:
+        return QStringLiteral("Not Found");
+    case 405:
+        return QStringLiteral("Method Not Allowed");
+    case 407:
+        return QStringLiteral("Proxy Authentication Required");
+    case 408:
+        return QStringLiteral("Request Timeout");
+    case 410:
+        return QStringLiteral("Gone");
+    case 429:
+        return QStringLiteral("Too Many Requests");
+    case 500:
+        return QStringLiteral("Internal Server Error");
+    case 502:
+        return QStringLiteral("Bad Gateway");
+    case 503:
+        return QStringLiteral("Service Unavailable");
+    case 504:
+        return QStringLiteral("Gateway Timeout");
+    default:
+        return {};
+    }
+}
+
+// "404 Client Error: Not Found", without the URL (it may carry credentials).
 QString status_text(long status, const QString& reason) {
-    const QString side = status < 500 ? QStringLiteral("Client Error") : QStringLiteral("Server Error");
-    return QStringLiteral("%1 %2: %3").arg(status).arg(side, reason.trimmed());
+    const QString side =
+        status < 500 ? QStringLiteral("Client Error") : QStringLiteral("Server Error");
+    const QString why = reason.trimmed().isEmpty() ? standard_reason(status) : reason.trimmed();
+    return QStringLiteral("%1 %2: %3").arg(status).arg(side, why);
 }
 
 struct CurlHandle {
@@ -340,8 +401,8 @@ Response get(const Request& req, const ChunkFn& on_chunk) {
                             scrub(QStringLiteral("Invalid header '%1'").arg(name.left(64))));
         if (name.compare(QLatin1String("User-Agent"), Qt::CaseInsensitive) == 0)
             has_ua_header = true;
-        const QByteArray line = value.isEmpty() ? name.toUtf8() + ';'
-                                                : name.toUtf8() + ": " + value.toUtf8();
+        const QByteArray line =
+            value.isEmpty() ? name.toUtf8() + ';' : name.toUtf8() + ": " + value.toUtf8();
         header_list.l = curl_slist_append(header_list.l, line.constData());
     }
     if (!req.user_agent.isEmpty() &&
@@ -418,11 +479,13 @@ Response get(const Request& req, const ChunkFn& on_chunk) {
     if (t.cancelled)
         throw HttpError(ErrorKind::Cancelled, QStringLiteral("Request cancelled"), resp.status);
     if (t.stalled)
-        throw HttpError(ErrorKind::Timeout,
-                        QStringLiteral("Read timed out (read timeout=%1s)").arg(fmt_seconds(t.read_timeout)),
-                        resp.status);
+        throw HttpError(
+            ErrorKind::Timeout,
+            QStringLiteral("Read timed out (read timeout=%1s)").arg(fmt_seconds(t.read_timeout)),
+            resp.status);
     if (t.status_failed)
-        throw HttpError(ErrorKind::HttpStatus, scrub(status_text(resp.status, resp.reason)), resp.status);
+        throw HttpError(ErrorKind::HttpStatus, scrub(status_text(resp.status, resp.reason)),
+                        resp.status);
     if (t.too_large)
         throw HttpError(ErrorKind::TooLarge,
                         QStringLiteral("Response body larger than %1 bytes").arg(req.max_bytes),
@@ -439,25 +502,39 @@ Response get(const Request& req, const ChunkFn& on_chunk) {
         QString message;
         switch (kind) {
         case ErrorKind::Timeout:
-            message = QStringLiteral("Timed out (timeout=%1s): %2").arg(fmt_seconds(connect_timeout), detail);
+            message = QStringLiteral("Timed out (timeout=%1s): %2")
+                          .arg(fmt_seconds(connect_timeout), detail);
             break;
-        case ErrorKind::Connection: message = QStringLiteral("Connection failed: ") + detail; break;
-        case ErrorKind::Tls: message = QStringLiteral("TLS failure: ") + detail; break;
-        case ErrorKind::Proxy: message = QStringLiteral("Proxy failure: ") + detail; break;
+        case ErrorKind::Connection:
+            message = QStringLiteral("Connection failed: ") + detail;
+            break;
+        case ErrorKind::Tls:
+            message = QStringLiteral("TLS failure: ") + detail;
+            break;
+        case ErrorKind::Proxy:
+            message = QStringLiteral("Proxy failure: ") + detail;
+            break;
         case ErrorKind::UnsupportedScheme:
             message = QStringLiteral("Unsupported URL scheme: ") + detail;
             break;
-        case ErrorKind::InvalidUrl: message = QStringLiteral("Invalid URL: ") + detail; break;
-        case ErrorKind::TooManyRedirects: message = QStringLiteral("Too many redirects: ") + detail; break;
+        case ErrorKind::InvalidUrl:
+            message = QStringLiteral("Invalid URL: ") + detail;
+            break;
+        case ErrorKind::TooManyRedirects:
+            message = QStringLiteral("Too many redirects: ") + detail;
+            break;
         case ErrorKind::ContentDecoding:
             message = QStringLiteral("Could not decode the body: ") + detail;
             break;
-        default: message = detail; break;
+        default:
+            message = detail;
+            break;
         }
         throw HttpError(kind, scrub(message), resp.status);
     }
     if (req.fail_on_status && resp.status >= 400)
-        throw HttpError(ErrorKind::HttpStatus, scrub(status_text(resp.status, resp.reason)), resp.status);
+        throw HttpError(ErrorKind::HttpStatus, scrub(status_text(resp.status, resp.reason)),
+                        resp.status);
     return resp;
 }
 

@@ -45,10 +45,10 @@ struct Request {
 
 struct Response {
     long status = 0;
-    QString reason;     // the status line's reason phrase
-    QString url;        // the final URL after redirects
+    QString reason;                                         // the status line's reason phrase
+    QString url;                                            // the final URL after redirects
     std::vector<std::pair<QByteArray, QByteArray>> headers; // of the final response
-    QByteArray body;    // only when no chunk callback was given
+    QByteArray body;                                        // only when no chunk callback was given
 
     // First header of that name, compared without case; empty when absent.
     QByteArray header(const QByteArray& name) const;
@@ -62,13 +62,13 @@ enum class ErrorKind {
     InvalidUrl,        // not a URL, or no host
     UnsupportedScheme, // neither http nor https
     InvalidHeader,
-    Timeout,           // connect time-out or a wait for data that ran out
-    Connection,        // resolution, refusal, reset, a reply that broke off
-    Tls,               // handshake or certificate verification
+    Timeout,    // connect time-out or a wait for data that ran out
+    Connection, // resolution, refusal, reset, a reply that broke off
+    Tls,        // handshake or certificate verification
     Proxy,
     TooManyRedirects,
-    HttpStatus,        // final status 400 or above
-    TooLarge,          // body over max_bytes (announced or received)
+    HttpStatus, // final status 400 or above
+    TooLarge,   // body over max_bytes (announced or received)
     ContentDecoding,
     Cancelled,
     Other,

@@ -75,16 +75,19 @@ void BinaryDownloader::run() {
         QFile part(_part);
         auto open_part = [&] {
             if (!part.isOpen() && !part.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                throw fsutil::OsError(QStringLiteral("cannot write '%1': %2").arg(_part, part.errorString()));
+                throw fsutil::OsError(
+                    QStringLiteral("cannot write '%1': %2").arg(_part, part.errorString()));
         };
         http::get(req, [&](QByteArrayView chunk) {
             open_part();
             if (part.write(chunk.data(), chunk.size()) != chunk.size())
-                throw fsutil::OsError(QStringLiteral("cannot write '%1': %2").arg(_part, part.errorString()));
+                throw fsutil::OsError(
+                    QStringLiteral("cannot write '%1': %2").arg(_part, part.errorString()));
         });
         open_part(); // an empty body still gives an (empty) part file
         if (!part.flush())
-            throw fsutil::OsError(QStringLiteral("cannot write '%1': %2").arg(_part, part.errorString()));
+            throw fsutil::OsError(
+                QStringLiteral("cannot write '%1': %2").arg(_part, part.errorString()));
         part.close();
         if (QFileInfo(_part).size() == 0)
             throw CheckFailed("Download completed but file is empty");
@@ -111,8 +114,9 @@ void BinaryDownloader::run() {
         _emit(&BinaryDownloader::error, msg);
     } catch (const CheckFailed& e) {
         _discard_part();
-        _emit(&BinaryDownloader::error, QStringLiteral("Failed to download '%1' to '%2': Exception: %3")
-                                            .arg(shown_url, dest, QString::fromUtf8(e.what())));
+        _emit(&BinaryDownloader::error,
+              QStringLiteral("Failed to download '%1' to '%2': Exception: %3")
+                  .arg(shown_url, dest, QString::fromUtf8(e.what())));
     } catch (...) {
         _discard_part();
         const WorkerError err = current_worker_error();

@@ -41,7 +41,8 @@ QByteArray percent_decode(const QString& text) {
     QByteArray out;
     out.reserve(in.size());
     for (qsizetype i = 0; i < in.size(); ++i) {
-        if (in[i] == '%' && i + 2 < in.size() && hex_value(in[i + 1]) >= 0 && hex_value(in[i + 2]) >= 0) {
+        if (in[i] == '%' && i + 2 < in.size() && hex_value(in[i + 1]) >= 0 &&
+            hex_value(in[i + 2]) >= 0) {
             out += static_cast<char>(hex_value(in[i + 1]) * 16 + hex_value(in[i + 2]));
             i += 2;
         } else {
@@ -84,7 +85,8 @@ IconLoader::IconLoader(const QString& logo_url, const QString& cache_dir, const 
     : QThread(nullptr), logo_url(logo_url), cache_dir(cache_dir), proxies(proxies) {}
 
 QString IconLoader::cache_file_for(const QString& cache_dir, const QString& logo_url) {
-    const QByteArray md5 = QCryptographicHash::hash(logo_url.toUtf8(), QCryptographicHash::Md5).toHex();
+    const QByteArray md5 =
+        QCryptographicHash::hash(logo_url.toUtf8(), QCryptographicHash::Md5).toHex();
     return QDir(cache_dir).filePath(QString::fromLatin1(md5) + QStringLiteral(".png"));
 }
 
@@ -122,7 +124,8 @@ QByteArray IconLoader::decode_data_uri(const QString& uri) {
     const QString payload = comma < 0 ? QString() : uri.mid(comma + 1);
     if (payload.isEmpty())
         throw std::runtime_error("data URI has no payload");
-    return header.contains(QLatin1String("base64")) ? lenient_base64(payload) : percent_decode(payload);
+    return header.contains(QLatin1String("base64")) ? lenient_base64(payload)
+                                                    : percent_decode(payload);
 }
 
 void IconLoader::report(const QString& path) {
@@ -143,7 +146,8 @@ void IconLoader::run() {
         auto store = [&](const QByteArray& data) {
             // The cache folder is made by the loader's users; a missing one is a failure.
             if (!QFileInfo(cache_dir).isDir())
-                throw fsutil::OsError(QStringLiteral("No such file or directory: '%1'").arg(cache_dir), ENOENT);
+                throw fsutil::OsError(
+                    QStringLiteral("No such file or directory: '%1'").arg(cache_dir), ENOENT);
             fsutil::write_file_atomic(cache_file, data);
         };
         if (logo_url.startsWith(QLatin1String("data:"))) {

@@ -18,13 +18,15 @@ public:
     // Logos come from playlists; a larger body is refused.
     static constexpr std::int64_t MAX_BYTES = 4 * 1024 * 1024;
 
-    IconLoader(const QString& logo_url, const QString& cache_dir, const Proxies& proxies = std::nullopt);
+    IconLoader(const QString& logo_url, const QString& cache_dir,
+               const Proxies& proxies = std::nullopt);
 
     // Sets the flag and returns; no signal comes after the loader has seen it.
     void cancel() { _cancelled = true; }
 
     // Whether `content` is an image the cache may keep.
-    static bool _is_image_payload(const QByteArray& content, const QString& content_type = QString());
+    static bool _is_image_payload(const QByteArray& content,
+                                  const QString& content_type = QString());
     // "<md5 of the URL's UTF-8 bytes>.png" inside `cache_dir`.
     static QString cache_file_for(const QString& cache_dir, const QString& logo_url);
     // The bytes of a data: URI; throws std::runtime_error with the failure's text.

@@ -28,7 +28,8 @@ nlohmann::ordered_json parse_utf8_json(const QByteArray& bytes) {
 
 } // namespace
 
-JsonObjectFetcher::JsonObjectFetcher(const QString& url, double timeout) : url(url), timeout(timeout) {}
+JsonObjectFetcher::JsonObjectFetcher(const QString& url, double timeout)
+    : url(url), timeout(timeout) {}
 
 void JsonObjectFetcher::run() {
     try {
@@ -46,7 +47,8 @@ void JsonObjectFetcher::run() {
         _emit(&JsonObjectFetcher::resultReady,
               doc.is_object() ? std::move(doc) : nlohmann::ordered_json::object());
     } catch (const std::length_error& e) {
-        _emit(&JsonObjectFetcher::error, WorkerError{QStringLiteral("ValueError"), QString::fromUtf8(e.what())});
+        _emit(&JsonObjectFetcher::error,
+              WorkerError{QStringLiteral("ValueError"), QString::fromUtf8(e.what())});
     } catch (const DecodeError& e) {
         _emit(&JsonObjectFetcher::error,
               WorkerError{QStringLiteral("UnicodeDecodeError"), QString::fromUtf8(e.what())});

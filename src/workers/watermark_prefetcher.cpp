@@ -34,16 +34,19 @@ bool WatermarkPrefetcher::attempt(const QString& url, const QString& sha256, con
         QFile part(part_name);
         auto open_part = [&] {
             if (!part.isOpen() && !part.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                throw fsutil::OsError(QStringLiteral("cannot write '%1': %2").arg(part_name, part.errorString()));
+                throw fsutil::OsError(
+                    QStringLiteral("cannot write '%1': %2").arg(part_name, part.errorString()));
         };
         http::get(req, [&](QByteArrayView chunk) {
             open_part();
             if (part.write(chunk.data(), chunk.size()) != chunk.size())
-                throw fsutil::OsError(QStringLiteral("cannot write '%1': %2").arg(part_name, part.errorString()));
+                throw fsutil::OsError(
+                    QStringLiteral("cannot write '%1': %2").arg(part_name, part.errorString()));
         });
         open_part();
         if (!part.flush())
-            throw fsutil::OsError(QStringLiteral("cannot write '%1': %2").arg(part_name, part.errorString()));
+            throw fsutil::OsError(
+                QStringLiteral("cannot write '%1': %2").arg(part_name, part.errorString()));
     }
     if (sha256_file_hex(part_name) == sha256) {
         fsutil::atomic_replace(part_name, dest);
@@ -60,9 +63,11 @@ void WatermarkPrefetcher::run() {
             return;
         if (entry.embedded.value_or(false))
             continue;
-        if (!entry.sha256 || entry.sha256->isEmpty() || !entry.image_url || entry.image_url->isEmpty())
+        if (!entry.sha256 || entry.sha256->isEmpty() || !entry.image_url ||
+            entry.image_url->isEmpty())
             continue;
-        const QString dest = _cache_path_fn(*entry.sha256, *entry.image_url); // a failure ends the run
+        const QString dest =
+            _cache_path_fn(*entry.sha256, *entry.image_url); // a failure ends the run
         if (QFileInfo::exists(dest))
             continue;
         const QString part = part_path(dest);

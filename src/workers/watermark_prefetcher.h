@@ -44,5 +44,6 @@ protected:
     void run() override;
 
 private:
-    bool attempt(const QString& url, const QString& sha256, const QString& dest, const QString& part);
+    bool attempt(const QString& url, const QString& sha256, const QString& dest,
+                 const QString& part);
 };

@@ -47,7 +47,9 @@ std::shared_mutex& emission_gate() {
     return *gate;
 }
 
-bool shutting_down() { return g_shutting_down.load(); }
+bool shutting_down() {
+    return g_shutting_down.load();
+}
 
 void install_shutdown_hooks() {
     static std::once_flag once;
@@ -61,7 +63,9 @@ void install_shutdown_hooks() {
 
 } // namespace worker_detail
 
-_DaemonWorker::_DaemonWorker() { worker_detail::install_shutdown_hooks(); }
+_DaemonWorker::_DaemonWorker() {
+    worker_detail::install_shutdown_hooks();
+}
 
 _DaemonWorker::~_DaemonWorker() = default;
 
@@ -112,7 +116,9 @@ bool _DaemonWorker::isRunning() const {
     return state->running;
 }
 
-void _DaemonWorker::terminate() { _cancelled = true; }
+void _DaemonWorker::terminate() {
+    _cancelled = true;
+}
 
 bool _DaemonWorker::wait(std::optional<int> msecs) {
     const auto state = _thread;
@@ -129,4 +135,6 @@ bool _DaemonWorker::wait(std::optional<int> msecs) {
     return !isRunning();
 }
 
-void _DaemonWorker::run() { throw std::logic_error(""); }
+void _DaemonWorker::run() {
+    throw std::logic_error("");
+}

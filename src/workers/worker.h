@@ -49,8 +49,7 @@ public:
     ~_DaemonWorker() override;
 
     // Makes a daemon worker owned by shared pointers (start needs that).
-    template <typename T, typename... Args>
-    static std::shared_ptr<T> create(Args&&... args) {
+    template <typename T, typename... Args> static std::shared_ptr<T> create(Args&&... args) {
         return std::shared_ptr<T>(new T(std::forward<Args>(args)...), &_DaemonWorker::dispose);
     }
 
@@ -91,8 +90,7 @@ private:
 
 // Gives up a thread worker: asks it to stop when it can (`cancel`), waits up to `wait_msecs`
 // while it runs, and deletes it at once when it has ended, else after its `finished`.
-template <typename W>
-void retire_thread_worker(W* worker, int wait_msecs = 0) {
+template <typename W> void retire_thread_worker(W* worker, int wait_msecs = 0) {
     if (!worker)
         return;
     if constexpr (requires { worker->cancel(); })

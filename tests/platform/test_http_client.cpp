@@ -21,8 +21,7 @@ using http::HttpError;
 using json = nlohmann::ordered_json;
 
 // Runs `fn`, expects an HttpError and returns it.
-template <typename Fn>
-HttpError expect_error(Fn&& fn) {
+template <typename Fn> HttpError expect_error(Fn&& fn) {
     try {
         fn();
     } catch (const HttpError& e) {
@@ -33,9 +32,11 @@ HttpError expect_error(Fn&& fn) {
 }
 
 const char* kind_name(ErrorKind k) {
-    static const char* names[] = {"InvalidUrl", "UnsupportedScheme", "InvalidHeader", "Timeout",
-                                  "Connection", "Tls", "Proxy", "TooManyRedirects", "HttpStatus",
-                                  "TooLarge", "ContentDecoding", "Cancelled", "Other"};
+    static const char* names[] = {"InvalidUrl", "UnsupportedScheme", "InvalidHeader",
+                                  "Timeout",    "Connection",        "Tls",
+                                  "Proxy",      "TooManyRedirects",  "HttpStatus",
+                                  "TooLarge",   "ContentDecoding",   "Cancelled",
+                                  "Other"};
     return names[static_cast<int>(k)];
 }
 
@@ -74,7 +75,9 @@ protected:
         server_->clear_requests();
     }
     static QString url(const char* path) { return server_->url(QString::fromLatin1(path)); }
-    static void route(const char* path, const json& r) { server_->set_route(QString::fromLatin1(path), r); }
+    static void route(const char* path, const json& r) {
+        server_->set_route(QString::fromLatin1(path), r);
+    }
     static http::Request req(const char* path, double timeout = 5.0) {
         http::Request r;
         r.url = url(path);
@@ -88,7 +91,8 @@ protected:
 TestHttpServer* HttpClient::server_ = nullptr;
 
 TEST_F(HttpClient, SendsHeadersAndReturnsBodyAndResponseHeaders) {
-    route("/a", {{"body", "hello"}, {"headers", {{"Content-Type", "text/plain; charset=utf-8"}, {"X-Extra", "1"}}}});
+    route("/a", {{"body", "hello"},
+                 {"headers", {{"Content-Type", "text/plain; charset=utf-8"}, {"X-Extra", "1"}}}});
     auto r = req("/a");
     r.user_agent = QStringLiteral("probe/2");
     r.headers = {{QStringLiteral("X-Token"), QStringLiteral("abc")}};
@@ -146,7 +150,8 @@ TEST_F(HttpClient, ErrorStatusesFailAndCanBeAccepted) {
     for (const auto& c : cases) {
         route("/s", {{"status", c.status}, {"body", "oops"}});
         bool chunk_seen = false;
-        const auto e = expect_error([&] { http::get(req("/s"), [&](QByteArrayView) { chunk_seen = true; }); });
+        const auto e =
+            expect_error([&] { http::get(req("/s"), [&](QByteArrayView) { chunk_seen = true; }); });
         EXPECT_EQ(e.kind(), ErrorKind::HttpStatus) << c.status;
         EXPECT_EQ(e.status(), c.status);
         EXPECT_EQ(e.message(), QString::fromLatin1(c.text));
@@ -173,11 +178,13 @@ TEST_F(HttpClient, FollowsRedirectsOnlyToHttpAndHttps) {
     EXPECT_EQ(resp.body, "arrived");
     EXPECT_TRUE(resp.url.endsWith(QStringLiteral("/final")));
 
-    for (const char* target : {"file:///etc/hostname", "ftp://127.0.0.1/x", "gopher://127.0.0.1/x"}) {
+    for (const char* target :
+         {"file:///etc/hostname", "ftp://127.0.0.1/x", "gopher://127.0.0.1/x"}) {
         route("/evil", {{"redirect", target}});
         std::string got;
         const auto e = expect_error([&] {
-            http::get(req("/evil"), [&](QByteArrayView c) { got.append(c.data(), size_t(c.size())); });
+            http::get(req("/evil"),
+                      [&](QByteArrayView c) { got.append(c.data(), size_t(c.size())); });
         });
         EXPECT_EQ(e.kind(), ErrorKind::UnsupportedScheme) << target << " " << kind_name(e.kind());
         EXPECT_TRUE(got.empty());
@@ -231,7 +238,8 @@ TEST_F(HttpClient, SizeCapByAnnouncedLengthAndWhileStreaming) {
     size_t delivered = 0;
     auto r = req("/n");
     r.max_bytes = 999;
-    auto e = expect_error([&] { http::get(r, [&](QByteArrayView c) { delivered += size_t(c.size()); }); });
+    auto e = expect_error(
+        [&] { http::get(r, [&](QByteArrayView c) { delivered += size_t(c.size()); }); });
     EXPECT_EQ(e.kind(), ErrorKind::TooLarge);
     EXPECT_EQ(delivered, 0u) << "the announced length is refused before the body";
 
@@ -239,7 +247,8 @@ TEST_F(HttpClient, SizeCapByAnnouncedLengthAndWhileStreaming) {
     delivered = 0;
     r = req("/chunked");
     r.max_bytes = 100000;
-    e = expect_error([&] { http::get(r, [&](QByteArrayView c) { delivered += size_t(c.size()); }); });
+    e = expect_error(
+        [&] { http::get(r, [&](QByteArrayView c) { delivered += size_t(c.size()); }); });
     EXPECT_EQ(e.kind(), ErrorKind::TooLarge);
     EXPECT_LE(delivered, 100000u);
 
@@ -293,7 +302,8 @@ TEST_F(HttpClient, ReadTimeoutOnSilentServerAndStalledBody) {
 
     route("/stall", {{"body", big_text(100000)}, {"stall_after", 20000}});
     size_t got = 0;
-    e = expect_error([&] { http::get(req("/stall", 0.5), [&](QByteArrayView c) { got += size_t(c.size()); }); });
+    e = expect_error(
+        [&] { http::get(req("/stall", 0.5), [&](QByteArrayView c) { got += size_t(c.size()); }); });
     EXPECT_EQ(e.kind(), ErrorKind::Timeout);
     EXPECT_EQ(got, 20000u);
 
@@ -352,11 +362,13 @@ TEST_F(HttpClient, ErrorTextsCarryNoCredentials) {
     };
     http::Request r;
     r.url = QStringLiteral("http://%1:%2@127.0.0.1:%3/get.php?username=%1&password=%2")
-                .arg(secret_user, secret_pw).arg(closed_port());
+                .arg(secret_user, secret_pw)
+                .arg(closed_port());
     check(expect_error([&] { http::get(r); }));
 
     route("/get.php", {{"status", 401}, {"body", "no"}});
-    r.url = url("/get.php") + QStringLiteral("?username=%1&password=%2").arg(secret_user, secret_pw);
+    r.url =
+        url("/get.php") + QStringLiteral("?username=%1&password=%2").arg(secret_user, secret_pw);
     check(expect_error([&] { http::get(r); }));
     r.url = QStringLiteral("ftp://%1:%2@127.0.0.1/x").arg(secret_user, secret_pw);
     check(expect_error([&] { http::get(r); }));
@@ -365,12 +377,15 @@ TEST_F(HttpClient, ErrorTextsCarryNoCredentials) {
     route("/a", {{"body", "x"}});
     r.url = url("/a");
     r.proxies = std::map<QString, QString>{
-        {QStringLiteral("http"), QStringLiteral("http://%1:%2@127.0.0.1:%3").arg(secret_user, secret_pw).arg(closed_port())}};
+        {QStringLiteral("http"), QStringLiteral("http://%1:%2@127.0.0.1:%3")
+                                     .arg(secret_user, secret_pw)
+                                     .arg(closed_port())}};
     check(expect_error([&] { http::get(r); }));
 }
 
 TEST_F(HttpClient, TextUsesDeclaredCharset) {
-    route("/latin", {{"body_b64", "Y2Fm6Q=="}, {"headers", {{"Content-Type", "text/plain; charset=ISO-8859-1"}}}});
+    route("/latin", {{"body_b64", "Y2Fm6Q=="},
+                     {"headers", {{"Content-Type", "text/plain; charset=ISO-8859-1"}}}});
     EXPECT_EQ(http::get(req("/latin")).text(), QStringLiteral("caf\u00e9"));
     route("/utf8", {{"body_b64", "Y2Fmw6k="}, {"headers", {{"Content-Type", "application/json"}}}});
     EXPECT_EQ(http::get(req("/utf8")).text(), QStringLiteral("caf\u00e9"));
@@ -427,11 +442,13 @@ TEST_F(HttpProxy, ProxyCredentialsFromTheProxyUrl) {
     route("/p", {{"body", "ok"}});
     auto r = req("/p");
     const QString port = QString::number(proxy.port());
-    r.proxies = std::map<QString, QString>{{QStringLiteral("http"), QStringLiteral("http://u:p%40ss@127.0.0.1:") + port}};
+    r.proxies = std::map<QString, QString>{
+        {QStringLiteral("http"), QStringLiteral("http://u:p%40ss@127.0.0.1:") + port}};
     EXPECT_EQ(http::get(r).body, "ok");
     EXPECT_EQ(proxy.requests()[0]["headers"]["Proxy-Authorization"], "Basic dTpwQHNz");
 
-    r.proxies = std::map<QString, QString>{{QStringLiteral("http"), QStringLiteral("http://u:wrongpass@127.0.0.1:") + port}};
+    r.proxies = std::map<QString, QString>{
+        {QStringLiteral("http"), QStringLiteral("http://u:wrongpass@127.0.0.1:") + port}};
     const auto e = expect_error([&] { http::get(r); });
     EXPECT_EQ(e.status(), 407);
     EXPECT_FALSE(e.message().contains(QStringLiteral("wrongpass")));

@@ -153,12 +153,15 @@ TEST(DaemonWorker, ThreadKeepsWorkerAliveAfterOwnerDropsItAndDeletesItOnItsOwnTh
 }
 
 TEST(DaemonWorker, JsonObjectFetcherThreadIsNamedAfterItsClass) {
-    server().set_route(QStringLiteral("/silent-named"), {{"no_response", true}, {"stall_seconds", 3}});
-    auto w = _DaemonWorker::create<JsonObjectFetcher>(server().url(QStringLiteral("/silent-named")), 30.0);
+    server().set_route(QStringLiteral("/silent-named"),
+                       {{"no_response", true}, {"stall_seconds", 3}});
+    auto w = _DaemonWorker::create<JsonObjectFetcher>(server().url(QStringLiteral("/silent-named")),
+                                                      30.0);
     w->start();
     bool found = false;
     for (int i = 0; i < 100 && !found; ++i) {
-        for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        for (const QString& task :
+             QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
             QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
             if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "JsonObjectFetch")
                 found = true;
@@ -208,7 +211,8 @@ TEST(ThreadWorker, RetiredWhileRunningFinishesOnItsOwnAndIsDeletedAfterwards) {
 // never answers: it ends at once and cleanly.
 TEST(WorkerExit, ProgramExitsWithWorkersStillWaiting) {
     server().set_route(QStringLiteral("/stalled"), {{"no_response", true}});
-    server().set_route(QStringLiteral("/stalled-body"), {{"body", std::string(100000, 'x')}, {"stall_after", 1000}});
+    server().set_route(QStringLiteral("/stalled-body"),
+                       {{"body", std::string(100000, 'x')}, {"stall_after", 1000}});
     QTemporaryDir dir;
     for (const char* path : {"/stalled", "/stalled-body"}) {
         QProcess probe;

@@ -24,19 +24,26 @@ using worker_test::drain;
 using worker_test::run_to_end;
 using worker_test::server;
 
-QString url(const QString& path) { return server().url(path); }
-void route(const QString& path, const json& r) { server().set_route(path, r); }
+QString url(const QString& path) {
+    return server().url(path);
+}
+void route(const QString& path, const json& r) {
+    server().set_route(path, r);
+}
 
 // Requests the server saw for `path` (query ignored).
 int hits(const QString& path) {
     int n = 0;
     for (const auto& r : server().requests())
-        if (QString::fromStdString(r["path"].get<std::string>()).section(QLatin1Char('?'), 0, 0) == path)
+        if (QString::fromStdString(r["path"].get<std::string>()).section(QLatin1Char('?'), 0, 0) ==
+            path)
             ++n;
     return n;
 }
 
-std::string b64(const QByteArray& b) { return b.toBase64().toStdString(); }
+std::string b64(const QByteArray& b) {
+    return b.toBase64().toStdString();
+}
 
 QByteArray read_file(const QString& path) {
     QFile f(path);
@@ -53,7 +60,8 @@ QString sha256_hex(const QByteArray& data) {
     return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
 }
 
-const QByteArray PNG = QByteArray::fromHex("89504E470D0A1A0A0000000D49484452000000010000000108060000001F15C489");
+const QByteArray PNG =
+    QByteArray::fromHex("89504E470D0A1A0A0000000D49484452000000010000000108060000001F15C489");
 
 // --- JsonObjectFetcher -----------------------------------------------------------------------
 
@@ -66,8 +74,10 @@ ObjectOutcome fetch_object(const QString& path, double timeout = 5.0) {
     auto w = _DaemonWorker::create<JsonObjectFetcher>(url(path), timeout);
     ObjectOutcome out;
     QObject ctx;
-    QObject::connect(w.get(), &JsonObjectFetcher::resultReady, &ctx, [&](const json& j) { out.results.push_back(j); });
-    QObject::connect(w.get(), &JsonObjectFetcher::error, &ctx, [&](const WorkerError& e) { out.errors.push_back(e); });
+    QObject::connect(w.get(), &JsonObjectFetcher::resultReady, &ctx,
+                     [&](const json& j) { out.results.push_back(j); });
+    QObject::connect(w.get(), &JsonObjectFetcher::error, &ctx,
+                     [&](const WorkerError& e) { out.errors.push_back(e); });
     w->start();
     worker_test::finish(w);
     return out;
@@ -101,11 +111,17 @@ TEST(JsonObjectFetcher, BodiesAndTheirOutcomes) {
         bool ok;
         json expected;
     } cases[] = {
-        {"object", {{"body", "{\"a\": 1, \"b\": [true]}"}}, true, json::parse("{\"a\":1,\"b\":[true]}")},
+        {"object",
+         {{"body", "{\"a\": 1, \"b\": [true]}"}},
+         true,
+         json::parse("{\"a\":1,\"b\":[true]}")},
         {"array", {{"body", "[1, 2]"}}, true, json::object()},
         {"number", {{"body", "42"}}, true, json::object()},
         {"null", {{"body", "null"}}, true, json::object()},
-        {"gzip", {{"body", "{\"z\": \"zipped\"}"}, {"gzip", true}}, true, json::parse("{\"z\":\"zipped\"}")},
+        {"gzip",
+         {{"body", "{\"z\": \"zipped\"}"}, {"gzip", true}},
+         true,
+         json::parse("{\"z\":\"zipped\"}")},
         {"invalid-utf8", {{"body_b64", b64(QByteArray("{\"a\": \"\xff\xfe\"}"))}}, false, {}},
         {"not-json", {{"body", "<html>hello</html>"}}, false, {}},
         {"empty", {{"body", ""}}, false, {}},
@@ -155,8 +171,10 @@ struct KeyOutcome {
 KeyOutcome fetch_key(const QString& path, const QString& key) {
     auto* w = new JsonKeyFetcher(url(path), key, 5.0);
     KeyOutcome out;
-    QObject::connect(w, &JsonKeyFetcher::resultReady, w, [&](const QString& v) { out.results << v; });
-    QObject::connect(w, &JsonKeyFetcher::error, w, [&](const WorkerError& e) { out.errors.push_back(e); });
+    QObject::connect(w, &JsonKeyFetcher::resultReady, w,
+                     [&](const QString& v) { out.results << v; });
+    QObject::connect(w, &JsonKeyFetcher::error, w,
+                     [&](const WorkerError& e) { out.errors.push_back(e); });
     run_to_end(w);
     delete w;
     return out;
@@ -189,7 +207,8 @@ TEST(JsonKeyFetcher, ValueTextsFromJsonAndPattern) {
     int i = 0;
     for (const auto& c : cases) {
         const QString path = QStringLiteral("/key-%1").arg(i++);
-        route(path, {{"body", c.body}, {"headers", {{"Content-Type", "application/json; charset=utf-8"}}}});
+        route(path, {{"body", c.body},
+                     {"headers", {{"Content-Type", "application/json; charset=utf-8"}}}});
         const auto out = fetch_key(path, QString::fromLatin1(c.key));
         ASSERT_EQ(out.results.size(), 1u) << c.body;
         EXPECT_TRUE(out.errors.empty()) << c.body;
@@ -214,7 +233,9 @@ TEST(EPGFetchThread, ListingsOrEmptyListOrError) {
         bool ok;
         json expected;
     } cases[] = {
-        {"listings", {{"body", R"({"epg_listings": [{"title": "TmV3cw=="}, 3]})"}}, true,
+        {"listings",
+         {{"body", R"({"epg_listings": [{"title": "TmV3cw=="}, 3]})"}},
+         true,
          json::parse(R"([{"title": "TmV3cw=="}, 3])")},
         {"empty-object", {{"body", "{}"}}, true, json::array()},
         {"array", {{"body", R"([{"epg_listings": [1]}])"}}, true, json::array()},
@@ -228,7 +249,8 @@ TEST(EPGFetchThread, ListingsOrEmptyListOrError) {
         auto* w = new EPGFetchThread(url(path));
         std::vector<json> results;
         int errors = 0;
-        QObject::connect(w, &EPGFetchThread::resultReady, w, [&](const json& j) { results.push_back(j); });
+        QObject::connect(w, &EPGFetchThread::resultReady, w,
+                         [&](const json& j) { results.push_back(j); });
         QObject::connect(w, &EPGFetchThread::error, w, [&] { ++errors; });
         run_to_end(w);
         delete w;
@@ -243,7 +265,8 @@ TEST(EPGFetchThread, ListingsOrEmptyListOrError) {
     auto* w = new EPGFetchThread(url(QStringLiteral("/epg-silent")));
     w->timeout = 0.5;
     std::vector<WorkerError> errors;
-    QObject::connect(w, &EPGFetchThread::error, w, [&](const WorkerError& e) { errors.push_back(e); });
+    QObject::connect(w, &EPGFetchThread::error, w,
+                     [&](const WorkerError& e) { errors.push_back(e); });
     run_to_end(w);
     delete w;
     ASSERT_EQ(errors.size(), 1u);
@@ -275,7 +298,7 @@ TEST(IconLoader, ImagePayloadRules) {
         {"<?xml version='1.0'?><rss><channel>news</channel></rss>", "image/png", false},
         {"<?xml version='1.0'?>" + QByteArray(2100, ' ') + "<svg/>", "image/svg+xml", false},
         {"<?xml version='1.0'?><svg/>", "", true},
-        {QByteArray(600, ' ') + "<svg/>", "image/png", true},       // white space fills the head
+        {QByteArray(600, ' ') + "<svg/>", "image/png", true}, // white space fills the head
         {QByteArray(600, ' ') + "<svg/>", "", false},
         {QByteArray::fromHex("00000100010010100000") + pad, " IMAGE/X-ICON ; q=1", true},
         {QByteArray::fromHex("00000100010010100000") + pad, "image/svg+xml; charset=utf-8", false},
@@ -284,15 +307,19 @@ TEST(IconLoader, ImagePayloadRules) {
     };
     int i = 0;
     for (const auto& c : cases)
-        EXPECT_EQ(IconLoader::_is_image_payload(c.content, QString::fromLatin1(c.ctype)), c.expected)
+        EXPECT_EQ(IconLoader::_is_image_payload(c.content, QString::fromLatin1(c.ctype)),
+                  c.expected)
             << "case " << i++;
 }
 
 TEST(IconLoader, CacheNamesAndDataUriDecoding) {
-    const QString a = IconLoader::cache_file_for(QStringLiteral("/c"), QStringLiteral("http://h/Logo.png"));
-    const QString b = IconLoader::cache_file_for(QStringLiteral("/c"), QStringLiteral("http://h/logo.png"));
+    const QString a =
+        IconLoader::cache_file_for(QStringLiteral("/c"), QStringLiteral("http://h/Logo.png"));
+    const QString b =
+        IconLoader::cache_file_for(QStringLiteral("/c"), QStringLiteral("http://h/logo.png"));
     EXPECT_NE(a, b);
-    EXPECT_EQ(a, IconLoader::cache_file_for(QStringLiteral("/c"), QStringLiteral("http://h/Logo.png")));
+    EXPECT_EQ(
+        a, IconLoader::cache_file_for(QStringLiteral("/c"), QStringLiteral("http://h/Logo.png")));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^/c/[0-9a-f]{32}\\.png$")).match(a).hasMatch());
     EXPECT_EQ(IconLoader::cache_file_for(QStringLiteral("/c"), QStringLiteral("abc")),
               QStringLiteral("/c/900150983cd24fb0d6963f7d28e17f72.png"));
@@ -302,7 +329,8 @@ TEST(IconLoader, CacheNamesAndDataUriDecoding) {
     QString spaced = png64;
     spaced.insert(10, QStringLiteral("\n  ")).insert(30, QStringLiteral(" \r\n"));
     EXPECT_EQ(IconLoader::decode_data_uri(QStringLiteral("data:image/png;base64,") + spaced), PNG);
-    EXPECT_EQ(IconLoader::decode_data_uri(QStringLiteral("data:image/svg+xml,%3Csvg%20a%3D'1'%2F%3E%zz+")),
+    EXPECT_EQ(IconLoader::decode_data_uri(
+                  QStringLiteral("data:image/svg+xml,%3Csvg%20a%3D'1'%2F%3E%zz+")),
               QByteArray("<svg a='1'/>%zz+"));
     for (const char* bad : {"data:image/png;base64,", "data:image/png;base64", "data:,",
                             "data:image/png;base64,QUJD", // wrong padding? no: 4 chars is fine
@@ -314,7 +342,8 @@ TEST(IconLoader, CacheNamesAndDataUriDecoding) {
         }
         EXPECT_THROW(IconLoader::decode_data_uri(uri), std::runtime_error) << bad;
     }
-    EXPECT_THROW(IconLoader::decode_data_uri(QStringLiteral("data:;base64,QUJD\u00e9")), std::runtime_error);
+    EXPECT_THROW(IconLoader::decode_data_uri(QStringLiteral("data:;base64,QUJD\u00e9")),
+                 std::runtime_error);
 }
 
 struct IconOutcome {
@@ -348,14 +377,16 @@ protected:
 };
 
 TEST_F(IconLoaderRun, DownloadsImageIntoCacheAtomically) {
-    route(QStringLiteral("/logo.png"), {{"body_b64", b64(PNG)}, {"headers", {{"Content-Type", "image/png"}}}});
+    route(QStringLiteral("/logo.png"),
+          {{"body_b64", b64(PNG)}, {"headers", {{"Content-Type", "image/png"}}}});
     const QString u = url(QStringLiteral("/logo.png"));
     auto out = load_icon(new IconLoader(u, cache_));
     const QString file = IconLoader::cache_file_for(cache_, u);
     ASSERT_EQ(out.reports.size(), 1u);
     EXPECT_EQ(out.reports[0], std::make_pair(u, file));
     EXPECT_EQ(read_file(file), PNG);
-    EXPECT_EQ(cache_entries(), QStringList{QFileInfo(file).fileName()}) << "no temporary file is left";
+    EXPECT_EQ(cache_entries(), QStringList{QFileInfo(file).fileName()})
+        << "no temporary file is left";
 
     // A second loader finds the cached file and makes no request, whatever the file holds.
     write_file(file, "not an image at all");
@@ -368,14 +399,19 @@ TEST_F(IconLoaderRun, DownloadsImageIntoCacheAtomically) {
 
 TEST_F(IconLoaderRun, RefusedBodiesAndFailuresReportNoImageAndWriteNothing) {
     const std::string big(IconLoader::MAX_BYTES + 1, 'x');
-    route(QStringLiteral("/html.png"), {{"body", "<!DOCTYPE html><html><body>login page</body></html>"},
-                                        {"headers", {{"Content-Type", "text/html"}}}});
+    route(QStringLiteral("/html.png"),
+          {{"body", "<!DOCTYPE html><html><body>login page</body></html>"},
+           {"headers", {{"Content-Type", "text/html"}}}});
     route(QStringLiteral("/missing.png"), {{"status", 404}, {"body", "no"}});
-    route(QStringLiteral("/huge.png"), {{"body", "GIF89a" + big}, {"headers", {{"Content-Type", "image/gif"}}}});
-    route(QStringLiteral("/huge-chunked.png"),
-          {{"body", "GIF89a" + big}, {"chunked", true}, {"headers", {{"Content-Type", "image/gif"}}}});
-    route(QStringLiteral("/cut.png"), {{"body_b64", b64(PNG + QByteArray(5000, 'p'))}, {"close_early", 100}});
-    for (const char* path : {"/html.png", "/missing.png", "/huge.png", "/huge-chunked.png", "/cut.png"}) {
+    route(QStringLiteral("/huge.png"),
+          {{"body", "GIF89a" + big}, {"headers", {{"Content-Type", "image/gif"}}}});
+    route(QStringLiteral("/huge-chunked.png"), {{"body", "GIF89a" + big},
+                                                {"chunked", true},
+                                                {"headers", {{"Content-Type", "image/gif"}}}});
+    route(QStringLiteral("/cut.png"),
+          {{"body_b64", b64(PNG + QByteArray(5000, 'p'))}, {"close_early", 100}});
+    for (const char* path :
+         {"/html.png", "/missing.png", "/huge.png", "/huge-chunked.png", "/cut.png"}) {
         const QString u = url(QString::fromLatin1(path));
         const auto out = load_icon(new IconLoader(u, cache_));
         ASSERT_EQ(out.reports.size(), 1u) << path;
@@ -383,7 +419,8 @@ TEST_F(IconLoaderRun, RefusedBodiesAndFailuresReportNoImageAndWriteNothing) {
         EXPECT_TRUE(cache_entries().isEmpty()) << path;
     }
     // Not http or https: fails at the request.
-    for (const char* u : {"ftp://127.0.0.1/logo.png", "DATA:image/png;base64,AAAA", "file:///etc/hostname"}) {
+    for (const char* u :
+         {"ftp://127.0.0.1/logo.png", "DATA:image/png;base64,AAAA", "file:///etc/hostname"}) {
         const auto out = load_icon(new IconLoader(QString::fromLatin1(u), cache_));
         ASSERT_EQ(out.reports.size(), 1u) << u;
         EXPECT_EQ(out.reports[0].second, QString()) << u;
@@ -410,20 +447,25 @@ TEST_F(IconLoaderRun, EmptyUrlCancelAndDataUris) {
     EXPECT_TRUE(out.finished);
     EXPECT_EQ(hits(QStringLiteral("/logo3.png")), 0);
 
-    const QString png_uri = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(PNG.toBase64());
+    const QString png_uri =
+        QStringLiteral("data:image/png;base64,") + QString::fromLatin1(PNG.toBase64());
     out = load_icon(new IconLoader(png_uri, cache_));
     const QString file = IconLoader::cache_file_for(cache_, png_uri);
     ASSERT_EQ(out.reports.size(), 1u);
     EXPECT_EQ(out.reports[0], std::make_pair(png_uri, file));
     EXPECT_EQ(read_file(file), PNG);
 
-    const QString svg_uri = QStringLiteral("data:image/svg+xml,%3Csvg%20xmlns%3D%22x%22%3E%3C%2Fsvg%3E");
+    const QString svg_uri =
+        QStringLiteral("data:image/svg+xml,%3Csvg%20xmlns%3D%22x%22%3E%3C%2Fsvg%3E");
     out = load_icon(new IconLoader(svg_uri, cache_));
     EXPECT_EQ(read_file(out.reports.at(0).second), QByteArray("<svg xmlns=\"x\"></svg>"));
 
-    const QString ico_uri = QStringLiteral("data:image/x-icon;base64,") +
-                            QString::fromLatin1((QByteArray::fromHex("00000100010010100000") + QByteArray(30, 'i')).toBase64());
-    for (const QString& bad : {ico_uri, QStringLiteral("data:image/png;base64,"), QStringLiteral("data:image/png;base64")}) {
+    const QString ico_uri =
+        QStringLiteral("data:image/x-icon;base64,") +
+        QString::fromLatin1(
+            (QByteArray::fromHex("00000100010010100000") + QByteArray(30, 'i')).toBase64());
+    for (const QString& bad : {ico_uri, QStringLiteral("data:image/png;base64,"),
+                               QStringLiteral("data:image/png;base64")}) {
         out = load_icon(new IconLoader(bad, cache_));
         ASSERT_EQ(out.reports.size(), 1u);
         EXPECT_EQ(out.reports[0], std::make_pair(bad, QString()));
@@ -436,7 +478,8 @@ TEST_F(IconLoaderRun, CancelWhileWaitingEndsWithoutSignalOrFile) {
     route(QStringLiteral("/silent.png"), {{"no_response", true}, {"stall_seconds", 10}});
     auto* w = new IconLoader(url(QStringLiteral("/silent.png")), cache_);
     IconOutcome out;
-    QObject::connect(w, &IconLoader::iconReady, w, [&](const QString& u, const QString& p) { out.reports.emplace_back(u, p); });
+    QObject::connect(w, &IconLoader::iconReady, w,
+                     [&](const QString& u, const QString& p) { out.reports.emplace_back(u, p); });
     w->start();
     QThread::msleep(200);
     w->cancel();
@@ -458,8 +501,10 @@ DownloadOutcome download(const QString& u, const QString& dest, double timeout =
     auto w = _DaemonWorker::create<BinaryDownloader>(u, dest, timeout, sha);
     DownloadOutcome out;
     QObject ctx;
-    QObject::connect(w.get(), &BinaryDownloader::resultReady, &ctx, [&](const QString& p) { out.results << p; });
-    QObject::connect(w.get(), &BinaryDownloader::error, &ctx, [&](const QString& m) { out.errors << m; });
+    QObject::connect(w.get(), &BinaryDownloader::resultReady, &ctx,
+                     [&](const QString& p) { out.results << p; });
+    QObject::connect(w.get(), &BinaryDownloader::error, &ctx,
+                     [&](const QString& m) { out.errors << m; });
     w->start();
     worker_test::finish(w);
     return out;
@@ -483,7 +528,8 @@ protected:
 TEST_F(Downloader, InstallsVerifiedFileAndAcceptsUpperCaseDigest) {
     const QByteArray body = QByteArray("GIF89a") + QByteArray(200000, 'g');
     route(QStringLiteral("/dl/ok.gif"), {{"body_b64", b64(body)}, {"chunk_size", 10000}});
-    const auto out = download(url(QStringLiteral("/dl/ok.gif")), dest_, 5.0, sha256_hex(body).toUpper());
+    const auto out =
+        download(url(QStringLiteral("/dl/ok.gif")), dest_, 5.0, sha256_hex(body).toUpper());
     EXPECT_EQ(out.results, QStringList{dest_});
     EXPECT_TRUE(out.errors.isEmpty());
     EXPECT_EQ(read_file(dest_), body);
@@ -502,7 +548,8 @@ TEST_F(Downloader, FailuresKeepTheDestinationAndLeaveNoPartFile) {
     route(QStringLiteral("/dl/404"), {{"status", 404}, {"body", "gone"}});
     route(QStringLiteral("/dl/img"), {{"body_b64", b64(body)}});
     route(QStringLiteral("/dl/cut"), {{"body", std::string(100000, 'c')}, {"close_early", 30000}});
-    route(QStringLiteral("/dl/stall"), {{"body", std::string(100000, 's')}, {"stall_after", 30000}, {"stall_seconds", 5}});
+    route(QStringLiteral("/dl/stall"),
+          {{"body", std::string(100000, 's')}, {"stall_after", 30000}, {"stall_seconds", 5}});
     const QString wrong(64, QLatin1Char('0'));
     struct Case {
         QString path;
@@ -511,22 +558,28 @@ TEST_F(Downloader, FailuresKeepTheDestinationAndLeaveNoPartFile) {
         QString expected; // exact message, or a prefix when it ends with "*"
     } cases[] = {
         {QStringLiteral("/dl/empty"), std::nullopt, 5.0,
-         QStringLiteral("Failed to download '%1' to '%2': Exception: Download completed but file is empty")},
+         QStringLiteral(
+             "Failed to download '%1' to '%2': Exception: Download completed but file is empty")},
         {QStringLiteral("/dl/404"), std::nullopt, 5.0,
          QStringLiteral("HTTP error 404 downloading '%1': 404 Client Error: Not Found")},
         {QStringLiteral("/dl/img"), wrong, 5.0,
-         QStringLiteral("Failed to download '%1' to '%2': Exception: Downloaded image failed its signed hash check")},
-        {QStringLiteral("/dl/cut"), std::nullopt, 5.0, QStringLiteral("Connection failed for '%1': *")},
-        {QStringLiteral("/dl/stall"), std::nullopt, 0.5, QStringLiteral("Timeout downloading '%1' (timeout=0.5s): *")},
+         QStringLiteral("Failed to download '%1' to '%2': Exception: Downloaded image failed its "
+                        "signed hash check")},
+        {QStringLiteral("/dl/cut"), std::nullopt, 5.0,
+         QStringLiteral("Connection failed for '%1': *")},
+        {QStringLiteral("/dl/stall"), std::nullopt, 0.5,
+         QStringLiteral("Timeout downloading '%1' (timeout=0.5s): *")},
     };
     for (const auto& c : cases) {
         const QString u = url(c.path);
         const auto out = download(u, dest_, c.timeout, c.sha);
         EXPECT_TRUE(out.results.isEmpty()) << c.path.toStdString();
         ASSERT_EQ(out.errors.size(), 1) << c.path.toStdString();
-        QString expected = c.expected.contains(QLatin1String("%2")) ? c.expected.arg(u, dest_) : c.expected.arg(u);
+        QString expected =
+            c.expected.contains(QLatin1String("%2")) ? c.expected.arg(u, dest_) : c.expected.arg(u);
         if (expected.endsWith(QLatin1Char('*')))
-            EXPECT_TRUE(out.errors[0].startsWith(expected.chopped(1))) << out.errors[0].toStdString();
+            EXPECT_TRUE(out.errors[0].startsWith(expected.chopped(1)))
+                << out.errors[0].toStdString();
         else
             EXPECT_EQ(out.errors[0], expected);
         EXPECT_EQ(read_file(dest_), QByteArray("previous")) << c.path.toStdString();
@@ -536,8 +589,9 @@ TEST_F(Downloader, FailuresKeepTheDestinationAndLeaveNoPartFile) {
 
 TEST_F(Downloader, MessagesNeverCarryCredentials) {
     route(QStringLiteral("/dl/auth"), {{"status", 403}, {"body", "no"}});
-    const QString u = server().base_url().replace(QStringLiteral("://"), QStringLiteral("://bob:s3cretpw@")) +
-                      QStringLiteral("/dl/auth?username=bob&password=s3cretpw");
+    const QString u =
+        server().base_url().replace(QStringLiteral("://"), QStringLiteral("://bob:s3cretpw@")) +
+        QStringLiteral("/dl/auth?username=bob&password=s3cretpw");
     const auto out = download(u, dest_);
     ASSERT_EQ(out.errors.size(), 1);
     EXPECT_FALSE(out.errors[0].contains(QStringLiteral("s3cretpw"))) << out.errors[0].toStdString();
@@ -551,10 +605,12 @@ TEST_F(Downloader, PartFileIsNamedPerWorkerAndTerminateOnlySilencesSignals) {
                                 QStringLiteral("\\.[0-9a-f]+\\.part$"));
     EXPECT_TRUE(re.match(a->_part).hasMatch()) << a->_part.toStdString();
     EXPECT_NE(a->_part, b->_part);
-    EXPECT_EQ(a->_part, dest_ + QStringLiteral(".%1.part").arg(reinterpret_cast<quintptr>(a.get()), 0, 16));
+    EXPECT_EQ(a->_part,
+              dest_ + QStringLiteral(".%1.part").arg(reinterpret_cast<quintptr>(a.get()), 0, 16));
 
     const QByteArray body = QByteArray("GIF89a") + QByteArray(50000, 'n');
-    route(QStringLiteral("/dl/slow"), {{"body_b64", b64(body)}, {"chunk_size", 10000}, {"chunk_delay", 0.05}});
+    route(QStringLiteral("/dl/slow"),
+          {{"body_b64", b64(body)}, {"chunk_size", 10000}, {"chunk_delay", 0.05}});
     auto w = _DaemonWorker::create<BinaryDownloader>(url(QStringLiteral("/dl/slow")), dest_);
     int signals_seen = 0;
     QObject ctx;
@@ -588,7 +644,8 @@ protected:
     };
     Run run(std::vector<WatermarkPrefetchEntry> entries, WatermarkPrefetcher::CachePathFn fn = {},
             std::function<void(WatermarkPrefetcher*)> on_pause = {}) {
-        auto w = _DaemonWorker::create<WatermarkPrefetcher>(std::move(entries), fn ? fn : path_fn());
+        auto w =
+            _DaemonWorker::create<WatermarkPrefetcher>(std::move(entries), fn ? fn : path_fn());
         Run r;
         WatermarkPrefetcher* raw = w.get();
         w->_sleep = [&r, raw, on_pause](double s) {
@@ -624,7 +681,9 @@ TEST_F(Prefetch, InstallsVerifiesSkipsAndRetries) {
     const QString cached_sha = QString(64, QLatin1Char('c'));
     QDir().mkpath(cache_);
     write_file(cache_ + QLatin1Char('/') + cached_sha + QStringLiteral(".gif"), "stale content");
-    const auto u = [](const char* p) { return std::optional<QString>(url(QString::fromLatin1(p))); };
+    const auto u = [](const char* p) {
+        return std::optional<QString>(url(QString::fromLatin1(p)));
+    };
     const std::vector<WatermarkPrefetchEntry> entries = {
         {true, good_sha, u("/wm/embedded.gif")},
         {false, std::nullopt, u("/wm/nosha.gif")},
@@ -640,7 +699,8 @@ TEST_F(Prefetch, InstallsVerifiesSkipsAndRetries) {
     EXPECT_EQ(hits(QStringLiteral("/wm/embedded.gif")), 0);
     EXPECT_EQ(hits(QStringLiteral("/wm/nosha.gif")), 0);
     EXPECT_EQ(hits(QStringLiteral("/wm/cached.gif")), 0);
-    EXPECT_EQ(read_file(cache_ + QLatin1Char('/') + cached_sha + QStringLiteral(".gif")), QByteArray("stale content"));
+    EXPECT_EQ(read_file(cache_ + QLatin1Char('/') + cached_sha + QStringLiteral(".gif")),
+              QByteArray("stale content"));
     EXPECT_EQ(hits(QStringLiteral("/wm/mismatch.gif")), 1) << "a digest mismatch is not retried";
     EXPECT_EQ(hits(QStringLiteral("/wm/empty.gif")), 1);
     EXPECT_EQ(hits(QStringLiteral("/wm/busy.gif")), 3);
@@ -677,7 +737,9 @@ TEST_F(Prefetch, EmptyListCancelDuringPauseAndFailingPathFunction) {
     EXPECT_EQ(hits(QStringLiteral("/wm/next.gif")), 0);
 
     // A cache path that cannot be made ends the run without `done`.
-    r = run(entries, [](const QString&, const QString&) -> QString { throw fsutil::OsError(QStringLiteral("read-only")); });
+    r = run(entries, [](const QString&, const QString&) -> QString {
+        throw fsutil::OsError(QStringLiteral("read-only"));
+    });
     EXPECT_EQ(r.done, 0);
     EXPECT_EQ(hits(QStringLiteral("/wm/next.gif")), 0);
 }
@@ -693,8 +755,10 @@ TEST_F(IconLoaderRun, DebugLineNamesTheErrorAndCutsTheRedactedUrl) {
     const QString secret(100, QLatin1Char('S'));
     const QString with_query = url(QStringLiteral("/missing-logo.png")) +
                                QStringLiteral("?username=bob&password=") + secret;
-    const QString with_userinfo = server().base_url().replace(
-        QStringLiteral("://"), QStringLiteral("://bob:") + secret + QLatin1Char('@')) + QStringLiteral("/missing-logo.png");
+    const QString with_userinfo =
+        server().base_url().replace(QStringLiteral("://"),
+                                    QStringLiteral("://bob:") + secret + QLatin1Char('@')) +
+        QStringLiteral("/missing-logo.png");
     if (debug_enabled()) {
         for (const QString& u : {with_query, with_userinfo}) {
             const auto out = load_icon(new IconLoader(u, cache_));
@@ -708,12 +772,14 @@ TEST_F(IconLoaderRun, DebugLineNamesTheErrorAndCutsTheRedactedUrl) {
     env.insert(QStringLiteral("DANETH_DEBUG"), QStringLiteral("1"));
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=IconLoaderRun.DebugLineNamesTheErrorAndCutsTheRedactedUrl")});
+                {QStringLiteral(
+                    "--gtest_filter=IconLoaderRun.DebugLineNamesTheErrorAndCutsTheRedactedUrl")});
     ASSERT_TRUE(child.waitForFinished(30000));
     EXPECT_EQ(child.exitCode(), 0);
     // The child runs its own server: ports are compared as a placeholder (both have 5 digits).
     const QRegularExpression port(QStringLiteral("127\\.0\\.0\\.1:\\d+"));
-    const QString output = QString::fromUtf8(child.readAllStandardOutput()).replace(port, QStringLiteral("127.0.0.1:PORT"));
+    const QString output = QString::fromUtf8(child.readAllStandardOutput())
+                               .replace(port, QStringLiteral("127.0.0.1:PORT"));
     EXPECT_FALSE(output.contains(QStringLiteral("SSSS"))) << output.toStdString();
     for (const QString& u : {with_query, with_userinfo}) {
         // debug_print redacts the whole line once more.

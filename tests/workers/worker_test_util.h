@@ -17,8 +17,7 @@ TestHttpServer& server();
 
 // Starts `w` (unless already started) and turns the event loop until its `finished` has been
 // delivered, so every signal it emitted before has reached its receivers.
-template <typename W>
-void run_to_end(W* w, int limit_ms = 20000) {
+template <typename W> void run_to_end(W* w, int limit_ms = 20000) {
     QEventLoop loop;
     QObject::connect(w, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     QTimer::singleShot(limit_ms, &loop, &QEventLoop::quit);
@@ -42,8 +41,7 @@ inline void drain() {
 }
 
 // Waits for a daemon worker's job to end and delivers its signals.
-template <typename W>
-void finish(W& w, int limit_ms = 20000) {
+template <typename W> void finish(W& w, int limit_ms = 20000) {
     ASSERT_TRUE(w->wait(limit_ms));
     drain();
 }
