@@ -244,6 +244,7 @@ size_t write_cb(char* data, size_t size, size_t n, void* user) {
                 t.callback_error = std::current_exception();
                 return 0;
             }
+            t.touch(); // time spent by the receiver is no wait for data
         } else {
             t.resp.body.append(data + off, static_cast<qsizetype>(piece));
         }

@@ -307,6 +307,17 @@ TEST_F(HttpClient, ReadTimeoutOnSilentServerAndStalledBody) {
     EXPECT_EQ(e.kind(), ErrorKind::Timeout);
     EXPECT_EQ(got, 20000u);
 
+    // Time the receiver spends with a chunk is no wait for data: the next piece comes 0.3 s
+    // after the receiver returns, well within the limit of 1 s.
+    route("/quick", {{"body", big_text(2000)}, {"chunk_size", 1000}, {"chunk_delay", 1.8}});
+    int calls = 0;
+    const auto resp = http::get(req("/quick", 1.0), [&](QByteArrayView) {
+        if (calls++ == 0)
+            QThread::msleep(1500);
+    });
+    EXPECT_EQ(resp.status, 200);
+    EXPECT_GE(calls, 2);
+
     // A slow but steady body is no time-out: each wait for data is shorter than the limit.
     route("/slow", {{"body", big_text(2000)}, {"chunk_size", 500}, {"chunk_delay", 0.3}});
     EXPECT_EQ(http::get(req("/slow", 0.8)).body.size(), 2000);
