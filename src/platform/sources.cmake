@@ -23,6 +23,8 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/native.cpp
     ${CMAKE_CURRENT_LIST_DIR}/permissions.h
     ${CMAKE_CURRENT_LIST_DIR}/permissions.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/http_client.h
+    ${CMAKE_CURRENT_LIST_DIR}/http_client.cpp
 )
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/native_ui.cpp

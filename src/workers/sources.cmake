@@ -1,5 +1,15 @@
 # Files of src/workers.
 list(APPEND DANETH_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/worker.h
+    ${CMAKE_CURRENT_LIST_DIR}/worker.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/json_fetchers.h
+    ${CMAKE_CURRENT_LIST_DIR}/json_fetchers.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/icon_loader.h
+    ${CMAKE_CURRENT_LIST_DIR}/icon_loader.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/binary_downloader.h
+    ${CMAKE_CURRENT_LIST_DIR}/binary_downloader.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/watermark_prefetcher.h
+    ${CMAKE_CURRENT_LIST_DIR}/watermark_prefetcher.cpp
 )
 list(APPEND DANETH_UI_SOURCES
 )

@@ -1,0 +1,547 @@
+#include "platform/http_client.h"
+
+#include "app/debug.h"
+#include "app/pysem.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QUrl>
+#include <chrono>
+#include <cmath>
+#include <curl/curl.h>
+#include <memory>
+#include <mutex>
+
+namespace http {
+
+HttpError::HttpError(ErrorKind kind, const QString& message, long status)
+    : std::runtime_error(message.toStdString()), kind_(kind), status_(status) {}
+
+QString HttpError::type_name() const {
+    switch (kind_) {
+    case ErrorKind::InvalidUrl:
+        return QStringLiteral("InvalidURL");
+    case ErrorKind::UnsupportedScheme:
+        return QStringLiteral("InvalidSchema");
+    case ErrorKind::InvalidHeader:
+        return QStringLiteral("InvalidHeader");
+    case ErrorKind::Timeout:
+        return QStringLiteral("Timeout");
+    case ErrorKind::Connection:
+        return QStringLiteral("ConnectionError");
+    case ErrorKind::Tls:
+        return QStringLiteral("SSLError");
+    case ErrorKind::Proxy:
+        return QStringLiteral("ProxyError");
+    case ErrorKind::TooManyRedirects:
+        return QStringLiteral("TooManyRedirects");
+    case ErrorKind::HttpStatus:
+        return QStringLiteral("HTTPError");
+    case ErrorKind::TooLarge:
+        return QStringLiteral("ContentTooLarge");
+    case ErrorKind::ContentDecoding:
+        return QStringLiteral("ContentDecodingError");
+    case ErrorKind::Cancelled:
+        return QStringLiteral("Cancelled");
+    case ErrorKind::Other:
+        break;
+    }
+    return QStringLiteral("RequestException");
+}
+
+bool HttpError::is_connection_failure() const {
+    return kind_ == ErrorKind::Timeout || kind_ == ErrorKind::Connection ||
+           kind_ == ErrorKind::Tls || kind_ == ErrorKind::Proxy;
+}
+
+QByteArray Response::header(const QByteArray& name) const {
+    for (const auto& [k, v] : headers)
+        if (k.compare(name, Qt::CaseInsensitive) == 0)
+            return v;
+    return {};
+}
+
+bool Response::has_header(const QByteArray& name) const {
+    for (const auto& h : headers)
+        if (h.first.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString Response::content_type() const {
+    return QString::fromLatin1(header("Content-Type"));
+}
+
+QString Response::text() const {
+    static const QRegularExpression charset_re(QStringLiteral("charset\\s*=\\s*\"?([^\";\\s]+)"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    const auto m = charset_re.match(content_type());
+    if (m.hasMatch()) {
+        QStringDecoder decoder(m.captured(1).toLatin1().constData());
+        if (decoder.isValid())
+            return decoder.decode(body);
+    }
+    return QString::fromUtf8(body);
+}
+
+QString url_scheme(const QString& url) {
+    static const QRegularExpression re(QStringLiteral("^\\s*([A-Za-z][A-Za-z0-9+.\\-]*):"));
+    const auto m = re.match(url);
+    if (!m.hasMatch())
+        return {};
+    const QString scheme = m.captured(1);
+    const QString lower = scheme.toLower();
+    return (lower == QLatin1String("http") || lower == QLatin1String("https")) ? lower : scheme;
+}
+
+namespace {
+
+void global_init() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// Bytes that may not stand raw in a request line are percent-encoded; existing escapes stay.
+QByteArray quote_url(const QString& url) {
+    const QByteArray in = url.trimmed().toUtf8();
+    QByteArray out;
+    out.reserve(in.size());
+    static const char hex[] = "0123456789ABCDEF";
+    for (const char c : in) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b <= 0x20 || b >= 0x7f || c == '"' || c == '<' || c == '>' || c == '\\' || c == '^' ||
+            c == '`' || c == '{' || c == '|' || c == '}') {
+            out += '%';
+            out += hex[b >> 4];
+            out += hex[b & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// The user name and password of a URL, raw and decoded, so they can be kept out of texts.
+void collect_secrets(const QString& url, QStringList& secrets) {
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z][A-Za-z0-9+.\\-]*://([^/?#@]*)@"));
+    const auto m = re.match(url);
+    if (!m.hasMatch())
+        return;
+    for (const QString& part : m.captured(1).split(QLatin1Char(':'))) {
+        for (const QString& s : {part, QUrl::fromPercentEncoding(part.toUtf8())})
+            if (s.size() >= 3 && !secrets.contains(s))
+                secrets << s;
+    }
+}
+
+QString fmt_seconds(double s) {
+    return py_float_repr(s);
+}
+
+struct Transfer {
+    Transfer(const Request& r, const ChunkFn& f, Response& out) : req(r), on_chunk(f), resp(out) {}
+    const Request& req;
+    const ChunkFn& on_chunk;
+    Response& resp;
+    CURL* curl = nullptr;
+    std::exception_ptr callback_error;
+    bool cancelled = false;
+    bool stalled = false;
+    bool too_large = false;
+    bool status_failed = false;
+    bool connected = false;
+    std::int64_t received = 0;
+    double read_timeout = 30.0;
+    std::chrono::steady_clock::time_point last_activity = std::chrono::steady_clock::now();
+
+    bool cancel_requested() const {
+        if (req.cancel_flag && req.cancel_flag->load())
+            return true;
+        if (req.cancelled) {
+            try {
+                return req.cancelled();
+            } catch (...) {
+                return true;
+            }
+        }
+        return false;
+    }
+    void touch() {
+        connected = true;
+        last_activity = std::chrono::steady_clock::now();
+    }
+};
+
+bool is_redirect(long status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// Called at the end of each response's headers: refuses an error status or an announced body
+// over the cap before any of the body is read.
+bool headers_complete(Transfer& t) {
+    const long status = t.resp.status;
+    if (status < 200 || (is_redirect(status) && t.resp.has_header("Location")))
+        return true; // interim reply, or a redirect that libcurl follows
+    if (t.req.fail_on_status && status >= 400) {
+        t.status_failed = true;
+        return false;
+    }
+    if (t.req.max_bytes >= 0 && !t.resp.has_header("Content-Encoding")) {
+        bool ok = false;
+        const qint64 length = t.resp.header("Content-Length").trimmed().toLongLong(&ok);
+        if (ok && length > t.req.max_bytes) {
+            t.too_large = true;
+            return false;
+        }
+    }
+    return true;
+}
+
+size_t header_cb(char* data, size_t size, size_t n, void* user) {
+    auto& t = *static_cast<Transfer*>(user);
+    const size_t len = size * n;
+    t.touch();
+    QByteArray line(data, static_cast<qsizetype>(len));
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    if (line.startsWith("HTTP/")) {
+        t.resp.headers.clear();
+        // "HTTP/1.1 404 Not Found"; HTTP/2 has no reason phrase.
+        const qsizetype sp1 = line.indexOf(' ');
+        const qsizetype sp2 = sp1 < 0 ? -1 : line.indexOf(' ', sp1 + 1);
+        t.resp.status = sp1 < 0 ? 0 : line.mid(sp1 + 1, sp2 < 0 ? -1 : sp2 - sp1 - 1).toLong();
+        t.resp.reason = sp2 < 0 ? QString() : QString::fromLatin1(line.mid(sp2 + 1)).trimmed();
+        return len;
+    }
+    if (line.isEmpty())
+        return headers_complete(t) ? len : 0;
+    const qsizetype colon = line.indexOf(':');
+    if (colon > 0)
+        t.resp.headers.emplace_back(line.left(colon).trimmed(), line.mid(colon + 1).trimmed());
+    return len;
+}
+
+size_t write_cb(char* data, size_t size, size_t n, void* user) {
+    auto& t = *static_cast<Transfer*>(user);
+    const size_t len = size * n;
+    t.touch();
+    const size_t step = std::max<size_t>(1, t.req.chunk_size);
+    for (size_t off = 0; off < len; off += step) {
+        if (t.cancel_requested()) {
+            t.cancelled = true;
+            return 0;
+        }
+        const size_t piece = std::min(step, len - off);
+        t.received += static_cast<std::int64_t>(piece);
+        if (t.req.max_bytes >= 0 && t.received > t.req.max_bytes) {
+            t.too_large = true;
+            return 0;
+        }
+        if (t.on_chunk) {
+            try {
+                t.on_chunk(QByteArrayView(data + off, static_cast<qsizetype>(piece)));
+            } catch (...) {
+                t.callback_error = std::current_exception();
+                return 0;
+            }
+            t.touch(); // time spent by the receiver is no wait for data
+        } else {
+            t.resp.body.append(data + off, static_cast<qsizetype>(piece));
+        }
+    }
+    return len;
+}
+
+int progress_cb(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    auto& t = *static_cast<Transfer*>(user);
+    if (t.cancel_requested()) {
+        t.cancelled = true;
+        return 1;
+    }
+    if (!t.connected) {
+        // The connection phase (TCP, TLS, proxy tunnel) is bounded by the connect time-out;
+        // the wait for data starts once the request is on its way.
+        curl_off_t pre = 0;
+        if (curl_easy_getinfo(t.curl, CURLINFO_PRETRANSFER_TIME_T, &pre) == CURLE_OK && pre > 0)
+            t.touch();
+        return 0;
+    }
+    const double idle =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t.last_activity).count();
+    if (idle > t.read_timeout) {
+        t.stalled = true;
+        return 1;
+    }
+    return 0;
+}
+
+ErrorKind kind_of(CURLcode rc) {
+    switch (rc) {
+    case CURLE_OPERATION_TIMEDOUT:
+        return ErrorKind::Timeout;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_PARTIAL_FILE:
+    case CURLE_HTTP2:
+    case CURLE_HTTP2_STREAM:
+    case CURLE_WEIRD_SERVER_REPLY:
+        return ErrorKind::Connection;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_ENGINE_NOTFOUND:
+    case CURLE_SSL_ENGINE_SETFAILED:
+    case CURLE_SSL_ENGINE_INITFAILED:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_SSL_CLIENTCERT:
+        return ErrorKind::Tls;
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_PROXY:
+        return ErrorKind::Proxy;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        return ErrorKind::UnsupportedScheme;
+    case CURLE_URL_MALFORMAT:
+        return ErrorKind::InvalidUrl;
+    case CURLE_TOO_MANY_REDIRECTS:
+        return ErrorKind::TooManyRedirects;
+    case CURLE_BAD_CONTENT_ENCODING:
+        return ErrorKind::ContentDecoding;
+    default:
+        return ErrorKind::Other;
+    }
+}
+
+QString standard_reason(long status) {
+    switch (status) {
+    case 400:
+        return QStringLiteral("Bad Request");
+    case 401:
+        return QStringLiteral("Unauthorized");
+    case 403:
+        return QStringLiteral("Forbidden");
+    case 404:
+        return QStringLiteral("Not Found");
+    case 405:
+        return QStringLiteral("Method Not Allowed");
+    case 407:
+        return QStringLiteral("Proxy Authentication Required");
+    case 408:
+        return QStringLiteral("Request Timeout");
+    case 410:
+        return QStringLiteral("Gone");
+    case 429:
+        return QStringLiteral("Too Many Requests");
+    case 500:
+        return QStringLiteral("Internal Server Error");
+    case 502:
+        return QStringLiteral("Bad Gateway");
+    case 503:
+        return QStringLiteral("Service Unavailable");
+    case 504:
+        return QStringLiteral("Gateway Timeout");
+    default:
+        return {};
+    }
+}
+
+// "404 Client Error: Not Found", without the URL (it may carry credentials).
+QString status_text(long status, const QString& reason) {
+    const QString side =
+        status < 500 ? QStringLiteral("Client Error") : QStringLiteral("Server Error");
+    const QString why = reason.trimmed().isEmpty() ? standard_reason(status) : reason.trimmed();
+    return QStringLiteral("%1 %2: %3").arg(status).arg(side, why);
+}
+
+struct CurlHandle {
+    CURL* h = curl_easy_init();
+    ~CurlHandle() { curl_easy_cleanup(h); }
+};
+struct SList {
+    curl_slist* l = nullptr;
+    ~SList() { curl_slist_free_all(l); }
+};
+
+} // namespace
+
+Response get(const Request& req, const ChunkFn& on_chunk) {
+    QStringList secrets;
+    collect_secrets(req.url, secrets);
+    if (req.proxies)
+        for (const auto& p : *req.proxies)
+            collect_secrets(p.second, secrets);
+    auto scrub = [&](QString text) {
+        for (const QString& s : secrets)
+            text.replace(s, QStringLiteral("***"));
+        return redact(text);
+    };
+
+    const QString scheme = url_scheme(req.url);
+    if (scheme.isEmpty())
+        throw HttpError(ErrorKind::InvalidUrl, QStringLiteral("Invalid URL: no scheme supplied"));
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        throw HttpError(ErrorKind::UnsupportedScheme,
+                        scrub(QStringLiteral("Unsupported URL scheme '%1'").arg(scheme)));
+
+    SList header_list;
+    bool has_ua_header = false;
+    for (const auto& [name, value] : req.headers) {
+        auto bad = [](const QString& s) {
+            return s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n')) ||
+                   s.contains(QChar(0));
+        };
+        if (name.trimmed().isEmpty() || bad(name) || bad(value) || name.contains(QLatin1Char(':')))
+            throw HttpError(ErrorKind::InvalidHeader,
+                            scrub(QStringLiteral("Invalid header '%1'").arg(name.left(64))));
+        if (name.compare(QLatin1String("User-Agent"), Qt::CaseInsensitive) == 0)
+            has_ua_header = true;
+        const QByteArray line =
+            value.isEmpty() ? name.toUtf8() + ';' : name.toUtf8() + ": " + value.toUtf8();
+        header_list.l = curl_slist_append(header_list.l, line.constData());
+    }
+    if (!req.user_agent.isEmpty() &&
+        (req.user_agent.contains(QLatin1Char('\r')) || req.user_agent.contains(QLatin1Char('\n'))))
+        throw HttpError(ErrorKind::InvalidHeader, QStringLiteral("Invalid User-Agent"));
+
+    global_init();
+    CurlHandle handle;
+    if (!handle.h)
+        throw HttpError(ErrorKind::Other, QStringLiteral("cannot create an HTTP transfer"));
+    CURL* c = handle.h;
+
+    Response resp;
+    Transfer t(req, on_chunk, resp);
+    t.curl = c;
+    t.read_timeout = req.timeout > 0 ? req.timeout : 30.0;
+    const double connect_timeout = req.connect_timeout.value_or(req.timeout);
+
+    char errbuf[CURL_ERROR_SIZE] = {};
+    const QByteArray url = quote_url(req.url);
+    const QByteArray ua = req.user_agent.toUtf8();
+    QByteArray proxy;
+    if (req.proxies) {
+        const auto it = req.proxies->find(scheme);
+        if (it != req.proxies->end() && !it->second.trimmed().isEmpty())
+            proxy = it->second.trimmed().toUtf8();
+    }
+    const QByteArray ca = req.ca_file.toLocal8Bit();
+
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
+    curl_easy_setopt(c, CURLOPT_URL, url.constData());
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, static_cast<long>(req.max_redirects));
+    curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!ca.isEmpty()) {
+        curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
+        curl_easy_setopt(c, CURLOPT_CAPATH, nullptr);
+    }
+    if (!proxy.isEmpty())
+        curl_easy_setopt(c, CURLOPT_PROXY, proxy.constData());
+    curl_easy_setopt(c, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS,
+                     static_cast<long>(std::ceil(std::max(0.001, connect_timeout) * 1000.0)));
+    curl_easy_setopt(c, CURLOPT_BUFFERSIZE,
+                     static_cast<long>(std::clamp<size_t>(req.chunk_size, 1024, 512 * 1024)));
+    if (header_list.l)
+        curl_easy_setopt(c, CURLOPT_HTTPHEADER, header_list.l);
+    if (!ua.isEmpty() && !has_ua_header)
+        curl_easy_setopt(c, CURLOPT_USERAGENT, ua.constData());
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, header_cb);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &t);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, write_cb);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, progress_cb);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &t);
+
+    const CURLcode rc = curl_easy_perform(c);
+
+    char* effective = nullptr;
+    if (curl_easy_getinfo(c, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
+        resp.url = QString::fromUtf8(effective);
+    long code = 0;
+    if (curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &code) == CURLE_OK && code > 0)
+        resp.status = code;
+
+    if (t.callback_error)
+        std::rethrow_exception(t.callback_error);
+    if (t.cancelled)
+        throw HttpError(ErrorKind::Cancelled, QStringLiteral("Request cancelled"), resp.status);
+    if (t.stalled)
+        throw HttpError(
+            ErrorKind::Timeout,
+            QStringLiteral("Read timed out (read timeout=%1s)").arg(fmt_seconds(t.read_timeout)),
+            resp.status);
+    if (t.status_failed)
+        throw HttpError(ErrorKind::HttpStatus, scrub(status_text(resp.status, resp.reason)),
+                        resp.status);
+    if (t.too_large)
+        throw HttpError(ErrorKind::TooLarge,
+                        QStringLiteral("Response body larger than %1 bytes").arg(req.max_bytes),
+                        resp.status);
+    if (rc != CURLE_OK) {
+        QString detail = QString::fromUtf8(errbuf).trimmed();
+        if (detail.isEmpty())
+            detail = QString::fromUtf8(curl_easy_strerror(rc));
+        ErrorKind kind = kind_of(rc);
+        long connect_code = 0;
+        if (curl_easy_getinfo(c, CURLINFO_HTTP_CONNECTCODE, &connect_code) == CURLE_OK &&
+            connect_code >= 400)
+            kind = ErrorKind::Proxy;
+        QString message;
+        switch (kind) {
+        case ErrorKind::Timeout:
+            message = QStringLiteral("Timed out (timeout=%1s): %2")
+                          .arg(fmt_seconds(connect_timeout), detail);
+            break;
+        case ErrorKind::Connection:
+            message = QStringLiteral("Connection failed: ") + detail;
+            break;
+        case ErrorKind::Tls:
+            message = QStringLiteral("TLS failure: ") + detail;
+            break;
+        case ErrorKind::Proxy:
+            message = QStringLiteral("Proxy failure: ") + detail;
+            break;
+        case ErrorKind::UnsupportedScheme:
+            message = QStringLiteral("Unsupported URL scheme: ") + detail;
+            break;
+        case ErrorKind::InvalidUrl:
+            message = QStringLiteral("Invalid URL: ") + detail;
+            break;
+        case ErrorKind::TooManyRedirects:
+            message = QStringLiteral("Too many redirects: ") + detail;
+            break;
+        case ErrorKind::ContentDecoding:
+            message = QStringLiteral("Could not decode the body: ") + detail;
+            break;
+        default:
+            message = detail;
+            break;
+        }
+        throw HttpError(kind, scrub(message), resp.status);
+    }
+    if (req.fail_on_status && resp.status >= 400)
+        throw HttpError(ErrorKind::HttpStatus, scrub(status_text(resp.status, resp.reason)),
+                        resp.status);
+    return resp;
+}
+
+Response fetch(Request request, std::int64_t max_bytes) {
+    request.max_bytes = max_bytes;
+    return get(request);
+}
+
+} // namespace http

@@ -1,0 +1,108 @@
+#pragma once
+// The one HTTP client of the program (libcurl underneath). A blocking GET meant for worker
+// threads: certificates verified, only http and https (also on redirects), gzip undone, a
+// connect time-out plus a time-out for each wait for data, optional streaming in chunks with
+// cancellation between them, and a size cap. Error texts never carry user names or passwords.
+//
+//   http::Request req{url};
+//   req.timeout = 5.0;
+//   http::Response r = http::get(req);                      // body in r.body
+//   http::get(req, [&](QByteArrayView chunk) { file.write(chunk); });   // streamed
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace http {
+
+struct Request {
+    QString url;
+    // Sent as given; a name or value holding a line break is refused.
+    std::vector<std::pair<QString, QString>> headers;
+    QString user_agent; // empty: the "User-Agent" of `headers`, if any, else none
+    // Proxy per scheme ({"http": url, "https": url}); a missing or empty entry for the URL's
+    // scheme, or no mapping at all, leaves the environment's proxy variables in charge.
+    std::optional<std::map<QString, QString>> proxies;
+    double timeout = 30.0;                 // seconds to connect and for each wait for data
+    std::optional<double> connect_timeout; // overrides `timeout` for the connection phase
+    std::size_t chunk_size = 65536;        // streamed chunks are at most this long
+    std::int64_t max_bytes = -1;           // body cap (decoded bytes); negative: none
+    QString ca_file;                       // trust only this PEM bundle (tests); empty: system
+    bool fail_on_status = true;            // a final status of 400 or above is an HttpError
+    int max_redirects = 10;
+    // Polled between chunks and while waiting; true ends the transfer with ErrorKind::Cancelled.
+    const std::atomic<bool>* cancel_flag = nullptr;
+    std::function<bool()> cancelled;
+};
+
+struct Response {
+    long status = 0;
+    QString reason;                                         // the status line's reason phrase
+    QString url;                                            // the final URL after redirects
+    std::vector<std::pair<QByteArray, QByteArray>> headers; // of the final response
+    QByteArray body;                                        // only when no chunk callback was given
+
+    // First header of that name, compared without case; empty when absent.
+    QByteArray header(const QByteArray& name) const;
+    bool has_header(const QByteArray& name) const;
+    QString content_type() const;
+    // The body as text in the charset the reply declares (UTF-8 when none or unknown).
+    QString text() const;
+};
+
+enum class ErrorKind {
+    InvalidUrl,        // not a URL, or no host
+    UnsupportedScheme, // neither http nor https
+    InvalidHeader,
+    Timeout,    // connect time-out or a wait for data that ran out
+    Connection, // resolution, refusal, reset, a reply that broke off
+    Tls,        // handshake or certificate verification
+    Proxy,
+    TooManyRedirects,
+    HttpStatus, // final status 400 or above
+    TooLarge,   // body over max_bytes (announced or received)
+    ContentDecoding,
+    Cancelled,
+    Other,
+};
+
+class HttpError : public std::runtime_error {
+public:
+    HttpError(ErrorKind kind, const QString& message, long status = 0);
+    ErrorKind kind() const { return kind_; }
+    long status() const { return status_; } // the response's status when one was received
+    QString message() const { return QString::fromStdString(what()); }
+    // Short name of the kind for log lines: "Timeout", "ConnectionError", "SSLError",
+    // "ProxyError", "HTTPError", "InvalidURL", "InvalidSchema", "TooManyRedirects", ...
+    QString type_name() const;
+    // Timeout, Connection, Tls and Proxy: the request never got a whole reply through.
+    bool is_connection_failure() const;
+
+private:
+    ErrorKind kind_;
+    long status_;
+};
+
+// Receives each piece of the body (never empty). Exceptions thrown here end the transfer and
+// come out of `get` unchanged.
+using ChunkFn = std::function<void(QByteArrayView chunk)>;
+
+// Blocking GET. Without `on_chunk` the body is collected into Response::body. Throws HttpError
+// (or what `on_chunk` threw).
+Response get(const Request& request, const ChunkFn& on_chunk = {});
+
+// GET into memory with a body cap of `max_bytes`.
+Response fetch(Request request, std::int64_t max_bytes);
+
+// "http" or "https" for such URLs (lower-cased), else the scheme as written, empty when none.
+QString url_scheme(const QString& url);
+
+} // namespace http

@@ -1,0 +1,49 @@
+#pragma once
+// Fills the advert image cache: downloads every advert image that is not cached yet, verifies
+// it against its SHA-256 digest and installs it under the name the path function gives; emits
+// `done` once after trying them all. Daemon worker.
+
+#include "workers/worker.h"
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// What the prefetcher reads of an advert record; an absent field is none.
+struct WatermarkPrefetchEntry {
+    std::optional<bool> embedded;
+    std::optional<QString> sha256;
+    std::optional<QString> image_url;
+};
+
+class WatermarkPrefetcher : public _DaemonWorker {
+    Q_OBJECT
+public:
+    using CachePathFn = std::function<QString(const QString& sha256, const QString& url)>;
+    static constexpr double TIMEOUT = 15.0;
+    static constexpr int ATTEMPTS = 3;
+    static constexpr std::size_t CHUNK_SIZE = 65536;
+
+    WatermarkPrefetcher(std::vector<WatermarkPrefetchEntry> entries, CachePathFn cache_path_fn);
+
+    // The part file of one cache file: "<name>.prefetch.<identity in hex>.part" beside it.
+    QString part_path(const QString& dest) const;
+
+    const std::vector<WatermarkPrefetchEntry> _entries;
+    const CachePathFn _cache_path_fn;
+    // The pause after a failed attempt; tests replace it before `start`.
+    std::function<void(double seconds)> _sleep;
+    double timeout = TIMEOUT;
+
+signals:
+    void done(const QVariant& none);
+
+protected:
+    void run() override;
+
+private:
+    bool attempt(const QString& url, const QString& sha256, const QString& dest,
+                 const QString& part);
+};

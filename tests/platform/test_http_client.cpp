@@ -1,0 +1,514 @@
+// The HTTP client against the real loopback server (and its logging proxy).
+#include "platform/http_client.h"
+
+#include "support/scoped_env.h"
+#include "support/test_http_server.h"
+
+#include <QThread>
+#include <gtest/gtest.h>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+using http::ErrorKind;
+using http::HttpError;
+using json = nlohmann::ordered_json;
+
+// Runs `fn`, expects an HttpError and returns it.
+template <typename Fn> HttpError expect_error(Fn&& fn) {
+    try {
+        fn();
+    } catch (const HttpError& e) {
+        return e;
+    }
+    ADD_FAILURE() << "no HttpError";
+    return HttpError(ErrorKind::Other, QString());
+}
+
+const char* kind_name(ErrorKind k) {
+    static const char* names[] = {"InvalidUrl", "UnsupportedScheme", "InvalidHeader",
+                                  "Timeout",    "Connection",        "Tls",
+                                  "Proxy",      "TooManyRedirects",  "HttpStatus",
+                                  "TooLarge",   "ContentDecoding",   "Cancelled",
+                                  "Other"};
+    return names[static_cast<int>(k)];
+}
+
+// A port on 127.0.0.1 where nothing listens.
+int closed_port() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::close(fd);
+    return ntohs(addr.sin_port);
+}
+
+std::string big_text(size_t n) {
+    std::string s;
+    s.reserve(n);
+    for (size_t i = 0; i < n; ++i)
+        s += static_cast<char>('a' + (i * 7) % 26);
+    return s;
+}
+
+class HttpClient : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { server_ = new TestHttpServer; }
+    static void TearDownTestSuite() {
+        delete server_;
+        server_ = nullptr;
+    }
+    void SetUp() override {
+        for (const char* v : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy",
+                              "ALL_PROXY", "no_proxy", "NO_PROXY"})
+            env_.unset(v);
+        server_->clear_requests();
+    }
+    static QString url(const char* path) { return server_->url(QString::fromLatin1(path)); }
+    static void route(const char* path, const json& r) {
+        server_->set_route(QString::fromLatin1(path), r);
+    }
+    static http::Request req(const char* path, double timeout = 5.0) {
+        http::Request r;
+        r.url = url(path);
+        r.timeout = timeout;
+        return r;
+    }
+
+    static TestHttpServer* server_;
+    ScopedEnv env_;
+};
+TestHttpServer* HttpClient::server_ = nullptr;
+
+TEST_F(HttpClient, SendsHeadersAndReturnsBodyAndResponseHeaders) {
+    route("/a", {{"body", "hello"},
+                 {"headers", {{"Content-Type", "text/plain; charset=utf-8"}, {"X-Extra", "1"}}}});
+    auto r = req("/a");
+    r.user_agent = QStringLiteral("probe/2");
+    r.headers = {{QStringLiteral("X-Token"), QStringLiteral("abc")}};
+    const auto resp = http::get(r);
+    EXPECT_EQ(resp.status, 200);
+    EXPECT_EQ(resp.body, "hello");
+    EXPECT_EQ(resp.content_type(), QStringLiteral("text/plain; charset=utf-8"));
+    EXPECT_EQ(resp.header("x-extra"), "1");
+    const auto log = server_->requests();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0]["headers"]["User-Agent"], "probe/2");
+    EXPECT_EQ(log[0]["headers"]["X-Token"], "abc");
+
+    // A User-Agent among the headers wins over the field.
+    server_->clear_requests();
+    r.headers = {{QStringLiteral("User-Agent"), QStringLiteral("own/1")}};
+    http::get(r);
+    EXPECT_EQ(server_->requests()[0]["headers"]["User-Agent"], "own/1");
+}
+
+TEST_F(HttpClient, HeaderWithLineBreakIsRefusedBeforeSending) {
+    auto r = req("/a");
+    r.headers = {{QStringLiteral("X-A"), QStringLiteral("v\r\nX-Injected: 1")}};
+    EXPECT_EQ(expect_error([&] { http::get(r); }).kind(), ErrorKind::InvalidHeader);
+    EXPECT_TRUE(server_->requests().empty());
+}
+
+TEST_F(HttpClient, StreamsBodyInChunksNoLargerThanAsked) {
+    const std::string body = big_text(200000);
+    route("/big", {{"body", body}, {"chunk_size", 30000}, {"chunked", true}});
+    auto r = req("/big");
+    r.chunk_size = 8192;
+    std::string got;
+    size_t largest = 0, count = 0;
+    const auto resp = http::get(r, [&](QByteArrayView chunk) {
+        EXPECT_FALSE(chunk.isEmpty());
+        largest = std::max(largest, static_cast<size_t>(chunk.size()));
+        ++count;
+        got.append(chunk.data(), static_cast<size_t>(chunk.size()));
+    });
+    EXPECT_EQ(got, body);
+    EXPECT_LE(largest, 8192u);
+    EXPECT_GE(count, 25u);
+    EXPECT_TRUE(resp.body.isEmpty()); // streamed bodies are not kept
+}
+
+TEST_F(HttpClient, ErrorStatusesFailAndCanBeAccepted) {
+    struct Case {
+        int status;
+        const char* text;
+    } cases[] = {{404, "404 Client Error: Not Found"},
+                 {403, "403 Client Error: Forbidden"},
+                 {500, "500 Server Error: Internal Server Error"},
+                 {503, "503 Server Error: Service Unavailable"}};
+    for (const auto& c : cases) {
+        route("/s", {{"status", c.status}, {"body", "oops"}});
+        bool chunk_seen = false;
+        const auto e =
+            expect_error([&] { http::get(req("/s"), [&](QByteArrayView) { chunk_seen = true; }); });
+        EXPECT_EQ(e.kind(), ErrorKind::HttpStatus) << c.status;
+        EXPECT_EQ(e.status(), c.status);
+        EXPECT_EQ(e.message(), QString::fromLatin1(c.text));
+        EXPECT_EQ(e.type_name(), QStringLiteral("HTTPError"));
+        EXPECT_FALSE(chunk_seen) << "an error body is not handed on";
+    }
+    // An error status with an empty body fails too.
+    route("/s", {{"status", 404}, {"body", ""}});
+    EXPECT_EQ(expect_error([&] { http::get(req("/s")); }).status(), 404);
+
+    route("/s", {{"status", 404}, {"body", "page"}});
+    auto r = req("/s");
+    r.fail_on_status = false;
+    const auto resp = http::get(r);
+    EXPECT_EQ(resp.status, 404);
+    EXPECT_EQ(resp.body, "page");
+}
+
+TEST_F(HttpClient, FollowsRedirectsOnlyToHttpAndHttps) {
+    route("/final", {{"body", "arrived"}});
+    route("/r1", {{"redirect", url("/r2").toStdString()}, {"status", 301}});
+    route("/r2", {{"redirect", "/final"}, {"status", 307}});
+    const auto resp = http::get(req("/r1"));
+    EXPECT_EQ(resp.body, "arrived");
+    EXPECT_TRUE(resp.url.endsWith(QStringLiteral("/final")));
+
+    for (const char* target :
+         {"file:///etc/hostname", "ftp://127.0.0.1/x", "gopher://127.0.0.1/x"}) {
+        route("/evil", {{"redirect", target}});
+        std::string got;
+        const auto e = expect_error([&] {
+            http::get(req("/evil"),
+                      [&](QByteArrayView c) { got.append(c.data(), size_t(c.size())); });
+        });
+        EXPECT_EQ(e.kind(), ErrorKind::UnsupportedScheme) << target << " " << kind_name(e.kind());
+        EXPECT_TRUE(got.empty());
+    }
+
+    route("/loop", {{"redirect", "/loop"}});
+    EXPECT_EQ(expect_error([&] { http::get(req("/loop")); }).kind(), ErrorKind::TooManyRedirects);
+}
+
+TEST_F(HttpClient, OnlyHttpAndHttpsSchemesAreAccepted) {
+    struct Case {
+        const char* url;
+        ErrorKind kind;
+    } cases[] = {{"file:///etc/hostname", ErrorKind::UnsupportedScheme},
+                 {"ftp://127.0.0.1/x", ErrorKind::UnsupportedScheme},
+                 {"data:image/png;base64,AAAA", ErrorKind::UnsupportedScheme},
+                 {"DATA:,x", ErrorKind::UnsupportedScheme},
+                 {"", ErrorKind::InvalidUrl},
+                 {"/relative/path", ErrorKind::InvalidUrl},
+                 {"http://", ErrorKind::InvalidUrl}};
+    for (const auto& c : cases) {
+        http::Request r;
+        r.url = QString::fromLatin1(c.url);
+        const auto e = expect_error([&] { http::get(r); });
+        EXPECT_EQ(e.kind(), c.kind) << c.url << ": " << kind_name(e.kind()) << " " << e.what();
+    }
+    EXPECT_TRUE(server_->requests().empty());
+    // Scheme letters in capitals are still http.
+    route("/a", {{"body", "x"}});
+    http::Request r;
+    r.url = url("/a").replace(QStringLiteral("http://"), QStringLiteral("HTTP://"));
+    EXPECT_EQ(http::get(r).body, "x");
+}
+
+TEST_F(HttpClient, UndoesGzip) {
+    const std::string body = big_text(50000);
+    route("/gz", {{"body", body}, {"gzip", true}});
+    const auto resp = http::get(req("/gz"));
+    EXPECT_EQ(resp.body.toStdString(), body);
+    EXPECT_NE(server_->requests()[0]["headers"]["Accept-Encoding"].get<std::string>().find("gzip"),
+              std::string::npos);
+    // A body that claims gzip but is not is a decoding failure.
+    route("/badgz", {{"body", "not gzip at all"}, {"headers", {{"Content-Encoding", "gzip"}}}});
+    EXPECT_EQ(expect_error([&] { http::get(req("/badgz")); }).kind(), ErrorKind::ContentDecoding);
+}
+
+TEST_F(HttpClient, SizeCapByAnnouncedLengthAndWhileStreaming) {
+    route("/n", {{"body", big_text(1000)}});
+    EXPECT_EQ(http::fetch(req("/n"), 1000).body.size(), 1000);
+
+    size_t delivered = 0;
+    auto r = req("/n");
+    r.max_bytes = 999;
+    auto e = expect_error(
+        [&] { http::get(r, [&](QByteArrayView c) { delivered += size_t(c.size()); }); });
+    EXPECT_EQ(e.kind(), ErrorKind::TooLarge);
+    EXPECT_EQ(delivered, 0u) << "the announced length is refused before the body";
+
+    route("/chunked", {{"body", big_text(300000)}, {"chunked", true}});
+    delivered = 0;
+    r = req("/chunked");
+    r.max_bytes = 100000;
+    e = expect_error(
+        [&] { http::get(r, [&](QByteArrayView c) { delivered += size_t(c.size()); }); });
+    EXPECT_EQ(e.kind(), ErrorKind::TooLarge);
+    EXPECT_LE(delivered, 100000u);
+
+    // A lying Content-Length that is small does not get past the cap either.
+    route("/liar", {{"body", big_text(300000)}, {"content_length", false}});
+    r = req("/liar");
+    r.max_bytes = 5000;
+    EXPECT_EQ(expect_error([&] { http::get(r); }).kind(), ErrorKind::TooLarge);
+}
+
+TEST_F(HttpClient, ReplyThatNeverEndsIsStoppedByCapOrCancel) {
+    route("/endless", {{"body", big_text(4096)}, {"never_end", true}, {"chunk_delay", 0.001}});
+    auto r = req("/endless");
+    r.max_bytes = 200000;
+    EXPECT_EQ(expect_error([&] { http::get(r); }).kind(), ErrorKind::TooLarge);
+
+    std::atomic<bool> stop{false};
+    r = req("/endless");
+    r.cancel_flag = &stop;
+    int chunks = 0;
+    const auto e = expect_error([&] {
+        http::get(r, [&](QByteArrayView) {
+            if (++chunks == 3)
+                stop = true;
+        });
+    });
+    EXPECT_EQ(e.kind(), ErrorKind::Cancelled);
+    EXPECT_EQ(chunks, 3) << "no chunk is handed on after the flag is set";
+}
+
+TEST_F(HttpClient, CancelWhileTheServerIsSilent) {
+    route("/silent", {{"no_response", true}});
+    auto r = req("/silent", 60.0);
+    std::atomic<bool> stop{false};
+    r.cancelled = [&] { return stop.load(); };
+    std::thread t([&] {
+        QThread::msleep(300);
+        stop = true;
+    });
+    const auto e = expect_error([&] { http::get(r); });
+    t.join();
+    EXPECT_EQ(e.kind(), ErrorKind::Cancelled);
+}
+
+TEST_F(HttpClient, ReadTimeoutOnSilentServerAndStalledBody) {
+    route("/silent", {{"no_response", true}});
+    auto e = expect_error([&] { http::get(req("/silent", 0.5)); });
+    EXPECT_EQ(e.kind(), ErrorKind::Timeout) << e.what();
+    EXPECT_EQ(e.type_name(), QStringLiteral("Timeout"));
+    EXPECT_EQ(e.message(), QStringLiteral("Read timed out (read timeout=0.5s)"));
+
+    route("/stall", {{"body", big_text(100000)}, {"stall_after", 20000}});
+    size_t got = 0;
+    e = expect_error(
+        [&] { http::get(req("/stall", 0.5), [&](QByteArrayView c) { got += size_t(c.size()); }); });
+    EXPECT_EQ(e.kind(), ErrorKind::Timeout);
+    EXPECT_EQ(got, 20000u);
+
+    // Time the receiver spends with a chunk is no wait for data: the next piece comes 0.3 s
+    // after the receiver returns, well within the limit of 1 s.
+    route("/quick", {{"body", big_text(2000)}, {"chunk_size", 1000}, {"chunk_delay", 1.8}});
+    int calls = 0;
+    const auto resp = http::get(req("/quick", 1.0), [&](QByteArrayView) {
+        if (calls++ == 0)
+            QThread::msleep(1500);
+    });
+    EXPECT_EQ(resp.status, 200);
+    EXPECT_GE(calls, 2);
+
+    // A slow but steady body is no time-out: each wait for data is shorter than the limit.
+    route("/slow", {{"body", big_text(2000)}, {"chunk_size", 500}, {"chunk_delay", 0.3}});
+    EXPECT_EQ(http::get(req("/slow", 0.8)).body.size(), 2000);
+}
+
+TEST_F(HttpClient, ConnectRefusedAndConnectTimeout) {
+    http::Request r;
+    r.url = QStringLiteral("http://127.0.0.1:%1/x").arg(closed_port());
+    const auto e = expect_error([&] { http::get(r); });
+    EXPECT_EQ(e.kind(), ErrorKind::Connection) << e.what();
+    EXPECT_TRUE(e.is_connection_failure());
+    EXPECT_EQ(e.type_name(), QStringLiteral("ConnectionError"));
+
+    // A listener whose accept queue is full never completes a handshake.
+    const int lfd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(lfd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::listen(lfd, 0), 0);
+    socklen_t len = sizeof addr;
+    ::getsockname(lfd, reinterpret_cast<sockaddr*>(&addr), &len);
+    std::vector<int> fillers;
+    for (int i = 0; i < 4; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        fillers.push_back(fd);
+    }
+    QThread::msleep(100);
+    r.url = QStringLiteral("http://127.0.0.1:%1/x").arg(ntohs(addr.sin_port));
+    r.timeout = 30.0;
+    r.connect_timeout = 0.5;
+    const auto t = expect_error([&] { http::get(r); });
+    EXPECT_EQ(t.kind(), ErrorKind::Timeout) << t.what();
+    for (int fd : fillers)
+        ::close(fd);
+    ::close(lfd);
+}
+
+TEST_F(HttpClient, TruncatedBodyIsAConnectionFailure) {
+    route("/cut", {{"body", big_text(10000)}, {"close_early", 4000}});
+    const auto e = expect_error([&] { http::get(req("/cut")); });
+    EXPECT_EQ(e.kind(), ErrorKind::Connection) << e.what();
+}
+
+TEST_F(HttpClient, ErrorTextsCarryNoCredentials) {
+    const QString secret_user = QStringLiteral("alice_user");
+    const QString secret_pw = QStringLiteral("hunter2pw");
+    auto check = [&](const HttpError& e) {
+        const QString m = e.message();
+        EXPECT_FALSE(m.contains(secret_user)) << m.toStdString();
+        EXPECT_FALSE(m.contains(secret_pw)) << m.toStdString();
+    };
+    http::Request r;
+    r.url = QStringLiteral("http://%1:%2@127.0.0.1:%3/get.php?username=%1&password=%2")
+                .arg(secret_user, secret_pw)
+                .arg(closed_port());
+    check(expect_error([&] { http::get(r); }));
+
+    route("/get.php", {{"status", 401}, {"body", "no"}});
+    r.url =
+        url("/get.php") + QStringLiteral("?username=%1&password=%2").arg(secret_user, secret_pw);
+    check(expect_error([&] { http::get(r); }));
+    r.url = QStringLiteral("ftp://%1:%2@127.0.0.1/x").arg(secret_user, secret_pw);
+    check(expect_error([&] { http::get(r); }));
+
+    // A proxy that cannot be reached, with credentials in its URL.
+    route("/a", {{"body", "x"}});
+    r.url = url("/a");
+    r.proxies = std::map<QString, QString>{
+        {QStringLiteral("http"), QStringLiteral("http://%1:%2@127.0.0.1:%3")
+                                     .arg(secret_user, secret_pw)
+                                     .arg(closed_port())}};
+    check(expect_error([&] { http::get(r); }));
+}
+
+TEST_F(HttpClient, TextUsesDeclaredCharset) {
+    route("/latin", {{"body_b64", "Y2Fm6Q=="},
+                     {"headers", {{"Content-Type", "text/plain; charset=ISO-8859-1"}}}});
+    EXPECT_EQ(http::get(req("/latin")).text(), QStringLiteral("caf\u00e9"));
+    route("/utf8", {{"body_b64", "Y2Fmw6k="}, {"headers", {{"Content-Type", "application/json"}}}});
+    EXPECT_EQ(http::get(req("/utf8")).text(), QStringLiteral("caf\u00e9"));
+}
+
+// --- proxies ---------------------------------------------------------------------------------
+
+class HttpProxy : public HttpClient {};
+
+TEST_F(HttpProxy, PerRequestProxyWinsOverEnvironment) {
+    TestHttpServer::Options po;
+    po.proxy = true;
+    TestHttpServer request_proxy(po);
+    TestHttpServer env_proxy(po);
+    route("/p", {{"body", "via proxy"}});
+
+    // No mapping: the environment's proxy is used.
+    env_.set("http_proxy", env_proxy.base_url());
+    EXPECT_EQ(http::get(req("/p")).body, "via proxy");
+    auto elog = env_proxy.requests();
+    ASSERT_EQ(elog.size(), 1u);
+    EXPECT_EQ(elog[0]["target"], url("/p").toStdString());
+
+    // A mapping for the scheme: only that proxy sees the request.
+    env_proxy.clear_requests();
+    auto r = req("/p");
+    r.proxies = std::map<QString, QString>{{QStringLiteral("http"), request_proxy.base_url()},
+                                           {QStringLiteral("https"), request_proxy.base_url()}};
+    EXPECT_EQ(http::get(r).body, "via proxy");
+    EXPECT_EQ(request_proxy.requests().size(), 1u);
+    EXPECT_TRUE(env_proxy.requests().empty());
+
+    // A mapping without an entry for the scheme leaves the environment in charge.
+    request_proxy.clear_requests();
+    r.proxies = std::map<QString, QString>{{QStringLiteral("https"), request_proxy.base_url()}};
+    http::get(r);
+    EXPECT_TRUE(request_proxy.requests().empty());
+    EXPECT_EQ(env_proxy.requests().size(), 1u);
+
+    // Without any proxy the origin is reached directly.
+    env_.unset("http_proxy");
+    env_proxy.clear_requests();
+    server_->clear_requests();
+    EXPECT_EQ(http::get(req("/p")).body, "via proxy");
+    EXPECT_TRUE(env_proxy.requests().empty());
+    EXPECT_EQ(server_->requests().size(), 1u);
+}
+
+TEST_F(HttpProxy, ProxyCredentialsFromTheProxyUrl) {
+    TestHttpServer::Options po;
+    po.proxy = true;
+    po.proxy_auth = QStringLiteral("u:p@ss");
+    TestHttpServer proxy(po);
+    route("/p", {{"body", "ok"}});
+    auto r = req("/p");
+    const QString port = QString::number(proxy.port());
+    r.proxies = std::map<QString, QString>{
+        {QStringLiteral("http"), QStringLiteral("http://u:p%40ss@127.0.0.1:") + port}};
+    EXPECT_EQ(http::get(r).body, "ok");
+    EXPECT_EQ(proxy.requests()[0]["headers"]["Proxy-Authorization"], "Basic dTpwQHNz");
+
+    r.proxies = std::map<QString, QString>{
+        {QStringLiteral("http"), QStringLiteral("http://u:wrongpass@127.0.0.1:") + port}};
+    const auto e = expect_error([&] { http::get(r); });
+    EXPECT_EQ(e.status(), 407);
+    EXPECT_FALSE(e.message().contains(QStringLiteral("wrongpass")));
+}
+
+// --- TLS -------------------------------------------------------------------------------------
+
+TEST(HttpTls, TestAuthorityAcceptedForeignAndUnknownRefused) {
+    const auto& certs = TestCertificates::get();
+    TestHttpServer::Options good;
+    good.https = true;
+    good.cert_file = certs.server_cert;
+    good.key_file = certs.server_key;
+    TestHttpServer server(good);
+    server.set_route(QStringLiteral("/s"), {{"body", "secure"}});
+
+    http::Request r;
+    r.url = server.url(QStringLiteral("/s"));
+    r.timeout = 5.0;
+    r.ca_file = certs.ca_file;
+    EXPECT_EQ(http::get(r).body, "secure");
+
+    // The system bundle does not know the test authority.
+    http::Request sys = r;
+    sys.ca_file.clear();
+    auto e = expect_error([&] { http::get(sys); });
+    EXPECT_EQ(e.kind(), ErrorKind::Tls) << e.what();
+    EXPECT_EQ(e.type_name(), QStringLiteral("SSLError"));
+
+    TestHttpServer::Options bad = good;
+    bad.cert_file = certs.foreign_cert;
+    bad.key_file = certs.foreign_key;
+    TestHttpServer foreign(bad);
+    foreign.set_route(QStringLiteral("/s"), {{"body", "secure"}});
+    r.url = foreign.url(QStringLiteral("/s"));
+    e = expect_error([&] { http::get(r); });
+    EXPECT_EQ(e.kind(), ErrorKind::Tls) << e.what();
+    EXPECT_TRUE(foreign.requests().empty());
+
+    // HTTPS through a proxy tunnel, verified end to end.
+    TestHttpServer::Options po;
+    po.proxy = true;
+    TestHttpServer proxy(po);
+    r.url = server.url(QStringLiteral("/s"));
+    r.proxies = std::map<QString, QString>{{QStringLiteral("https"), proxy.base_url()}};
+    EXPECT_EQ(http::get(r).body, "secure");
+    const auto log = proxy.requests();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0]["method"], "CONNECT");
+}
+
+} // namespace
