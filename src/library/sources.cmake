@@ -4,6 +4,7 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/library_lists.cpp
 )
 list(APPEND DANETH_UI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_library.cpp
     ${CMAKE_CURRENT_LIST_DIR}/library_menus.h
     ${CMAKE_CURRENT_LIST_DIR}/library_menus.cpp
 )

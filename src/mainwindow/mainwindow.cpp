@@ -3,13 +3,18 @@
 #include "app/app_paths.h"
 #include "app/constants.h"
 #include "app/debug.h"
+#include "library/library_lists.h"
 
 #include <QCloseEvent>
 
 MainWindow::MainWindow() : QMainWindow(nullptr) {
     connect(this, &MainWindow::configSaveRequested, this, &MainWindow::_start_config_save_timer);
     _init_config_store(get_config_dir());
+    history = load_history();
     watch_later = _get_watch_later();
+    favorites = load_favorites();
+    favorite_categories = library::load_favorite_categories(_get_config_list("favoriteCategories"));
+    recent_channels = load_recent_channels();
     setWindowTitle(PLAYER_NAME);
     setObjectName(QStringLiteral("MainWindow"));
     resize(1280, 720);

@@ -89,6 +89,39 @@ public:
                                              std::optional<double> default_value) const;
     double _get_config_number(const std::string& key, double default_value) const;
 
+    // ---- Favorites, watch later, recents and history (src/library/mainwindow_library.cpp) ----
+    nlohmann::ordered_json history = nlohmann::ordered_json::array();
+    nlohmann::ordered_json favorites = nlohmann::ordered_json::array();
+    nlohmann::ordered_json favorite_categories = nlohmann::ordered_json::array();
+    nlohmann::ordered_json recent_channels = nlohmann::ordered_json::array();
+    // The watch-later row last opened; an empty key in remove_from_watch_later means this entry.
+    nlohmann::ordered_json current_watch_later_entry = nullptr;
+    nlohmann::ordered_json load_history();
+    nlohmann::ordered_json _normalize_history_entries(const nlohmann::ordered_json& entries) const;
+    nlohmann::ordered_json load_favorites();
+    nlohmann::ordered_json load_recent_channels();
+    QString _resolve_playlist_name(const QString& source,
+                                   const std::optional<QString>& provided_name = std::nullopt) const;
+    void add_to_history(const QString& url, const std::optional<QString>& name = std::nullopt);
+    void save_history();
+    void clear_history();
+    void add_recent_channel(const QString& name, const QString& url,
+                            const std::optional<QString>& resume_key = std::nullopt,
+                            const std::optional<QString>& entry_type = std::nullopt,
+                            const nlohmann::ordered_json& epg_ctx = nullptr);
+    void _record_last_channel(const QString& name, const QString& url);
+    void add_to_watch_later(const nlohmann::ordered_json& entry);
+    void remove_from_watch_later(const QString& key);
+    void add_to_favorites(const QString& url, const std::optional<QString>& name = std::nullopt,
+                          const QString& category = QString(), const QString& logo = QString());
+    void remove_from_favorites(const QString& url);
+    bool is_favorite(const QString& url) const;
+    void save_favorites();
+    void star_category(const QString& category);
+    void unstar_category(const QString& category);
+    void copy_stream_url(const QString& url);
+    void copy_stream_title(const QString& title);
+
 Q_SIGNALS:
     void configSaveRequested();
 };

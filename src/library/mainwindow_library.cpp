@@ -1,0 +1,128 @@
+// The main window's favourites, watch-later, recent and history lists: the window holds the
+// lists, the plain functions of library_lists decide, and every change is stored at once.
+#include "mainwindow/mainwindow.h"
+
+#include "dialogs/prompter.h"
+#include "library/library_lists.h"
+#include "library/library_menus.h"
+
+namespace {
+
+void show_notice(QWidget* parent, const library::Notice& notice) {
+    if (notice.kind == library::Notice::Kind::Information)
+        prompter().information(parent, notice.title, notice.text);
+    else if (notice.kind == library::Notice::Kind::Warning)
+        prompter().warning(parent, notice.title, notice.text);
+}
+
+} // namespace
+
+nlohmann::ordered_json MainWindow::load_history() {
+    return _normalize_history_entries(_get_config_list("playlistHistory"));
+}
+
+nlohmann::ordered_json MainWindow::_normalize_history_entries(const nlohmann::ordered_json& entries) const {
+    return library::_normalize_history_entries(entries);
+}
+
+nlohmann::ordered_json MainWindow::load_favorites() {
+    return library::load_favorites(_get_config_list("favorites"));
+}
+
+nlohmann::ordered_json MainWindow::load_recent_channels() {
+    return library::load_recent_channels(_get_config_list("recentChannels"));
+}
+
+QString MainWindow::_resolve_playlist_name(const QString& source,
+                                           const std::optional<QString>& provided_name) const {
+    return library::_resolve_playlist_name(source, provided_name, _get_config_dict("savedPlaylists"));
+}
+
+void MainWindow::add_to_history(const QString& url, const std::optional<QString>& name) {
+    auto change = library::add_to_history(history, url, name, _get_config_dict("savedPlaylists"));
+    if (!change.changed)
+        return;
+    history = std::move(change.list);
+    save_history();
+}
+
+void MainWindow::save_history() { _update_config_value("playlistHistory", history); }
+
+void MainWindow::clear_history() {
+    history = nlohmann::ordered_json::array();
+    save_history();
+}
+
+void MainWindow::add_recent_channel(const QString& name, const QString& url,
+                                    const std::optional<QString>& resume_key,
+                                    const std::optional<QString>& entry_type,
+                                    const nlohmann::ordered_json& epg_ctx) {
+    auto change = library::add_recent_channel(recent_channels, name, url, resume_key, entry_type, epg_ctx);
+    if (!change.changed)
+        return;
+    recent_channels = std::move(change.list);
+    _update_config_value("recentChannels", recent_channels);
+}
+
+void MainWindow::_record_last_channel(const QString& name, const QString& url) {
+    _update_config_value("lastChannel", library::_record_last_channel(name, url));
+}
+
+void MainWindow::add_to_watch_later(const nlohmann::ordered_json& entry) {
+    auto change = library::add_to_watch_later(watch_later, entry);
+    if (change.changed) {
+        watch_later = std::move(change.list);
+        _save_watch_later();
+    }
+    show_notice(this, change.notice);
+}
+
+void MainWindow::remove_from_watch_later(const QString& key) {
+    auto change = library::remove_from_watch_later(watch_later, key, current_watch_later_entry);
+    if (change.changed) {
+        watch_later = std::move(change.list);
+        _save_watch_later();
+    }
+    show_notice(this, change.notice);
+}
+
+void MainWindow::add_to_favorites(const QString& url, const std::optional<QString>& name,
+                                  const QString& category, const QString& logo) {
+    auto change = library::add_to_favorites(favorites, url, name, category, logo);
+    if (!change.changed)
+        return;
+    favorites = std::move(change.list);
+    save_favorites();
+}
+
+void MainWindow::remove_from_favorites(const QString& url) {
+    auto change = library::remove_from_favorites(favorites, url);
+    if (!change.changed)
+        return;
+    favorites = std::move(change.list);
+    save_favorites();
+}
+
+bool MainWindow::is_favorite(const QString& url) const { return library::is_favorite(favorites, url); }
+
+void MainWindow::save_favorites() { _update_config_value("favorites", favorites); }
+
+void MainWindow::star_category(const QString& category) {
+    auto change = library::star_category(favorite_categories, category);
+    if (!change.changed)
+        return;
+    favorite_categories = std::move(change.list);
+    _update_config_value("favoriteCategories", favorite_categories);
+}
+
+void MainWindow::unstar_category(const QString& category) {
+    auto change = library::unstar_category(favorite_categories, category);
+    if (!change.changed)
+        return;
+    favorite_categories = std::move(change.list);
+    _update_config_value("favoriteCategories", favorite_categories);
+}
+
+void MainWindow::copy_stream_url(const QString& url) { library::copy_stream_url(url, this); }
+
+void MainWindow::copy_stream_title(const QString& title) { library::copy_stream_title(title); }

@@ -1,0 +1,96 @@
+// The window's lists persist through the configuration file and survive a restart.
+#include "app/app_paths.h"
+#include "mainwindow/mainwindow.h"
+#include "support/fake_prompter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+class WindowLists : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QDir(get_config_dir()).removeRecursively();
+        installed = std::make_unique<FakePrompter::Installed>(fake);
+    }
+    json stored() const {
+        QFile f(get_config_dir() + QStringLiteral("/config.json"));
+        if (!f.open(QIODevice::ReadOnly))
+            return nullptr;
+        return json::parse(f.readAll().toStdString());
+    }
+    FakePrompter fake;
+    std::unique_ptr<FakePrompter::Installed> installed;
+};
+
+TEST_F(WindowLists, ChangesAreStoredAndLoadedAgain) {
+    {
+        MainWindow w;
+        w.add_to_history(QStringLiteral("http://u:pw@lists.example/a.m3u"));
+        w.add_to_history(QStringLiteral("/home/u/b.m3u"), QStringLiteral("Bee"));
+        w.add_recent_channel(QStringLiteral("Film"), QStringLiteral("http://h/movie/u/p/1.mkv"),
+                             QStringLiteral("movie:1"), QStringLiteral("movie"));
+        w.add_to_favorites(QStringLiteral("http://h/1.ts"), QStringLiteral("One"), QStringLiteral("News"));
+        w.add_to_favorites(QStringLiteral("http://h/1.ts"), QStringLiteral("One again"));
+        w.star_category(QStringLiteral("News"));
+        w.add_to_watch_later({{"type", "movie"}, {"stream_id", 12}, {"name", "Film"}});
+        ASSERT_EQ(fake.count(QStringLiteral("information")), 1);
+        EXPECT_EQ(fake.last(QStringLiteral("information"))->text, QStringLiteral("Added to watch later."));
+        w.remove_from_watch_later(QStringLiteral("movie:999"));
+        EXPECT_EQ(fake.last(QStringLiteral("warning"))->text,
+                  QStringLiteral("Entry not found; nothing removed."));
+        w._record_last_channel(QStringLiteral("Film"), QStringLiteral("http://h/movie/u/p/1.mkv"));
+        w._flush_config_now();
+    }
+    const json cfg = stored();
+    ASSERT_TRUE(cfg.is_object());
+    ASSERT_EQ(cfg["playlistHistory"].size(), 2u);
+    EXPECT_EQ(cfg["playlistHistory"][0]["name"], "Bee");
+    EXPECT_EQ(cfg["playlistHistory"][1]["name"], "lists.example"); // never the credentials
+    EXPECT_EQ(cfg["favorites"].size(), 1u);
+    EXPECT_EQ(cfg["favoriteCategories"], json::array({"News"}));
+    EXPECT_EQ(cfg["watchLater"][0]["key"], "movie:12");
+    EXPECT_EQ(cfg["lastChannel"]["name"], "Film");
+
+    // A new window (a restart) loads them again, the recent entry with its resume key.
+    MainWindow again;
+    EXPECT_EQ(again.history.size(), 2u);
+    ASSERT_EQ(again.recent_channels.size(), 1u);
+    EXPECT_EQ(again.recent_channels[0]["resume_key"], "movie:1");
+    EXPECT_EQ(again.recent_channels[0]["type"], "movie");
+    EXPECT_TRUE(again.is_favorite(QStringLiteral("http://h/1.ts")));
+    EXPECT_EQ(again.watch_later.size(), 1u);
+    again.remove_from_favorites(QStringLiteral("http://h/1.ts"));
+    again.unstar_category(QStringLiteral("News"));
+    again.clear_history();
+    again._flush_config_now();
+    const json after = stored();
+    EXPECT_TRUE(after["favorites"].empty());
+    EXPECT_TRUE(after["favoriteCategories"].empty());
+    EXPECT_TRUE(after["playlistHistory"].empty());
+}
+
+TEST_F(WindowLists, JunkInTheFileLoadsWithoutLosingGoodEntries) {
+    QDir().mkpath(get_config_dir());
+    QFile f(get_config_dir() + QStringLiteral("/config.json"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"playlistHistory": [null, 5, {"url": "http://a"}, "http://b", {"x": 1}],
+               "favorites": "not a list", "recentChannels": [[1], {"url": "http://c", "name": "C"}],
+               "favoriteCategories": {"a": 1}, "watchLater": null})");
+    f.close();
+    MainWindow w;
+    ASSERT_EQ(w.history.size(), 2u);
+    EXPECT_EQ(w.history[1]["url"], "http://b");
+    EXPECT_TRUE(w.favorites.empty());
+    ASSERT_EQ(w.recent_channels.size(), 1u);
+    EXPECT_EQ(w.recent_channels[0]["name"], "C");
+    EXPECT_TRUE(w.favorite_categories.empty());
+    EXPECT_TRUE(w.watch_later.empty());
+}
+
+} // namespace
