@@ -1,5 +1,9 @@
 # Files of src/playlists.
 list(APPEND DANETH_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/m3u_parser.h
+    ${CMAKE_CURRENT_LIST_DIR}/m3u_parser.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/playlist_parse.h
+    ${CMAKE_CURRENT_LIST_DIR}/playlist_parse.cpp
 )
 list(APPEND DANETH_UI_SOURCES
 )
