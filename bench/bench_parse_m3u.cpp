@@ -2,8 +2,8 @@
 // channel list holds. Run it from a Release or RelWithDebInfo build.
 #include "app/pysem.h"
 #include "playlists/m3u_parser.h"
-#include "playlists/playlist_parse.h"
 #include "playlists/playlist_gen.h"
+#include "playlists/playlist_parse.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -23,7 +23,9 @@ long status_kib(const char* key) {
     return -1;
 }
 
-size_t heap_in_use() { return mallinfo2().uordblks + mallinfo2().hblkhd; }
+size_t heap_in_use() {
+    return mallinfo2().uordblks + mallinfo2().hblkhd;
+}
 
 } // namespace
 

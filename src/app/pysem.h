@@ -20,10 +20,9 @@ std::optional<double> py_float(const QString& text);
 // Shortest text that reads back as the same value: "5.0", "0.1", "1e+16", "1e-05", "inf".
 QString py_float_repr(double v);
 
-// ---- Text rules of the string type the stored formats were defined with ----
+// ---- Whitespace, lines, lower case and UTF-8 of text read from playlists and servers ----
 
-
-// Whitespace as str.isspace() knows it: U+0009-000D, U+001C-001F, U+0020, U+0085, U+00A0,
+// Unicode whitespace as the text rules know it: U+0009-000D, U+001C-001F, U+0020, U+0085, U+00A0,
 // U+1680, U+2000-200A, U+2028, U+2029, U+202F, U+205F, U+3000. U+FEFF is not whitespace.
 constexpr bool py_isspace(char32_t c) {
     if (c <= 0x20)
@@ -34,7 +33,7 @@ constexpr bool py_isspace(char32_t c) {
            c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
-// Line boundaries of str.splitlines(): LF, CR (CR LF counts once), VT, FF, U+001C-001E, U+0085,
+// Line boundaries: LF, CR (CR LF counts once), VT, FF, U+001C-001E, U+0085,
 // U+2028, U+2029.
 constexpr bool py_is_line_boundary(char16_t c) {
     if (c < 0x20)
@@ -42,7 +41,7 @@ constexpr bool py_is_line_boundary(char16_t c) {
     return c == 0x85 || c == 0x2028 || c == 0x2029;
 }
 
-// str.strip() without arguments: removes py_isspace characters from both ends. No character
+// Removes py_isspace characters from both ends. No character
 // outside the Basic Multilingual Plane is whitespace, so a UTF-16 unit test is enough.
 inline QStringView py_strip(QStringView s) {
     qsizetype b = 0, e = s.size();
@@ -53,17 +52,17 @@ inline QStringView py_strip(QStringView s) {
     return s.sliced(b, e - b);
 }
 
-// str.splitlines(): the lines without their boundaries; empty text gives no lines, a boundary at
+// The lines without their boundaries; empty text gives no lines, a boundary at
 // the very end gives no empty last line.
 QList<QStringView> py_splitlines(QStringView s);
 
-// str.lower(): full lower-casing (U+0130 becomes "i" plus U+0307) with the final-sigma rule
+// Full lower-casing (U+0130 becomes "i" plus U+0307) with the final-sigma rule
 // (a capital sigma after a cased letter and not before one becomes U+03C2). Cased and
 // case-ignorable are taken from the general category (Lu, Ll, Lt / Mn, Me, Cf, Lm, Sk and the
 // word-internal punctuation), which leaves out the few Other_Lowercase letters.
 QString py_lower(QStringView s);
 
-// bytes.decode("utf-8", errors): strict decoding rejects overlong forms, surrogates and values
+// UTF-8 decoding: strict decoding rejects overlong forms, surrogates and values
 // above U+10FFFF; "replace" puts one U+FFFD per maximal invalid subpart, "ignore" drops it.
 // A byte-order mark is kept as U+FEFF.
 enum class PyDecodeErrors { Strict, Replace, Ignore };
@@ -83,9 +82,9 @@ private:
     void invalid(QString& out);
     PyDecodeErrors errors_;
     bool failed_ = false;
-    int need_ = 0;       // continuation bytes still missing
-    char32_t cp_ = 0;    // bits gathered so far
-    uchar lo_ = 0x80;    // range of the next continuation byte
+    int need_ = 0;    // continuation bytes still missing
+    char32_t cp_ = 0; // bits gathered so far
+    uchar lo_ = 0x80; // range of the next continuation byte
     uchar hi_ = 0xBF;
 };
 

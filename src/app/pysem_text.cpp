@@ -22,7 +22,8 @@ namespace {
 
 char32_t code_point_at(QStringView s, qsizetype i, int* units) {
     const char16_t c = s[i].unicode();
-    if (QChar::isHighSurrogate(c) && i + 1 < s.size() && QChar::isLowSurrogate(s[i + 1].unicode())) {
+    if (QChar::isHighSurrogate(c) && i + 1 < s.size() &&
+        QChar::isLowSurrogate(s[i + 1].unicode())) {
         *units = 2;
         return QChar::surrogateToUcs4(c, s[i + 1].unicode());
     }
@@ -59,9 +60,23 @@ bool is_case_ignorable(char32_t c) {
     }
     // Word-internal punctuation (MidLetter, MidNumLet, Single_Quote).
     switch (c) {
-    case 0x27: case 0x2E: case 0x3A: case 0xB7: case 0x387: case 0x55F: case 0x5F4:
-    case 0x2018: case 0x2019: case 0x2024: case 0x2027: case 0xFE13: case 0xFE52:
-    case 0xFE55: case 0xFF07: case 0xFF0E: case 0xFF1A:
+    case 0x27:
+    case 0x2E:
+    case 0x3A:
+    case 0xB7:
+    case 0x387:
+    case 0x55F:
+    case 0x5F4:
+    case 0x2018:
+    case 0x2019:
+    case 0x2024:
+    case 0x2027:
+    case 0xFE13:
+    case 0xFE52:
+    case 0xFE55:
+    case 0xFF07:
+    case 0xFF0E:
+    case 0xFF1A:
         return true;
     default:
         return false;

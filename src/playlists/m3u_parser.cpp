@@ -17,7 +17,9 @@ const QString& empty_text() {
     return empty;
 }
 
-QString text_of(QStringView v) { return v.isEmpty() ? empty_text() : v.toString(); }
+QString text_of(QStringView v) {
+    return v.isEmpty() ? empty_text() : v.toString();
+}
 
 // Where the first occurrence of each marker begins in one entry line (-1 when missing). Every
 // marker ends in `="`, so one pass over the quotes finds them all.
@@ -45,7 +47,9 @@ QStringView marker_value(QStringView line, qsizetype at, QStringView marker) {
     return line.sliced(start, quote - start);
 }
 
-inline char16_t ascii_lower(char16_t c) { return (c >= u'A' && c <= u'Z') ? c + 32 : c; }
+inline char16_t ascii_lower(char16_t c) {
+    return (c >= u'A' && c <= u'Z') ? c + 32 : c;
+}
 
 // The lower-cased line contains `tvg-id="` exactly when the line holds it in some ASCII letter
 // case: only U+0130 ("i" + U+0307) and U+212A ("k") lower-case to ASCII letters, and neither can

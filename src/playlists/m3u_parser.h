@@ -24,8 +24,8 @@ struct Channel {
 };
 Q_DECLARE_TYPEINFO(Channel, Q_RELOCATABLE_TYPE);
 
-// The guide-id pattern tvg-id="([^"]*)" with case-insensitive matching as the playlist format's
-// reference reader does it: besides ASCII case, the "i" also matches U+0130 and U+0131.
+// The guide-id pattern tvg-id="([^"]*)", matched case-insensitively by simple Unicode case
+// folding: besides ASCII case, the "i" also matches U+0130 and U+0131.
 struct TvgIdPattern {
     // The captured text of the first match, or nullopt without one (no closing quote).
     std::optional<QStringView> search(QStringView line) const;

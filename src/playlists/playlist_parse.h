@@ -11,7 +11,7 @@
 
 // Lengths here count characters (code points) of the decoded text, not UTF-16 units.
 inline constexpr qsizetype PARSE_SLICE = 2097152;
-inline constexpr qsizetype PLAYLIST_HEAD_CHARS = 2048;    // refused beginnings and header
+inline constexpr qsizetype PLAYLIST_HEAD_CHARS = 2048;       // refused beginnings and header
 inline constexpr qsizetype PLAYLIST_ENTRY_SCAN_CHARS = 8192; // entry tag anywhere in here
 
 // Whether text a server returned is a playlist: HTML, XML and JSON replies are refused even

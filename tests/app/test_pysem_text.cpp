@@ -1,12 +1,14 @@
 // Whitespace, line splitting, lower-casing and UTF-8 decoding as the stored text formats
-// define them (expected values taken from the reference string type).
+// define them.
 #include "app/pysem.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QString T(const char16_t* s) { return QStringView(s).toString(); }
+QString T(const char16_t* s) {
+    return QStringView(s).toString();
+}
 std::string hex(QStringView s) {
     std::string out;
     for (QChar c : s) {
@@ -18,13 +20,13 @@ std::string hex(QStringView s) {
 }
 
 TEST(PySemText, Whitespace) {
-    const char32_t spaces[] = {0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x1C, 0x1D, 0x1E, 0x1F, 0x20,
-                               0x85, 0xA0, 0x1680, 0x2000, 0x2005, 0x200A, 0x2028, 0x2029,
-                               0x202F, 0x205F, 0x3000};
+    const char32_t spaces[] = {0x09,   0x0A,   0x0B,   0x0C,   0x0D,   0x1C,   0x1D,
+                               0x1E,   0x1F,   0x20,   0x85,   0xA0,   0x1680, 0x2000,
+                               0x2005, 0x200A, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000};
     for (char32_t c : spaces)
         EXPECT_TRUE(py_isspace(c)) << std::hex << static_cast<unsigned>(c);
-    const char32_t others[] = {0x00, 0x08, 0x0E, 0x1B, 0x21, 0x84, 0x86, 0x180E, 0x200B,
-                               0x200C, 0x2060, 0xFEFF, 0x1F4FA};
+    const char32_t others[] = {0x00,   0x08,   0x0E,   0x1B,   0x21,   0x84,   0x86,
+                               0x180E, 0x200B, 0x200C, 0x2060, 0xFEFF, 0x1F4FA};
     for (char32_t c : others)
         EXPECT_FALSE(py_isspace(c)) << std::hex << static_cast<unsigned>(c);
 
@@ -55,9 +57,19 @@ TEST(PySemText, SplitLines) {
         {u"a\n\nb", {u"a", u"", u"b"}},
         {u"a\r\nb\rc", {u"a", u"b", u"c"}},
         {u"a\n\r", {u"a", u""}},
-        {u"\u2028a\x1c" u"b\r\nc\n", {u"", u"a", u"b", u"c"}},
-        {u"1\v2\f3\x1d" u"4\x1e" u"5\u0085" u"6\u2029" u"7", {u"1", u"2", u"3", u"4", u"5", u"6", u"7"}},
-        {u"a\x1f" u"b\tc", {u"a\x1f" u"b\tc"}},
+        {u"\u2028a\x1c"
+         u"b\r\nc\n",
+         {u"", u"a", u"b", u"c"}},
+        {u"1\v2\f3\x1d"
+         u"4\x1e"
+         u"5\u0085"
+         u"6\u2029"
+         u"7",
+         {u"1", u"2", u"3", u"4", u"5", u"6", u"7"}},
+        {u"a\x1f"
+         u"b\tc",
+         {u"a\x1f"
+          u"b\tc"}},
     };
     for (const auto& c : cases) {
         const QList<QStringView> got = py_splitlines(QStringView(c.in));
@@ -79,10 +91,10 @@ TEST(PySemText, Lower) {
         {u"\u212A", u"k"},
         {u"\u1E9E", u"\u00DF"},
         {u"\u01C5", u"\u01C6"},
-        {u"\u03A3", u"\u03C3"},                      // alone: not final
-        {u"\u0391\u03A3", u"\u03B1\u03C2"},          // after a letter, at the end: final
+        {u"\u03A3", u"\u03C3"},             // alone: not final
+        {u"\u0391\u03A3", u"\u03B1\u03C2"}, // after a letter, at the end: final
         {u"\u0391\u03A3.", u"\u03B1\u03C2."},
-        {u"\u0391\u03A3\u0391", u"\u03B1\u03C3\u03B1"}, // letter after: not final
+        {u"\u0391\u03A3\u0391", u"\u03B1\u03C3\u03B1"},   // letter after: not final
         {u"\u0391\u03A3'\u0391", u"\u03B1\u03C3'\u03B1"}, // apostrophe is case-ignorable
         {u"\u0391\u03A3\u0301", u"\u03B1\u03C2\u0301"},
         {u"\u0391\u03A3 \u0392", u"\u03B1\u03C2 \u03B2"},
@@ -91,7 +103,8 @@ TEST(PySemText, Lower) {
         {u"\U00010400", u"\U00010428"}, // outside the BMP
     };
     for (const auto& c : cases)
-        EXPECT_EQ(hex(py_lower(QStringView(c.in))), hex(QStringView(c.out))) << hex(QStringView(c.in));
+        EXPECT_EQ(hex(py_lower(QStringView(c.in))), hex(QStringView(c.out)))
+            << hex(QStringView(c.in));
 }
 
 TEST(PySemText, Utf8Decoding) {
@@ -101,11 +114,15 @@ TEST(PySemText, Utf8Decoding) {
         QString replace, ignore;
     } cases[] = {
         {QByteArray("\xe2\x82\xac"), T(u"\u20ac"), T(u"\u20ac")},
-        {QByteArray("\xef\xbb\xbf" "x"), T(u"\uFEFFx"), T(u"\uFEFFx")},
+        {QByteArray("\xef\xbb\xbf"
+                    "x"),
+         T(u"\uFEFFx"), T(u"\uFEFFx")},
         {QByteArray("\xf0\x9f\x93\xba"), T(u"\U0001F4FA"), T(u"\U0001F4FA")},
         {QByteArray("\xf0\x80\x80"), R + R + R, T(u"")},
         {QByteArray("\xe2\x82"), R, T(u"")},
-        {QByteArray("a\xff" "b"), T(u"a") + R + T(u"b"), T(u"ab")},
+        {QByteArray("a\xff"
+                    "b"),
+         T(u"a") + R + T(u"b"), T(u"ab")},
         {QByteArray("\xed\xa0\x80z"), R + R + R + T(u"z"), T(u"z")},
         {QByteArray("\xf4\x90\x80\x80"), R + R + R + R, T(u"")},
         {QByteArray("\xc0\xaf"), R + R, T(u"")},
@@ -126,7 +143,8 @@ TEST(PySemText, Utf8Decoding) {
 TEST(PySemText, Utf8DecoderAcrossPieces) {
     // Every split of a text with one- to four-byte characters and invalid bytes decodes like
     // the whole.
-    const QByteArray bytes("a\xc3\xa9\xe2\x82\xac\xf0\x9f\x93\xba\xff\xe2\x82" "b\xf0\x9f");
+    const QByteArray bytes("a\xc3\xa9\xe2\x82\xac\xf0\x9f\x93\xba\xff\xe2\x82"
+                           "b\xf0\x9f");
     for (auto mode : {PyDecodeErrors::Replace, PyDecodeErrors::Ignore}) {
         const QString whole = py_decode_utf8(bytes, mode);
         for (qsizetype a = 0; a <= bytes.size(); ++a) {

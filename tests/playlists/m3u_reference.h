@@ -34,7 +34,9 @@ inline std::optional<QString> tvg_id_search(const QString& line) {
     return std::nullopt;
 }
 
-inline QString present(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+inline QString present(const QString& s) {
+    return s.isNull() ? QStringLiteral("") : s;
+}
 
 inline std::vector<playlist_gen::Expected> parse(const QString& data) {
     std::vector<playlist_gen::Expected> out;

@@ -32,16 +32,21 @@ inline Playlist generate(const Options& o) {
     std::mt19937 rng(o.seed);
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     const QString nl = o.crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
-    static const QStringList groups = {
-        QStringLiteral("UK | Entertainment"), QStringLiteral("Sports"), QStringLiteral("News"),
-        QStringLiteral("Movies: Action"), QStringLiteral("Kids"), QStringLiteral("Música Latina"),
-        QStringLiteral("Документальные"), QStringLiteral("VIP  "), QStringLiteral("24/7 Series"),
-        QStringLiteral("ARABIC ☪ NILESAT")};
+    static const QStringList groups = {QStringLiteral("UK | Entertainment"),
+                                       QStringLiteral("Sports"),
+                                       QStringLiteral("News"),
+                                       QStringLiteral("Movies: Action"),
+                                       QStringLiteral("Kids"),
+                                       QStringLiteral("Música Latina"),
+                                       QStringLiteral("Документальные"),
+                                       QStringLiteral("VIP  "),
+                                       QStringLiteral("24/7 Series"),
+                                       QStringLiteral("ARABIC ☪ NILESAT")};
     static const QStringList words = {
-        QStringLiteral("Sky"),    QStringLiteral("Sport"), QStringLiteral("News"),
-        QStringLiteral("HD"),     QStringLiteral("FHD"),   QStringLiteral("Cinema"),
+        QStringLiteral("Sky"),      QStringLiteral("Sport"),    QStringLiteral("News"),
+        QStringLiteral("HD"),       QStringLiteral("FHD"),      QStringLiteral("Cinema"),
         QStringLiteral("Première"), QStringLiteral("Noticias"), QStringLiteral("Канал"),
-        QStringLiteral("1"),      QStringLiteral("+1"),    QStringLiteral("(Backup)")};
+        QStringLiteral("1"),        QStringLiteral("+1"),       QStringLiteral("(Backup)")};
     const QString empty = QStringLiteral("");
 
     Playlist pl;
@@ -62,9 +67,8 @@ inline Playlist generate(const Options& o) {
             title += QStringLiteral(", Weather"); // a comma inside the title
         const QString group = groups[pick(groups.size())];
         const QString id = QStringLiteral("ch%1.example").arg(k);
-        const QString logo = QStringLiteral("https://logos.example.net/images/%1/%2.png")
-                                 .arg(pick(500))
-                                 .arg(k);
+        const QString logo =
+            QStringLiteral("https://logos.example.net/images/%1/%2.png").arg(pick(500)).arg(k);
         Expected e;
         QString line = QStringLiteral("#EXTINF:-1");
         switch (pick(6)) {

@@ -10,7 +10,9 @@
 namespace {
 
 const QString A; // absent
-QString T(const char16_t* s) { return QStringView(s).toString(); }
+QString T(const char16_t* s) {
+    return QStringView(s).toString();
+}
 
 struct Rec {
     QString name, url, category, logo, tvg_id;
@@ -24,8 +26,8 @@ std::string show(const QString& s) {
 ::testing::AssertionResult same(const QString& got, const QString& want, const char* field) {
     if (got.isNull() == want.isNull() && got == want)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << field << ": got " << show(got) << ", want "
-                                         << show(want);
+    return ::testing::AssertionFailure()
+           << field << ": got " << show(got) << ", want " << show(want);
 }
 
 template <class R>
@@ -56,8 +58,7 @@ TEST(M3uParser, LinesAndRecords) {
     const std::vector<Case> cases = {
         {"empty text", u"", {}},
         {"no http line", u"#EXTM3U\n#EXTINF:-1,A\nrtmp://x/y\nudp://@239.0.0.1:1234\n", {}},
-        {"URL before any entry line has everything absent", u"http://a/1\n",
-         {{A, U1, A, A, A}}},
+        {"URL before any entry line has everything absent", u"http://a/1\n", {{A, U1, A, A, A}}},
         {"entry then two URLs share the values; duplicates kept",
          u"#EXTINF:-1 group-title=\"G\",One\nhttp://a/1\nhttp://a/1\n",
          {{T(u"One"), U1, T(u"G"), A, A}, {T(u"One"), U1, T(u"G"), A, A}}},
@@ -67,19 +68,24 @@ TEST(M3uParser, LinesAndRecords) {
         {"values carry over non-entry lines",
          u"#EXTINF:-1,One\n#EXTGRP:Other\n#EXTVLCOPT:http-referrer=x\n\nhttp://a/1\n",
          {{T(u"One"), U1, E, A, A}}},
-        {"space after the comma stays", u"#EXTINF:-1, Spaced\nhttp://a/1",
+        {"space after the comma stays",
+         u"#EXTINF:-1, Spaced\nhttp://a/1",
          {{T(u" Spaced"), U1, E, A, A}}},
         {"comma in the title: text after the last comma",
-         u"#EXTINF:-1,News, Weather\nhttp://a/1", {{T(u" Weather"), U1, E, A, A}}},
-        {"no comma: the whole trimmed line", u"  #EXTINF:-1 \nhttp://a/1",
+         u"#EXTINF:-1,News, Weather\nhttp://a/1",
+         {{T(u" Weather"), U1, E, A, A}}},
+        {"no comma: the whole trimmed line",
+         u"  #EXTINF:-1 \nhttp://a/1",
          {{T(u"#EXTINF:-1"), U1, E, A, A}}},
         {"tvg-name wins over the title, untrimmed, commas kept",
          u"#EXTINF:-1 tvg-name=\" News, Weather \",Other\nhttp://a/1",
          {{T(u" News, Weather "), U1, E, A, A}}},
-        {"empty tvg-name gives an empty name", u"#EXTINF:-1 tvg-name=\"\",Title\nhttp://a/1",
+        {"empty tvg-name gives an empty name",
+         u"#EXTINF:-1 tvg-name=\"\",Title\nhttp://a/1",
          {{E, U1, E, A, A}}},
         {"tvg-name without =\" falls back to the title",
-         u"#EXTINF:-1 tvg-name=Bare,Title\nhttp://a/1", {{T(u"Title"), U1, E, A, A}}},
+         u"#EXTINF:-1 tvg-name=Bare,Title\nhttp://a/1",
+         {{T(u"Title"), U1, E, A, A}}},
         {"unclosed value runs to the end of the line",
          u"#EXTINF:-1 tvg-logo=\"http://l/x.png,T\nhttp://a/1",
          {{T(u"T"), U1, E, T(u"http://l/x.png,T"), A}}},
@@ -96,32 +102,40 @@ TEST(M3uParser, LinesAndRecords) {
          u"#EXTINF:-1 group-title=\"   \",A\nhttp://a/1\n#EXTINF:-1 group-title=\" \tG \",B\n"
          u"http://a/2",
          {{T(u"A"), U1, E, A, A}, {T(u"B"), U2, T(u"G"), A, A}}},
-        {"empty logo is empty text", u"#EXTINF:-1 tvg-logo=\"\",A\nhttp://a/1",
+        {"empty logo is empty text",
+         u"#EXTINF:-1 tvg-logo=\"\",A\nhttp://a/1",
          {{T(u"A"), U1, E, E, A}}},
         {"guide id in capitals found, value as written",
-         u"#EXTINF:-1 TVG-ID=\"Abc.UK\",A\nhttp://a/1", {{T(u"A"), U1, E, A, T(u"Abc.UK")}}},
-        {"guide id without closing quote is absent", u"#EXTINF:-1 tvg-id=\"abc,A\nhttp://a/1",
+         u"#EXTINF:-1 TVG-ID=\"Abc.UK\",A\nhttp://a/1",
+         {{T(u"A"), U1, E, A, T(u"Abc.UK")}}},
+        {"guide id without closing quote is absent",
+         u"#EXTINF:-1 tvg-id=\"abc,A\nhttp://a/1",
          {{T(u"A"), U1, E, A, A}}},
-        {"empty guide id is empty text", u"#EXTINF:-1 tvg-id=\"\",A\nhttp://a/1",
+        {"empty guide id is empty text",
+         u"#EXTINF:-1 tvg-id=\"\",A\nhttp://a/1",
          {{T(u"A"), U1, E, A, E}}},
         {"guide id is not cut at a later marker",
          u"#EXTINF:-1 tvg-id=\"a tvg-id=\"b\",A\nhttp://a/1",
          {{T(u"A"), U1, E, A, T(u"a tvg-id=")}}},
-        {"unquoted guide id is absent", u"#EXTINF:-1 tvg-id=abc,A\nhttp://a/1",
+        {"unquoted guide id is absent",
+         u"#EXTINF:-1 tvg-id=abc,A\nhttp://a/1",
          {{T(u"A"), U1, E, A, A}}},
         {"dotless i matches the pattern once the ASCII marker gates it",
          u"#EXTINF:-1 tvg-\u0131d=\"first\" tvg-id=\"second\",A\nhttp://a/1",
          {{T(u"A"), U1, E, A, T(u"first")}}},
-        {"dotless i alone does not pass the gate", u"#EXTINF:-1 tvg-\u0131d=\"x\",A\nhttp://a/1",
+        {"dotless i alone does not pass the gate",
+         u"#EXTINF:-1 tvg-\u0131d=\"x\",A\nhttp://a/1",
          {{T(u"A"), U1, E, A, A}}},
         {"leading tabs and spaces do not matter",
-         u"\t #EXTINF:-1,A\t\n \thttp://a/1 \t", {{T(u"A"), U1, E, A, A}}},
-        {"BOM before #EXTINF makes it unrecognised",
-         u"\uFEFF#EXTINF:-1,A\nhttp://a/1", {{A, U1, A, A, A}}},
-        {"BOM before the header line is harmless", u"\uFEFF#EXTM3U\n#EXTINF:-1,A\nhttp://a/1",
+         u"\t #EXTINF:-1,A\t\n \thttp://a/1 \t",
          {{T(u"A"), U1, E, A, A}}},
-        {"entry tag in another case is ignored", u"#extinf:-1,A\nhttp://a/1",
+        {"BOM before #EXTINF makes it unrecognised",
+         u"\uFEFF#EXTINF:-1,A\nhttp://a/1",
          {{A, U1, A, A, A}}},
+        {"BOM before the header line is harmless",
+         u"\uFEFF#EXTM3U\n#EXTINF:-1,A\nhttp://a/1",
+         {{T(u"A"), U1, E, A, A}}},
+        {"entry tag in another case is ignored", u"#extinf:-1,A\nhttp://a/1", {{A, U1, A, A, A}}},
         {"scheme must be lower case; anything starting with http is taken",
          u"#EXTINF:-1,A\nHTTP://a/1\nhttpfoo\nfile:///x\n/srv/x.ts",
          {{T(u"A"), T(u"httpfoo"), E, A, A}}},
@@ -131,10 +145,15 @@ TEST(M3uParser, LinesAndRecords) {
         {"CRLF, CR, VT, FF, U+001C-001E, NEL, LS and PS all end lines",
          u"#EXTINF:-1,A\r\nhttp://a/1\r#EXTINF:-1,B\vhttp://a/2\fhttp://a/3\x1chttp://a/4"
          u"\x1dhttp://a/5\x1ehttp://a/6\u0085http://a/7\u2028http://a/8\u2029http://a/9",
-         {{T(u"A"), U1, E, A, A}, {T(u"B"), U2, E, A, A}, {T(u"B"), T(u"http://a/3"), E, A, A},
-          {T(u"B"), T(u"http://a/4"), E, A, A}, {T(u"B"), T(u"http://a/5"), E, A, A},
-          {T(u"B"), T(u"http://a/6"), E, A, A}, {T(u"B"), T(u"http://a/7"), E, A, A},
-          {T(u"B"), T(u"http://a/8"), E, A, A}, {T(u"B"), T(u"http://a/9"), E, A, A}}},
+         {{T(u"A"), U1, E, A, A},
+          {T(u"B"), U2, E, A, A},
+          {T(u"B"), T(u"http://a/3"), E, A, A},
+          {T(u"B"), T(u"http://a/4"), E, A, A},
+          {T(u"B"), T(u"http://a/5"), E, A, A},
+          {T(u"B"), T(u"http://a/6"), E, A, A},
+          {T(u"B"), T(u"http://a/7"), E, A, A},
+          {T(u"B"), T(u"http://a/8"), E, A, A},
+          {T(u"B"), T(u"http://a/9"), E, A, A}}},
         {"U+001F, NBSP and U+3000 are trimmed; U+001F does not end a line",
          u"\x1f\u00a0#EXTINF:-1,A\u3000\nhttp://a/1\x1f\u202f",
          {{T(u"A"), U1, E, A, A}}},
@@ -161,9 +180,10 @@ TEST(M3uParser, CrlfParsesLikeLf) {
 }
 
 TEST(M3uParser, EqualCategoriesShareOneStoredText) {
-    const QString text = T(u"#EXTINF:-1 group-title=\"News\",A\nhttp://a/1\n"
-                           u"#EXTINF:-1 group-title=\" News \",B\nhttp://a/2\n"
-                           u"#EXTINF:-1,C\nhttp://a/3\n#EXTINF:-1 group-title=\"\",D\nhttp://a/4\n");
+    const QString text =
+        T(u"#EXTINF:-1 group-title=\"News\",A\nhttp://a/1\n"
+          u"#EXTINF:-1 group-title=\" News \",B\nhttp://a/2\n"
+          u"#EXTINF:-1,C\nhttp://a/3\n#EXTINF:-1 group-title=\"\",D\nhttp://a/4\n");
     const QList<Channel> ch = parse_m3u(text);
     ASSERT_EQ(ch.size(), 4);
     EXPECT_EQ(ch[0].category.constData(), ch[1].category.constData());
@@ -202,8 +222,8 @@ TEST(M3uParser, GuideIdPatternSearch) {
 TEST(M3uParser, GeneratedPublicListShapes) {
     const struct {
         bool crlf, bom, header;
-    } variants[] = {{false, false, true}, {true, true, true}, {false, true, false},
-                    {true, false, false}};
+    } variants[] = {
+        {false, false, true}, {true, true, true}, {false, true, false}, {true, false, false}};
     unsigned seed = 11;
     for (const auto& v : variants) {
         playlist_gen::Options o;
@@ -223,11 +243,46 @@ TEST(M3uParser, GeneratedPublicListShapes) {
 // Text made of the pieces the rules care about, in random order and length.
 QString random_playlist_text(std::mt19937& rng, int pieces) {
     static const char16_t* parts[] = {
-        u"#EXTINF:-1", u"#EXTINF", u"#extinf", u"#EXTM3U", u"http://h/", u"https", u"http",
-        u" tvg-name=\"", u" group-title=\"", u" tvg-logo=\"", u" tvg-id=\"", u" TVG-ID=\"",
-        u"tvg-\u0131d=\"", u"tvg-\u0130d=\"", u"\"", u",", u", ", u"=", u"-", u"a", u"Zz",
-        u"\n", u"\r\n", u"\r", u"\v", u"\f", u"\x1c", u"\x1f", u"\u0085", u"\u2028", u"\u2029",
-        u" ", u"\t", u"\u00a0", u"\u3000", u"\uFEFF", u"\u200b", u"\U0001F4FA", u"\0", u"|x=y",
+        u"#EXTINF:-1",
+        u"#EXTINF",
+        u"#extinf",
+        u"#EXTM3U",
+        u"http://h/",
+        u"https",
+        u"http",
+        u" tvg-name=\"",
+        u" group-title=\"",
+        u" tvg-logo=\"",
+        u" tvg-id=\"",
+        u" TVG-ID=\"",
+        u"tvg-\u0131d=\"",
+        u"tvg-\u0130d=\"",
+        u"\"",
+        u",",
+        u", ",
+        u"=",
+        u"-",
+        u"a",
+        u"Zz",
+        u"\n",
+        u"\r\n",
+        u"\r",
+        u"\v",
+        u"\f",
+        u"\x1c",
+        u"\x1f",
+        u"\u0085",
+        u"\u2028",
+        u"\u2029",
+        u" ",
+        u"\t",
+        u"\u00a0",
+        u"\u3000",
+        u"\uFEFF",
+        u"\u200b",
+        u"\U0001F4FA",
+        u"\0",
+        u"|x=y",
     };
     constexpr int count = sizeof parts / sizeof parts[0];
     QString t;

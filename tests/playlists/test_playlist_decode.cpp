@@ -5,7 +5,9 @@
 
 namespace {
 
-QString T(const char16_t* s) { return QStringView(s).toString(); }
+QString T(const char16_t* s) {
+    return QStringView(s).toString();
+}
 
 TEST(PlaylistDecode, ReplyCharsetFromContentType) {
     const struct {
@@ -59,7 +61,9 @@ TEST(PlaylistDecode, DecodingABody) {
          ReplyCharset{QStringLiteral("windows_1251"), false}, T(u"Канал")},
         {"unknown charset, UTF-8 body", utf8, ReplyCharset{QStringLiteral("x-nonsense"), false},
          utf8_text},
-        {"no charset, invalid UTF-8: replacement characters", QByteArray("a\xff" "b"),
+        {"no charset, invalid UTF-8: replacement characters",
+         QByteArray("a\xff"
+                    "b"),
          ReplyCharset{}, T(u"a") + R + T(u"b")},
         {"UTF-8 named, invalid bytes: replacement characters", QByteArray("a\xff"),
          ReplyCharset{QStringLiteral("utf-8"), false}, T(u"a") + R},

@@ -26,7 +26,8 @@ struct Read {
 Read read(const QString& path, bool cancel = false, qint64 slice = READ_SLICE) {
     Read r;
     std::atomic<bool> cancelled{cancel};
-    r.text = read_playlist_file(path, cancelled, [&] { ++r.pauses; }, &r.error, slice);
+    r.text = read_playlist_file(
+        path, cancelled, [&] { ++r.pauses; }, &r.error, slice);
     return r;
 }
 

@@ -7,7 +7,9 @@
 
 namespace {
 
-QString T(const char16_t* s) { return QStringView(s).toString(); }
+QString T(const char16_t* s) {
+    return QStringView(s).toString();
+}
 
 QList<Channel> one_channel() {
     QList<Channel> l;
@@ -42,12 +44,9 @@ TEST(LooksLikePlaylist, Table) {
         {"bare stream URLs: accepted through the channels", T(u"http://a/1\nhttp://a/2"), true,
          true},
         {"plain text without channels", T(u"hello"), false, false},
-        {"entry tag beyond 8192 characters, no channels", pad + T(u"\n#EXTINF:-1,A"), false,
-         false},
-        {"entry tag beyond 8192 characters, with channels", pad + T(u"\n#EXTINF:-1,A"), true,
-         true},
-        {"entry tag just inside 8192 characters", QString(8185, u'x') + T(u"#EXTINF"), false,
-         true},
+        {"entry tag beyond 8192 characters, no channels", pad + T(u"\n#EXTINF:-1,A"), false, false},
+        {"entry tag beyond 8192 characters, with channels", pad + T(u"\n#EXTINF:-1,A"), true, true},
+        {"entry tag just inside 8192 characters", QString(8185, u'x') + T(u"#EXTINF"), false, true},
         {"refused beginning beyond 2048 characters does not count",
          QString(2048, u' ') + T(u"<html>"), true, true},
     };
@@ -201,9 +200,9 @@ namespace {
 
 TEST(SlicedParse, RandomTextsAndSliceSizesNeverDiffer) {
     std::mt19937 rng(4242);
-    static const char16_t* parts[] = {u"\n#EXTINF:-1,N", u"\n", u"\r", u"\r\n", u"#EXTINF",
-                                      u" group-title=\"G\"", u"http://h/", u"x", u"\U0001F4FA",
-                                      u"\uFEFF", u",", u"\n#EXTIN"};
+    static const char16_t* parts[] = {
+        u"\n#EXTINF:-1,N", u"\n", u"\r",         u"\r\n",   u"#EXTINF", u" group-title=\"G\"",
+        u"http://h/",      u"x",  u"\U0001F4FA", u"\uFEFF", u",",       u"\n#EXTIN"};
     for (int round = 0; round < 2000; ++round) {
         QString text;
         const int pieces = 1 + static_cast<int>(rng() % 80);
