@@ -47,12 +47,15 @@ int main(int argc, char** argv) {
     const double decode_s = timer.nsecsElapsed() / 1e9;
     std::printf("decode UTF-8:   %.3f s  %.0f MB/s\n", decode_s, mb / decode_s);
 
-    double best = 1e9, sliced_best = 1e9;
+    double best = 1e9, sliced_best = 1e9, first = 0;
     qsizetype count = 0;
     for (int r = 0; r < rounds; ++r) {
         timer.restart();
         const QList<Channel> channels = parse_m3u(text);
-        best = std::min(best, timer.nsecsElapsed() / 1e9);
+        const double took = timer.nsecsElapsed() / 1e9;
+        if (r == 0)
+            first = took;
+        best = std::min(best, took);
         count = channels.size();
         std::atomic<bool> cancelled{false};
         timer.restart();
@@ -61,6 +64,7 @@ int main(int argc, char** argv) {
     }
     std::printf("parse_m3u:      %.3f s  %.0f MB/s  (%lld channels, best of %d; target < 0.25 s)\n",
                 best, mb / best, static_cast<long long>(count), rounds);
+    std::printf("parse_m3u first run: %.3f s\n", first);
     std::printf("sliced parse:   %.3f s  %.0f MB/s  (2 Mi-character slices, no pauses)\n",
                 sliced_best, mb / sliced_best);
 

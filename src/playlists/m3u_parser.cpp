@@ -96,6 +96,16 @@ MarkerHits find_markers(QStringView line) {
     return h;
 }
 
+// Plain prefix test, inlined: it runs on every line.
+template <size_t N> inline bool starts_with(QStringView line, const char16_t (&prefix)[N]) {
+    if (line.size() < static_cast<qsizetype>(N - 1))
+        return false;
+    for (size_t k = 0; k + 1 < N; ++k)
+        if (line[static_cast<qsizetype>(k)].unicode() != prefix[k])
+            return false;
+    return true;
+}
+
 } // namespace
 
 std::optional<QStringView> TvgIdPattern::search(QStringView line) const {
@@ -131,11 +141,11 @@ QList<Channel> parse_m3u(QStringView data) {
         if (line.size() < 4)
             continue;
 
-        if (line.startsWith(u"http")) {
+        if (starts_with(line, u"http")) {
             out.emplaceBack(name, line.toString(), category, logo, tvg_id);
             continue;
         }
-        if (!line.startsWith(u"#EXTINF"))
+        if (!starts_with(line, u"#EXTINF"))
             continue;
 
         const MarkerHits hits = find_markers(line);

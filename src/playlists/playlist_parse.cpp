@@ -81,7 +81,10 @@ void M3uSliceParser::parse_next_slice() {
 
 QList<Channel> parse_m3u_sliced(QStringView data, const std::atomic<bool>& cancelled,
                                 const std::function<void()>& pause, qsizetype slice_chars) {
-    if (data.size() <= slice_chars || code_point_count(data) <= slice_chars)
+    // Each character takes one or two units, so only a text of up to twice the slice in units
+    // needs counting.
+    if (data.size() <= slice_chars ||
+        (data.size() <= 2 * slice_chars && code_point_count(data) <= slice_chars))
         return parse_m3u(data);
     M3uSliceParser parser(data, slice_chars);
     while (!parser.at_end()) {
