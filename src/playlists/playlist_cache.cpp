@@ -1,5 +1,8 @@
 #include "playlists/playlist_cache.h"
 
+#include "app/debug.h"
+#include "platform/fsutil.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -85,6 +88,22 @@ qint64 playlist_cache_folder_size(const QString& folder) {
         if (e.is_file && e.status_ok)
             total += e.size;
     return total;
+}
+
+void clear_playlist_cache_folder(const QString& folder) {
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return;
+    try {
+        const QStringList left = fsutil::remove_tree(folder);
+        if (!left.isEmpty())
+            debug_print(QStringLiteral("Playlist cache: %1 item(s) in use, left in place")
+                            .arg(left.size()));
+        if (!QDir().mkpath(folder))
+            throw fsutil::OsError(QStringLiteral("cannot create folder: ") + folder);
+    } catch (const std::exception& e) {
+        debug_print(QStringLiteral("Failed to clear playlist cache: ") +
+                    QString::fromUtf8(e.what()));
+    }
 }
 
 QSet<QString> playlist_cache_owned_keys(const QStringList& sources,

@@ -41,6 +41,11 @@ bool playlist_cache_is_fresh(std::optional<double> age, std::optional<double> in
 // temporaries included; 0 for a missing folder.
 qint64 playlist_cache_folder_size(const QString& folder);
 
+// Empties the cache folder: removes it with everything in it and creates it again. A missing
+// folder is left missing. Items the removal had to leave (files in use on Windows) and any
+// failure are written to the debug log; after a failure the folder is not created again.
+void clear_playlist_cache_folder(const QString& folder);
+
 // One direct entry of the cache folder, as the pruning sees it.
 struct CacheFolderEntry {
     QString name;

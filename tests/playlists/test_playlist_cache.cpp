@@ -89,6 +89,27 @@ TEST(PlaylistCache, FolderSize) {
     EXPECT_EQ(playlist_cache_folder_size(folder), 123);
 }
 
+TEST(PlaylistCache, Clearing) {
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("playlist_cache"));
+    clear_playlist_cache_folder(missing);
+    EXPECT_FALSE(QFileInfo::exists(missing)); // not created
+
+    const QString folder = dir.filePath(QStringLiteral("cache2"));
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/sub")));
+    touch(folder + QStringLiteral("/a.m3u"), 1700000000);
+    touch(folder + QStringLiteral("/sub/b.m3u"), 1700000000);
+    clear_playlist_cache_folder(folder);
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+
+    // A regular file where the folder should be is not a folder to clear.
+    const QString file_path = dir.filePath(QStringLiteral("plain"));
+    touch(file_path, 1700000000);
+    clear_playlist_cache_folder(file_path);
+    EXPECT_TRUE(QFileInfo(file_path).isFile());
+}
+
 TEST(PlaylistCache, OwnedKeys) {
     const auto is_local = [](const QString& s) { return s.startsWith(u'/'); };
     const QSet<QString> keys = playlist_cache_owned_keys(
