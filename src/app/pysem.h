@@ -41,6 +41,9 @@ constexpr bool py_is_line_boundary(char16_t c) {
     return c == 0x85 || c == 0x2028 || c == 0x2029;
 }
 
+// Index of the first line boundary at or after `from`, or the size of `s` when there is none.
+qsizetype py_find_line_boundary(QStringView s, qsizetype from);
+
 // Removes py_isspace characters from both ends. No character
 // outside the Basic Multilingual Plane is whitespace, so a UTF-16 unit test is enough.
 inline QStringView py_strip(QStringView s) {

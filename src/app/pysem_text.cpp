@@ -3,14 +3,49 @@
 
 #include <QChar>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+qsizetype py_find_line_boundary(QStringView s, qsizetype from) {
+    const char16_t* p = s.utf16();
+    const qsizetype n = s.size();
+    qsizetype i = from;
+#if defined(__SSE2__)
+    // Eight units at a time: any control character, U+0085, U+2028 or U+2029 is a candidate.
+    const __m128i c1f = _mm_set1_epi16(0x1F);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i nel = _mm_set1_epi16(0x85);
+    const __m128i ls = _mm_set1_epi16(0x2028);
+    const __m128i ps = _mm_set1_epi16(0x2029);
+    while (i + 8 <= n) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i low = _mm_cmpeq_epi16(_mm_subs_epu16(v, c1f), zero);
+        const __m128i hit =
+            _mm_or_si128(_mm_or_si128(low, _mm_cmpeq_epi16(v, nel)),
+                         _mm_or_si128(_mm_cmpeq_epi16(v, ls), _mm_cmpeq_epi16(v, ps)));
+        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hit));
+        while (mask) {
+            const qsizetype k = i + __builtin_ctz(mask) / 2;
+            if (py_is_line_boundary(p[k]))
+                return k;
+            mask &= ~(3u << ((k - i) * 2)); // a tab or other control character: keep looking
+        }
+        i += 8;
+    }
+#endif
+    while (i < n && !py_is_line_boundary(p[i]))
+        ++i;
+    return i;
+}
+
 QList<QStringView> py_splitlines(QStringView s) {
     QList<QStringView> lines;
     const qsizetype n = s.size();
     qsizetype i = 0;
     while (i < n) {
         const qsizetype start = i;
-        while (i < n && !py_is_line_boundary(s[i].unicode()))
-            ++i;
+        i = py_find_line_boundary(s, i);
         lines.append(s.sliced(start, i - start));
         if (i < n)
             i += (s[i] == u'\r' && i + 1 < n && s[i + 1] == u'\n') ? 2 : 1;

@@ -133,8 +133,7 @@ QList<Channel> parse_m3u(QStringView data) {
     qsizetype i = 0;
     while (i < n) {
         const qsizetype start = i;
-        while (i < n && !py_is_line_boundary(p[i].unicode()))
-            ++i;
+        i = py_find_line_boundary(data, i);
         const QStringView line = py_strip(QStringView(p + start, i - start));
         if (i < n)
             i += (p[i] == u'\r' && i + 1 < n && p[i + 1] == u'\n') ? 2 : 1;

@@ -2,7 +2,35 @@
 
 #include "app/pysem.h"
 
+#include <algorithm>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
+
+// Index of the first high surrogate in [from, to), or `to`.
+qsizetype find_high_surrogate(QStringView s, qsizetype from, qsizetype to) {
+    const char16_t* p = s.utf16();
+    qsizetype i = from;
+#if defined(__SSE2__)
+    // High surrogates are exactly the units with (c & 0xFC00) == 0xD800.
+    const __m128i mask_bits = _mm_set1_epi16(static_cast<short>(0xFC00));
+    const __m128i high = _mm_set1_epi16(static_cast<short>(0xD800));
+    while (i + 8 <= to) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i hit = _mm_cmpeq_epi16(_mm_and_si128(v, mask_bits), high);
+        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hit));
+        if (mask)
+            return i + __builtin_ctz(mask) / 2;
+        i += 8;
+    }
+#endif
+    while (i < to && !QChar::isHighSurrogate(p[i]))
+        ++i;
+    return i;
+}
 
 // UTF-16 index reached after stepping over `count` code points from `from` (or the end).
 qsizetype advance_code_points(QStringView s, qsizetype from, qsizetype count) {
@@ -11,11 +39,13 @@ qsizetype advance_code_points(QStringView s, qsizetype from, qsizetype count) {
         return n;
     // At least `count` units; each surrogate pair inside pushes the end one unit further.
     qsizetype end = from + count;
-    for (qsizetype k = from; k < end && k < n; ++k) {
-        if (s[k].isHighSurrogate() && k + 1 < n && s[k + 1].isLowSurrogate()) {
+    qsizetype k = find_high_surrogate(s, from, std::min(end, n));
+    while (k < end && k < n) {
+        if (k + 1 < n && s[k + 1].isLowSurrogate()) {
             ++k;
             ++end;
         }
+        k = find_high_surrogate(s, k + 1, std::min(end, n));
     }
     return end < n ? end : n;
 }
@@ -37,9 +67,13 @@ bool starts_with_refused(QStringView lowered) {
 
 qsizetype code_point_count(QStringView s) {
     qsizetype count = s.size();
-    for (qsizetype k = 0; k + 1 < s.size(); ++k)
-        if (s[k].isHighSurrogate() && s[k + 1].isLowSurrogate())
-            --count, ++k;
+    for (qsizetype k = find_high_surrogate(s, 0, s.size()); k < s.size();
+         k = find_high_surrogate(s, k + 1, s.size())) {
+        if (k + 1 < s.size() && s[k + 1].isLowSurrogate()) {
+            --count;
+            ++k;
+        }
+    }
     return count;
 }
 

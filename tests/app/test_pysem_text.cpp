@@ -80,6 +80,26 @@ TEST(PySemText, SplitLines) {
     }
 }
 
+TEST(PySemText, FindLineBoundaryInLongText) {
+    // Every boundary and some non-boundary control characters, at every offset of a text long
+    // enough for the block scan, with tabs and U+001F before it that must be passed over.
+    const char16_t boundaries[] = {0x0A, 0x0B, 0x0C, 0x0D, 0x1C, 0x1D, 0x1E, 0x85, 0x2028, 0x2029};
+    for (char16_t b : boundaries) {
+        for (qsizetype at = 0; at < 40; ++at) {
+            QString t(48, u'a');
+            for (qsizetype k = 0; k < at; k += 3)
+                t[k] = (k % 2) ? u'\t' : QChar(0x1F);
+            t[at] = QChar(b);
+            EXPECT_EQ(py_find_line_boundary(t, 0), at) << std::hex << unsigned(b) << " " << at;
+            EXPECT_EQ(py_find_line_boundary(t, at + 1), 48);
+        }
+    }
+    EXPECT_EQ(py_find_line_boundary(QString(100, QChar(0x2027)), 0), 100);
+    EXPECT_EQ(py_find_line_boundary(QString(100, QChar(0x202A)), 0), 100);
+    EXPECT_EQ(py_find_line_boundary(QString(100, QChar(0x84)), 0), 100);
+    EXPECT_EQ(py_find_line_boundary(QStringView(), 0), 0);
+}
+
 TEST(PySemText, Lower) {
     const struct {
         const char16_t* in;

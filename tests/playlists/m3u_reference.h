@@ -38,10 +38,25 @@ inline QString present(const QString& s) {
     return s.isNull() ? QStringLiteral("") : s;
 }
 
+// Line splitting one unit at a time, independent of the parser's block scan.
+inline QList<QStringView> split_lines(QStringView s) {
+    QList<QStringView> lines;
+    qsizetype i = 0;
+    while (i < s.size()) {
+        const qsizetype start = i;
+        while (i < s.size() && !py_is_line_boundary(s[i].unicode()))
+            ++i;
+        lines.append(s.sliced(start, i - start));
+        if (i < s.size())
+            i += (s[i] == u'\r' && i + 1 < s.size() && s[i + 1] == u'\n') ? 2 : 1;
+    }
+    return lines;
+}
+
 inline std::vector<playlist_gen::Expected> parse(const QString& data) {
     std::vector<playlist_gen::Expected> out;
     playlist_gen::Expected cur;
-    for (QStringView raw : py_splitlines(data)) {
+    for (QStringView raw : split_lines(data)) {
         const QString line = py_strip(raw).toString();
         if (line.startsWith(u"#EXTINF")) {
             if (const auto v = marker_value(line, QStringLiteral("tvg-name=\"")))

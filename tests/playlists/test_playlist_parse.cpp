@@ -218,3 +218,28 @@ TEST(SlicedParse, RandomTextsAndSliceSizesNeverDiffer) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SlicedParse, CodePointCount) {
+    const QString emoji = QStringView(u"\U0001F4FA").toString();
+    const QChar high(0xD83D), low(0xDCFA);
+    const struct {
+        QString text;
+        qsizetype want;
+    } cases[] = {
+        {QString(), 0},
+        {QStringLiteral("abc"), 3},
+        {emoji, 1},
+        {QString(high), 1},
+        {QString(low), 1},
+        {QString(high) + high + low, 2},
+        {QString(low) + high, 2},
+        {QString(37, u'a') + emoji.repeated(20) + QString(high), 58},
+        {emoji.repeated(1000), 1000},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(code_point_count(c.text), c.want) << c.text.size();
+}
+
+} // namespace
