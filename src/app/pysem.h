@@ -59,10 +59,10 @@ inline QStringView py_strip(QStringView s) {
 // the very end gives no empty last line.
 QList<QStringView> py_splitlines(QStringView s);
 
-// Full lower-casing (U+0130 becomes "i" plus U+0307) with the final-sigma rule
-// (a capital sigma after a cased letter and not before one becomes U+03C2). Cased and
-// case-ignorable are taken from the general category (Lu, Ll, Lt / Mn, Me, Cf, Lm, Sk and the
-// word-internal punctuation), which leaves out the few Other_Lowercase letters.
+// Full lower-casing (U+0130 becomes "i" plus U+0307) with the final-sigma rule (a capital
+// sigma after a cased letter and not before one becomes U+03C2). Cased means a letter of
+// category Lu, Ll or Lt or a character with a case mapping (plus a few lower-case modifier
+// letters); case-ignorable means Mn, Me, Cf, Lm, Sk or word-internal punctuation.
 QString py_lower(QStringView s);
 
 // UTF-8 decoding: strict decoding rejects overlong forms, surrogates and values

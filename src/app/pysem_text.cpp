@@ -78,8 +78,13 @@ char32_t code_point_before(QStringView s, qsizetype i, int* units) {
 
 bool is_cased(char32_t c) {
     const auto cat = QChar::category(c);
-    return cat == QChar::Letter_Uppercase || cat == QChar::Letter_Lowercase ||
-           cat == QChar::Letter_Titlecase;
+    if (cat == QChar::Letter_Uppercase || cat == QChar::Letter_Lowercase ||
+        cat == QChar::Letter_Titlecase)
+        return true;
+    // Circled letters, Roman numerals and the like have case mappings too; the ordinal
+    // indicators and superscript i and n have none.
+    return QChar::toLower(c) != c || QChar::toUpper(c) != c || c == 0xAA || c == 0xBA ||
+           c == 0x2071 || c == 0x207F;
 }
 
 bool is_case_ignorable(char32_t c) {

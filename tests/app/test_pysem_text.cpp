@@ -120,7 +120,12 @@ TEST(PySemText, Lower) {
         {u"\u0391\u03A3 \u0392", u"\u03B1\u03C2 \u03B2"},
         {u"a\u03A31", u"a\u03C21"},
         {u"\u0391\u03A3\U0001F4FA", u"\u03B1\u03C2\U0001F4FA"},
-        {u"\U00010400", u"\U00010428"}, // outside the BMP
+        {u"\U00010400", u"\U00010428"},     // outside the BMP
+        {u"\u24B6\u03A3", u"\u24D0\u03C2"}, // a circled letter is cased
+        {u"\u00AA\u03A3", u"\u00AA\u03C2"}, // so is the ordinal indicator
+        {u"\u2170\u03A3", u"\u2170\u03C2"},
+        {u"1\u03A3", u"1\u03C3"},                       // a digit is not
+        {u"\u03A3\u00AD\u0391", u"\u03C3\u00AD\u03B1"}, // soft hyphen is skipped
     };
     for (const auto& c : cases)
         EXPECT_EQ(hex(py_lower(QStringView(c.in))), hex(QStringView(c.out)))
