@@ -1,7 +1,10 @@
 // The character set of a reply, decoding a downloaded body, and when the bytes stay as cached.
+#include "playlist_gen.h"
 #include "playlists/playlist_decode.h"
+#include "playlists/playlist_parse.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -85,6 +88,50 @@ TEST(PlaylistDecode, CharsetNamesKeptAsUtf8) {
         EXPECT_TRUE(charset_is_utf8(QString::fromUtf8(yes))) << yes;
     for (const char* no : {"ISO-8859-1", "latin1", "utf-16", "windows-1251", "u8", "utf-8-sig"})
         EXPECT_FALSE(charset_is_utf8(QString::fromUtf8(no))) << no;
+}
+
+TEST(PlaylistDecode, RandomBytesThroughDecodeParseAndRecognition) {
+    // A real-shaped playlist in UTF-8 with bytes flipped, cut and spliced, decoded under several
+    // reported character sets: nothing crashes, a valid decoding is the strict one, and every
+    // record has an http URL.
+    playlist_gen::Options o;
+    o.entries = 30;
+    o.seed = 17;
+    const QByteArray base = playlist_gen::generate(o).text.toUtf8();
+    const ReplyCharset charsets[] = {{},
+                                     {QStringLiteral("ISO-8859-1"), true},
+                                     {QStringLiteral("utf-8"), false},
+                                     {QStringLiteral("windows-1251"), false},
+                                     {QStringLiteral("shift_jis"), false},
+                                     {QStringLiteral("nonsense"), false}};
+    std::mt19937 rng(31337);
+    for (int round = 0; round < 1500; ++round) {
+        QByteArray raw = base.left(static_cast<qsizetype>(rng() % (base.size() + 1)));
+        const int flips = static_cast<int>(rng() % 12);
+        for (int k = 0; k < flips && !raw.isEmpty(); ++k)
+            raw[static_cast<qsizetype>(rng() % raw.size())] = static_cast<char>(rng() & 0xFF);
+        const ReplyCharset& cs = charsets[round % std::size(charsets)];
+        const QString text = decode_playlist_reply(raw, cs);
+        if (cs.name == u"utf-8" || cs.name.isEmpty()) {
+            if (const auto strict = decode_with_charset(raw, QStringLiteral("utf-8"))) {
+                EXPECT_EQ(text, *strict) << round;
+            }
+        }
+        const QList<Channel> channels = parse_m3u(text);
+        for (const Channel& c : channels)
+            ASSERT_TRUE(c.url.startsWith(u"http")) << round;
+        // With channels, only a refused beginning (markup or JSON) can refuse the text.
+        if (!channels.isEmpty() && !looks_like_playlist(text, channels)) {
+            qsizetype i = 0;
+            while (i < text.size() && QStringView(u"\uFEFF \t\r\n").contains(text[i]))
+                ++i;
+            const QStringView head = QStringView(text).sliced(i);
+            EXPECT_TRUE(head.startsWith(u'<') || head.startsWith(u'{') || head.startsWith(u'['))
+                << round;
+        }
+        std::atomic<bool> cancelled{false};
+        EXPECT_EQ(parse_m3u_sliced(text, cancelled, nullptr, 97).size(), channels.size()) << round;
+    }
 }
 
 } // namespace
