@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 #include <optional>
+#include <utility>
 
 // One playlist channel. Absent values are null QStrings (isNull()); empty text is a non-null
 // empty QString, so "no group" (absent) and "empty group" (empty text) stay apart.

@@ -22,7 +22,7 @@ bool looks_like_playlist(QStringView text, const QList<Channel>& channels);
 // Steps through one text slice by slice. Every slice after the first begins at a line feed
 // followed by "#EXTINF" found at or after `slice_chars` characters into the rest, so the joined
 // records equal one parse_m3u over the whole text (only category sharing is per slice). A text
-// without such a cut after that point is one slice.
+// without such a cut after that point is one slice. The text must outlive the parser.
 class M3uSliceParser {
 public:
     explicit M3uSliceParser(QStringView data, qsizetype slice_chars = PARSE_SLICE);

@@ -8,6 +8,8 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/playlist_decode.cpp
     ${CMAKE_CURRENT_LIST_DIR}/playlist_file.h
     ${CMAKE_CURRENT_LIST_DIR}/playlist_file.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/download_pacer.h
+    ${CMAKE_CURRENT_LIST_DIR}/download_pacer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/playlist_cache.h
     ${CMAKE_CURRENT_LIST_DIR}/playlist_cache.cpp
 )
