@@ -195,8 +195,6 @@ std::optional<long long> py_int_of(const nlohmann::ordered_json& v) {
     return std::nullopt;
 }
 
-QString py_lower(const QString& text) { return text.toLower(); }
-
 int py_compare(const QString& a, const QString& b) {
     const qsizetype n = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < n; ++i) {

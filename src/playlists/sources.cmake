@@ -1,5 +1,17 @@
 # Files of src/playlists.
 list(APPEND DANETH_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/m3u_parser.h
+    ${CMAKE_CURRENT_LIST_DIR}/m3u_parser.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/playlist_parse.h
+    ${CMAKE_CURRENT_LIST_DIR}/playlist_parse.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/playlist_decode.h
+    ${CMAKE_CURRENT_LIST_DIR}/playlist_decode.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/playlist_file.h
+    ${CMAKE_CURRENT_LIST_DIR}/playlist_file.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/download_pacer.h
+    ${CMAKE_CURRENT_LIST_DIR}/download_pacer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/playlist_cache.h
+    ${CMAKE_CURRENT_LIST_DIR}/playlist_cache.cpp
 )
 list(APPEND DANETH_UI_SOURCES
 )

@@ -1,0 +1,182 @@
+#include "playlists/m3u_parser.h"
+
+#include "app/pysem.h"
+
+#include <QSet>
+
+namespace {
+
+constexpr QStringView NAME_MARKER = u"tvg-name=\"";
+constexpr QStringView GROUP_MARKER = u"group-title=\"";
+constexpr QStringView LOGO_MARKER = u"tvg-logo=\"";
+constexpr QStringView ID_MARKER = u"tvg-id=\"";
+
+// Empty but present text; copies share it, so it costs no allocation.
+const QString& empty_text() {
+    static const QString empty = QStringLiteral("");
+    return empty;
+}
+
+QString text_of(QStringView v) {
+    return v.isEmpty() ? empty_text() : v.toString();
+}
+
+// Where the first occurrence of each marker begins in one entry line (-1 when missing). Every
+// marker ends in `="`, so one pass over the quotes finds them all.
+struct MarkerHits {
+    qsizetype name = -1, group = -1, logo = -1;
+    qsizetype id_lower = -1; // `tvg-id="` in any ASCII letter case
+    qsizetype id_re = -1;    // first match start of the guide-id pattern's marker
+};
+
+bool ends_with_at(QStringView line, qsizetype end, QStringView marker) {
+    const qsizetype at = end - marker.size();
+    return at >= 0 && line.sliced(at, marker.size()) == marker;
+}
+
+// The value after the marker that begins at `at` (and ends in a quote): up to the next quote,
+// the next occurrence of the marker or the end of the line.
+QStringView marker_value(QStringView line, qsizetype at, QStringView marker) {
+    const qsizetype start = at + marker.size();
+    const qsizetype quote = line.indexOf(u'"', start);
+    if (quote < 0)
+        return line.sliced(start); // no quote after, so no further marker either
+    // A later marker before that quote must end with exactly that quote.
+    if (quote + 1 - marker.size() >= start && ends_with_at(line, quote + 1, marker))
+        return line.sliced(start, quote + 1 - marker.size() - start);
+    return line.sliced(start, quote - start);
+}
+
+inline char16_t ascii_lower(char16_t c) {
+    return (c >= u'A' && c <= u'Z') ? c + 32 : c;
+}
+
+// The lower-cased line contains `tvg-id="` exactly when the line holds it in some ASCII letter
+// case: only U+0130 ("i" + U+0307) and U+212A ("k") lower-case to ASCII letters, and neither can
+// complete the marker.
+bool id_marker_lower_at(QStringView line, qsizetype i) {
+    static constexpr char16_t lower[] = u"tvg-id=\"";
+    for (qsizetype k = 0; k < 8; ++k)
+        if (ascii_lower(line[i + k].unicode()) != lower[k])
+            return false;
+    return true;
+}
+
+bool id_marker_at(QStringView line, qsizetype i) {
+    auto is = [&](qsizetype k, char16_t lower) {
+        return ascii_lower(line[i + k].unicode()) == lower;
+    };
+    const char16_t c4 = line[i + 4].unicode();
+    const bool i_like = c4 == u'i' || c4 == u'I' || c4 == 0x130 || c4 == 0x131;
+    return is(0, u't') && is(1, u'v') && is(2, u'g') && line[i + 3] == u'-' && i_like &&
+           is(5, u'd') && line[i + 6] == u'=' && line[i + 7] == u'"';
+}
+
+MarkerHits find_markers(QStringView line) {
+    MarkerHits h;
+    qsizetype q = line.indexOf(u'"');
+    while (q >= 0) {
+        if (q > 0 && line[q - 1] == u'=') {
+            const qsizetype end = q + 1;
+            if (h.name < 0 && ends_with_at(line, end, NAME_MARKER))
+                h.name = end - NAME_MARKER.size();
+            else if (h.group < 0 && ends_with_at(line, end, GROUP_MARKER))
+                h.group = end - GROUP_MARKER.size();
+            else if (h.logo < 0 && ends_with_at(line, end, LOGO_MARKER))
+                h.logo = end - LOGO_MARKER.size();
+            else if (end >= 8) {
+                if (h.id_re < 0 && id_marker_at(line, end - 8))
+                    h.id_re = end - 8;
+                if (h.id_lower < 0 && id_marker_lower_at(line, end - 8))
+                    h.id_lower = end - 8;
+            }
+        }
+        q = line.indexOf(u'"', q + 1);
+    }
+    return h;
+}
+
+// Plain prefix test, inlined: it runs on every line.
+template <size_t N> inline bool starts_with(QStringView line, const char16_t (&prefix)[N]) {
+    if (line.size() < static_cast<qsizetype>(N - 1))
+        return false;
+    for (size_t k = 0; k + 1 < N; ++k)
+        if (line[static_cast<qsizetype>(k)].unicode() != prefix[k])
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::optional<QStringView> TvgIdPattern::search(QStringView line) const {
+    const qsizetype m = ID_MARKER.size();
+    for (qsizetype i = 0; i + m <= line.size(); ++i) {
+        if (!id_marker_at(line, i))
+            continue;
+        const qsizetype start = i + m;
+        const qsizetype quote = line.indexOf(u'"', start);
+        // Any later marker would lie before a quote after this one, so one miss is final.
+        if (quote < 0)
+            return std::nullopt;
+        return line.sliced(start, quote - start);
+    }
+    return std::nullopt;
+}
+
+QList<Channel> parse_m3u(QStringView data) {
+    QList<Channel> out;
+    QSet<QString> category_pool;
+    QString name, category, logo, tvg_id; // carried from the last entry line; null = absent
+
+    const QChar* p = data.data();
+    const qsizetype n = data.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype start = i;
+        i = py_find_line_boundary(data, i);
+        const QStringView line = py_strip(QStringView(p + start, i - start));
+        if (i < n)
+            i += (p[i] == u'\r' && i + 1 < n && p[i + 1] == u'\n') ? 2 : 1;
+        if (line.size() < 4)
+            continue;
+
+        if (starts_with(line, u"http")) {
+            out.emplaceBack(name, line.toString(), category, logo, tvg_id);
+            continue;
+        }
+        if (!starts_with(line, u"#EXTINF"))
+            continue;
+
+        const MarkerHits hits = find_markers(line);
+        if (hits.name >= 0) {
+            name = text_of(marker_value(line, hits.name, NAME_MARKER));
+        } else {
+            const qsizetype comma = line.lastIndexOf(u',');
+            name = text_of(comma >= 0 ? line.sliced(comma + 1) : line);
+        }
+
+        const QString group_text =
+            text_of(hits.group >= 0 ? py_strip(marker_value(line, hits.group, GROUP_MARKER))
+                                    : QStringView());
+        const auto pooled = category_pool.constFind(group_text);
+        if (pooled != category_pool.cend()) {
+            category = *pooled;
+        } else {
+            category_pool.insert(group_text);
+            category = group_text;
+        }
+
+        logo = hits.logo >= 0 ? text_of(marker_value(line, hits.logo, LOGO_MARKER)) : QString();
+
+        // The pattern runs only on lines whose lower-cased text holds the marker; its own match
+        // may start earlier (the "i" of the pattern also matches U+0130 and U+0131).
+        tvg_id = QString();
+        if (hits.id_lower >= 0) {
+            const qsizetype start = hits.id_re + ID_MARKER.size();
+            const qsizetype quote = line.indexOf(u'"', start);
+            if (quote >= 0)
+                tvg_id = text_of(line.sliced(start, quote - start));
+        }
+    }
+    return out;
+}

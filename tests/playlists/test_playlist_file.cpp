@@ -1,0 +1,100 @@
+// Reading playlist files: the one-piece and sliced roads, characters across slices, invalid
+// bytes, the byte-order mark, cancellation and unreadable paths.
+#include "playlists/playlist_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString write(const QTemporaryDir& dir, const char* name, const QByteArray& bytes) {
+    const QString path = dir.filePath(QString::fromUtf8(name));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return path;
+}
+
+struct Read {
+    std::optional<QString> text;
+    int pauses = 0;
+    QString error;
+};
+
+Read read(const QString& path, bool cancel = false, qint64 slice = READ_SLICE) {
+    Read r;
+    std::atomic<bool> cancelled{cancel};
+    r.text = read_playlist_file(
+        path, cancelled, [&] { ++r.pauses; }, &r.error, slice);
+    return r;
+}
+
+TEST(PlaylistFile, ExactSliceSizeIsOnePieceOneMoreByteIsTwoSlices) {
+    QTemporaryDir dir;
+    // A two-byte character straddles the slice boundary in the larger file.
+    QByteArray at(READ_SLICE, 'a');
+    QByteArray over(READ_SLICE - 1, 'a');
+    over += "\xc3\xa9\n";
+    ASSERT_EQ(over.size(), READ_SLICE + 2);
+    const Read one = read(write(dir, "at.m3u", at));
+    ASSERT_TRUE(one.text);
+    EXPECT_EQ(one.pauses, 0);
+    EXPECT_EQ(one.text->size(), READ_SLICE);
+
+    QByteArray plus_one(READ_SLICE, 'a');
+    plus_one += 'b';
+    const Read two = read(write(dir, "plus.m3u", plus_one));
+    EXPECT_EQ(two.pauses, 2); // 4194304 bytes, then 1 byte
+    ASSERT_TRUE(two.text);
+    EXPECT_EQ(two.text->size(), READ_SLICE + 1);
+
+    const Read split = read(write(dir, "split.m3u", over));
+    ASSERT_TRUE(split.text);
+    EXPECT_TRUE(split.text->endsWith(QStringView(u"a\u00e9\n")));
+    EXPECT_EQ(split.text->size(), READ_SLICE + 1);
+}
+
+TEST(PlaylistFile, SlicedAndWholeReadsAgree) {
+    QTemporaryDir dir;
+    const QByteArray bytes("\xef\xbb\xbf#EXTM3U\n#EXTINF:-1,Caf\xc3\xa9 \xff\xfe TV\xe2\x82\n"
+                           "#EXTINF:-1,\xf0\x9f\x93\xba\nhttp://a/1\n\xe2\x82");
+    const QString path = write(dir, "mixed.m3u", bytes);
+    const Read whole = read(path);
+    ASSERT_TRUE(whole.text);
+    EXPECT_EQ(*whole.text, QStringView(u"\uFEFF#EXTM3U\n#EXTINF:-1,Café  TV\n#EXTINF:-1,"
+                                       u"\U0001F4FA\nhttp://a/1\n")
+                               .toString());
+    for (qint64 slice = 1; slice <= 8; ++slice) {
+        const Read sliced = read(path, false, slice);
+        ASSERT_TRUE(sliced.text);
+        EXPECT_EQ(*sliced.text, *whole.text) << slice;
+        EXPECT_GT(sliced.pauses, 1);
+    }
+}
+
+TEST(PlaylistFile, EmptyFileCancellationAndFailures) {
+    QTemporaryDir dir;
+    const Read empty = read(write(dir, "empty.m3u", QByteArray()));
+    ASSERT_TRUE(empty.text);
+    EXPECT_TRUE(empty.text->isEmpty());
+
+    const Read cancelled = read(write(dir, "big.m3u", QByteArray(100, 'x')), true, 10);
+    ASSERT_TRUE(cancelled.text);
+    EXPECT_TRUE(cancelled.text->isEmpty());
+    EXPECT_EQ(cancelled.pauses, 0);
+    // The one-piece road does not look at the flag.
+    EXPECT_EQ(read(dir.filePath(QStringLiteral("big.m3u")), true).text->size(), 100);
+
+    const Read missing = read(dir.filePath(QStringLiteral("missing.m3u")));
+    EXPECT_FALSE(missing.text);
+    EXPECT_FALSE(missing.error.isEmpty());
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.m3u")));
+    EXPECT_FALSE(read(dir.filePath(QStringLiteral("folder.m3u"))).text);
+    // A path under a regular file cannot be opened either.
+    EXPECT_FALSE(read(dir.filePath(QStringLiteral("empty.m3u/x"))).text);
+}
+
+} // namespace
