@@ -37,6 +37,7 @@
     X(mpv_observe_property)                                                                        \
     X(mpv_unobserve_property)                                                                      \
     X(mpv_event_name)                                                                              \
+    X(mpv_event_to_node)                                                                           \
     X(mpv_request_event)                                                                           \
     X(mpv_request_log_messages)                                                                    \
     X(mpv_wait_event)                                                                              \
