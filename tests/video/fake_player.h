@@ -4,6 +4,7 @@
 
 #include <QMap>
 #include <QSet>
+#include <atomic>
 #include <mutex>
 
 class FakePlayer : public PlayerHandle {
@@ -42,7 +43,11 @@ public:
             text << a.toString();
         return command(text);
     }
-    void terminate() override { ++terminated; }
+    void terminate() override {
+        ++terminated;
+        ++terminations;
+    }
+    static inline std::atomic<int> terminations{0};
 
     std::mutex mutex;
     QMap<QString, QVariant> properties;
