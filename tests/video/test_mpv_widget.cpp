@@ -1,5 +1,6 @@
 // Real libmpv inside real widgets under the X server, playing generated media from the
 // loopback test server.
+#include "support/scoped_env.h"
 #include "support/test_http_server.h"
 #include "support/test_media.h"
 #include "video/mpv_player.h"
@@ -273,6 +274,62 @@ TEST_F(MpvWidgetTest, HttpsIsVerifiedAgainstTheGivenAuthority) {
             ASSERT_TRUE(started.wait(8000));
         }
     }
+}
+
+// An owner offering saved volume and mute, as the main window does.
+class VolumeOwner : public QWidget, public PlayerOwner {
+public:
+    std::optional<double> get_saved_volume() override { return 0.0; }
+    std::optional<bool> get_saved_mute() override { return true; }
+    void save_volume(double v) override { volumes << v; }
+    void save_mute(bool m) override { mutes << m; }
+    bool direct_local_playback() const override { return false; }
+    QList<double> volumes;
+    QList<bool> mutes;
+};
+
+TEST_F(MpvWidgetTest, CreationAppliesTheOptionTableTheOwnersVolumeAndTheProxy) {
+    ScopedEnv env;
+    env.set("HTTP_PROXY", QString());
+    env.set("http_proxy", QStringLiteral("http://user:secret@127.0.0.1:9"));
+    VolumeOwner owner;
+    owner.resize(320, 240);
+    QStringList log;
+    auto* w = new MPVWidget(&owner, true, [&](const QString&, const QString& m) { log << m; },
+                            true, QStringLiteral(" cell 1"), true, false);
+    EXPECT_EQ(w->player, nullptr);
+    const int before = MpvPlayer::live_count();
+    w->create_player();
+    w->create_player(); // once only
+    EXPECT_EQ(MpvPlayer::live_count(), before + 1);
+    ASSERT_NE(w->player, nullptr);
+    auto prop = [&](const char* name) { return w->player->get_property(QString::fromLatin1(name)).value_or(QVariant()); };
+    EXPECT_EQ(prop("wid").toLongLong(), static_cast<qlonglong>(w->winId()));
+    EXPECT_EQ(prop("gpu-sw").toBool(), true);
+    EXPECT_EQ(prop("vo").toList().value(0).toMap().value(QStringLiteral("name")).toString(), QStringLiteral("gpu"));
+    EXPECT_EQ(prop("volume-max").toDouble(), 200.0);
+    EXPECT_EQ(prop("tls-verify").toBool(), true);
+    EXPECT_EQ(prop("tls-ca-file").toString(), system_ca_file());
+    EXPECT_EQ(prop("force-window").toBool(), true);
+    EXPECT_EQ(prop("keep-open-pause").toBool(), false);
+    EXPECT_EQ(prop("keep-open").toBool(), true);
+    EXPECT_EQ(prop("input-default-bindings").toBool(), false);
+    EXPECT_EQ(prop("osd-bar").toBool(), false);
+    EXPECT_EQ(prop("cursor-autohide").toBool(), false);
+    EXPECT_EQ(prop("audio-display").toBool(), false);
+    const QVariantMap levels = prop("msg-level").toMap();
+    EXPECT_EQ(levels.value(QStringLiteral("vo/gpu/x11")).toString(), QStringLiteral("v"));
+    EXPECT_EQ(levels.value(QStringLiteral("vo/gpu")).toString(), QStringLiteral("v"));
+    EXPECT_EQ(prop("screenshot-directory").toString(), w->screenshot_dir);
+    EXPECT_EQ(prop("http-proxy").toString(), QStringLiteral("http://user:secret@127.0.0.1:9"));
+    // A saved volume of 0 stays 0.
+    EXPECT_EQ(prop("volume").toDouble(), 0.0);
+    EXPECT_EQ(prop("mute").toBool(), true);
+    EXPECT_TRUE(log.contains(QStringLiteral("mpv created with http_proxy: 127.0.0.1:9")));
+    for (const QString& line : log)
+        EXPECT_FALSE(line.contains(QStringLiteral("secret"))) << line.toStdString();
+    delete w;
+    EXPECT_EQ(MpvPlayer::live_count(), before);
 }
 
 TEST_F(MpvWidgetTest, TwentyWidgetsInARowLeaveNoPlayerAndNoThread) {
