@@ -14,18 +14,24 @@
 
 namespace mpv_loader {
 
-QString _DEV_DLL_DIR() { return QStringLiteral(DANETH_SOURCE_ROOT "/platforms/windows/mpv"); }
-QString _DEV_DYLIB_DIR() { return QStringLiteral(DANETH_SOURCE_ROOT "/platforms/macos/mpv"); }
+QString _DEV_DLL_DIR() {
+    return QStringLiteral(DANETH_SOURCE_ROOT "/platforms/windows/mpv");
+}
+QString _DEV_DYLIB_DIR() {
+    return QStringLiteral(DANETH_SOURCE_ROOT "/platforms/macos/mpv");
+}
 
 LoadError::LoadError(const QString& message, const QString& kind_)
     : std::runtime_error(message.toStdString()), kind(kind_) {}
 
 QStringList linux_library_names() {
-    return {QStringLiteral("libmpv.so.2"), QStringLiteral("libmpv.so.1"), QStringLiteral("libmpv.so")};
+    return {QStringLiteral("libmpv.so.2"), QStringLiteral("libmpv.so.1"),
+            QStringLiteral("libmpv.so")};
 }
 
 QStringList windows_library_names() {
-    return {QStringLiteral("mpv-2.dll"), QStringLiteral("libmpv-2.dll"), QStringLiteral("mpv-1.dll")};
+    return {QStringLiteral("mpv-2.dll"), QStringLiteral("libmpv-2.dll"),
+            QStringLiteral("mpv-1.dll")};
 }
 
 namespace {
@@ -58,7 +64,8 @@ std::optional<QString> find_library(const QString& name) {
 std::optional<QString> default_library_lookup(const QString& name, const OsName& os_name) {
     const QString os = platform::_platform(os_name);
     if (os == QLatin1String("win32")) {
-        const QStringList folders = qEnvironmentVariable("PATH").split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        const QStringList folders =
+            qEnvironmentVariable("PATH").split(QLatin1Char(';'), Qt::SkipEmptyParts);
         for (const QString& folder : folders) {
             const QString file = QDir(folder).filePath(name);
             if (QFileInfo(file).isFile())
@@ -80,10 +87,11 @@ std::optional<QString> default_library_lookup(const QString& name, const OsName&
 void check_client_api_version(unsigned long version) {
     if (version >= MIN_CLIENT_API)
         return;
-    throw LoadError(QStringLiteral("libmpv client API 1.108 (libmpv 0.33) or newer is required; found %1.%2")
-                        .arg(version >> 16)
-                        .arg(version & 0xffff),
-                    QStringLiteral("RuntimeError"));
+    throw LoadError(
+        QStringLiteral("libmpv client API 1.108 (libmpv 0.33) or newer is required; found %1.%2")
+            .arg(version >> 16)
+            .arg(version & 0xffff),
+        QStringLiteral("RuntimeError"));
 }
 
 const MpvApi* open_library(const QStringList& names) {
@@ -107,7 +115,7 @@ const MpvApi* open_library(const QStringList& names) {
     api->name##_fn = reinterpret_cast<decltype(&::name)>(dlsym(handle, #name));                    \
     if (!api->name##_fn) {                                                                         \
         dlclose(handle);                                                                           \
-        throw LoadError(QStringLiteral("%1 cannot be used: it has no function %2")                  \
+        throw LoadError(QStringLiteral("%1 cannot be used: it has no function %2")                 \
                             .arg(opened, QStringLiteral(#name)));                                  \
     }
     DANETH_MPV_FUNCTIONS(DANETH_MPV_BIND)
@@ -221,9 +229,10 @@ const MpvApi* _import_mpv() {
     std::setlocale(LC_NUMERIC, "C");
     const std::optional<QString> found = find_library(QStringLiteral("mpv"));
     if (!found)
-        throw LoadError(QStringLiteral("libmpv was not found in the usual places (%1); install your "
-                                       "distribution's libmpv package (for example libmpv2)")
-                            .arg(linux_library_names().join(QStringLiteral(", "))));
+        throw LoadError(
+            QStringLiteral("libmpv was not found in the usual places (%1); install your "
+                           "distribution's libmpv package (for example libmpv2)")
+                .arg(linux_library_names().join(QStringLiteral(", "))));
     return open_library({*found});
 }
 
@@ -232,10 +241,11 @@ LoadResult load(const std::optional<QString>& os_name, Environment* environ, con
     const QString os = platform::_platform(os_name);
     const Opener opener = importer ? importer : Opener(_import_mpv);
     if (os == QLatin1String("darwin")) {
-        const QString dylib = dll_dir ? QDir(*dll_dir).filePath(DARWIN_DYLIB)
-                                      : darwin_dylib_path(paths::is_frozen()
-                                                              ? std::optional<QString>(paths::bundle_root())
-                                                              : std::nullopt);
+        const QString dylib =
+            dll_dir ? QDir(*dll_dir).filePath(DARWIN_DYLIB)
+                    : darwin_dylib_path(paths::is_frozen()
+                                            ? std::optional<QString>(paths::bundle_root())
+                                            : std::nullopt);
         return _load_darwin(opener, dylib);
     }
     if (os == QLatin1String("win32")) {
@@ -263,5 +273,9 @@ const mpv_loader::LoadResult& loaded() {
 }
 } // namespace
 
-const MpvApi* mpv_api() { return loaded().api; }
-const std::optional<QString>& MPV_LOAD_ERROR() { return loaded().error; }
+const MpvApi* mpv_api() {
+    return loaded().api;
+}
+const std::optional<QString>& MPV_LOAD_ERROR() {
+    return loaded().error;
+}

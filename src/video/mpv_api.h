@@ -7,9 +7,9 @@
 #include <mpv/render.h>
 #include <mpv/render_gl.h>
 
+#include "platform/platform.h"
 #include <QString>
 #include <QStringList>
-#include "platform/platform.h"
 
 #include <functional>
 #include <map>
@@ -103,7 +103,8 @@ LibraryLookup install_library_lookup(LibraryLookup lookup);
 std::optional<QString> find_library(const QString& name);
 // The system's lookup: on Windows the first folder of PATH holding the file; on Linux the
 // installed libmpv by its versioned name; on macOS nothing (the file is always pinned).
-std::optional<QString> default_library_lookup(const QString& name, const OsName& os_name = std::nullopt);
+std::optional<QString> default_library_lookup(const QString& name,
+                                              const OsName& os_name = std::nullopt);
 
 // The library names tried on Linux, in order.
 QStringList linux_library_names();
@@ -121,7 +122,8 @@ const MpvApi* open_library(const QStringList& names);
 // the development folder when the program runs from its source tree.
 QString bundled_dir(const std::optional<QString>& compiled = std::nullopt);
 // `program_dir`/../Frameworks/libmpv.2.dylib, or `dev_dir`/libmpv.2.dylib without a program folder.
-QString darwin_dylib_path(const std::optional<QString>& program_dir, const QString& dev_dir = _DEV_DYLIB_DIR());
+QString darwin_dylib_path(const std::optional<QString>& program_dir,
+                          const QString& dev_dir = _DEV_DYLIB_DIR());
 // Opens exactly `dylib` with the lookup pinned to it for "mpv" while the opener runs.
 LoadResult _load_darwin(const Opener& importer, const QString& dylib);
 
@@ -131,8 +133,9 @@ const MpvApi* _import_mpv();
 // Loads libmpv by the rules of `os_name`. On Windows PATH holds only the DLL folder while the
 // opener runs (in `environ`, or in the process environment) and is restored afterwards. Every
 // failure becomes the error text (on Linux too, so that start-up can show it).
-LoadResult load(const std::optional<QString>& os_name = std::nullopt, Environment* environ = nullptr,
-                const Opener& importer = {}, const std::optional<QString>& dll_dir = std::nullopt);
+LoadResult load(const std::optional<QString>& os_name = std::nullopt,
+                Environment* environ = nullptr, const Opener& importer = {},
+                const std::optional<QString>& dll_dir = std::nullopt);
 
 } // namespace mpv_loader
 

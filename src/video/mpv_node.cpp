@@ -49,7 +49,9 @@ QVariant to_variant(const mpv_node& node) {
     }
 }
 
-Builder::Builder(const QVariant& value) { fill(root_, value); }
+Builder::Builder(const QVariant& value) {
+    fill(root_, value);
+}
 
 const char* Builder::keep(const QByteArray& bytes) {
     strings_.push_back(bytes);
@@ -85,8 +87,8 @@ void Builder::fill(mpv_node& dst, const QVariant& value) {
         return;
     case QMetaType::QByteArray: {
         const char* data = keep(value.toByteArray());
-        byte_arrays_.push_back(mpv_byte_array{const_cast<char*>(data),
-                                              static_cast<size_t>(strings_.back().size())});
+        byte_arrays_.push_back(
+            mpv_byte_array{const_cast<char*>(data), static_cast<size_t>(strings_.back().size())});
         dst.format = MPV_FORMAT_BYTE_ARRAY;
         dst.u.ba = &byte_arrays_.back();
         return;

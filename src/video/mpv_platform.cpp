@@ -33,7 +33,9 @@ bool OptionTable::remove(const QString& name) {
     return false;
 }
 
-bool OptionTable::contains(const QString& name) const { return value(name).has_value(); }
+bool OptionTable::contains(const QString& name) const {
+    return value(name).has_value();
+}
 
 std::optional<OptionValue> OptionTable::value(const QString& name) const {
     for (const auto& e : entries_)
@@ -232,7 +234,9 @@ QString expand_user(const QString& path) {
     return QDir::homePath() + (slash < 0 ? QString() : path.mid(slash));
 }
 
-bool fs_exists(const QString& path) { return QFileInfo::exists(path.isEmpty() ? QStringLiteral(".") : path); }
+bool fs_exists(const QString& path) {
+    return QFileInfo::exists(path.isEmpty() ? QStringLiteral(".") : path);
+}
 } // namespace
 
 bool is_local_path(const std::optional<QString>& url, const OsName& os_name,

@@ -16,7 +16,9 @@ QString error_text(const MpvApi* api, int code) {
 MpvError::MpvError(int code, const QString& text)
     : std::runtime_error(text.toStdString()), code_(code) {}
 
-bool MpvError::property_missing() const { return code_ == MPV_ERROR_PROPERTY_NOT_FOUND; }
+bool MpvError::property_missing() const {
+    return code_ == MPV_ERROR_PROPERTY_NOT_FOUND;
+}
 
 QString mpv_property_name(const QString& name) {
     QString out = name;
@@ -34,8 +36,8 @@ std::unique_ptr<MpvPlayer> MpvPlayer::create(const Options& options, LogHandler 
         const int rc = api->mpv_set_option_string_fn(handle, name.toUtf8().constData(),
                                                      value.toUtf8().constData());
         if (rc < 0) {
-            const QString text = QStringLiteral("option %1=%2: %3")
-                                     .arg(name, value, error_text(api, rc));
+            const QString text =
+                QStringLiteral("option %1=%2: %3").arg(name, value, error_text(api, rc));
             api->mpv_terminate_destroy_fn(handle);
             throw MpvError(rc, text);
         }
@@ -63,9 +65,13 @@ MpvPlayer::~MpvPlayer() {
     }
 }
 
-int MpvPlayer::live_count() { return g_live.load(); }
+int MpvPlayer::live_count() {
+    return g_live.load();
+}
 
-bool MpvPlayer::on_event_thread() const { return std::this_thread::get_id() == thread_.get_id(); }
+bool MpvPlayer::on_event_thread() const {
+    return std::this_thread::get_id() == thread_.get_id();
+}
 
 void MpvPlayer::terminate() {
     std::lock_guard lock(terminate_mutex_);
@@ -101,9 +107,8 @@ void MpvPlayer::observe_property(const QString& name, PropertyHandler handler) {
         id = next_id_++;
         observers_.emplace(id, std::move(handler));
     }
-    const int rc = api_->mpv_observe_property_fn(handle_or_throw(), id,
-                                                 mpv_property_name(name).toUtf8().constData(),
-                                                 MPV_FORMAT_NODE);
+    const int rc = api_->mpv_observe_property_fn(
+        handle_or_throw(), id, mpv_property_name(name).toUtf8().constData(), MPV_FORMAT_NODE);
     if (rc < 0) {
         std::lock_guard lock(handlers_mutex_);
         observers_.erase(id);
@@ -123,9 +128,9 @@ void MpvPlayer::on_any_event(EventHandler handler) {
 
 std::optional<QVariant> MpvPlayer::get_property(const QString& name) {
     mpvnode::Result result(api_);
-    const int rc = api_->mpv_get_property_fn(handle_or_throw(),
-                                             mpv_property_name(name).toUtf8().constData(),
-                                             MPV_FORMAT_NODE, result.get());
+    const int rc =
+        api_->mpv_get_property_fn(handle_or_throw(), mpv_property_name(name).toUtf8().constData(),
+                                  MPV_FORMAT_NODE, result.get());
     if (rc == MPV_ERROR_PROPERTY_UNAVAILABLE)
         return std::nullopt;
     if (rc < 0)
@@ -138,9 +143,9 @@ std::optional<QVariant> MpvPlayer::get_property(const QString& name) {
 
 void MpvPlayer::set_property(const QString& name, const QVariant& value) {
     mpvnode::Builder node(value);
-    const int rc = api_->mpv_set_property_fn(handle_or_throw(),
-                                             mpv_property_name(name).toUtf8().constData(),
-                                             MPV_FORMAT_NODE, node.node());
+    const int rc =
+        api_->mpv_set_property_fn(handle_or_throw(), mpv_property_name(name).toUtf8().constData(),
+                                  MPV_FORMAT_NODE, node.node());
     if (rc < 0)
         throw MpvError(rc, QStringLiteral("%1: %2").arg(name, error_text(api_, rc)));
 }
@@ -160,8 +165,8 @@ QVariant MpvPlayer::command_node(const QVariantList& args) {
     mpvnode::Result result(api_);
     const int rc = api_->mpv_command_node_fn(handle_or_throw(), node.node(), result.get());
     if (rc < 0)
-        throw MpvError(rc, QStringLiteral("%1: %2").arg(args.first().toString(),
-                                                        error_text(api_, rc)));
+        throw MpvError(rc,
+                       QStringLiteral("%1: %2").arg(args.first().toString(), error_text(api_, rc)));
     return result.to_variant();
 }
 

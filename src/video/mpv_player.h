@@ -21,10 +21,10 @@
 // A libmpv event as the handlers see it.
 struct MpvEvent {
     mpv_event_id event_id = MPV_EVENT_NONE;
-    QString name;            // libmpv's event name ("end-file", ...)
-    int error = 0;           // the event record's error status
+    QString name;  // libmpv's event name ("end-file", ...)
+    int error = 0; // the event record's error status
     quint64 reply_userdata = 0;
-    QVariantMap node;        // mpv_event_to_node's map, empty when it could not be made
+    QVariantMap node;             // mpv_event_to_node's map, empty when it could not be made
     qint64 playlist_entry_id = 0; // start-file and end-file: the entry the event is about
 };
 

@@ -79,7 +79,9 @@ std::optional<double> number(const std::optional<QVariant>& value) {
 
 } // namespace
 
-bool _render_api() { return embed_mode() == QLatin1String("render"); }
+bool _render_api() {
+    return embed_mode() == QLatin1String("render");
+}
 
 std::optional<QString> _wid_option(QWidget* widget) {
     if (_render_api())
@@ -148,8 +150,7 @@ protected:
 };
 
 MPVWidget::MPVWidget(QWidget* parent, bool debug_enabled_, DebugCallback debug_cb_,
-                     bool force_window, const QString& tag, bool defer_player,
-                     bool keep_open_pause)
+                     bool force_window, const QString& tag, bool defer_player, bool keep_open_pause)
     : QWidget(parent) {
     log_tag = tag;
     main_parent = parent;
@@ -202,7 +203,9 @@ MPVWidget::~MPVWidget() {
     }
 }
 
-PlayerOwner* MPVWidget::owner() const { return dynamic_cast<PlayerOwner*>(main_parent); }
+PlayerOwner* MPVWidget::owner() const {
+    return dynamic_cast<PlayerOwner*>(main_parent);
+}
 
 void MPVWidget::_debug(const QString& msg) const {
     if (!debug_enabled)
@@ -223,14 +226,16 @@ void MPVWidget::create_player() {
     table.set(names::OPT_INPUT_CURSOR, false);
     table.set(names::OPT_HWDEC, QStringLiteral("auto"));
     table.set(names::OPT_KEEP_OPEN, QStringLiteral("yes"));
-    table.set(names::OPT_FORCE_WINDOW, QString(_force_window ? QStringLiteral("yes") : QStringLiteral("no")));
+    table.set(names::OPT_FORCE_WINDOW,
+              QString(_force_window ? QStringLiteral("yes") : QStringLiteral("no")));
     table.set(names::OPT_VO, QStringLiteral("gpu"));
     // Without it the gpu output refuses a software OpenGL driver and shows nothing.
     table.set(names::OPT_GPU_SW, QStringLiteral("yes"));
     table.set(names::OPT_KEEP_OPEN_PAUSE,
               QString(_keep_open_pause ? QStringLiteral("yes") : QStringLiteral("no")));
-    table.set(names::OPT_STREAM_LAVF_O,
-              QStringLiteral("reconnect_streamed=1,reconnect_on_network_error=1,reconnect_delay_max=5"));
+    table.set(
+        names::OPT_STREAM_LAVF_O,
+        QStringLiteral("reconnect_streamed=1,reconnect_on_network_error=1,reconnect_delay_max=5"));
     table.set(names::OPT_SCREENSHOT_DIRECTORY, screenshot_dir);
     // The volume slider goes to 200.
     table.set(names::OPT_VOLUME_MAX, 200.0);
@@ -247,7 +252,8 @@ void MPVWidget::create_player() {
     if (!proxy.isEmpty()) {
         table.set(names::OPT_HTTP_PROXY, proxy);
         const qsizetype at = proxy.lastIndexOf(QLatin1Char('@'));
-        _debug(QStringLiteral("mpv created with http_proxy: ") + (at < 0 ? proxy : proxy.mid(at + 1)));
+        _debug(QStringLiteral("mpv created with http_proxy: ") +
+               (at < 0 ? proxy : proxy.mid(at + 1)));
     }
 
     MpvPlayer::Options options;
@@ -265,7 +271,8 @@ void MPVWidget::create_player() {
 
     try {
         player->set_property(names::OSC, false);
-        for (const QString& name : {names::OSC, names::OSD_BAR, names::INPUT_CURSOR, names::CURSOR_AUTOHIDE})
+        for (const QString& name :
+             {names::OSC, names::OSD_BAR, names::INPUT_CURSOR, names::CURSOR_AUTOHIDE})
             player->command({names::CMD_SET, name, QStringLiteral("no")});
     } catch (...) {
     }
@@ -273,7 +280,8 @@ void MPVWidget::create_player() {
         player->command({names::CMD_SET, names::SCREENSHOT_DIRECTORY, screenshot_dir});
         _debug(QStringLiteral("Screenshot directory set to ") + screenshot_dir);
     } catch (const std::exception& e) {
-        _debug(QStringLiteral("Failed to set screenshot directory: ") + QString::fromUtf8(e.what()));
+        _debug(QStringLiteral("Failed to set screenshot directory: ") +
+               QString::fromUtf8(e.what()));
     }
     PlayerOwner* o = owner();
     try {
@@ -290,8 +298,10 @@ void MPVWidget::create_player() {
         bool target = false;
         if (o)
             target = o->get_saved_mute().value_or(false);
-        player->command({names::CMD_SET, names::MUTE, target ? QStringLiteral("yes") : QStringLiteral("no")});
-        _debug(QStringLiteral("Mute set to ") + (target ? QStringLiteral("True") : QStringLiteral("False")));
+        player->command(
+            {names::CMD_SET, names::MUTE, target ? QStringLiteral("yes") : QStringLiteral("no")});
+        _debug(QStringLiteral("Mute set to ") +
+               (target ? QStringLiteral("True") : QStringLiteral("False")));
     } catch (const std::exception& e) {
         _debug(QStringLiteral("Failed to set initial mute: ") + QString::fromUtf8(e.what()));
     }
@@ -318,7 +328,8 @@ void MPVWidget::create_player() {
 
     using P = MpvPlayer::PropertyHandler;
     auto bind = [this](void (MPVWidget::*fn)(const QString&, const std::optional<QVariant>&)) {
-        return P([this, fn](const QString& n, const std::optional<QVariant>& v) { (this->*fn)(n, v); });
+        return P(
+            [this, fn](const QString& n, const std::optional<QVariant>& v) { (this->*fn)(n, v); });
     };
     mpv->observe_property(names::FULLSCREEN, bind(&MPVWidget::on_fullscreen_change));
     mpv->observe_property(names::VOLUME, bind(&MPVWidget::on_volume_change));
@@ -332,7 +343,8 @@ void MPVWidget::create_player() {
     mpv->observe_property(names::CACHE_BUFFERING_STATE, bind(&MPVWidget::on_buffering_change));
     mpv->observe_property(names::PAUSED_FOR_CACHE, bind(&MPVWidget::on_paused_for_cache));
     mpv->on_event(MPV_EVENT_START_FILE, [this](const MpvEvent& e) { on_start_file(e); });
-    mpv->on_event(MPV_EVENT_PLAYBACK_RESTART, [this](const MpvEvent& e) { on_playback_restart(e); });
+    mpv->on_event(MPV_EVENT_PLAYBACK_RESTART,
+                  [this](const MpvEvent& e) { on_playback_restart(e); });
     mpv->on_event(MPV_EVENT_END_FILE, [this](const MpvEvent& e) { on_end_file(e); });
     if (debug_enabled && MPV_LOG_ALL_EVENTS)
         mpv->on_any_event([this](const MpvEvent& e) { on_any_event(e); });
@@ -341,7 +353,9 @@ void MPVWidget::create_player() {
         _attach_render_surface();
 }
 
-bool MPVWidget::_render_ready() const { return _gl_surface == nullptr; }
+bool MPVWidget::_render_ready() const {
+    return _gl_surface == nullptr;
+}
 
 void MPVWidget::release_render_surface() {
     // Only the OpenGL render surface is detached here; with `wid` embedding there is none.
@@ -468,13 +482,16 @@ void MPVWidget::_log_video_pipeline() {
             _debug(QStringLiteral("WARNING: mpv fell back to vo=") + vo_text +
                    QStringLiteral("; OpenGL is unavailable so decoding is on the CPU"));
     } catch (const std::exception& e) {
-        _debug(QStringLiteral("Could not read video pipeline info: ") + QString::fromUtf8(e.what()));
+        _debug(QStringLiteral("Could not read video pipeline info: ") +
+               QString::fromUtf8(e.what()));
     }
 }
 
 // ---- Event thread -------------------------------------------------------------------------
 
-void MPVWidget::on_start_file(const MpvEvent& event) { _active_entry = event.playlist_entry_id; }
+void MPVWidget::on_start_file(const MpvEvent& event) {
+    _active_entry = event.playlist_entry_id;
+}
 
 void MPVWidget::on_playback_restart(const MpvEvent&) {
     _restart_entry = _active_entry.load();
@@ -500,7 +517,7 @@ void MPVWidget::on_frame_count_change(const QString&, const std::optional<QVaria
 void MPVWidget::_maybe_emit_position(double pos) {
     const double now = monotonic_seconds();
     const double last = _last_position_emit.load();
-    if (last != 0.0 && now - last < position_emit_interval)
+    if (last != 0.0 && now - last < position_emit_interval.load())
         return;
     const double duration = current_duration.load();
     _last_position_emit = now;
@@ -543,7 +560,8 @@ void MPVWidget::_emit_buffering_state() {
 void MPVWidget::on_end_file(const MpvEvent& event) {
     const QString reason = event.node.value(names::EV_REASON).toString();
     const QVariant file_error = event.node.value(names::EV_FILE_ERROR);
-    const QString file_error_text = file_error.isValid() ? file_error.toString() : QStringLiteral("None");
+    const QString file_error_text =
+        file_error.isValid() ? file_error.toString() : QStringLiteral("None");
     bool error_failed;
     QString error_text;
     if (event.node.contains(names::EV_ERROR)) {
@@ -595,7 +613,8 @@ void MPVWidget::on_volume_change(const QString&, const std::optional<QVariant>& 
         return;
     }
     const double v = *volume;
-    QMetaObject::invokeMethod(main_parent, [o, v] { o->save_volume(v); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        main_parent, [o, v] { o->save_volume(v); }, Qt::QueuedConnection);
 }
 
 void MPVWidget::on_mute_change(const QString&, const std::optional<QVariant>& value) {
@@ -603,7 +622,8 @@ void MPVWidget::on_mute_change(const QString&, const std::optional<QVariant>& va
     if (!o)
         return;
     const bool muted = truthy(value);
-    QMetaObject::invokeMethod(main_parent, [o, muted] { o->save_mute(muted); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        main_parent, [o, muted] { o->save_mute(muted); }, Qt::QueuedConnection);
 }
 
 void MPVWidget::on_fullscreen_change(const QString&, const std::optional<QVariant>& value) {
@@ -627,11 +647,12 @@ void MPVWidget::on_client_message(const MpvEvent& event) {
     if (name == names::MSG_RIGHT_CLICK) {
         _debug(QStringLiteral("Received mpv client-message: qt-right-click"));
         // The cursor is read on the GUI thread, as soon as the posted call runs.
-        QMetaObject::invokeMethod(this, [this] { emit rightClicked(QCursor::pos()); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { emit rightClicked(QCursor::pos()); }, Qt::QueuedConnection);
     } else if (name == names::MSG_LEFT_DBL) {
         _debug(QStringLiteral("Received mpv client-message: qt-left-dbl"));
-        QMetaObject::invokeMethod(this, [this] { emit doubleClicked(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { emit doubleClicked(); }, Qt::QueuedConnection);
     } else if (name == names::MSG_LEFT_CLICK) {
         _debug(QStringLiteral("Received mpv client-message: qt-left-click"));
     }
@@ -646,8 +667,8 @@ void MPVWidget::_mpv_log(const QString& level, const QString& component, const Q
         return;
     // Only a log line: a stream error is reported by end-file or the start timer, the same way
     // with debug output on and off.
-    _debug(QStringLiteral("mpv [") + level + QStringLiteral("] ") + component + QStringLiteral(": ") +
-           message);
+    _debug(QStringLiteral("mpv [") + level + QStringLiteral("] ") + component +
+           QStringLiteral(": ") + message);
 }
 
 QString MPVWidget::_format_event(const MpvEvent& event) const {
@@ -685,14 +706,18 @@ void MPVWidget::_log_video_params(const std::optional<QVariant>& params_in) {
     _video_params_logged = true;
     _debug(QStringLiteral("video-params:"));
     static const QStringList order = {
-        QStringLiteral("pixelformat"), QStringLiteral("average-bpp"), QStringLiteral("w"),
-        QStringLiteral("h"), QStringLiteral("dw"), QStringLiteral("dh"), QStringLiteral("crop-x"),
-        QStringLiteral("crop-y"), QStringLiteral("crop-w"), QStringLiteral("crop-h"),
-        QStringLiteral("aspect"), QStringLiteral("aspect-name"), QStringLiteral("par"),
-        QStringLiteral("sar"), QStringLiteral("sar-name"), QStringLiteral("colormatrix"),
-        QStringLiteral("colorlevels"), QStringLiteral("primaries"), QStringLiteral("gamma"),
-        QStringLiteral("sig-peak"), QStringLiteral("light"), QStringLiteral("chroma-location"),
-        QStringLiteral("stereo-in"), QStringLiteral("rotate")};
+        QStringLiteral("pixelformat"), QStringLiteral("average-bpp"),
+        QStringLiteral("w"),           QStringLiteral("h"),
+        QStringLiteral("dw"),          QStringLiteral("dh"),
+        QStringLiteral("crop-x"),      QStringLiteral("crop-y"),
+        QStringLiteral("crop-w"),      QStringLiteral("crop-h"),
+        QStringLiteral("aspect"),      QStringLiteral("aspect-name"),
+        QStringLiteral("par"),         QStringLiteral("sar"),
+        QStringLiteral("sar-name"),    QStringLiteral("colormatrix"),
+        QStringLiteral("colorlevels"), QStringLiteral("primaries"),
+        QStringLiteral("gamma"),       QStringLiteral("sig-peak"),
+        QStringLiteral("light"),       QStringLiteral("chroma-location"),
+        QStringLiteral("stereo-in"),   QStringLiteral("rotate")};
     auto fmt = [](const QVariant& v) {
         if (v.metaType().id() == QMetaType::Double)
             return QString::number(v.toDouble(), 'f', 6);
@@ -732,7 +757,9 @@ void MPVWidget::_emit_right_click(const QPoint& pos) {
     } catch (...) {
         global = QCursor::pos();
     }
-    _debug(QStringLiteral("_emit_right_click -> emit at global (%1, %2)").arg(global.x()).arg(global.y()));
+    _debug(QStringLiteral("_emit_right_click -> emit at global (%1, %2)")
+               .arg(global.x())
+               .arg(global.y()));
     QTimer::singleShot(0, this, [this, global] { emit rightClicked(global); });
 }
 
@@ -744,7 +771,9 @@ void MPVWidget::mousePressEvent(QMouseEvent* event) {
     }
     if (event->button() == Qt::RightButton) {
         const QPoint local = event->position().toPoint();
-        _debug(QStringLiteral("mousePressEvent right-click at local (%1, %2)").arg(local.x()).arg(local.y()));
+        _debug(QStringLiteral("mousePressEvent right-click at local (%1, %2)")
+                   .arg(local.x())
+                   .arg(local.y()));
         _emit_right_click(local);
         event->accept();
         return;
@@ -793,7 +822,8 @@ void MPVWidget::cleanup() {
     try {
         player->command({names::CMD_STOP});
     } catch (const std::exception& e) {
-        _debug(QStringLiteral("stop() failed during cleanup, continuing: ") + QString::fromUtf8(e.what()));
+        _debug(QStringLiteral("stop() failed during cleanup, continuing: ") +
+               QString::fromUtf8(e.what()));
     }
     try {
         // Stops the event thread (mpv_wakeup, join), then mpv_terminate_destroy, while this

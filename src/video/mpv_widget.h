@@ -77,7 +77,7 @@ public:
     std::atomic<bool> _starting_new_playback{false};
     std::atomic<double> current_duration{0.0};
     std::atomic<double> _last_position_emit{0.0};
-    double position_emit_interval = 5.0;
+    std::atomic<double> position_emit_interval{5.0};
     std::atomic<double> _buffering_percent{0.0};
     std::atomic<bool> _buffering_known{false}; // false: no cache-buffering-state value
     std::atomic<bool> _paused_for_cache{false};

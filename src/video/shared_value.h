@@ -5,8 +5,7 @@
 #include <mutex>
 #include <utility>
 
-template <typename T>
-class SharedValue {
+template <typename T> class SharedValue {
 public:
     SharedValue() = default;
     explicit SharedValue(T value) : value_(std::move(value)) {}

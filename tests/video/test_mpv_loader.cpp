@@ -19,9 +19,11 @@ TEST(MpvLoader, WindowsPinsPathToTheDllFolderWhileOpening) {
         std::optional<QString> path_before;
         bool opener_fails;
     };
-    for (const Case& c : {Case{std::nullopt, false}, Case{std::nullopt, true},
-                          Case{QStringLiteral("C:\\Tools"), false}, Case{QStringLiteral("C:\\Tools"), true}}) {
-        SCOPED_TRACE(c.path_before.value_or(QStringLiteral("<absent>")).toStdString() + (c.opener_fails ? " failing" : " ok"));
+    for (const Case& c :
+         {Case{std::nullopt, false}, Case{std::nullopt, true},
+          Case{QStringLiteral("C:\\Tools"), false}, Case{QStringLiteral("C:\\Tools"), true}}) {
+        SCOPED_TRACE(c.path_before.value_or(QStringLiteral("<absent>")).toStdString() +
+                     (c.opener_fails ? " failing" : " ok"));
         Environment env{{QStringLiteral("HOME"), QStringLiteral("/h")}};
         if (c.path_before)
             env[QStringLiteral("PATH")] = *c.path_before;
@@ -42,7 +44,8 @@ TEST(MpvLoader, WindowsPinsPathToTheDllFolderWhileOpening) {
         EXPECT_EQ(env[QStringLiteral("HOME")], QStringLiteral("/h"));
         if (c.opener_fails) {
             EXPECT_EQ(r.api, nullptr);
-            EXPECT_EQ(r.error, std::optional<QString>(QStringLiteral("mpv-2.dll cannot be loaded")));
+            EXPECT_EQ(r.error,
+                      std::optional<QString>(QStringLiteral("mpv-2.dll cannot be loaded")));
         } else {
             EXPECT_EQ(r.api, FAKE_API);
             EXPECT_FALSE(r.error);
@@ -53,10 +56,13 @@ TEST(MpvLoader, WindowsPinsPathToTheDllFolderWhileOpening) {
 TEST(MpvLoader, WindowsDllDirAndEmptyMessages) {
     Environment env{{QStringLiteral("PATH"), QStringLiteral("C:\\Tools")}};
     std::optional<QString> during;
-    const LoadResult r = load(QStringLiteral("win32"), &env, [&]() -> const MpvApi* {
-        during = env[QStringLiteral("PATH")];
-        throw LoadError(QString(), QStringLiteral("FileNotFoundError"));
-    }, QStringLiteral("D:\\mpv"));
+    const LoadResult r = load(
+        QStringLiteral("win32"), &env,
+        [&]() -> const MpvApi* {
+            during = env[QStringLiteral("PATH")];
+            throw LoadError(QString(), QStringLiteral("FileNotFoundError"));
+        },
+        QStringLiteral("D:\\mpv"));
     EXPECT_EQ(during, std::optional<QString>(QStringLiteral("D:\\mpv")));
     EXPECT_EQ(r.error, std::optional<QString>(QStringLiteral("FileNotFoundError"))); // the kind
     EXPECT_EQ(env[QStringLiteral("PATH")], QStringLiteral("C:\\Tools"));
@@ -66,10 +72,13 @@ TEST(MpvLoader, WindowsProcessEnvironmentIsRestored) {
     ScopedEnv scoped;
     scoped.set("PATH", QStringLiteral("/usr/bin:/bin"));
     QString during;
-    load(QStringLiteral("win32"), nullptr, [&]() -> const MpvApi* {
-        during = qEnvironmentVariable("PATH");
-        return FAKE_API;
-    }, QStringLiteral("/opt/dlls"));
+    load(
+        QStringLiteral("win32"), nullptr,
+        [&]() -> const MpvApi* {
+            during = qEnvironmentVariable("PATH");
+            return FAKE_API;
+        },
+        QStringLiteral("/opt/dlls"));
     EXPECT_EQ(during, QStringLiteral("/opt/dlls"));
     EXPECT_EQ(qEnvironmentVariable("PATH"), QStringLiteral("/usr/bin:/bin"));
 }
@@ -77,34 +86,43 @@ TEST(MpvLoader, WindowsProcessEnvironmentIsRestored) {
 TEST(MpvLoader, MacOpensOnlyThePinnedDylib) {
     // Missing file: the opener is never called.
     bool called = false;
-    LoadResult r = load(QStringLiteral("darwin"), nullptr, [&]() -> const MpvApi* {
-        called = true;
-        return FAKE_API;
-    }, QStringLiteral("/opt/mpvlib"));
+    LoadResult r = load(
+        QStringLiteral("darwin"), nullptr,
+        [&]() -> const MpvApi* {
+            called = true;
+            return FAKE_API;
+        },
+        QStringLiteral("/opt/mpvlib"));
     EXPECT_FALSE(called);
-    EXPECT_EQ(r.error, std::optional<QString>(
-                           QStringLiteral("[Errno 2] No such file or directory: '/opt/mpvlib/libmpv.2.dylib'")));
+    EXPECT_EQ(r.error, std::optional<QString>(QStringLiteral(
+                           "[Errno 2] No such file or directory: '/opt/mpvlib/libmpv.2.dylib'")));
 
     QTemporaryDir dir;
     const QString dylib = QDir(dir.path()).filePath(DARWIN_DYLIB);
     QFile(dylib).open(QIODevice::WriteOnly);
-    LibraryLookup earlier = install_library_lookup([](const QString& name) -> std::optional<QString> {
-        return QStringLiteral("earlier:") + name;
-    });
+    LibraryLookup earlier =
+        install_library_lookup([](const QString& name) -> std::optional<QString> {
+            return QStringLiteral("earlier:") + name;
+        });
     for (bool fails : {false, true}) {
         std::optional<QString> mpv_during, other_during;
-        r = load(QStringLiteral("darwin"), nullptr, [&]() -> const MpvApi* {
-            mpv_during = find_library(QStringLiteral("mpv"));
-            other_during = find_library(QStringLiteral("z"));
-            if (fails)
-                throw LoadError(QStringLiteral("not a Mach-O file"));
-            return FAKE_API;
-        }, dir.path());
+        r = load(
+            QStringLiteral("darwin"), nullptr,
+            [&]() -> const MpvApi* {
+                mpv_during = find_library(QStringLiteral("mpv"));
+                other_during = find_library(QStringLiteral("z"));
+                if (fails)
+                    throw LoadError(QStringLiteral("not a Mach-O file"));
+                return FAKE_API;
+            },
+            dir.path());
         EXPECT_EQ(mpv_during, std::optional<QString>(dylib));
         EXPECT_EQ(other_during, std::optional<QString>(QStringLiteral("earlier:z")));
-        EXPECT_EQ(find_library(QStringLiteral("mpv")), std::optional<QString>(QStringLiteral("earlier:mpv")));
+        EXPECT_EQ(find_library(QStringLiteral("mpv")),
+                  std::optional<QString>(QStringLiteral("earlier:mpv")));
         EXPECT_EQ(r.api, fails ? nullptr : FAKE_API);
-        EXPECT_EQ(r.error, fails ? std::optional<QString>(QStringLiteral("not a Mach-O file")) : std::nullopt);
+        EXPECT_EQ(r.error, fails ? std::optional<QString>(QStringLiteral("not a Mach-O file"))
+                                 : std::nullopt);
     }
     install_library_lookup(earlier);
 }
@@ -112,18 +130,23 @@ TEST(MpvLoader, MacOpensOnlyThePinnedDylib) {
 TEST(MpvLoader, DarwinDylibPath) {
     EXPECT_EQ(darwin_dylib_path(QStringLiteral("/Applications/X.app/Contents/MacOS")),
               QStringLiteral("/Applications/X.app/Contents/Frameworks/libmpv.2.dylib"));
-    EXPECT_EQ(darwin_dylib_path(std::nullopt), QDir(_DEV_DYLIB_DIR()).filePath(QStringLiteral("libmpv.2.dylib")));
+    EXPECT_EQ(darwin_dylib_path(std::nullopt),
+              QDir(_DEV_DYLIB_DIR()).filePath(QStringLiteral("libmpv.2.dylib")));
 }
 
 TEST(MpvLoader, LinuxIgnoresDllDirAndReportsTheFailureAsText) {
     Environment env{{QStringLiteral("PATH"), QStringLiteral("/usr/bin")}};
     const Environment before = env;
-    const LoadResult r = load(QStringLiteral("linux"), &env, []() -> const MpvApi* {
-        throw LoadError(QStringLiteral("libmpv.so.2: cannot open shared object file"));
-    }, QStringLiteral("/ignored"));
+    const LoadResult r = load(
+        QStringLiteral("linux"), &env,
+        []() -> const MpvApi* {
+            throw LoadError(QStringLiteral("libmpv.so.2: cannot open shared object file"));
+        },
+        QStringLiteral("/ignored"));
     EXPECT_EQ(env, before);
     EXPECT_EQ(r.api, nullptr);
-    EXPECT_EQ(r.error, std::optional<QString>(QStringLiteral("libmpv.so.2: cannot open shared object file")));
+    EXPECT_EQ(r.error, std::optional<QString>(
+                           QStringLiteral("libmpv.so.2: cannot open shared object file")));
     const LoadResult ok = load(QStringLiteral("linux"), &env, [] { return FAKE_API; });
     EXPECT_EQ(ok.api, FAKE_API);
 }
@@ -136,7 +159,8 @@ TEST(MpvLoader, VersionCheckNamesTheRequirementAndTheVersionFound) {
         FAIL();
     } catch (const LoadError& e) {
         EXPECT_EQ(QString::fromUtf8(e.what()),
-                  QStringLiteral("libmpv client API 1.108 (libmpv 0.33) or newer is required; found 1.107"));
+                  QStringLiteral(
+                      "libmpv client API 1.108 (libmpv 0.33) or newer is required; found 1.107"));
     }
 }
 
@@ -147,16 +171,19 @@ TEST(MpvLoader, TheSystemLibmpvLoadsAndAMissingOneIsReported) {
     EXPECT_EQ(default_library_lookup(QStringLiteral("mpv"), QStringLiteral("linux")),
               std::optional<QString>(QStringLiteral("libmpv.so.2")));
 
-    const LoadResult missing = load(QStringLiteral("linux"), nullptr,
-                                    [] { return open_library({QStringLiteral("libmpv-not-here.so.9")}); });
+    const LoadResult missing = load(QStringLiteral("linux"), nullptr, [] {
+        return open_library({QStringLiteral("libmpv-not-here.so.9")});
+    });
     ASSERT_TRUE(missing.error);
-    EXPECT_TRUE(missing.error->contains(QStringLiteral("libmpv-not-here.so.9"))) << missing.error->toStdString();
+    EXPECT_TRUE(missing.error->contains(QStringLiteral("libmpv-not-here.so.9")))
+        << missing.error->toStdString();
 
     LibraryLookup earlier = install_library_lookup([](const QString&) { return std::nullopt; });
     const LoadResult none = load(QStringLiteral("linux"));
     install_library_lookup(earlier);
     ASSERT_TRUE(none.error);
-    EXPECT_TRUE(none.error->startsWith(QStringLiteral("libmpv was not found in the usual places"))) << none.error->toStdString();
+    EXPECT_TRUE(none.error->startsWith(QStringLiteral("libmpv was not found in the usual places")))
+        << none.error->toStdString();
 }
 
 } // namespace

@@ -42,11 +42,12 @@ TEST(OptionTable, ReplaceKeepsPlaceAndReaddGoesToTheEnd) {
     t.remove(QStringLiteral("a"));
     t.set(QStringLiteral("a"), qint64(4));
     EXPECT_EQ(t.names(), (QStringList{QStringLiteral("b"), QStringLiteral("a")}));
-    const auto list = mpv_option_list(OptionTable{{QStringLiteral("keep_open_pause"), true},
-                                                  {QStringLiteral("volume_max"), 200.0},
-                                                  {QStringLiteral("video_timing_offset"), qint64(0)},
-                                                  {QStringLiteral("osc"), false},
-                                                  {QStringLiteral("stream_lavf_o"), QStringLiteral("a_b=1")}});
+    const auto list =
+        mpv_option_list(OptionTable{{QStringLiteral("keep_open_pause"), true},
+                                    {QStringLiteral("volume_max"), 200.0},
+                                    {QStringLiteral("video_timing_offset"), qint64(0)},
+                                    {QStringLiteral("osc"), false},
+                                    {QStringLiteral("stream_lavf_o"), QStringLiteral("a_b=1")}});
     const QList<QPair<QString, QString>> expected = {
         {QStringLiteral("keep-open-pause"), QStringLiteral("yes")},
         {QStringLiteral("volume-max"), QStringLiteral("200.0")},
@@ -79,8 +80,9 @@ TEST(MpvCtorOptions, MacRemovesEmbeddingAndRenamesTheScreenshotFolder) {
     EXPECT_EQ(empty, (OptionTable{{QStringLiteral("vo"), QStringLiteral("libmpv")},
                                   {QStringLiteral("video_timing_offset"), qint64(0)}}));
     const OptionTable empty_debug = mpv_ctor_options({}, true, false, MAC);
-    EXPECT_EQ(empty_debug.names(), (QStringList{QStringLiteral("vo"), QStringLiteral("video_timing_offset"),
-                                                QStringLiteral("msg_level")}));
+    EXPECT_EQ(empty_debug.names(),
+              (QStringList{QStringLiteral("vo"), QStringLiteral("video_timing_offset"),
+                           QStringLiteral("msg_level")}));
     EXPECT_FALSE(empty.contains(QStringLiteral("hwdec")));
 }
 
@@ -98,7 +100,8 @@ TEST(MpvCtorOptions, WindowsSwitchesOffScriptsAndPicksD3d11) {
     EXPECT_FALSE(t.contains(QStringLiteral("stop_screensaver")));
     EXPECT_FALSE(t.contains(QStringLiteral("msg_level")));
     const OptionTable ph = mpv_ctor_options(base, true, true, WIN);
-    EXPECT_EQ(std::get<QString>(*ph.value(QStringLiteral("stop_screensaver"))), QStringLiteral("no"));
+    EXPECT_EQ(std::get<QString>(*ph.value(QStringLiteral("stop_screensaver"))),
+              QStringLiteral("no"));
     EXPECT_EQ(std::get<QString>(*ph.value(QStringLiteral("msg_level"))), WINDOWS_DEBUG_MSG_LEVEL);
 }
 
@@ -111,7 +114,8 @@ TEST(MpvAfterCreate, SendsThePlatformRowsAndCollectsRefusals) {
     win.refused_sets.insert(QStringLiteral("curl-enabled"));
     EXPECT_EQ(mpv_after_create(win, WIN), QStringList{QStringLiteral("curl-enabled")});
     ASSERT_EQ(win.commands.size(), 5);
-    EXPECT_EQ(win.commands.last(), (QStringList{QStringLiteral("set"), QStringLiteral("tls-verify"), QStringLiteral("yes")}));
+    EXPECT_EQ(win.commands.last(), (QStringList{QStringLiteral("set"), QStringLiteral("tls-verify"),
+                                                QStringLiteral("yes")}));
 
     FakePlayer mac;
     EXPECT_TRUE(mpv_after_create(mac, MAC).isEmpty());
@@ -135,13 +139,15 @@ TEST(IsLocalPath, LinuxRule) {
         {QStringLiteral("/no/such/file.ts"), false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(is_local_path(c.url, LINUX), c.local) << c.url.value_or(QStringLiteral("<none>")).toStdString();
+        EXPECT_EQ(is_local_path(c.url, LINUX), c.local)
+            << c.url.value_or(QStringLiteral("<none>")).toStdString();
 }
 
 TEST(IsLocalPath, WindowsRule) {
     QStringList asked;
     const QStringList present = {QStringLiteral("C:/v/a.mkv"), QStringLiteral("C:\\v\\a.mkv"),
-                                 QStringLiteral("//srv/share/a.mkv"), QStringLiteral("\\\\srv\\share\\a.mkv")};
+                                 QStringLiteral("//srv/share/a.mkv"),
+                                 QStringLiteral("\\\\srv\\share\\a.mkv")};
     const ExistsTest exists = [&](const QString& p) {
         asked << p;
         return present.contains(p);
@@ -166,7 +172,8 @@ TEST(IsLocalPath, WindowsRule) {
     for (const Case& c : cases) {
         asked.clear();
         EXPECT_EQ(is_local_path(c.url, WIN, exists), c.local) << c.url.toStdString();
-        EXPECT_EQ(asked, c.asked.isEmpty() ? QStringList{} : QStringList{c.asked}) << c.url.toStdString();
+        EXPECT_EQ(asked, c.asked.isEmpty() ? QStringList{} : QStringList{c.asked})
+            << c.url.toStdString();
     }
     EXPECT_FALSE(is_local_path(QStringLiteral("C:\\v\\a.mkv"), WIN,
                                [](const QString&) -> bool { throw std::runtime_error("denied"); }));
@@ -184,7 +191,8 @@ TEST(LavfiEscapePath, QuotesForBothParsingLevels) {
         {QStringLiteral("/home/me/wm.gif"), LINUX, QStringLiteral("'/home/me/wm.gif'")},
         {QStringLiteral("/tmp/a\\b.gif"), LINUX, QStringLiteral("'/tmp/a\\\\b.gif'")},
         // Colons and apostrophes get the same two-level treatment as on Windows.
-        {QStringLiteral("/data/it's:here.gif"), LINUX, QStringLiteral("'/data/it\\'\\''s\\:here.gif'")},
+        {QStringLiteral("/data/it's:here.gif"), LINUX,
+         QStringLiteral("'/data/it\\'\\''s\\:here.gif'")},
         {QStringLiteral("/x/a:b.png"), MAC, QStringLiteral("'/x/a\\:b.png'")},
     };
     for (const Case& c : cases)
@@ -192,8 +200,10 @@ TEST(LavfiEscapePath, QuotesForBothParsingLevels) {
 }
 
 TEST(WatermarkLoopOption, GifsLoopForever) {
-    EXPECT_EQ(watermark_loop_option(QStringLiteral("/x/LOGO.GIF"), MAC), QStringLiteral(",loop=loop=-1:size=32767"));
-    EXPECT_EQ(watermark_loop_option(QStringLiteral("/x/LOGO.GIF"), LINUX), QStringLiteral(":loop=0"));
+    EXPECT_EQ(watermark_loop_option(QStringLiteral("/x/LOGO.GIF"), MAC),
+              QStringLiteral(",loop=loop=-1:size=32767"));
+    EXPECT_EQ(watermark_loop_option(QStringLiteral("/x/LOGO.GIF"), LINUX),
+              QStringLiteral(":loop=0"));
     EXPECT_EQ(watermark_loop_option(QStringLiteral("/x/LOGO.GIF"), WIN), QStringLiteral(":loop=0"));
     for (const OsName& os : {LINUX, WIN, MAC})
         EXPECT_EQ(watermark_loop_option(QStringLiteral("/x/logo.png"), os), QString());

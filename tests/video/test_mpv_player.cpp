@@ -20,8 +20,7 @@ std::unique_ptr<MpvPlayer> headless_player(MpvPlayer::LogHandler log = {},
                              std::move(log), level);
 }
 
-template <typename F>
-bool wait_until(F f, int ms = 8000) {
+template <typename F> bool wait_until(F f, int ms = 8000) {
     for (int i = 0; i < ms / 10; ++i) {
         if (f())
             return true;
@@ -31,7 +30,9 @@ bool wait_until(F f, int ms = 8000) {
 }
 
 qsizetype thread_count() {
-    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    return QDir(QStringLiteral("/proc/self/task"))
+        .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+        .size();
 }
 
 TEST(MpvPlayer, PropertiesReadWriteAndTellMissingFromUnavailable) {
@@ -67,11 +68,13 @@ TEST(MpvPlayer, CommandArgumentsNeverBecomeASecondCommand) {
     // A file name of that kind is one (missing) file, not a quit.
     std::atomic<int> ends{0};
     p->on_event(MPV_EVENT_END_FILE, [&](const MpvEvent&) { ++ends; });
-    p->command({QStringLiteral("loadfile"), QStringLiteral("/nonexistent\nquit"), QStringLiteral("replace")});
+    p->command({QStringLiteral("loadfile"), QStringLiteral("/nonexistent\nquit"),
+                QStringLiteral("replace")});
     ASSERT_TRUE(wait_until([&] { return ends > 0; }));
     EXPECT_EQ(p->get_property(QStringLiteral("idle-active"))->toBool(), true);
-    EXPECT_EQ(p->command_node({QStringLiteral("expand-text"), QStringLiteral("${volume}")}).toString(),
-              QStringLiteral("100"));
+    EXPECT_EQ(
+        p->command_node({QStringLiteral("expand-text"), QStringLiteral("${volume}")}).toString(),
+        QStringLiteral("100"));
 }
 
 TEST(MpvPlayer, EventThreadDeliversObserversEventsAndLogInOrder) {
@@ -80,31 +83,43 @@ TEST(MpvPlayer, EventThreadDeliversObserversEventsAndLogInOrder) {
     std::thread::id gui = std::this_thread::get_id();
     std::atomic<bool> on_gui{false};
     std::atomic<int> logs{0};
-    auto p = headless_player([&](const QString& level, const QString&, const QString& text) {
-        if (level == QLatin1String("info") && text == QLatin1String("hello log"))
-            ++logs; // the trailing newline is gone
-    }, QStringLiteral("info"));
-    p->observe_property(QStringLiteral("pause"), [&](const QString& name, const std::optional<QVariant>& v) {
-        std::lock_guard lock(m);
-        on_gui = on_gui || std::this_thread::get_id() == gui;
-        seen << name + QLatin1Char('=') + (v ? v->toString() : QStringLiteral("none"));
-    });
+    auto p = headless_player(
+        [&](const QString& level, const QString&, const QString& text) {
+            if (level == QLatin1String("info") && text == QLatin1String("hello log"))
+                ++logs; // the trailing newline is gone
+        },
+        QStringLiteral("info"));
+    p->observe_property(
+        QStringLiteral("pause"), [&](const QString& name, const std::optional<QVariant>& v) {
+            std::lock_guard lock(m);
+            on_gui = on_gui || std::this_thread::get_id() == gui;
+            seen << name + QLatin1Char('=') + (v ? v->toString() : QStringLiteral("none"));
+        });
     p->on_event(MPV_EVENT_START_FILE, [&](const MpvEvent& e) {
         std::lock_guard lock(m);
         seen << QStringLiteral("start-file %1").arg(e.playlist_entry_id);
     });
     p->on_event(MPV_EVENT_END_FILE, [&](const MpvEvent& e) {
         std::lock_guard lock(m);
-        seen << QStringLiteral("end-file %1 %2").arg(e.playlist_entry_id).arg(e.node.value(QStringLiteral("reason")).toString());
+        seen << QStringLiteral("end-file %1 %2")
+                    .arg(e.playlist_entry_id)
+                    .arg(e.node.value(QStringLiteral("reason")).toString());
     });
     // A handler that throws ends only its own call.
     p->on_event(MPV_EVENT_FILE_LOADED, [](const MpvEvent&) { throw std::runtime_error("boom"); });
-    const QVariant r = p->command({QStringLiteral("loadfile"), test_media::mpegts(), QStringLiteral("replace")});
+    const QVariant r =
+        p->command({QStringLiteral("loadfile"), test_media::mpegts(), QStringLiteral("replace")});
     const qint64 entry = r.toMap().value(QStringLiteral("playlist_entry_id")).toLongLong();
     EXPECT_GT(entry, 0);
-    ASSERT_TRUE(wait_until([&] { std::lock_guard lock(m); return seen.contains(QStringLiteral("start-file %1").arg(entry)); }));
+    ASSERT_TRUE(wait_until([&] {
+        std::lock_guard lock(m);
+        return seen.contains(QStringLiteral("start-file %1").arg(entry));
+    }));
     p->command({QStringLiteral("stop")});
-    ASSERT_TRUE(wait_until([&] { std::lock_guard lock(m); return seen.contains(QStringLiteral("end-file %1 stop").arg(entry)); }));
+    ASSERT_TRUE(wait_until([&] {
+        std::lock_guard lock(m);
+        return seen.contains(QStringLiteral("end-file %1 stop").arg(entry));
+    }));
     p->command({QStringLiteral("print-text"), QStringLiteral("hello log")});
     EXPECT_TRUE(wait_until([&] { return logs > 0; })); // log lines arrive as well
     std::lock_guard lock(m);
@@ -141,13 +156,14 @@ TEST(MpvPlayer, TerminateStopsTheThreadAndEndsThePlayerOnce) {
 TEST(MpvPlayer, TerminateFromTheEventThreadIsRefused) {
     auto p = headless_player();
     std::atomic<int> refused{0};
-    p->observe_property(QStringLiteral("pause"), [&](const QString&, const std::optional<QVariant>&) {
-        try {
-            p->terminate();
-        } catch (const std::logic_error&) {
-            ++refused;
-        }
-    });
+    p->observe_property(QStringLiteral("pause"),
+                        [&](const QString&, const std::optional<QVariant>&) {
+                            try {
+                                p->terminate();
+                            } catch (const std::logic_error&) {
+                                ++refused;
+                            }
+                        });
     ASSERT_TRUE(wait_until([&] { return refused > 0; }));
 }
 

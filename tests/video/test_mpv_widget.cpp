@@ -30,12 +30,13 @@ struct PlayerWindow {
         window->resize(360, 280);
         auto* layout = new QVBoxLayout(window.get());
         layout->setContentsMargins(0, 0, 0, 0);
-        widget = new MPVWidget(window.get(), debug,
-                               [this](const QString& tag, const QString& msg) {
-                                   std::lock_guard lock(log_mutex);
-                                   log << tag + QLatin1Char(' ') + msg;
-                               },
-                               false, QString(), defer);
+        widget = new MPVWidget(
+            window.get(), debug,
+            [this](const QString& tag, const QString& msg) {
+                std::lock_guard lock(log_mutex);
+                log << tag + QLatin1Char(' ') + msg;
+            },
+            false, QString(), defer);
         layout->addWidget(widget);
         if (widget->player)
             quiet_audio();
@@ -43,7 +44,9 @@ struct PlayerWindow {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
     // The test machine has no sound device.
-    void quiet_audio() { widget->player->set_property(QStringLiteral("ao"), QStringLiteral("null")); }
+    void quiet_audio() {
+        widget->player->set_property(QStringLiteral("ao"), QStringLiteral("null"));
+    }
     std::unique_ptr<QWidget> window;
     MPVWidget* widget = nullptr;
     std::mutex log_mutex;
@@ -70,7 +73,8 @@ protected:
                           {{"body", "<html><body>This is not a video.</body></html>"},
                            {"headers", {{"Content-Type", "text/html"}}}});
         // Accepts and never answers (for a few seconds, so no test waits on it for long).
-        server->set_route(QStringLiteral("/silent.ts"), {{"no_response", true}, {"stall_seconds", 4}});
+        server->set_route(QStringLiteral("/silent.ts"),
+                          {{"no_response", true}, {"stall_seconds", 4}});
     }
     static void TearDownTestSuite() {
         delete server;
@@ -83,17 +87,18 @@ TestHttpServer* MpvWidgetTest::server = nullptr;
 // The share of strongly coloured pixels in the screen region of `widget`.
 double coloured_share(QWidget* widget) {
     const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
-    const QImage shot = QGuiApplication::primaryScreen()
-                            ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
-                            .toImage();
+    const QImage shot =
+        QGuiApplication::primaryScreen()
+            ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
+            .toImage();
     if (qEnvironmentVariableIsSet("DANETH_TEST_SAVE_GRAB"))
         shot.save(qEnvironmentVariable("DANETH_TEST_SAVE_GRAB"));
     int coloured = 0, samples = 0;
     for (int y = 0; y < shot.height(); y += 4) {
         for (int x = 0; x < shot.width(); x += 4) {
             const QColor c = shot.pixelColor(x, y);
-            const int spread = std::max({c.red(), c.green(), c.blue()}) -
-                               std::min({c.red(), c.green(), c.blue()});
+            const int spread =
+                std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()});
             coloured += spread > 60 ? 1 : 0;
             ++samples;
         }
@@ -132,7 +137,8 @@ TEST_F(MpvWidgetTest, FailingSourcesEmitPlaybackFailedTheSameWithAndWithoutDebug
     for (const QString& path : paths) {
         int counts[2] = {0, 0};
         for (int debug = 0; debug < 2; ++debug) {
-            SCOPED_TRACE((path + (debug ? QStringLiteral(" debug") : QStringLiteral(" quiet"))).toStdString());
+            SCOPED_TRACE((path + (debug ? QStringLiteral(" debug") : QStringLiteral(" quiet")))
+                             .toStdString());
             PlayerWindow w(debug == 1);
             w.widget->set_start_timeout_ms(1000);
             QSignalSpy started(w.widget, &MPVWidget::playbackStarted);
@@ -157,7 +163,8 @@ TEST_F(MpvWidgetTest, EndOfFileEmitsStreamEndedThenStopEndsTheFile) {
     QSignalSpy failed(w.widget, &MPVWidget::playbackFailed);
     w.widget->play(test_media::matroska());
     ASSERT_TRUE(started.wait(8000));
-    w.widget->player->command({QStringLiteral("seek"), QStringLiteral("4.6"), QStringLiteral("absolute")});
+    w.widget->player->command(
+        {QStringLiteral("seek"), QStringLiteral("4.6"), QStringLiteral("absolute")});
     ASSERT_TRUE(stream_ended.wait(8000));
     // keep-open-pause: the end pauses the player.
     for (int i = 0; i < 100 && paused.isEmpty(); ++i)
@@ -175,10 +182,12 @@ TEST_F(MpvWidgetTest, EndOfFileEmitsStreamEndedThenStopEndsTheFile) {
 // without letting queued signals reach the GUI thread.
 struct EventThreadCounters {
     explicit EventThreadCounters(MPVWidget* w) {
-        QObject::connect(w, &MPVWidget::_playbackConfirmed, w,
-                         [this](qint64, qint64) { ++confirmed; }, Qt::DirectConnection);
-        QObject::connect(w, &MPVWidget::_playbackFailedFor, w,
-                         [this](qint64) { ++failed; }, Qt::DirectConnection);
+        QObject::connect(
+            w, &MPVWidget::_playbackConfirmed, w, [this](qint64, qint64) { ++confirmed; },
+            Qt::DirectConnection);
+        QObject::connect(
+            w, &MPVWidget::_playbackFailedFor, w, [this](qint64) { ++failed; },
+            Qt::DirectConnection);
     }
     bool wait(std::atomic<int>& counter, int ms) {
         for (int i = 0; i < ms / 10; ++i) {
@@ -295,18 +304,22 @@ TEST_F(MpvWidgetTest, CreationAppliesTheOptionTableTheOwnersVolumeAndTheProxy) {
     VolumeOwner owner;
     owner.resize(320, 240);
     QStringList log;
-    auto* w = new MPVWidget(&owner, true, [&](const QString&, const QString& m) { log << m; },
-                            true, QStringLiteral(" cell 1"), true, false);
+    auto* w = new MPVWidget(
+        &owner, true, [&](const QString&, const QString& m) { log << m; }, true,
+        QStringLiteral(" cell 1"), true, false);
     EXPECT_EQ(w->player, nullptr);
     const int before = MpvPlayer::live_count();
     w->create_player();
     w->create_player(); // once only
     EXPECT_EQ(MpvPlayer::live_count(), before + 1);
     ASSERT_NE(w->player, nullptr);
-    auto prop = [&](const char* name) { return w->player->get_property(QString::fromLatin1(name)).value_or(QVariant()); };
+    auto prop = [&](const char* name) {
+        return w->player->get_property(QString::fromLatin1(name)).value_or(QVariant());
+    };
     EXPECT_EQ(prop("wid").toLongLong(), static_cast<qlonglong>(w->winId()));
     EXPECT_EQ(prop("gpu-sw").toBool(), true);
-    EXPECT_EQ(prop("vo").toList().value(0).toMap().value(QStringLiteral("name")).toString(), QStringLiteral("gpu"));
+    EXPECT_EQ(prop("vo").toList().value(0).toMap().value(QStringLiteral("name")).toString(),
+              QStringLiteral("gpu"));
     EXPECT_EQ(prop("volume-max").toDouble(), 200.0);
     EXPECT_EQ(prop("tls-verify").toBool(), true);
     EXPECT_EQ(prop("tls-ca-file").toString(), system_ca_file());
@@ -333,7 +346,11 @@ TEST_F(MpvWidgetTest, CreationAppliesTheOptionTableTheOwnersVolumeAndTheProxy) {
 }
 
 TEST_F(MpvWidgetTest, TwentyWidgetsInARowLeaveNoPlayerAndNoThread) {
-    auto threads = [] { return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); };
+    auto threads = [] {
+        return QDir(QStringLiteral("/proc/self/task"))
+            .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+            .size();
+    };
     {
         PlayerWindow warm;
         QSignalSpy started(warm.widget, &MPVWidget::playbackStarted);

@@ -47,13 +47,14 @@ protected:
 // A widget without libmpv: deferred player, then a fake one put in its place.
 struct Fixture {
     explicit Fixture(bool debug = true, QWidget* parent = nullptr, const QString& tag = QString()) {
-        widget = new MPVWidget(parent ? parent : &holder, debug,
-                               [this](const QString& t, const QString& m) {
-                                   std::lock_guard lock(mutex);
-                                   tags << t;
-                                   lines << m;
-                               },
-                               false, tag, true);
+        widget = new MPVWidget(
+            parent ? parent : &holder, debug,
+            [this](const QString& t, const QString& m) {
+                std::lock_guard lock(mutex);
+                tags << t;
+                lines << m;
+            },
+            false, tag, true);
         auto p = std::make_unique<FakePlayer>();
         fake = p.get();
         widget->player = std::move(p);
@@ -73,7 +74,8 @@ struct Fixture {
     QStringList tags, lines;
 };
 
-MpvEvent end_file(const QString& reason, int error = 0, const QVariantMap& extra = {}, qint64 entry = 0) {
+MpvEvent end_file(const QString& reason, int error = 0, const QVariantMap& extra = {},
+                  qint64 entry = 0) {
     MpvEvent e;
     e.event_id = MPV_EVENT_END_FILE;
     e.error = error;
@@ -98,7 +100,9 @@ MpvEvent client_message(const QVariantList& args) {
 }
 
 const std::optional<QVariant> NONE = std::nullopt;
-std::optional<QVariant> val(const QVariant& v) { return v; }
+std::optional<QVariant> val(const QVariant& v) {
+    return v;
+}
 
 TEST(MpvWidgetLogic, ConstructionFieldsDebugTagAndScreenshotFolder) {
     QTemporaryDir dir;
@@ -114,7 +118,7 @@ TEST(MpvWidgetLogic, ConstructionFieldsDebugTagAndScreenshotFolder) {
     ASSERT_NE(f.widget->_mouse_overlay, nullptr);
     EXPECT_EQ(f.widget->_mouse_overlay->objectName(), QStringLiteral("mpvMouseOverlay"));
     EXPECT_EQ(f.widget->main_parent, &f.holder);
-    EXPECT_EQ(f.widget->position_emit_interval, 5.0);
+    EXPECT_EQ(f.widget->position_emit_interval.load(), 5.0);
     f.widget->_debug(QStringLiteral("hello"));
     EXPECT_EQ(f.tags.last(), QStringLiteral("[MPVWidget cell 2]"));
     EXPECT_EQ(f.lines.last(), QStringLiteral("hello"));
@@ -132,8 +136,9 @@ TEST(MpvWidgetLogic, ConstructionFieldsDebugTagAndScreenshotFolder) {
 TEST(MpvWidgetLogic, DeferredWidgetHasNoPlayerAndCleanupOfNothingIsQuiet) {
     QWidget holder;
     QStringList lines;
-    auto* w = new MPVWidget(&holder, true, [&](const QString&, const QString& m) { lines << m; }, false,
-                            QString(), true);
+    auto* w = new MPVWidget(
+        &holder, true, [&](const QString&, const QString& m) { lines << m; }, false, QString(),
+        true);
     EXPECT_EQ(w->player, nullptr);
     w->cleanup();
     w->cleanup();
@@ -158,7 +163,8 @@ TEST(MpvWidgetLogic, PlaySendsUnpauseThenLoadfileInArrayForm) {
     EXPECT_TRUE(f.widget->is_starting_new_playback());
     EXPECT_EQ(f.widget->current_url.get(), std::optional<QString>(url));
     ASSERT_EQ(f.fake->commands.size(), 1); // idle: nothing to stop
-    EXPECT_EQ(f.fake->commands[0], (QStringList{QStringLiteral("loadfile"), url, QStringLiteral("replace")}));
+    EXPECT_EQ(f.fake->commands[0],
+              (QStringList{QStringLiteral("loadfile"), url, QStringLiteral("replace")}));
     EXPECT_EQ(f.fake->sets.last(), qMakePair(QStringLiteral("pause"), QVariant(false)));
     EXPECT_TRUE(f.log().contains(QStringLiteral("No active playback to clear")));
 
@@ -167,7 +173,9 @@ TEST(MpvWidgetLogic, PlaySendsUnpauseThenLoadfileInArrayForm) {
     f.fake->properties.insert(QStringLiteral("path"), url);
     f.widget->play(QStringLiteral("/other.ts"));
     EXPECT_EQ(f.fake->commands[1], QStringList{QStringLiteral("stop")});
-    EXPECT_EQ(f.fake->commands[2], (QStringList{QStringLiteral("loadfile"), QStringLiteral("/other.ts"), QStringLiteral("replace")}));
+    EXPECT_EQ(f.fake->commands[2],
+              (QStringList{QStringLiteral("loadfile"), QStringLiteral("/other.ts"),
+                           QStringLiteral("replace")}));
     EXPECT_TRUE(f.log().contains(QStringLiteral("Stopped playback to clear state")));
     EXPECT_EQ(failed.count(), 0);
 }
@@ -197,7 +205,8 @@ TEST(MpvWidgetLogic, ConfirmationNeedsARestartThenAPositionOrFrameCount) {
     EXPECT_TRUE(f.widget->playback_started);
     EXPECT_FALSE(f.widget->is_starting_new_playback());
     EXPECT_EQ(f.widget->error_timeout, nullptr);
-    EXPECT_TRUE(f.log().contains(QStringLiteral("Playback confirmed (time-pos or frame-count > 0)")));
+    EXPECT_TRUE(
+        f.log().contains(QStringLiteral("Playback confirmed (time-pos or frame-count > 0)")));
 
     // Queued confirmations of the same playback: one playbackStarted.
     f.widget->play(QStringLiteral("/b.ts"));
@@ -251,7 +260,8 @@ TEST(MpvWidgetLogic, StartTimerFailsOnceAndALaterStartStillCounts) {
     QTest::qWait(100);
     EXPECT_EQ(failed.count(), 1);
     EXPECT_FALSE(f.widget->is_starting_new_playback());
-    EXPECT_TRUE(f.log().contains(QStringLiteral("Playback timeout reached for url=/a.ts - emitting playbackFailed")));
+    EXPECT_TRUE(f.log().contains(
+        QStringLiteral("Playback timeout reached for url=/a.ts - emitting playbackFailed")));
     emit f.widget->_playbackConfirmed(1, 1);
     EXPECT_EQ(started.count(), 1);
 
@@ -271,8 +281,9 @@ TEST(MpvWidgetLogic, PositionsAreThrottledAndCarryTheDuration) {
     QSignalSpy position(f.widget, &MPVWidget::positionUpdated);
     f.widget->play(QStringLiteral("/a.ts"));
     f.widget->on_duration_change(QStringLiteral("duration"), val(120.5));
-    f.widget->on_time_pos_change(QStringLiteral("time-pos"), val(-0.5)); // first after play: at once
-    f.widget->on_time_pos_change(QStringLiteral("time-pos"), val(1.0));  // too soon
+    f.widget->on_time_pos_change(QStringLiteral("time-pos"),
+                                 val(-0.5));                            // first after play: at once
+    f.widget->on_time_pos_change(QStringLiteral("time-pos"), val(1.0)); // too soon
     ASSERT_EQ(position.count(), 1);
     EXPECT_EQ(position[0][0].toDouble(), -0.5);
     EXPECT_EQ(position[0][1].toDouble(), 120.5);
@@ -303,9 +314,17 @@ TEST(MpvWidgetLogic, EndFileDecidesBetweenFailureAndEnd) {
         {end_file(QStringLiteral("EOF")), false, QStringLiteral("eof")},
         {end_file(QStringLiteral("error")), true, {}},
         {end_file(QStringLiteral("stop"), -13), true, {}},
-        {end_file(QStringLiteral("stop"), 0, {{QStringLiteral("error"), QStringLiteral("unrecognized file format")}}), true, {}},
-        {end_file(QStringLiteral("eof"), 0, {{QStringLiteral("file_error"), QStringLiteral("Loading Failed")}}), true, {}},
-        {end_file(QStringLiteral("eof"), 0, {{QStringLiteral("file_error"), QStringLiteral("no audio")}}), false, QStringLiteral("eof")},
+        {end_file(QStringLiteral("stop"), 0,
+                  {{QStringLiteral("error"), QStringLiteral("unrecognized file format")}}),
+         true,
+         {}},
+        {end_file(QStringLiteral("eof"), 0,
+                  {{QStringLiteral("file_error"), QStringLiteral("Loading Failed")}}),
+         true,
+         {}},
+        {end_file(QStringLiteral("eof"), 0,
+                  {{QStringLiteral("file_error"), QStringLiteral("no audio")}}),
+         false, QStringLiteral("eof")},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -328,10 +347,12 @@ TEST(MpvWidgetLogic, BufferingEofAndVideoParams) {
     f.widget->on_buffering_change(QStringLiteral("cache-buffering-state"), val(qlonglong(42)));
     f.widget->on_paused_for_cache(QStringLiteral("paused-for-cache"), val(true));
     f.widget->on_buffering_change(QStringLiteral("cache-buffering-state"), NONE);
-    f.widget->on_buffering_change(QStringLiteral("cache-buffering-state"), val(QStringLiteral("12.5")));
+    f.widget->on_buffering_change(QStringLiteral("cache-buffering-state"),
+                                  val(QStringLiteral("12.5")));
     f.widget->on_paused_for_cache(QStringLiteral("paused-for-cache"), NONE);
     ASSERT_EQ(buffering.count(), 5);
-    const QList<QPair<double, bool>> expected = {{42.0, false}, {42.0, true}, {-1.0, true}, {12.5, true}, {12.5, false}};
+    const QList<QPair<double, bool>> expected = {
+        {42.0, false}, {42.0, true}, {-1.0, true}, {12.5, true}, {12.5, false}};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(buffering[i][0].toDouble(), expected[i].first) << i;
         EXPECT_EQ(buffering[i][1].toBool(), expected[i].second) << i;
@@ -350,13 +371,15 @@ TEST(MpvWidgetLogic, BufferingEofAndVideoParams) {
     params.insert(QStringLiteral("pixelformat"), QStringLiteral("yuv420p"));
     f.widget->on_video_params_change(QStringLiteral("video-params"), val(QVariantMap()));
     f.widget->on_video_params_change(QStringLiteral("video-params"), val(params));
-    f.widget->on_video_params_change(QStringLiteral("video-params"), val(params)); // once per playback
+    f.widget->on_video_params_change(QStringLiteral("video-params"),
+                                     val(params)); // once per playback
     QStringList lines = f.log();
     const qsizetype at = lines.indexOf(QStringLiteral("video-params:"));
     ASSERT_GE(at, 0);
-    EXPECT_EQ(lines.mid(at), (QStringList{QStringLiteral("video-params:"), QStringLiteral("  pixelformat=yuv420p"),
-                                          QStringLiteral("  w=320"), QStringLiteral("  h=240"),
-                                          QStringLiteral("  aspect=2.000000"), QStringLiteral("  zzz=x")}));
+    EXPECT_EQ(lines.mid(at),
+              (QStringList{QStringLiteral("video-params:"), QStringLiteral("  pixelformat=yuv420p"),
+                           QStringLiteral("  w=320"), QStringLiteral("  h=240"),
+                           QStringLiteral("  aspect=2.000000"), QStringLiteral("  zzz=x")}));
     f.widget->play(QStringLiteral("/next.ts"));
     f.widget->on_video_params_change(QStringLiteral("video-params"), val(params));
     EXPECT_EQ(f.log().count(QStringLiteral("video-params:")), 2);
@@ -377,7 +400,8 @@ TEST(MpvWidgetLogic, PauseReportsThePositionExceptWhileANewPlaybackStarts) {
     f.widget->play(QStringLiteral("/a.ts"));
     f.widget->on_pause_change(QStringLiteral("pause"), val(false));
     EXPECT_EQ(paused.count(), 3);
-    EXPECT_TRUE(f.log().contains(QStringLiteral("mpv unpaused during new playback start - skipping recording here")));
+    EXPECT_TRUE(f.log().contains(
+        QStringLiteral("mpv unpaused during new playback start - skipping recording here")));
 }
 
 TEST(MpvWidgetLogic, VolumeAndMuteReachTheOwnerOnTheGuiThread) {
@@ -452,7 +476,7 @@ TEST(MpvWidgetLogic, RightClicksAreDebouncedAndEmittedAfterTheHandler) {
     QTest::qWait(10);
     ASSERT_EQ(right.count(), 1);
     EXPECT_EQ(right[0][0].toPoint(), f.widget->mapToGlobal(QPoint(20, 30)));
-    EXPECT_EQ(parent.presses, 0); // accepted by the widget
+    EXPECT_EQ(parent.presses, 0);              // accepted by the widget
     f.widget->_emit_right_click(QPoint(5, 5)); // within 0.2 s
     QTest::qWait(10);
     EXPECT_EQ(right.count(), 1);
@@ -502,26 +526,32 @@ TEST(MpvWidgetLogic, LogHandlerOnlyLogsAndFailureDoesNotDependOnDebug) {
     for (bool debug : {false, true}) {
         Fixture f(debug);
         QSignalSpy failed(f.widget, &MPVWidget::playbackFailed);
-        f.widget->_mpv_log(QStringLiteral("error"), QStringLiteral("stream"), QStringLiteral("HTTP error 404"));
+        f.widget->_mpv_log(QStringLiteral("error"), QStringLiteral("stream"),
+                           QStringLiteral("HTTP error 404"));
         EXPECT_EQ(failed.count(), 0);
         EXPECT_EQ(f.log().contains(QStringLiteral("mpv [error] stream: HTTP error 404")), debug);
     }
 }
 
 TEST(MpvWidgetLogic, VideoPipelineWarnsAboutNonGpuOutputs) {
-    for (const auto& [vo, warns] : {std::pair{QStringLiteral("gpu-next"), false}, std::pair{QStringLiteral("libmpv"), false},
-                                    std::pair{QStringLiteral(""), false}, std::pair{QStringLiteral("x11"), true}}) {
+    for (const auto& [vo, warns] :
+         {std::pair{QStringLiteral("gpu-next"), false}, std::pair{QStringLiteral("libmpv"), false},
+          std::pair{QStringLiteral(""), false}, std::pair{QStringLiteral("x11"), true}}) {
         Fixture f;
         f.fake->properties.insert(QStringLiteral("current-vo"), vo);
         f.fake->properties.insert(QStringLiteral("hwdec-current"), QStringLiteral("no"));
         f.widget->_log_video_pipeline();
         EXPECT_TRUE(f.log().contains(QStringLiteral("video pipeline: vo=%1 hwdec=no").arg(vo)));
-        EXPECT_EQ(f.log().contains(QStringLiteral("WARNING: mpv fell back to vo=%1; OpenGL is unavailable so decoding is on the CPU").arg(vo)), warns);
+        EXPECT_EQ(f.log().contains(QStringLiteral("WARNING: mpv fell back to vo=%1; OpenGL is "
+                                                  "unavailable so decoding is on the CPU")
+                                       .arg(vo)),
+                  warns);
     }
     Fixture f;
     f.fake->failing_reads.insert(QStringLiteral("current-vo"));
     f.widget->_log_video_pipeline();
-    EXPECT_TRUE(f.log().contains(QStringLiteral("Could not read video pipeline info: read refused")));
+    EXPECT_TRUE(
+        f.log().contains(QStringLiteral("Could not read video pipeline info: read refused")));
 }
 
 TEST(MpvWidgetLogic, CleanupStopsTerminatesAndForgetsThePlayerOnce) {
@@ -531,7 +561,8 @@ TEST(MpvWidgetLogic, CleanupStopsTerminatesAndForgetsThePlayerOnce) {
     f.widget->cleanup();
     EXPECT_EQ(FakePlayer::terminations, terminations + 1); // a failed stop still terminates
     EXPECT_EQ(f.widget->player, nullptr);
-    EXPECT_TRUE(f.log().contains(QStringLiteral("stop() failed during cleanup, continuing: refused")));
+    EXPECT_TRUE(
+        f.log().contains(QStringLiteral("stop() failed during cleanup, continuing: refused")));
     const qsizetype lines = f.log().size();
     f.widget->cleanup();
     EXPECT_EQ(f.log().size(), lines);
