@@ -96,6 +96,15 @@ QString _get_screenshots_dir() {
     return paths::get_screenshots_dir();
 }
 
+void _placeholder_log(const QString& message) {
+    if (!debug_enabled())
+        return;
+    // Masked like every other debug line, although the idle clip's lines name only local files.
+    const QByteArray line = redact(message).toUtf8() + '\n';
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
+    std::fflush(stdout);
+}
+
 QString system_ca_file() {
     const QString bundle = QStringLiteral("/etc/ssl/certs/ca-certificates.crt");
     return QFileInfo::exists(bundle) ? bundle : QString();
@@ -349,8 +358,6 @@ void MPVWidget::create_player() {
     if (debug_enabled && MPV_LOG_ALL_EVENTS)
         mpv->on_any_event([this](const MpvEvent& e) { on_any_event(e); });
     mpv->on_event(MPV_EVENT_CLIENT_MESSAGE, [this](const MpvEvent& e) { on_client_message(e); });
-    if (_render_api())
-        _attach_render_surface();
 }
 
 bool MPVWidget::_render_ready() const {
@@ -358,7 +365,7 @@ bool MPVWidget::_render_ready() const {
 }
 
 void MPVWidget::release_render_surface() {
-    // Only the OpenGL render surface is detached here; with `wid` embedding there is none.
+    // With `wid` embedding there is no render surface to detach: nothing to do.
 }
 
 void MPVWidget::_stop_and_clear_for_new_playback() {

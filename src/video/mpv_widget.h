@@ -37,6 +37,8 @@ public:
 bool _render_api();
 std::optional<QString> _wid_option(QWidget* widget);
 QString _get_screenshots_dir();
+// The idle placeholder's debug lines: one line on standard output while DANETH_DEBUG is "1".
+void _placeholder_log(const QString& message);
 // The system's CA bundle that players verify HTTPS peers against.
 QString system_ca_file();
 
@@ -125,7 +127,6 @@ public:
     void _maybe_emit_position(double pos);
     void _emit_right_click(const QPoint& pos);
     bool _render_ready() const;
-    void _attach_render_surface() {}
 
 signals:
     void errorOccurred(const QString& text);
