@@ -7,10 +7,14 @@
 #include <mpv/render.h>
 #include <mpv/render_gl.h>
 
+#include "platform/platform.h"
 #include <QString>
 #include <QStringList>
+
 #include <functional>
+#include <map>
 #include <optional>
+#include <stdexcept>
 
 #define DANETH_MPV_FUNCTIONS(X)                                                                    \
     X(mpv_client_api_version)                                                                      \
@@ -37,6 +41,7 @@
     X(mpv_observe_property)                                                                        \
     X(mpv_unobserve_property)                                                                      \
     X(mpv_event_name)                                                                              \
+    X(mpv_event_to_node)                                                                           \
     X(mpv_request_event)                                                                           \
     X(mpv_request_log_messages)                                                                    \
     X(mpv_wait_event)                                                                              \
@@ -66,26 +71,71 @@ namespace mpv_loader {
 // libmpv 0.33 has client API 1.108, the oldest that the player works with.
 inline constexpr unsigned long MIN_CLIENT_API = (1UL << 16) | 108UL;
 
+// The file name of libmpv on macOS, inside the bundle's Frameworks folder.
+inline const QString DARWIN_DYLIB = QStringLiteral("libmpv.2.dylib");
+// Where a run from the source tree finds the Windows DLL and the macOS dylib.
+QString _DEV_DLL_DIR();
+QString _DEV_DYLIB_DIR();
+
 // (interface, none) or (none, error text).
 struct LoadResult {
     const MpvApi* api = nullptr;
     std::optional<QString> error;
 };
 
-// Opens libmpv: an opener answers the interface or throws std::runtime_error with the failure.
+// A failure of an opener: its message (possibly empty) and its kind, a short type name.
+class LoadError : public std::runtime_error {
+public:
+    LoadError(const QString& message, const QString& kind = QStringLiteral("OSError"));
+    QString kind;
+};
+
+// Opens libmpv: answers the interface or throws (LoadError or any std::exception).
 using Opener = std::function<const MpvApi*()>;
+// An environment mapping given instead of the process environment.
+using Environment = std::map<QString, QString>;
+
+// The process-wide library lookup: a library name ("mpv", "mpv-2.dll") to the file or loader
+// name to open, or none. Openers always ask the lookup installed at the moment.
+using LibraryLookup = std::function<std::optional<QString>(const QString& name)>;
+// Installs `lookup` and answers the one it replaces.
+LibraryLookup install_library_lookup(LibraryLookup lookup);
+std::optional<QString> find_library(const QString& name);
+// The system's lookup: on Windows the first folder of PATH holding the file; on Linux the
+// installed libmpv by its versioned name; on macOS nothing (the file is always pinned).
+std::optional<QString> default_library_lookup(const QString& name,
+                                              const OsName& os_name = std::nullopt);
 
 // The library names tried on Linux, in order.
 QStringList linux_library_names();
+// The DLL names tried on Windows, in order.
+QStringList windows_library_names();
+
+// Throws LoadError unless `version` (major << 16 | minor) is at least MIN_CLIENT_API.
+void check_client_api_version(unsigned long version);
 
 // Opens the first of `names` that the dynamic loader can open, binds the API and checks its
-// version. Throws std::runtime_error with the failure's text.
+// version. Throws LoadError with the failure's text.
 const MpvApi* open_library(const QStringList& names);
 
-// The default opener.
+// The folder of the packaged program (`compiled`, or the running program's when packaged);
+// the development folder when the program runs from its source tree.
+QString bundled_dir(const std::optional<QString>& compiled = std::nullopt);
+// `program_dir`/../Frameworks/libmpv.2.dylib, or `dev_dir`/libmpv.2.dylib without a program folder.
+QString darwin_dylib_path(const std::optional<QString>& program_dir,
+                          const QString& dev_dir = _DEV_DYLIB_DIR());
+// Opens exactly `dylib` with the lookup pinned to it for "mpv" while the opener runs.
+LoadResult _load_darwin(const Opener& importer, const QString& dylib);
+
+// The default opener, for the running platform.
 const MpvApi* _import_mpv();
 
-LoadResult load(const std::optional<QString>& os_name = std::nullopt, const Opener& importer = {});
+// Loads libmpv by the rules of `os_name`. On Windows PATH holds only the DLL folder while the
+// opener runs (in `environ`, or in the process environment) and is restored afterwards. Every
+// failure becomes the error text (on Linux too, so that start-up can show it).
+LoadResult load(const std::optional<QString>& os_name = std::nullopt,
+                Environment* environ = nullptr, const Opener& importer = {},
+                const std::optional<QString>& dll_dir = std::nullopt);
 
 } // namespace mpv_loader
 

@@ -2,8 +2,19 @@
 list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mpv_api.h
     ${CMAKE_CURRENT_LIST_DIR}/mpv_api.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mpv_names.h
+    ${CMAKE_CURRENT_LIST_DIR}/mpv_node.h
+    ${CMAKE_CURRENT_LIST_DIR}/mpv_node.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/player_handle.h
+    ${CMAKE_CURRENT_LIST_DIR}/mpv_player.h
+    ${CMAKE_CURRENT_LIST_DIR}/mpv_player.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mpv_platform.h
+    ${CMAKE_CURRENT_LIST_DIR}/mpv_platform.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/shared_value.h
 )
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/gl_video_surface.h
     ${CMAKE_CURRENT_LIST_DIR}/gl_video_surface.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mpv_widget.h
+    ${CMAKE_CURRENT_LIST_DIR}/mpv_widget.cpp
 )

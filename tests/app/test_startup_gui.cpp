@@ -24,7 +24,7 @@ TEST(InstallationReport, OneCriticalBoxEndingWithTheFailure) {
 }
 
 TEST(LibmpvLoading, MissingOrBrokenLibraryGivesAnErrorText) {
-    auto result = mpv_loader::load(std::nullopt, [] {
+    auto result = mpv_loader::load(std::nullopt, nullptr, [] {
         return mpv_loader::open_library({QStringLiteral("libmpv-does-not-exist.so.9")});
     });
     EXPECT_EQ(result.api, nullptr);
@@ -32,7 +32,7 @@ TEST(LibmpvLoading, MissingOrBrokenLibraryGivesAnErrorText) {
     EXPECT_TRUE(result.error->contains(QStringLiteral("libmpv-does-not-exist.so.9")));
 
     // A library that opens but is not libmpv.
-    result = mpv_loader::load(std::nullopt, [] { return mpv_loader::open_library({QStringLiteral("libz.so.1")}); });
+    result = mpv_loader::load(std::nullopt, nullptr, [] { return mpv_loader::open_library({QStringLiteral("libz.so.1")}); });
     ASSERT_TRUE(result.error);
     EXPECT_TRUE(result.error->contains(QStringLiteral("mpv_client_api_version"))) << result.error->toStdString();
 

@@ -1,0 +1,96 @@
+#pragma once
+// Every libmpv property, option, event and command name that the program uses, in one place.
+// Option-table keys use underscores where libmpv writes hyphens; they are turned into libmpv's
+// names when a player is created.
+
+#include <QString>
+
+namespace mpv_names {
+
+// Properties (libmpv's hyphenated names).
+inline const QString FULLSCREEN = QStringLiteral("fullscreen");
+inline const QString VOLUME = QStringLiteral("volume");
+inline const QString MUTE = QStringLiteral("mute");
+inline const QString PAUSE = QStringLiteral("pause");
+inline const QString TIME_POS = QStringLiteral("time-pos");
+inline const QString ESTIMATED_FRAME_COUNT = QStringLiteral("estimated-frame-count");
+inline const QString DURATION = QStringLiteral("duration");
+inline const QString VIDEO_PARAMS = QStringLiteral("video-params");
+inline const QString EOF_REACHED = QStringLiteral("eof-reached");
+inline const QString CACHE_BUFFERING_STATE = QStringLiteral("cache-buffering-state");
+inline const QString PAUSED_FOR_CACHE = QStringLiteral("paused-for-cache");
+inline const QString IDLE_ACTIVE = QStringLiteral("idle-active");
+inline const QString PATH = QStringLiteral("path");
+inline const QString CURRENT_VO = QStringLiteral("current-vo");
+inline const QString HWDEC_CURRENT = QStringLiteral("hwdec-current");
+inline const QString AUDIO_DEVICE_LIST = QStringLiteral("audio-device-list");
+inline const QString AUDIO_DEVICE = QStringLiteral("audio-device");
+inline const QString OSC = QStringLiteral("osc");
+inline const QString OSD_BAR = QStringLiteral("osd-bar");
+inline const QString INPUT_CURSOR = QStringLiteral("input-cursor");
+inline const QString CURSOR_AUTOHIDE = QStringLiteral("cursor-autohide");
+inline const QString SCREENSHOT_DIRECTORY = QStringLiteral("screenshot-directory");
+inline const QString CURL_ENABLED = QStringLiteral("curl-enabled");
+inline const QString TLS_VERIFY = QStringLiteral("tls-verify");
+inline const QString HTTP_PROXY = QStringLiteral("http-proxy");
+
+// Options set before initialisation that are not part of an option table.
+inline const QString AUDIO_DISPLAY = QStringLiteral("audio-display");
+
+// Option-table keys (underscored), in the order the player widget builds its table.
+inline const QString OPT_WID = QStringLiteral("wid");
+inline const QString OPT_OSC = QStringLiteral("osc");
+inline const QString OPT_PLAYER_OPERATION_MODE = QStringLiteral("player_operation_mode");
+inline const QString OPT_INPUT_DEFAULT_BINDINGS = QStringLiteral("input_default_bindings");
+inline const QString OPT_INPUT_VO_KEYBOARD = QStringLiteral("input_vo_keyboard");
+inline const QString OPT_INPUT_CURSOR = QStringLiteral("input_cursor");
+inline const QString OPT_HWDEC = QStringLiteral("hwdec");
+inline const QString OPT_KEEP_OPEN = QStringLiteral("keep_open");
+inline const QString OPT_FORCE_WINDOW = QStringLiteral("force_window");
+inline const QString OPT_VO = QStringLiteral("vo");
+inline const QString OPT_GPU_SW = QStringLiteral("gpu_sw");
+inline const QString OPT_KEEP_OPEN_PAUSE = QStringLiteral("keep_open_pause");
+inline const QString OPT_STREAM_LAVF_O = QStringLiteral("stream_lavf_o");
+inline const QString OPT_SCREENSHOT_DIRECTORY = QStringLiteral("screenshot_directory");
+inline const QString OPT_SCREENSHOT_DIR = QStringLiteral("screenshot_dir");
+inline const QString OPT_VOLUME_MAX = QStringLiteral("volume_max");
+inline const QString OPT_AUDIO_CLIENT_NAME = QStringLiteral("audio_client_name");
+inline const QString OPT_TLS_VERIFY = QStringLiteral("tls_verify");
+inline const QString OPT_TLS_CA_FILE = QStringLiteral("tls_ca_file");
+inline const QString OPT_HTTP_PROXY = QStringLiteral("http_proxy");
+inline const QString OPT_MSG_LEVEL = QStringLiteral("msg_level");
+inline const QString OPT_VIDEO_TIMING_OFFSET = QStringLiteral("video_timing_offset");
+inline const QString OPT_GPU_API = QStringLiteral("gpu_api");
+inline const QString OPT_STOP_SCREENSAVER = QStringLiteral("stop_screensaver");
+inline const QString OPT_YTDL = QStringLiteral("ytdl");
+inline const QString OPT_LOAD_STATS_OVERLAY = QStringLiteral("load_stats_overlay");
+inline const QString OPT_LOAD_CONSOLE = QStringLiteral("load_console");
+inline const QString OPT_LOAD_COMMANDS = QStringLiteral("load_commands");
+inline const QString OPT_LOAD_AUTO_PROFILES = QStringLiteral("load_auto_profiles");
+inline const QString OPT_LOAD_SELECT = QStringLiteral("load_select");
+inline const QString OPT_LOAD_CONTEXT_MENU = QStringLiteral("load_context_menu");
+inline const QString OPT_LOAD_POSITIONING = QStringLiteral("load_positioning");
+
+// Commands.
+inline const QString CMD_SET = QStringLiteral("set");
+inline const QString CMD_LOADFILE = QStringLiteral("loadfile");
+inline const QString CMD_STOP = QStringLiteral("stop");
+inline const QString LOADFILE_REPLACE = QStringLiteral("replace");
+
+// Event node fields.
+inline const QString EV_REASON = QStringLiteral("reason");
+inline const QString EV_ERROR = QStringLiteral("error");
+inline const QString EV_FILE_ERROR = QStringLiteral("file_error");
+inline const QString EV_ARGS = QStringLiteral("args");
+inline const QString RESULT_PLAYLIST_ENTRY_ID = QStringLiteral("playlist_entry_id");
+
+// Client messages that scripts inside a player may send.
+inline const QString MSG_RIGHT_CLICK = QStringLiteral("qt-right-click");
+inline const QString MSG_LEFT_DBL = QStringLiteral("qt-left-dbl");
+inline const QString MSG_LEFT_CLICK = QStringLiteral("qt-left-click");
+
+// Log levels.
+inline const QString LOG_LEVEL_TERMINAL_DEFAULT = QStringLiteral("terminal-default");
+inline const QString LOG_LEVEL_NONE = QStringLiteral("no");
+
+} // namespace mpv_names

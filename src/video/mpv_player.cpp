@@ -1,0 +1,262 @@
+#include "video/mpv_player.h"
+
+#include "video/mpv_node.h"
+
+#include <QByteArray>
+
+namespace {
+std::atomic<int> g_live{0};
+
+QString error_text(const MpvApi* api, int code) {
+    const char* text = api ? api->mpv_error_string_fn(code) : nullptr;
+    return text ? QString::fromUtf8(text) : QStringLiteral("error %1").arg(code);
+}
+} // namespace
+
+MpvError::MpvError(int code, const QString& text)
+    : std::runtime_error(text.toStdString()), code_(code) {}
+
+bool MpvError::property_missing() const {
+    return code_ == MPV_ERROR_PROPERTY_NOT_FOUND;
+}
+
+QString mpv_property_name(const QString& name) {
+    QString out = name;
+    return out.replace(QLatin1Char('_'), QLatin1Char('-'));
+}
+
+std::unique_ptr<MpvPlayer> MpvPlayer::create(const Options& options, LogHandler log,
+                                             const QString& log_level, const MpvApi* api) {
+    if (!api)
+        throw std::runtime_error("libmpv is not loaded");
+    mpv_handle* handle = api->mpv_create_fn();
+    if (!handle)
+        throw MpvError(MPV_ERROR_NOMEM, QStringLiteral("mpv_create failed"));
+    for (const auto& [name, value] : options) {
+        const int rc = api->mpv_set_option_string_fn(handle, name.toUtf8().constData(),
+                                                     value.toUtf8().constData());
+        if (rc < 0) {
+            const QString text =
+                QStringLiteral("option %1=%2: %3").arg(name, value, error_text(api, rc));
+            api->mpv_terminate_destroy_fn(handle);
+            throw MpvError(rc, text);
+        }
+    }
+    if (const int rc = api->mpv_initialize_fn(handle); rc < 0) {
+        api->mpv_terminate_destroy_fn(handle);
+        throw MpvError(rc, QStringLiteral("mpv_initialize: %1").arg(error_text(api, rc)));
+    }
+    std::unique_ptr<MpvPlayer> player(new MpvPlayer(api, handle));
+    player->log_ = std::move(log);
+    if (player->log_)
+        api->mpv_request_log_messages_fn(handle, log_level.toUtf8().constData());
+    player->thread_ = std::thread([p = player.get()] { p->run(); });
+    return player;
+}
+
+MpvPlayer::MpvPlayer(const MpvApi* api, mpv_handle* handle) : api_(api), handle_(handle) {
+    ++g_live;
+}
+
+MpvPlayer::~MpvPlayer() {
+    try {
+        terminate();
+    } catch (...) {
+    }
+}
+
+int MpvPlayer::live_count() {
+    return g_live.load();
+}
+
+bool MpvPlayer::on_event_thread() const {
+    return std::this_thread::get_id() == thread_.get_id();
+}
+
+void MpvPlayer::terminate() {
+    std::lock_guard lock(terminate_mutex_);
+    if (terminated_)
+        return;
+    if (on_event_thread())
+        throw std::logic_error("a player cannot be terminated from its own event thread");
+    terminated_ = true;
+    {
+        std::lock_guard wait_lock(wait_mutex_);
+        stop_ = true;
+    }
+    wait_cv_.notify_all();
+    api_->mpv_wakeup_fn(handle_);
+    if (thread_.joinable())
+        thread_.join();
+    mpv_handle* handle = handle_;
+    handle_ = nullptr;
+    api_->mpv_terminate_destroy_fn(handle);
+    --g_live;
+}
+
+mpv_handle* MpvPlayer::handle_or_throw() const {
+    if (!handle_)
+        throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("the player has been terminated"));
+    return handle_;
+}
+
+void MpvPlayer::observe_property(const QString& name, PropertyHandler handler) {
+    quint64 id;
+    {
+        std::lock_guard lock(handlers_mutex_);
+        id = next_id_++;
+        observers_.emplace(id, std::move(handler));
+    }
+    const int rc = api_->mpv_observe_property_fn(
+        handle_or_throw(), id, mpv_property_name(name).toUtf8().constData(), MPV_FORMAT_NODE);
+    if (rc < 0) {
+        std::lock_guard lock(handlers_mutex_);
+        observers_.erase(id);
+        throw MpvError(rc, QStringLiteral("observe %1: %2").arg(name, error_text(api_, rc)));
+    }
+}
+
+void MpvPlayer::on_event(mpv_event_id id, EventHandler handler) {
+    std::lock_guard lock(handlers_mutex_);
+    event_handlers_.emplace(static_cast<int>(id), std::move(handler));
+}
+
+void MpvPlayer::on_any_event(EventHandler handler) {
+    std::lock_guard lock(handlers_mutex_);
+    any_handlers_.push_back(std::move(handler));
+}
+
+std::optional<QVariant> MpvPlayer::get_property(const QString& name) {
+    mpvnode::Result result(api_);
+    const int rc =
+        api_->mpv_get_property_fn(handle_or_throw(), mpv_property_name(name).toUtf8().constData(),
+                                  MPV_FORMAT_NODE, result.get());
+    if (rc == MPV_ERROR_PROPERTY_UNAVAILABLE)
+        return std::nullopt;
+    if (rc < 0)
+        throw MpvError(rc, QStringLiteral("%1: %2").arg(name, error_text(api_, rc)));
+    QVariant value = result.to_variant();
+    if (!value.isValid())
+        return std::nullopt;
+    return value;
+}
+
+void MpvPlayer::set_property(const QString& name, const QVariant& value) {
+    mpvnode::Builder node(value);
+    const int rc =
+        api_->mpv_set_property_fn(handle_or_throw(), mpv_property_name(name).toUtf8().constData(),
+                                  MPV_FORMAT_NODE, node.node());
+    if (rc < 0)
+        throw MpvError(rc, QStringLiteral("%1: %2").arg(name, error_text(api_, rc)));
+}
+
+QVariant MpvPlayer::command(const QStringList& args) {
+    QVariantList list;
+    list.reserve(args.size());
+    for (const QString& a : args)
+        list.append(a.isNull() ? QStringLiteral("") : a);
+    return command_node(list);
+}
+
+QVariant MpvPlayer::command_node(const QVariantList& args) {
+    if (args.isEmpty())
+        throw MpvError(MPV_ERROR_INVALID_PARAMETER, QStringLiteral("empty command"));
+    mpvnode::Builder node{QVariant(args)};
+    mpvnode::Result result(api_);
+    const int rc = api_->mpv_command_node_fn(handle_or_throw(), node.node(), result.get());
+    if (rc < 0)
+        throw MpvError(rc,
+                       QStringLiteral("%1: %2").arg(args.first().toString(), error_text(api_, rc)));
+    return result.to_variant();
+}
+
+void MpvPlayer::run() {
+    while (!stop_) {
+        mpv_event* event = api_->mpv_wait_event_fn(handle_, -1);
+        if (stop_)
+            break;
+        if (!event || event->event_id == MPV_EVENT_NONE)
+            continue;
+        if (event->event_id == MPV_EVENT_SHUTDOWN) {
+            // The core is quitting; libmpv answers SHUTDOWN at once from now on, so wait here
+            // until the owner terminates the player.
+            std::unique_lock lock(wait_mutex_);
+            wait_cv_.wait(lock, [this] { return stop_.load(); });
+            break;
+        }
+        try {
+            dispatch(event);
+        } catch (...) {
+            // A handler failure ends that one call; the thread goes on.
+        }
+    }
+}
+
+void MpvPlayer::dispatch(mpv_event* event) {
+    if (event->event_id == MPV_EVENT_LOG_MESSAGE) {
+        if (!log_)
+            return;
+        const auto* msg = static_cast<mpv_event_log_message*>(event->data);
+        if (!msg)
+            return;
+        QString text = QString::fromUtf8(msg->text ? msg->text : "");
+        while (text.endsWith(QLatin1Char('\n')))
+            text.chop(1);
+        log_(QString::fromUtf8(msg->level ? msg->level : ""),
+             QString::fromUtf8(msg->prefix ? msg->prefix : ""), text);
+        return;
+    }
+    if (event->event_id == MPV_EVENT_PROPERTY_CHANGE) {
+        const auto* prop = static_cast<mpv_event_property*>(event->data);
+        PropertyHandler handler;
+        {
+            std::lock_guard lock(handlers_mutex_);
+            const auto it = observers_.find(event->reply_userdata);
+            if (it == observers_.end())
+                return;
+            handler = it->second;
+        }
+        if (!prop)
+            return;
+        std::optional<QVariant> value;
+        if (prop->format == MPV_FORMAT_NODE && prop->data) {
+            QVariant v = mpvnode::to_variant(*static_cast<mpv_node*>(prop->data));
+            if (v.isValid())
+                value = v;
+        }
+        handler(QString::fromUtf8(prop->name ? prop->name : ""), value);
+        return;
+    }
+
+    std::vector<EventHandler> handlers;
+    {
+        std::lock_guard lock(handlers_mutex_);
+        const auto range = event_handlers_.equal_range(static_cast<int>(event->event_id));
+        for (auto it = range.first; it != range.second; ++it)
+            handlers.push_back(it->second);
+        handlers.insert(handlers.end(), any_handlers_.begin(), any_handlers_.end());
+    }
+    if (handlers.empty())
+        return;
+    MpvEvent ev;
+    ev.event_id = event->event_id;
+    const char* name = api_->mpv_event_name_fn(event->event_id);
+    ev.name = QString::fromUtf8(name ? name : "");
+    ev.error = event->error;
+    ev.reply_userdata = event->reply_userdata;
+    {
+        mpvnode::Result node(api_);
+        if (api_->mpv_event_to_node_fn(node.get(), event) >= 0)
+            ev.node = node.to_variant().toMap();
+    }
+    if (event->event_id == MPV_EVENT_START_FILE && event->data)
+        ev.playlist_entry_id = static_cast<mpv_event_start_file*>(event->data)->playlist_entry_id;
+    if (event->event_id == MPV_EVENT_END_FILE && event->data)
+        ev.playlist_entry_id = static_cast<mpv_event_end_file*>(event->data)->playlist_entry_id;
+    for (const EventHandler& h : handlers) {
+        try {
+            h(ev);
+        } catch (...) {
+        }
+    }
+}

@@ -1,0 +1,87 @@
+#pragma once
+// One libmpv player and its event thread. The thread waits on mpv_wait_event and calls the
+// registered property observers, event callbacks and the log handler, one at a time, in the
+// order libmpv reports them. Handlers run on that thread: they must not block on the GUI thread
+// and reach widgets only through queued signals. No exception leaves a handler.
+
+#include "video/mpv_api.h"
+#include "video/player_handle.h"
+
+#include <QList>
+#include <QPair>
+#include <QVariantMap>
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+// A libmpv event as the handlers see it.
+struct MpvEvent {
+    mpv_event_id event_id = MPV_EVENT_NONE;
+    QString name;  // libmpv's event name ("end-file", ...)
+    int error = 0; // the event record's error status
+    quint64 reply_userdata = 0;
+    QVariantMap node;             // mpv_event_to_node's map, empty when it could not be made
+    qint64 playlist_entry_id = 0; // start-file and end-file: the entry the event is about
+};
+
+class MpvPlayer final : public PlayerHandle {
+public:
+    using PropertyHandler =
+        std::function<void(const QString& name, const std::optional<QVariant>& value)>;
+    using EventHandler = std::function<void(const MpvEvent& event)>;
+    using LogHandler =
+        std::function<void(const QString& level, const QString& component, const QString& text)>;
+    // Options in order: libmpv name and value text.
+    using Options = QList<QPair<QString, QString>>;
+
+    // Creates and initialises a player with `options` (each set before initialisation), installs
+    // `log` with log messages requested at `log_level` ("no" for none) and starts the event
+    // thread. Throws MpvError (or std::runtime_error when libmpv is not loaded).
+    static std::unique_ptr<MpvPlayer> create(const Options& options, LogHandler log = {},
+                                             const QString& log_level = QStringLiteral("no"),
+                                             const MpvApi* api = mpv_api());
+    ~MpvPlayer() override;
+
+    void observe_property(const QString& name, PropertyHandler handler);
+    void on_event(mpv_event_id id, EventHandler handler);
+    void on_any_event(EventHandler handler);
+
+    std::optional<QVariant> get_property(const QString& name) override;
+    void set_property(const QString& name, const QVariant& value) override;
+    QVariant command(const QStringList& args) override;
+    QVariant command_node(const QVariantList& args) override;
+    // Stops the event thread (woken with mpv_wakeup, then joined), then mpv_terminate_destroy.
+    // Not from the event thread itself; later calls do nothing.
+    void terminate() override;
+
+    bool on_event_thread() const;
+    const MpvApi* api() const { return api_; }
+    // Players alive in the process (created and not yet terminated).
+    static int live_count();
+
+private:
+    MpvPlayer(const MpvApi* api, mpv_handle* handle);
+    void run();
+    void dispatch(mpv_event* event);
+    mpv_handle* handle_or_throw() const;
+
+    const MpvApi* api_;
+    mpv_handle* handle_;
+    LogHandler log_;
+    std::thread thread_;
+    std::atomic<bool> stop_{false};
+    std::mutex terminate_mutex_;
+    bool terminated_ = false;
+    std::mutex wait_mutex_;
+    std::condition_variable wait_cv_;
+
+    std::mutex handlers_mutex_;
+    quint64 next_id_ = 1;
+    std::map<quint64, PropertyHandler> observers_;
+    std::multimap<int, EventHandler> event_handlers_;
+    std::vector<EventHandler> any_handlers_;
+};

@@ -1,0 +1,843 @@
+#include "video/mpv_widget.h"
+
+#include "app/debug.h"
+#include "app/pysem.h"
+#include "platform/paths.h"
+#include "video/mpv_names.h"
+#include "video/mpv_platform.h"
+#include "video/mpv_player.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QTimer>
+#include <chrono>
+#include <clocale>
+#include <cstdio>
+#include <mutex>
+
+namespace names = mpv_names;
+
+namespace {
+
+// The writer used when the owner gives none: one redacted line on standard output.
+void stdout_writer(const QString& tag, const QString& message) {
+    static std::mutex mutex;
+    const QByteArray line = redact(tag + QLatin1Char(' ') + message).toUtf8() + '\n';
+    std::lock_guard lock(mutex);
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
+    std::fflush(stdout);
+}
+
+double monotonic_seconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+QString value_text(const std::optional<QVariant>& value) {
+    if (!value)
+        return QStringLiteral("None");
+    if (value->metaType().id() == QMetaType::Bool)
+        return value->toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    if (value->metaType().id() == QMetaType::Double)
+        return py_float_repr(value->toDouble());
+    return value->toString();
+}
+
+bool truthy(const std::optional<QVariant>& value) {
+    if (!value || !value->isValid())
+        return false;
+    switch (value->metaType().id()) {
+    case QMetaType::Bool:
+        return value->toBool();
+    case QMetaType::QString:
+        return !value->toString().isEmpty();
+    case QMetaType::Double:
+        return value->toDouble() != 0.0;
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        return value->toLongLong() != 0;
+    default:
+        return !value->toString().isEmpty();
+    }
+}
+
+std::optional<double> number(const std::optional<QVariant>& value) {
+    if (!value || !value->isValid())
+        return std::nullopt;
+    if (value->metaType().id() == QMetaType::QString)
+        return py_float(value->toString());
+    bool ok = false;
+    const double d = value->toDouble(&ok);
+    return ok ? std::optional<double>(d) : std::nullopt;
+}
+
+} // namespace
+
+bool _render_api() {
+    return embed_mode() == QLatin1String("render");
+}
+
+std::optional<QString> _wid_option(QWidget* widget) {
+    if (_render_api())
+        return std::nullopt;
+    return wid_value(static_cast<qint64>(widget->winId()));
+}
+
+QString _get_screenshots_dir() {
+    const QString env = qEnvironmentVariable("TARNEL_SCREENSHOTS_DIR");
+    if (!env.isEmpty())
+        return env;
+    return paths::get_screenshots_dir();
+}
+
+void _placeholder_log(const QString& message) {
+    if (!debug_enabled())
+        return;
+    // Masked like every other debug line, although the idle clip's lines name only local files.
+    const QByteArray line = redact(message).toUtf8() + '\n';
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
+    std::fflush(stdout);
+}
+
+QString system_ca_file() {
+    const QString bundle = QStringLiteral("/etc/ssl/certs/ca-certificates.crt");
+    return QFileInfo::exists(bundle) ? bundle : QString();
+}
+
+// A transparent child over the whole video that receives the mouse.
+class MPVWidget::_MouseOverlay : public QWidget {
+public:
+    explicit _MouseOverlay(MPVWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_NoSystemBackground, true);
+        setAttribute(Qt::WA_TranslucentBackground, true);
+        setMouseTracking(true);
+        setGeometry(parent->rect());
+    }
+
+protected:
+    MPVWidget* video() const { return static_cast<MPVWidget*>(parentWidget()); }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::RightButton) {
+            event->accept(); // the context-menu event that follows does the work
+            return;
+        }
+        if (event->button() == Qt::LeftButton) {
+            try {
+                video()->mousePressEvent(event);
+            } catch (...) {
+            }
+            event->ignore();
+            return;
+        }
+        QWidget::mousePressEvent(event);
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        try {
+            video()->_debug(QStringLiteral("overlay double-click"));
+            emit video()->doubleClicked();
+        } catch (...) {
+        }
+        event->accept();
+    }
+
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        try {
+            video()->_debug(QStringLiteral("overlay contextMenuEvent"));
+            video()->_emit_right_click(event->pos());
+        } catch (...) {
+        }
+        event->accept();
+    }
+};
+
+MPVWidget::MPVWidget(QWidget* parent, bool debug_enabled_, DebugCallback debug_cb_,
+                     bool force_window, const QString& tag, bool defer_player, bool keep_open_pause)
+    : QWidget(parent) {
+    log_tag = tag;
+    main_parent = parent;
+    debug_enabled = debug_enabled_;
+    debug_cb = debug_cb_ ? std::move(debug_cb_) : DebugCallback(stdout_writer);
+    tls_ca_file = system_ca_file();
+
+    screenshot_dir = _get_screenshots_dir();
+    QDir().mkpath(screenshot_dir); // a failure is ignored: the path is kept
+
+    connect(this, &MPVWidget::_playbackConfirmed, this, &MPVWidget::_on_playback_confirmed_slot);
+    connect(this, &MPVWidget::_playbackFailedFor, this, &MPVWidget::_on_playback_failed_for);
+
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, &MPVWidget::_emit_right_click);
+
+    uses_render_api = _render_api();
+    if (!uses_render_api) {
+        // A native window of our own for libmpv to draw into, without making the ancestors native.
+        setAttribute(Qt::WA_DontCreateNativeAncestors);
+        setAttribute(Qt::WA_NativeWindow);
+    }
+
+    std::setlocale(LC_NUMERIC, "C");
+
+    try {
+        auto* overlay = new _MouseOverlay(this);
+        _mouse_overlay = overlay;
+        overlay->setObjectName(QStringLiteral("mpvMouseOverlay"));
+        overlay->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        overlay->setStyleSheet(QStringLiteral("#mpvMouseOverlay { background: transparent; }"));
+        overlay->setMouseTracking(true);
+        overlay->raise();
+    } catch (const std::exception& e) {
+        _debug(QStringLiteral("Failed to create mouse overlay: ") + QString::fromUtf8(e.what()));
+    }
+
+    _force_window = force_window;
+    _keep_open_pause = keep_open_pause;
+    if (!defer_player)
+        create_player();
+}
+
+MPVWidget::~MPVWidget() {
+    try {
+        cleanup();
+    } catch (...) {
+    }
+}
+
+PlayerOwner* MPVWidget::owner() const {
+    return dynamic_cast<PlayerOwner*>(main_parent);
+}
+
+void MPVWidget::_debug(const QString& msg) const {
+    if (!debug_enabled)
+        return;
+    debug_cb(QStringLiteral("[MPVWidget") + log_tag + QStringLiteral("]"), msg);
+}
+
+void MPVWidget::create_player() {
+    if (player)
+        return;
+    OptionTable table;
+    if (const auto wid = _wid_option(this))
+        table.set(names::OPT_WID, *wid);
+    table.set(names::OPT_OSC, false);
+    table.set(names::OPT_PLAYER_OPERATION_MODE, QStringLiteral("pseudo-gui"));
+    table.set(names::OPT_INPUT_DEFAULT_BINDINGS, false);
+    table.set(names::OPT_INPUT_VO_KEYBOARD, false);
+    table.set(names::OPT_INPUT_CURSOR, false);
+    table.set(names::OPT_HWDEC, QStringLiteral("auto"));
+    table.set(names::OPT_KEEP_OPEN, QStringLiteral("yes"));
+    table.set(names::OPT_FORCE_WINDOW,
+              QString(_force_window ? QStringLiteral("yes") : QStringLiteral("no")));
+    table.set(names::OPT_VO, QStringLiteral("gpu"));
+    // Without it the gpu output refuses a software OpenGL driver and shows nothing.
+    table.set(names::OPT_GPU_SW, QStringLiteral("yes"));
+    table.set(names::OPT_KEEP_OPEN_PAUSE,
+              QString(_keep_open_pause ? QStringLiteral("yes") : QStringLiteral("no")));
+    table.set(
+        names::OPT_STREAM_LAVF_O,
+        QStringLiteral("reconnect_streamed=1,reconnect_on_network_error=1,reconnect_delay_max=5"));
+    table.set(names::OPT_SCREENSHOT_DIRECTORY, screenshot_dir);
+    // The volume slider goes to 200.
+    table.set(names::OPT_VOLUME_MAX, 200.0);
+    table.set(names::OPT_AUDIO_CLIENT_NAME, QStringLiteral("Daneth Player"));
+    // HTTPS peers are verified against the system's authorities.
+    table.set(names::OPT_TLS_VERIFY, true);
+    if (!tls_ca_file.isEmpty())
+        table.set(names::OPT_TLS_CA_FILE, tls_ca_file);
+    table = mpv_ctor_options(table, debug_enabled);
+
+    QString proxy = qEnvironmentVariable("HTTP_PROXY");
+    if (proxy.isEmpty())
+        proxy = qEnvironmentVariable("http_proxy");
+    if (!proxy.isEmpty()) {
+        table.set(names::OPT_HTTP_PROXY, proxy);
+        const qsizetype at = proxy.lastIndexOf(QLatin1Char('@'));
+        _debug(QStringLiteral("mpv created with http_proxy: ") +
+               (at < 0 ? proxy : proxy.mid(at + 1)));
+    }
+
+    MpvPlayer::Options options;
+    options.append({names::AUDIO_DISPLAY, QStringLiteral("no")});
+    options.append(mpv_option_list(table));
+    auto created = MpvPlayer::create(
+        options,
+        [this](const QString& level, const QString& component, const QString& text) {
+            _mpv_log(level, component, text);
+        },
+        debug_enabled ? names::LOG_LEVEL_TERMINAL_DEFAULT : names::LOG_LEVEL_NONE);
+    MpvPlayer* mpv = created.get();
+    player = std::move(created);
+    mpv_after_create(*player);
+
+    try {
+        player->set_property(names::OSC, false);
+        for (const QString& name :
+             {names::OSC, names::OSD_BAR, names::INPUT_CURSOR, names::CURSOR_AUTOHIDE})
+            player->command({names::CMD_SET, name, QStringLiteral("no")});
+    } catch (...) {
+    }
+    try {
+        player->command({names::CMD_SET, names::SCREENSHOT_DIRECTORY, screenshot_dir});
+        _debug(QStringLiteral("Screenshot directory set to ") + screenshot_dir);
+    } catch (const std::exception& e) {
+        _debug(QStringLiteral("Failed to set screenshot directory: ") +
+               QString::fromUtf8(e.what()));
+    }
+    PlayerOwner* o = owner();
+    try {
+        double target = 100.0;
+        if (o)
+            target = o->get_saved_volume().value_or(100.0);
+        player->set_property(names::VOLUME, target);
+        player->command({names::CMD_SET, names::VOLUME, py_float_repr(target)});
+        _debug(QStringLiteral("Volume set to ") + py_float_repr(target));
+    } catch (const std::exception& e) {
+        _debug(QStringLiteral("Failed to set initial volume: ") + QString::fromUtf8(e.what()));
+    }
+    try {
+        bool target = false;
+        if (o)
+            target = o->get_saved_mute().value_or(false);
+        player->command(
+            {names::CMD_SET, names::MUTE, target ? QStringLiteral("yes") : QStringLiteral("no")});
+        _debug(QStringLiteral("Mute set to ") +
+               (target ? QStringLiteral("True") : QStringLiteral("False")));
+    } catch (const std::exception& e) {
+        _debug(QStringLiteral("Failed to set initial mute: ") + QString::fromUtf8(e.what()));
+    }
+    try {
+        QVariantList devices;
+        try {
+            devices = player->get_property(names::AUDIO_DEVICE_LIST).value_or(QVariant()).toList();
+        } catch (const MpvError& e) {
+            if (!e.property_missing())
+                throw;
+        }
+        _debug(QStringLiteral("Available audio devices: ") + QString::number(devices.size()));
+        QString device = QStringLiteral("unknown");
+        try {
+            device = player->get_property(names::AUDIO_DEVICE).value_or(QVariant()).toString();
+        } catch (const MpvError& e) {
+            if (!e.property_missing())
+                throw;
+        }
+        _debug(QStringLiteral("Current audio device: ") + device);
+    } catch (const std::exception& e) {
+        _debug(QStringLiteral("Failed to query audio devices: ") + QString::fromUtf8(e.what()));
+    }
+
+    using P = MpvPlayer::PropertyHandler;
+    auto bind = [this](void (MPVWidget::*fn)(const QString&, const std::optional<QVariant>&)) {
+        return P(
+            [this, fn](const QString& n, const std::optional<QVariant>& v) { (this->*fn)(n, v); });
+    };
+    mpv->observe_property(names::FULLSCREEN, bind(&MPVWidget::on_fullscreen_change));
+    mpv->observe_property(names::VOLUME, bind(&MPVWidget::on_volume_change));
+    mpv->observe_property(names::MUTE, bind(&MPVWidget::on_mute_change));
+    mpv->observe_property(names::PAUSE, bind(&MPVWidget::on_pause_change));
+    mpv->observe_property(names::TIME_POS, bind(&MPVWidget::on_time_pos_change));
+    mpv->observe_property(names::ESTIMATED_FRAME_COUNT, bind(&MPVWidget::on_frame_count_change));
+    mpv->observe_property(names::DURATION, bind(&MPVWidget::on_duration_change));
+    mpv->observe_property(names::VIDEO_PARAMS, bind(&MPVWidget::on_video_params_change));
+    mpv->observe_property(names::EOF_REACHED, bind(&MPVWidget::on_eof_reached));
+    mpv->observe_property(names::CACHE_BUFFERING_STATE, bind(&MPVWidget::on_buffering_change));
+    mpv->observe_property(names::PAUSED_FOR_CACHE, bind(&MPVWidget::on_paused_for_cache));
+    mpv->on_event(MPV_EVENT_START_FILE, [this](const MpvEvent& e) { on_start_file(e); });
+    mpv->on_event(MPV_EVENT_PLAYBACK_RESTART,
+                  [this](const MpvEvent& e) { on_playback_restart(e); });
+    mpv->on_event(MPV_EVENT_END_FILE, [this](const MpvEvent& e) { on_end_file(e); });
+    if (debug_enabled && MPV_LOG_ALL_EVENTS)
+        mpv->on_any_event([this](const MpvEvent& e) { on_any_event(e); });
+    mpv->on_event(MPV_EVENT_CLIENT_MESSAGE, [this](const MpvEvent& e) { on_client_message(e); });
+}
+
+bool MPVWidget::_render_ready() const {
+    return _gl_surface == nullptr;
+}
+
+void MPVWidget::release_render_surface() {
+    // With `wid` embedding there is no render surface to detach: nothing to do.
+}
+
+void MPVWidget::_stop_and_clear_for_new_playback() {
+    bool has_content = false;
+    try {
+        if (player) {
+            const bool idle = truthy(player->get_property(names::IDLE_ACTIVE));
+            const QString path = player->get_property(names::PATH).value_or(QVariant()).toString();
+            has_content = !idle && !path.isEmpty();
+        }
+    } catch (...) {
+        has_content = false;
+    }
+    if (!has_content) {
+        _debug(QStringLiteral("No active playback to clear"));
+        return;
+    }
+    try {
+        player->command({names::CMD_STOP});
+        _debug(QStringLiteral("Stopped playback to clear state"));
+    } catch (const std::exception& e) {
+        _debug(QStringLiteral("Failed to stop playback: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void MPVWidget::play(const QString& url) {
+    if (url.isEmpty())
+        return;
+    _starting_new_playback = true;
+    _playback_restart_seen = false;
+    _video_params_logged = false;
+    playback_started = false;
+    current_url.set(url);
+    current_duration = 0.0;
+    _last_position_emit = 0.0;
+    _debug(QStringLiteral("Starting playback: ") + url);
+    _stop_and_clear_for_new_playback();
+
+    if (error_timeout) {
+        error_timeout->stop();
+        error_timeout->deleteLater();
+    }
+    error_timeout = new QTimer(this);
+    error_timeout->setSingleShot(true);
+    connect(error_timeout, &QTimer::timeout, this, &MPVWidget::_check_playback_timeout);
+    error_timeout->start(_start_timeout_ms);
+
+    try {
+        if (!player)
+            throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
+        player->set_property(names::PAUSE, false);
+    } catch (const std::exception& e) {
+        _debug(QStringLiteral("Failed to unpause before play: ") + QString::fromUtf8(e.what()));
+    }
+
+    // Until the load answers, nothing that the event thread reports belongs to this play.
+    _play_entry_id = -1;
+    if (!player)
+        throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
+    const QVariant result = player->command({names::CMD_LOADFILE, url, names::LOADFILE_REPLACE});
+    const qint64 entry = result.toMap().value(names::RESULT_PLAYLIST_ENTRY_ID).toLongLong();
+    // A libmpv that names no entry: accept what comes, as without play().
+    _play_entry_id = entry > 0 ? entry : 0;
+}
+
+bool MPVWidget::_accepts_entry(qint64 entry) const {
+    return _play_entry_id == 0 || entry == _play_entry_id;
+}
+
+void MPVWidget::_on_playback_confirmed_slot(qint64 active_entry, qint64 restart_entry) {
+    if (!_accepts_entry(active_entry) || !_accepts_entry(restart_entry)) {
+        _debug(QStringLiteral("Ignoring a confirmation from an earlier playback"));
+        return;
+    }
+    if (playback_started)
+        return;
+    playback_started = true;
+    _starting_new_playback = false;
+    if (error_timeout) {
+        error_timeout->stop();
+        error_timeout->deleteLater();
+        error_timeout = nullptr;
+    }
+    emit playbackStarted();
+    _debug(QStringLiteral("Playback confirmed (time-pos or frame-count > 0)"));
+    _log_video_pipeline();
+}
+
+void MPVWidget::_on_playback_failed_for(qint64 entry) {
+    if (!_accepts_entry(entry)) {
+        _debug(QStringLiteral("Ignoring a failure from an earlier playback"));
+        return;
+    }
+    emit playbackFailed();
+}
+
+void MPVWidget::_check_playback_timeout() {
+    _starting_new_playback = false;
+    if (!playback_started) {
+        _debug(QStringLiteral("Playback timeout reached for url=") +
+               current_url.get().value_or(QStringLiteral("None")) +
+               QStringLiteral(" - emitting playbackFailed"));
+        emit playbackFailed();
+    }
+}
+
+void MPVWidget::_log_video_pipeline() {
+    if (!debug_enabled)
+        return;
+    try {
+        if (!player)
+            throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
+        const auto vo = player->get_property(names::CURRENT_VO);
+        const auto hwdec = player->get_property(names::HWDEC_CURRENT);
+        const QString vo_text = vo ? vo->toString() : QString();
+        _debug(QStringLiteral("video pipeline: vo=") + value_text(vo) + QStringLiteral(" hwdec=") +
+               value_text(hwdec));
+        static const QStringList gpu = {QStringLiteral("gpu"), QStringLiteral("gpu-next"),
+                                        QStringLiteral("libmpv")};
+        if (!vo_text.isEmpty() && !gpu.contains(vo_text))
+            _debug(QStringLiteral("WARNING: mpv fell back to vo=") + vo_text +
+                   QStringLiteral("; OpenGL is unavailable so decoding is on the CPU"));
+    } catch (const std::exception& e) {
+        _debug(QStringLiteral("Could not read video pipeline info: ") +
+               QString::fromUtf8(e.what()));
+    }
+}
+
+// ---- Event thread -------------------------------------------------------------------------
+
+void MPVWidget::on_start_file(const MpvEvent& event) {
+    _active_entry = event.playlist_entry_id;
+}
+
+void MPVWidget::on_playback_restart(const MpvEvent&) {
+    _restart_entry = _active_entry.load();
+    _playback_restart_seen = true;
+    _debug(QStringLiteral("mpv event: playback-restart"));
+}
+
+void MPVWidget::on_time_pos_change(const QString&, const std::optional<QVariant>& value) {
+    const auto pos = number(value);
+    if (!pos)
+        return;
+    if (*pos > 0 && !playback_started && _playback_restart_seen)
+        emit _playbackConfirmed(_active_entry.load(), _restart_entry.load());
+    _maybe_emit_position(*pos);
+}
+
+void MPVWidget::on_frame_count_change(const QString&, const std::optional<QVariant>& value) {
+    const auto count = number(value);
+    if (count && *count > 0 && !playback_started && _playback_restart_seen)
+        emit _playbackConfirmed(_active_entry.load(), _restart_entry.load());
+}
+
+void MPVWidget::_maybe_emit_position(double pos) {
+    const double now = monotonic_seconds();
+    const double last = _last_position_emit.load();
+    if (last != 0.0 && now - last < position_emit_interval.load())
+        return;
+    const double duration = current_duration.load();
+    _last_position_emit = now;
+    emit positionUpdated(pos, duration > 0.0 || duration < 0.0 ? duration : 0.0);
+}
+
+void MPVWidget::on_duration_change(const QString&, const std::optional<QVariant>& value) {
+    current_duration = number(value).value_or(0.0);
+}
+
+void MPVWidget::on_video_params_change(const QString&, const std::optional<QVariant>& value) {
+    if (value && value->isValid() && !value->toMap().isEmpty())
+        _log_video_params(value);
+}
+
+void MPVWidget::on_eof_reached(const QString&, const std::optional<QVariant>& value) {
+    if (value && value->metaType().id() == QMetaType::Bool && value->toBool()) {
+        _debug(QStringLiteral("mpv reached end of stream"));
+        emit streamEnded();
+    }
+}
+
+void MPVWidget::on_buffering_change(const QString&, const std::optional<QVariant>& value) {
+    const auto percent = number(value);
+    _buffering_percent = percent.value_or(0.0);
+    _buffering_known = percent.has_value();
+    _emit_buffering_state();
+}
+
+void MPVWidget::on_paused_for_cache(const QString&, const std::optional<QVariant>& value) {
+    _paused_for_cache = truthy(value);
+    _emit_buffering_state();
+}
+
+void MPVWidget::_emit_buffering_state() {
+    const double percent = _buffering_known ? _buffering_percent.load() : -1.0;
+    emit bufferingChanged(percent, _paused_for_cache.load());
+}
+
+void MPVWidget::on_end_file(const MpvEvent& event) {
+    const QString reason = event.node.value(names::EV_REASON).toString();
+    const QVariant file_error = event.node.value(names::EV_FILE_ERROR);
+    const QString file_error_text =
+        file_error.isValid() ? file_error.toString() : QStringLiteral("None");
+    bool error_failed;
+    QString error_text;
+    if (event.node.contains(names::EV_ERROR)) {
+        error_text = event.node.value(names::EV_ERROR).toString();
+        error_failed = true; // any error text counts
+    } else {
+        error_text = QString::number(event.error);
+        error_failed = event.error != 0;
+    }
+    _debug(QStringLiteral("mpv event end-file reason=") + reason + QStringLiteral(" error=") +
+           error_text + QStringLiteral(" file_error=") + file_error_text + QStringLiteral(" url=") +
+           current_url.get().value_or(QStringLiteral("None")));
+    const bool failed = error_failed || reason.toLower() == QLatin1String("error") ||
+                        (file_error.isValid() &&
+                         file_error_text.toLower().contains(QLatin1String("loading failed")));
+    if (failed) {
+        _debug(QStringLiteral("Triggering playbackFailed from end-file: reason=") + reason +
+               QStringLiteral(" file_error=") + file_error_text);
+        // Checked on the GUI thread against the current play before it is reported.
+        emit _playbackFailedFor(event.playlist_entry_id);
+        return;
+    }
+    emit playbackEnded(reason.toLower());
+}
+
+void MPVWidget::on_pause_change(const QString&, const std::optional<QVariant>& value) {
+    double position = 0.0;
+    try {
+        if (player)
+            position = number(player->get_property(names::TIME_POS)).value_or(0.0);
+    } catch (...) {
+        position = 0.0;
+    }
+    const bool paused = truthy(value);
+    if (!paused && _starting_new_playback) {
+        _debug(QStringLiteral("mpv unpaused during new playback start - skipping recording here"));
+        return;
+    }
+    emit pauseToggled(paused, position);
+}
+
+void MPVWidget::on_volume_change(const QString&, const std::optional<QVariant>& value) {
+    PlayerOwner* o = owner();
+    if (!o)
+        return;
+    const auto volume = number(value);
+    if (!volume) {
+        _debug(QStringLiteral("Failed to save volume: no value"));
+        return;
+    }
+    const double v = *volume;
+    QMetaObject::invokeMethod(
+        main_parent, [o, v] { o->save_volume(v); }, Qt::QueuedConnection);
+}
+
+void MPVWidget::on_mute_change(const QString&, const std::optional<QVariant>& value) {
+    PlayerOwner* o = owner();
+    if (!o)
+        return;
+    const bool muted = truthy(value);
+    QMetaObject::invokeMethod(
+        main_parent, [o, muted] { o->save_mute(muted); }, Qt::QueuedConnection);
+}
+
+void MPVWidget::on_fullscreen_change(const QString&, const std::optional<QVariant>& value) {
+    if (truthy(value)) {
+        emit fullscreenRequested();
+        try {
+            if (player)
+                player->set_property(names::FULLSCREEN, false);
+        } catch (const std::exception& e) {
+            _debug(QStringLiteral("Failed to reset fullscreen: ") + QString::fromUtf8(e.what()));
+        }
+    }
+    _debug(QStringLiteral("mpv fullscreen property changed -> ") + value_text(value));
+}
+
+void MPVWidget::on_client_message(const MpvEvent& event) {
+    const QVariantList args = event.node.value(names::EV_ARGS).toList();
+    if (args.isEmpty())
+        return;
+    const QString name = args.first().toString();
+    if (name == names::MSG_RIGHT_CLICK) {
+        _debug(QStringLiteral("Received mpv client-message: qt-right-click"));
+        // The cursor is read on the GUI thread, as soon as the posted call runs.
+        QMetaObject::invokeMethod(
+            this, [this] { emit rightClicked(QCursor::pos()); }, Qt::QueuedConnection);
+    } else if (name == names::MSG_LEFT_DBL) {
+        _debug(QStringLiteral("Received mpv client-message: qt-left-dbl"));
+        QMetaObject::invokeMethod(
+            this, [this] { emit doubleClicked(); }, Qt::QueuedConnection);
+    } else if (name == names::MSG_LEFT_CLICK) {
+        _debug(QStringLiteral("Received mpv client-message: qt-left-click"));
+    }
+}
+
+void MPVWidget::on_any_event(const MpvEvent& event) {
+    _debug(QStringLiteral("mpv event: ") + _format_event(event));
+}
+
+void MPVWidget::_mpv_log(const QString& level, const QString& component, const QString& message) {
+    if (!debug_enabled)
+        return;
+    // Only a log line: a stream error is reported by end-file or the start timer, the same way
+    // with debug output on and off.
+    _debug(QStringLiteral("mpv [") + level + QStringLiteral("] ") + component +
+           QStringLiteral(": ") + message);
+}
+
+QString MPVWidget::_format_event(const MpvEvent& event) const {
+    try {
+        QVariantMap map = event.node;
+        if (map.isEmpty()) {
+            map.insert(QStringLiteral("event_id"), static_cast<int>(event.event_id));
+            map.insert(QStringLiteral("error"), event.error);
+            map.insert(QStringLiteral("reply_userdata"), event.reply_userdata);
+        }
+        QStringList parts;
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            parts << QStringLiteral("'%1': %2").arg(it.key(), value_text(it.value()));
+        return QStringLiteral("{") + parts.join(QStringLiteral(", ")) + QStringLiteral("}");
+    } catch (const std::exception& e) {
+        return QStringLiteral("<format_error ") + QString::fromUtf8(e.what()) + QStringLiteral(">");
+    }
+}
+
+void MPVWidget::_log_video_params(const std::optional<QVariant>& params_in) {
+    if (!debug_enabled || _video_params_logged)
+        return;
+    std::optional<QVariant> params = params_in;
+    if (!params) {
+        try {
+            if (player)
+                params = player->get_property(names::VIDEO_PARAMS);
+        } catch (...) {
+            params.reset();
+        }
+    }
+    if (!params || params->metaType().id() != QMetaType::QVariantMap || params->toMap().isEmpty())
+        return;
+    const QVariantMap map = params->toMap();
+    _video_params_logged = true;
+    _debug(QStringLiteral("video-params:"));
+    static const QStringList order = {
+        QStringLiteral("pixelformat"), QStringLiteral("average-bpp"),
+        QStringLiteral("w"),           QStringLiteral("h"),
+        QStringLiteral("dw"),          QStringLiteral("dh"),
+        QStringLiteral("crop-x"),      QStringLiteral("crop-y"),
+        QStringLiteral("crop-w"),      QStringLiteral("crop-h"),
+        QStringLiteral("aspect"),      QStringLiteral("aspect-name"),
+        QStringLiteral("par"),         QStringLiteral("sar"),
+        QStringLiteral("sar-name"),    QStringLiteral("colormatrix"),
+        QStringLiteral("colorlevels"), QStringLiteral("primaries"),
+        QStringLiteral("gamma"),       QStringLiteral("sig-peak"),
+        QStringLiteral("light"),       QStringLiteral("chroma-location"),
+        QStringLiteral("stereo-in"),   QStringLiteral("rotate")};
+    auto fmt = [](const QVariant& v) {
+        if (v.metaType().id() == QMetaType::Double)
+            return QString::number(v.toDouble(), 'f', 6);
+        if (v.metaType().id() == QMetaType::Bool)
+            return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        return v.toString();
+    };
+    for (const QString& key : order)
+        if (map.contains(key))
+            _debug(QStringLiteral("  ") + key + QLatin1Char('=') + fmt(map.value(key)));
+    for (auto it = map.cbegin(); it != map.cend(); ++it) // QVariantMap: code-point order
+        if (!order.contains(it.key()))
+            _debug(QStringLiteral("  ") + it.key() + QLatin1Char('=') + fmt(it.value()));
+}
+
+bool MPVWidget::_is_local_playback() const {
+    try {
+        if (PlayerOwner* o = owner())
+            return o->direct_local_playback();
+    } catch (...) {
+    }
+    return is_local_path(current_url.get());
+}
+
+// ---- Mouse -------------------------------------------------------------------------------
+
+void MPVWidget::_emit_right_click(const QPoint& pos) {
+    const double now = static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+    if (now - _last_right_click_time < 0.2) {
+        _debug(QStringLiteral("_emit_right_click -> debounced (too soon)"));
+        return;
+    }
+    _last_right_click_time = now;
+    QPoint global = pos;
+    try {
+        global = rect().contains(pos) ? mapToGlobal(pos) : pos;
+    } catch (...) {
+        global = QCursor::pos();
+    }
+    _debug(QStringLiteral("_emit_right_click -> emit at global (%1, %2)")
+               .arg(global.x())
+               .arg(global.y()));
+    QTimer::singleShot(0, this, [this, global] { emit rightClicked(global); });
+}
+
+void MPVWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        setFocus();
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    if (event->button() == Qt::RightButton) {
+        const QPoint local = event->position().toPoint();
+        _debug(QStringLiteral("mousePressEvent right-click at local (%1, %2)")
+                   .arg(local.x())
+                   .arg(local.y()));
+        _emit_right_click(local);
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void MPVWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        try {
+            emit doubleClicked();
+        } catch (...) {
+        }
+        event->accept();
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void MPVWidget::contextMenuEvent(QContextMenuEvent* event) {
+    const QPoint local = event->pos();
+    _debug(QStringLiteral("contextMenuEvent at local (%1, %2)").arg(local.x()).arg(local.y()));
+    _emit_right_click(local);
+    event->accept();
+}
+
+void MPVWidget::resizeEvent(QResizeEvent* event) {
+    if (_mouse_overlay)
+        _mouse_overlay->setGeometry(rect());
+    if (_gl_surface)
+        _gl_surface->setGeometry(rect());
+    QWidget::resizeEvent(event);
+}
+
+void MPVWidget::closeEvent(QCloseEvent* event) {
+    cleanup();
+    QWidget::closeEvent(event);
+}
+
+// ---- Teardown ------------------------------------------------------------------------------
+
+void MPVWidget::cleanup() {
+    if (!player)
+        return;
+    release_render_surface();
+    try {
+        player->command({names::CMD_STOP});
+    } catch (const std::exception& e) {
+        _debug(QStringLiteral("stop() failed during cleanup, continuing: ") +
+               QString::fromUtf8(e.what()));
+    }
+    try {
+        // Stops the event thread (mpv_wakeup, join), then mpv_terminate_destroy, while this
+        // widget's native window still exists.
+        player->terminate();
+    } catch (const std::exception& e) {
+        _debug(QStringLiteral("terminate() failed during cleanup: ") + QString::fromUtf8(e.what()));
+    }
+    player.reset();
+}

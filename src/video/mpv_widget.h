@@ -1,0 +1,170 @@
+#pragma once
+// The player widget: one libmpv player drawing into this widget's own native window, its
+// events turned into Qt signals. The player's observers and event callbacks run on the player's
+// event thread (MpvPlayer); they touch only the atomic fields and shared values below and the
+// player, and reach the GUI thread through queued signals.
+
+#include "video/player_handle.h"
+#include "video/shared_value.h"
+
+#include <QPoint>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QTimer;
+class MpvPlayer;
+struct MpvEvent;
+
+// What an owner of a player widget may offer it (the main window does; a multiview cell does
+// not). save_volume and save_mute are called on the GUI thread; direct_local_playback is read
+// on the player's event thread and must be safe there.
+class PlayerOwner {
+public:
+    virtual ~PlayerOwner() = default;
+    virtual std::optional<double> get_saved_volume() = 0;
+    virtual std::optional<bool> get_saved_mute() = 0;
+    virtual void save_volume(double volume) = 0;
+    virtual void save_mute(bool muted) = 0;
+    virtual bool direct_local_playback() const = 0;
+};
+
+// The embedding policy, the `wid` option of a widget and the screenshots folder.
+bool _render_api();
+std::optional<QString> _wid_option(QWidget* widget);
+QString _get_screenshots_dir();
+// The idle placeholder's debug lines: one line on standard output while DANETH_DEBUG is "1".
+void _placeholder_log(const QString& message);
+// The system's CA bundle that players verify HTTPS peers against.
+QString system_ca_file();
+
+class MPVWidget : public QWidget {
+    Q_OBJECT
+public:
+    using DebugCallback = std::function<void(const QString& tag, const QString& message)>;
+
+    static constexpr int START_TIMEOUT_MS = 10000;
+    static constexpr bool MPV_LOG_ALL_EVENTS = false;
+
+    explicit MPVWidget(QWidget* parent = nullptr, bool debug_enabled = false,
+                       DebugCallback debug_cb = {}, bool force_window = false,
+                       const QString& tag = QString(), bool defer_player = false,
+                       bool keep_open_pause = true);
+    ~MPVWidget() override;
+
+    // Creates the player once (does nothing when one exists). Throws when libmpv refuses.
+    void create_player();
+    // Starts `url` (a URL or a local path); an empty URL is ignored. The load command's error
+    // reaches the caller.
+    void play(const QString& url);
+    bool is_starting_new_playback() const { return _starting_new_playback; }
+    // Stops and terminates the player (render surface first); any number of calls.
+    void cleanup();
+    void release_render_surface();
+    // The start timeout of play(), 10000 ms unless a test shortens it.
+    void set_start_timeout_ms(int ms) { _start_timeout_ms = ms; }
+
+    // --- State shared with the event thread, and read or written by other subsystems.
+    QString log_tag;
+    QWidget* main_parent = nullptr;
+    bool debug_enabled = false;
+    DebugCallback debug_cb;
+    std::atomic<bool> playback_started{false};
+    QTimer* error_timeout = nullptr;
+    SharedValue<std::optional<QString>> current_url;
+    std::atomic<bool> _starting_new_playback{false};
+    std::atomic<double> current_duration{0.0};
+    std::atomic<double> _last_position_emit{0.0};
+    std::atomic<double> position_emit_interval{5.0};
+    std::atomic<double> _buffering_percent{0.0};
+    std::atomic<bool> _buffering_known{false}; // false: no cache-buffering-state value
+    std::atomic<bool> _paused_for_cache{false};
+    std::atomic<bool> _playback_restart_seen{false};
+    std::atomic<bool> _video_params_logged{false};
+    QString screenshot_dir;
+    bool uses_render_api = false;
+    QWidget* _gl_surface = nullptr; // the render surface; never present with `wid` embedding
+    QWidget* _mouse_overlay = nullptr;
+    // The player; other subsystems read properties and send commands through it. Null before
+    // create_player and after cleanup.
+    std::unique_ptr<PlayerHandle> player;
+    bool _force_window = false;
+    bool _keep_open_pause = true;
+    // CA bundle for HTTPS peers (tests point it at their own authority before create_player).
+    QString tls_ca_file;
+    double _last_right_click_time = 0.0;
+
+    // --- Observers and callbacks (player's event thread; public for direct tests).
+    void on_fullscreen_change(const QString& name, const std::optional<QVariant>& value);
+    void on_volume_change(const QString& name, const std::optional<QVariant>& value);
+    void on_mute_change(const QString& name, const std::optional<QVariant>& value);
+    void on_pause_change(const QString& name, const std::optional<QVariant>& value);
+    void on_time_pos_change(const QString& name, const std::optional<QVariant>& value);
+    void on_frame_count_change(const QString& name, const std::optional<QVariant>& value);
+    void on_duration_change(const QString& name, const std::optional<QVariant>& value);
+    void on_video_params_change(const QString& name, const std::optional<QVariant>& value);
+    void on_eof_reached(const QString& name, const std::optional<QVariant>& value);
+    void on_buffering_change(const QString& name, const std::optional<QVariant>& value);
+    void on_paused_for_cache(const QString& name, const std::optional<QVariant>& value);
+    void on_playback_restart(const MpvEvent& event);
+    void on_start_file(const MpvEvent& event);
+    void on_end_file(const MpvEvent& event);
+    void on_client_message(const MpvEvent& event);
+    void on_any_event(const MpvEvent& event);
+    void _mpv_log(const QString& level, const QString& component, const QString& message);
+
+    // --- Diagnostics.
+    void _debug(const QString& msg) const;
+    QString _format_event(const MpvEvent& event) const;
+    void _log_video_params(const std::optional<QVariant>& params = std::nullopt);
+    void _log_video_pipeline();
+    bool _is_local_playback() const;
+    void _emit_buffering_state();
+    void _maybe_emit_position(double pos);
+    void _emit_right_click(const QPoint& pos);
+    bool _render_ready() const;
+
+signals:
+    void errorOccurred(const QString& text);
+    void playbackStarted();
+    void doubleClicked();
+    void fullscreenRequested();
+    void playbackFailed();
+    void playbackEnded(const QString& reason);
+    void streamEnded();
+    void positionUpdated(double position, double duration);
+    void pauseToggled(bool paused, double position);
+    void bufferingChanged(double percent, bool paused_for_cache);
+    void rightClicked(const QPoint& global_pos);
+    // Internal: carries a confirmation (or an end-file failure) from the event thread to the GUI
+    // thread, with the playlist entries it was seen for.
+    void _playbackConfirmed(qint64 active_entry, qint64 restart_entry);
+    void _playbackFailedFor(qint64 entry);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    class _MouseOverlay;
+    void _on_playback_confirmed_slot(qint64 active_entry, qint64 restart_entry);
+    void _on_playback_failed_for(qint64 entry);
+    void _check_playback_timeout();
+    void _stop_and_clear_for_new_playback();
+    bool _accepts_entry(qint64 entry) const;
+    PlayerOwner* owner() const;
+
+    int _start_timeout_ms = START_TIMEOUT_MS;
+    // The playlist entry that the latest play() loaded: 0 before any play() (loads made by the
+    // owner are then all accepted), -1 while its load has not answered or failed.
+    qint64 _play_entry_id = 0;
+    std::atomic<qint64> _active_entry{0};  // event thread: the entry of the last start-file
+    std::atomic<qint64> _restart_entry{0}; // event thread: the entry of the last restart
+};

@@ -1,0 +1,61 @@
+#pragma once
+// A player handle that records what it is sent and answers from a table.
+#include "video/player_handle.h"
+
+#include <QMap>
+#include <QSet>
+#include <atomic>
+#include <mutex>
+
+class FakePlayer : public PlayerHandle {
+public:
+    std::optional<QVariant> get_property(const QString& name) override {
+        std::lock_guard lock(mutex);
+        const QString n = mpv_property_name(name);
+        if (failing_reads.contains(n))
+            throw MpvError(-10, QStringLiteral("read refused"));
+        if (!properties.contains(n))
+            return std::nullopt;
+        return properties.value(n);
+    }
+    void set_property(const QString& name, const QVariant& value) override {
+        std::lock_guard lock(mutex);
+        sets << qMakePair(mpv_property_name(name), value);
+        properties.insert(mpv_property_name(name), value);
+    }
+    QVariant command(const QStringList& args) override {
+        std::lock_guard lock(mutex);
+        commands << args;
+        if (!args.isEmpty() && refused_commands.contains(args.first()))
+            throw MpvError(-12, QStringLiteral("refused"));
+        if (args.size() >= 2 && args[0] == QLatin1String("set") && refused_sets.contains(args[1]))
+            throw MpvError(-5, QStringLiteral("option not found"));
+        if (!args.isEmpty() && args.first() == QLatin1String("loadfile")) {
+            QVariantMap r;
+            r.insert(QStringLiteral("playlist_entry_id"), ++next_entry);
+            return r;
+        }
+        return {};
+    }
+    QVariant command_node(const QVariantList& args) override {
+        QStringList text;
+        for (const QVariant& a : args)
+            text << a.toString();
+        return command(text);
+    }
+    void terminate() override {
+        ++terminated;
+        ++terminations;
+    }
+    static inline std::atomic<int> terminations{0};
+
+    std::mutex mutex;
+    QMap<QString, QVariant> properties;
+    QSet<QString> failing_reads;
+    QSet<QString> refused_commands;
+    QSet<QString> refused_sets;
+    QList<QStringList> commands;
+    QList<QPair<QString, QVariant>> sets;
+    qlonglong next_entry = 0;
+    int terminated = 0;
+};

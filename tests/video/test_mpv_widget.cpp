@@ -1,0 +1,381 @@
+// Real libmpv inside real widgets under the X server, playing generated media from the
+// loopback test server.
+#include "support/scoped_env.h"
+#include "support/test_http_server.h"
+#include "support/test_media.h"
+#include "video/mpv_player.h"
+#include "video/mpv_widget.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <memory>
+#include <thread>
+
+namespace {
+
+// A plain window holding one player widget, shown on the X server.
+struct PlayerWindow {
+    explicit PlayerWindow(bool debug = false, bool defer = false) {
+        window = std::make_unique<QWidget>();
+        window->resize(360, 280);
+        auto* layout = new QVBoxLayout(window.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        widget = new MPVWidget(
+            window.get(), debug,
+            [this](const QString& tag, const QString& msg) {
+                std::lock_guard lock(log_mutex);
+                log << tag + QLatin1Char(' ') + msg;
+            },
+            false, QString(), defer);
+        layout->addWidget(widget);
+        if (widget->player)
+            quiet_audio();
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    // The test machine has no sound device.
+    void quiet_audio() {
+        widget->player->set_property(QStringLiteral("ao"), QStringLiteral("null"));
+    }
+    std::unique_ptr<QWidget> window;
+    MPVWidget* widget = nullptr;
+    std::mutex log_mutex;
+    QStringList log;
+};
+
+// Runs the event loop for `ms` milliseconds.
+void spin(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QTest::qWait(10);
+}
+
+class MpvWidgetTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        server = new TestHttpServer();
+        server->set_route(QStringLiteral("/live.ts"),
+                          {{"body_file", test_media::mpegts().toStdString()},
+                           {"headers", {{"Content-Type", "video/mp2t"}}}});
+        server->set_route(QStringLiteral("/missing.ts"), {{"status", 404}, {"body", "not here"}});
+        server->set_route(QStringLiteral("/page.ts"),
+                          {{"body", "<html><body>This is not a video.</body></html>"},
+                           {"headers", {{"Content-Type", "text/html"}}}});
+        // Accepts and never answers (for a few seconds, so no test waits on it for long).
+        server->set_route(QStringLiteral("/silent.ts"),
+                          {{"no_response", true}, {"stall_seconds", 4}});
+    }
+    static void TearDownTestSuite() {
+        delete server;
+        server = nullptr;
+    }
+    static TestHttpServer* server;
+};
+TestHttpServer* MpvWidgetTest::server = nullptr;
+
+// The share of strongly coloured pixels in the screen region of `widget`.
+double coloured_share(QWidget* widget) {
+    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+    const QImage shot =
+        QGuiApplication::primaryScreen()
+            ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
+            .toImage();
+    if (qEnvironmentVariableIsSet("DANETH_TEST_SAVE_GRAB"))
+        shot.save(qEnvironmentVariable("DANETH_TEST_SAVE_GRAB"));
+    int coloured = 0, samples = 0;
+    for (int y = 0; y < shot.height(); y += 4) {
+        for (int x = 0; x < shot.width(); x += 4) {
+            const QColor c = shot.pixelColor(x, y);
+            const int spread =
+                std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()});
+            coloured += spread > 60 ? 1 : 0;
+            ++samples;
+        }
+    }
+    return samples ? double(coloured) / samples : 0.0;
+}
+
+TEST_F(MpvWidgetTest, GoodStreamStartsOnceAndShowsInTheWidget) {
+    PlayerWindow w;
+    ASSERT_NE(w.widget->player, nullptr);
+    spin(100);
+    EXPECT_LT(coloured_share(w.widget), 0.01); // nothing coloured before playback
+    QSignalSpy started(w.widget, &MPVWidget::playbackStarted);
+    QSignalSpy failed(w.widget, &MPVWidget::playbackFailed);
+    QSignalSpy position(w.widget, &MPVWidget::positionUpdated);
+    w.widget->play(server->url(QStringLiteral("/live.ts")));
+    EXPECT_TRUE(w.widget->is_starting_new_playback());
+    ASSERT_TRUE(started.wait(8000));
+    spin(700);
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_TRUE(w.widget->playback_started);
+    EXPECT_FALSE(w.widget->is_starting_new_playback());
+    EXPECT_GE(position.count(), 1);
+
+    // The picture is drawn into the widget's native window: grab that screen region from the
+    // root window and look for the test pattern's colours.
+    const double coloured = coloured_share(w.widget);
+    EXPECT_GT(coloured, 0.2) << "no picture in the video area";
+}
+
+// Each failing source fails the start, with debug output on and off alike.
+TEST_F(MpvWidgetTest, FailingSourcesEmitPlaybackFailedTheSameWithAndWithoutDebug) {
+    const QStringList paths = {QStringLiteral("/missing.ts"), QStringLiteral("/page.ts"),
+                               QStringLiteral("/silent.ts")};
+    for (const QString& path : paths) {
+        int counts[2] = {0, 0};
+        for (int debug = 0; debug < 2; ++debug) {
+            SCOPED_TRACE((path + (debug ? QStringLiteral(" debug") : QStringLiteral(" quiet")))
+                             .toStdString());
+            PlayerWindow w(debug == 1);
+            w.widget->set_start_timeout_ms(1000);
+            QSignalSpy started(w.widget, &MPVWidget::playbackStarted);
+            QSignalSpy failed(w.widget, &MPVWidget::playbackFailed);
+            w.widget->play(server->url(path));
+            ASSERT_TRUE(failed.wait(5000));
+            spin(1200); // past the start timer
+            EXPECT_EQ(started.count(), 0);
+            EXPECT_FALSE(w.widget->is_starting_new_playback());
+            counts[debug] = static_cast<int>(failed.count());
+        }
+        EXPECT_EQ(counts[0], counts[1]) << path.toStdString();
+    }
+}
+
+TEST_F(MpvWidgetTest, EndOfFileEmitsStreamEndedThenStopEndsTheFile) {
+    PlayerWindow w;
+    QSignalSpy started(w.widget, &MPVWidget::playbackStarted);
+    QSignalSpy stream_ended(w.widget, &MPVWidget::streamEnded);
+    QSignalSpy ended(w.widget, &MPVWidget::playbackEnded);
+    QSignalSpy paused(w.widget, &MPVWidget::pauseToggled);
+    QSignalSpy failed(w.widget, &MPVWidget::playbackFailed);
+    w.widget->play(test_media::matroska());
+    ASSERT_TRUE(started.wait(8000));
+    w.widget->player->command(
+        {QStringLiteral("seek"), QStringLiteral("4.6"), QStringLiteral("absolute")});
+    ASSERT_TRUE(stream_ended.wait(8000));
+    // keep-open-pause: the end pauses the player.
+    for (int i = 0; i < 100 && paused.isEmpty(); ++i)
+        QTest::qWait(20);
+    ASSERT_FALSE(paused.isEmpty());
+    EXPECT_TRUE(paused.last().at(0).toBool());
+    EXPECT_TRUE(ended.isEmpty()); // keep-open: the file is still open
+    w.widget->player->command({QStringLiteral("stop")});
+    ASSERT_TRUE(ended.wait(5000));
+    EXPECT_EQ(ended.last().at(0).toString(), QStringLiteral("stop"));
+    EXPECT_EQ(failed.count(), 0);
+}
+
+// Counters that the event thread bumps directly, so a test can wait for the event thread
+// without letting queued signals reach the GUI thread.
+struct EventThreadCounters {
+    explicit EventThreadCounters(MPVWidget* w) {
+        QObject::connect(
+            w, &MPVWidget::_playbackConfirmed, w, [this](qint64, qint64) { ++confirmed; },
+            Qt::DirectConnection);
+        QObject::connect(
+            w, &MPVWidget::_playbackFailedFor, w, [this](qint64) { ++failed; },
+            Qt::DirectConnection);
+    }
+    bool wait(std::atomic<int>& counter, int ms) {
+        for (int i = 0; i < ms / 10; ++i) {
+            if (counter > 0)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10)); // no event processing
+        }
+        return counter > 0;
+    }
+    std::atomic<int> confirmed{0};
+    std::atomic<int> failed{0};
+};
+
+TEST_F(MpvWidgetTest, LateConfirmationOfThePreviousPlayDoesNotConfirmTheNext) {
+    PlayerWindow w;
+    w.widget->set_start_timeout_ms(1500);
+    EventThreadCounters counters(w.widget);
+    QSignalSpy started(w.widget, &MPVWidget::playbackStarted);
+    QSignalSpy failed(w.widget, &MPVWidget::playbackFailed);
+    w.widget->play(test_media::mpegts());
+    ASSERT_TRUE(counters.wait(counters.confirmed, 8000)); // queued, not yet delivered
+    w.widget->play(server->url(QStringLiteral("/missing.ts")));
+    ASSERT_TRUE(failed.wait(5000));
+    spin(1800);
+    EXPECT_EQ(started.count(), 0);
+    EXPECT_FALSE(w.widget->playback_started);
+    EXPECT_GE(failed.count(), 1);
+}
+
+TEST_F(MpvWidgetTest, LateFailureOfThePreviousPlayDoesNotFailTheNext) {
+    PlayerWindow w;
+    w.widget->set_start_timeout_ms(3000);
+    EventThreadCounters counters(w.widget);
+    QSignalSpy started(w.widget, &MPVWidget::playbackStarted);
+    QSignalSpy failed(w.widget, &MPVWidget::playbackFailed);
+    w.widget->play(server->url(QStringLiteral("/missing.ts")));
+    ASSERT_TRUE(counters.wait(counters.failed, 8000)); // queued, not yet delivered
+    w.widget->play(server->url(QStringLiteral("/live.ts")));
+    ASSERT_TRUE(started.wait(8000));
+    spin(3200); // past both start timers
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_EQ(failed.count(), 0);
+}
+
+TEST_F(MpvWidgetTest, SecondPlayDuringAStalledStartLeavesOnlyItsOwnResult) {
+    PlayerWindow w;
+    w.widget->set_start_timeout_ms(1500);
+    QSignalSpy started(w.widget, &MPVWidget::playbackStarted);
+    QSignalSpy failed(w.widget, &MPVWidget::playbackFailed);
+    w.widget->play(server->url(QStringLiteral("/silent.ts")));
+    spin(300);
+    w.widget->play(server->url(QStringLiteral("/live.ts")));
+    ASSERT_TRUE(started.wait(8000));
+    spin(1800); // the first play's timer would have fired by now
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_EQ(failed.count(), 0);
+}
+
+TEST_F(MpvWidgetTest, HttpsIsVerifiedAgainstTheGivenAuthority) {
+    const TestCertificates& certs = TestCertificates::get();
+    struct Case {
+        QString cert, key;
+        bool starts;
+    };
+    for (const Case& c : {Case{certs.server_cert, certs.server_key, true},
+                          Case{certs.foreign_cert, certs.foreign_key, false}}) {
+        SCOPED_TRACE(c.starts ? "signed by the test authority" : "foreign certificate");
+        TestHttpServer::Options options;
+        options.https = true;
+        options.cert_file = c.cert;
+        options.key_file = c.key;
+        TestHttpServer https(options);
+        https.set_route(QStringLiteral("/live.ts"),
+                        {{"body_file", test_media::mpegts().toStdString()},
+                         {"headers", {{"Content-Type", "video/mp2t"}}}});
+        PlayerWindow w(false, true);
+        w.widget->tls_ca_file = certs.ca_file;
+        w.widget->create_player();
+        w.quiet_audio();
+        w.widget->set_start_timeout_ms(4000);
+        QSignalSpy started(w.widget, &MPVWidget::playbackStarted);
+        QSignalSpy failed(w.widget, &MPVWidget::playbackFailed);
+        w.widget->play(https.url(QStringLiteral("/live.ts")));
+        if (c.starts) {
+            ASSERT_TRUE(started.wait(8000));
+            EXPECT_EQ(failed.count(), 0);
+        } else {
+            ASSERT_TRUE(failed.wait(8000));
+            EXPECT_EQ(started.count(), 0);
+            // The refusal is the certificate check: without it the same server plays.
+            w.widget->player->set_property(QStringLiteral("tls-verify"), false);
+            w.widget->play(https.url(QStringLiteral("/live.ts")));
+            ASSERT_TRUE(started.wait(8000));
+        }
+    }
+}
+
+// An owner offering saved volume and mute, as the main window does.
+class VolumeOwner : public QWidget, public PlayerOwner {
+public:
+    std::optional<double> get_saved_volume() override { return 0.0; }
+    std::optional<bool> get_saved_mute() override { return true; }
+    void save_volume(double v) override { volumes << v; }
+    void save_mute(bool m) override { mutes << m; }
+    bool direct_local_playback() const override { return false; }
+    QList<double> volumes;
+    QList<bool> mutes;
+};
+
+TEST_F(MpvWidgetTest, CreationAppliesTheOptionTableTheOwnersVolumeAndTheProxy) {
+    ScopedEnv env;
+    env.set("HTTP_PROXY", QString());
+    env.set("http_proxy", QStringLiteral("http://user:secret@127.0.0.1:9"));
+    VolumeOwner owner;
+    owner.resize(320, 240);
+    QStringList log;
+    auto* w = new MPVWidget(
+        &owner, true, [&](const QString&, const QString& m) { log << m; }, true,
+        QStringLiteral(" cell 1"), true, false);
+    EXPECT_EQ(w->player, nullptr);
+    const int before = MpvPlayer::live_count();
+    w->create_player();
+    w->create_player(); // once only
+    EXPECT_EQ(MpvPlayer::live_count(), before + 1);
+    ASSERT_NE(w->player, nullptr);
+    auto prop = [&](const char* name) {
+        return w->player->get_property(QString::fromLatin1(name)).value_or(QVariant());
+    };
+    EXPECT_EQ(prop("wid").toLongLong(), static_cast<qlonglong>(w->winId()));
+    EXPECT_EQ(prop("gpu-sw").toBool(), true);
+    EXPECT_EQ(prop("vo").toList().value(0).toMap().value(QStringLiteral("name")).toString(),
+              QStringLiteral("gpu"));
+    EXPECT_EQ(prop("volume-max").toDouble(), 200.0);
+    EXPECT_EQ(prop("tls-verify").toBool(), true);
+    EXPECT_EQ(prop("tls-ca-file").toString(), system_ca_file());
+    EXPECT_EQ(prop("force-window").toBool(), true);
+    EXPECT_EQ(prop("keep-open-pause").toBool(), false);
+    EXPECT_EQ(prop("keep-open").toBool(), true);
+    EXPECT_EQ(prop("input-default-bindings").toBool(), false);
+    EXPECT_EQ(prop("osd-bar").toBool(), false);
+    EXPECT_EQ(prop("cursor-autohide").toBool(), false);
+    EXPECT_EQ(prop("audio-display").toBool(), false);
+    const QVariantMap levels = prop("msg-level").toMap();
+    EXPECT_EQ(levels.value(QStringLiteral("vo/gpu/x11")).toString(), QStringLiteral("v"));
+    EXPECT_EQ(levels.value(QStringLiteral("vo/gpu")).toString(), QStringLiteral("v"));
+    EXPECT_EQ(prop("screenshot-directory").toString(), w->screenshot_dir);
+    EXPECT_EQ(prop("http-proxy").toString(), QStringLiteral("http://user:secret@127.0.0.1:9"));
+    // A saved volume of 0 stays 0.
+    EXPECT_EQ(prop("volume").toDouble(), 0.0);
+    EXPECT_EQ(prop("mute").toBool(), true);
+    EXPECT_TRUE(log.contains(QStringLiteral("mpv created with http_proxy: 127.0.0.1:9")));
+    for (const QString& line : log)
+        EXPECT_FALSE(line.contains(QStringLiteral("secret"))) << line.toStdString();
+    delete w;
+    EXPECT_EQ(MpvPlayer::live_count(), before);
+}
+
+TEST_F(MpvWidgetTest, TwentyWidgetsInARowLeaveNoPlayerAndNoThread) {
+    auto threads = [] {
+        return QDir(QStringLiteral("/proc/self/task"))
+            .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+            .size();
+    };
+    {
+        PlayerWindow warm;
+        QSignalSpy started(warm.widget, &MPVWidget::playbackStarted);
+        warm.widget->play(test_media::mpegts());
+        started.wait(8000);
+    }
+    spin(200);
+    const qsizetype baseline = threads();
+    const int players_before = MpvPlayer::live_count();
+    for (int i = 0; i < 20; ++i) {
+        PlayerWindow w;
+        ASSERT_NE(w.widget->player, nullptr);
+        if (i % 2 == 0)
+            w.widget->play(test_media::mpegts());
+        spin(i % 5 == 0 ? 300 : 20);
+        if (i % 3 == 0)
+            w.widget->close(); // closeEvent tears down first; the destructor then finds nothing
+    }
+    EXPECT_EQ(MpvPlayer::live_count(), players_before);
+    qsizetype now = threads();
+    for (int i = 0; i < 100 && now > baseline; ++i) {
+        spin(20);
+        now = threads();
+    }
+    EXPECT_LE(now, baseline);
+}
+
+} // namespace
