@@ -5,7 +5,9 @@
 
 namespace {
 
-bool is_leap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool is_leap(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int days_in_month(int y, int m) {
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -18,8 +20,12 @@ bool is_blank(QChar c) {
     return c.isSpace() || (u >= 0x1c && u <= 0x1f);
 }
 
-bool is_digit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
-int dval(QChar c) { return c.unicode() - u'0'; }
+bool is_digit(QChar c) {
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+int dval(QChar c) {
+    return c.unicode() - u'0';
+}
 
 struct Matcher {
     QStringView text;

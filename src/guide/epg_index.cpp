@@ -7,13 +7,17 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 
 #include <sys/stat.h>
 
-QString epg_channel_key(const QString& text) { return text.trimmed().toLower(); }
+QString epg_channel_key(const QString& text) {
+    return text.trimmed().toLower();
+}
 
 QString epg_index_cache_path(const QString& guide_path) {
     return epg_sibling_path(guide_path, QStringLiteral(".index.json"));
@@ -58,16 +62,31 @@ public:
             }
         }
         if (plain) {
-            buf_.push_back('"');
+            const size_t at = buf_.size();
+            buf_.resize(at + static_cast<size_t>(n) + 2);
+            char* out = buf_.data() + at;
+            *out++ = '"';
             for (qsizetype i = 0; i < n; ++i)
-                buf_.push_back(static_cast<char>(p[i]));
-            buf_.push_back('"');
+                *out++ = static_cast<char>(p[i]);
+            *out = '"';
             maybe_flush();
             return;
         }
         put(nlohmann::ordered_json(s.toStdString()).dump(-1, ' ', true));
     }
     void number(double v) {
+        // Guide times are whole seconds: the digits and ".0", as the shortest form prints them.
+        if (v == std::trunc(v) && std::fabs(v) < 1e15) {
+            char digits[24];
+            const auto res =
+                std::to_chars(digits, digits + sizeof digits, static_cast<long long>(v));
+            if (v == 0 && std::signbit(v))
+                buf_.push_back('-');
+            buf_.append(digits, static_cast<size_t>(res.ptr - digits));
+            buf_.append(".0", 2);
+            maybe_flush();
+            return;
+        }
         const QString text = py_float_repr(v);
         for (QChar c : text)
             buf_.push_back(static_cast<char>(c.unicode()));
@@ -171,9 +190,9 @@ public:
         switch (state_) {
         case State::Programme:
             if (field_ == 2)
-                prog_.title = QString::fromStdString(v);
+                prog_.title = shared_text(v, &EpgProgramme::title);
             else if (field_ == 3)
-                prog_.desc = QString::fromStdString(v);
+                prog_.desc = shared_text(v, &EpgProgramme::desc);
             else if (field_ < 2)
                 return bad();
             ++field_;
@@ -243,6 +262,7 @@ public:
             return true;
         case State::List:
             prog_ = EpgProgramme{};
+            pos_ = list_->size();
             field_ = 0;
             state_ = State::Programme;
             return true;
@@ -269,6 +289,7 @@ public:
             state_ = State::List;
             return true;
         case State::List:
+            prev_ = list_;
             data.index.set(key_, std::move(list_));
             list_.reset();
             state_ = State::IndexMap;
@@ -305,8 +326,18 @@ public:
     }
 
 private:
-    enum class State { Start, Root, RootValue, IndexMap, ListValue, List, Programme, NameMap,
-                       NameValue, Done };
+    enum class State {
+        Start,
+        Root,
+        RootValue,
+        IndexMap,
+        ListValue,
+        List,
+        Programme,
+        NameMap,
+        NameValue,
+        Done
+    };
     enum class Member { Index, Names, Logos, Other };
     enum class Kind { Other };
 
@@ -338,7 +369,21 @@ private:
         return scalar(Kind::Other);
     }
 
+    // A display-name key repeats the list before it: its texts share that list's storage,
+    // while the lists themselves stay separate.
+    QString shared_text(const std::string& v, QString EpgProgramme::*field) const {
+        QString text = QString::fromStdString(v);
+        if (prev_ && pos_ < prev_->size()) {
+            const QString& earlier = (*prev_)[pos_].*field;
+            if (earlier == text)
+                return earlier;
+        }
+        return text;
+    }
+
     State state_ = State::Start;
+    std::shared_ptr<const EpgProgrammeList> prev_;
+    size_t pos_ = 0;
     Member member_ = Member::Other;
     int skip_ = 0;
     int field_ = 0;
@@ -367,7 +412,8 @@ std::optional<EpgIndexData> parse_index_cache_json(const char* begin, const char
 
 std::optional<EpgIndexData> read_index_cache_file(const QString& guide_path) {
     const QString index_path = epg_index_cache_path(guide_path);
-    struct timespec index_time {}, guide_time {};
+    struct timespec index_time {
+    }, guide_time{};
     if (!mtime_of(index_path, index_time) || !mtime_of(guide_path, guide_time))
         return std::nullopt;
     if (index_time.tv_sec < guide_time.tv_sec ||

@@ -28,8 +28,7 @@ QString epg_channel_key(const QString& text);
 
 // A map that keeps the order in which keys were first set; setting a key again replaces its
 // value in place.
-template <typename V>
-class EpgOrderedMap {
+template <typename V> class EpgOrderedMap {
 public:
     using Item = std::pair<QString, V>;
 

@@ -53,7 +53,9 @@ bool is_blank_utf8(const std::string& s) {
     return true;
 }
 
-QString trimmed_text(const std::string& s) { return QString::fromUtf8(s).trimmed(); }
+QString trimmed_text(const std::string& s) {
+    return QString::fromUtf8(s).trimmed();
+}
 
 // What every parse of a guide shares: the hardened parser and the reason it was stopped.
 struct ParseControl {
@@ -89,7 +91,9 @@ struct ParseControl {
     }
 };
 
-ParseControl* control_of(void* ud) { return static_cast<ParseControl*>(ud); }
+ParseControl* control_of(void* ud) {
+    return static_cast<ParseControl*>(ud);
+}
 
 // Entity declarations are what entity-expansion attacks are made of; no guide needs them.
 void XMLCALL reject_entity_decl(void* ud, const XML_Char*, int, const XML_Char*, int,
@@ -132,18 +136,19 @@ bool parse_file(const QString& path, XML_Parser parser, ParseControl& control) {
             throw EpgIndexError(QStringLiteral("out of memory while reading the guide"));
         const qint64 n = file.read(static_cast<char*>(buffer), kChunk);
         if (n < 0)
-            throw EpgIndexError(
-                QStringLiteral("cannot read the guide file '%1': %2").arg(path, file.errorString()));
+            throw EpgIndexError(QStringLiteral("cannot read the guide file '%1': %2")
+                                    .arg(path, file.errorString()));
         const bool final = n == 0;
         if (XML_ParseBuffer(parser, static_cast<int>(n), final) == XML_STATUS_ERROR) {
             if (control.cancelled)
                 return false;
             if (!control.stop_error.isEmpty())
                 throw EpgIndexError(control.stop_error);
-            throw EpgIndexError(QStringLiteral("%1: line %2, column %3")
-                                    .arg(QString::fromUtf8(XML_ErrorString(XML_GetErrorCode(parser))))
-                                    .arg(XML_GetCurrentLineNumber(parser))
-                                    .arg(XML_GetCurrentColumnNumber(parser)));
+            throw EpgIndexError(
+                QStringLiteral("%1: line %2, column %3")
+                    .arg(QString::fromUtf8(XML_ErrorString(XML_GetErrorCode(parser))))
+                    .arg(XML_GetCurrentLineNumber(parser))
+                    .arg(XML_GetCurrentColumnNumber(parser)));
         }
         if (final)
             return true;
@@ -309,7 +314,9 @@ struct BuildContext : ParseControl {
     }
 };
 
-BuildContext* build_of(void* ud) { return static_cast<BuildContext*>(control_of(ud)); }
+BuildContext* build_of(void* ud) {
+    return static_cast<BuildContext*>(control_of(ud));
+}
 
 void assign_attr(std::string& out, const XML_Char** atts, const char* name) {
     for (const XML_Char** a = atts; *a; a += 2) {
@@ -392,7 +399,9 @@ void XMLCALL build_end(void* ud, const XML_Char*) {
     c->discard(idx);
 }
 
-void sleep_1ms() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
+void sleep_1ms() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
 
 } // namespace
 
@@ -400,10 +409,10 @@ std::optional<EpgIndexData> build_epg_index(const QString& path, const EpgBuildO
     BuildContext ctx;
     ctx.cancel_flag = options.cancelled;
     ctx.pause = options.pause ? options.pause : std::function<void()>(sleep_1ms);
-    ctx.cutoff = options.cutoff ? *options.cutoff
-                                : epg_history_cutoff(
-                                      static_cast<double>(QDateTime::currentMSecsSinceEpoch()) /
-                                      1000.0);
+    ctx.cutoff =
+        options.cutoff
+            ? *options.cutoff
+            : epg_history_cutoff(static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0);
     {
         Parser parser(ctx);
         XML_SetElementHandler(parser.get(), build_start, build_end);
@@ -419,8 +428,9 @@ std::optional<EpgIndexData> build_epg_index(const QString& path, const EpgBuildO
     for (auto& [id, list] : ctx.table) {
         if (++channel_counter % EPG_INDEX_YIELD_EVERY == 0)
             ctx.pause();
-        std::stable_sort(list->begin(), list->end(),
-                         [](const EpgProgramme& a, const EpgProgramme& b) { return a.start < b.start; });
+        std::stable_sort(
+            list->begin(), list->end(),
+            [](const EpgProgramme& a, const EpgProgramme& b) { return a.start < b.start; });
         const QString key = id.toLower();
         const EpgProgrammeListPtr shared = list;
         out.index.set(key, shared);
@@ -466,7 +476,9 @@ void XMLCALL check_start(void* ud, const XML_Char* name, const XML_Char**) {
     }
 }
 
-void XMLCALL check_end(void* ud, const XML_Char*) { --control_of(ud)->depth; }
+void XMLCALL check_end(void* ud, const XML_Char*) {
+    --control_of(ud)->depth;
+}
 
 } // namespace
 

@@ -33,11 +33,12 @@ struct EpgBuildOptions {
 // Builds the index of the guide at `path`. nullopt when cancellation was seen while the file was
 // read; throws EpgIndexError when the file is missing, unreadable, empty, not well-formed
 // anywhere, or uses entity declarations or absurd nesting.
-std::optional<EpgIndexData> build_epg_index(const QString& path, const EpgBuildOptions& options = {});
+std::optional<EpgIndexData> build_epg_index(const QString& path,
+                                            const EpgBuildOptions& options = {});
 
 struct XmltvCheck {
     bool ok = false;
-    QString error; // why the file is not a usable guide, when !ok
+    QString error;         // why the file is not a usable guide, when !ok
     qint64 channels = 0;   // elements whose lower-cased tag ends with "channel"
     qint64 programmes = 0; // ... with "programme"
 };

@@ -19,10 +19,11 @@ EPGIndexThread::~EPGIndexThread() {
     }
 }
 
-void EPGIndexThread::cancel() { _cancelled.store(true); }
+void EPGIndexThread::cancel() {
+    _cancelled.store(true);
+}
 
-void EPGIndexThread::_write_index_cache(const EpgIndex& index,
-                                        const EpgChannelNames& channel_names,
+void EPGIndexThread::_write_index_cache(const EpgIndex& index, const EpgChannelNames& channel_names,
                                         const EpgChannelLogos& channel_logos) {
     if (_cancelled.load())
         return;

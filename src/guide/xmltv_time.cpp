@@ -30,11 +30,43 @@ QString with_seconds(const QString& s) {
     return out;
 }
 
+// The form nearly every guide uses, "YYYYmmddHHMMSS +hhmm" with every field in range, read
+// directly; it gives what the general match gives for such text.
+std::optional<double> common_form(const QString& s) {
+    if (s.size() != 20 || s[14] != u' ' || (s[15] != u'+' && s[15] != u'-'))
+        return std::nullopt;
+    int v[18];
+    int k = 0;
+    for (int i = 0; i < 20; ++i) {
+        if (i == 14 || i == 15)
+            continue;
+        const char16_t c = s[i].unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        v[k++] = c - u'0';
+    }
+    const int year = v[0] * 1000 + v[1] * 100 + v[2] * 10 + v[3];
+    const int month = v[4] * 10 + v[5], day = v[6] * 10 + v[7];
+    const int hour = v[8] * 10 + v[9], minute = v[10] * 10 + v[11], second = v[12] * 10 + v[13];
+    const int oh = v[14] * 10 + v[15], om = v[16] * 10 + v[17];
+    static const int mdays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > mdays[month - 1] || hour > 23 ||
+        minute > 59 || second > 59 || oh > 23 || om > 59)
+        return std::nullopt;
+    if (month == 2 && day == 29 && !((year % 4 == 0 && year % 100 != 0) || year % 400 == 0))
+        return std::nullopt;
+    const int offset = (s[15] == u'-' ? -1 : 1) * (oh * 3600 + om * 60);
+    return static_cast<double>(days_from_civil(year, month, day) * 86400 + hour * 3600 +
+                               minute * 60 + second - offset);
+}
+
 } // namespace
 
 std::optional<double> parse_xmltv_time(const QString& text) {
     if (text.isEmpty())
         return std::nullopt;
+    if (const auto t = common_form(text))
+        return t;
     static const QString patterns[] = {
         QStringLiteral("%Y%m%d%H%M%S %z"),
         QStringLiteral("%Y%m%d%H%M%S%z"),

@@ -19,8 +19,9 @@ TEST(EpgCacheKey, IsTheStartOfTheSha1OfTheUrlAsGiven) {
 
 TEST(EpgCachePaths, NameEveryFileAfterTheKey) {
     EXPECT_EQ(epg_cache_dir(QStringLiteral("/cfg")), QStringLiteral("/cfg/epg_cache"));
-    EXPECT_EQ(epg_cache_xml_path(QStringLiteral("/cfg"), QStringLiteral("http://example.com/epg.xml")),
-              QStringLiteral("/cfg/epg_cache/b1b8d782649a5e34.xml"));
+    EXPECT_EQ(
+        epg_cache_xml_path(QStringLiteral("/cfg"), QStringLiteral("http://example.com/epg.xml")),
+        QStringLiteral("/cfg/epg_cache/b1b8d782649a5e34.xml"));
     EXPECT_EQ(epg_sibling_path(QStringLiteral("/cfg/epg_cache/b1b8d782649a5e34.xml"),
                                QStringLiteral(".tmp")),
               QStringLiteral("/cfg/epg_cache/b1b8d782649a5e34.tmp"));

@@ -101,7 +101,8 @@ TEST(EpgIndexBuilder, IndexesAGrabberGuide) {
                                      QStringLiteral("Early")}));
     EXPECT_EQ(news[1].title, QStringLiteral("Later <News>"));
     EXPECT_EQ(news[1].desc, QStringLiteral("Rock & roll <live>"));
-    EXPECT_EQ(*d.channel_names.find(QStringLiteral("news.example")), QStringLiteral("News & Weather"));
+    EXPECT_EQ(*d.channel_names.find(QStringLiteral("news.example")),
+              QStringLiteral("News & Weather"));
     EXPECT_EQ(*d.channel_logos.find(QStringLiteral("news.example")),
               QStringLiteral("http://logo.example/news.png"));
 
@@ -117,7 +118,8 @@ TEST(EpgIndexBuilder, IndexesAGrabberGuide) {
     EXPECT_EQ(abc->at(1).title, QString());
     EXPECT_EQ(abc->at(1).desc, QString());
     EXPECT_EQ(*d.channel_names.find(QStringLiteral("abc")), QStringLiteral("One"));
-    EXPECT_EQ(*d.channel_logos.find(QStringLiteral("abc")), QStringLiteral("http://logo.example/abc.png"));
+    EXPECT_EQ(*d.channel_logos.find(QStringLiteral("abc")),
+              QStringLiteral("http://logo.example/abc.png"));
 
     // programmes without a channel element: the id alone, no name or logo
     EXPECT_EQ(list_of(d, "orphan.id").at(0).desc, QStringLiteral("No channel element"));
@@ -146,7 +148,8 @@ TEST(EpgIndexBuilder, TitleAndDescriptionRules) {
     EXPECT_EQ(pair(0), std::make_pair(QStringLiteral("Sub only"), QStringLiteral("Sub only")));
     EXPECT_EQ(pair(1), std::make_pair(QStringLiteral("Title only"), QStringLiteral("Title only")));
     EXPECT_EQ(pair(2), std::make_pair(QString(), QString()));
-    EXPECT_EQ(pair(3), std::make_pair(QStringLiteral("Nested title"), QStringLiteral("Nested desc")));
+    EXPECT_EQ(pair(3),
+              std::make_pair(QStringLiteral("Nested title"), QStringLiteral("Nested desc")));
     EXPECT_EQ(pair(4), std::make_pair(QStringLiteral("Direct"), QStringLiteral("Short")));
     EXPECT_EQ(pair(5), std::make_pair(QStringLiteral("Text"), QStringLiteral("Text")));
 }
@@ -273,8 +276,7 @@ QByteArray many_then_malformed() {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, BrokenGuides,
-    ::testing::Values(BadGuide{"empty", QByteArray()},
-                      BadGuide{"blank", QByteArray("  \n ")},
+    ::testing::Values(BadGuide{"empty", QByteArray()}, BadGuide{"blank", QByteArray("  \n ")},
                       BadGuide{"malformed_late", many_then_malformed()},
                       BadGuide{"truncated", GRABBER_GUIDE.left(GRABBER_GUIDE.size() / 2)},
                       BadGuide{"undefined_entity", QByteArray("<tv><x>&nbsp;</x></tv>")},

@@ -1,3 +1,4 @@
+#include "app/pysem.h"
 #include "guide/epg_index.h"
 #include "guide_test_util.h"
 
@@ -53,13 +54,15 @@ TEST(EpgIndexFile, MatchesAnAsciiDumpOfTheSameDocument) {
 TEST(EpgIndexFile, EmptyIndexIsWrittenButNotAccepted) {
     const QByteArray json = index_cache_json(EpgIndexData{});
     EXPECT_EQ(json.toStdString(), R"({"index":{},"channel_names":{},"channel_logos":{}})");
-    EXPECT_EQ(parse_index_cache_json(json.constData(), json.constData() + json.size()), std::nullopt);
+    EXPECT_EQ(parse_index_cache_json(json.constData(), json.constData() + json.size()),
+              std::nullopt);
 }
 
 TEST(EpgIndexFile, NamesFollowTheGuideFile) {
     EXPECT_EQ(epg_index_cache_path(QStringLiteral("/c/epg_cache/0123456789abcdef.xml")),
               QStringLiteral("/c/epg_cache/0123456789abcdef.index.json"));
-    EXPECT_EQ(epg_index_cache_path(QStringLiteral("/c/guide")), QStringLiteral("/c/guide.index.json"));
+    EXPECT_EQ(epg_index_cache_path(QStringLiteral("/c/guide")),
+              QStringLiteral("/c/guide.index.json"));
 }
 
 TEST(EpgIndexFile, RoundTripGivesEqualButSeparateLists) {
@@ -99,8 +102,7 @@ TEST(EpgIndexFile, ReaderRejectsWhatItCannotUse) {
         const std::string s(text);
         return parse_index_cache_json(s.data(), s.data() + s.size());
     };
-    EXPECT_EQ(parse(R"({"index":{"a":[[1.0,2.0,"t","d"]]})"), std::nullopt)
-        << "cut short";
+    EXPECT_EQ(parse(R"({"index":{"a":[[1.0,2.0,"t","d"]]})"), std::nullopt) << "cut short";
     EXPECT_EQ(parse(R"([1,2])"), std::nullopt);
     EXPECT_EQ(parse(R"({"index":[]})"), std::nullopt);
     EXPECT_EQ(parse(R"({"index":{"a":[[1.0,"x","t","d"]]}})"), std::nullopt);
@@ -136,6 +138,24 @@ TEST(EpgIndexFile, FailedMoveLeavesNoTemporaryFile) {
     EXPECT_THROW(write_index_cache_file(guide, sample_index()), std::exception);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("k.xml")});
     EXPECT_TRUE(QFileInfo(epg_index_cache_path(guide) + QStringLiteral("/inside")).isDir());
+}
+
+} // namespace
+
+namespace {
+
+TEST(EpgIndexFile, NumbersPrintInTheShortestForm) {
+    for (double v : {0.0, -0.0, 5.0, -3.0, 1.5, 1700000000.0, 1700000000.5, 999999999999999.0, 1e15,
+                     1e16, 1e-5, 0.1, 4102444800.25}) {
+        EpgIndexData d;
+        d.index.set(QStringLiteral("k"), std::make_shared<EpgProgrammeList>(
+                                             EpgProgrammeList{{v, v, QString(), QString()}}));
+        const QString n = py_float_repr(v);
+        const QString expected = QStringLiteral("{\"index\":{\"k\":[[%1,%1,\"\",\"\"]]},"
+                                                "\"channel_names\":{},\"channel_logos\":{}}")
+                                     .arg(n);
+        EXPECT_EQ(QString::fromLatin1(index_cache_json(d)), expected) << n.toStdString();
+    }
 }
 
 } // namespace

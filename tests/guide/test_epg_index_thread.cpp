@@ -21,14 +21,15 @@ QByteArray future_guide() {
 
 class Exposed : public EPGIndexThread {
 public:
-    using EPGIndexThread::EPGIndexThread;
     using EPGIndexThread::_cancelled;
     using EPGIndexThread::_write_index_cache;
+    using EPGIndexThread::EPGIndexThread;
 };
 
 struct Spies {
-    explicit Spies(EPGIndexThread& t) : ready(&t, &EPGIndexThread::resultReady), error(&t, &EPGIndexThread::error),
-                                      finished(&t, &QThread::finished) {}
+    explicit Spies(EPGIndexThread& t)
+        : ready(&t, &EPGIndexThread::resultReady), error(&t, &EPGIndexThread::error),
+          finished(&t, &QThread::finished) {}
     QSignalSpy ready;
     QSignalSpy error;
     QSignalSpy finished;
@@ -99,8 +100,8 @@ TEST(EPGIndexThread, WriterDoesNothingOnceCancelledAndNeverThrows) {
     write_bytes(guide, future_guide());
     write_bytes(epg_index_cache_path(guide), "earlier");
     EpgIndex index;
-    index.set(QStringLiteral("a"), std::make_shared<EpgProgrammeList>(
-                                       EpgProgrammeList{{1.0, 2.0, QStringLiteral("t"), QStringLiteral("t")}}));
+    index.set(QStringLiteral("a"), std::make_shared<EpgProgrammeList>(EpgProgrammeList{
+                                       {1.0, 2.0, QStringLiteral("t"), QStringLiteral("t")}}));
     Exposed t(guide, QStringLiteral("k"));
     t.cancel();
     t._write_index_cache(index, {}, {});
@@ -112,8 +113,9 @@ TEST(EPGIndexThread, WriterDoesNothingOnceCancelledAndNeverThrows) {
 
     Exposed ok(guide, QStringLiteral("k"));
     ok._write_index_cache(index, {}, {});
-    EXPECT_EQ(read_bytes(epg_index_cache_path(guide)),
-              QByteArray(R"({"index":{"a":[[1.0,2.0,"t","t"]]},"channel_names":{},"channel_logos":{}})"));
+    EXPECT_EQ(
+        read_bytes(epg_index_cache_path(guide)),
+        QByteArray(R"({"index":{"a":[[1.0,2.0,"t","t"]]},"channel_names":{},"channel_logos":{}})"));
 }
 
 TEST(EPGIndexThread, DestroyedWhileRunningWaitsForItsJob) {

@@ -46,10 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         StrptimeCase{"20240115120000 -0530", Z, true, 2024, 1, 15, 12, 0, 0, -19800},
         StrptimeCase{"20240115120000 Z", Z, true, 2024, 1, 15, 12, 0, 0, 0},
         // colons used for one part of the offset only, a lower-case z, a whole day
-        no("20240115120000 +01:0030", Z),
-        no("20240115120000 +0100:30", Z),
-        no("20240115120000 z", Z),
-        no("20240115120000 +2400", Z),
+        no("20240115120000 +01:0030", Z), no("20240115120000 +0100:30", Z),
+        no("20240115120000 z", Z), no("20240115120000 +2400", Z),
         no("20240115120000 +0100", "%Y%m%d%H%M%S%z"),
         // one-digit fields, blanks, a blank-padded day
         StrptimeCase{"2024-5-1 9:05", "%Y-%m-%d %H:%M", true, 2024, 5, 1, 9, 5, 0, none},
@@ -61,13 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
         StrptimeCase{"202401151130", "%Y%m%d%H%M%S", true, 2024, 1, 15, 11, 3, 0, none},
         // invalid dates and times, leftovers, other text
         StrptimeCase{"20240229000000", "%Y%m%d%H%M%S", true, 2024, 2, 29, 0, 0, 0, none},
-        no("20230229000000", "%Y%m%d%H%M%S"),
-        no("20240230120000", "%Y%m%d%H%M%S"),
-        no("20240115120060", "%Y%m%d%H%M%S"),
-        no("20241301120000", "%Y%m%d%H%M%S"),
-        no("2024-01-15 12:00:00", "%Y-%m-%d %H:%M"),
-        no("2024x0115", "%Y%m%d"),
-        no("", "%Y")));
+        no("20230229000000", "%Y%m%d%H%M%S"), no("20240230120000", "%Y%m%d%H%M%S"),
+        no("20240115120060", "%Y%m%d%H%M%S"), no("20241301120000", "%Y%m%d%H%M%S"),
+        no("2024-01-15 12:00:00", "%Y-%m-%d %H:%M"), no("2024x0115", "%Y%m%d"), no("", "%Y")));
 
 TEST(LocalTimestamp, FollowsTheZoneRulesAcrossDaylightSaving) {
     ScopedBerlinTz tz;

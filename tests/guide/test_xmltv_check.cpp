@@ -44,8 +44,8 @@ TEST(XmltvCheck, AcceptsAGuideAndCountsIt) {
     EXPECT_EQ(c.channels, 2);
     EXPECT_EQ(c.programmes, 1);
     // a namespaced guide with programmes only
-    const XmltvCheck ns = check_xmltv_file(d.file(
-        R"(<t:tv xmlns:t="urn:x"><t:programme channel="a" start="1" stop="2"/></t:tv>)"));
+    const XmltvCheck ns = check_xmltv_file(
+        d.file(R"(<t:tv xmlns:t="urn:x"><t:programme channel="a" start="1" stop="2"/></t:tv>)"));
     EXPECT_TRUE(ns.ok) << ns.error.toStdString();
     EXPECT_EQ(ns.programmes, 1);
 }
@@ -69,8 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"html", QByteArray("<html><head><title>Login</title></head><body/></html>")},
         CheckCase{"rss_with_channel", QByteArray("<rss><channel><title>x</title></channel></rss>")},
         CheckCase{"tv_without_content", QByteArray("<?xml version=\"1.0\"?><tv></tv>")},
-        CheckCase{"json", QByteArray("{\"tv\": []}")},
-        CheckCase{"trailing_junk", GOOD + "<tv/>"}),
+        CheckCase{"json", QByteArray("{\"tv\": []}")}, CheckCase{"trailing_junk", GOOD + "<tv/>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(XmltvCheck, MissingFileFails) {
@@ -82,10 +81,11 @@ TEST(XmltvCheck, MissingFileFails) {
 QByteArray entity_bomb() {
     QByteArray xml = "<?xml version=\"1.0\"?>\n<!DOCTYPE tv [\n<!ENTITY e0 \"lollollollol\">\n";
     for (int i = 1; i < 12; ++i)
-        xml += QStringLiteral("<!ENTITY e%1 \"&e%2;&e%2;&e%2;&e%2;&e%2;&e%2;&e%2;&e%2;&e%2;&e%2;\">\n")
-                   .arg(i)
-                   .arg(i - 1)
-                   .toLatin1();
+        xml +=
+            QStringLiteral("<!ENTITY e%1 \"&e%2;&e%2;&e%2;&e%2;&e%2;&e%2;&e%2;&e%2;&e%2;&e%2;\">\n")
+                .arg(i)
+                .arg(i - 1)
+                .toLatin1();
     return xml + "]>\n<tv><programme channel=\"c\" start=\"20240115100000 +0000\" "
                  "stop=\"20240115110000 +0000\"><title>&e11;</title></programme></tv>";
 }

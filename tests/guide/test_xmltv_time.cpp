@@ -35,32 +35,24 @@ INSTANTIATE_TEST_SUITE_P(
         TimeCase{"20240115120000 Z", DAY + 12 * 3600},
         TimeCase{"  20240115120000 +0100\n", DAY + 11 * 3600},
         // no zone: local time
-        TimeCase{"20240115120000", LOCAL_NOON},
-        TimeCase{"2024-01-15 12:00:00", LOCAL_NOON},
-        TimeCase{"2024-01-15 12:00", LOCAL_NOON},
-        TimeCase{"2024-1-15 12:00", LOCAL_NOON},
+        TimeCase{"20240115120000", LOCAL_NOON}, TimeCase{"2024-01-15 12:00:00", LOCAL_NOON},
+        TimeCase{"2024-01-15 12:00", LOCAL_NOON}, TimeCase{"2024-1-15 12:00", LOCAL_NOON},
         // missing seconds: that minute, zero seconds
         TimeCase{"202401151130 +0000", DAY + 11 * 3600 + 1800},
         TimeCase{"202401151130+0000", DAY + 11 * 3600 + 1800},
-        TimeCase{"202401151130", LOCAL_NOON - 1800},
-        TimeCase{"20240115 1130", LOCAL_NOON - 1800},
+        TimeCase{"202401151130", LOCAL_NOON - 1800}, TimeCase{"20240115 1130", LOCAL_NOON - 1800},
         // spaces inside the compact form
         TimeCase{"2024 01 15 12 00 00", LOCAL_NOON},
         // daylight saving under the fixed zone
-        TimeCase{"20240701120000", 1719828000.0},
-        TimeCase{"20241027023000", 1729989000.0},
+        TimeCase{"20240701120000", 1719828000.0}, TimeCase{"20241027023000", 1729989000.0},
         TimeCase{"20240331023000", 1711848600.0},
         // bad text
-        TimeCase{"", std::nullopt},
-        TimeCase{"   ", std::nullopt},
-        TimeCase{"20240115120000 UTC", std::nullopt},
-        TimeCase{"20240115120000 CET", std::nullopt},
-        TimeCase{"2024011512000000", std::nullopt},
-        TimeCase{"20240132120000 +0000", std::nullopt},
+        TimeCase{"", std::nullopt}, TimeCase{"   ", std::nullopt},
+        TimeCase{"20240115120000 UTC", std::nullopt}, TimeCase{"20240115120000 CET", std::nullopt},
+        TimeCase{"2024011512000000", std::nullopt}, TimeCase{"20240132120000 +0000", std::nullopt},
         TimeCase{"20240115126000 +0000", std::nullopt},
         TimeCase{"20240115120000 +0100 junk", std::nullopt},
-        TimeCase{"2024-01-15T12:00:00", std::nullopt},
-        TimeCase{"tomorrow", std::nullopt}));
+        TimeCase{"2024-01-15T12:00:00", std::nullopt}, TimeCase{"tomorrow", std::nullopt}));
 
 TEST(HistoryCutoff, IsLocalMidnightOfYesterday) {
     ScopedBerlinTz tz;
