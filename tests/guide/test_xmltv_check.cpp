@@ -182,3 +182,33 @@ TEST(HostileGuides, OrdinaryDepthIsFine) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(HostileGuides, HugeProgrammeElementsStayBounded) {
+    // 20 MB of empty children and a 20 MB title inside one programme: indexed, memory bounded
+    QByteArray xml = "<tv><programme channel=\"c\" start=\"20240115100000 +0000\" "
+                     "stop=\"20240115110000 +0000\"><title>";
+    xml += QByteArray(20 << 20, 'T');
+    xml += "</title>";
+    xml.reserve(xml.size() + (20 << 20) + 100);
+    for (int i = 0; i < (20 << 20) / 4; ++i)
+        xml += "<x/>";
+    xml += "<desc>late</desc></programme></tv>";
+    Dir d;
+    const QString path = d.file(xml);
+    xml = QByteArray();
+    reset_peak_rss();
+    EpgBuildOptions o;
+    o.cutoff = 0;
+    o.pause = [] {};
+    const auto r = build_epg_index(path, o);
+    const long long peak = peak_rss_bytes();
+    ASSERT_TRUE(r.has_value());
+    const EpgProgramme& p = (*r->index.find(QStringLiteral("c")))->at(0);
+    EXPECT_EQ(p.title.size(), 1 << 20) << "the title is kept up to 1 MiB";
+    EXPECT_EQ(p.desc, p.title) << "content after the first 100000 children is not looked at";
+    EXPECT_LT(peak, 200LL << 20) << "peak " << (peak >> 20) << " MB";
+}
+
+} // namespace
