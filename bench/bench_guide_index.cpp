@@ -7,10 +7,12 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -131,8 +133,8 @@ long long generate(const char* path, int channels, int days) {
 }
 
 // Reads the file through expat with no handlers at all.
-bool bare_parse(const char* path) {
-    XML_Parser p = XML_ParserCreate(nullptr);
+bool bare_parse(const char* path, bool namespaces = false) {
+    XML_Parser p = namespaces ? XML_ParserCreateNS(nullptr, '}') : XML_ParserCreate(nullptr);
     FILE* f = std::fopen(path, "rb");
     bool ok = f != nullptr;
     while (ok) {
@@ -172,48 +174,68 @@ int main() {
         return 1;
 
     int rc = 0;
-    t0 = Clock::now();
-    const bool bare_ok = bare_parse(xml.c_str());
-    const double bare1 = seconds_since(t0);
-
-    reset_peak();
-    const long long rss_before = status_kb("VmRSS:");
-    t0 = Clock::now();
-    std::optional<EpgIndexData> data;
-    try {
-        data = build_epg_index(guide);
-    } catch (const std::exception& e) {
-        std::printf("index build failed: %s\n", e.what());
-        rc = 1;
-    }
-    const double build_time = seconds_since(t0);
-    const auto t_write = Clock::now();
-    if (data)
-        write_index_cache_file(guide, *data);
-    const double write_time = seconds_since(t_write);
-    const double index_time = seconds_since(t0);
-    const long long peak_index = status_kb("VmHWM:");
-
-    size_t programmes = 0;
-    if (data) {
-        for (const auto& item : data->channel_names)
-            programmes += (*data->index.find(item.first))->size();
-    }
-
-    t0 = Clock::now();
-    bare_parse(xml.c_str());
-    const double bare2 = seconds_since(t0);
-    const double bare = std::min(bare1, bare2);
-
-    // The same build without its 1 ms pauses, to show what they cost.
-    data.reset();
-    t0 = Clock::now();
+    // Alternate the two runs a few times and keep the best of each: other processes on the
+    // machine make single runs noisy.
+    const int rounds = 5;
+    std::vector<double> bare_runs, ns_runs, nopause_runs, index_runs, build_runs, write_runs;
     int pauses = 0;
-    EpgBuildOptions no_pause;
-    no_pause.pause = [&pauses] { ++pauses; };
-    build_epg_index(guide, no_pause);
-    const double build_no_pause = seconds_since(t0);
+    size_t programmes = 0;
+    std::optional<EpgIndexData> data;
+    long long peak_index = 0;
+    long long rss_before = 0;
+    bool bare_ok = true;
+    for (int r = 0; r < rounds; ++r) {
+        t0 = Clock::now();
+        bare_ok = bare_parse(xml.c_str()) && bare_ok;
+        bare_runs.push_back(seconds_since(t0));
+        t0 = Clock::now();
+        bare_parse(xml.c_str(), true);
+        ns_runs.push_back(seconds_since(t0));
 
+        data.reset();
+        reset_peak();
+        if (r == 0)
+            rss_before = status_kb("VmRSS:");
+        t0 = Clock::now();
+        try {
+            data = build_epg_index(guide);
+        } catch (const std::exception& e) {
+            std::printf("index build failed: %s\n", e.what());
+            rc = 1;
+        }
+        build_runs.push_back(seconds_since(t0));
+        const auto t_write = Clock::now();
+        if (data)
+            write_index_cache_file(guide, *data);
+        write_runs.push_back(seconds_since(t_write));
+        index_runs.push_back(seconds_since(t0));
+        if (r == 0) // later rounds start with the freed heap of the one before
+            peak_index = status_kb("VmHWM:");
+        if (r == 0 && data) {
+            for (const auto& item : data->index)
+                if (data->channel_names.contains(item.first))
+                    programmes += item.second->size();
+        }
+        // The build without its 1 ms pauses, to show what they cost.
+        data.reset();
+        t0 = Clock::now();
+        pauses = 0;
+        EpgBuildOptions no_pause;
+        no_pause.pause = [&pauses] { ++pauses; };
+        build_epg_index(guide, no_pause);
+        nopause_runs.push_back(seconds_since(t0));
+    }
+    auto best = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
+    auto list = [](const std::vector<double>& v) {
+        std::string out;
+        for (double x : v)
+            out += (out.empty() ? "" : ", ") + std::to_string(x).substr(0, 5);
+        return out;
+    };
+    const double bare = best(bare_runs);
+    const double index_time = best(index_runs);
+
+    data.reset();
     const qint64 index_size = QFileInfo(index_file).size();
     data.reset();
     reset_peak();
@@ -222,13 +244,19 @@ int main() {
     const double load_time = seconds_since(t0);
     const long long peak_load = status_kb("VmHWM:");
 
-    std::printf("bare expat parse: %.3f s (runs %.3f, %.3f)%s\n", bare, bare1, bare2,
+    std::printf("bare expat parse: best %.3f s (runs %s)%s\n", bare, list(bare_runs).c_str(),
                 bare_ok ? "" : " FAILED");
-    std::printf("index build: %.3f s (parse and build %.3f s, index file write %.3f s), "
+    std::printf("index build: best %.3f s (runs %s; parse and build %s; index file write %s), "
                 "%zu programmes, %lld keys\n",
-                index_time, build_time, write_time, programmes,
+                index_time, list(index_runs).c_str(), list(build_runs).c_str(),
+                list(write_runs).c_str(), programmes,
                 loaded ? static_cast<long long>(loaded->index.size()) : -1LL);
-    std::printf("parse and build without the %d pauses of 1 ms: %.3f s\n", pauses, build_no_pause);
+    std::printf("bare expat parse with namespace processing: best %.3f s (runs %s)\n",
+                best(ns_runs), list(ns_runs).c_str());
+    std::printf("parse and build without the %d pauses of 1 ms: best %.3f s (runs %s)\n", pauses,
+                best(nopause_runs), list(nopause_runs).c_str());
+    std::printf("ratio without the pauses (build + write): %.2f\n",
+                (best(nopause_runs) + best(write_runs)) / bare);
     std::printf("ratio index/bare: %.2f (target <= 2.00: %s)\n", index_time / bare,
                 index_time <= 2 * bare ? "met" : "MISSED");
     std::printf(

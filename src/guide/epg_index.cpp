@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -28,79 +30,82 @@ namespace {
 // Buffered output that throws when the device refuses data.
 class JsonOut {
 public:
-    explicit JsonOut(QIODevice& dev) : dev_(dev) { buf_.reserve(kFlush + 4096); }
-    ~JsonOut() = default;
+    explicit JsonOut(QIODevice& dev) : dev_(dev), buf_(new char[kSize]) {}
     void put(char c) {
-        buf_.push_back(c);
-        maybe_flush();
+        room(1);
+        buf_[len_++] = c;
     }
     void put(const char* s, size_t n) {
-        buf_.append(s, n);
-        maybe_flush();
+        if (n > kSize) {
+            flush();
+            write(s, n);
+            return;
+        }
+        room(n);
+        std::memcpy(buf_.get() + len_, s, n);
+        len_ += n;
     }
     void put(const std::string& s) { put(s.data(), s.size()); }
     void flush() {
-        if (buf_.empty())
-            return;
-        if (dev_.write(buf_.data(), static_cast<qint64>(buf_.size())) !=
-            static_cast<qint64>(buf_.size()))
-            throw std::runtime_error("cannot write the index file: " +
-                                     dev_.errorString().toStdString());
-        buf_.clear();
+        write(buf_.get(), len_);
+        len_ = 0;
     }
 
     // A JSON string as an ASCII-only dump writes it.
     void string(const QString& s) {
         const char16_t* p = reinterpret_cast<const char16_t*>(s.constData());
-        const qsizetype n = s.size();
-        bool plain = true;
-        for (qsizetype i = 0; i < n; ++i) {
-            const char16_t c = p[i];
-            if (c < 0x20 || c >= 0x7f || c == u'"' || c == u'\\') {
-                plain = false;
-                break;
-            }
-        }
-        if (plain) {
-            const size_t at = buf_.size();
-            buf_.resize(at + static_cast<size_t>(n) + 2);
-            char* out = buf_.data() + at;
+        const size_t n = static_cast<size_t>(s.size());
+        if (n + 2 <= kSize) {
+            room(n + 2);
+            char* out = buf_.get() + len_;
             *out++ = '"';
-            for (qsizetype i = 0; i < n; ++i)
-                *out++ = static_cast<char>(p[i]);
-            *out = '"';
-            maybe_flush();
-            return;
+            size_t i = 0;
+            for (; i < n; ++i) {
+                const char16_t c = p[i];
+                if (c < 0x20 || c >= 0x7f || c == u'"' || c == u'\\')
+                    break;
+                *out++ = static_cast<char>(c);
+            }
+            if (i == n) {
+                *out = '"';
+                len_ += n + 2;
+                return;
+            }
         }
         put(nlohmann::ordered_json(s.toStdString()).dump(-1, ' ', true));
     }
     void number(double v) {
         // Guide times are whole seconds: the digits and ".0", as the shortest form prints them.
         if (v == std::trunc(v) && std::fabs(v) < 1e15) {
-            char digits[24];
-            const auto res =
-                std::to_chars(digits, digits + sizeof digits, static_cast<long long>(v));
+            room(24);
+            char* out = buf_.get() + len_;
             if (v == 0 && std::signbit(v))
-                buf_.push_back('-');
-            buf_.append(digits, static_cast<size_t>(res.ptr - digits));
-            buf_.append(".0", 2);
-            maybe_flush();
+                *out++ = '-';
+            out = std::to_chars(out, out + 20, static_cast<long long>(v)).ptr;
+            *out++ = '.';
+            *out++ = '0';
+            len_ = static_cast<size_t>(out - buf_.get());
             return;
         }
-        const QString text = py_float_repr(v);
-        for (QChar c : text)
-            buf_.push_back(static_cast<char>(c.unicode()));
-        maybe_flush();
+        put(py_float_repr(v).toStdString());
     }
 
 private:
-    static constexpr size_t kFlush = 1 << 20;
-    void maybe_flush() {
-        if (buf_.size() >= kFlush)
+    static constexpr size_t kSize = 1 << 20;
+    void room(size_t n) {
+        if (len_ + n > kSize)
             flush();
     }
+    void write(const char* data, size_t n) {
+        if (n == 0)
+            return;
+        if (dev_.write(data, static_cast<qint64>(n)) != static_cast<qint64>(n))
+            throw std::runtime_error("cannot write the index file: " +
+                                     dev_.errorString().toStdString());
+    }
     QIODevice& dev_;
-    std::string buf_;
+    std::unique_ptr<char[]> buf_;
+    size_t len_ = 0;
 };
 
 void write_text_map(JsonOut& out, const EpgOrderedMap<QString>& map) {
