@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QHash>
+#include <QStringDecoder>
 #include <QStringList>
 #include <algorithm>
 #include <chrono>
@@ -102,6 +103,31 @@ void XMLCALL reject_entity_decl(void* ud, const XML_Char*, int, const XML_Char*,
     control_of(ud)->stop(QStringLiteral("entity declarations are not accepted"));
 }
 
+// Guides in a single-byte encoding other than Latin-1 (windows-1252, ISO-8859-15, ...): one
+// character per byte, undefined bytes rejected. Multi-byte encodings other than UTF-8/16 are not
+// supported.
+int XMLCALL single_byte_encoding(void*, const XML_Char* name, XML_Encoding* info) {
+    QStringDecoder probe(name);
+    if (!probe.isValid())
+        return XML_STATUS_ERROR;
+    char bytes[256];
+    for (int i = 0; i < 256; ++i)
+        bytes[i] = static_cast<char>(i);
+    if (QString(probe.decode(QByteArrayView(bytes, 256))).size() != 256)
+        return XML_STATUS_ERROR;
+    for (int i = 0; i < 256; ++i) {
+        QStringDecoder one(name);
+        const QString c = one.decode(QByteArrayView(bytes + i, 1));
+        const bool bad = c.size() != 1 || c[0].isSurrogate() || c[0].unicode() == 0xfffd ||
+                         (c[0].unicode() == 0x1a && i != 0x1a);
+        info->map[i] = bad ? -1 : c[0].unicode();
+    }
+    info->data = nullptr;
+    info->convert = nullptr;
+    info->release = nullptr;
+    return XML_STATUS_OK;
+}
+
 class Parser {
 public:
     explicit Parser(ParseControl& control) {
@@ -111,6 +137,7 @@ public:
         control.parser = parser_;
         XML_SetUserData(parser_, &control);
         XML_SetEntityDeclHandler(parser_, reject_entity_decl);
+        XML_SetUnknownEncodingHandler(parser_, single_byte_encoding, nullptr);
         XML_SetParamEntityParsing(parser_, XML_PARAM_ENTITY_PARSING_NEVER);
         XML_SetBillionLaughsAttackProtectionMaximumAmplification(parser_, 100.0f);
         XML_SetBillionLaughsAttackProtectionActivationThreshold(parser_, 1u << 20);

@@ -283,6 +283,22 @@ INSTANTIATE_TEST_SUITE_P(
                       BadGuide{"unbound_prefix", QByteArray("<tv><x:programme/></tv>")}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(EpgIndexBuilder, ReadsSingleByteEncodings) {
+    const EpgIndexData d =
+        build("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<tv><programme channel=\"c\" "
+              "start=\"20240115100000 +0000\" stop=\"20240115110000 +0000\"><title>Caf\xe9 \x80 "
+              "\x93q\x94</title></programme></tv>");
+    EXPECT_EQ(list_of(d, "c").at(0).title, QStringLiteral("Caf\u00e9 \u20ac \u201cq\u201d"));
+    const EpgIndexData latin1 = build("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><tv>"
+                                      "<programme channel=\"c\" start=\"20240115100000 +0000\" "
+                                      "stop=\"20240115110000 +0000\"><title>\xe9</title>"
+                                      "</programme></tv>");
+    EXPECT_EQ(list_of(latin1, "c").at(0).title, QStringLiteral("\u00e9"));
+
+    GuideFile sjis("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><tv/>");
+    EXPECT_THROW(build_epg_index(sjis.path()), EpgIndexError);
+}
+
 TEST(EpgIndexBuilder, MissingFileIsAnError) {
     EpgBuildOptions o;
     o.cutoff = CUTOFF;
