@@ -458,7 +458,7 @@ std::optional<EpgIndexData> build_epg_index(const QString& path, const EpgBuildO
         std::stable_sort(
             list->begin(), list->end(),
             [](const EpgProgramme& a, const EpgProgramme& b) { return a.start < b.start; });
-        const QString key = id.toLower();
+        const QString key = epg_channel_key(id);
         const EpgProgrammeListPtr shared = list;
         out.index.set(key, shared);
         const auto info = ctx.channels.constFind(id);
@@ -469,7 +469,7 @@ std::optional<EpgIndexData> build_epg_index(const QString& path, const EpgBuildO
         if (!info->logo.isEmpty())
             out.channel_logos.set(key, info->logo);
         for (const QString& name : info->names)
-            out.index.set(name.toLower(), shared);
+            out.index.set(epg_channel_key(name), shared);
     }
     return out;
 }
