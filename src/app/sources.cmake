@@ -3,6 +3,8 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/pysem.h
     ${CMAKE_CURRENT_LIST_DIR}/pysem.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pysem_text.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/pytime.h
+    ${CMAKE_CURRENT_LIST_DIR}/pytime.cpp
     ${CMAKE_CURRENT_LIST_DIR}/debug.h
     ${CMAKE_CURRENT_LIST_DIR}/debug.cpp
     ${CMAKE_CURRENT_LIST_DIR}/constants.h

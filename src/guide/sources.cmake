@@ -1,5 +1,15 @@
 # Files of src/guide.
 list(APPEND DANETH_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/xmltv_time.h
+    ${CMAKE_CURRENT_LIST_DIR}/xmltv_time.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/epg_cache.h
+    ${CMAKE_CURRENT_LIST_DIR}/epg_cache.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/epg_index.h
+    ${CMAKE_CURRENT_LIST_DIR}/epg_index.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/epg_index_builder.h
+    ${CMAKE_CURRENT_LIST_DIR}/epg_index_builder.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/epg_index_thread.h
+    ${CMAKE_CURRENT_LIST_DIR}/epg_index_thread.cpp
 )
 list(APPEND DANETH_UI_SOURCES
 )

@@ -184,4 +184,26 @@ void write_file_atomic(const QString& dst, const QByteArray& data) {
     }
 }
 
+void write_file_atomic(const QString& dst, const std::function<void(QIODevice& out)>& write) {
+    const QFileInfo info(dst);
+    QDir().mkpath(info.absolutePath());
+    QTemporaryFile tmp(info.absoluteFilePath() + QStringLiteral(".XXXXXX.tmp"));
+    tmp.setAutoRemove(false);
+    if (!tmp.open())
+        throw OsError(QStringLiteral("cannot create a temporary file beside '%1': %2")
+                          .arg(dst, tmp.errorString()));
+    const QString tmp_name = tmp.fileName();
+    try {
+        write(tmp);
+        if (!tmp.flush() || ::fsync(tmp.handle()) != 0)
+            throw OsError(QStringLiteral("cannot write '%1': %2").arg(tmp_name, tmp.errorString()));
+        tmp.close();
+        atomic_replace(tmp_name, dst);
+    } catch (...) {
+        tmp.close();
+        QFile::remove(tmp_name);
+        throw;
+    }
+}
+
 } // namespace fsutil

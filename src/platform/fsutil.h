@@ -3,6 +3,7 @@
 
 #include "platform/platform.h"
 
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -49,5 +50,9 @@ QString safe_filename(const QString& name, const OsName& os_name = std::nullopt)
 // Writes `data` to a temporary file beside `dst` (flushed and synced) and moves it into place.
 // On failure the temporary file is removed, `dst` keeps its old content and OsError is thrown.
 void write_file_atomic(const QString& dst, const QByteArray& data);
+
+// The same for content too large to hold in memory: `write` streams it into the temporary file
+// and throws to abandon the write.
+void write_file_atomic(const QString& dst, const std::function<void(QIODevice& out)>& write);
 
 } // namespace fsutil

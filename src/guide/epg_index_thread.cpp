@@ -1,0 +1,62 @@
+#include "guide/epg_index_thread.h"
+
+#include "app/debug.h"
+#include "guide/epg_index_builder.h"
+
+#include <QFileInfo>
+#include <exception>
+
+EPGIndexThread::EPGIndexThread(const QString& path, const QString& key)
+    : QThread(nullptr), path(path), key(key) {
+    static const int registered = qRegisterMetaType<EpgIndexResult>();
+    Q_UNUSED(registered);
+}
+
+EPGIndexThread::~EPGIndexThread() {
+    if (isRunning()) {
+        cancel();
+        wait();
+    }
+}
+
+void EPGIndexThread::cancel() {
+    _cancelled.store(true);
+}
+
+void EPGIndexThread::_write_index_cache(const EpgIndex& index, const EpgChannelNames& channel_names,
+                                        const EpgChannelLogos& channel_logos) {
+    if (_cancelled.load())
+        return;
+    try {
+        // The maps are shared, not copied: lists and texts are implicitly shared.
+        const EpgIndexData data{index, channel_names, channel_logos};
+        write_index_cache_file(path, data);
+        debug_print(QStringLiteral("[EPG] Cached index to ") +
+                    QFileInfo(epg_index_cache_path(path)).fileName() +
+                    QStringLiteral(" (worker thread)"));
+    } catch (const std::exception& e) {
+        debug_print(QStringLiteral("[EPG] Failed to cache index: ") + QString::fromUtf8(e.what()));
+    } catch (...) {
+        debug_print(QStringLiteral("[EPG] Failed to cache index: unknown error"));
+    }
+}
+
+void EPGIndexThread::run() {
+    try {
+        EpgBuildOptions options;
+        options.cancelled = &_cancelled;
+        std::optional<EpgIndexData> data = build_epg_index(path, options);
+        if (!data)
+            return;
+        _write_index_cache(data->index, data->channel_names, data->channel_logos);
+        EpgIndexResult result{key, std::move(data->index), std::move(data->channel_names),
+                              std::move(data->channel_logos), path};
+        emit resultReady(result);
+    } catch (const std::exception& e) {
+        if (!_cancelled.load())
+            emit error(QString::fromUtf8(e.what()));
+    } catch (...) {
+        if (!_cancelled.load())
+            emit error(QStringLiteral("unknown error while indexing the guide"));
+    }
+}
