@@ -4,6 +4,8 @@
 #include "app/pysem.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QThread>
 #include <QUrl>
 
 #include <exception>
@@ -218,6 +220,8 @@ const std::vector<const char*>& PROXY_ENVIRONMENT_VARIABLES() {
 }
 
 void export_proxy_environment(const std::optional<QString>& url) {
+    Q_ASSERT(!QCoreApplication::instance() ||
+             QThread::currentThread() == QCoreApplication::instance()->thread());
     // qputenv/qunsetenv hold Qt's environment lock, which the HTTP client's reads share.
     for (const char* name : PROXY_ENVIRONMENT_VARIABLES()) {
         if (url)

@@ -20,6 +20,9 @@
 #include <QLineEdit>
 #include <QUrl>
 
+#include <QThread>
+
+#include <atomic>
 #include <future>
 #include <memory>
 #include <stdexcept>
@@ -602,6 +605,40 @@ TEST_F(NetworkWindow, EnvironmentExceptionListStillBypassesTheProxy) {
     env_.unset("no_proxy");
     EXPECT_EQ(fetch_as_worker(target, {}, std::nullopt).body, "direct");
     EXPECT_EQ(proxy.requests().size(), 1u);
+    network::export_proxy_environment(std::nullopt);
+}
+
+// Exports on the GUI thread while a worker keeps starting requests without a mapping: every
+// request sees either the proxy or none, never a broken setting.
+TEST_F(NetworkWindow, ExportsWhileAWorkerRequestsKeepEveryRequestWhole) {
+    TestHttpServer origin;
+    origin.set_route(QStringLiteral("/x"), {{"body", "ok"}});
+    TestHttpServer::Options po;
+    po.proxy = true;
+    TestHttpServer proxy(po);
+    const QString target = origin.url(QStringLiteral("/x"));
+    std::atomic<bool> stop{false};
+    auto worker = std::async(std::launch::async, [&] {
+        int good = 0;
+        for (int i = 0; i < 40; ++i) {
+            http::Request req;
+            req.url = target;
+            req.timeout = 10.0;
+            try {
+                good += http::get(req).body == "ok";
+            } catch (const std::exception&) {
+            }
+        }
+        stop = true;
+        return good;
+    });
+    int exports = 0;
+    while (!stop) {
+        network::export_proxy_environment(exports++ % 2 ? std::optional<QString>(proxy.base_url())
+                                                        : std::nullopt);
+        QThread::yieldCurrentThread();
+    }
+    EXPECT_EQ(worker.get(), 40);
     network::export_proxy_environment(std::nullopt);
 }
 
