@@ -10,6 +10,9 @@
 MainWindow::MainWindow() : QMainWindow(nullptr) {
     connect(this, &MainWindow::configSaveRequested, this, &MainWindow::_start_config_save_timer);
     _init_config_store(get_config_dir());
+    // Before any player or worker exists: players take the proxy from the environment when
+    // they are created.
+    _set_proxy_env_vars();
     history = load_history();
     watch_later = _get_watch_later();
     favorites = load_favorites();

@@ -3,18 +3,22 @@
 // definitions live in a source file beside its feature (see the comment of each section).
 
 #include "config/config_store.h"
+#include "config/network_settings.h"
 
 #include <QMainWindow>
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 class QCloseEvent;
 class QFileSystemWatcher;
 class QTimer;
+class QWidget;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -121,6 +125,39 @@ public:
     void unstar_category(const QString& category);
     void copy_stream_url(const QString& url);
     void copy_stream_title(const QString& title);
+    // ---- Network settings: global and saved proxies, the proxy environment, the proxy and
+    //      User-Agent of an entry, the player options and the entry editor rows
+    //      (src/config/mainwindow_network.cpp). GUI thread only: workers get the resolved
+    //      mapping and User-Agent copied in before they start. ----
+    // Source state the active entry is read from; the Xtream and channel-browser groups set it.
+    bool xtream_mode = false;
+    nlohmann::ordered_json xtream_account; // the active XtreamAccount; null: none
+    std::optional<QString> current_playlist_key;
+    // A copy of `proxySettings`; an empty object when missing or no object.
+    nlohmann::ordered_json _get_proxy_settings() const;
+    std::optional<QString> _build_proxy_url() const;
+    std::optional<QString> _proxy_config_to_url(const nlohmann::ordered_json& cfg) const;
+    std::optional<QString> _saved_proxy_url(const std::optional<QString>& name) const;
+    // Exports the global proxy to the four proxy variables, or removes them.
+    void _set_proxy_env_vars();
+    // As _set_proxy_env_vars, with "[Proxy] Enabled: " / "[Proxy] Disabled" lines.
+    void _apply_proxy_settings(bool recreate_player = false);
+    void _strip_saved_proxy_references(const std::optional<QString>& proxy_name);
+    // Entries are PlaylistEntry or XtreamAccount records; null or any other value has neither
+    // an own proxy nor an own User-Agent.
+    std::optional<QString> _entry_has_own_proxy(const nlohmann::ordered_json& entry) const;
+    network::Proxies _entry_proxies(const nlohmann::ordered_json& entry) const;
+    std::optional<QString> _entry_effective_proxy_url(const nlohmann::ordered_json& entry) const;
+    QString _entry_user_agent(const nlohmann::ordered_json& entry) const;
+    std::map<QString, QString> _build_playlist_headers(const nlohmann::ordered_json& entry) const;
+    // A copy of the active account or saved playlist entry; null when none.
+    nlohmann::ordered_json _active_entry() const;
+    static void _apply_network_to_player(network::PlayerHandle* player, const QString& proxy_url,
+                                         const QString& ua);
+    // The "Custom User-Agent" and "Use proxy" rows (a parentless container) and the getter
+    // that reads them as {userAgent: UserAgentOverride, proxy: ProxyRef}.
+    std::pair<QWidget*, std::function<nlohmann::ordered_json()>>
+    _build_ua_proxy_widgets(const nlohmann::ordered_json& entry = nullptr) const;
 
 Q_SIGNALS:
     void configSaveRequested();

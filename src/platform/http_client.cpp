@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <curl/curl.h>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 
@@ -132,6 +133,24 @@ void collect_secrets(const QString& url, QStringList& secrets) {
             if (s.size() >= 3 && !secrets.contains(s))
                 secrets << s;
     }
+}
+
+// The first of the variables that is set and not empty.
+QByteArray first_env_value(std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        const QByteArray v = qgetenv(name).trimmed();
+        if (!v.isEmpty())
+            return v;
+    }
+    return {};
+}
+
+// The proxy curl would take from the environment for the scheme: "http_proxy" (lower case
+// only) for http, "https_proxy" or "HTTPS_PROXY" for https, then "all_proxy" / "ALL_PROXY".
+QByteArray environment_proxy(const QString& scheme) {
+    if (scheme == QLatin1String("https"))
+        return first_env_value({"https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"});
+    return first_env_value({"http_proxy", "all_proxy", "ALL_PROXY"});
 }
 
 QString fmt_seconds(double s) {
@@ -431,6 +450,14 @@ Response get(const Request& req, const ChunkFn& on_chunk) {
         if (it != req.proxies->end() && !it->second.trimmed().isEmpty())
             proxy = it->second.trimmed().toUtf8();
     }
+    // The environment's proxy settings are read here, through Qt's guarded environment access
+    // (the GUI thread changes the variables the same way), and handed to curl, so that curl
+    // never reads the variables itself while they may change.
+    if (proxy.isEmpty()) {
+        proxy = environment_proxy(scheme);
+        collect_secrets(QString::fromLocal8Bit(proxy), secrets);
+    }
+    const QByteArray no_proxy = first_env_value({"no_proxy", "NO_PROXY"});
     const QByteArray ca = req.ca_file.toLocal8Bit();
 
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
@@ -447,8 +474,9 @@ Response get(const Request& req, const ChunkFn& on_chunk) {
         curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
         curl_easy_setopt(c, CURLOPT_CAPATH, nullptr);
     }
-    if (!proxy.isEmpty())
-        curl_easy_setopt(c, CURLOPT_PROXY, proxy.constData());
+    // Always set: an empty proxy or exception list stops curl's own environment lookup.
+    curl_easy_setopt(c, CURLOPT_PROXY, proxy.constData());
+    curl_easy_setopt(c, CURLOPT_NOPROXY, no_proxy.constData());
     curl_easy_setopt(c, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS,
                      static_cast<long>(std::ceil(std::max(0.001, connect_timeout) * 1000.0)));

@@ -1,0 +1,188 @@
+// The main window's network settings group: the global proxy and its environment export, the
+// references to saved proxies, the proxy and User-Agent of one entry, and the entry editor
+// rows. The rules live in config/network_settings; these methods feed them the record.
+
+#include "app/debug.h"
+#include "app/pysem.h"
+#include "config/network_settings.h"
+#include "mainwindow/mainwindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QWidget>
+
+#include <algorithm>
+
+using Json = nlohmann::ordered_json;
+
+// ---- Global proxy and saved proxies ----
+
+Json MainWindow::_get_proxy_settings() const {
+    return _get_config_dict("proxySettings");
+}
+
+std::optional<QString> MainWindow::_build_proxy_url() const {
+    return network::global_proxy_url(_get_proxy_settings());
+}
+
+std::optional<QString> MainWindow::_proxy_config_to_url(const Json& cfg) const {
+    return network::proxy_config_to_url(cfg);
+}
+
+std::optional<QString> MainWindow::_saved_proxy_url(const std::optional<QString>& name) const {
+    return network::saved_proxy_url(_get_config_dict("savedProxies"), name);
+}
+
+void MainWindow::_set_proxy_env_vars() {
+    const std::optional<QString> url = _build_proxy_url();
+    const bool enabled = py_truth(_get_proxy_settings().value("enabled", Json(false)));
+    if (url && !url->isEmpty() && enabled) {
+        network::export_proxy_environment(url);
+        debug_print(QStringLiteral("[Proxy] Environment set early: ") +
+                    network::shown_proxy_part(*url));
+    } else {
+        network::export_proxy_environment(std::nullopt);
+    }
+}
+
+void MainWindow::_apply_proxy_settings(bool recreate_player) {
+    const std::optional<QString> url = _build_proxy_url();
+    const bool enabled = py_truth(_get_proxy_settings().value("enabled", Json(false)));
+    if (url && !url->isEmpty() && enabled) {
+        network::export_proxy_environment(url);
+        debug_print(QStringLiteral("[Proxy] Enabled: ") + network::shown_proxy_part(*url));
+    } else {
+        network::export_proxy_environment(std::nullopt);
+        debug_print(QStringLiteral("[Proxy] Disabled"));
+    }
+    // Recreating the player widget needs the main window's player widget, which this window
+    // does not have yet; with none there is nothing to recreate.
+    Q_UNUSED(recreate_player);
+}
+
+void MainWindow::_strip_saved_proxy_references(const std::optional<QString>& proxy_name) {
+    if (!proxy_name || proxy_name->isEmpty())
+        return;
+    Json playlists = _get_config_dict("savedPlaylists");
+    if (network::strip_proxy_references(playlists, *proxy_name))
+        _update_config_value("savedPlaylists", std::move(playlists));
+    Json accounts = _get_xtream_accounts();
+    if (network::strip_proxy_references(accounts, *proxy_name))
+        _update_config_value("xtreamAccounts", std::move(accounts));
+}
+
+// ---- Per-entry proxy and User-Agent ----
+
+std::optional<QString> MainWindow::_entry_has_own_proxy(const Json& entry) const {
+    return network::entry_own_proxy_url(entry, _get_config_dict("savedProxies"));
+}
+
+network::Proxies MainWindow::_entry_proxies(const Json& entry) const {
+    return network::proxy_mapping(_entry_has_own_proxy(entry));
+}
+
+std::optional<QString> MainWindow::_entry_effective_proxy_url(const Json& entry) const {
+    if (auto own = _entry_has_own_proxy(entry))
+        return own;
+    return _build_proxy_url();
+}
+
+QString MainWindow::_entry_user_agent(const Json& entry) const {
+    return network::entry_user_agent(entry, _get_default_playlist_user_agent());
+}
+
+std::map<QString, QString> MainWindow::_build_playlist_headers(const Json& entry) const {
+    return network::playlist_headers(_entry_user_agent(entry));
+}
+
+Json MainWindow::_active_entry() const {
+    return network::active_entry(xtream_mode, xtream_account, current_playlist_key,
+                                 _get_config_dict("savedPlaylists"));
+}
+
+// ---- Applying network settings to players ----
+
+void MainWindow::_apply_network_to_player(network::PlayerHandle* player, const QString& proxy_url,
+                                          const QString& ua) {
+    network::apply_network_to_player(player, proxy_url, ua);
+}
+
+// ---- Per-entry network editor rows ----
+
+std::pair<QWidget*, std::function<Json()>>
+MainWindow::_build_ua_proxy_widgets(const Json& entry) const {
+    const Json empty = Json::object();
+    const Json& record = entry.is_object() ? entry : empty;
+    const auto part = [&](const char* key) {
+        const auto it = record.find(key);
+        return it != record.end() && it->is_object() ? *it : empty;
+    };
+    const Json ua = part("userAgent");
+    const Json proxy = part("proxy");
+    const auto text = [](const Json& r, const char* key) {
+        const auto it = r.find(key);
+        return it != r.end() && it->is_string() ? QString::fromStdString(it->get<std::string>())
+                                                : QString();
+    };
+    const auto truth = [](const Json& r, const char* key) {
+        const auto it = r.find(key);
+        return it != r.end() && py_truth(*it);
+    };
+
+    auto* container = new QWidget;
+    auto* form = new QFormLayout(container);
+    form->setContentsMargins(0, 0, 0, 0);
+
+    auto* ua_check = new QCheckBox(tr("Custom User-Agent"));
+    ua_check->setChecked(truth(ua, "enabled"));
+    auto* ua_edit = new QLineEdit;
+    ua_edit->setText(text(ua, "value"));
+    ua_edit->setPlaceholderText(_get_default_playlist_user_agent());
+    ua_edit->setEnabled(ua_check->isChecked());
+    connect(ua_check, &QCheckBox::toggled, ua_edit, &QLineEdit::setEnabled);
+
+    auto* proxy_check = new QCheckBox(tr("Use proxy"));
+    proxy_check->setChecked(truth(proxy, "enabled"));
+    auto* proxy_combo = new QComboBox;
+    proxy_combo->addItem(tr("Select saved proxy..."), QString());
+    QStringList names;
+    const Json saved = _get_config_dict("savedProxies");
+    for (const auto& item : saved.items())
+        names.append(QString::fromStdString(item.key()));
+    std::sort(names.begin(), names.end(), py_less);
+    for (const QString& name : names)
+        proxy_combo->addItem(name, name);
+    const QString chosen = text(proxy, "name");
+    if (!chosen.isEmpty()) {
+        const int index = proxy_combo->findData(chosen);
+        if (index >= 0)
+            proxy_combo->setCurrentIndex(index);
+    }
+    proxy_combo->setEnabled(proxy_check->isChecked());
+    connect(proxy_check, &QCheckBox::toggled, proxy_combo, &QComboBox::setEnabled);
+
+    form->addRow(ua_check, ua_edit);
+    form->addRow(proxy_check, proxy_combo);
+
+    // Guarded pointers: a getter called after its dialog is gone reads empty rows, not freed
+    // widgets.
+    QPointer<QCheckBox> ua_box(ua_check), proxy_box(proxy_check);
+    QPointer<QLineEdit> ua_field(ua_edit);
+    QPointer<QComboBox> proxy_choice(proxy_combo);
+    auto getter = [ua_box, ua_field, proxy_box, proxy_choice]() {
+        network::UserAgentOverride u;
+        u.enabled = ua_box && ua_box->isChecked();
+        u.value = ua_field ? ua_field->text().trimmed() : QString();
+        network::ProxyRef p;
+        p.enabled = proxy_box && proxy_box->isChecked();
+        p.name = proxy_choice ? proxy_choice->currentData().toString() : QString();
+        Json out = Json::object();
+        out["userAgent"] = u.to_json();
+        out["proxy"] = p.to_json();
+        return out;
+    };
+    return {container, std::function<Json()>(getter)};
+}
