@@ -3,14 +3,13 @@
 // definitions live in a source file beside its feature (see the comment of each section).
 
 #include "config/config_store.h"
-#include "playlists/playlist_entry.h"
-#include "playlists/playlist_fetch_thread.h"
 
 #include <QMainWindow>
 #include <nlohmann/json.hpp>
+#include "playlists/playlist_entry.h"
+#include "playlists/playlist_fetch_thread.h"
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -18,15 +17,6 @@
 class QCloseEvent;
 class QFileSystemWatcher;
 class QTimer;
-
-// How MainWindow::_start_playlist_worker sets up one playlist worker.
-struct PlaylistWorkerOptions {
-    std::optional<QString> local_path; // read this file instead of downloading
-    std::optional<QString> cache_path; // where a download is cached
-    bool background = false;
-    QString overlay; // empty: no loading overlay
-    bool throttled = true;
-};
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -100,39 +90,6 @@ public:
     std::optional<double> _get_config_number(const std::string& key,
                                              std::optional<double> default_value) const;
     double _get_config_number(const std::string& key, double default_value) const;
-
-    // ---- Favorites, watch later, recents and history (src/library/mainwindow_library.cpp) ----
-    nlohmann::ordered_json history = nlohmann::ordered_json::array();
-    nlohmann::ordered_json favorites = nlohmann::ordered_json::array();
-    nlohmann::ordered_json favorite_categories = nlohmann::ordered_json::array();
-    nlohmann::ordered_json recent_channels = nlohmann::ordered_json::array();
-    // The watch-later row last opened; an empty key in remove_from_watch_later means this entry.
-    nlohmann::ordered_json current_watch_later_entry = nullptr;
-    nlohmann::ordered_json load_history();
-    nlohmann::ordered_json _normalize_history_entries(const nlohmann::ordered_json& entries) const;
-    nlohmann::ordered_json load_favorites();
-    nlohmann::ordered_json load_recent_channels();
-    QString _resolve_playlist_name(const QString& source,
-                                   const std::optional<QString>& provided_name = std::nullopt) const;
-    void add_to_history(const QString& url, const std::optional<QString>& name = std::nullopt);
-    void save_history();
-    void clear_history();
-    void add_recent_channel(const QString& name, const QString& url,
-                            const std::optional<QString>& resume_key = std::nullopt,
-                            const std::optional<QString>& entry_type = std::nullopt,
-                            const nlohmann::ordered_json& epg_ctx = nullptr);
-    void _record_last_channel(const QString& name, const QString& url);
-    void add_to_watch_later(const nlohmann::ordered_json& entry);
-    void remove_from_watch_later(const QString& key);
-    void add_to_favorites(const QString& url, const std::optional<QString>& name = std::nullopt,
-                          const QString& category = QString(), const QString& logo = QString());
-    void remove_from_favorites(const QString& url);
-    bool is_favorite(const QString& url) const;
-    void save_favorites();
-    void star_category(const QString& category);
-    void unstar_category(const QString& category);
-    void copy_stream_url(const QString& url);
-    void copy_stream_title(const QString& title);
 
     // ---- Playlist fetching, parsing and cache (src/playlists/mainwindow_playlists.cpp) ----
     // The open playlist as the channel browser's load records it; a background result belongs
@@ -208,9 +165,46 @@ public:
     void _ensure_refresh_rate_timer();
 
 Q_SIGNALS:
-    void configSaveRequested();
     // A playlist result handed on as the open playlist; `in_place` for a background refresh.
     void playlistDataLoaded(const PlaylistFetchResult& result, bool in_place);
     // A load or refresh failed (reported after its message box, if any).
     void playlistLoadFailed(const WorkerError& error, bool background);
+
+public:
+
+    // ---- Favorites, watch later, recents and history (src/library/mainwindow_library.cpp) ----
+    nlohmann::ordered_json history = nlohmann::ordered_json::array();
+    nlohmann::ordered_json favorites = nlohmann::ordered_json::array();
+    nlohmann::ordered_json favorite_categories = nlohmann::ordered_json::array();
+    nlohmann::ordered_json recent_channels = nlohmann::ordered_json::array();
+    // The watch-later row last opened; an empty key in remove_from_watch_later means this entry.
+    nlohmann::ordered_json current_watch_later_entry = nullptr;
+    nlohmann::ordered_json load_history();
+    nlohmann::ordered_json _normalize_history_entries(const nlohmann::ordered_json& entries) const;
+    nlohmann::ordered_json load_favorites();
+    nlohmann::ordered_json load_recent_channels();
+    QString _resolve_playlist_name(const QString& source,
+                                   const std::optional<QString>& provided_name = std::nullopt) const;
+    void add_to_history(const QString& url, const std::optional<QString>& name = std::nullopt);
+    void save_history();
+    void clear_history();
+    void add_recent_channel(const QString& name, const QString& url,
+                            const std::optional<QString>& resume_key = std::nullopt,
+                            const std::optional<QString>& entry_type = std::nullopt,
+                            const nlohmann::ordered_json& epg_ctx = nullptr);
+    void _record_last_channel(const QString& name, const QString& url);
+    void add_to_watch_later(const nlohmann::ordered_json& entry);
+    void remove_from_watch_later(const QString& key);
+    void add_to_favorites(const QString& url, const std::optional<QString>& name = std::nullopt,
+                          const QString& category = QString(), const QString& logo = QString());
+    void remove_from_favorites(const QString& url);
+    bool is_favorite(const QString& url) const;
+    void save_favorites();
+    void star_category(const QString& category);
+    void unstar_category(const QString& category);
+    void copy_stream_url(const QString& url);
+    void copy_stream_title(const QString& title);
+
+Q_SIGNALS:
+    void configSaveRequested();
 };

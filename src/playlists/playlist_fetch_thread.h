@@ -95,3 +95,12 @@ private:
     ReplyCharset _charset;
     bool _utf8_valid = false; // the bytes decoded strictly as UTF-8
 };
+
+// How the owner (MainWindow::_start_playlist_worker) sets up one worker.
+struct PlaylistWorkerOptions {
+    std::optional<QString> local_path; // read this file instead of downloading
+    std::optional<QString> cache_path; // where a download is cached
+    bool background = false;
+    QString overlay; // empty: no loading overlay
+    bool throttled = true;
+};
