@@ -5,6 +5,7 @@
 #include "mainwindow/mainwindow.h"
 #include "playlists/playlist_cache.h"
 #include "support/fake_prompter.h"
+#include "support/test_paths.h"
 #include "workers/worker_test_util.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <thread>
@@ -283,6 +285,22 @@ TEST_F(WindowPlaylists, ClosingWithWorkersRunningIsSafe) {
     QThread::msleep(300);
     worker_test::drain();
     w = std::make_unique<MainWindow>();
+}
+
+TEST(PlaylistExit, EndingWhileWorkersRunIsClean) {
+    route("/never-answers.m3u", {{"no_response", true}});
+    QTemporaryDir dir;
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::ForwardedChannels);
+    probe.start(test_paths::build_dir() + QStringLiteral("/tests/playlist_exit_probe"),
+                {server().url(QStringLiteral("/never-answers.m3u")), dir.path()});
+    ASSERT_TRUE(probe.waitForStarted(5000));
+    const bool ended = probe.waitForFinished(15000);
+    if (!ended)
+        probe.kill();
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(probe.exitCode(), 0);
 }
 
 // ---- cache folder ---------------------------------------------------------------------------
