@@ -97,11 +97,12 @@ int main(int argc, char** argv) {
         std::printf("download roads skipped: %s\n", e.what());
         return 0;
     }
-    server->set_route(QStringLiteral("/big.m3u"),
-                      {{"body_file", file.toStdString()},
-                       {"headers", {{"Content-Type", "audio/x-mpegurl"}}}});
+    server->set_route(
+        QStringLiteral("/big.m3u"),
+        {{"body_file", file.toStdString()}, {"headers", {{"Content-Type", "audio/x-mpegurl"}}}});
     server->set_route(QStringLiteral("/big-gz.m3u"),
-                      {{"body_file", file.toStdString()}, {"gzip", true},
+                      {{"body_file", file.toStdString()},
+                       {"gzip", true},
                        {"headers", {{"Content-Type", "text/plain"}}}});
     for (const char* path : {"/big.m3u", "/big-gz.m3u"}) {
         const QString cache = QDir(dir.path()).filePath(QStringLiteral("cache/copy.m3u"));

@@ -53,11 +53,10 @@ void prune_playlist_cache_folder(const QString& folder, const QStringList& sourc
     try {
         const QSet<QString> owned = playlist_cache_owned_keys(sources, is_local_file);
         const double now = now_seconds();
-        prune_playlist_cache_entries(list_cache_folder(folder), owned, now,
-                                     [](const CacheFolderEntry& e) {
-                                         return MainWindow::_delete_cache_file(
-                                             e.path, QStringLiteral("playlist"));
-                                     });
+        prune_playlist_cache_entries(
+            list_cache_folder(folder), owned, now, [](const CacheFolderEntry& e) {
+                return MainWindow::_delete_cache_file(e.path, QStringLiteral("playlist"));
+            });
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("[CACHE] Playlist cache prune failed: ") + error_text(e));
     }
@@ -139,8 +138,7 @@ bool MainWindow::_delete_cache_file(const QString& path, const QString& kind) {
 
 // ---- Bookkeeping in the saved entry ----
 
-void MainWindow::_record_playlist_cache_meta(const std::optional<QString>& name,
-                                             const QString& url,
+void MainWindow::_record_playlist_cache_meta(const std::optional<QString>& name, const QString& url,
                                              const std::optional<QList<Channel>>& channels) {
     if (!name || name->isEmpty())
         return;
@@ -156,8 +154,9 @@ void MainWindow::_record_playlist_cache_meta(const std::optional<QString>& name,
         json& entry = *it;
         entry["cache_size"] = QFileInfo(*path).size();
         entry["cache_channels"] = channels ? channels->size() : 0;
-        entry["cache_last_update"] =
-            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
+        entry["cache_last_update"] = QDateTime::currentDateTime()
+                                         .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                         .toStdString();
         entry["cache_last_error"] = "";
         _update_config_value("savedPlaylists", std::move(saved));
     } catch (const std::exception& e) {
@@ -204,8 +203,8 @@ QString MainWindow::_playlist_error_summary(const QString& error) const {
 PlaylistFetchThread* MainWindow::_start_playlist_worker(const QString& url,
                                                         const std::optional<QString>& name,
                                                         const PlaylistWorkerOptions& options) {
-    auto* w = new PlaylistFetchThread(url, name, {}, std::nullopt, std::nullopt,
-                                      options.local_path, options.cache_path, options.background);
+    auto* w = new PlaylistFetchThread(url, name, {}, std::nullopt, std::nullopt, options.local_path,
+                                      options.cache_path, options.background);
     w->throttled = options.background && options.throttled;
     if (w->throttled) {
         w->rate_limit_bps = _playlist_refresh_rate_limit();
@@ -249,8 +248,8 @@ void MainWindow::_on_playlist_ready(const PlaylistFetchResult& result,
             if (superseded(_playlist_worker_generation, worker, _playlist_load_generation)) {
                 // The user opened another playlist meanwhile; this older load must not
                 // replace it.
-                debug_print(QStringLiteral("[PLAYLIST] load of '%1' superseded by a later one")
-                                .arg(label));
+                debug_print(
+                    QStringLiteral("[PLAYLIST] load of '%1' superseded by a later one").arg(label));
                 _record_playlist_cache_meta(result.name, result.url, result.channels);
                 return;
             }
@@ -262,11 +261,12 @@ void MainWindow::_on_playlist_ready(const PlaylistFetchResult& result,
         _record_playlist_cache_meta(result.name, result.url, result.channels);
         const bool still_current = result.url == current_playlist_source && !xtream_mode;
         if (still_current) {
-            debug_print(QStringLiteral("[PLAYLIST] background refresh applied for '%1'").arg(label));
+            debug_print(
+                QStringLiteral("[PLAYLIST] background refresh applied for '%1'").arg(label));
             _apply_refresh_keeping_place(QString(), result.url, result.name, result.channels);
         } else {
-            debug_print(
-                QStringLiteral("[PLAYLIST] refresh cached only; '%1' is no longer open").arg(label));
+            debug_print(QStringLiteral("[PLAYLIST] refresh cached only; '%1' is no longer open")
+                            .arg(label));
         }
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("[PLAYLIST] Could not apply playlist result: ") + error_text(e));
@@ -428,8 +428,7 @@ void MainWindow::cancel_playlist_refresh() {
 
 qint64 MainWindow::_background_rate_limit() const {
     const json value = config::lookup(config, "backgroundRateBps");
-    const std::optional<long long> n =
-        value.is_null() ? std::nullopt : py_int_of(value);
+    const std::optional<long long> n = value.is_null() ? std::nullopt : py_int_of(value);
     if (!n)
         return PLAYLIST_BACKGROUND_RATE_BPS;
     for (const auto& [bps, label] : BACKGROUND_RATE_CHOICES)

@@ -52,8 +52,8 @@ QByteArray read_whole_file(const QString& path) {
 
 void write_whole_file(const QString& path, const QByteArray& data) {
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        f.write(data) != data.size() || !f.flush())
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(data) != data.size() ||
+        !f.flush())
         throw fsutil::OsError(QStringLiteral("cannot write '%1': %2").arg(path, f.errorString()));
 }
 
@@ -64,8 +64,7 @@ PlaylistFetchThread::PlaylistFetchThread(const QString& url, const std::optional
                                          const std::optional<Headers>& headers,
                                          const Proxies& proxies,
                                          const std::optional<QString>& local_path,
-                                         const std::optional<QString>& cache_path,
-                                         bool background)
+                                         const std::optional<QString>& cache_path, bool background)
     : url(url), name(name), timeout(timeout), headers(headers.value_or(Headers{})),
       proxies(proxies),
       local_path(local_path && !local_path->isEmpty() ? local_path : std::nullopt),

@@ -52,9 +52,8 @@ QByteArray read_file(const QString& path) {
 void set_age(const QString& path, double seconds) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    const QDateTime t =
-        QDateTime::fromMSecsSinceEpoch(QDateTime::currentMSecsSinceEpoch() -
-                                       static_cast<qint64>(seconds * 1000.0));
+    const QDateTime t = QDateTime::fromMSecsSinceEpoch(QDateTime::currentMSecsSinceEpoch() -
+                                                       static_cast<qint64>(seconds * 1000.0));
     ASSERT_TRUE(f.setFileTime(t, QFileDevice::FileModificationTime));
 }
 bool wait_until(const std::function<bool()>& done, int limit_ms = 15000) {
@@ -85,8 +84,9 @@ protected:
                          [this](const PlaylistFetchResult& r, bool in_place) {
                              loads.loaded.emplace_back(r, in_place);
                          });
-        QObject::connect(w.get(), &MainWindow::playlistLoadFailed, w.get(),
-                         [this](const WorkerError& e, bool bg) { loads.failed.emplace_back(e, bg); });
+        QObject::connect(
+            w.get(), &MainWindow::playlistLoadFailed, w.get(),
+            [this](const WorkerError& e, bool bg) { loads.failed.emplace_back(e, bg); });
     }
     void TearDown() override {
         wait_idle();
@@ -173,7 +173,8 @@ TEST_F(WindowPlaylists, AnOlderSlowerLoadNeverReplacesTheLatest) {
     QByteArray slow_body;
     while (slow_body.size() < 200000)
         slow_body += PLAYLIST;
-    route("/slow.m3u", {{"body_b64", b64(slow_body)}, {"chunk_size", 16384}, {"chunk_delay", 0.05}});
+    route("/slow.m3u",
+          {{"body_b64", b64(slow_body)}, {"chunk_size", 16384}, {"chunk_delay", 0.05}});
     route("/quick.m3u", {{"body_b64", b64(PLAYLIST)}});
     const QString slow = server().url(QStringLiteral("/slow.m3u"));
     const QString quick = server().url(QStringLiteral("/quick.m3u"));
@@ -255,7 +256,7 @@ TEST_F(WindowPlaylists, OneLiveRefreshPerUrl) {
     for (auto* worker : w->_playlist_workers) {
         if (worker == first)
             continue;
-        EXPECT_FALSE(worker->throttled); // the user's reload is never capped
+        EXPECT_FALSE(worker->throttled);        // the user's reload is never capped
         EXPECT_FALSE(worker->name.has_value()); // a name no longer saved is dropped
         worker->cancel();
     }
@@ -306,7 +307,8 @@ TEST(PlaylistExit, EndingWhileWorkersRunIsClean) {
 // ---- cache folder ---------------------------------------------------------------------------
 
 TEST_F(WindowPlaylists, CachePathAgeAndFreshness) {
-    EXPECT_EQ(w->_playlist_cache_dir(), QDir(w->config_dir).filePath(QStringLiteral("playlist_cache")));
+    EXPECT_EQ(w->_playlist_cache_dir(),
+              QDir(w->config_dir).filePath(QStringLiteral("playlist_cache")));
     EXPECT_FALSE(w->_playlist_cache_path(QString()));
     QTemporaryDir dir;
     const QString file = QDir(dir.path()).filePath(QStringLiteral("local.m3u"));
@@ -330,9 +332,9 @@ TEST_F(WindowPlaylists, CachePathAgeAndFreshness) {
         const char* policy;
         double age;
         bool fresh;
-    } cases[] = {{"6h", 21590, true},    {"6h", 21610, false},   {"12h", 43190, true},
+    } cases[] = {{"6h", 21590, true},    {"6h", 21610, false},     {"12h", 43190, true},
                  {"12h", 43210, false},  {"startup", 86390, true}, {"24h", 86410, false},
-                 {"bogus", 86390, true}, {"bogus", 86410, false}, {"manual", 90 * 86400, true}};
+                 {"bogus", 86390, true}, {"bogus", 86410, false},  {"manual", 90 * 86400, true}};
     for (const Case& c : cases) {
         w->_update_config_value("playlistReloadPolicy", c.policy);
         set_age(copy, c.age);
@@ -432,7 +434,8 @@ TEST(PlaylistErrorSummary, FirstMatchingRuleWins) {
         {"404 Client Error: Not Found for url: http://h/x", "Playlist not found on the server"},
         {"Read timed out; got 404 earlier", "Playlist not found on the server"},
         {"403 Client Error: Forbidden", "The server rejected these credentials"},
-        {"500 Server Error: Oops for url: http://h:4030/x", "The server rejected these credentials"},
+        {"500 Server Error: Oops for url: http://h:4030/x",
+         "The server rejected these credentials"},
         {"Connection failed: timed out", "The server did not respond"},
         {"Read timed out (read timeout=180.0s)", "The server did not respond"},
         {"Connection failed: Could not resolve host", "Could not reach the server"},
@@ -442,7 +445,8 @@ TEST(PlaylistErrorSummary, FirstMatchingRuleWins) {
         {"disk full", "Could not refresh"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(w._playlist_error_summary(QString::fromUtf8(c.error)), QString::fromUtf8(c.summary))
+        EXPECT_EQ(w._playlist_error_summary(QString::fromUtf8(c.error)),
+                  QString::fromUtf8(c.summary))
             << c.error;
 }
 
@@ -473,18 +477,19 @@ TEST_F(WindowPlaylists, CapAppliesToThrottledRefreshesWhilePlaying) {
     w->_is_playback_active = [&] { return playing; };
     w->_update_config_value("backgroundRateBps", 524288);
     EXPECT_EQ(w->_playlist_refresh_rate_limit(), 0);
-    w->_is_playback_active = [] () -> bool { throw std::runtime_error("no player"); };
+    w->_is_playback_active = []() -> bool { throw std::runtime_error("no player"); };
     EXPECT_EQ(w->_playlist_refresh_rate_limit(), 524288);
     w->_is_playback_active = [&] { return playing; };
 
-    PlaylistFetchThread* capped = w->_start_playlist_refresh(server().url(QStringLiteral("/capped.m3u")));
+    PlaylistFetchThread* capped =
+        w->_start_playlist_refresh(server().url(QStringLiteral("/capped.m3u")));
     ASSERT_NE(capped, nullptr);
     EXPECT_EQ(capped->rate_limit_bps.load(), 0); // nothing plays at its start
     ASSERT_NE(w->_refresh_rate_timer, nullptr);
     EXPECT_TRUE(w->_refresh_rate_timer->isActive());
     EXPECT_EQ(w->_refresh_rate_timer->interval(), 5000);
-    PlaylistFetchThread* free_refresh =
-        w->_start_playlist_refresh(server().url(QStringLiteral("/free.m3u")), std::nullopt, false, true);
+    PlaylistFetchThread* free_refresh = w->_start_playlist_refresh(
+        server().url(QStringLiteral("/free.m3u")), std::nullopt, false, true);
     ASSERT_NE(free_refresh, nullptr);
     PlaylistWorkerOptions fg;
     fg.cache_path = *w->_playlist_cache_path(server().url(QStringLiteral("/free.m3u")));

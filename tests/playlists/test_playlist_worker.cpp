@@ -115,8 +115,8 @@ TEST_F(PlaylistWorker, LocalRoadReadsFilesAndReportsFromCache) {
 }
 
 TEST_F(PlaylistWorker, DownloadWritesTheCacheAndSendsTheGivenHeaders) {
-    route("/plain.m3u", {{"body_b64", b64(PLAYLIST)},
-                                      {"headers", {{"Content-Type", "audio/x-mpegurl"}}}});
+    route("/plain.m3u",
+          {{"body_b64", b64(PLAYLIST)}, {"headers", {{"Content-Type", "audio/x-mpegurl"}}}});
     route("/gz.m3u", {{"body_b64", b64(PLAYLIST)}, {"gzip", true}});
     route("/moved", {{"redirect", "/plain.m3u"}, {"status", 301}});
     for (const char* path : {"/plain.m3u", "/gz.m3u", "/moved"}) {
@@ -156,8 +156,8 @@ TEST_F(PlaylistWorker, CharsetOfTheReplyDecidesDecodingAndTheCachedBytes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.content_type);
-        route("/cs.m3u", {{"body_b64", b64(c.body)},
-                                       {"headers", {{"Content-Type", c.content_type}}}});
+        route("/cs.m3u",
+              {{"body_b64", b64(c.body)}, {"headers", {{"Content-Type", c.content_type}}}});
         auto w = downloader(QStringLiteral("/cs.m3u"));
         Outcome out = run_worker(*w);
         ASSERT_EQ(out.results.size(), 1u);
@@ -166,8 +166,8 @@ TEST_F(PlaylistWorker, CharsetOfTheReplyDecidesDecodingAndTheCachedBytes) {
         EXPECT_EQ(read_file(cache_), c.cached);
     }
     // No charset at all: bytes kept as downloaded; invalid ones show as U+FFFD.
-    route("/raw.m3u", {{"body_b64", b64(latin1)},
-                                    {"headers", {{"Content-Type", "application/octet-stream"}}}});
+    route("/raw.m3u",
+          {{"body_b64", b64(latin1)}, {"headers", {{"Content-Type", "application/octet-stream"}}}});
     auto w = downloader(QStringLiteral("/raw.m3u"));
     Outcome out = run_worker(*w);
     ASSERT_EQ(out.results.size(), 1u);
@@ -181,21 +181,25 @@ TEST_F(PlaylistWorker, FailuresReportTheirTextAndKeepTheGoodCopy) {
     route("/broken", {{"status", 500}, {"body", "oops"}});
     route("/to-gone", {{"redirect", "/gone"}});
     route("/page", {{"body", "<!DOCTYPE html><html><body>hi</body></html>"},
-                                 {"headers", {{"Content-Type", "text/html"}}}});
+                    {"headers", {{"Content-Type", "text/html"}}}});
     route("/empty", {{"body", ""}});
     route("/stall", {{"body_b64", b64(PLAYLIST)}, {"stall_after", 20}});
     route("/short", {{"body_b64", b64(PLAYLIST)}, {"close_early", 20}});
     struct Case {
         const char* path;
-        QString text;  // exact text, or
-        QString part;  // a part of it
+        QString text; // exact text, or
+        QString part; // a part of it
     } cases[] = {
-        {"/gone", QStringLiteral("404 Client Error: Not Found for url: ") + base + QStringLiteral("/gone"), {}},
+        {"/gone",
+         QStringLiteral("404 Client Error: Not Found for url: ") + base + QStringLiteral("/gone"),
+         {}},
         {"/broken",
-         QStringLiteral("500 Server Error: Internal Server Error for url: ") + base + QStringLiteral("/broken"),
+         QStringLiteral("500 Server Error: Internal Server Error for url: ") + base +
+             QStringLiteral("/broken"),
          {}},
         // The final reply's URL, after the redirect.
-        {"/to-gone", QStringLiteral("404 Client Error: Not Found for url: ") + base + QStringLiteral("/gone"),
+        {"/to-gone",
+         QStringLiteral("404 Client Error: Not Found for url: ") + base + QStringLiteral("/gone"),
          {}},
         {"/page", QStringLiteral("The server did not return a playlist"), {}},
         {"/empty", QStringLiteral("The server did not return a playlist"), {}},
@@ -232,8 +236,7 @@ TEST_F(PlaylistWorker, CancelledDownloadsReportNothingAndKeepTheCopy) {
     while (big.size() < 8 * PlaylistFetchThread::CHUNK)
         big += PLAYLIST;
     // A slow body, a silent server, and a download held back by its rate cap.
-    route("/slow", {{"body_b64", b64(big)}, {"chunk_size", 4096},
-                                 {"chunk_delay", 0.05}});
+    route("/slow", {{"body_b64", b64(big)}, {"chunk_size", 4096}, {"chunk_delay", 0.05}});
     route("/silent", {{"no_response", true}});
     route("/fast", {{"body_b64", b64(big)}});
     for (const char* path : {"/slow", "/silent", "/fast"}) {
