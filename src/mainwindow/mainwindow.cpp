@@ -23,7 +23,9 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
     resize(1280, 720);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    _retire_playlist_workers();
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     try {

@@ -7,6 +7,8 @@
 
 #include <QMainWindow>
 #include <nlohmann/json.hpp>
+#include "playlists/playlist_entry.h"
+#include "playlists/playlist_fetch_thread.h"
 
 #include <functional>
 #include <map>
@@ -92,6 +94,87 @@ public:
     std::optional<double> _get_config_number(const std::string& key,
                                              std::optional<double> default_value) const;
     double _get_config_number(const std::string& key, double default_value) const;
+
+    // ---- Playlist fetching, parsing and cache (src/playlists/mainwindow_playlists.cpp) ----
+    // The open playlist as the channel browser's load records it; a background result belongs
+    // to the open playlist only while its URL equals `current_playlist_source`.
+    QString current_playlist_source;
+    std::optional<QString> current_playlist_key;
+    bool xtream_mode = false;
+    // Whether something plays (multiview shown or the main player started); set by playback
+    // control. Unset: nothing can be playing.
+    std::function<bool()> _is_playback_active;
+
+    // Saved playlist entries.
+    QString _playlist_entry_source(const nlohmann::ordered_json& entry) const;
+    PlaylistEpgSettings _playlist_entry_epg_settings(const nlohmann::ordered_json& entry) const;
+
+    // The cache folder: one copy per URL playlist, never one for a local file.
+    QString _playlist_cache_dir() const;
+    std::optional<QString> _playlist_cache_path(const QString& url) const;
+    std::optional<double> _playlist_cache_age(const QString& url) const;
+    bool _playlist_cache_is_fresh(const QString& url) const;
+    qint64 _playlist_cache_size() const;
+    void clear_playlist_cache();
+    // The pruning, made on the GUI thread with a copy of the saved playlists' sources, to be
+    // run on the cache-prune thread; it touches nothing of the window.
+    std::function<void()> _playlist_cache_prune_job() const;
+    // Takes the copy and prunes at once (on the calling thread).
+    void _prune_playlist_cache();
+    // Deletes one cache file and logs it; false (and a log line) when that fails. Any thread.
+    static bool _delete_cache_file(const QString& path, const QString& kind);
+
+    // What each load or refresh did, in the saved entry.
+    void _record_playlist_cache_meta(const std::optional<QString>& name, const QString& url,
+                                     const std::optional<QList<Channel>>& channels);
+    void _note_playlist_cache_error(const std::optional<QString>& name, const QString& error);
+    QString _playlist_error_summary(const QString& error) const;
+
+    // Every started worker, foreground and background, until its thread has ended.
+    std::set<PlaylistFetchThread*> _playlist_workers;
+    // Foreground loads are numbered; only the latest one may replace the open playlist.
+    quint64 _playlist_load_generation = 0;
+    std::map<const PlaylistFetchThread*, quint64> _playlist_worker_generation;
+    // The result last handed on as the open playlist (what the channel browser would load).
+    std::optional<PlaylistFetchResult> _last_loaded_playlist;
+    PlaylistFetchThread* _start_playlist_worker(const QString& url,
+                                                const std::optional<QString>& name,
+                                                const PlaylistWorkerOptions& options = {});
+    // `worker` is the reporting worker (the signal's sender when absent).
+    void _on_playlist_ready(const PlaylistFetchResult& result,
+                            PlaylistFetchThread* worker = nullptr);
+    void _on_playlist_error(const WorkerError& error, PlaylistFetchThread* worker = nullptr);
+    void _on_playlist_worker_finished(PlaylistFetchThread* worker);
+    void _apply_refresh_keeping_place(const QString& data, const QString& url,
+                                      const std::optional<QString>& name,
+                                      const QList<Channel>& channels);
+    // Cancels every worker, waits up to 100 ms each, and lets the rest end on their own.
+    void _retire_playlist_workers();
+
+    // Opening and refreshing.
+    void load_playlist_from_url(const QString& url, const std::optional<QString>& name = {});
+    void load_playlist_from_file(const QString& path, const std::optional<QString>& name = {});
+    PlaylistFetchThread* _start_playlist_refresh(const QString& url,
+                                                 const std::optional<QString>& name = {},
+                                                 bool silent = false, bool user_initiated = false);
+    void reload_current_playlist();
+    void cancel_playlist_refresh();
+
+    // The background download cap while something plays.
+    static constexpr int REFRESH_RATE_INTERVAL_MS = 5000;
+    QTimer* _refresh_rate_timer = nullptr;
+    qint64 _background_rate_limit() const;
+    qint64 _playlist_refresh_rate_limit() const;
+    void _update_playlist_refresh_rate_limits();
+    void _ensure_refresh_rate_timer();
+
+Q_SIGNALS:
+    // A playlist result handed on as the open playlist; `in_place` for a background refresh.
+    void playlistDataLoaded(const PlaylistFetchResult& result, bool in_place);
+    // A load or refresh failed (reported after its message box, if any).
+    void playlistLoadFailed(const WorkerError& error, bool background);
+
+public:
 
     // ---- Favorites, watch later, recents and history (src/library/mainwindow_library.cpp) ----
     nlohmann::ordered_json history = nlohmann::ordered_json::array();

@@ -512,9 +512,12 @@ Response get(const Request& req, const ChunkFn& on_chunk) {
             ErrorKind::Timeout,
             QStringLiteral("Read timed out (read timeout=%1s)").arg(fmt_seconds(t.read_timeout)),
             resp.status);
-    if (t.status_failed)
-        throw HttpError(ErrorKind::HttpStatus, scrub(status_text(resp.status, resp.reason)),
-                        resp.status);
+    if (t.status_failed) {
+        HttpError e(ErrorKind::HttpStatus, scrub(status_text(resp.status, resp.reason)),
+                    resp.status);
+        e.set_url(scrub(resp.url.isEmpty() ? req.url : resp.url));
+        throw e;
+    }
     if (t.too_large)
         throw HttpError(ErrorKind::TooLarge,
                         QStringLiteral("Response body larger than %1 bytes").arg(req.max_bytes),
@@ -561,9 +564,12 @@ Response get(const Request& req, const ChunkFn& on_chunk) {
         }
         throw HttpError(kind, scrub(message), resp.status);
     }
-    if (req.fail_on_status && resp.status >= 400)
-        throw HttpError(ErrorKind::HttpStatus, scrub(status_text(resp.status, resp.reason)),
-                        resp.status);
+    if (req.fail_on_status && resp.status >= 400) {
+        HttpError e(ErrorKind::HttpStatus, scrub(status_text(resp.status, resp.reason)),
+                    resp.status);
+        e.set_url(scrub(resp.url.isEmpty() ? req.url : resp.url));
+        throw e;
+    }
     return resp;
 }
 

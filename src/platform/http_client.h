@@ -85,10 +85,14 @@ public:
     QString type_name() const;
     // Timeout, Connection, Tls and Proxy: the request never got a whole reply through.
     bool is_connection_failure() const;
+    // For a status failure: the final URL after redirects, credentials masked.
+    QString url() const { return url_; }
+    void set_url(const QString& url) { url_ = url; }
 
 private:
     ErrorKind kind_;
     long status_;
+    QString url_;
 };
 
 // Receives each piece of the body (never empty). Exceptions thrown here end the transfer and

@@ -3,6 +3,8 @@
 // size, and the pruning decisions. The folder, the time and the saved playlists' sources are
 // passed in; nothing here reads the configuration.
 
+#include "app/constants.h" // PLAYLIST_CACHE_MAX_AGE_DAYS, PLAYLIST_CACHE_MAX_TOTAL_BYTES
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -10,8 +12,6 @@
 #include <optional>
 #include <vector>
 
-inline constexpr int PLAYLIST_CACHE_MAX_AGE_DAYS = 7;
-inline constexpr qint64 PLAYLIST_CACHE_MAX_TOTAL_BYTES = 2147483648LL; // 2 GiB
 inline constexpr double PLAYLIST_CACHE_TEMP_MAX_AGE_SECONDS = 3600;    // abandoned download
 
 // First 16 lower-case hex digits of the SHA-1 of the URL's UTF-8 bytes (a null URL hashes as

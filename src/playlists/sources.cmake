@@ -12,6 +12,11 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/download_pacer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/playlist_cache.h
     ${CMAKE_CURRENT_LIST_DIR}/playlist_cache.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/playlist_entry.h
+    ${CMAKE_CURRENT_LIST_DIR}/playlist_entry.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/playlist_fetch_thread.h
+    ${CMAKE_CURRENT_LIST_DIR}/playlist_fetch_thread.cpp
 )
 list(APPEND DANETH_UI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_playlists.cpp
 )

@@ -1,0 +1,480 @@
+// The main window's side of playlists: the cache folder, the bookkeeping in saved entries, the
+// fetch workers it starts and their reports, cache-first opening with background refreshes,
+// and the background download cap while something plays.
+#include "mainwindow/mainwindow.h"
+
+#include "app/constants.h"
+#include "app/debug.h"
+#include "app/pysem.h"
+#include "dialogs/prompter.h"
+#include "platform/fsutil.h"
+#include "playlists/playlist_cache.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+#include <algorithm>
+#include <vector>
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+double now_seconds() {
+    return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+}
+
+QString name_or_url(const std::optional<QString>& name, const QString& url) {
+    return name && !name->isEmpty() ? *name : url;
+}
+
+QString error_text(const std::exception& e) {
+    return QString::fromUtf8(e.what());
+}
+
+// The first `n` characters (code points) of `s`.
+QString first_code_points(const QString& s, qsizetype n) {
+    qsizetype i = 0;
+    for (qsizetype count = 0; i < s.size() && count < n; ++count)
+        i += (s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate()) ? 2 : 1;
+    return s.first(i);
+}
+
+std::vector<PlaylistFetchThread*> snapshot(const std::set<PlaylistFetchThread*>& workers) {
+    return {workers.begin(), workers.end()};
+}
+
+// The pruning of one cache folder against the saved playlists' sources, off the GUI thread.
+void prune_playlist_cache_folder(const QString& folder, const QStringList& sources) {
+    if (!QFileInfo(folder).isDir())
+        return;
+    try {
+        const QSet<QString> owned = playlist_cache_owned_keys(sources, is_local_file);
+        const double now = now_seconds();
+        prune_playlist_cache_entries(
+            list_cache_folder(folder), owned, now, [](const CacheFolderEntry& e) {
+                return MainWindow::_delete_cache_file(e.path, QStringLiteral("playlist"));
+            });
+    } catch (const std::exception& e) {
+        debug_print(QStringLiteral("[CACHE] Playlist cache prune failed: ") + error_text(e));
+    }
+}
+
+} // namespace
+
+// ---- Saved playlist entries ----
+
+QString MainWindow::_playlist_entry_source(const json& entry) const {
+    return playlist_entry_source(entry);
+}
+
+PlaylistEpgSettings MainWindow::_playlist_entry_epg_settings(const json& entry) const {
+    return playlist_entry_epg_settings(entry);
+}
+
+// ---- Cache folder ----
+
+QString MainWindow::_playlist_cache_dir() const {
+    return QDir(config_dir).filePath(QStringLiteral("playlist_cache"));
+}
+
+std::optional<QString> MainWindow::_playlist_cache_path(const QString& url) const {
+    if (url.isEmpty() || is_local_file(url))
+        return std::nullopt;
+    return QDir(_playlist_cache_dir()).filePath(playlist_cache_file_name(url));
+}
+
+std::optional<double> MainWindow::_playlist_cache_age(const QString& url) const {
+    const auto path = _playlist_cache_path(url);
+    if (!path)
+        return std::nullopt;
+    return playlist_cache_age(*path, now_seconds());
+}
+
+bool MainWindow::_playlist_cache_is_fresh(const QString& url) const {
+    const std::optional<int> interval =
+        _reload_policy_interval_seconds(_get_playlist_reload_policy());
+    return playlist_cache_is_fresh(_playlist_cache_age(url),
+                                   interval ? std::optional<double>(*interval) : std::nullopt);
+}
+
+qint64 MainWindow::_playlist_cache_size() const {
+    return playlist_cache_folder_size(_playlist_cache_dir());
+}
+
+void MainWindow::clear_playlist_cache() {
+    clear_playlist_cache_folder(_playlist_cache_dir());
+}
+
+std::function<void()> MainWindow::_playlist_cache_prune_job() const {
+    // The saved playlists may change on the GUI thread while the pruning runs: it works on
+    // this copy of their sources.
+    QStringList sources;
+    const json saved = _get_config_dict("savedPlaylists");
+    for (const auto& [name, entry] : saved.items())
+        sources << playlist_entry_source(entry);
+    const QString folder = _playlist_cache_dir();
+    return [folder, sources] { prune_playlist_cache_folder(folder, sources); };
+}
+
+void MainWindow::_prune_playlist_cache() {
+    _playlist_cache_prune_job()();
+}
+
+bool MainWindow::_delete_cache_file(const QString& path, const QString& kind) {
+    const QFileInfo info(path);
+    QFile file(path);
+    if (!info.isFile() || !file.remove()) {
+        const QString why = info.exists() ? file.errorString() : QStringLiteral("No such file");
+        debug_print(QStringLiteral("[CACHE] Could not remove %1: %2").arg(path, why));
+        return false;
+    }
+    debug_print(QStringLiteral("[CACHE] Removed %1 cache %2 (%3 B)")
+                    .arg(kind, info.fileName(), QString::number(info.size())));
+    return true;
+}
+
+// ---- Bookkeeping in the saved entry ----
+
+void MainWindow::_record_playlist_cache_meta(const std::optional<QString>& name, const QString& url,
+                                             const std::optional<QList<Channel>>& channels) {
+    if (!name || name->isEmpty())
+        return;
+    try {
+        json saved = _get_config_dict("savedPlaylists");
+        const std::string key = name->toStdString();
+        const auto it = saved.find(key);
+        if (it == saved.end() || !it->is_object())
+            return;
+        const auto path = _playlist_cache_path(url);
+        if (!path || !QFileInfo(*path).isFile())
+            return;
+        json& entry = *it;
+        entry["cache_size"] = QFileInfo(*path).size();
+        entry["cache_channels"] = channels ? channels->size() : 0;
+        entry["cache_last_update"] = QDateTime::currentDateTime()
+                                         .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                         .toStdString();
+        entry["cache_last_error"] = "";
+        _update_config_value("savedPlaylists", std::move(saved));
+    } catch (const std::exception& e) {
+        debug_print(QStringLiteral("[PLAYLIST] Could not record cache metadata: ") + error_text(e));
+    }
+}
+
+void MainWindow::_note_playlist_cache_error(const std::optional<QString>& name,
+                                            const QString& error) {
+    if (!name || name->isEmpty())
+        return;
+    try {
+        json saved = _get_config_dict("savedPlaylists");
+        const auto it = saved.find(name->toStdString());
+        if (it == saved.end() || !it->is_object())
+            return;
+        (*it)["cache_last_error"] = first_code_points(error, 300).toStdString();
+        _update_config_value("savedPlaylists", std::move(saved));
+    } catch (const std::exception& e) {
+        debug_print(QStringLiteral("[PLAYLIST] Could not record cache error: ") + error_text(e));
+    }
+}
+
+QString MainWindow::_playlist_error_summary(const QString& error) const {
+    const QString& text = error;
+    const QString low = text.toLower();
+    auto has = [&](const char* s) { return text.contains(QLatin1String(s)); };
+    auto low_has = [&](const char* s) { return low.contains(QLatin1String(s)); };
+    if (has("404") || low_has("not found"))
+        return tr("Playlist not found on the server");
+    if (has("401") || has("403") || low_has("forbidden") || low_has("unauthorized"))
+        return tr("The server rejected these credentials");
+    if (low_has("timeout") || low_has("timed out"))
+        return tr("The server did not respond");
+    if (low_has("connection") || low_has("resolve") || low_has("name or service"))
+        return tr("Could not reach the server");
+    if (low_has("did not return a playlist"))
+        return tr("The server did not return a playlist");
+    return tr("Could not refresh");
+}
+
+// ---- Workers and their reports ----
+
+PlaylistFetchThread* MainWindow::_start_playlist_worker(const QString& url,
+                                                        const std::optional<QString>& name,
+                                                        const PlaylistWorkerOptions& options) {
+    auto* w = new PlaylistFetchThread(url, name, {}, std::nullopt, std::nullopt, options.local_path,
+                                      options.cache_path, options.background);
+    w->throttled = options.background && options.throttled;
+    if (w->throttled) {
+        w->rate_limit_bps = _playlist_refresh_rate_limit();
+        _ensure_refresh_rate_timer();
+    }
+    if (!options.background)
+        _playlist_worker_generation[w] = ++_playlist_load_generation;
+    connect(
+        w, &PlaylistFetchThread::resultReady, this,
+        [this, w](const PlaylistFetchResult& r) { _on_playlist_ready(r, w); },
+        Qt::QueuedConnection);
+    connect(
+        w, &PlaylistFetchThread::error, this,
+        [this, w](const WorkerError& e) { _on_playlist_error(e, w); }, Qt::QueuedConnection);
+    connect(
+        w, &QThread::finished, this, [this, w] { _on_playlist_worker_finished(w); },
+        Qt::QueuedConnection);
+    _playlist_workers.insert(w);
+    w->start();
+    return w;
+}
+
+namespace {
+// A foreground worker whose load was followed by a newer one.
+bool superseded(const std::map<const PlaylistFetchThread*, quint64>& generations,
+                const PlaylistFetchThread* w, quint64 latest) {
+    if (!w)
+        return false;
+    const auto it = generations.find(w);
+    return it != generations.end() && it->second != latest;
+}
+} // namespace
+
+void MainWindow::_on_playlist_ready(const PlaylistFetchResult& result,
+                                    PlaylistFetchThread* worker) {
+    try {
+        if (!worker)
+            worker = qobject_cast<PlaylistFetchThread*>(sender());
+        const QString label = name_or_url(result.name, result.url);
+        if (!result.background) {
+            if (superseded(_playlist_worker_generation, worker, _playlist_load_generation)) {
+                // The user opened another playlist meanwhile; this older load must not
+                // replace it.
+                debug_print(
+                    QStringLiteral("[PLAYLIST] load of '%1' superseded by a later one").arg(label));
+                _record_playlist_cache_meta(result.name, result.url, result.channels);
+                return;
+            }
+            _last_loaded_playlist = result;
+            Q_EMIT playlistDataLoaded(result, false);
+            _record_playlist_cache_meta(result.name, result.url, result.channels);
+            return;
+        }
+        _record_playlist_cache_meta(result.name, result.url, result.channels);
+        const bool still_current = result.url == current_playlist_source && !xtream_mode;
+        if (still_current) {
+            debug_print(
+                QStringLiteral("[PLAYLIST] background refresh applied for '%1'").arg(label));
+            _apply_refresh_keeping_place(QString(), result.url, result.name, result.channels);
+        } else {
+            debug_print(QStringLiteral("[PLAYLIST] refresh cached only; '%1' is no longer open")
+                            .arg(label));
+        }
+    } catch (const std::exception& e) {
+        debug_print(QStringLiteral("[PLAYLIST] Could not apply playlist result: ") + error_text(e));
+    }
+}
+
+void MainWindow::_on_playlist_error(const WorkerError& error, PlaylistFetchThread* worker) {
+    try {
+        if (!worker)
+            worker = qobject_cast<PlaylistFetchThread*>(sender());
+        const bool background = worker ? worker->background : false;
+        const std::optional<QString> name = worker ? worker->name : std::nullopt;
+        if (background) {
+            debug_print(QStringLiteral("[PLAYLIST] background refresh failed for '%1': %2")
+                            .arg(name.value_or(QString()), error.text()));
+            _note_playlist_cache_error(name, error.text());
+            Q_EMIT playlistLoadFailed(error, true);
+            return;
+        }
+        _note_playlist_cache_error(name, error.text());
+        if (superseded(_playlist_worker_generation, worker, _playlist_load_generation)) {
+            debug_print(QStringLiteral("[PLAYLIST] superseded load failed: ") + error.text());
+            return;
+        }
+        prompter().warning(this, QStringLiteral("Error"),
+                           tr("Failed to download playlist:") + u'\n' + error.text());
+        Q_EMIT playlistLoadFailed(error, false);
+    } catch (const std::exception& e) {
+        debug_print(QStringLiteral("[PLAYLIST] Could not report playlist error: ") + error_text(e));
+    }
+}
+
+void MainWindow::_on_playlist_worker_finished(PlaylistFetchThread* worker) {
+    _playlist_workers.erase(worker);
+    _playlist_worker_generation.erase(worker);
+    worker->deleteLater(); // its thread has ended (the destructor waits out the very end)
+}
+
+void MainWindow::_apply_refresh_keeping_place(const QString& data, const QString& url,
+                                              const std::optional<QString>& name,
+                                              const QList<Channel>& channels) {
+    Q_UNUSED(data);
+    PlaylistFetchResult applied;
+    applied.channels = channels;
+    applied.url = url;
+    applied.name = name;
+    applied.from_cache = false;
+    applied.background = true;
+    _last_loaded_playlist = applied;
+    Q_EMIT playlistDataLoaded(applied, true);
+}
+
+void MainWindow::_retire_playlist_workers() {
+    for (PlaylistFetchThread* w : snapshot(_playlist_workers)) {
+        disconnect(w, nullptr, this, nullptr);
+        retire_thread_worker(w, 100);
+    }
+    _playlist_workers.clear();
+    _playlist_worker_generation.clear();
+}
+
+// ---- Opening and refreshing ----
+
+void MainWindow::load_playlist_from_url(const QString& url, const std::optional<QString>& name) {
+    debug_print(QStringLiteral("[PLAYLIST] load_playlist_from_url called with url='%1' name='%2'")
+                    .arg(url, name.value_or(QString())));
+    // A history entry may be a playlist file: it is read as a file, not downloaded.
+    if (is_local_file(url)) {
+        load_playlist_from_file(url, name);
+        return;
+    }
+    const std::optional<QString> cache_path = _playlist_cache_path(url);
+    const QString overlay = tr("Loading playlist...");
+    if (cache_path && QFileInfo(*cache_path).isFile()) {
+        const bool fresh = _playlist_cache_is_fresh(url);
+        debug_print(QStringLiteral("[PLAYLIST] cache hit for '%1' fresh=%2")
+                        .arg(name_or_url(name, url),
+                             fresh ? QStringLiteral("True") : QStringLiteral("False")));
+        PlaylistWorkerOptions read_copy;
+        read_copy.local_path = cache_path;
+        read_copy.overlay = overlay;
+        _start_playlist_worker(url, name, read_copy);
+        if (!fresh)
+            _start_playlist_refresh(url, name, true);
+        return;
+    }
+    PlaylistWorkerOptions download;
+    download.cache_path = cache_path;
+    download.overlay = overlay;
+    _start_playlist_worker(url, name, download);
+}
+
+void MainWindow::load_playlist_from_file(const QString& path, const std::optional<QString>& name) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        prompter().warning(this, QStringLiteral("Error"),
+                           tr("Failed to read playlist file:") + u'\n' + path);
+        return;
+    }
+    QString file_name;
+    if (name && !name->isEmpty())
+        file_name = *name;
+    else if (!file_stem(info.fileName()).isEmpty())
+        file_name = file_stem(info.fileName());
+    else
+        file_name = info.fileName();
+    PlaylistWorkerOptions read_file;
+    read_file.local_path = path;
+    read_file.overlay = tr("Loading playlist...");
+    _start_playlist_worker(path, file_name, read_file);
+}
+
+PlaylistFetchThread* MainWindow::_start_playlist_refresh(const QString& url,
+                                                         const std::optional<QString>& name,
+                                                         bool silent, bool user_initiated) {
+    Q_UNUSED(silent); // marks the header busy once the header strip exists
+    const std::optional<QString> cache_path = _playlist_cache_path(url);
+    if (!cache_path)
+        return nullptr;
+    for (PlaylistFetchThread* w : snapshot(_playlist_workers)) {
+        if (w->background && w->url == url && !w->_cancelled.load()) {
+            debug_print(QStringLiteral("[PLAYLIST] refresh already running for '%1'")
+                            .arg(name_or_url(name, url)));
+            return nullptr;
+        }
+    }
+    PlaylistWorkerOptions refresh;
+    refresh.cache_path = cache_path;
+    refresh.background = true;
+    refresh.throttled = !user_initiated;
+    return _start_playlist_worker(url, name, refresh);
+}
+
+void MainWindow::reload_current_playlist() {
+    const QString url = current_playlist_source;
+    if (xtream_mode || url.isEmpty() || is_local_file(url))
+        return;
+    std::optional<QString> name = current_playlist_key;
+    if (name && !_get_config_dict("savedPlaylists").contains(name->toStdString()))
+        name.reset(); // renamed or removed meanwhile: default network settings, no bookkeeping
+    _start_playlist_refresh(url, name, false, true);
+}
+
+void MainWindow::cancel_playlist_refresh() {
+    int stopped = 0;
+    for (PlaylistFetchThread* w : snapshot(_playlist_workers)) {
+        try {
+            if (w->background && w->url == current_playlist_source) {
+                w->cancel();
+                ++stopped;
+            }
+        } catch (const std::exception&) {
+        }
+    }
+    debug_print(QStringLiteral("[PLAYLIST] refresh cancelled (%1 worker(s))").arg(stopped));
+}
+
+// ---- Background download cap ----
+
+qint64 MainWindow::_background_rate_limit() const {
+    const json value = config::lookup(config, "backgroundRateBps");
+    const std::optional<long long> n = value.is_null() ? std::nullopt : py_int_of(value);
+    if (!n)
+        return PLAYLIST_BACKGROUND_RATE_BPS;
+    for (const auto& [bps, label] : BACKGROUND_RATE_CHOICES)
+        if (bps == *n)
+            return bps;
+    return PLAYLIST_BACKGROUND_RATE_BPS;
+}
+
+qint64 MainWindow::_playlist_refresh_rate_limit() const {
+    try {
+        if (_is_playback_active && _is_playback_active())
+            return _background_rate_limit();
+    } catch (...) {
+        return _background_rate_limit();
+    }
+    return 0;
+}
+
+void MainWindow::_update_playlist_refresh_rate_limits() {
+    try {
+        std::vector<PlaylistFetchThread*> background;
+        for (PlaylistFetchThread* w : snapshot(_playlist_workers))
+            if (w->background)
+                background.push_back(w);
+        if (background.empty()) {
+            if (_refresh_rate_timer)
+                _refresh_rate_timer->stop();
+            return;
+        }
+        const qint64 cap = _playlist_refresh_rate_limit();
+        for (PlaylistFetchThread* w : background)
+            if (w->throttled)
+                w->rate_limit_bps = cap;
+    } catch (const std::exception& e) {
+        debug_print(QStringLiteral("[PLAYLIST] Could not update refresh rate limit: ") +
+                    error_text(e));
+    }
+}
+
+void MainWindow::_ensure_refresh_rate_timer() {
+    if (!_refresh_rate_timer) {
+        _refresh_rate_timer = new QTimer(this);
+        _refresh_rate_timer->setInterval(REFRESH_RATE_INTERVAL_MS);
+        connect(_refresh_rate_timer, &QTimer::timeout, this,
+                &MainWindow::_update_playlist_refresh_rate_limits);
+    }
+    if (!_refresh_rate_timer->isActive())
+        _refresh_rate_timer->start();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// A saved playlist as stored under its name in `savedPlaylists`: an object with its source,
+// guide settings, network overrides and cache and guide status, or (older files) the URL as
+// plain text. Readers take the source and guide settings through these two functions.
+
+#include <QString>
+#include <nlohmann/json.hpp>
+
+// The source (a URL or a file path): a legacy text entry as it is; otherwise the first of
+// `value`, `url`, `path` that is non-empty text; empty when there is none.
+QString playlist_entry_source(const nlohmann::ordered_json& entry);
+
+struct PlaylistEpgSettings {
+    QString url;      // `epg_url` without surrounding white space
+    bool auto_detect; // `epg_auto`; true when missing
+    long long offset; // `epg_offset` in whole hours
+    bool operator==(const PlaylistEpgSettings&) const = default;
+};
+// (empty, true, 0) for an entry that is not an object. A hand-edited guide URL that is not text
+// counts as empty, and an offset that does not convert to a whole number as 0.
+PlaylistEpgSettings playlist_entry_epg_settings(const nlohmann::ordered_json& entry);
+
+// Whether a playlist source names an existing regular file (taken as a path); false for empty
+// text and when the test itself fails.
+bool is_local_file(const QString& source);

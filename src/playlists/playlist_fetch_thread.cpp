@@ -1,0 +1,236 @@
+#include "playlists/playlist_fetch_thread.h"
+
+#include "app/debug.h"
+#include "platform/fsutil.h"
+#include "platform/http_client.h"
+#include "playlists/download_pacer.h"
+#include "playlists/playlist_cache.h"
+#include "playlists/playlist_file.h"
+#include "playlists/playlist_parse.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+// Thrown from the chunk receiver to end a transfer the owner cancelled.
+struct DownloadStopped {};
+
+double monotonic_seconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void sleep_seconds(double s) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(s));
+}
+
+void pause_between_slices() {
+    QThread::msleep(1);
+}
+
+void remove_quietly(const QString& path) {
+    try {
+        QFile::remove(path);
+    } catch (...) {
+    }
+}
+
+QByteArray read_whole_file(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw fsutil::OsError(QStringLiteral("cannot read '%1': %2").arg(path, f.errorString()));
+    QByteArray data = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw fsutil::OsError(QStringLiteral("cannot read '%1': %2").arg(path, f.errorString()));
+    return data;
+}
+
+void write_whole_file(const QString& path, const QByteArray& data) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(data) != data.size() ||
+        !f.flush())
+        throw fsutil::OsError(QStringLiteral("cannot write '%1': %2").arg(path, f.errorString()));
+}
+
+} // namespace
+
+PlaylistFetchThread::PlaylistFetchThread(const QString& url, const std::optional<QString>& name,
+                                         PlaylistFetchTimeout timeout,
+                                         const std::optional<Headers>& headers,
+                                         const Proxies& proxies,
+                                         const std::optional<QString>& local_path,
+                                         const std::optional<QString>& cache_path, bool background)
+    : url(url), name(name), timeout(timeout), headers(headers.value_or(Headers{})),
+      proxies(proxies),
+      local_path(local_path && !local_path->isEmpty() ? local_path : std::nullopt),
+      cache_path(cache_path && !cache_path->isEmpty() ? cache_path : std::nullopt),
+      background(background) {}
+
+QString PlaylistFetchThread::_temp_path() const {
+    // The object's address is unique among live workers, so two downloads of one URL never
+    // share a temporary.
+    return playlist_download_temp_path(cache_path.value_or(QString()),
+                                       static_cast<quint64>(reinterpret_cast<quintptr>(this)));
+}
+
+QString PlaylistFetchThread::_read_text(const QString& path) {
+    QString err;
+    auto text = read_playlist_file(path, _cancelled, pause_between_slices, &err, READ_SLICE);
+    if (!text)
+        throw fsutil::OsError(err);
+    return *text;
+}
+
+QString PlaylistFetchThread::_decode(const QByteArray& raw) {
+    _utf8_valid = false;
+    // A charset only assumed from a text/* media type comes after UTF-8; knowing that the
+    // bytes were valid UTF-8 spares rewriting them for the cached copy.
+    if (_charset.assumed) {
+        if (auto text = decode_with_charset(raw, QStringLiteral("utf-8"))) {
+            _utf8_valid = true;
+            return *text;
+        }
+    }
+    return decode_playlist_reply(raw, _charset);
+}
+
+bool PlaylistFetchThread::_already_utf8() const {
+    return charset_is_utf8(_charset.name) || (_charset.assumed && _utf8_valid);
+}
+
+QList<Channel> PlaylistFetchThread::_parse(const QString& text) {
+    return parse_m3u_sliced(text, _cancelled, pause_between_slices, PARSE_SLICE);
+}
+
+bool PlaylistFetchThread::_throttled_download(const QString& tmp_path) {
+    const auto ua = headers.find(QStringLiteral("User-Agent"));
+    debug_print(QStringLiteral("[PLAYLIST] GET ") + url + QStringLiteral(" user_agent=") +
+                (ua == headers.end() ? QString() : ua->second) + QStringLiteral(" proxied=") +
+                (proxies && !proxies->empty() ? QStringLiteral("True") : QStringLiteral("False")));
+
+    http::Request req;
+    req.url = url;
+    for (const auto& [k, v] : headers)
+        req.headers.emplace_back(k, v);
+    req.proxies = proxies;
+    req.timeout = timeout.read;
+    req.connect_timeout = timeout.connect;
+    req.chunk_size = static_cast<std::size_t>(CHUNK);
+    req.max_redirects = MAX_REDIRECTS;
+    req.cancel_flag = &_cancelled; // also ends a wait for a silent server
+
+    QFile file(tmp_path);
+    auto open_file = [&] {
+        if (!file.isOpen() && !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw fsutil::OsError(
+                QStringLiteral("cannot write '%1': %2").arg(tmp_path, file.errorString()));
+    };
+    std::optional<DownloadPacer> pacer;
+    try {
+        const http::Response resp = http::get(req, [&](QByteArrayView chunk) {
+            if (!pacer) // the reply's status was accepted: its first window opens
+                pacer.emplace(rate_limit_bps.load(), monotonic_seconds, sleep_seconds);
+            open_file();
+            if (_cancelled.load())
+                throw DownloadStopped{};
+            if (file.write(chunk.data(), chunk.size()) != chunk.size())
+                throw fsutil::OsError(
+                    QStringLiteral("cannot write '%1': %2").arg(tmp_path, file.errorString()));
+            if (!pacer->after_chunk(chunk.size(), rate_limit_bps.load(), _cancelled))
+                throw DownloadStopped{};
+        });
+        _charset = reply_charset(resp.content_type());
+        open_file(); // an empty body gives an empty file
+        if (!file.flush())
+            throw fsutil::OsError(
+                QStringLiteral("cannot write '%1': %2").arg(tmp_path, file.errorString()));
+        file.close();
+        return true;
+    } catch (const DownloadStopped&) {
+        return false;
+    } catch (const http::HttpError& e) {
+        if (e.kind() == http::ErrorKind::Cancelled)
+            return false;
+        if (e.kind() == http::ErrorKind::HttpStatus)
+            throw http::HttpError(e.kind(),
+                                  e.message() + QStringLiteral(" for url: ") +
+                                      redact(e.url().isEmpty() ? url : e.url()),
+                                  e.status());
+        throw;
+    }
+}
+
+bool PlaylistFetchThread::_run_url_road(QList<Channel>& channels) {
+    if (!cache_path)
+        throw std::runtime_error("playlist download requires a cache path");
+    const QString folder = QFileInfo(*cache_path).absolutePath();
+    if (!QDir().mkpath(folder))
+        throw fsutil::OsError(QStringLiteral("cannot create folder '%1'").arg(folder));
+    const QString tmp = _temp_path();
+    try {
+        if (!_throttled_download(tmp)) {
+            remove_quietly(tmp);
+            return false;
+        }
+        QString text;
+        {
+            const QByteArray raw = read_whole_file(tmp);
+            text = _decode(raw);
+        }
+        if (_cancelled.load()) {
+            remove_quietly(tmp);
+            return false;
+        }
+        channels = _parse(text);
+        if (_cancelled.load()) {
+            remove_quietly(tmp);
+            return false;
+        }
+        if (!looks_like_playlist(text, channels))
+            throw std::runtime_error("The server did not return a playlist");
+        if (!_already_utf8())
+            write_whole_file(tmp, text.toUtf8());
+        // Until this move succeeds the previous cached copy stays as it was.
+        fsutil::atomic_replace(tmp, *cache_path);
+    } catch (...) {
+        remove_quietly(tmp);
+        throw;
+    }
+    return true;
+}
+
+void PlaylistFetchThread::run() {
+    try {
+        PlaylistFetchResult result;
+        result.url = url;
+        result.name = name;
+        result.background = background;
+        if (local_path) {
+            const QString text = _read_text(*local_path);
+            if (_cancelled.load())
+                return;
+            result.channels = _parse(text);
+            if (_cancelled.load())
+                return; // a parse cut short is never reported
+            result.from_cache = true;
+        } else {
+            if (!_run_url_road(result.channels))
+                return;
+            result.from_cache = false;
+        }
+        emit resultReady(result);
+    } catch (...) {
+        if (_cancelled.load())
+            return;
+        const WorkerError err = current_worker_error();
+        try {
+            emit error(err);
+        } catch (...) {
+        }
+    }
+}
