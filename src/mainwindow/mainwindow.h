@@ -99,8 +99,6 @@ public:
     // The open playlist as the channel browser's load records it; a background result belongs
     // to the open playlist only while its URL equals `current_playlist_source`.
     QString current_playlist_source;
-    std::optional<QString> current_playlist_key;
-    bool xtream_mode = false;
     // Whether something plays (multiview shown or the main player started); set by playback
     // control. Unset: nothing can be playing.
     std::function<bool()> _is_playback_active;

@@ -203,8 +203,18 @@ QString MainWindow::_playlist_error_summary(const QString& error) const {
 PlaylistFetchThread* MainWindow::_start_playlist_worker(const QString& url,
                                                         const std::optional<QString>& name,
                                                         const PlaylistWorkerOptions& options) {
-    auto* w = new PlaylistFetchThread(url, name, {}, std::nullopt, std::nullopt, options.local_path,
-                                      options.cache_path, options.background);
+    // The worker gets copies of the entry's headers and proxies, resolved here on the GUI thread.
+    nlohmann::ordered_json entry = nullptr;
+    if (name && !name->isEmpty()) {
+        const auto saved = _get_config_dict("savedPlaylists");
+        const auto it = saved.find(name->toStdString());
+        if (it != saved.end())
+            entry = *it;
+    }
+    const PlaylistFetchThread::Proxies proxies =
+        entry.is_object() ? _entry_proxies(entry) : PlaylistFetchThread::Proxies();
+    auto* w = new PlaylistFetchThread(url, name, {}, _build_playlist_headers(entry), proxies,
+                                      options.local_path, options.cache_path, options.background);
     w->throttled = options.background && options.throttled;
     if (w->throttled) {
         w->rate_limit_bps = _playlist_refresh_rate_limit();

@@ -1,3 +1,4 @@
+#include "app/constants.h"
 // The window's playlist road against the loopback server: cache-first opening of saved URL
 // playlists with background refreshes, what each load records in its saved entry, the cache
 // folder's methods and pruning, the refresh limits and the background download cap.
@@ -167,6 +168,41 @@ TEST_F(WindowPlaylists, SavedUrlPlaylistDownloadsCachesAndReopensFromCache) {
     ASSERT_NE(in_place, loads.loaded.end());
     EXPECT_EQ(in_place->first.channels.size(), 4);
     EXPECT_EQ(entry(QStringLiteral("Mine"))["cache_channels"], 4);
+}
+
+TEST_F(WindowPlaylists, DownloadsCarryTheEntrysUserAgentAndProxy) {
+    route("/net.m3u", {{"body_b64", b64(PLAYLIST)}});
+    const QString url = server().url(QStringLiteral("/net.m3u"));
+    TestHttpServer::Options opt;
+    opt.proxy = true;
+    opt.proxy_auth = QStringLiteral("pu:p@ss");
+    TestHttpServer proxy(opt);
+    json saved_proxies = json::object();
+    saved_proxies["office"] = {{"type", "http"}, {"host", "127.0.0.1"}, {"port", proxy.port()},
+                               {"username", "pu"}, {"password", "p@ss"}};
+    w->_update_config_value("savedProxies", saved_proxies);
+    save_playlist(QStringLiteral("Net"), {{"mode", "url"},
+                                          {"value", url.toStdString()},
+                                          {"userAgent", {{"enabled", true}, {"value", "Box/2"}}},
+                                          {"proxy", {{"enabled", true}, {"name", "office"}}}});
+    w->load_playlist_from_url(url, QStringLiteral("Net"));
+    ASSERT_TRUE(wait_idle());
+    ASSERT_EQ(loads.loaded.size(), 1u);
+    const auto log = proxy.requests();
+    ASSERT_FALSE(log.empty());
+    const json& last = log.back();
+    EXPECT_EQ(last["target"], url.toStdString());
+    EXPECT_EQ(last["headers"]["User-Agent"], "Box/2");
+    EXPECT_EQ(last["headers"]["Proxy-Authorization"], "Basic cHU6cEBzcw==");
+
+    // Without a name there is no entry: the default user agent, no proxy.
+    route("/net2.m3u", {{"body_b64", b64(PLAYLIST)}});
+    server().clear_requests();
+    w->load_playlist_from_url(server().url(QStringLiteral("/net2.m3u")));
+    ASSERT_TRUE(wait_idle());
+    const auto direct = server().requests();
+    ASSERT_FALSE(direct.empty());
+    EXPECT_EQ(direct.back()["headers"]["User-Agent"], DEFAULT_PLAYLIST_USER_AGENT.toStdString());
 }
 
 TEST_F(WindowPlaylists, AnOlderSlowerLoadNeverReplacesTheLatest) {
