@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -369,4 +370,69 @@ TEST_F(MainWindowGuide, ClosingWithDownloadsRunningIsSafe) {
     while (!deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_FALSE(QFileInfo::exists(dest));
+}
+
+TEST_F(MainWindowGuide, ReplacedGuideDropsTheIndexAndAnOlderSidecarIsRefused) {
+    auto w = window();
+    const QString url = qs("http://g/cached.xml");
+    const QString xml = epg_cache_xml_path(w->config_dir, url);
+    QDir().mkpath(QFileInfo(xml).path());
+    {
+        QFile f(xml);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(guide_xml("old"));
+    }
+    w->_update_config_value("savedPlaylists",
+                            Json{{"C", Json{{"value", "z"}, {"epg_url", url.toStdString()}}}});
+    w->current_playlist_key = qs("C");
+    // Warm-up finds the cached guide by URL, records its path and builds the index.
+    w->_warm_epg_indices();
+    EXPECT_EQ(saved(*w, "C")["epg_path"], xml.toStdString());
+    ASSERT_TRUE(wait_until([&] { return idle(*w) && w->_epg_indices.contains(qs("playlist::C")); }));
+    ASSERT_TRUE(w->_match_epg_programmes(qs("old Channel 0")));
+
+    // A newer guide replaces the file; its sidecar is now older than the guide.
+    {
+        QFile f(xml);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(guide_xml("new"));
+    }
+    const QString sidecar = epg_index_cache_path(xml);
+    const time_t later = static_cast<time_t>(QDateTime::currentSecsSinceEpoch() + 60);
+    struct timespec g[2] = {{later, 0}, {later, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(xml).constData(), g, 0), 0);
+    struct timespec t[2] = {{1000, 0}, {1000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(sidecar).constData(), t, 0), 0);
+    CaptureStdout();
+    w->_ensure_epg_index_loaded(qs("playlist::C"));
+    const std::string out = GetCapturedStdout();
+    EXPECT_NE(out.find("playlist::C: XML is newer than the loaded index, reparsing"), std::string::npos);
+    EXPECT_NE(out.find("[EPG] Cached index outdated, will reparse"), std::string::npos) << out;
+    EXPECT_FALSE(w->_epg_indices.contains(qs("playlist::C")));
+    EXPECT_EQ(w->_epg_index_queue.running(), 1);
+    // While that build runs, asking again starts nothing more.
+    w->_ensure_epg_index_loaded(qs("playlist::C"));
+    EXPECT_EQ(w->_epg_index_queue.running(), 1);
+    EXPECT_EQ(w->_epg_index_queue.waiting(), 0);
+    ASSERT_TRUE(wait_until([&] { return idle(*w) && w->_epg_indices.contains(qs("playlist::C")); }));
+    EXPECT_TRUE(w->_match_epg_programmes(qs("new Channel 1")));
+    EXPECT_FALSE(w->_match_epg_programmes(qs("old Channel 1")));
+}
+
+TEST_F(MainWindowGuide, IndexResultsInstallUnderTheCap) {
+    auto w = window();
+    const auto result = [](const char* key) {
+        EpgIndexResult r;
+        r.key = qs(key);
+        r.index.set(qs("x"), std::make_shared<const EpgProgrammeList>(EpgProgrammeList{{1, 2, qs("T"), {}}}));
+        return r;
+    };
+    w->_on_epg_index_ready(result(""));
+    EXPECT_TRUE(w->_epg_indices.isEmpty());
+    w->current_playlist_key = qs("A");
+    for (const char* key : {"playlist::A", "playlist::B", "playlist::C"})
+        w->_on_epg_index_ready(result(key));
+    EXPECT_EQ(w->_epg_index_order, (QStringList{qs("playlist::C"), qs("playlist::A")}));
+    EXPECT_TRUE(w->_epg_indices.contains(qs("playlist::A")));
+    EXPECT_FALSE(w->_epg_indices.contains(qs("playlist::B")));
 }
