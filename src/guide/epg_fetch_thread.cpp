@@ -44,8 +44,8 @@ EPGXmlFetchThread::EPGXmlFetchThread(const QString& url, const QString& dest, Ep
       context(context.is_object() && !context.empty() ? std::move(context) : EpgJson::object()),
       timeout(timeout), headers(std::move(headers)), proxies(std::move(proxies)),
       tmp_path(epg_download_temp_path(dest)) {
-    static const int registered = qRegisterMetaType<EpgDownloadResult>() +
-                                  qRegisterMetaType<WorkerError>();
+    static const int registered =
+        qRegisterMetaType<EpgDownloadResult>() + qRegisterMetaType<WorkerError>();
     Q_UNUSED(registered);
 }
 
@@ -80,7 +80,8 @@ bool EPGXmlFetchThread::_looks_like_xmltv(const QString& path) {
 }
 
 qint64 EPGXmlFetchThread::_download(const QString& tmp) {
-    http::Request req{url};
+    http::Request req;
+    req.url = url;
     req.headers = headers;
     req.proxies = proxies;
     req.timeout = timeout;
@@ -102,7 +103,8 @@ qint64 EPGXmlFetchThread::_download(const QString& tmp) {
     const auto open = [&] {
         file.emplace(tmp);
         if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw fsutil::OsError(QStringLiteral("Cannot write %1: %2").arg(tmp, file->errorString()));
+            throw fsutil::OsError(
+                QStringLiteral("Cannot write %1: %2").arg(tmp, file->errorString()));
         pacer.emplace(rate_limit_bps.load(), now, sleep);
     };
     struct Stop {};
@@ -134,7 +136,8 @@ void EPGXmlFetchThread::run() {
     bool tmp_written = false;
     try {
         if (!QDir().mkpath(QFileInfo(dest).path()))
-            throw fsutil::OsError(QStringLiteral("Cannot create folder %1").arg(QFileInfo(dest).path()));
+            throw fsutil::OsError(
+                QStringLiteral("Cannot create folder %1").arg(QFileInfo(dest).path()));
         tmp_written = true;
         const qint64 size = _download(tmp_path);
         if (_cancelled.load() || size < 0) {
@@ -151,9 +154,9 @@ void EPGXmlFetchThread::run() {
             remove_quietly(tmp_path);
             debug_print(QStringLiteral("[EPG] Rejected download of ") + url + QStringLiteral(": ") +
                         check.error);
-            throw std::runtime_error((NOT_A_GUIDE + QStringLiteral(" (") + check.error +
-                                      QStringLiteral(")"))
-                                         .toStdString());
+            throw std::runtime_error(
+                (NOT_A_GUIDE + QStringLiteral(" (") + check.error + QStringLiteral(")"))
+                    .toStdString());
         }
         fsutil::atomic_replace(tmp_path, dest);
         tmp_written = false;

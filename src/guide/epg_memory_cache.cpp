@@ -63,7 +63,8 @@ bool EpgMemoryCache::is_stale(const QString& key, const Log& log) {
     if (!mtime || !(*mtime > it->second))
         return false;
     if (log)
-        log(QStringLiteral("[EPG] ") + key + QStringLiteral(": XML is newer than the loaded index, reparsing"));
+        log(QStringLiteral("[EPG] ") + key +
+            QStringLiteral(": XML is newer than the loaded index, reparsing"));
     indices.remove(key);
     channel_names.remove(key);
     channel_logos.remove(key);

@@ -21,7 +21,7 @@ public:
     QHash<QString, EpgIndex> indices;
     QHash<QString, EpgChannelNames> channel_names;
     QHash<QString, EpgChannelLogos> channel_logos;
-    QStringList order; // least recently used first
+    QStringList order;                                  // least recently used first
     QHash<QString, std::pair<QString, double>> sources; // guide path and its mtime
 
     // Marks `key` most recently used and evicts down to the cap. Returns the evicted keys.

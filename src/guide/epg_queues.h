@@ -17,12 +17,12 @@ struct EpgDownloadRequest {
 class EpgDownloadQueue {
 public:
     enum class Admission {
-        Ignored,      // empty URL
-        Launch,       // a slot is free: start it now (it counts as running from here)
-        Joined,       // the URL is downloading: this source hears that download's end
+        Ignored,       // empty URL
+        Launch,        // a slot is free: start it now (it counts as running from here)
+        Joined,        // the URL is downloading: this source hears that download's end
         JoinedWaiting, // the URL already waits: this source hears its end
-        QueuedFirst,  // waits at the head (the open source)
-        Queued,       // waits at the tail
+        QueuedFirst,   // waits at the head (the open source)
+        Queued,        // waits at the tail
     };
 
     explicit EpgDownloadQueue(int max_running);

@@ -112,19 +112,26 @@ QString json_text(const EpgJson& record, const char* field, const QString& fallb
     return QString::fromStdString(v.dump());
 }
 
-std::optional<QString> current_epg_key(const EpgOpenSource& open) {
-    if (open.xtream_mode) {
-        const bool has_account =
-            open.xtream_account.is_object() && !open.xtream_account.empty();
-        if (has_account && open.xtream_current_kind == QStringLiteral("live"))
-            return epg_source_key(QStringLiteral("xtream"), json_text(open.xtream_account, "name"));
+std::optional<QString> current_epg_key(bool xtream_mode, const EpgJson& xtream_account,
+                                       const QString& xtream_current_kind,
+                                       const QString& current_playlist_key,
+                                       const QString& current_playlist_name) {
+    if (xtream_mode) {
+        const bool has_account = xtream_account.is_object() && !xtream_account.empty();
+        if (has_account && xtream_current_kind == QStringLiteral("live"))
+            return epg_source_key(QStringLiteral("xtream"), json_text(xtream_account, "name"));
         return std::nullopt;
     }
-    if (!open.current_playlist_key.isEmpty())
-        return epg_source_key(QStringLiteral("playlist"), open.current_playlist_key);
-    if (!open.current_playlist_name.isEmpty())
-        return epg_source_key(QStringLiteral("playlist"), open.current_playlist_name);
+    if (!current_playlist_key.isEmpty())
+        return epg_source_key(QStringLiteral("playlist"), current_playlist_key);
+    if (!current_playlist_name.isEmpty())
+        return epg_source_key(QStringLiteral("playlist"), current_playlist_name);
     return std::nullopt;
+}
+
+std::optional<QString> current_epg_key(const EpgOpenSource& open) {
+    return current_epg_key(open.xtream_mode, open.xtream_account, open.xtream_current_kind,
+                           open.current_playlist_key, open.current_playlist_name);
 }
 
 bool epg_context_is_open(const EpgJson& context, const std::optional<QString>& open_key) {
@@ -164,7 +171,8 @@ PlaylistEpgSettings playlist_entry_epg_settings(const EpgJson& entry) {
     if (entry.contains("epg_url") && !entry["epg_url"].is_null()) {
         if (!entry["epg_url"].is_string())
             throw std::invalid_argument("epg_url is not text");
-        s.epg_url = py_strip(QString::fromStdString(entry["epg_url"].get<std::string>())).toString();
+        s.epg_url =
+            py_strip(QString::fromStdString(entry["epg_url"].get<std::string>())).toString();
     }
     if (entry.contains("epg_auto"))
         s.epg_auto = py_truth(entry["epg_auto"]);
@@ -221,9 +229,9 @@ QString account_guide_url(const EpgJson& account) {
     const bool automatic =
         account.is_object() && account.contains("epg_auto") ? py_truth(account["epg_auto"]) : true;
     if (automatic || url.isEmpty())
-        url = compute_autodetect_epg_url(json_text(account, "server"),
-                                         json_text(account, "username"),
-                                         json_text(account, "password"));
+        url =
+            compute_autodetect_epg_url(json_text(account, "server"), json_text(account, "username"),
+                                       json_text(account, "password"));
     return url;
 }
 
@@ -331,8 +339,7 @@ static double naive_seconds(int y, int mo, int d, int h, int mi, int s) {
 
 double epg_naive_local_seconds(double epoch_seconds) {
     const double whole = std::floor(epoch_seconds);
-    const QDateTime local =
-        QDateTime::fromSecsSinceEpoch(static_cast<qint64>(whole)).toLocalTime();
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(static_cast<qint64>(whole)).toLocalTime();
     const QDate d = local.date();
     const QTime t = local.time();
     return naive_seconds(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()) +

@@ -30,6 +30,11 @@ struct EpgOpenSource {
 };
 // The key of the open source, or nullopt (an Xtream account has one only in its live catalogue).
 std::optional<QString> current_epg_key(const EpgOpenSource& open);
+// The same from the window's members, without copying the account record.
+std::optional<QString> current_epg_key(bool xtream_mode, const EpgJson& xtream_account,
+                                       const QString& xtream_current_kind,
+                                       const QString& current_playlist_key,
+                                       const QString& current_playlist_name);
 // Whether the context names the open source.
 bool epg_context_is_open(const EpgJson& context, const std::optional<QString>& open_key);
 

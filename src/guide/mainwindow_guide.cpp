@@ -91,8 +91,8 @@ double MainWindow::_epg_now() const {
 // ---- Source keys ----
 
 std::optional<QString> MainWindow::_current_epg_key() const {
-    return current_epg_key(EpgOpenSource{xtream_mode, xtream_account, xtream_current_kind,
-                                         current_playlist_key, current_playlist_name});
+    return current_epg_key(xtream_mode, xtream_account, xtream_current_kind, current_playlist_key,
+                           current_playlist_name);
 }
 
 bool MainWindow::_is_open_source(const Json& context) const {
@@ -206,7 +206,8 @@ void MainWindow::_auto_update_due_epg(const QString& reason) {
     if (xtream_mode && xtream_account.is_object() && !xtream_account.empty())
         open_account = json_text(xtream_account, "name");
     else
-        open_playlist = !current_playlist_key.isEmpty() ? current_playlist_key : current_playlist_name;
+        open_playlist =
+            !current_playlist_key.isEmpty() ? current_playlist_key : current_playlist_name;
     for (const QString& name :
          epg_sweep_playlist_order(_get_config_dict("savedPlaylists"), open_playlist))
         _auto_update_playlist_epg(name, policy, reason);
@@ -236,8 +237,8 @@ bool MainWindow::_auto_update_playlist_epg(const QString& playlist_name, const Q
     const Json last = entry.contains("epg_last_update") ? entry["epg_last_update"] : Json("");
     if (!_epg_due_for_update(last, policy, url))
         return false;
-    debug_print(QStringLiteral("[EPG] Auto update (") + reason + QStringLiteral(") for playlist '") +
-                playlist_name + QStringLiteral("'"));
+    debug_print(QStringLiteral("[EPG] Auto update (") + reason +
+                QStringLiteral(") for playlist '") + playlist_name + QStringLiteral("'"));
     _start_epg_xml_fetch(url, Json{{"type", "playlist"},
                                    {"name", playlist_name.toStdString()},
                                    {"offset", s.epg_offset}});
@@ -422,15 +423,14 @@ void MainWindow::_pump_epg_download_queue() {
 void MainWindow::_launch_epg_xml_fetch(const QString& epg_url, const Json& context) {
     if (epg_url.isEmpty())
         return;
-    // The source's own user agent and proxy come with the network settings group; until then
-    // every guide download uses the default user agent and the environment's proxy.
-    const Json entry = _entry_for_context(context);
-    Q_UNUSED(entry);
+    // The source's own user agent and proxy (from _entry_for_context) come with the network
+    // settings group; until then every guide download uses the default user agent and the
+    // environment's proxy.
     const QString user_agent = _get_default_playlist_user_agent();
     const EPGXmlFetchThread::Headers headers{{QStringLiteral("User-Agent"), user_agent}};
     const EPGXmlFetchThread::Proxies proxies;
-    debug_print(QStringLiteral("[EPG] Fetch XMLTV url=") + epg_url + QStringLiteral(" user_agent=") +
-                user_agent + QStringLiteral(" proxied=") +
+    debug_print(QStringLiteral("[EPG] Fetch XMLTV url=") + epg_url +
+                QStringLiteral(" user_agent=") + user_agent + QStringLiteral(" proxied=") +
                 (proxies && !proxies->empty() ? QStringLiteral("True") : QStringLiteral("False")));
     const QString folder = _epg_cache_dir();
     if (!QDir().mkpath(folder))
@@ -472,7 +472,8 @@ void MainWindow::_launch_epg_xml_fetch(const QString& epg_url, const Json& conte
                     }
                 }
             });
-    connect(worker, &QThread::finished, this, [this, worker] { _on_epg_download_finished(worker); });
+    connect(worker, &QThread::finished, this,
+            [this, worker] { _on_epg_download_finished(worker); });
     _epg_workers.insert(worker);
     worker->start();
 }
@@ -738,8 +739,8 @@ void MainWindow::_warm_epg_indices() {
             }
         }
         if (!path.isEmpty() && QFileInfo::exists(path))
-            _ensure_epg_index_loaded(epg_source_key(QStringLiteral("playlist"),
-                                                    QString::fromStdString(it.key())));
+            _ensure_epg_index_loaded(
+                epg_source_key(QStringLiteral("playlist"), QString::fromStdString(it.key())));
     }
     for (const Json& acc : _get_xtream_accounts()) {
         const QString name = json_text(acc, "name");
@@ -813,9 +814,8 @@ void MainWindow::_prune_caches_background() {
     std::thread([saved, accounts, folder, clock] {
         pthread_setname_np(pthread_self(), "cache-prune");
         try {
-            const double now = clock ? clock()
-                                     : static_cast<double>(QDateTime::currentMSecsSinceEpoch()) /
-                                           1000.0;
+            const double now =
+                clock ? clock() : static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
             prune_epg_cache(folder, saved, accounts, now,
                             [](const QString& line) { debug_print(line); });
         } catch (const std::exception& e) {

@@ -51,8 +51,9 @@ QByteArray guide_xml(int channels, const char* prefix = "ch") {
                    .toUtf8();
     for (int i = 0; i < channels; ++i)
         for (int h = 0; h < 2; ++h)
-            xml += QStringLiteral("<programme start=\"2099010%1%2000000 +0000\" stop=\"2099010%1%3000000"
-                                  " +0000\" channel=\"%4%5.tv\"><title>Show %5-%1</title></programme>\n")
+            xml += QStringLiteral(
+                       "<programme start=\"2099010%1%2000000 +0000\" stop=\"2099010%1%3000000"
+                       " +0000\" channel=\"%4%5.tv\"><title>Show %5-%1</title></programme>\n")
                        .arg(h + 1)
                        .arg(10)
                        .arg(11)
@@ -78,23 +79,39 @@ TEST(GuideUrl, DerivationTable) {
         const char* expected;
     };
     const Row rows[] = {
-        {"http://h.example:8080/get.php?username=u1&password=p1&type=m3u", {}, {},
+        {"http://h.example:8080/get.php?username=u1&password=p1&type=m3u",
+         {},
+         {},
          "http://h.example:8080/xmltv.php?username=u1&password=p1"},
-        {"HTTP://Host.Example/get.php?username=u1&password=p1#frag", {}, {},
+        {"HTTP://Host.Example/get.php?username=u1&password=p1#frag",
+         {},
+         {},
          "http://Host.Example/xmltv.php?username=u1&password=p1"},
         // Form decoding of the query, then percent-encoding of the credentials.
-        {"http://h/get.php?username=a+b&password=p%26q%3D1", {}, {},
+        {"http://h/get.php?username=a+b&password=p%26q%3D1",
+         {},
+         {},
          "http://h/xmltv.php?username=a%20b&password=p%26q%3D1"},
-        {"http://h:1/", qs("us&er"), qs("pa ss#"), "http://h:1/xmltv.php?username=us%26er&password=pa%20ss%23"},
+        {"http://h:1/", qs("us&er"), qs("pa ss#"),
+         "http://h:1/xmltv.php?username=us%26er&password=pa%20ss%23"},
         // An explicit user name wins over the query's; an empty one does not.
-        {"http://h/get.php?username=q&password=p", qs("acc"), {}, "http://h/xmltv.php?username=acc&password=p"},
-        {"http://h/get.php?username=q&password=p", qs(""), {}, "http://h/xmltv.php?username=q&password=p"},
+        {"http://h/get.php?username=q&password=p",
+         qs("acc"),
+         {},
+         "http://h/xmltv.php?username=acc&password=p"},
+        {"http://h/get.php?username=q&password=p",
+         qs(""),
+         {},
+         "http://h/xmltv.php?username=q&password=p"},
         {"http://h/get.php?username=q", {}, {}, ""},
         {"http://h/get.php?username=&password=p", {}, {}, ""},
         {"/home/me/list.m3u", {}, {}, ""},
         {"file:///list.m3u?username=u&password=p", {}, {}, ""}, // no authority
         {"", qs("u"), qs("p"), ""},
-        {"http://u:pw@h/x?username=a&password=b", {}, {}, "http://u:pw@h/xmltv.php?username=a&password=b"},
+        {"http://u:pw@h/x?username=a&password=b",
+         {},
+         {},
+         "http://u:pw@h/xmltv.php?username=a&password=b"},
     };
     for (const Row& r : rows)
         EXPECT_EQ(compute_autodetect_epg_url(qs(r.source), r.user, r.pass), qs(r.expected))
@@ -148,10 +165,13 @@ TEST(GuideSources, PlaylistEntrySettingsAndGuideUrls) {
     EXPECT_EQ(playlist_entry_epg_settings(Json("http://x")).epg_url, QString());
     EXPECT_EQ(playlist_entry_source(Json("http://x")), qs("http://x"));
     EXPECT_EQ(playlist_entry_source(Json{{"value", ""}, {"path", "/p.m3u"}}), qs("/p.m3u"));
-    EXPECT_EQ(playlist_entry_record(Json("http://x")), (Json{{"mode", "url"}, {"value", "http://x"}}));
+    EXPECT_EQ(playlist_entry_record(Json("http://x")),
+              (Json{{"mode", "url"}, {"value", "http://x"}}));
 
     // Accounts: automatic on derives even with a stored URL; off uses the stored one.
-    Json acc{{"server", "http://s:81"}, {"username", "u"}, {"password", "p"},
+    Json acc{{"server", "http://s:81"},
+             {"username", "u"},
+             {"password", "p"},
              {"epg_url", "http://own/guide.xml"}};
     EXPECT_EQ(account_guide_url(acc), qs("http://s:81/xmltv.php?username=u&password=p"));
     acc["epg_auto"] = false;
@@ -169,9 +189,12 @@ TEST(GuidePolicy, PolicyTable) {
         bool startup;
     };
     const Row rows[] = {
-        {"startup", std::nullopt, 86400, true}, {"6h", 21600000, 21600, true},
-        {"12h", 43200000, 43200, true},         {"24h", 86400000, 86400, true},
-        {"manual", std::nullopt, std::nullopt, false}, {"1h", std::nullopt, std::nullopt, false},
+        {"startup", std::nullopt, 86400, true},
+        {"6h", 21600000, 21600, true},
+        {"12h", 43200000, 43200, true},
+        {"24h", 86400000, 86400, true},
+        {"manual", std::nullopt, std::nullopt, false},
+        {"1h", std::nullopt, std::nullopt, false},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(epg_reload_interval_ms(qs(r.policy)), r.ms) << r.policy;
@@ -213,9 +236,9 @@ TEST(GuidePolicy, DueTestWithAnInjectedClock) {
         {"2024-01-01 00:00:00", "manual", false},
     };
     for (const Row& r : rows)
-        EXPECT_EQ(epg_due_for_update(r.stamp, qs(r.policy), qs("http://g/x.xml"), now, present,
-                                     note),
-                  r.due)
+        EXPECT_EQ(
+            epg_due_for_update(r.stamp, qs(r.policy), qs("http://g/x.xml"), now, present, note),
+            r.due)
             << r.stamp.dump() << " " << r.policy;
     EXPECT_TRUE(notes.isEmpty());
     // A missing cached guide is due whatever the stamp; never under "manual"; an empty URL
@@ -429,13 +452,16 @@ TEST(GuideMemoryCache, StalenessFollowsTheGuideFile) {
 TEST(GuideChannelKeys, PythonStripAndLowerWithFinalSigma) {
     EXPECT_EQ(epg_channel_key(QStringLiteral("  \u039f\u0394\u039f\u03a3 ")),
               QStringLiteral("\u03bf\u03b4\u03bf\u03c2"));
-    EXPECT_EQ(epg_channel_key(QStringLiteral("\x1f" "ABC\x1e")), qs("abc"));
+    EXPECT_EQ(epg_channel_key(QStringLiteral("\x1f"
+                                             "ABC\x1e")),
+              qs("abc"));
     QTemporaryDir dir;
     const QString path = dir.filePath(qs("g.xml"));
-    write_bytes(path, QStringLiteral("<?xml version=\"1.0\"?><tv><channel id=\"\u039f\u0394\u039f\u03a3\">"
-                                     "<display-name> Name\u00a0</display-name></channel>"
-                                     "<programme start=\"20990101100000 +0000\" stop=\"20990101110000 +0000\" "
-                                     "channel=\"\u039f\u0394\u039f\u03a3\"><title>T</title></programme></tv>")
+    write_bytes(path, QStringLiteral(
+                          "<?xml version=\"1.0\"?><tv><channel id=\"\u039f\u0394\u039f\u03a3\">"
+                          "<display-name> Name\u00a0</display-name></channel>"
+                          "<programme start=\"20990101100000 +0000\" stop=\"20990101110000 +0000\" "
+                          "channel=\"\u039f\u0394\u039f\u03a3\"><title>T</title></programme></tv>")
                           .toUtf8());
     const auto data = build_epg_index(path);
     ASSERT_TRUE(data);
@@ -455,9 +481,12 @@ TEST(GuidePrune, LiveKeysAndAges) {
     const QString path_key = qs("abcdef0123456789");
     const Json saved{{"P", Json{{"epg_url", " http://g/own.xml "}}},
                      {"Old", "http://legacy"},
-                     {"Bad", Json{{"epg_url", 5}, {"epg_path", "/else/where/" + path_key.toStdString() + ".xml"}}}};
-    const Json accounts = Json::array({Json{{"server", "http://s"}, {"username", "u"},
-                                            {"password", "p"}, {"epg_url", "http://unused"}},
+                     {"Bad", Json{{"epg_url", 5},
+                                  {"epg_path", "/else/where/" + path_key.toStdString() + ".xml"}}}};
+    const Json accounts = Json::array({Json{{"server", "http://s"},
+                                            {"username", "u"},
+                                            {"password", "p"},
+                                            {"epg_url", "http://unused"}},
                                        5});
     const QSet<QString> live = epg_cache_live_keys(saved, accounts);
     EXPECT_EQ(live, (QSet<QString>{live_key, acc_key, path_key}));
@@ -529,9 +558,7 @@ protected:
         return out;
     }
 
-    QStringList leftovers() const {
-        return QDir(folder()).entryList({qs("*.tmp")}, QDir::Files);
-    }
+    QStringList leftovers() const { return QDir(folder()).entryList({qs("*.tmp")}, QDir::Files); }
     QString folder() const { return dir.filePath(qs("epg_cache")); }
     QString dest() const { return folder() + qs("/0123456789abcdef.xml"); }
 
@@ -571,12 +598,16 @@ TEST_F(GuideFetch, BadRepliesNeverReplaceTheInstalledGuide) {
     const QByteArray cut = guide_xml(40).left(900);
     const Row rows[] = {
         {"404", {{"status", 404}, {"body", "missing"}}, ""},
-        {"html", {{"body", "<!DOCTYPE HTML><html><body>" + std::string(100, 'x') + "</body></html>"}},
+        {"html",
+         {{"body", "<!DOCTYPE HTML><html><body>" + std::string(100, 'x') + "</body></html>"}},
          "The server did not return a TV guide"},
-        {"json", {{"body", "[" + std::string(100, ' ') + "]"}}, "The server did not return a TV guide"},
+        {"json",
+         {{"body", "[" + std::string(100, ' ') + "]"}},
+         "The server did not return a TV guide"},
         {"empty", {{"body", ""}}, "The server did not return a TV guide"},
         {"truncated", {{"body", cut.toStdString()}}, "The server did not return a TV guide ("},
-        {"not a guide", {{"body", "<?xml version=\"1.0\"?><rss>" + std::string(100, ' ') + "</rss>"}},
+        {"not a guide",
+         {{"body", "<?xml version=\"1.0\"?><rss>" + std::string(100, ' ') + "</rss>"}},
          "The server did not return a TV guide ("},
         {"broken off", {{"body", guide_xml(200).toStdString()}, {"close_early", 5000}}, ""},
     };
@@ -608,9 +639,9 @@ TEST_F(GuideFetch, PayloadCheckOnTheFirstBytes) {
         {"<HTML>" + pad, false},
         {"{" + pad, false},
         {"<tv>" + pad, true},
-        {"<?xml?>", false}, // under 64 bytes
-        {QByteArray(1100, ' ') + "<tv>" + pad, false},  // the head is cut before blanks go
-        {QByteArray(1100, 'a') + "<tv>" + pad, false},  // "<tv" only after byte 1024
+        {"<?xml?>", false},                            // under 64 bytes
+        {QByteArray(1100, ' ') + "<tv>" + pad, false}, // the head is cut before blanks go
+        {QByteArray(1100, 'a') + "<tv>" + pad, false}, // "<tv" only after byte 1024
     };
     for (const Row& r : rows) {
         write_bytes(p, r.bytes);
@@ -628,9 +659,9 @@ TEST_F(GuideFetch, EachDownloadHasItsOwnTemporaryFile) {
     EXPECT_EQ(QFileInfo(a).path(), folder());
     ASSERT_TRUE(server.running());
     // Two downloads of one guide at the same time: both complete, the file is a whole guide.
-    server.set_route(qs("/slow.xml"), {{"body", guide_xml(50).toStdString()},
-                                       {"chunk_size", 4096},
-                                       {"chunk_delay", 0.01}});
+    server.set_route(
+        qs("/slow.xml"),
+        {{"body", guide_xml(50).toStdString()}, {"chunk_size", 4096}, {"chunk_delay", 0.01}});
     EPGXmlFetchThread w1(server.url(qs("/slow.xml")), dest(), ctx("playlist", "A"));
     EPGXmlFetchThread w2(server.url(qs("/slow.xml")), dest(), ctx("playlist", "B"));
     EXPECT_NE(w1.tmp_path, w2.tmp_path);

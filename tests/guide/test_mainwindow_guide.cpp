@@ -84,9 +84,7 @@ protected:
     static Json saved(MainWindow& w, const char* name) {
         return w._get_config_dict("savedPlaylists")[name];
     }
-    static bool idle(MainWindow& w) {
-        return w._epg_workers.isEmpty() && w._epg_inflight.empty();
-    }
+    static bool idle(MainWindow& w) { return w._epg_workers.isEmpty() && w._epg_inflight.empty(); }
 
     FakePrompter prompts;
     TestHttpServer server;
@@ -100,14 +98,16 @@ TEST_F(MainWindowGuide, GuideDownloadsIndexesAndComesBackFromTheSidecar) {
     const QString url = server.url(qs("/guide.xml"));
     {
         auto w = window();
-        w->_update_config_value(
-            "savedPlaylists",
-            Json{{"News", Json{{"mode", "url"}, {"value", "http://lists/news.m3u"},
-                               {"epg_url", url.toStdString()}, {"epg_last_error", "old"}}}});
+        w->_update_config_value("savedPlaylists",
+                                Json{{"News", Json{{"mode", "url"},
+                                                   {"value", "http://lists/news.m3u"},
+                                                   {"epg_url", url.toStdString()},
+                                                   {"epg_last_error", "old"}}}});
         w->current_playlist_key = qs("News");
         w->_trigger_playlist_epg_background(qs("News"));
         EXPECT_EQ(w->_epg_inflight.count({qs("playlist"), qs("News")}), 1u);
-        ASSERT_TRUE(wait_until([&] { return idle(*w) && w->_epg_indices.contains(qs("playlist::News")); }));
+        ASSERT_TRUE(
+            wait_until([&] { return idle(*w) && w->_epg_indices.contains(qs("playlist::News")); }));
 
         const Json entry = saved(*w, "News");
         const QString installed = epg_cache_xml_path(w->config_dir, url);
@@ -145,8 +145,9 @@ TEST_F(MainWindowGuide, GuideDownloadsIndexesAndComesBackFromTheSidecar) {
 
 TEST_F(MainWindowGuide, SourcesSharingAUrlJoinOneDownloadAndAllAreCleared) {
     ASSERT_TRUE(server.running());
-    server.set_route(qs("/shared.xml"), {{"body", guide_xml().toStdString()}, {"chunk_size", 256},
-                                         {"chunk_delay", 0.02}});
+    server.set_route(
+        qs("/shared.xml"),
+        {{"body", guide_xml().toStdString()}, {"chunk_size", 256}, {"chunk_delay", 0.02}});
     const std::string url = server.url(qs("/shared.xml")).toStdString();
     auto w = window();
     w->_update_config_value("savedPlaylists", Json{{"A", Json{{"value", "x"}, {"epg_url", url}}},
@@ -170,11 +171,11 @@ TEST_F(MainWindowGuide, AtMostTwoDownloadsAndTheOpenSourceGoesFirst) {
     Json playlists = Json::object();
     for (int i = 0; i < 6; ++i) {
         const std::string path = "/g" + std::to_string(i) + ".xml";
-        server.set_route(QString::fromStdString(path),
-                         {{"body", guide_xml().toStdString()}, {"chunk_size", 128},
-                          {"chunk_delay", 0.01}});
-        playlists["P" + std::to_string(i)] =
-            Json{{"value", "z"}, {"epg_url", server.url(QString::fromStdString(path)).toStdString()}};
+        server.set_route(
+            QString::fromStdString(path),
+            {{"body", guide_xml().toStdString()}, {"chunk_size", 128}, {"chunk_delay", 0.01}});
+        playlists["P" + std::to_string(i)] = Json{
+            {"value", "z"}, {"epg_url", server.url(QString::fromStdString(path)).toStdString()}};
     }
     auto w = window();
     w->_update_config_value("savedPlaylists", playlists);
@@ -188,7 +189,8 @@ TEST_F(MainWindowGuide, AtMostTwoDownloadsAndTheOpenSourceGoesFirst) {
     EXPECT_EQ(w->_epg_download_queue.waiting(), 4);
     // The open source and the first other one run; the rest wait in stored order.
     const auto url_of = [&](int i) {
-        return QString::fromStdString(playlists["P" + std::to_string(i)]["epg_url"].get<std::string>());
+        return QString::fromStdString(
+            playlists["P" + std::to_string(i)]["epg_url"].get<std::string>());
     };
     EXPECT_TRUE(w->_epg_download_queue.is_running(url_of(4)));
     EXPECT_TRUE(w->_epg_download_queue.is_running(url_of(0)));
@@ -234,9 +236,12 @@ TEST_F(MainWindowGuide, AFailedDownloadRecordsTheMaskedErrorOnly) {
     auto w = window();
     const std::string server_url = server.base_url().toStdString();
     w->_update_config_value("xtreamAccounts",
-                            Json::array({Json{{"name", "Acc"}, {"server", server_url},
-                                              {"username", "me"}, {"password", "s3cret&x"},
-                                              {"epg_path", "/kept.xml"}, {"userAgent", {{"enabled", true}}}}}));
+                            Json::array({Json{{"name", "Acc"},
+                                              {"server", server_url},
+                                              {"username", "me"},
+                                              {"password", "s3cret&x"},
+                                              {"epg_path", "/kept.xml"},
+                                              {"userAgent", {{"enabled", true}}}}}));
     w->trigger_xtream_epg_update(qs("Acc"));
     ASSERT_TRUE(wait_until([&] { return idle(*w); }));
     const Json acc = w->_get_config_list("xtreamAccounts")[0];
@@ -258,11 +263,12 @@ TEST_F(MainWindowGuide, ManualTriggersExplainRefusals) {
                             Json{{"Local", Json{{"value", "/home/me/list.m3u"}}},
                                  {"Off", Json{{"value", "http://h/get.php?username=u&password=p"},
                                               {"epg_auto", false}}}});
-    w->_update_config_value("xtreamAccounts",
-                            Json::array({Json{{"name", "Acc"}, {"server", "http://h"},
-                                              {"username", "u"}},
-                                         Json{{"name", "Full"}, {"server", "http://h"},
-                                              {"username", "u"}, {"password", "p"}}}));
+    w->_update_config_value(
+        "xtreamAccounts",
+        Json::array(
+            {Json{{"name", "Acc"}, {"server", "http://h"}, {"username", "u"}},
+             Json{
+                 {"name", "Full"}, {"server", "http://h"}, {"username", "u"}, {"password", "p"}}}));
     w->trigger_playlist_epg_update(qs("Missing"));
     w->trigger_playlist_epg_update(qs("Local"));
     w->trigger_playlist_epg_update(qs("Off"));
@@ -349,8 +355,9 @@ TEST_F(MainWindowGuide, PruneRunsOnCopiesAndOutlivesTheWindow) {
 
 TEST_F(MainWindowGuide, ClosingWithDownloadsRunningIsSafe) {
     ASSERT_TRUE(server.running());
-    server.set_route(qs("/slow.xml"), {{"body", guide_xml().toStdString()}, {"chunk_size", 16},
-                                       {"chunk_delay", 0.05}});
+    server.set_route(
+        qs("/slow.xml"),
+        {{"body", guide_xml().toStdString()}, {"chunk_size", 16}, {"chunk_delay", 0.05}});
     auto w = window();
     w->_update_config_value(
         "savedPlaylists",
@@ -358,9 +365,7 @@ TEST_F(MainWindowGuide, ClosingWithDownloadsRunningIsSafe) {
     w->_trigger_playlist_epg_background(qs("S"));
     const QString folder = w->_epg_cache_dir();
     const QString dest = epg_cache_xml_path(w->config_dir, server.url(qs("/slow.xml")));
-    const auto temporaries = [&] {
-        return QDir(folder).entryList({qs("*.tmp")}, QDir::Files);
-    };
+    const auto temporaries = [&] { return QDir(folder).entryList({qs("*.tmp")}, QDir::Files); };
     ASSERT_TRUE(wait_until([&] { return !temporaries().isEmpty(); }));
     w.reset();
     // The cancelled download ends on its own, installs nothing and leaves no temporary file;
@@ -388,7 +393,8 @@ TEST_F(MainWindowGuide, ReplacedGuideDropsTheIndexAndAnOlderSidecarIsRefused) {
     // Warm-up finds the cached guide by URL, records its path and builds the index.
     w->_warm_epg_indices();
     EXPECT_EQ(saved(*w, "C")["epg_path"], xml.toStdString());
-    ASSERT_TRUE(wait_until([&] { return idle(*w) && w->_epg_indices.contains(qs("playlist::C")); }));
+    ASSERT_TRUE(
+        wait_until([&] { return idle(*w) && w->_epg_indices.contains(qs("playlist::C")); }));
     ASSERT_TRUE(w->_match_epg_programmes(qs("old Channel 0")));
 
     // A newer guide replaces the file; its sidecar is now older than the guide.
@@ -406,7 +412,8 @@ TEST_F(MainWindowGuide, ReplacedGuideDropsTheIndexAndAnOlderSidecarIsRefused) {
     CaptureStdout();
     w->_ensure_epg_index_loaded(qs("playlist::C"));
     const std::string out = GetCapturedStdout();
-    EXPECT_NE(out.find("playlist::C: XML is newer than the loaded index, reparsing"), std::string::npos);
+    EXPECT_NE(out.find("playlist::C: XML is newer than the loaded index, reparsing"),
+              std::string::npos);
     EXPECT_NE(out.find("[EPG] Cached index outdated, will reparse"), std::string::npos) << out;
     EXPECT_FALSE(w->_epg_indices.contains(qs("playlist::C")));
     EXPECT_EQ(w->_epg_index_queue.running(), 1);
@@ -414,7 +421,8 @@ TEST_F(MainWindowGuide, ReplacedGuideDropsTheIndexAndAnOlderSidecarIsRefused) {
     w->_ensure_epg_index_loaded(qs("playlist::C"));
     EXPECT_EQ(w->_epg_index_queue.running(), 1);
     EXPECT_EQ(w->_epg_index_queue.waiting(), 0);
-    ASSERT_TRUE(wait_until([&] { return idle(*w) && w->_epg_indices.contains(qs("playlist::C")); }));
+    ASSERT_TRUE(
+        wait_until([&] { return idle(*w) && w->_epg_indices.contains(qs("playlist::C")); }));
     EXPECT_TRUE(w->_match_epg_programmes(qs("new Channel 1")));
     EXPECT_FALSE(w->_match_epg_programmes(qs("old Channel 1")));
 }
@@ -424,7 +432,8 @@ TEST_F(MainWindowGuide, IndexResultsInstallUnderTheCap) {
     const auto result = [](const char* key) {
         EpgIndexResult r;
         r.key = qs(key);
-        r.index.set(qs("x"), std::make_shared<const EpgProgrammeList>(EpgProgrammeList{{1, 2, qs("T"), {}}}));
+        r.index.set(qs("x"), std::make_shared<const EpgProgrammeList>(
+                                 EpgProgrammeList{{1, 2, qs("T"), {}}}));
         return r;
     };
     w->_on_epg_index_ready(result(""));
