@@ -695,3 +695,17 @@ TEST_F(GuideFetch, CancelDuringTheCapWaitEmitsNothing) {
     EXPECT_TRUE(leftovers().isEmpty());
     EXPECT_EQ(read_bytes(dest()), guide_xml(1));
 }
+
+TEST_F(GuideFetch, TheCapIsReadAgainWhileTheDownloadRuns) {
+    ASSERT_TRUE(server.running());
+    server.set_route(qs("/capped.xml"),
+                     {{"body", guide_xml(400).toStdString()}, {"chunk_size", 8192}});
+    EPGXmlFetchThread w(server.url(qs("/capped.xml")), dest(), ctx("playlist", "P"));
+    w.rate_limit_bps = 1000; // would take minutes
+    const Outcome out = run(w, [&] {
+        ASSERT_TRUE(wait_until([&] { return !leftovers().isEmpty(); }));
+        w.rate_limit_bps = 0; // lifted: the next chunk opens an uncapped window
+    });
+    ASSERT_TRUE(out.result);
+    EXPECT_EQ(read_bytes(dest()), guide_xml(400));
+}

@@ -445,3 +445,43 @@ TEST_F(MainWindowGuide, IndexResultsInstallUnderTheCap) {
     EXPECT_TRUE(w->_epg_indices.contains(qs("playlist::A")));
     EXPECT_FALSE(w->_epg_indices.contains(qs("playlist::B")));
 }
+
+TEST_F(MainWindowGuide, SweepHandsPlaylistsOverBeforeAccountsAndTheOpenAccountFirst) {
+    ASSERT_TRUE(server.running());
+    server.set_route(
+        qs("*"), {{"body", guide_xml().toStdString()}, {"chunk_size", 256}, {"chunk_delay", 0.02}});
+    auto w = window();
+    const std::string base = server.base_url().toStdString();
+    w->_update_config_value("savedPlaylists",
+                            Json{{"P", Json{{"value", "z"}, {"epg_url", base + "/p.xml"}}}});
+    w->_update_config_value(
+        "xtreamAccounts",
+        Json::array({Json{{"name", "X"}, {"server", base}, {"username", "x"}, {"password", "1"}},
+                     Json{{"name", ""}, {"server", base}, {"username", "n"}, {"password", "1"}},
+                     Json{{"name", "Y"},
+                          {"server", base},
+                          {"username", "y"},
+                          {"password", "2"},
+                          {"epg_offset", 3}}}));
+    w->xtream_mode = true;
+    w->xtream_account = Json{{"name", "Y"}};
+    w->_epg_startup_reload_pending = true;
+    w->_maybe_run_startup_epg_reload();
+    EXPECT_FALSE(w->_epg_startup_reload_pending);
+    EXPECT_TRUE(w->_epg_download_queue.is_running(QString::fromStdString(base + "/p.xml")));
+    EXPECT_TRUE(w->_epg_download_queue.is_running(
+        QString::fromStdString(base + "/xmltv.php?username=y&password=2")));
+    ASSERT_EQ(w->_epg_download_queue.waiting(), 1);
+    const EpgDownloadRequest& waiting = w->_epg_download_queue.waiting_list().front();
+    EXPECT_EQ(waiting.context, (Json{{"type", "xtream"}, {"name", "X"}, {"offset", 0}}));
+    EXPECT_EQ(w->_epg_inflight.size(), 3u);
+    // A second call finds nothing owed.
+    w->_maybe_run_startup_epg_reload();
+    EXPECT_EQ(w->_epg_download_queue.waiting(), 1);
+    ASSERT_TRUE(wait_until([&] { return idle(*w); }));
+    const Json accounts = w->_get_config_list("xtreamAccounts");
+    EXPECT_EQ(accounts[0]["epg_channels"], 3);
+    EXPECT_FALSE(accounts[1].contains("epg_channels"));
+    EXPECT_EQ(accounts[2]["epg_channels"], 3);
+    EXPECT_EQ(accounts[2]["epg_offset"], 3);
+}
