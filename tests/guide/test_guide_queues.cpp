@@ -698,14 +698,17 @@ TEST_F(GuideFetch, CancelDuringTheCapWaitEmitsNothing) {
 
 TEST_F(GuideFetch, TheCapIsReadAgainWhileTheDownloadRuns) {
     ASSERT_TRUE(server.running());
-    server.set_route(qs("/capped.xml"),
-                     {{"body", guide_xml(400).toStdString()}, {"chunk_size", 8192}});
+    server.set_route(
+        qs("/capped.xml"),
+        {{"body", guide_xml(4000).toStdString()}, {"chunk_size", 8192}, {"chunk_delay", 0.005}});
     EPGXmlFetchThread w(server.url(qs("/capped.xml")), dest(), ctx("playlist", "P"));
-    w.rate_limit_bps = 1000; // would take minutes
+    // About 20 s under this cap, while no single wait lasts more than a few seconds (a wait
+    // under way finishes under the cap it began with).
+    w.rate_limit_bps = 65536;
     const Outcome out = run(w, [&] {
         ASSERT_TRUE(wait_until([&] { return !leftovers().isEmpty(); }));
         w.rate_limit_bps = 0; // lifted: the next chunk opens an uncapped window
     });
     ASSERT_TRUE(out.result);
-    EXPECT_EQ(read_bytes(dest()), guide_xml(400));
+    EXPECT_EQ(read_bytes(dest()), guide_xml(4000));
 }
