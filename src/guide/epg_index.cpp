@@ -18,7 +18,7 @@
 #include <sys/stat.h>
 
 QString epg_channel_key(const QString& text) {
-    return text.trimmed().toLower();
+    return py_lower(py_strip(text));
 }
 
 QString epg_index_cache_path(const QString& guide_path) {

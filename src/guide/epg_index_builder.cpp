@@ -1,5 +1,7 @@
 #include "guide/epg_index_builder.h"
 
+#include "app/pysem.h"
+
 #include "app/constants.h"
 #include "guide/xmltv_time.h"
 
@@ -55,7 +57,7 @@ bool is_blank_utf8(const std::string& s) {
 }
 
 QString trimmed_text(const std::string& s) {
-    return QString::fromUtf8(s).trimmed();
+    return py_strip(QString::fromUtf8(s)).toString();
 }
 
 // What every parse of a guide shares: the hardened parser and the reason it was stopped.

@@ -10,6 +10,17 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/epg_index_builder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/epg_index_thread.h
     ${CMAKE_CURRENT_LIST_DIR}/epg_index_thread.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/epg_sources.h
+    ${CMAKE_CURRENT_LIST_DIR}/epg_sources.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/epg_queues.h
+    ${CMAKE_CURRENT_LIST_DIR}/epg_queues.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/epg_memory_cache.h
+    ${CMAKE_CURRENT_LIST_DIR}/epg_memory_cache.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/epg_prune.h
+    ${CMAKE_CURRENT_LIST_DIR}/epg_prune.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/epg_fetch_thread.h
+    ${CMAKE_CURRENT_LIST_DIR}/epg_fetch_thread.cpp
 )
 list(APPEND DANETH_UI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_guide.cpp
 )

@@ -21,10 +21,12 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
     setWindowTitle(PLAYER_NAME);
     setObjectName(QStringLiteral("MainWindow"));
     resize(1280, 720);
+    _init_epg_guide();
 }
 
 MainWindow::~MainWindow() {
     _retire_playlist_workers();
+    _shutdown_epg_workers();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -4,12 +4,18 @@
 
 #include "config/config_store.h"
 #include "config/network_settings.h"
+#include "guide/epg_fetch_thread.h"
+#include "guide/epg_index_thread.h"
+#include "guide/epg_memory_cache.h"
+#include "guide/epg_queues.h"
+#include "app/constants.h"
 
 #include <QMainWindow>
 #include <nlohmann/json.hpp>
 #include "playlists/playlist_entry.h"
 #include "playlists/playlist_fetch_thread.h"
 
+#include <QSet>
 #include <functional>
 #include <map>
 #include <optional>
@@ -239,6 +245,100 @@ public:
     // that reads them as {userAgent: UserAgentOverride, proxy: ProxyRef}.
     std::pair<QWidget*, std::function<nlohmann::ordered_json()>>
     _build_ua_proxy_widgets(const nlohmann::ordered_json& entry = nullptr) const;
+
+    // ---- Programme guide: source keys, reload policy and sweep, update triggers, download and
+    //      index queues, results, in-memory indexes, sidecars and cache pruning
+    //      (src/guide/mainwindow_guide.cpp) ----
+    // The loaded source as the guide reads it; maintained by the channel browser and the Xtream
+    // loader.
+    QString xtream_current_kind;
+    QString current_playlist_name;
+    // Wall-clock seconds since the epoch; tests replace it.
+    std::function<double()> _epg_clock;
+    // Delay of the start-up guide sweep after a playlist or account has loaded.
+    int _epg_startup_sweep_delay_ms = EPG_STARTUP_SWEEP_DELAY_MS;
+    QTimer* _epg_auto_timer = nullptr;
+    bool _epg_startup_reload_pending = false;
+    std::set<std::pair<QString, QString>> _epg_inflight;
+    QSet<QThread*> _epg_workers;
+    QSet<EPGXmlFetchThread*> _epg_rate_workers;
+    EpgDownloadQueue _epg_download_queue{EPG_MAX_CONCURRENT_DOWNLOADS};
+    EpgIndexQueue _epg_index_queue{EPG_MAX_CONCURRENT_INDEXERS};
+    EpgMemoryCache _epg_memory{EPG_INDEX_CACHE_MAX};
+    QHash<QString, EpgIndex>& _epg_indices = _epg_memory.indices;
+    QHash<QString, EpgChannelNames>& _epg_channel_names = _epg_memory.channel_names;
+    QHash<QString, EpgChannelLogos>& _epg_channel_logos = _epg_memory.channel_logos;
+    QStringList& _epg_index_order = _epg_memory.order;
+    QHash<QString, std::pair<QString, double>>& _epg_index_sources = _epg_memory.sources;
+    // Creates the reload timer and applies the policy; called once by the constructor.
+    void _init_epg_guide();
+    // Cancels the guide workers and lets each end on its own without touching the window.
+    void _shutdown_epg_workers();
+    double _epg_now() const;
+    // Source keys.
+    std::optional<QString> _current_epg_key() const;
+    bool _is_open_source(const nlohmann::ordered_json& context) const;
+    nlohmann::ordered_json _entry_for_context(const nlohmann::ordered_json& context) const;
+    // Cache folder.
+    QString _epg_cache_dir() const;
+    std::optional<QString> _epg_cached_path_for_url(const QString& epg_url) const;
+    // Reload policy.
+    QString _get_epg_reload_policy() const;
+    std::optional<int> _epg_reload_interval_ms(const QString& policy) const;
+    std::optional<int> _epg_policy_interval_seconds(const QString& policy) const;
+    std::optional<double> _parse_epg_last_update(const nlohmann::ordered_json& last_update) const;
+    bool _epg_cache_file_present(const QString& epg_url) const;
+    bool _epg_due_for_update(const nlohmann::ordered_json& last_update, const QString& policy,
+                             const QString& epg_url) const;
+    bool _epg_policy_requires_startup(const QString& policy) const;
+    void _configure_epg_auto_reload(bool reset_startup = false);
+    // Sweep.
+    void _schedule_startup_epg_reload();
+    void _maybe_run_startup_epg_reload();
+    void _on_epg_auto_timer();
+    void _auto_update_due_epg(const QString& reason);
+    bool _auto_update_playlist_epg(const QString& playlist_name, const QString& policy,
+                                   const QString& reason);
+    bool _auto_update_xtream_epg(const QString& account_name, const QString& policy,
+                                 const QString& reason);
+    // Update triggers and guide URLs.
+    void trigger_playlist_epg_update(const QString& playlist_name);
+    void _trigger_playlist_epg_background(const QString& playlist_name);
+    void trigger_xtream_epg_update(const QString& account_name);
+    void _trigger_xtream_epg_background(const QString& account_name);
+    QString _compute_autodetect_epg_url(const QString& source_url,
+                                        const std::optional<QString>& username = std::nullopt,
+                                        const std::optional<QString>& password = std::nullopt) const;
+    std::optional<QString> _find_current_playlist_entry_name() const;
+    // Download queue.
+    void _start_epg_xml_fetch(const QString& epg_url, const nlohmann::ordered_json& context);
+    void _pump_epg_download_queue();
+    void _launch_epg_xml_fetch(const QString& epg_url, const nlohmann::ordered_json& context);
+    // Index queue.
+    void _start_epg_index(const QString& path, const QString& key);
+    void _pump_epg_index_queue();
+    void _launch_epg_index(const QString& path, const QString& key);
+    // Results.
+    void _on_epg_xml_ready(const EpgDownloadResult& info);
+    void _on_epg_xml_error(const WorkerError& err, const nlohmann::ordered_json& ctx);
+    void _on_epg_index_ready(const EpgIndexResult& payload);
+    void _write_epg_status(const nlohmann::ordered_json& ctx, const nlohmann::ordered_json& fields);
+    void _on_epg_download_finished(EPGXmlFetchThread* worker);
+    // In-memory indexes, availability and lookup.
+    void _remember_epg_index(const QString& key);
+    void _note_epg_index_source(const QString& key, const QString& xml_path);
+    bool _epg_index_is_stale(const QString& key);
+    void _ensure_epg_index_loaded(const std::optional<QString>& key);
+    EpgProgrammeListPtr _match_epg_programmes(const std::optional<QString>& channel_name,
+                                              const std::optional<QString>& tvg_id = std::nullopt,
+                                              const std::optional<QString>& tvg_name = std::nullopt);
+    void _warm_epg_indices();
+    // Sidecars.
+    std::optional<EpgIndexData> _load_epg_index_cache(const QString& xml_path) const;
+    void _save_epg_index_cache(const QString& xml_path, const EpgIndexData& data) const;
+    // Cache pruning: the thread gets copies of the sources and the folder.
+    void _prune_caches_background();
+    QSet<QString> _epg_cache_live_keys() const;
 
 Q_SIGNALS:
     void configSaveRequested();

@@ -1,0 +1,172 @@
+#include "guide/epg_fetch_thread.h"
+
+#include "app/debug.h"
+#include "guide/epg_index_builder.h"
+#include "platform/fsutil.h"
+#include "platform/http_client.h"
+#include "playlists/download_pacer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+const QString NOT_A_GUIDE = QStringLiteral("The server did not return a TV guide");
+
+void remove_quietly(const QString& path) {
+    QFile::remove(path);
+}
+
+} // namespace
+
+QString epg_download_temp_path(const QString& dest) {
+    static std::atomic<quint64> counter{0};
+    const QFileInfo info(dest);
+    QString stem = info.fileName();
+    const qsizetype dot = stem.lastIndexOf(u'.');
+    if (dot > 0)
+        stem = stem.left(dot);
+    const QString name = QStringLiteral("%1.%2-%3.tmp")
+                             .arg(stem)
+                             .arg(QCoreApplication::applicationPid())
+                             .arg(++counter);
+    return QDir(info.path()).filePath(name);
+}
+
+EPGXmlFetchThread::EPGXmlFetchThread(const QString& url, const QString& dest, EpgJson context,
+                                     int timeout, Headers headers, Proxies proxies)
+    : QThread(nullptr), url(url), dest(dest),
+      context(context.is_object() && !context.empty() ? std::move(context) : EpgJson::object()),
+      timeout(timeout), headers(std::move(headers)), proxies(std::move(proxies)),
+      tmp_path(epg_download_temp_path(dest)) {
+    static const int registered =
+        qRegisterMetaType<EpgDownloadResult>() + qRegisterMetaType<WorkerError>();
+    Q_UNUSED(registered);
+}
+
+EPGXmlFetchThread::~EPGXmlFetchThread() {
+    if (isRunning()) {
+        cancel();
+        wait();
+    }
+}
+
+void EPGXmlFetchThread::cancel() {
+    _cancelled.store(true);
+}
+
+bool EPGXmlFetchThread::_looks_like_xmltv(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 64)
+        return false;
+    QByteArray head = file.read(1024);
+    qsizetype skip = 0;
+    while (skip < head.size()) {
+        const unsigned char c = static_cast<unsigned char>(head[skip]);
+        if (c != 0xEF && c != 0xBB && c != 0xBF && c != ' ' && c != '\t' && c != '\r' && c != '\n')
+            break;
+        ++skip;
+    }
+    head = head.mid(skip).toLower();
+    if (head.startsWith("<!doctype html") || head.startsWith("<html") || head.startsWith("{") ||
+        head.startsWith("["))
+        return false;
+    return head.startsWith("<?xml") || head.contains("<tv");
+}
+
+qint64 EPGXmlFetchThread::_download(const QString& tmp) {
+    http::Request req;
+    req.url = url;
+    req.headers = headers;
+    req.proxies = proxies;
+    req.timeout = timeout;
+    req.chunk_size = 262144;
+    req.ca_file = ca_file;
+    req.cancel_flag = &_cancelled; // waits for the server end early too
+
+    qint64 total = 0;
+    std::optional<QFile> file;
+    std::optional<DownloadPacer> pacer;
+    bool stopped = false;
+    QElapsedTimer clock;
+    clock.start();
+    const auto now = [&clock] { return static_cast<double>(clock.nsecsElapsed()) / 1e9; };
+    const auto sleep = [](double s) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(s));
+    };
+    // Opened with the first chunk: a failed request (status 400 or above) writes nothing.
+    const auto open = [&] {
+        file.emplace(tmp);
+        if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw fsutil::OsError(
+                QStringLiteral("Cannot write %1: %2").arg(tmp, file->errorString()));
+        pacer.emplace(rate_limit_bps.load(), now, sleep);
+    };
+    struct Stop {};
+    try {
+        http::get(req, [&](QByteArrayView chunk) {
+            if (!file)
+                open();
+            if (_cancelled.load())
+                throw Stop{};
+            if (chunk.isEmpty())
+                return;
+            if (file->write(chunk.data(), chunk.size()) != chunk.size())
+                throw fsutil::OsError(
+                    QStringLiteral("Cannot write %1: %2").arg(tmp, file->errorString()));
+            total += chunk.size();
+            if (!pacer->after_chunk(chunk.size(), rate_limit_bps.load(), _cancelled))
+                throw Stop{};
+        });
+    } catch (const Stop&) {
+        stopped = true;
+    }
+    if (!file)
+        open(); // an empty body still leaves a (rejected) file to check
+    file->close();
+    return stopped ? -1 : total;
+}
+
+void EPGXmlFetchThread::run() {
+    bool tmp_written = false;
+    try {
+        if (!QDir().mkpath(QFileInfo(dest).path()))
+            throw fsutil::OsError(
+                QStringLiteral("Cannot create folder %1").arg(QFileInfo(dest).path()));
+        tmp_written = true;
+        const qint64 size = _download(tmp_path);
+        if (_cancelled.load() || size < 0) {
+            remove_quietly(tmp_path);
+            return;
+        }
+        if (!_looks_like_xmltv(tmp_path)) {
+            remove_quietly(tmp_path);
+            throw std::runtime_error(NOT_A_GUIDE.toStdString());
+        }
+        // A cut-off, malformed or empty guide never replaces the installed one.
+        const XmltvCheck check = check_xmltv_file(tmp_path);
+        if (!check.ok) {
+            remove_quietly(tmp_path);
+            debug_print(QStringLiteral("[EPG] Rejected download of ") + url + QStringLiteral(": ") +
+                        check.error);
+            throw std::runtime_error(
+                (NOT_A_GUIDE + QStringLiteral(" (") + check.error + QStringLiteral(")"))
+                    .toStdString());
+        }
+        fsutil::atomic_replace(tmp_path, dest);
+        tmp_written = false;
+        EpgDownloadResult result{dest, size, check.channels, check.programmes, context};
+        emit resultReady(result);
+    } catch (...) {
+        // Each download has its own temporary file, so a left-over one would never be reused.
+        if (tmp_written)
+            remove_quietly(tmp_path);
+        if (!_cancelled.load())
+            emit error(current_worker_error());
+    }
+}

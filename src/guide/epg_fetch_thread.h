@@ -1,0 +1,69 @@
+#pragma once
+// The guide download worker: streams one XMLTV guide into a temporary file of its own under a
+// live rate cap, checks it, and puts it in place of the installed guide in one step.
+
+#include "guide/epg_sources.h"
+#include "workers/worker.h"
+
+#include <QMetaType>
+#include <QString>
+#include <QThread>
+#include <atomic>
+#include <map>
+#include <optional>
+#include <utility>
+
+// The record of a finished guide download.
+struct EpgDownloadResult {
+    QString path; // the installed guide
+    qint64 size = 0;
+    qint64 channels = 0;
+    qint64 programmes = 0;
+    EpgJson context = EpgJson::object();
+};
+Q_DECLARE_METATYPE(EpgDownloadResult)
+
+class EPGXmlFetchThread : public QThread {
+    Q_OBJECT
+public:
+    using Headers = std::vector<std::pair<QString, QString>>;
+    using Proxies = std::optional<std::map<QString, QString>>;
+
+    EPGXmlFetchThread(const QString& url, const QString& dest, EpgJson context = nullptr,
+                      int timeout = 20, Headers headers = {}, Proxies proxies = std::nullopt);
+    // Cancels and waits when still running, so the thread object never goes away under its job.
+    ~EPGXmlFetchThread() override;
+
+    void cancel();
+
+    const QString url;
+    const QString dest;
+    const EpgJson context;
+    const int timeout;
+    const Headers headers;
+    const Proxies proxies;
+    // Bytes per second; 0 or less: no cap. The owner rewrites it while the download runs.
+    std::atomic<qint64> rate_limit_bps{0};
+    // Trust only this PEM bundle (tests); empty: the system's.
+    QString ca_file;
+    // This download's temporary file, beside `dest` and named for this download alone.
+    const QString tmp_path;
+
+    // Whether the first bytes of the file look like an XML guide (not an HTML page or JSON).
+    static bool _looks_like_xmltv(const QString& path);
+
+signals:
+    void resultReady(const EpgDownloadResult& result);
+    void error(const WorkerError& failure);
+
+protected:
+    void run() override;
+    // Bytes written to `tmp_path`, or -1 when cancelled.
+    qint64 _download(const QString& tmp_path);
+
+    std::atomic<bool> _cancelled{false};
+};
+
+// A temporary name beside `dest` that no other download of this process or another uses:
+// "<stem>.<pid>-<n>.tmp", so the file still belongs to the guide's cache key.
+QString epg_download_temp_path(const QString& dest);
