@@ -76,7 +76,9 @@ protected:
     // A shown window with the test pattern playing in its player widget.
     std::unique_ptr<MainWindow> playing_window() {
         auto w = std::make_unique<MainWindow>();
-        w->setGeometry(40, 40, 1280, 720);
+        // Not the program's title: the start-up test closes the window that bears it.
+        w->setWindowTitle(QStringLiteral("main window video test"));
+        w->setGeometry(600, 320, 1280, 720);
         w->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
         QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
@@ -86,6 +88,20 @@ protected:
     }
     FakePrompter fake;
     std::unique_ptr<FakePrompter::Installed> installed;
+};
+
+// What the screen shows over the video container with the overlays placed.
+struct Scene {
+    double picture_middle = 0; // coloured share in the middle, before the overlays
+    double under_loading = 0;  // coloured share under the loading overlay
+    double loading_light = 0;  // its mean lightness
+    double under_bar = 0;      // coloured share under the buffer fill
+    double bar_light = 0;      // its mean lightness
+    double picture_beside = 0; // coloured share beside the overlays
+    bool holds() const {
+        return picture_middle > 0.3 && under_loading < 0.05 && loading_light < 60 &&
+               under_bar < 0.05 && bar_light > 120 && picture_beside > 0.3;
+    }
 };
 
 TEST_F(WindowVideo, OverlaysShowAboveThePlayingPicture) {
@@ -98,31 +114,43 @@ TEST_F(WindowVideo, OverlaysShowAboveThePlayingPicture) {
     // The picture fills the middle of the container (letterboxed at the top and bottom).
     const QRect middle(whole.width() / 4, whole.height() / 3, whole.width() / 2,
                        whole.height() / 3);
-    ASSERT_GT(coloured_share(grab(vc, middle)), 0.3) << "no picture in the video area";
-
     // Loading overlay over the left half of the picture, buffer bar across the bottom of the
     // right half, placed as the overlay layout would; only shown, not raised.
     const QRect left(0, middle.top(), whole.width() / 2, middle.height());
-    w->video_loading_overlay->setGeometry(left);
-    w->video_loading_overlay->show();
     const QRect bar(whole.width() / 2 + 20, middle.bottom() - 40, whole.width() / 2 - 40, 24);
-    w->buffer_bar->setGeometry(bar);
-    w->buffer_fill->setGeometry(3, 3, bar.width() - 6, 18);
-    w->buffer_bar->show();
-    spin(600);
+    const QRect beside(whole.width() / 2 + 20, middle.top(), whole.width() / 2 - 40,
+                       middle.height() / 3);
 
-    grab(vc, whole); // the whole scene, for a look when saving grabs
-    const QImage over_left = grab(w->video_loading_overlay, w->video_loading_overlay->rect());
-    EXPECT_LT(coloured_share(over_left), 0.05) << "the picture shows through the loading overlay";
-    EXPECT_LT(mean_lightness(over_left), 60) << "the loading overlay is not drawn dark";
-    const QImage over_bar = grab(w->buffer_fill, w->buffer_fill->rect().adjusted(10, 4, -10, -4));
-    EXPECT_LT(coloured_share(over_bar), 0.05) << "the picture shows through the buffer bar";
-    EXPECT_GT(mean_lightness(over_bar), 120) << "the buffer fill is not drawn light";
-    // Outside the overlays the picture goes on.
-    const QRect right_top(whole.width() / 2 + 20, middle.top(), whole.width() / 2 - 40,
-                          middle.height() / 3);
-    EXPECT_GT(coloured_share(grab(vc, right_top)), 0.3);
-
+    // Windows of tests running beside this one on the same X server may cover ours for a
+    // moment: raise it and look again, a few times at most.
+    Scene scene;
+    for (int attempt = 0; attempt < 5 && !scene.holds(); ++attempt) {
+        w->video_loading_overlay->hide();
+        w->buffer_bar->hide();
+        w->raise();
+        spin(300);
+        scene.picture_middle = coloured_share(grab(vc, middle));
+        w->video_loading_overlay->setGeometry(left);
+        w->video_loading_overlay->show();
+        w->buffer_bar->setGeometry(bar);
+        w->buffer_fill->setGeometry(3, 3, bar.width() - 6, 18);
+        w->buffer_bar->show();
+        spin(500);
+        grab(vc, whole); // the whole scene, for a look when saving grabs
+        const QImage loading = grab(w->video_loading_overlay, w->video_loading_overlay->rect());
+        scene.under_loading = coloured_share(loading);
+        scene.loading_light = mean_lightness(loading);
+        const QImage fill = grab(w->buffer_fill, w->buffer_fill->rect().adjusted(10, 4, -10, -4));
+        scene.under_bar = coloured_share(fill);
+        scene.bar_light = mean_lightness(fill);
+        scene.picture_beside = coloured_share(grab(vc, beside));
+    }
+    EXPECT_GT(scene.picture_middle, 0.3) << "no picture in the video area";
+    EXPECT_LT(scene.under_loading, 0.05) << "the picture shows through the loading overlay";
+    EXPECT_LT(scene.loading_light, 60) << "the loading overlay is not drawn dark";
+    EXPECT_LT(scene.under_bar, 0.05) << "the picture shows through the buffer bar";
+    EXPECT_GT(scene.bar_light, 120) << "the buffer fill is not drawn light";
+    EXPECT_GT(scene.picture_beside, 0.3) << "the picture is gone beside the overlays";
     w->close();
 }
 
