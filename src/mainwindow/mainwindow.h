@@ -44,6 +44,7 @@ class QTextBrowser;
 class QTimer;
 class QVBoxLayout;
 class QWidget;
+class EPGFetchThread;
 class IconLoader;
 class MPVWidget;
 // Built by their own features; the window only holds them.
@@ -173,6 +174,7 @@ public:
     void _init_search_timers();
     void _init_lists();
     void _build_sidebar();                      // mainwindow_sidebar.cpp
+    QWidget* _build_search_row();
     QWidget* _build_back_row();
     void _build_playlist_header();
     void _build_player_widget();                // mainwindow_video.cpp
@@ -181,6 +183,7 @@ public:
     void _build_image_placeholder();
     void _build_video_overlays();               // mainwindow_video.cpp
     void _build_epg_panel();
+    QHBoxLayout* _build_epg_header();
     void _build_video_loading_overlay();
     void _build_buffer_bar();
     void _build_status_line();                  // mainwindow_pages.cpp
@@ -308,6 +311,7 @@ public:
     QTimer* _epg_auto_timer = nullptr;
     QTimer* _visible_epg_refresh_timer = nullptr;
     nlohmann::ordered_json _current_live_epg = nullptr;
+    EPGFetchThread* _epg_fetcher = nullptr; // the latest short guide request
 
     // ---- Xtream accounts, catalogue and detail state ----
     QString xtream_live_extension = QStringLiteral("ts");

@@ -24,20 +24,7 @@ QHBoxLayout* row_layout(QWidget* on, int bottom_margin) {
 } // namespace
 
 void MainWindow::_build_sidebar() {
-    searchEdit = new QLineEdit();
-    searchEdit->setPlaceholderText(tr("Search streams..."));
-    searchEdit->setToolTip(QString());
-    searchScopeButton = new QPushButton(tr("All"));
-    searchScopeButton->setFixedWidth(120);
-    searchScopeButton->setMinimumHeight(searchEdit->sizeHint().height());
-    searchScopeMenu = new QMenu(this);
-    searchScopeButton->setMenu(searchScopeMenu);
-    search_scope = QStringLiteral("all");
-    auto* search_row = new QWidget();
-    auto* search_row_layout = row_layout(search_row, 0);
-    search_row_layout->addWidget(searchEdit);
-    search_row_layout->addWidget(searchScopeButton);
-
+    auto* search_row = _build_search_row();
     sidebar = new QListWidget();
     sidebar->setMinimumWidth(360);
     sidebar->setIconSize(QSize(CHANNEL_ICON_W, CHANNEL_ICON_H));
@@ -63,6 +50,24 @@ void MainWindow::_build_sidebar() {
     sidebar_layout->addWidget(search_row);
     sidebar_layout->addWidget(back_row);
     sidebar_layout->addWidget(sidebar);
+}
+
+QWidget* MainWindow::_build_search_row() {
+    searchEdit = new QLineEdit();
+    searchEdit->setPlaceholderText(tr("Search streams..."));
+    searchEdit->setToolTip(QString());
+    searchScopeButton = new QPushButton(tr("All"));
+    searchScopeButton->setFixedWidth(120);
+    // Never lower than the field beside it.
+    searchScopeButton->setMinimumHeight(searchEdit->sizeHint().height());
+    searchScopeMenu = new QMenu(this);
+    searchScopeButton->setMenu(searchScopeMenu);
+    search_scope = QStringLiteral("all");
+    auto* search_row = new QWidget();
+    auto* search_row_layout = row_layout(search_row, 0);
+    search_row_layout->addWidget(searchEdit);
+    search_row_layout->addWidget(searchScopeButton);
+    return search_row;
 }
 
 QWidget* MainWindow::_build_back_row() {

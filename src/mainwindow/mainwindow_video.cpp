@@ -99,6 +99,19 @@ void MainWindow::_build_epg_panel() {
     auto* epg_layout = new QVBoxLayout(epgPanel);
     epg_layout->setContentsMargins(10, 10, 10, 10);
     epg_layout->setSpacing(8);
+    epg_layout->addLayout(_build_epg_header());
+    epgStatus = new QLabel(QString());
+    epgStatus->setWordWrap(true);
+    epg_layout->addWidget(epgStatus);
+    epgList = new QListWidget();
+    epgList->setWordWrap(true);
+    epgList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    epgList->setTextElideMode(Qt::ElideNone);
+    epgList->viewport()->installEventFilter(this);
+    epg_layout->addWidget(epgList);
+}
+
+QHBoxLayout* MainWindow::_build_epg_header() {
     auto* epg_header = new QHBoxLayout();
     epg_header->setContentsMargins(0, 0, 0, 0);
     epg_header->setSpacing(8);
@@ -118,16 +131,7 @@ void MainWindow::_build_epg_panel() {
     epgCloseButton = new QPushButton(QStringLiteral("X"));
     epgCloseButton->setFixedSize(26, 26);
     epg_header->addWidget(epgCloseButton, 0, Qt::AlignTop);
-    epg_layout->addLayout(epg_header);
-    epgStatus = new QLabel(QString());
-    epgStatus->setWordWrap(true);
-    epg_layout->addWidget(epgStatus);
-    epgList = new QListWidget();
-    epgList->setWordWrap(true);
-    epgList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    epgList->setTextElideMode(Qt::ElideNone);
-    epgList->viewport()->installEventFilter(this);
-    epg_layout->addWidget(epgList);
+    return epg_header;
 }
 
 void MainWindow::_build_video_loading_overlay() {
