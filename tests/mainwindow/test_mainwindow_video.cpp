@@ -162,6 +162,8 @@ TEST_F(WindowVideo, TenWindowsComeAndGoWithoutLeakingAPlayer) {
         EXPECT_EQ(MpvPlayer::live_count(), before + 1);
         spin(100);
         EXPECT_TRUE(w->close());
+        EXPECT_EQ(MpvPlayer::live_count(), before) << "closing the window keeps its player";
+        EXPECT_TRUE(w->videoWidget->player == nullptr);
         w.reset();
         EXPECT_EQ(MpvPlayer::live_count(), before);
     }
