@@ -329,8 +329,9 @@ TEST_F(WindowTree, TimersHaveTheirIntervalsAndOnlyThePollsAndRefreshesRun) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         ASSERT_NE(r.timer, nullptr);
-        if (r.interval >= 0)
+        if (r.interval >= 0) {
             EXPECT_EQ(r.timer->interval(), r.interval);
+        }
         EXPECT_EQ(r.timer->isSingleShot(), r.single_shot);
         EXPECT_EQ(r.timer->isActive(), r.active);
     }
