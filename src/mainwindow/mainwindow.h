@@ -141,8 +141,9 @@ public:
     nlohmann::ordered_json _normalize_history_entries(const nlohmann::ordered_json& entries) const;
     nlohmann::ordered_json load_favorites();
     nlohmann::ordered_json load_recent_channels();
-    QString _resolve_playlist_name(const QString& source,
-                                   const std::optional<QString>& provided_name = std::nullopt) const;
+    QString
+    _resolve_playlist_name(const QString& source,
+                           const std::optional<QString>& provided_name = std::nullopt) const;
     void add_to_history(const QString& url, const std::optional<QString>& name = std::nullopt);
     void save_history();
     void clear_history();
@@ -167,33 +168,33 @@ public:
     void update_recent_menu();
 
     // ---- Construction blocks, in constructor order ----
-    void _init_source_state();                  // mainwindow.cpp
-    void _init_state();                         // mainwindow_state.cpp
+    void _init_source_state(); // mainwindow.cpp
+    void _init_state();        // mainwindow_state.cpp
     void _init_placeholder_resources();
     void _init_logo_state();
     void _init_search_timers();
     void _init_lists();
-    void _build_sidebar();                      // mainwindow_sidebar.cpp
+    void _build_sidebar(); // mainwindow_sidebar.cpp
     QWidget* _build_search_row();
     QWidget* _build_back_row();
     void _build_playlist_header();
-    void _build_player_widget();                // mainwindow_video.cpp
-    void _create_main_player();                 // after the window layout
-    void _build_video_container();              // mainwindow_video.cpp
+    void _build_player_widget();   // mainwindow_video.cpp
+    void _create_main_player();    // after the window layout
+    void _build_video_container(); // mainwindow_video.cpp
     void _build_image_placeholder();
-    void _build_video_overlays();               // mainwindow_video.cpp
+    void _build_video_overlays(); // mainwindow_video.cpp
     void _build_epg_panel();
     QHBoxLayout* _build_epg_header();
     void _build_video_loading_overlay();
     void _build_buffer_bar();
-    void _build_status_line();                  // mainwindow_pages.cpp
-    void _build_detail_page();                  // mainwindow_pages.cpp
+    void _build_status_line(); // mainwindow_pages.cpp
+    void _build_detail_page(); // mainwindow_pages.cpp
     void _build_detail_body(QVBoxLayout* detail_layout);
     void _build_detail_buttons(QVBoxLayout* detail_layout);
-    void _build_window_layout();                // mainwindow_pages.cpp
+    void _build_window_layout(); // mainwindow_pages.cpp
     void _build_loading_overlay();
-    void _build_menu_bar();                     // mainwindow_menus.cpp
-    void _build_first_view();                   // mainwindow_pages.cpp
+    void _build_menu_bar();   // mainwindow_menus.cpp
+    void _build_first_view(); // mainwindow_pages.cpp
     // Construction helpers (mainwindow_video.cpp, mainwindow_menus.cpp).
     QLabel* _make_buffer_label();
     static void _make_opaque(QWidget* widget);

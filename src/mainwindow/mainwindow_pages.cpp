@@ -179,7 +179,8 @@ void MainWindow::_build_loading_overlay() {
         loadingSpinner->setStyleSheet(QStringLiteral("color: white; font-size: 32px;"));
     }
     loadingLabel = new QLabel(tr("Loading..."));
-    loadingLabel->setStyleSheet(QStringLiteral("color: white; font-size: 16px; padding: 15px 30px;"));
+    loadingLabel->setStyleSheet(
+        QStringLiteral("color: white; font-size: 16px; padding: 15px 30px;"));
     loadingLabel->setAlignment(Qt::AlignCenter);
     layout->addWidget(loadingSpinner);
     layout->addSpacing(10);

@@ -82,8 +82,8 @@ TEST_F(WindowTree, SplitterStackAndPagesAreLaidOutAsBuilt) {
     EXPECT_EQ(page->layout()->contentsMargins(), QMargins());
 
     // Black opaque surfaces: the window, the splitter, the video page, the right pane.
-    for (QWidget* opaque : {static_cast<QWidget*>(w.get()), static_cast<QWidget*>(split), page,
-                            right}) {
+    for (QWidget* opaque :
+         {static_cast<QWidget*>(w.get()), static_cast<QWidget*>(split), page, right}) {
         EXPECT_TRUE(opaque->autoFillBackground()) << opaque->objectName().toStdString();
         EXPECT_TRUE(opaque->testAttribute(Qt::WA_OpaquePaintEvent));
         EXPECT_FALSE(opaque->testAttribute(Qt::WA_NoSystemBackground));
@@ -163,12 +163,9 @@ TEST_F(WindowTree, VideoContainerHoldsThePlayerAndItsHiddenOverlaysAboveIt) {
         const char* name;
     };
     const std::vector<Overlay> overlays = {
-        {w->epgPanel, "epgPanel"},
-        {w->video_loading_overlay, "videoLoadingOverlay"},
-        {w->buffer_bar, "bufferBar"},
-        {w->buffer_time_left, ""},
-        {w->buffer_cache_label, ""},
-        {w->buffer_time_right, ""},
+        {w->epgPanel, "epgPanel"},    {w->video_loading_overlay, "videoLoadingOverlay"},
+        {w->buffer_bar, "bufferBar"}, {w->buffer_time_left, ""},
+        {w->buffer_cache_label, ""},  {w->buffer_time_right, ""},
     };
     for (const auto& o : overlays) {
         SCOPED_TRACE(o.name);
@@ -278,14 +275,14 @@ TEST_F(WindowTree, StatusLineAndDetailPageStartEmpty) {
     EXPECT_EQ(scroll->widget()->layout()->contentsMargins(), QMargins(12, 12, 12, 12));
     EXPECT_EQ(scroll->widget()->layout()->spacing(), 10);
     EXPECT_EQ(w->detailTitle->styleSheet(), QStringLiteral("font-size: 18px; font-weight: bold;"));
-    for (QWidget* hidden : {static_cast<QWidget*>(w->detailSeasonsCombo),
-                            static_cast<QWidget*>(w->detailEpisodesList),
-                            static_cast<QWidget*>(w->detailEpisodeInfo),
-                            static_cast<QWidget*>(w->detailHeaderWatchLater)})
+    for (QWidget* hidden :
+         {static_cast<QWidget*>(w->detailSeasonsCombo),
+          static_cast<QWidget*>(w->detailEpisodesList), static_cast<QWidget*>(w->detailEpisodeInfo),
+          static_cast<QWidget*>(w->detailHeaderWatchLater)})
         EXPECT_TRUE(hidden->isHidden());
-    for (QWidget* shown : {static_cast<QWidget*>(w->detailTitle), w->detailImagesWidget,
-                           static_cast<QWidget*>(w->detailSummary),
-                           static_cast<QWidget*>(w->detailMetaFrame)})
+    for (QWidget* shown :
+         {static_cast<QWidget*>(w->detailTitle), w->detailImagesWidget,
+          static_cast<QWidget*>(w->detailSummary), static_cast<QWidget*>(w->detailMetaFrame)})
         EXPECT_FALSE(shown->isHidden());
     EXPECT_FALSE(w->detailWatchButton->isEnabled());
     EXPECT_TRUE(w->detailWatchLaterButton->isEnabled());
@@ -462,36 +459,63 @@ TEST_F(WindowTree, MenuBarHasEveryMenuAndEntryInOrder) {
     QStringList titles;
     for (QAction* a : w->menuBar()->actions())
         titles << a->text();
-    EXPECT_EQ(titles, (QStringList{QStringLiteral("File"), QStringLiteral("View"),
-                                   QStringLiteral("Play"), QStringLiteral("Video"),
-                                   QStringLiteral("Audio"), QStringLiteral("Recording"),
-                                   QStringLiteral("Help")}));
+    EXPECT_EQ(titles,
+              (QStringList{QStringLiteral("File"), QStringLiteral("View"), QStringLiteral("Play"),
+                           QStringLiteral("Video"), QStringLiteral("Audio"),
+                           QStringLiteral("Recording"), QStringLiteral("Help")}));
 
-    expect_entries(top_menu(*w, QStringLiteral("File")),
-                   {E("Playlists", "Ctrl+P"), E("Open Stream", "Ctrl+O"), E("> History"),
-                    {SEP, {}}, E("> Config"), {SEP, {}}, E("New Player", "Ctrl+N")});
+    expect_entries(top_menu(*w, QStringLiteral("File")), {E("Playlists", "Ctrl+P"),
+                                                          E("Open Stream", "Ctrl+O"),
+                                                          E("> History"),
+                                                          {SEP, {}},
+                                                          E("> Config"),
+                                                          {SEP, {}},
+                                                          E("New Player", "Ctrl+N")});
     QMenu* config = top_menu(*w, QStringLiteral("File"))->actions().at(4)->menu();
     expect_entries(config, {E("Import Config"), E("Export Config")});
-    expect_entries(top_menu(*w, QStringLiteral("View")),
-                   {E("Toggle Fullscreen (F11/F/ESC)"), E("Picture-in-Picture (P)"),
-                    E("Multi-View (M)"), E("Restore Last Multi-View"), {SEP, {}},
-                    E("View Playlists"), E("View Favorites"), E("View Watch Later"), {SEP, {}},
-                    E("> Recent Streams"), {SEP, {}}, E("Stream Info"), E("TV Guide"),
-                    E("Global TV Guide", "Ctrl+G"), {SEP, {}}, E("Light Mode"), E("Dark Mode"),
-                    {SEP, {}}, {SEP, {}}, E("Show Floating Player Toolbar"), {SEP, {}},
-                    E("Preferences")});
+    expect_entries(top_menu(*w, QStringLiteral("View")), {E("Toggle Fullscreen (F11/F/ESC)"),
+                                                          E("Picture-in-Picture (P)"),
+                                                          E("Multi-View (M)"),
+                                                          E("Restore Last Multi-View"),
+                                                          {SEP, {}},
+                                                          E("View Playlists"),
+                                                          E("View Favorites"),
+                                                          E("View Watch Later"),
+                                                          {SEP, {}},
+                                                          E("> Recent Streams"),
+                                                          {SEP, {}},
+                                                          E("Stream Info"),
+                                                          E("TV Guide"),
+                                                          E("Global TV Guide", "Ctrl+G"),
+                                                          {SEP, {}},
+                                                          E("Light Mode"),
+                                                          E("Dark Mode"),
+                                                          {SEP, {}},
+                                                          {SEP, {}},
+                                                          E("Show Floating Player Toolbar"),
+                                                          {SEP, {}},
+                                                          E("Preferences")});
     for (const char* empty : {"Play", "Video", "Audio"})
         EXPECT_TRUE(top_menu(*w, QString::fromLatin1(empty))->isEmpty()) << empty;
     EXPECT_EQ(w->playMenu, top_menu(*w, QStringLiteral("Play")));
     EXPECT_EQ(w->videoMenu, top_menu(*w, QStringLiteral("Video")));
     EXPECT_EQ(w->audioMenu, top_menu(*w, QStringLiteral("Audio")));
-    expect_entries(top_menu(*w, QStringLiteral("Recording")),
-                   {E("Start Recording\tR"), {SEP, {}}, E("Record Streams Automatically"),
-                    {SEP, {}}, E("Open Recordings Folder"), E("Open Screenshots Folder"),
-                    {SEP, {}}, E("Low Latency Recording"), E("Buffered Recording")});
-    expect_entries(top_menu(*w, QStringLiteral("Help")),
-                   {E("View Help (F1)", "F1"), E("Keyboard Shortcuts"), {SEP, {}},
-                    E("Send Feedback"), E("Privacy Policy"), {SEP, {}}, E("About")});
+    expect_entries(top_menu(*w, QStringLiteral("Recording")), {E("Start Recording\tR"),
+                                                               {SEP, {}},
+                                                               E("Record Streams Automatically"),
+                                                               {SEP, {}},
+                                                               E("Open Recordings Folder"),
+                                                               E("Open Screenshots Folder"),
+                                                               {SEP, {}},
+                                                               E("Low Latency Recording"),
+                                                               E("Buffered Recording")});
+    expect_entries(top_menu(*w, QStringLiteral("Help")), {E("View Help (F1)", "F1"),
+                                                          E("Keyboard Shortcuts"),
+                                                          {SEP, {}},
+                                                          E("Send Feedback"),
+                                                          E("Privacy Policy"),
+                                                          {SEP, {}},
+                                                          E("About")});
 
     const QAction* new_player = top_menu(*w, QStringLiteral("File"))->actions().last();
     EXPECT_EQ(new_player->toolTip(), QStringLiteral("Open another independent player window"));
@@ -507,17 +531,19 @@ TEST_F(WindowTree, OnlyFiveKeysAreRegisteredAsShortcuts) {
     EXPECT_EQ(keys, (QStringList{QStringLiteral("Ctrl+G"), QStringLiteral("Ctrl+N"),
                                  QStringLiteral("Ctrl+O"), QStringLiteral("Ctrl+P"),
                                  QStringLiteral("F1")}));
-    for (QAction* a : {w->restoreMultiviewAction, w->streamInfoAction, w->tvGuideAction,
-                       w->globalTvGuideAction, w->lightModeAction, w->darkModeAction,
-                       w->watermarkAction, w->recordIndicatorAction, w->showFloatingToolbarAction,
-                       w->toggleRecordAction, w->recordAction, w->lowLatencyAction,
-                       w->bufferedRecordingAction})
+    for (QAction* a :
+         {w->restoreMultiviewAction, w->streamInfoAction, w->tvGuideAction, w->globalTvGuideAction,
+          w->lightModeAction, w->darkModeAction, w->watermarkAction, w->recordIndicatorAction,
+          w->showFloatingToolbarAction, w->toggleRecordAction, w->recordAction, w->lowLatencyAction,
+          w->bufferedRecordingAction})
         EXPECT_EQ(a->parent(), w.get()) << a->text().toStdString();
 }
 
 TEST_F(WindowTree, CheckedStatesStartFromTheSettingsAndEachPairHasOneChoice) {
-    write_config({{"recordEnabled", true}, {"lowLatencyRecording", false},
-                  {"watermarkEnabled", false}, {"showRecordIndicator", false}});
+    write_config({{"recordEnabled", true},
+                  {"lowLatencyRecording", false},
+                  {"watermarkEnabled", false},
+                  {"showRecordIndicator", false}});
     auto w = make();
     // Pairs kept to one choice by their setters, not by an exclusive group.
     EXPECT_TRUE(w->findChildren<QActionGroup*>().isEmpty());
