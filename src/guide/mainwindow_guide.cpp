@@ -91,7 +91,7 @@ double MainWindow::_epg_now() const {
 // ---- Source keys ----
 
 std::optional<QString> MainWindow::_current_epg_key() const {
-    return current_epg_key(xtream_mode, xtream_account, xtream_current_kind,
+    return current_epg_key(xtream_mode, xtream_account, xtream_current_kind.value_or(QString()),
                            current_playlist_key.value_or(QString()), current_playlist_name);
 }
 

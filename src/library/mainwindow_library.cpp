@@ -126,3 +126,9 @@ void MainWindow::unstar_category(const QString& category) {
 void MainWindow::copy_stream_url(const QString& url) { library::copy_stream_url(url, this); }
 
 void MainWindow::copy_stream_title(const QString& title) { library::copy_stream_title(title); }
+
+// Choosing an entry loads or plays it through the channel browser, which connects its own
+// handlers once it exists; until then the entries only list the streams.
+void MainWindow::update_history_menu() { library::fill_history_menu(historyMenu, history, {}); }
+
+void MainWindow::update_recent_menu() { library::fill_recent_menu(recentMenu, recent_channels, {}); }

@@ -9,31 +9,70 @@
 #include "guide/epg_memory_cache.h"
 #include "guide/epg_queues.h"
 #include "app/constants.h"
+#include "playlists/m3u_parser.h"
 
+#include <QIcon>
 #include <QMainWindow>
+#include <QMap>
+#include <QPixmap>
+#include <QSet>
+#include <QSize>
+#include <QStringList>
+#include <QVariantList>
 #include <nlohmann/json.hpp>
 #include "playlists/playlist_entry.h"
 #include "playlists/playlist_fetch_thread.h"
 
 #include <QSet>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
+class QAction;
 class QCloseEvent;
+class QComboBox;
 class QFileSystemWatcher;
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMovie;
+class QPushButton;
+class QSlider;
+class QSplitter;
+class QStackedWidget;
+class QTextBrowser;
 class QTimer;
 class QWidget;
+class QVBoxLayout;
+class QWidget;
+class EPGFetchThread;
+class IconLoader;
+class MPVWidget;
+// Built by their own features; the window only holds them.
+class ElidingButton;
+class EpgItemDelegate;
+class MultiViewWidget;
+class PiPWindow;
+class PlaceholderVideoWidget;
+class RecordingIndicator;
+class WatermarkLabel;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // ---- Construction (src/mainwindow/mainwindow.cpp) ----
+    // ---- Construction (src/mainwindow/mainwindow.cpp); the blocks run in the order below ----
     MainWindow();
+    // Deletes the player widget first, while every native window above it still exists.
     ~MainWindow() override;
     // Writes the pending configuration changes first, then closes.
     void closeEvent(QCloseEvent* event) override;
@@ -104,7 +143,6 @@ public:
     // ---- Playlist fetching, parsing and cache (src/playlists/mainwindow_playlists.cpp) ----
     // The open playlist as the channel browser's load records it; a background result belongs
     // to the open playlist only while its URL equals `current_playlist_source`.
-    QString current_playlist_source;
     // Whether something plays (multiview shown or the main player started); set by playback
     // control. Unset: nothing can be playing.
     std::function<bool()> _is_playback_active;
@@ -191,8 +229,9 @@ public:
     nlohmann::ordered_json _normalize_history_entries(const nlohmann::ordered_json& entries) const;
     nlohmann::ordered_json load_favorites();
     nlohmann::ordered_json load_recent_channels();
-    QString _resolve_playlist_name(const QString& source,
-                                   const std::optional<QString>& provided_name = std::nullopt) const;
+    QString
+    _resolve_playlist_name(const QString& source,
+                           const std::optional<QString>& provided_name = std::nullopt) const;
     void add_to_history(const QString& url, const std::optional<QString>& name = std::nullopt);
     void save_history();
     void clear_history();
@@ -217,8 +256,6 @@ public:
     //      (src/config/mainwindow_network.cpp). GUI thread only: workers get the resolved
     //      mapping and User-Agent copied in before they start. ----
     // Source state the active entry is read from; the Xtream and channel-browser groups set it.
-    bool xtream_mode = false;
-    nlohmann::ordered_json xtream_account; // the active XtreamAccount; null: none
     std::optional<QString> current_playlist_key;
     // A copy of `proxySettings`; an empty object when missing or no object.
     nlohmann::ordered_json _get_proxy_settings() const;
@@ -251,8 +288,6 @@ public:
     //      (src/guide/mainwindow_guide.cpp) ----
     // The loaded source as the guide reads it; maintained by the channel browser and the Xtream
     // loader.
-    QString xtream_current_kind;
-    QString current_playlist_name;
     // Wall-clock seconds since the epoch; tests replace it.
     std::function<double()> _epg_clock;
     // Delay of the start-up guide sweep after a playlist or account has loaded.
@@ -339,6 +374,301 @@ public:
     // Cache pruning: the thread gets copies of the sources and the folder.
     void _prune_caches_background();
     QSet<QString> _epg_cache_live_keys() const;
+    // Refill the History and Recent Streams menus from the lists.
+    void update_history_menu();
+    void update_recent_menu();
+
+    // ---- Construction blocks, in constructor order ----
+    void _init_source_state(); // mainwindow.cpp
+    void _init_state();        // mainwindow_state.cpp
+    void _init_placeholder_resources();
+    void _init_logo_state();
+    void _init_search_timers();
+    void _init_lists();
+    void _build_sidebar(); // mainwindow_sidebar.cpp
+    QWidget* _build_search_row();
+    QWidget* _build_back_row();
+    void _build_playlist_header();
+    void _build_player_widget();   // mainwindow_video.cpp
+    void _create_main_player();    // after the window layout
+    void _build_video_container(); // mainwindow_video.cpp
+    void _build_image_placeholder();
+    void _build_video_overlays(); // mainwindow_video.cpp
+    void _build_epg_panel();
+    QHBoxLayout* _build_epg_header();
+    void _build_video_loading_overlay();
+    void _build_buffer_bar();
+    void _build_status_line(); // mainwindow_pages.cpp
+    void _build_detail_page(); // mainwindow_pages.cpp
+    void _build_detail_body(QVBoxLayout* detail_layout);
+    void _build_detail_buttons(QVBoxLayout* detail_layout);
+    void _build_window_layout(); // mainwindow_pages.cpp
+    void _build_loading_overlay();
+    void _build_menu_bar();   // mainwindow_menus.cpp
+    void _build_first_view(); // mainwindow_pages.cpp
+    // Construction helpers (mainwindow_video.cpp, mainwindow_menus.cpp).
+    QLabel* _make_buffer_label();
+    static void _make_opaque(QWidget* widget);
+    void _apply_mac_menu_roles(QAction* fullscreen_action, QAction* preferences_action,
+                               QAction* about_action);
+
+    // ---- Source set-up (src/mainwindow/mainwindow.cpp) ----
+    QString playlists_dir;
+    QString current_playlist_name;
+    QString current_playlist_source;
+    bool _store_build = false; // app-store package: never on Linux
+
+    // ---- Channel browser state (src/mainwindow/mainwindow_state.cpp) ----
+    std::vector<Channel> channels;
+    std::map<QString, std::vector<Channel>> channels_by_category;
+    QStringList categories;
+    bool showing_categories = true;
+    std::optional<QString> current_category;
+    bool showing_favorites = false;
+    bool showing_recent = false;
+    bool showing_watch_later = false;
+    nlohmann::ordered_json previous_view_state = nullptr;
+    std::optional<QString> _search_before_category;
+    bool only_default_category = false;
+    nlohmann::ordered_json category_sort_order = "playlist";
+    nlohmann::ordered_json channel_sort_order = "playlist";
+    std::optional<int> _playlist_category_scroll;
+    std::optional<int> _xtream_category_scroll;
+    bool _suppress_category_scroll_updates = false;
+    QString _pending_search_text;
+    int _current_search_id = 0;
+    int _search_chunk_size = 100;
+    QVariantList _pending_search_items;
+    int _pending_search_index = 0;
+    int _pending_search_id = 0;
+    QString _pending_title_refresh;
+    QString base_placeholder_video_path;
+    QString base_placeholder_path;
+    bool _use_video_placeholder = false;
+    std::optional<QPixmap> base_placeholder_pixmap;
+    std::optional<QString> pending_autoplay_channel_url;
+    QTimer* _search_debounce_timer = nullptr;
+    QTimer* _search_chunk_timer = nullptr;
+
+    // ---- Playlist loading state ----
+
+    // ---- Playback, resume and recording state ----
+    bool show_record_indicator = true;
+    nlohmann::ordered_json resume_positions = nlohmann::ordered_json::object();
+    std::optional<QString> current_resume_key;
+    std::optional<double> pending_seek_position;
+    std::map<QString, double> _resume_last_save;
+    std::optional<double> last_paused_position;
+    QString last_local_dir;
+    bool record_enabled = false;
+    bool low_latency_recording = true;
+    QString offline_video_path;
+    bool _offline_playback_active = false;
+    // Read by the player widget on its event thread.
+    std::atomic<bool> direct_local_playback{false};
+    int current_channel_index = -1;
+    std::optional<QString> current_channel_name;
+
+    // ---- Floating toolbar, buffer bar and overlays state ----
+    std::optional<double> last_volume;
+    bool show_floating_toolbar = true;
+    QWidget* floatingToolbar = nullptr;
+    QPushButton* toolbar_play_btn = nullptr;
+    QPushButton* toolbar_stop_btn = nullptr;
+    QPushButton* toolbar_fullscreen_btn = nullptr;
+    QPushButton* toolbar_record_btn = nullptr;
+    QPushButton* toolbar_folder_btn = nullptr;
+    QPushButton* toolbar_audio_btn = nullptr;
+    QPushButton* toolbar_subtitle_btn = nullptr;
+    QPushButton* toolbar_mute_btn = nullptr;
+    QPushButton* toolbar_screenshot_btn = nullptr;
+    QPushButton* toolbar_shots_folder_btn = nullptr;
+    QPushButton* toolbar_prev_btn = nullptr;
+    QPushButton* toolbar_next_btn = nullptr;
+    QSlider* toolbar_volume_slider = nullptr;
+    QLabel* toolbar_volume_label = nullptr;
+    std::optional<QIcon> toolbar_play_icon, toolbar_pause_icon, toolbar_record_icon,
+        toolbar_stop_icon;
+    QMap<QString, QIcon> toolbar_mute_icons;
+    QSize toolbar_icon_size{18, 18};
+    QMap<QString, QIcon> _toolbar_base_icons;
+    QWidget* video_container = nullptr;
+    QWidget* buffer_bar = nullptr;
+    QWidget* buffer_fill = nullptr;
+    QWidget* buffer_progress_fill = nullptr;
+    QLabel* buffer_time_left = nullptr;
+    QLabel* buffer_cache_label = nullptr;
+    QLabel* buffer_time_right = nullptr;
+    double _buffer_fill_percent = 0.0;
+    double _buffer_progress_percent = 0.0;
+    double _buffer_play_pos = 0.0;
+    double _buffer_duration = 0.0;
+    std::optional<double> _buffer_cache_seconds;
+    std::vector<std::pair<double, double>> _buffer_seekable_ranges;
+    bool _buffer_hover_active = false;
+    int _buffer_hover_threshold = 220;
+    int _buffer_hover_margin_above_toolbar = 220;
+    int _buffer_hover_windowed_extra = 60;
+    bool _buffer_scrub_active = false;
+    bool _toolbar_hover_active = false;
+    bool _toolbar_buffering = false;
+    QTimer* _buffer_info_timer = nullptr;
+    QTimer* _hover_poll_timer = nullptr;
+    QTimer* _toolbar_autohide_timer = nullptr;
+
+    // ---- Programme guide state ----
+    QTimer* _visible_epg_refresh_timer = nullptr;
+    nlohmann::ordered_json _current_live_epg = nullptr;
+    EPGFetchThread* _epg_fetcher = nullptr; // the latest short guide request
+
+    // ---- Xtream accounts, catalogue and detail state ----
+    QString xtream_live_extension = QStringLiteral("ts");
+    bool xtream_mode = false;
+    nlohmann::ordered_json xtream_account = nullptr;
+    QString xtream_level = QStringLiteral("root");
+    std::optional<QString> xtream_current_kind;
+    nlohmann::ordered_json xtream_categories_cache = nlohmann::ordered_json::object();
+    nlohmann::ordered_json xtream_current_items = nlohmann::ordered_json::array();
+    bool showing_detail = false;
+    nlohmann::ordered_json detail_context = nlohmann::ordered_json::object();
+    int detail_request_token = 0;
+    bool detail_return_armed = false;
+    bool detail_return_active = false;
+
+    // ---- Menus, themes and start-up actions state ----
+    nlohmann::ordered_json current_theme = "light";
+    nlohmann::ordered_json startup_action = "lastPlaylist";
+
+    // ---- Window modes state ----
+    PiPWindow* pip_window = nullptr;
+    bool pip_active = false;
+    QLayout* _pip_video_layout = nullptr;
+    MultiViewWidget* multiview_widget = nullptr;
+    bool multiview_active = false;
+    bool _multiview_cell_fullscreen = false;
+    QString _multiview_original_url;
+    QString _multiview_original_name;
+    bool is_fullscreen = false;
+
+    // ---- Watermark adverts state ----
+    bool watermark_enabled = true;
+    QString watermark_image_path;
+    std::optional<QString> watermark_click_url;
+    QSize watermark_hit_size;
+    bool _hovering_watermark = false;
+    int _watermark_frame_index = 0;
+    std::optional<QString> remote_watermark_url;
+    int _last_watermark_index = -1;
+
+    // ---- Logo queue state ----
+    QString icon_cache_dir;
+    QString default_icon_path;
+    std::optional<QIcon> default_icon;
+    QMap<QString, QIcon> channel_icons;
+    QStringList icon_queue;
+    QMap<QString, IconLoader*> active_loaders;
+    QMap<QString, QVariantList> pending_items;
+    int max_concurrent_loaders = 5;
+    QSet<IconLoader*> _abandoned_loaders;
+    QTimer* icon_queue_timer = nullptr;
+
+    // ---- Sidebar column (src/mainwindow/mainwindow_sidebar.cpp) ----
+    QLineEdit* searchEdit = nullptr;
+    QPushButton* searchScopeButton = nullptr;
+    QMenu* searchScopeMenu = nullptr;
+    QString search_scope = QStringLiteral("all");
+    QListWidget* sidebar = nullptr;
+    QWidget* _sidebar_viewport = nullptr;
+    QPushButton* backButton = nullptr;
+    QPushButton* sortButton = nullptr;
+    QMenu* sortMenu = nullptr;
+    QWidget* playlistHeader = nullptr;
+    ElidingButton* playlistNameLabel = nullptr;
+    QLabel* playlistAgeLabel = nullptr;
+    QPushButton* reloadPlaylistButton = nullptr;
+    QString _playlist_full_name;
+    QWidget* sidebar_container = nullptr;
+    QTimer* _epg_scroll_timer = nullptr;
+    QTimer* _playlist_header_msg_timer = nullptr;
+    QTimer* _playlist_age_timer = nullptr;
+
+    // ---- Player widget and video container (src/mainwindow/mainwindow_video.cpp) ----
+    MPVWidget* videoWidget = nullptr;
+    RecordingIndicator* recordIndicator = nullptr;
+    bool _record_indicator_on = true;
+    QTimer* recordIndicatorTimer = nullptr;
+    bool is_recording_active = false;
+    PlaceholderVideoWidget* videoPlaceholderVideo = nullptr;
+    QLabel* videoPlaceholder = nullptr;
+
+    // ---- Video overlays (src/mainwindow/mainwindow_video.cpp) ----
+    WatermarkLabel* watermarkOverlay = nullptr;
+    QWidget* epgPanel = nullptr;
+    QLabel* epgLogo = nullptr;
+    QLabel* epgTitle = nullptr;
+    QPushButton* epgCloseButton = nullptr;
+    QLabel* epgStatus = nullptr;
+    QListWidget* epgList = nullptr;
+    QLabel* video_loading_overlay = nullptr;
+    QMovie* video_loading_movie = nullptr;
+
+    // ---- Status line and detail page (src/mainwindow/mainwindow_pages.cpp) ----
+    QLabel* statusLabel = nullptr;
+    QTimer* statusHideTimer = nullptr;
+    QWidget* detailContainer = nullptr;
+    QLabel* detailTitle = nullptr;
+    QPushButton* detailHeaderWatchLater = nullptr;
+    QWidget* detailImagesWidget = nullptr;
+    QHBoxLayout* detailImagesLayout = nullptr;
+    QTextBrowser* detailSummary = nullptr;
+    QFrame* detailMetaFrame = nullptr;
+    QComboBox* detailSeasonsCombo = nullptr;
+    QListWidget* detailEpisodesList = nullptr;
+    QTextBrowser* detailEpisodeInfo = nullptr;
+    QPushButton* detailBackToSeriesButton = nullptr;
+    QPushButton* detailWatchLaterButton = nullptr;
+    QPushButton* detailWatchButton = nullptr;
+    std::function<void()> detailWatchCallback;
+    std::function<void()> detailWatchLaterCallback;
+
+    // ---- Window layout and first view (src/mainwindow/mainwindow_pages.cpp) ----
+    QStackedWidget* rightStack = nullptr;
+    QVBoxLayout* right_layout = nullptr;
+    QSplitter* splitter = nullptr;
+    QWidget* loadingOverlay = nullptr;
+    QLabel* loadingSpinner = nullptr;
+    QMovie* loadingMovie = nullptr;
+    QLabel* loadingLabel = nullptr;
+    QString record_dir;
+    QString screenshot_dir;
+
+    // ---- Menu bar (src/mainwindow/mainwindow_menus.cpp) ----
+    QMenu* historyMenu = nullptr;
+    QMenu* recentMenu = nullptr;
+    QAction* restoreMultiviewAction = nullptr;
+    QAction* streamInfoAction = nullptr;
+    QAction* tvGuideAction = nullptr;
+    QAction* globalTvGuideAction = nullptr;
+    QAction* lightModeAction = nullptr;
+    QAction* darkModeAction = nullptr;
+    QAction* watermarkAction = nullptr;
+    QAction* recordIndicatorAction = nullptr;
+    QAction* showFloatingToolbarAction = nullptr;
+    QMenu* playMenu = nullptr;
+    QMenu* videoMenu = nullptr;
+    QMenu* audioMenu = nullptr;
+    QAction* toggleRecordAction = nullptr;
+    QAction* recordAction = nullptr;
+    QAction* lowLatencyAction = nullptr;
+    QAction* bufferedRecordingAction = nullptr;
+    QAction* _new_action(const QString& text, const QString& shortcut = QString(),
+                         bool checkable = false);
+    void _build_file_menu();
+    void _build_view_menu();
+    void _add_view_guide_and_theme_entries(QMenu* view);
+    void _add_view_settings_entries(QMenu* view);
+    void _build_recording_menu();
+    void _build_help_menu();
 
 Q_SIGNALS:
     void configSaveRequested();

@@ -8,4 +8,9 @@ list(APPEND DANETH_CORE_SOURCES
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow.h
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_state.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_sidebar.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_video.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_pages.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_menus.cpp
 )

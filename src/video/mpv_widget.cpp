@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QTimer>
@@ -85,6 +86,11 @@ bool _render_api() {
 
 std::optional<QString> _wid_option(QWidget* widget) {
     if (_render_api())
+        return std::nullopt;
+    // Platforms without real windows (offscreen, minimal) hand out ids that are no window of the
+    // display: libmpv's video output crashes drawing into them.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
         return std::nullopt;
     return wid_value(static_cast<qint64>(widget->winId()));
 }

@@ -1,0 +1,140 @@
+// The menu bar. Only Ctrl+P, Ctrl+O, Ctrl+N, Ctrl+G and F1 are real shortcuts; the keys written
+// in other texts are served by the window's key handler. Each feature connects its own entries.
+#include "mainwindow/mainwindow.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+QAction* MainWindow::_new_action(const QString& text, const QString& shortcut, bool checkable) {
+    auto* action = new QAction(text, this);
+    action->setCheckable(checkable);
+    if (!shortcut.isEmpty())
+        action->setShortcut(QKeySequence(shortcut));
+    return action;
+}
+
+void MainWindow::_build_menu_bar() {
+    _build_file_menu();
+    _build_view_menu();
+    playMenu = menuBar()->addMenu(tr("Play"));
+    videoMenu = menuBar()->addMenu(tr("Video"));
+    audioMenu = menuBar()->addMenu(tr("Audio"));
+    _build_recording_menu();
+    _build_help_menu();
+}
+
+void MainWindow::_build_file_menu() {
+    QMenu* file = menuBar()->addMenu(tr("File"));
+    file->addAction(_new_action(tr("Playlists"), QStringLiteral("Ctrl+P")));
+    file->addAction(_new_action(tr("Open Stream"), QStringLiteral("Ctrl+O")));
+    historyMenu = file->addMenu(tr("History"));
+    update_history_menu();
+    file->addSeparator();
+    QMenu* config_menu = file->addMenu(tr("Config"));
+    config_menu->addAction(_new_action(tr("Import Config")));
+    config_menu->addAction(_new_action(tr("Export Config")));
+    file->addSeparator();
+    QAction* new_player = _new_action(tr("New Player"), QStringLiteral("Ctrl+N"));
+    new_player->setToolTip(tr("Open another independent player window"));
+    connect(new_player, &QAction::triggered, this, &MainWindow::open_new_player);
+    file->addAction(new_player);
+}
+
+void MainWindow::_build_view_menu() {
+    QMenu* view = menuBar()->addMenu(tr("View"));
+    view->addAction(_new_action(tr("Toggle Fullscreen (F11/F/ESC)")));
+    view->addAction(_new_action(tr("Picture-in-Picture (P)")));
+    view->addAction(_new_action(tr("Multi-View (M)")));
+    restoreMultiviewAction = _new_action(tr("Restore Last Multi-View"));
+    view->addAction(restoreMultiviewAction);
+    view->addSeparator();
+    view->addAction(_new_action(tr("View Playlists")));
+    view->addAction(_new_action(tr("View Favorites")));
+    view->addAction(_new_action(tr("View Watch Later")));
+    view->addSeparator();
+    recentMenu = view->addMenu(tr("Recent Streams"));
+    update_recent_menu();
+    view->addSeparator();
+    streamInfoAction = _new_action(tr("Stream Info"));
+    view->addAction(streamInfoAction);
+    _add_view_guide_and_theme_entries(view);
+    _add_view_settings_entries(view);
+}
+
+void MainWindow::_add_view_guide_and_theme_entries(QMenu* view) {
+    tvGuideAction = _new_action(tr("TV Guide"));
+    // Nothing plays at start, so there is normally no live guide context yet.
+    tvGuideAction->setEnabled(!_current_live_epg.is_null() && !_current_live_epg.empty());
+    view->addAction(tvGuideAction);
+    globalTvGuideAction = _new_action(tr("Global TV Guide"), QStringLiteral("Ctrl+G"));
+    view->addAction(globalTvGuideAction);
+    view->addSeparator();
+    // Both start unchecked: applying the theme sets the check mark.
+    lightModeAction = _new_action(tr("Light Mode"), QString(), true);
+    darkModeAction = _new_action(tr("Dark Mode"), QString(), true);
+    view->addAction(lightModeAction);
+    view->addAction(darkModeAction);
+    view->addSeparator();
+}
+
+// Holders of checked states that other features read and set: in no menu, or invisible.
+void MainWindow::_add_view_settings_entries(QMenu* view) {
+    watermarkAction = _new_action(tr("Show Watermark"), QString(), true);
+    watermarkAction->setChecked(watermark_enabled);
+    watermarkAction->setVisible(false);
+    recordIndicatorAction = _new_action(tr("Show Recording Indicator"), QString(), true);
+    recordIndicatorAction->setChecked(show_record_indicator);
+    recordIndicatorAction->setVisible(false);
+    view->addSeparator();
+    showFloatingToolbarAction = _new_action(tr("Show Floating Player Toolbar"), QString(), true);
+    showFloatingToolbarAction->setChecked(true);
+    showFloatingToolbarAction->setEnabled(false);
+    showFloatingToolbarAction->setVisible(false);
+    view->addAction(showFloatingToolbarAction);
+    view->addSeparator();
+    view->addAction(_new_action(tr("Preferences")));
+}
+
+void MainWindow::_build_recording_menu() {
+    QMenu* recording = menuBar()->addMenu(tr("Recording"));
+    // The tab shows "R" in the shortcut column without registering a shortcut.
+    toggleRecordAction = _new_action(tr("Start Recording") + QStringLiteral("\tR"));
+    toggleRecordAction->setEnabled(false);
+    recording->addAction(toggleRecordAction);
+    recording->addSeparator();
+    recordAction = _new_action(tr("Record Streams Automatically"), QString(), true);
+    recordAction->setChecked(record_enabled);
+    recording->addAction(recordAction);
+    recording->addSeparator();
+    recording->addAction(_new_action(tr("Open Recordings Folder")));
+    recording->addAction(_new_action(tr("Open Screenshots Folder")));
+    recording->addSeparator();
+    lowLatencyAction = _new_action(tr("Low Latency Recording"), QString(), true);
+    lowLatencyAction->setChecked(low_latency_recording);
+    recording->addAction(lowLatencyAction);
+    bufferedRecordingAction = _new_action(tr("Buffered Recording"), QString(), true);
+    bufferedRecordingAction->setChecked(!low_latency_recording);
+    recording->addAction(bufferedRecordingAction);
+}
+
+void MainWindow::_build_help_menu() {
+    QMenu* help = menuBar()->addMenu(tr("Help"));
+    help->addAction(_new_action(tr("View Help (F1)"), QStringLiteral("F1")));
+    help->addAction(_new_action(tr("Keyboard Shortcuts")));
+    help->addSeparator();
+    help->addAction(_new_action(tr("Send Feedback")));
+    help->addAction(_new_action(tr("Privacy Policy")));
+    help->addSeparator();
+    help->addAction(_new_action(tr("About")));
+}
+
+// For a macOS build; the Linux build keeps Qt's default roles and never calls it.
+void MainWindow::_apply_mac_menu_roles(QAction* fullscreen_action, QAction* preferences_action,
+                                       QAction* about_action) {
+    preferences_action->setMenuRole(QAction::PreferencesRole);
+    preferences_action->setShortcut(QKeySequence(QKeySequence::Preferences));
+    about_action->setMenuRole(QAction::AboutRole);
+    fullscreen_action->setShortcut(QKeySequence(QKeySequence::FullScreen));
+}

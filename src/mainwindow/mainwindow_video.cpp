@@ -1,0 +1,203 @@
+// The player widget, the video container and the widgets that float over the picture. The
+// overlays are children of the container outside its layout, created after the player widget
+// so that they stack above it.
+#include "mainwindow/mainwindow.h"
+
+#include "app/app_paths.h"
+#include "app/debug.h"
+#include "video/mpv_widget.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QFileInfo>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMovie>
+#include <QPalette>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString BLACK_SURFACE_STYLE =
+    QStringLiteral("background: black; border: none; margin: 0; padding: 0;");
+
+void tagged_debug_print(const QString& tag, const QString& message) {
+    debug_print(tag, message);
+}
+
+} // namespace
+
+// The player itself is created once the widget sits in its final window (_create_main_player):
+// moving a native widget into another window gives it a new window id, and libmpv would go on
+// drawing into the destroyed one.
+void MainWindow::_build_player_widget() {
+    videoWidget = new MPVWidget(this, debug_enabled(), tagged_debug_print, false, QString(),
+                                /*defer_player=*/true);
+    videoWidget->setStyleSheet(BLACK_SURFACE_STYLE);
+    videoWidget->setAttribute(Qt::WA_StyledBackground);
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
+}
+
+void MainWindow::_create_main_player() {
+    videoWidget->create_player();
+}
+
+void MainWindow::_build_video_container() {
+    video_container = new QWidget();
+    video_container->setObjectName(QStringLiteral("videoContainer"));
+    video_container->setAttribute(Qt::WA_StyledBackground);
+    auto* layout = new QVBoxLayout(video_container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(videoWidget);
+    video_container->setMouseTracking(true);
+    videoWidget->setMouseTracking(true);
+    video_container->installEventFilter(this);
+    videoWidget->installEventFilter(this);
+
+    _record_indicator_on = true;
+    recordIndicatorTimer = new QTimer();
+    recordIndicatorTimer->setInterval(600);
+    recordIndicatorTimer->setSingleShot(false);
+    is_recording_active = false;
+    videoPlaceholderVideo = nullptr;
+    videoPlaceholder = nullptr;
+    if (!_use_video_placeholder)
+        _build_image_placeholder();
+}
+
+void MainWindow::_build_image_placeholder() {
+    videoPlaceholder = new QLabel(video_container);
+    videoPlaceholder->setObjectName(QStringLiteral("videoPlaceholder"));
+    videoPlaceholder->setAlignment(Qt::AlignCenter);
+    videoPlaceholder->setAttribute(Qt::WA_TransparentForMouseEvents);
+    videoPlaceholder->setStyleSheet(BLACK_SURFACE_STYLE);
+    videoPlaceholder->setScaledContents(true);
+    if (base_placeholder_pixmap && !base_placeholder_pixmap->isNull())
+        videoPlaceholder->setPixmap(*base_placeholder_pixmap);
+    videoPlaceholder->lower();
+}
+
+void MainWindow::_build_video_overlays() {
+    _build_epg_panel();
+    _build_video_loading_overlay();
+    _build_buffer_bar();
+    buffer_time_left = _make_buffer_label();
+    buffer_cache_label = _make_buffer_label();
+    buffer_time_right = _make_buffer_label();
+}
+
+void MainWindow::_build_epg_panel() {
+    epgPanel = new QWidget(video_container);
+    epgPanel->setObjectName(QStringLiteral("epgPanel"));
+    epgPanel->setVisible(false);
+    auto* epg_layout = new QVBoxLayout(epgPanel);
+    epg_layout->setContentsMargins(10, 10, 10, 10);
+    epg_layout->setSpacing(8);
+    epg_layout->addLayout(_build_epg_header());
+    epgStatus = new QLabel(QString());
+    epgStatus->setWordWrap(true);
+    epg_layout->addWidget(epgStatus);
+    epgList = new QListWidget();
+    epgList->setWordWrap(true);
+    epgList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    epgList->setTextElideMode(Qt::ElideNone);
+    epgList->viewport()->installEventFilter(this);
+    epg_layout->addWidget(epgList);
+}
+
+QHBoxLayout* MainWindow::_build_epg_header() {
+    auto* epg_header = new QHBoxLayout();
+    epg_header->setContentsMargins(0, 0, 0, 0);
+    epg_header->setSpacing(8);
+    epgLogo = new QLabel();
+    epgLogo->setFixedSize(28, 28);
+    epgLogo->setScaledContents(false);
+    epgLogo->setAlignment(Qt::AlignCenter);
+    epgLogo->setVisible(false);
+    epg_header->addWidget(epgLogo, 0, Qt::AlignTop);
+    epgTitle = new QLabel(tr("TV Guide"));
+    epgTitle->setWordWrap(true);
+    epgTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    epgTitle->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    epgTitle->setMinimumWidth(0);
+    epg_header->addWidget(epgTitle, 1, Qt::AlignTop);
+    // "X" in every language: the guide theming finds the button by this text.
+    epgCloseButton = new QPushButton(QStringLiteral("X"));
+    epgCloseButton->setFixedSize(26, 26);
+    epg_header->addWidget(epgCloseButton, 0, Qt::AlignTop);
+    return epg_header;
+}
+
+void MainWindow::_build_video_loading_overlay() {
+    video_loading_overlay = new QLabel(video_container);
+    video_loading_overlay->setObjectName(QStringLiteral("videoLoadingOverlay"));
+    video_loading_overlay->setAlignment(Qt::AlignCenter);
+    video_loading_overlay->setAttribute(Qt::WA_TransparentForMouseEvents);
+    video_loading_overlay->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 165);"));
+    const QString gif_path = get_resource_path(QStringLiteral("loading.gif"));
+    if (QFileInfo::exists(gif_path)) {
+        video_loading_movie = new QMovie(gif_path, QByteArray(), video_loading_overlay);
+        video_loading_movie->setCacheMode(QMovie::CacheAll);
+        video_loading_overlay->setMovie(video_loading_movie);
+    } else {
+        video_loading_overlay->setText(tr("Loading..."));
+        video_loading_overlay->setStyleSheet(
+            QStringLiteral("color: white; background: rgba(0, 0, 0, 165); font-size: 15px;"));
+    }
+    video_loading_overlay->hide();
+}
+
+void MainWindow::_build_buffer_bar() {
+    buffer_bar = new QWidget(video_container);
+    buffer_bar->setObjectName(QStringLiteral("bufferBar"));
+    buffer_bar->setFixedHeight(24);
+    buffer_bar->setAttribute(Qt::WA_StyledBackground);
+    buffer_bar->setMouseTracking(true);
+    buffer_bar->installEventFilter(this);
+    auto* shadow = new QGraphicsDropShadowEffect(buffer_bar);
+    shadow->setBlurRadius(16);
+    shadow->setOffset(0, 3);
+    shadow->setColor(QColor(0, 0, 0, 100));
+    buffer_bar->setGraphicsEffect(shadow);
+    buffer_bar->hide();
+
+    const int inner_height = std::max(6, buffer_bar->height() - 6);
+    buffer_progress_fill = new QWidget(buffer_bar);
+    buffer_progress_fill->setStyleSheet(
+        QStringLiteral("background: rgba(255,255,255,0.14);border-radius: 7px;"));
+    buffer_progress_fill->setGeometry(3, 3, 0, inner_height);
+    buffer_progress_fill->show();
+    buffer_fill = new QWidget(buffer_bar);
+    buffer_fill->setStyleSheet(
+        QStringLiteral("background: rgba(255,255,255,0.6);border-radius: 9px;"));
+    buffer_fill->setGeometry(3, 3, 0, inner_height);
+    buffer_fill->show();
+}
+
+QLabel* MainWindow::_make_buffer_label() {
+    auto* label = new QLabel(video_container);
+    label->setAttribute(Qt::WA_StyledBackground, true);
+    auto* effect = new QGraphicsDropShadowEffect(label);
+    effect->setBlurRadius(8);
+    effect->setOffset(QPointF(0, 2));
+    label->setGraphicsEffect(effect);
+    label->hide();
+    return label;
+}
+
+void MainWindow::_make_opaque(QWidget* widget) {
+    if (!widget)
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(widget->backgroundRole(), QColor(0, 0, 0));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+    widget->setAttribute(Qt::WA_OpaquePaintEvent, true);
+    widget->setAttribute(Qt::WA_NoSystemBackground, false);
+}
