@@ -44,6 +44,7 @@ void MainWindow::add_to_history(const QString& url, const std::optional<QString>
         return;
     history = std::move(change.list);
     save_history();
+    update_history_menu();
 }
 
 void MainWindow::save_history() { _update_config_value("playlistHistory", history); }
@@ -51,6 +52,7 @@ void MainWindow::save_history() { _update_config_value("playlistHistory", histor
 void MainWindow::clear_history() {
     history = nlohmann::ordered_json::array();
     save_history();
+    update_history_menu();
 }
 
 void MainWindow::add_recent_channel(const QString& name, const QString& url,
@@ -62,6 +64,7 @@ void MainWindow::add_recent_channel(const QString& name, const QString& url,
         return;
     recent_channels = std::move(change.list);
     _update_config_value("recentChannels", recent_channels);
+    update_recent_menu();
 }
 
 void MainWindow::_record_last_channel(const QString& name, const QString& url) {
@@ -129,6 +132,17 @@ void MainWindow::copy_stream_title(const QString& title) { library::copy_stream_
 
 // Choosing an entry loads or plays it through the channel browser, which connects its own
 // handlers once it exists; until then the entries only list the streams.
-void MainWindow::update_history_menu() { library::fill_history_menu(historyMenu, history, {}); }
+void MainWindow::update_history_menu() {
+    library::fill_history_menu(historyMenu, history, [this](const library::HistorySelection& sel) {
+        on_history_selected(sel);
+    });
+}
+
+void MainWindow::on_history_selected(const library::HistorySelection& selection) {
+    if (selection.url.isEmpty())
+        return;
+    load_playlist_from_url(selection.url,
+                           selection.name.isEmpty() ? std::nullopt : std::optional(selection.name));
+}
 
 void MainWindow::update_recent_menu() { library::fill_recent_menu(recentMenu, recent_channels, {}); }

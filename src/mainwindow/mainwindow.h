@@ -3,6 +3,7 @@
 // definitions live in a source file beside its feature (see the comment of each section).
 
 #include "config/config_store.h"
+#include "library/library_menus.h"
 #include "config/network_settings.h"
 #include "guide/epg_fetch_thread.h"
 #include "guide/epg_index_thread.h"
@@ -375,6 +376,7 @@ public:
     void _prune_caches_background();
     QSet<QString> _epg_cache_live_keys() const;
     // Refill the History and Recent Streams menus from the lists.
+    void on_history_selected(const library::HistorySelection& selection);
     void update_history_menu();
     void update_recent_menu();
 

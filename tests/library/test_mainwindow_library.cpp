@@ -2,6 +2,12 @@
 #include "app/app_paths.h"
 #include "mainwindow/mainwindow.h"
 #include "support/fake_prompter.h"
+#include "support/test_http_server.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMenu>
 
 #include <QDir>
 #include <QFile>
@@ -91,6 +97,38 @@ TEST_F(WindowLists, JunkInTheFileLoadsWithoutLosingGoodEntries) {
     EXPECT_EQ(w.recent_channels[0]["name"], "C");
     EXPECT_TRUE(w.favorite_categories.empty());
     EXPECT_TRUE(w.watch_later.empty());
+}
+
+TEST_F(WindowLists, HistoryAndRecentMenusShowTheirEntriesAndHistoryOpensAPlaylist) {
+    TestHttpServer server;
+    server.set_route(QStringLiteral("/h.m3u"),
+                     {{"body", "#EXTM3U\n#EXTINF:-1 group-title=\"News\",One & Two\nhttp://h/1.ts\n"}});
+    MainWindow w;
+    ASSERT_NE(w.historyMenu, nullptr);
+    ASSERT_NE(w.recentMenu, nullptr);
+    ASSERT_EQ(w.historyMenu->actions().size(), 1);
+    EXPECT_EQ(w.historyMenu->actions()[0]->text(), QStringLiteral("(empty)"));
+    EXPECT_FALSE(w.historyMenu->actions()[0]->isEnabled());
+    EXPECT_EQ(w.recentMenu->actions()[0]->text(), QStringLiteral("(no recent streams)"));
+
+    const QString url = server.url(QStringLiteral("/h.m3u"));
+    w.add_to_history(url, QStringLiteral("Tom & Jerry"));
+    w.add_recent_channel(QStringLiteral("One"), QStringLiteral("http://h/1.ts"));
+    ASSERT_EQ(w.historyMenu->actions().size(), 1);
+    EXPECT_EQ(w.historyMenu->actions()[0]->text(), QStringLiteral("Tom && Jerry"));
+    EXPECT_EQ(w.recentMenu->actions()[0]->text(), QStringLiteral("One (Last played)"));
+
+    int loaded = 0;
+    QObject::connect(&w, &MainWindow::playlistDataLoaded, &w,
+                     [&](const PlaylistFetchResult& r, bool) { loaded += r.channels.size(); });
+    w.historyMenu->actions()[0]->trigger();
+    QElapsedTimer t;
+    t.start();
+    while (loaded == 0 && t.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(loaded, 1);
+    ASSERT_FALSE(server.requests().empty());
+    EXPECT_EQ(server.requests()[0]["path"], "/h.m3u");
 }
 
 } // namespace
