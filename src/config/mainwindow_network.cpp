@@ -7,6 +7,9 @@
 #include "config/network_settings.h"
 #include "mainwindow/mainwindow.h"
 
+#include "video/mpv_widget.h"
+#include "video/player_handle.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -58,9 +61,8 @@ void MainWindow::_apply_proxy_settings(bool recreate_player) {
         network::export_proxy_environment(std::nullopt);
         debug_print(QStringLiteral("[Proxy] Disabled"));
     }
-    // Recreating the player widget needs the main window's player widget, which this window
-    // does not have yet; with none there is nothing to recreate.
-    Q_UNUSED(recreate_player);
+    if (recreate_player && videoWidget)
+        _recreate_video_widget();
 }
 
 void MainWindow::_strip_saved_proxy_references(const std::optional<QString>& proxy_name) {
@@ -108,6 +110,43 @@ Json MainWindow::_active_entry() const {
 void MainWindow::_apply_network_to_player(network::PlayerHandle* player, const QString& proxy_url,
                                           const QString& ua) {
     network::apply_network_to_player(player, proxy_url, ua);
+}
+
+namespace {
+// The two values go to libmpv as "set" commands (array form).
+class MpvNetworkTarget : public network::PlayerHandle {
+public:
+    explicit MpvNetworkTarget(::PlayerHandle& player) : player_(player) {}
+    void set_property(const QString& name, const QString& value) override {
+        player_.command({QStringLiteral("set"), name, value});
+    }
+
+private:
+    ::PlayerHandle& player_;
+};
+} // namespace
+
+void MainWindow::_apply_network_to_player(::PlayerHandle* player, const QString& proxy_url,
+                                          const QString& ua) {
+    if (!player)
+        return;
+    MpvNetworkTarget target(*player);
+    network::apply_network_to_player(&target, proxy_url, ua);
+}
+
+std::vector<::PlayerHandle*> MainWindow::_all_players() const {
+    std::vector<::PlayerHandle*> players;
+    if (videoWidget && videoWidget->player)
+        players.push_back(videoWidget->player.get());
+    return players;
+}
+
+void MainWindow::_apply_entry_network_to_player(const Json& entry) {
+    _network_entry = entry;
+    const QString proxy_url = _entry_effective_proxy_url(entry).value_or(QString());
+    const QString ua = _entry_user_agent(entry);
+    for (::PlayerHandle* player : _all_players())
+        _apply_network_to_player(player, proxy_url, ua);
 }
 
 // ---- Per-entry network editor rows ----

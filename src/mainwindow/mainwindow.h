@@ -34,6 +34,7 @@
 #include <utility>
 #include <vector>
 
+class PlayerHandle;
 class QAction;
 class QCloseEvent;
 class QComboBox;
@@ -279,6 +280,18 @@ public:
     nlohmann::ordered_json _active_entry() const;
     static void _apply_network_to_player(network::PlayerHandle* player, const QString& proxy_url,
                                          const QString& ua);
+    // Sends "set" "http-proxy" and "set" "user-agent" to a libmpv player.
+    static void _apply_network_to_player(::PlayerHandle* player, const QString& proxy_url,
+                                         const QString& ua);
+    // The entry last applied to the players (a playlist entry, an account, or null).
+    nlohmann::ordered_json _network_entry = nullptr;
+    // Every live libmpv player of the window: the main player (multiview cells join them once
+    // the grid exists).
+    std::vector<::PlayerHandle*> _all_players() const;
+    void _apply_entry_network_to_player(const nlohmann::ordered_json& entry);
+    // Replaces the player widget so that its player starts under the current proxy variables
+    // (src/mainwindow/mainwindow_video.cpp, beside the widget's construction).
+    void _recreate_video_widget();
     // The "Custom User-Agent" and "Use proxy" rows (a parentless container) and the getter
     // that reads them as {userAgent: UserAgentOverride, proxy: ProxyRef}.
     std::pair<QWidget*, std::function<nlohmann::ordered_json()>>

@@ -3,6 +3,10 @@
 // so that they stack above it.
 #include "mainwindow/mainwindow.h"
 
+#include <QCoreApplication>
+#include <QLayout>
+#include <QThread>
+
 #include "app/app_paths.h"
 #include "app/debug.h"
 #include "video/mpv_widget.h"
@@ -45,6 +49,59 @@ void MainWindow::_build_player_widget() {
 
 void MainWindow::_create_main_player() {
     videoWidget->create_player();
+}
+
+// A new player widget whose player starts under the current proxy variables, in the old one's
+// place, with the old one's volume and mute.
+void MainWindow::_recreate_video_widget() {
+    debug_print(QStringLiteral("[Proxy] Recreating video widget to apply new settings..."));
+    std::optional<QVariant> volume;
+    std::optional<QVariant> mute;
+    MPVWidget* old = videoWidget;
+    if (old && old->player) {
+        try {
+            volume = old->player->get_property(QStringLiteral("volume"));
+            mute = old->player->get_property(QStringLiteral("mute"));
+        } catch (...) {
+        }
+        try {
+            old->player->command({QStringLiteral("stop")});
+        } catch (...) {
+        }
+    }
+    auto* layout = video_container ? video_container->layout() : nullptr;
+    if (old) {
+        if (layout)
+            layout->removeWidget(old);
+        old->disconnect(this);
+        // cleanup sends quit and ends the player (event thread joined, handle destroyed) while
+        // its native window still exists.
+        old->cleanup();
+        old->hide();
+        old->setParent(nullptr);
+        videoWidget = nullptr;
+        QCoreApplication::processEvents();
+        QThread::msleep(300);
+        QCoreApplication::processEvents();
+        old->deleteLater();
+    }
+    _build_player_widget();
+    if (layout)
+        layout->addWidget(videoWidget);
+    videoWidget->setMouseTracking(true);
+    videoWidget->installEventFilter(this);
+    // The player is created in its final window (see _build_player_widget).
+    _create_main_player();
+    if (videoWidget->player) {
+        try {
+            if (volume)
+                videoWidget->player->set_property(QStringLiteral("volume"), *volume);
+            if (mute)
+                videoWidget->player->set_property(QStringLiteral("mute"), *mute);
+        } catch (...) {
+        }
+    }
+    debug_print(QStringLiteral("[Proxy] Video widget recreated successfully"));
 }
 
 void MainWindow::_build_video_container() {

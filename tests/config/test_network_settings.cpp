@@ -270,7 +270,7 @@ TEST(PlayerNetwork, SetsProxyThenUserAgentEachGuarded) {
     EXPECT_NE(GetCapturedStdout().find("Failed to set mpv user-agent: "), std::string::npos);
     ASSERT_EQ(rejecting.sets.size(), 1u);
 
-    MainWindow::_apply_network_to_player(nullptr, q(""), q("UA")); // passed over
+    MainWindow::_apply_network_to_player(static_cast<network::PlayerHandle*>(nullptr), q(""), q("UA")); // passed over
 }
 
 TEST(PlayerNetwork, ValuesForAnEntry) {
