@@ -424,12 +424,17 @@ void MainWindow::_pump_epg_download_queue() {
 void MainWindow::_launch_epg_xml_fetch(const QString& epg_url, const Json& context) {
     if (epg_url.isEmpty())
         return;
-    // The source's own user agent and proxy (from _entry_for_context) come with the network
-    // settings group; until then every guide download uses the default user agent and the
-    // environment's proxy.
-    const QString user_agent = _get_default_playlist_user_agent();
-    const EPGXmlFetchThread::Headers headers{{QStringLiteral("User-Agent"), user_agent}};
-    const EPGXmlFetchThread::Proxies proxies;
+    // The worker gets copies of the source's user agent and proxy, resolved here.
+    const Json entry = _entry_for_context(context);
+    EPGXmlFetchThread::Headers headers;
+    for (const auto& [name, value] : _build_playlist_headers(entry))
+        headers.emplace_back(name, value);
+    const EPGXmlFetchThread::Proxies proxies =
+        entry.is_object() ? _entry_proxies(entry) : EPGXmlFetchThread::Proxies();
+    QString user_agent;
+    for (const auto& [name, value] : headers)
+        if (name == QLatin1String("User-Agent"))
+            user_agent = value;
     debug_print(QStringLiteral("[EPG] Fetch XMLTV url=") + epg_url +
                 QStringLiteral(" user_agent=") + user_agent + QStringLiteral(" proxied=") +
                 (proxies && !proxies->empty() ? QStringLiteral("True") : QStringLiteral("False")));

@@ -92,6 +92,31 @@ protected:
 
 } // namespace
 
+TEST_F(MainWindowGuide, GuideDownloadCarriesTheEntrysUserAgentAndProxy) {
+    server.set_route(qs("/g2.xml"), {{"body", guide_xml().toStdString()}});
+    const QString url = server.url(qs("/g2.xml"));
+    TestHttpServer::Options opt;
+    opt.proxy = true;
+    TestHttpServer proxy(opt);
+    auto w = window();
+    w->_update_config_value("savedProxies", Json{{"p", Json{{"type", "http"},
+                                                            {"host", "127.0.0.1"},
+                                                            {"port", proxy.port()}}}});
+    w->_update_config_value(
+        "savedPlaylists",
+        Json{{"Box", Json{{"mode", "url"},
+                          {"value", "http://lists/box.m3u"},
+                          {"epg_url", url.toStdString()},
+                          {"userAgent", Json{{"enabled", true}, {"value", "Guide/3"}}},
+                          {"proxy", Json{{"enabled", true}, {"name", "p"}}}}}});
+    w->_trigger_playlist_epg_background(qs("Box"));
+    ASSERT_TRUE(wait_until([&] { return idle(*w); }));
+    const auto log = proxy.requests();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back()["target"], url.toStdString());
+    EXPECT_EQ(log.back()["headers"]["User-Agent"], "Guide/3");
+}
+
 TEST_F(MainWindowGuide, GuideDownloadsIndexesAndComesBackFromTheSidecar) {
     ASSERT_TRUE(server.running());
     server.set_route(qs("/guide.xml"), {{"body", guide_xml().toStdString()}});

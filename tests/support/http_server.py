@@ -400,9 +400,11 @@ def main():
 
     # Ends with its parent (stdin closes) or after the time limit.
     def watch_stdin():
+        if sys.stdin is None:
+            return  # no input to watch: the parent kills us
         try:
             sys.stdin.read()
-        except OSError:
+        except (OSError, ValueError):
             pass
         STOP.set()
     threading.Thread(target=watch_stdin, daemon=True).start()
