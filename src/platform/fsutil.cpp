@@ -161,27 +161,10 @@ QString safe_filename(const QString& name, const OsName& os_name) {
 }
 
 void write_file_atomic(const QString& dst, const QByteArray& data) {
-    const QFileInfo info(dst);
-    QDir().mkpath(info.absolutePath());
-    QTemporaryFile tmp(info.absoluteFilePath() + QStringLiteral(".XXXXXX.tmp"));
-    tmp.setAutoRemove(false);
-    if (!tmp.open())
-        throw OsError(QStringLiteral("cannot create a temporary file beside '%1': %2")
-                          .arg(dst, tmp.errorString()));
-    const QString tmp_name = tmp.fileName();
-    const bool written = tmp.write(data) == data.size() && tmp.flush() && ::fsync(tmp.handle()) == 0;
-    const QString error = tmp.errorString();
-    tmp.close();
-    if (!written) {
-        QFile::remove(tmp_name);
-        throw OsError(QStringLiteral("cannot write '%1': %2").arg(tmp_name, error));
-    }
-    try {
-        atomic_replace(tmp_name, dst);
-    } catch (...) {
-        QFile::remove(tmp_name);
-        throw;
-    }
+    write_file_atomic(dst, [&data, &dst](QIODevice& out) {
+        if (out.write(data) != data.size())
+            throw OsError(QStringLiteral("cannot write beside '%1': %2").arg(dst, out.errorString()));
+    });
 }
 
 void write_file_atomic(const QString& dst, const std::function<void(QIODevice& out)>& write) {
