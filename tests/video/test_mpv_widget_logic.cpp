@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -578,3 +579,263 @@ TEST(MpvWidgetLogic, CloseEventTearsDown) {
 }
 
 } // namespace
+
+// ---- Recording -----------------------------------------------------------------------------
+
+namespace {
+
+// The stream-record values sent to the fake, in order.
+QStringList stream_records(FakePlayer* fake) {
+    QStringList out;
+    for (const QStringList& c : fake->commands)
+        if (c.size() == 3 && c[0] == QLatin1String("set") && c[1] == QLatin1String("stream-record"))
+            out << c[2];
+    return out;
+}
+
+// Confirms the playback that the last play() loaded.
+void confirm(Fixture& f) {
+    f.widget->on_start_file(start_file(f.fake->next_entry));
+    f.widget->on_playback_restart({});
+    f.widget->on_time_pos_change(QStringLiteral("time-pos"), val(0.5));
+}
+
+} // namespace
+
+TEST(MpvWidgetLogic, SetRecordPathStartsSwitchesAndStops) {
+    QTemporaryDir dir;
+    Fixture f;
+    QSignalSpy started(f.widget, &MPVWidget::recordingStarted);
+    QSignalSpy stopped(f.widget, &MPVWidget::recordingStopped);
+    QSignalSpy failed(f.widget, &MPVWidget::recordingFailed);
+
+    // Stopping while nothing records clears the recorder but announces nothing.
+    for (const std::optional<QString>& none : {std::optional<QString>(), std::optional(QString())})
+        EXPECT_TRUE(f.widget->set_record_path(none));
+    EXPECT_EQ(stream_records(f.fake), (QStringList{QString(), QString()}));
+    EXPECT_EQ(stopped.count(), 0);
+
+    const QString a = dir.filePath(QStringLiteral("rec/a.ts")); // folder made on the way
+    const QString b = dir.filePath(QStringLiteral("rec/b.ts"));
+    EXPECT_TRUE(f.widget->set_record_path(a));
+    EXPECT_TRUE(f.widget->set_record_path(b)); // a switch: no stop between
+    ASSERT_EQ(started.count(), 2);
+    EXPECT_EQ(started[0][0].toString(), a);
+    EXPECT_EQ(started[1][0].toString(), b);
+    EXPECT_EQ(stopped.count(), 0);
+    EXPECT_TRUE(f.widget->recording_active);
+    EXPECT_EQ(f.widget->current_record_path.get(), std::optional(b));
+    EXPECT_TRUE(f.log().contains(QStringLiteral("Set mpv stream-record -> ") + b));
+
+    EXPECT_TRUE(f.widget->set_record_path(std::nullopt));
+    EXPECT_EQ(stopped.count(), 1);
+    EXPECT_FALSE(f.widget->recording_active);
+    EXPECT_EQ(f.widget->current_record_path.get(), std::nullopt);
+    EXPECT_EQ(stream_records(f.fake).last(), QString());
+    EXPECT_TRUE(f.log().contains(QStringLiteral("Set mpv stream-record -> ")));
+    EXPECT_EQ(failed.count(), 0);
+}
+
+// A start that libmpv refuses, or whose folder cannot exist, is a failure and never a
+// running recording; whatever was recorded before stops with it.
+TEST(MpvWidgetLogic, RefusedOrUnwritableRecordingIsAFailureNotARecording) {
+    QTemporaryDir dir;
+    const QString blocker = dir.filePath(QStringLiteral("a-file"));
+    QFile(blocker).open(QIODevice::WriteOnly);
+    struct Case {
+        const char* what;
+        QString path;
+        bool libmpv_refuses;
+        bool reaches_libmpv;
+    };
+    const Case cases[] = {
+        {"libmpv refuses", dir.filePath(QStringLiteral("ok.ts")), true, true},
+        {"folder under a regular file", blocker + QStringLiteral("/sub/rec.ts"), false, false},
+        {"path is a folder", dir.path(), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        EXPECT_TRUE(f.widget->set_record_path(dir.filePath(QStringLiteral("before.ts"))));
+        QSignalSpy started(f.widget, &MPVWidget::recordingStarted);
+        QSignalSpy stopped(f.widget, &MPVWidget::recordingStopped);
+        QSignalSpy failed(f.widget, &MPVWidget::recordingFailed);
+        if (c.libmpv_refuses)
+            f.fake->refuse = [p = c.path](const QStringList& args) { return args.value(2) == p; };
+        EXPECT_FALSE(f.widget->set_record_path(c.path));
+        EXPECT_EQ(started.count(), 0);
+        EXPECT_EQ(stopped.count(), 1); // the earlier file is not recorded any more
+        ASSERT_EQ(failed.count(), 1);
+        EXPECT_EQ(failed[0][0].toString(), c.path);
+        EXPECT_FALSE(failed[0][1].toString().isEmpty());
+        EXPECT_FALSE(f.widget->recording_active);
+        EXPECT_EQ(f.widget->current_record_path.get(), std::nullopt);
+        EXPECT_EQ(stream_records(f.fake).contains(c.path), c.reaches_libmpv);
+        EXPECT_EQ(stream_records(f.fake).last(), QString());
+        const QStringList log = f.log();
+        EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const QString& l) {
+            return l.startsWith(QStringLiteral("Failed to set stream-record: "));
+        }));
+    }
+    // No player at all.
+    QWidget holder;
+    MPVWidget bare(&holder, false, {}, false, QString(), true);
+    QSignalSpy failed(&bare, &MPVWidget::recordingFailed);
+    EXPECT_FALSE(bare.set_record_path(dir.filePath(QStringLiteral("x.ts"))));
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_FALSE(bare.recording_active);
+}
+
+// libmpv opens the file on its own thread and reports a failure only in its log.
+TEST(MpvWidgetLogic, RecorderErrorInTheLogEndsTheRecordingOnce) {
+    QTemporaryDir dir;
+    for (bool debug : {false, true}) {
+        Fixture f(debug);
+        const QString path = dir.filePath(QStringLiteral("rec.unknown"));
+        ASSERT_TRUE(f.widget->set_record_path(path));
+        QSignalSpy stopped(f.widget, &MPVWidget::recordingStopped);
+        QSignalSpy failed(f.widget, &MPVWidget::recordingFailed);
+        f.widget->_mpv_log(QStringLiteral("warn"), QStringLiteral("recorder"),
+                           QStringLiteral("This is an experimental feature."));
+        EXPECT_EQ(failed.count(), 0);
+        f.widget->_mpv_log(QStringLiteral("error"), QStringLiteral("recorder"),
+                           QStringLiteral("Output format not found."));
+        f.widget->_mpv_log(QStringLiteral("error"), QStringLiteral("lavf"),
+                           QStringLiteral("Disabling recording."));
+        EXPECT_EQ(stopped.count(), 1);
+        ASSERT_EQ(failed.count(), 1);
+        EXPECT_EQ(failed[0][0].toString(), path);
+        EXPECT_EQ(failed[0][1].toString(), QStringLiteral("Output format not found."));
+        EXPECT_FALSE(f.widget->recording_active);
+        EXPECT_EQ(stream_records(f.fake).last(), QString()); // no second attempt
+    }
+}
+
+TEST(MpvWidgetLogic, PlayDefersTheRecordingUntilConfirmedAndEndsARunningOne) {
+    QTemporaryDir dir;
+    Fixture f;
+    f.widget->set_start_timeout_ms(30);
+    QSignalSpy started(f.widget, &MPVWidget::recordingStarted);
+    QSignalSpy stopped(f.widget, &MPVWidget::recordingStopped);
+    const QString first = dir.filePath(QStringLiteral("first.ts"));
+    int provided = 0;
+    f.widget->play(QStringLiteral("/a.ts"), first, [&] {
+        ++provided;
+        return std::optional(dir.filePath(QStringLiteral("next.ts")));
+    });
+    EXPECT_EQ(f.widget->_pending_record_path, std::optional(first));
+    QTest::qWait(60); // the start timer fires first: the path stays deferred
+    EXPECT_EQ(started.count(), 0);
+    confirm(f);
+    ASSERT_EQ(started.count(), 1);
+    EXPECT_EQ(started[0][0].toString(), first);
+    EXPECT_EQ(f.widget->_pending_record_path, std::nullopt);
+    EXPECT_TRUE(f.log().contains(QStringLiteral("Starting deferred recording: ") + first));
+    EXPECT_EQ(provided, 0);
+
+    // A new play while recording: the recorder is cleared and the stop announced before the
+    // old file is stopped, and the new play without a provider clears the stored one.
+    f.fake->properties.insert(QStringLiteral("idle-active"), false);
+    f.fake->properties.insert(QStringLiteral("path"), QStringLiteral("/a.ts"));
+    qsizetype stop_index = -1;
+    QObject::connect(f.widget, &MPVWidget::recordingStopped, f.widget,
+                     [&] { stop_index = f.fake->commands.size(); });
+    f.widget->play(QStringLiteral("/b.ts"));
+    EXPECT_EQ(stopped.count(), 1);
+    ASSERT_GE(stop_index, 1);
+    EXPECT_EQ(f.fake->commands[stop_index - 1],
+              (QStringList{QStringLiteral("set"), QStringLiteral("stream-record"), QString()}));
+    EXPECT_EQ(f.fake->commands.value(stop_index), QStringList{QStringLiteral("stop")});
+    EXPECT_FALSE(f.widget->recording_active);
+    EXPECT_EQ(f.widget->current_record_path.get(), std::nullopt);
+    EXPECT_FALSE(static_cast<bool>(f.widget->record_path_provider.get()));
+    EXPECT_TRUE(f.log().contains(QStringLiteral("Stopping active recording before new playback")));
+
+    // A deferred path that the next play forgets.
+    f.widget->play(QStringLiteral("/c.ts"), dir.filePath(QStringLiteral("never.ts")));
+    f.widget->play(QStringLiteral("/d.ts"));
+    confirm(f);
+    EXPECT_EQ(started.count(), 1);
+}
+
+TEST(MpvWidgetLogic, PauseEndsTheFileAndResumeAsksTheProviderForANewOne) {
+    QTemporaryDir dir;
+    Owner owner;
+    Fixture f(true, &owner);
+    QSignalSpy started(f.widget, &MPVWidget::recordingStarted);
+    QSignalSpy stopped(f.widget, &MPVWidget::recordingStopped);
+    QSignalSpy paused(f.widget, &MPVWidget::pauseToggled);
+    int n = 0;
+    f.widget->play(QStringLiteral("http://h/live.ts"), dir.filePath(QStringLiteral("0.ts")), [&] {
+        return std::optional(dir.filePath(QStringLiteral("%1.ts").arg(++n)));
+    });
+    confirm(f);
+    ASSERT_EQ(started.count(), 1);
+    f.fake->properties.insert(QStringLiteral("path"), QStringLiteral("http://h/live.ts"));
+
+    f.widget->on_pause_change(QStringLiteral("pause"), val(true));
+    EXPECT_EQ(stopped.count(), 1);
+    EXPECT_FALSE(f.widget->recording_active);
+    EXPECT_EQ(f.widget->current_record_path.get(), std::nullopt);
+    f.widget->on_pause_change(QStringLiteral("pause"), val(false));
+    ASSERT_EQ(started.count(), 2);
+    EXPECT_EQ(started[1][0].toString(), dir.filePath(QStringLiteral("1.ts")));
+    EXPECT_TRUE(f.fake->commands.contains(QStringList{QStringLiteral("drop-buffers")}));
+    EXPECT_EQ(paused.count(), 2);
+
+    // A local file: no drop-buffers.
+    owner.direct_local = true;
+    f.fake->commands.clear();
+    f.widget->on_pause_change(QStringLiteral("pause"), val(true));
+    f.widget->on_pause_change(QStringLiteral("pause"), val(false));
+    EXPECT_FALSE(f.fake->commands.contains(QStringList{QStringLiteral("drop-buffers")}));
+    EXPECT_TRUE(f.log().contains(QStringLiteral("Skipping drop-buffers on resume (local file)")));
+    EXPECT_EQ(started.count(), 3);
+
+    // A provider that names no file: nothing records.
+    f.widget->record_path_provider.set([] { return std::optional<QString>(); });
+    f.widget->on_pause_change(QStringLiteral("pause"), val(true));
+    f.widget->on_pause_change(QStringLiteral("pause"), val(false));
+    EXPECT_EQ(started.count(), 3);
+    EXPECT_TRUE(f.log().contains(QStringLiteral("mpv unpaused with no record path")));
+
+    // Without a provider a resume records only a path set during the pause.
+    f.widget->record_path_provider.set({});
+    f.widget->on_pause_change(QStringLiteral("pause"), val(true));
+    f.widget->current_record_path.set(dir.filePath(QStringLiteral("manual.ts")));
+    f.widget->on_pause_change(QStringLiteral("pause"), val(false));
+    ASSERT_EQ(started.count(), 4);
+    EXPECT_EQ(started[3][0].toString(), dir.filePath(QStringLiteral("manual.ts")));
+    EXPECT_TRUE(f.log().contains(QStringLiteral("mpv unpaused -> resuming recording (no provider)")));
+}
+
+TEST(MpvWidgetLogic, RecordingModesSetTheDemuxerCache) {
+    struct Row {
+        bool enabled, low;
+        QString bytes, secs, line;
+    };
+    const Row rows[] = {
+        {true, true, QStringLiteral("52428800"), QStringLiteral("2"),
+         QStringLiteral("Recording mode: Low Latency (minimal buffering)")},
+        {true, false, QStringLiteral("104857600"), QStringLiteral("10"),
+         QStringLiteral("Recording mode: Buffered (larger cache for weak connections)")},
+        {false, true, QStringLiteral("104857600"), QStringLiteral("10"),
+         QStringLiteral("Recording mode disabled: default buffered cache (10s) configured")},
+    };
+    for (const Row& r : rows) {
+        Fixture f;
+        f.widget->set_recording_mode(r.enabled, r.low);
+        ASSERT_EQ(f.fake->sets.size(), 3);
+        EXPECT_EQ(f.fake->sets[0], qMakePair(QStringLiteral("demuxer-max-bytes"), QVariant(r.bytes)));
+        EXPECT_EQ(f.fake->sets[1],
+                  qMakePair(QStringLiteral("demuxer-max-back-bytes"), QVariant(QStringLiteral("0"))));
+        EXPECT_EQ(f.fake->sets[2], qMakePair(QStringLiteral("cache-secs"), QVariant(r.secs)));
+        EXPECT_TRUE(f.log().contains(r.line));
+    }
+    QWidget holder;
+    QStringList lines;
+    MPVWidget bare(&holder, true, [&](const QString&, const QString& m) { lines << m; }, false,
+                   QString(), true);
+    bare.set_recording_mode(true);
+    EXPECT_TRUE(lines.contains(QStringLiteral("Failed to configure recording mode: no player")));
+}
