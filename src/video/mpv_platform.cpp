@@ -297,7 +297,9 @@ QString lavfi_escape_path(const QString& path, const OsName& os_name) {
 QString watermark_loop_option(const QString& path, const OsName& os_name) {
     if (!path.toLower().endsWith(QLatin1String(".gif")))
         return QString();
-    if (platform::_platform(os_name) == QLatin1String("darwin"))
-        return QStringLiteral(",loop=loop=-1:size=") + QString::number(WATERMARK_GIF_LOOP_FRAMES);
-    return QStringLiteral(":loop=0");
+    // The movie source's own ":loop=0" starts every round at the same timestamps; the overlay
+    // then never gets a later frame and libmpv's core spins (the playback never starts). A loop
+    // filter behind the source counts the timestamps on, on every platform.
+    (void)os_name;
+    return QStringLiteral(",loop=loop=-1:size=") + QString::number(WATERMARK_GIF_LOOP_FRAMES);
 }

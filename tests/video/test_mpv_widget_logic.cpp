@@ -1,6 +1,7 @@
 // The player widget's decisions, with a fake player handle in place of libmpv.
 #include "fake_player.h"
 #include "support/scoped_env.h"
+#include "video/mpv_platform.h"
 #include "video/mpv_player.h"
 #include "video/mpv_widget.h"
 
@@ -10,6 +11,8 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -838,4 +841,135 @@ TEST(MpvWidgetLogic, RecordingModesSetTheDemuxerCache) {
                    QString(), true);
     bare.set_recording_mode(true);
     EXPECT_TRUE(lines.contains(QStringLiteral("Failed to configure recording mode: no player")));
+}
+
+// ---- Burned-in watermark -------------------------------------------------------------------
+
+namespace {
+
+QStringList lavfi_sets(FakePlayer* fake) {
+    QStringList out;
+    for (const QStringList& c : fake->commands)
+        if (c.size() == 3 && c[0] == QLatin1String("set") && c[1] == QLatin1String("lavfi-complex"))
+            out << c[2];
+    return out;
+}
+
+QString write_file(const QString& path, const QByteArray& data) {
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(data);
+    return path;
+}
+
+QString make_png(const QString& path) {
+    QImage image(20, 10, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    image.save(path);
+    return path;
+}
+
+} // namespace
+
+TEST(MpvWidgetLogic, WatermarkImageCheckFallsBackToTheDefault) {
+    QTemporaryDir dir;
+    Fixture f;
+    const QString def = f.widget->default_watermark_path;
+    ASSERT_TRUE(QFileInfo::exists(def)) << "the resource watermark.gif is not staged";
+    const QImage shipped(def);
+    ASSERT_FALSE(shipped.isNull());
+
+    f.widget->_init_watermark_overlay();
+    EXPECT_EQ(f.widget->watermark_path, std::optional(def));
+    EXPECT_TRUE(f.log().contains(QStringLiteral("Watermark ready (%1x%2) (default)")
+                                     .arg(shipped.width())
+                                     .arg(shipped.height())));
+
+    const QString png = make_png(dir.filePath(QStringLiteral("mark.png")));
+    f.widget->set_watermark_image(png);
+    EXPECT_EQ(f.widget->watermark_path, std::optional(png));
+    EXPECT_TRUE(f.log().contains(QStringLiteral("Watermark ready (20x10) from ") + png));
+
+    const QString broken = write_file(dir.filePath(QStringLiteral("broken.png")), "not an image");
+    f.widget->set_watermark_image(broken);
+    EXPECT_TRUE(f.log().contains(QStringLiteral("Existing watermark invalid: ") + broken));
+    EXPECT_EQ(f.widget->watermark_path, std::optional(def));
+
+    f.widget->set_watermark_image(QString());
+    EXPECT_EQ(f.widget->watermark_path, std::optional(def));
+
+    // No usable default: the path keeps what it had.
+    f.widget->set_watermark_image(png);
+    f.widget->default_watermark_path = dir.filePath(QStringLiteral("missing.gif"));
+    f.widget->set_watermark_image(dir.filePath(QStringLiteral("gone.png")));
+    EXPECT_TRUE(f.log().contains(QStringLiteral("Watermark image not found; skipping overlay")));
+    EXPECT_EQ(f.widget->watermark_path, std::optional(dir.filePath(QStringLiteral("gone.png"))));
+    f.widget->default_watermark_path = broken;
+    f.widget->set_watermark_image(std::nullopt);
+    EXPECT_TRUE(f.log().contains(QStringLiteral("Watermark image failed to load; skipping overlay")));
+    EXPECT_EQ(f.widget->watermark_path, std::nullopt);
+    EXPECT_TRUE(lavfi_sets(f.fake).isEmpty()); // never enabled: no filter command
+}
+
+TEST(MpvWidgetLogic, WatermarkFilterIsSentOnceWithTheQuotedPath) {
+    QTemporaryDir dir;
+    Fixture f;
+    // A quote in the folder name must stay inside the one quoted argument.
+    QDir().mkpath(dir.filePath(QStringLiteral("it's")));
+    const QString gif = dir.filePath(QStringLiteral("it's/Mark.GIF"));
+    QFile::copy(f.widget->default_watermark_path, gif);
+    f.widget->set_watermark_image(gif);
+    EXPECT_TRUE(lavfi_sets(f.fake).isEmpty()); // still off
+
+    f.widget->set_watermark_enabled(true);
+    const QString graph = QStringLiteral("movie=") + lavfi_escape_path(gif) +
+                          QStringLiteral(",loop=loop=-1:size=32767[wm];[vid1][wm]overlay=W-w-10:10[vo]");
+    EXPECT_EQ(lavfi_sets(f.fake), (QStringList{QString(), graph}));
+    EXPECT_TRUE(f.widget->watermark_filter_applied);
+    EXPECT_TRUE(f.log().contains(QStringLiteral("Watermark filter applied via lavfi-complex")));
+
+    // Done: plays do not send it again.
+    f.widget->play(QStringLiteral("/a.ts"));
+    f.widget->play(QStringLiteral("/b.ts"));
+    EXPECT_EQ(lavfi_sets(f.fake).size(), 2);
+
+    // Off: the removal is always sent; plays send nothing.
+    f.widget->set_watermark_enabled(false);
+    f.widget->set_watermark_enabled(false);
+    EXPECT_EQ(lavfi_sets(f.fake).mid(2), (QStringList{QString(), QString()}));
+    f.widget->play(QStringLiteral("/c.ts"));
+    EXPECT_EQ(lavfi_sets(f.fake).size(), 4);
+}
+
+TEST(MpvWidgetLogic, RefusedWatermarkGraphRetriesGifsOnceAndRemovesOthers) {
+    QTemporaryDir dir;
+    {
+        Fixture f;
+        const QString gif = dir.filePath(QStringLiteral("w.gif"));
+        QFile::copy(f.widget->default_watermark_path, gif);
+        f.fake->refuse = [](const QStringList& a) { return a.value(2).contains(QLatin1String(",loop=")); };
+        f.widget->set_watermark_image(gif);
+        f.widget->set_watermark_enabled(true);
+        EXPECT_EQ(lavfi_sets(f.fake),
+                  (QStringList{QString(),
+                               QStringLiteral("movie='") + gif + QStringLiteral("',loop=loop=-1:size=32767[wm];[vid1][wm]overlay=W-w-10:10[vo]"),
+                               QStringLiteral("movie='") + gif + QStringLiteral("'[wm];[vid1][wm]overlay=W-w-10:10[vo]")}));
+        EXPECT_TRUE(f.log().contains(QStringLiteral("Failed to apply watermark filter: invalid parameter")));
+        EXPECT_TRUE(f.log().contains(QStringLiteral("Watermark filter applied without loop fallback")));
+        EXPECT_TRUE(f.widget->watermark_filter_applied);
+    }
+    {
+        Fixture f;
+        const QString png = make_png(dir.filePath(QStringLiteral("w.png")));
+        f.fake->refuse = [](const QStringList& a) { return a.value(2).startsWith(QLatin1String("movie=")); };
+        f.widget->set_watermark_image(png);
+        f.widget->set_watermark_enabled(true);
+        const QStringList sent = lavfi_sets(f.fake);
+        ASSERT_EQ(sent.size(), 3);
+        EXPECT_EQ(sent[1], QStringLiteral("movie='") + png + QStringLiteral("'[wm];[vid1][wm]overlay=W-w-10:10[vo]"));
+        EXPECT_EQ(sent[2], QString()); // removed, no retry
+        EXPECT_TRUE(f.widget->watermark_filter_applied);
+        f.widget->play(QStringLiteral("/a.ts")); // given up: nothing more
+        EXPECT_EQ(lavfi_sets(f.fake).size(), 3);
+    }
 }
