@@ -539,8 +539,8 @@ void MPVWidget::set_recording_mode(bool enabled, bool low_latency) {
         else if (enabled)
             _debug(QStringLiteral("Recording mode: Buffered (larger cache for weak connections)"));
         else
-            _debug(QStringLiteral(
-                "Recording mode disabled: default buffered cache (10s) configured"));
+            _debug(
+                QStringLiteral("Recording mode disabled: default buffered cache (10s) configured"));
     } catch (const std::exception& e) {
         _debug(QStringLiteral("Failed to configure recording mode: ") +
                QString::fromUtf8(e.what()));
@@ -571,7 +571,8 @@ void MPVWidget::_init_watermark_overlay(bool /*fallback_only*/) {
         return;
     }
     watermark_path = default_watermark_path;
-    _debug(QStringLiteral("Watermark ready (%1x%2) (default)").arg(image.width()).arg(image.height()));
+    _debug(
+        QStringLiteral("Watermark ready (%1x%2) (default)").arg(image.width()).arg(image.height()));
 }
 
 void MPVWidget::set_watermark_image(const std::optional<QString>& path) {
@@ -608,8 +609,8 @@ void MPVWidget::_apply_watermark_filter() {
         if (!player)
             throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
         player->command({names::CMD_SET, names::LAVFI_COMPLEX, QString()});
-        player->command(
-            {names::CMD_SET, names::LAVFI_COMPLEX, QStringLiteral("movie=") + quoted + loop + rest});
+        player->command({names::CMD_SET, names::LAVFI_COMPLEX,
+                         QStringLiteral("movie=") + quoted + loop + rest});
         watermark_filter_applied = true;
         _debug(QStringLiteral("Watermark filter applied via lavfi-complex"));
         return;

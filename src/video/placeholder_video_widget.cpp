@@ -88,7 +88,8 @@ void PlaceholderVideoWidget::_create_player() {
                 if (mpv && mpv->raw_handle())
                     _gl_surface->attach(mpv->raw_handle());
             }
-            _placeholder_log(QStringLiteral("[PlaceholderVideo] MPV created successfully (render API)"));
+            _placeholder_log(
+                QStringLiteral("[PlaceholderVideo] MPV created successfully (render API)"));
         } else {
             _placeholder_log(QStringLiteral("[PlaceholderVideo] MPV created successfully, wid=") +
                              wid.value_or(QString()));
@@ -132,7 +133,8 @@ void PlaceholderVideoWidget::play(const std::optional<QString>& path) {
     }
     if (_gl_surface && !_gl_surface->has_render_context()) {
         _pending_render_url = *video_path;
-        _placeholder_log(QStringLiteral("[PlaceholderVideo] Render context not ready, playback deferred"));
+        _placeholder_log(
+            QStringLiteral("[PlaceholderVideo] Render context not ready, playback deferred"));
         return;
     }
     try {

@@ -3,8 +3,8 @@
 // clip while nothing else plays. It takes no input (clicks go to the widgets beneath) and
 // registers no observers, callbacks or log handler.
 
-#include "video/player_handle.h"
 #include "video/mpv_player.h"
+#include "video/player_handle.h"
 
 #include <QString>
 #include <QWidget>

@@ -52,13 +52,13 @@ int video_packets(const QString& path) {
     QProcess p;
     p.start(QStringLiteral("ffprobe"),
             {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-             QStringLiteral("v:0"), QStringLiteral("-count_packets"), QStringLiteral("-show_entries"),
-             QStringLiteral("stream=nb_read_packets"), QStringLiteral("-of"),
-             QStringLiteral("csv=p=0"), path});
+             QStringLiteral("v:0"), QStringLiteral("-count_packets"),
+             QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_packets"),
+             QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
     if (!p.waitForFinished(20000))
         return -1;
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("(\\d+)")).match(QString::fromUtf8(p.readAllStandardOutput()));
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("(\\d+)"))
+                                          .match(QString::fromUtf8(p.readAllStandardOutput()));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 

@@ -20,9 +20,10 @@ namespace {
 // Bright pixels (a light mark on black) in `area` of the screen region of `widget`.
 int bright_pixels(QWidget* widget, const QRect& area) {
     const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
-    const QImage shot = QGuiApplication::primaryScreen()
-                            ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
-                            .toImage();
+    const QImage shot =
+        QGuiApplication::primaryScreen()
+            ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
+            .toImage();
     int bright = 0;
     for (int y = area.top(); y <= area.bottom() && y < shot.height(); y += 2)
         for (int x = area.left(); x <= area.right() && x < shot.width(); x += 2)

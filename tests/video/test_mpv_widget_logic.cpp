@@ -8,11 +8,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QMouseEvent>
-#include <QSignalSpy>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -769,9 +769,8 @@ TEST(MpvWidgetLogic, PauseEndsTheFileAndResumeAsksTheProviderForANewOne) {
     QSignalSpy stopped(f.widget, &MPVWidget::recordingStopped);
     QSignalSpy paused(f.widget, &MPVWidget::pauseToggled);
     int n = 0;
-    f.widget->play(QStringLiteral("http://h/live.ts"), dir.filePath(QStringLiteral("0.ts")), [&] {
-        return std::optional(dir.filePath(QStringLiteral("%1.ts").arg(++n)));
-    });
+    f.widget->play(QStringLiteral("http://h/live.ts"), dir.filePath(QStringLiteral("0.ts")),
+                   [&] { return std::optional(dir.filePath(QStringLiteral("%1.ts").arg(++n))); });
     confirm(f);
     ASSERT_EQ(started.count(), 1);
     f.fake->properties.insert(QStringLiteral("path"), QStringLiteral("http://h/live.ts"));
@@ -809,7 +808,8 @@ TEST(MpvWidgetLogic, PauseEndsTheFileAndResumeAsksTheProviderForANewOne) {
     f.widget->on_pause_change(QStringLiteral("pause"), val(false));
     ASSERT_EQ(started.count(), 4);
     EXPECT_EQ(started[3][0].toString(), dir.filePath(QStringLiteral("manual.ts")));
-    EXPECT_TRUE(f.log().contains(QStringLiteral("mpv unpaused -> resuming recording (no provider)")));
+    EXPECT_TRUE(
+        f.log().contains(QStringLiteral("mpv unpaused -> resuming recording (no provider)")));
 }
 
 TEST(MpvWidgetLogic, RecordingModesSetTheDemuxerCache) {
@@ -829,16 +829,18 @@ TEST(MpvWidgetLogic, RecordingModesSetTheDemuxerCache) {
         Fixture f;
         f.widget->set_recording_mode(r.enabled, r.low);
         ASSERT_EQ(f.fake->sets.size(), 3);
-        EXPECT_EQ(f.fake->sets[0], qMakePair(QStringLiteral("demuxer-max-bytes"), QVariant(r.bytes)));
-        EXPECT_EQ(f.fake->sets[1],
-                  qMakePair(QStringLiteral("demuxer-max-back-bytes"), QVariant(QStringLiteral("0"))));
+        EXPECT_EQ(f.fake->sets[0],
+                  qMakePair(QStringLiteral("demuxer-max-bytes"), QVariant(r.bytes)));
+        EXPECT_EQ(f.fake->sets[1], qMakePair(QStringLiteral("demuxer-max-back-bytes"),
+                                             QVariant(QStringLiteral("0"))));
         EXPECT_EQ(f.fake->sets[2], qMakePair(QStringLiteral("cache-secs"), QVariant(r.secs)));
         EXPECT_TRUE(f.log().contains(r.line));
     }
     QWidget holder;
     QStringList lines;
-    MPVWidget bare(&holder, true, [&](const QString&, const QString& m) { lines << m; }, false,
-                   QString(), true);
+    MPVWidget bare(
+        &holder, true, [&](const QString&, const QString& m) { lines << m; }, false, QString(),
+        true);
     bare.set_recording_mode(true);
     EXPECT_TRUE(lines.contains(QStringLiteral("Failed to configure recording mode: no player")));
 }
@@ -906,7 +908,8 @@ TEST(MpvWidgetLogic, WatermarkImageCheckFallsBackToTheDefault) {
     EXPECT_EQ(f.widget->watermark_path, std::optional(dir.filePath(QStringLiteral("gone.png"))));
     f.widget->default_watermark_path = broken;
     f.widget->set_watermark_image(std::nullopt);
-    EXPECT_TRUE(f.log().contains(QStringLiteral("Watermark image failed to load; skipping overlay")));
+    EXPECT_TRUE(
+        f.log().contains(QStringLiteral("Watermark image failed to load; skipping overlay")));
     EXPECT_EQ(f.widget->watermark_path, std::nullopt);
     EXPECT_TRUE(lavfi_sets(f.fake).isEmpty()); // never enabled: no filter command
 }
@@ -922,8 +925,9 @@ TEST(MpvWidgetLogic, WatermarkFilterIsSentOnceWithTheQuotedPath) {
     EXPECT_TRUE(lavfi_sets(f.fake).isEmpty()); // still off
 
     f.widget->set_watermark_enabled(true);
-    const QString graph = QStringLiteral("movie=") + lavfi_escape_path(gif) +
-                          QStringLiteral(",loop=loop=-1:size=32767[wm];[vid1][wm]overlay=W-w-10:10[vo]");
+    const QString graph =
+        QStringLiteral("movie=") + lavfi_escape_path(gif) +
+        QStringLiteral(",loop=loop=-1:size=32767[wm];[vid1][wm]overlay=W-w-10:10[vo]");
     EXPECT_EQ(lavfi_sets(f.fake), (QStringList{QString(), graph}));
     EXPECT_TRUE(f.widget->watermark_filter_applied);
     EXPECT_TRUE(f.log().contains(QStringLiteral("Watermark filter applied via lavfi-complex")));
@@ -947,26 +951,37 @@ TEST(MpvWidgetLogic, RefusedWatermarkGraphRetriesGifsOnceAndRemovesOthers) {
         Fixture f;
         const QString gif = dir.filePath(QStringLiteral("w.gif"));
         QFile::copy(f.widget->default_watermark_path, gif);
-        f.fake->refuse = [](const QStringList& a) { return a.value(2).contains(QLatin1String(",loop=")); };
+        f.fake->refuse = [](const QStringList& a) {
+            return a.value(2).contains(QLatin1String(",loop="));
+        };
         f.widget->set_watermark_image(gif);
         f.widget->set_watermark_enabled(true);
-        EXPECT_EQ(lavfi_sets(f.fake),
-                  (QStringList{QString(),
-                               QStringLiteral("movie='") + gif + QStringLiteral("',loop=loop=-1:size=32767[wm];[vid1][wm]overlay=W-w-10:10[vo]"),
-                               QStringLiteral("movie='") + gif + QStringLiteral("'[wm];[vid1][wm]overlay=W-w-10:10[vo]")}));
-        EXPECT_TRUE(f.log().contains(QStringLiteral("Failed to apply watermark filter: invalid parameter")));
-        EXPECT_TRUE(f.log().contains(QStringLiteral("Watermark filter applied without loop fallback")));
+        EXPECT_EQ(
+            lavfi_sets(f.fake),
+            (QStringList{
+                QString(),
+                QStringLiteral("movie='") + gif +
+                    QStringLiteral("',loop=loop=-1:size=32767[wm];[vid1][wm]overlay=W-w-10:10[vo]"),
+                QStringLiteral("movie='") + gif +
+                    QStringLiteral("'[wm];[vid1][wm]overlay=W-w-10:10[vo]")}));
+        EXPECT_TRUE(f.log().contains(
+            QStringLiteral("Failed to apply watermark filter: invalid parameter")));
+        EXPECT_TRUE(
+            f.log().contains(QStringLiteral("Watermark filter applied without loop fallback")));
         EXPECT_TRUE(f.widget->watermark_filter_applied);
     }
     {
         Fixture f;
         const QString png = make_png(dir.filePath(QStringLiteral("w.png")));
-        f.fake->refuse = [](const QStringList& a) { return a.value(2).startsWith(QLatin1String("movie=")); };
+        f.fake->refuse = [](const QStringList& a) {
+            return a.value(2).startsWith(QLatin1String("movie="));
+        };
         f.widget->set_watermark_image(png);
         f.widget->set_watermark_enabled(true);
         const QStringList sent = lavfi_sets(f.fake);
         ASSERT_EQ(sent.size(), 3);
-        EXPECT_EQ(sent[1], QStringLiteral("movie='") + png + QStringLiteral("'[wm];[vid1][wm]overlay=W-w-10:10[vo]"));
+        EXPECT_EQ(sent[1], QStringLiteral("movie='") + png +
+                               QStringLiteral("'[wm];[vid1][wm]overlay=W-w-10:10[vo]"));
         EXPECT_EQ(sent[2], QString()); // removed, no retry
         EXPECT_TRUE(f.widget->watermark_filter_applied);
         f.widget->play(QStringLiteral("/a.ts")); // given up: nothing more

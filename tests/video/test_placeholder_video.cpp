@@ -30,9 +30,10 @@ QString idle_clip() {
 // The share of pixels that are not black in the screen region of `widget`.
 double lit_share(QWidget* widget) {
     const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
-    const QImage shot = QGuiApplication::primaryScreen()
-                            ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
-                            .toImage();
+    const QImage shot =
+        QGuiApplication::primaryScreen()
+            ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
+            .toImage();
     int lit = 0, samples = 0;
     for (int y = 0; y < shot.height(); y += 4)
         for (int x = 0; x < shot.width(); x += 4, ++samples)
@@ -122,29 +123,23 @@ TEST(PlaceholderVideo, OptionTableAndCommands) {
     QStringList names;
     for (const auto& [name, value] : maker.options)
         names << name + QLatin1Char('=') + value;
-    EXPECT_EQ(names, (QStringList{QStringLiteral("audio-display=no"),
-                                  QStringLiteral("wid=") + QString::number(w.winId()),
-                                  QStringLiteral("osc=no"),
-                                  QStringLiteral("input-default-bindings=no"),
-                                  QStringLiteral("input-vo-keyboard=no"),
-                                  QStringLiteral("input-cursor=no"),
-                                  QStringLiteral("hwdec=auto"),
-                                  QStringLiteral("keep-open=yes"),
-                                  QStringLiteral("keepaspect=no"),
-                                  QStringLiteral("loop=inf"),
-                                  QStringLiteral("mute=yes"),
-                                  QStringLiteral("volume=0"),
-                                  QStringLiteral("audio=no"),
-                                  QStringLiteral("really-quiet=yes"),
-                                  QStringLiteral("cursor-autohide=no"),
-                                  QStringLiteral("gpu-sw=yes")}));
+    EXPECT_EQ(names, (QStringList{
+                         QStringLiteral("audio-display=no"),
+                         QStringLiteral("wid=") + QString::number(w.winId()),
+                         QStringLiteral("osc=no"), QStringLiteral("input-default-bindings=no"),
+                         QStringLiteral("input-vo-keyboard=no"), QStringLiteral("input-cursor=no"),
+                         QStringLiteral("hwdec=auto"), QStringLiteral("keep-open=yes"),
+                         QStringLiteral("keepaspect=no"), QStringLiteral("loop=inf"),
+                         QStringLiteral("mute=yes"), QStringLiteral("volume=0"),
+                         QStringLiteral("audio=no"), QStringLiteral("really-quiet=yes"),
+                         QStringLiteral("cursor-autohide=no"), QStringLiteral("gpu-sw=yes")}));
     FakePlayer* fake = maker.fake;
-    EXPECT_EQ(fake->commands.value(0), (QStringList{QStringLiteral("set"),
-                                                    QStringLiteral("cursor-autohide"),
-                                                    QStringLiteral("no")}));
-    EXPECT_EQ(fake->commands.value(1), (QStringList{QStringLiteral("loadfile"),
-                                                    QStringLiteral("/clips/a.mp4"),
-                                                    QStringLiteral("replace")}));
+    EXPECT_EQ(fake->commands.value(0),
+              (QStringList{QStringLiteral("set"), QStringLiteral("cursor-autohide"),
+                           QStringLiteral("no")}));
+    EXPECT_EQ(fake->commands.value(1),
+              (QStringList{QStringLiteral("loadfile"), QStringLiteral("/clips/a.mp4"),
+                           QStringLiteral("replace")}));
     // Each play loads the clip again from its beginning; a new clip replaces the stored one.
     w.play();
     w.play(QStringLiteral("/clips/b.mp4"));

@@ -77,7 +77,8 @@ TEST_F(RenderModeTest, PlayerWidgetDrawsThroughItsSurfaceOnceTheContextExists) {
     w->play(test_media::mpegts());
     EXPECT_EQ(w->_pending_render_url, std::optional(test_media::mpegts()));
     EXPECT_TRUE(log.contains(QStringLiteral("render context not ready yet -> playback deferred")));
-    EXPECT_TRUE(w->player->get_property(QStringLiteral("path")).value_or(QVariant()).toString().isEmpty());
+    EXPECT_TRUE(
+        w->player->get_property(QStringLiteral("path")).value_or(QVariant()).toString().isEmpty());
 
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -113,7 +114,8 @@ TEST_F(RenderModeTest, IdleClipStartsFromTheReadyNotificationUnlessStopped) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         ASSERT_TRUE(wait_for([&] { return w.is_playing(); }, 8000));
         EXPECT_EQ(w._pending_render_url, std::nullopt);
-        EXPECT_TRUE(wait_for([&] { return lit_share(w._gl_surface->grabFramebuffer()) > 0.5; }, 5000));
+        EXPECT_TRUE(
+            wait_for([&] { return lit_share(w._gl_surface->grabFramebuffer()) > 0.5; }, 5000));
         w.resize(200, 100);
         EXPECT_EQ(w._gl_surface->geometry(), w.rect());
     }
