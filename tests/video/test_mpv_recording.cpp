@@ -21,7 +21,7 @@ namespace {
 struct PlayerWindow {
     PlayerWindow() {
         window = std::make_unique<QWidget>();
-        window->resize(320, 240);
+        window->setGeometry(1560, 800, 320, 240);
         auto* layout = new QVBoxLayout(window.get());
         layout->setContentsMargins(0, 0, 0, 0);
         widget = new MPVWidget(window.get());

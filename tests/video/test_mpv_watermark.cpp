@@ -34,7 +34,7 @@ int bright_pixels(QWidget* widget, const QRect& area) {
 TEST(MpvWatermark, MarkIsBurnedInTopRightThroughAQuotedPath) {
     QTemporaryDir dir;
     QWidget window;
-    window.resize(320, 240);
+    window.setGeometry(1560, 800, 320, 240); // a corner the other test windows leave free
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     QStringList log;

@@ -44,7 +44,7 @@ double lit_share(QWidget* widget) {
 TEST(PlaceholderVideo, LoopsTheShippedIdleClipMutedAndStretched) {
     ASSERT_TRUE(QFileInfo::exists(idle_clip())) << "base.mp4 is not staged";
     PlaceholderVideoWidget w(nullptr, idle_clip());
-    w.resize(320, 180);
+    w.setGeometry(1560, 800, 320, 180); // a corner the other test windows leave free
     EXPECT_TRUE(w.testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_EQ(w.player, nullptr); // made at the first play, not before
 

@@ -49,7 +49,7 @@ protected:
 
 TEST_F(RenderModeTest, PlayerWidgetDrawsThroughItsSurfaceOnceTheContextExists) {
     QWidget window;
-    window.resize(320, 240);
+    window.setGeometry(1560, 800, 320, 240); // a corner the other test windows leave free
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     QStringList log;
