@@ -630,6 +630,17 @@ TEST(MpvWidgetLogic, SetRecordPathStartsSwitchesAndStops) {
     EXPECT_EQ(f.widget->current_record_path.get(), std::optional(b));
     EXPECT_TRUE(f.log().contains(QStringLiteral("Set mpv stream-record -> ") + b));
 
+    // A path without a provider keeps the provider given before; a given one replaces it.
+    int asked = 0;
+    f.widget->set_record_path(a, [&] {
+        ++asked;
+        return std::optional<QString>();
+    });
+    f.widget->set_record_path(b);
+    ASSERT_TRUE(static_cast<bool>(f.widget->record_path_provider.get()));
+    f.widget->record_path_provider.get()();
+    EXPECT_EQ(asked, 1);
+
     EXPECT_TRUE(f.widget->set_record_path(std::nullopt));
     EXPECT_EQ(stopped.count(), 1);
     EXPECT_FALSE(f.widget->recording_active);
