@@ -1,6 +1,7 @@
 #pragma once
-// The player widget: one libmpv player drawing into this widget's own native window, its
-// events turned into Qt signals. The player's observers and event callbacks run on the player's
+// The player widget: one libmpv player drawing into this widget's own native window (or, where
+// the embedding policy says "render", into an OpenGL render surface child), its events turned
+// into Qt signals. The player's observers and event callbacks run on the player's
 // event thread (MpvPlayer); they touch only the atomic fields and shared values below and the
 // player, and reach the GUI thread through queued signals.
 
