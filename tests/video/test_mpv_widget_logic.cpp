@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -524,6 +525,16 @@ TEST(MpvWidgetLogic, OverlayAndWidgetDoubleClicksAndLeftPress) {
     QTest::qWait(10);
     EXPECT_EQ(right.count(), 0);
     EXPECT_EQ(parent.presses, before + 1);
+    // The context-menu event that follows makes the one emission, at the mapped point.
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(12, 14),
+                           overlay->mapToGlobal(QPoint(12, 14)));
+    QApplication::sendEvent(overlay, &menu);
+    EXPECT_TRUE(menu.isAccepted());
+    EXPECT_EQ(right.count(), 0); // one event-loop turn later
+    QTest::qWait(10);
+    ASSERT_EQ(right.count(), 1);
+    EXPECT_EQ(right[0][0].toPoint(), f.widget->mapToGlobal(QPoint(12, 14)));
+    EXPECT_TRUE(f.log().contains(QStringLiteral("overlay contextMenuEvent")));
 }
 
 TEST(MpvWidgetLogic, LogHandlerOnlyLogsAndFailureDoesNotDependOnDebug) {
