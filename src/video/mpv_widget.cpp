@@ -84,27 +84,8 @@ std::optional<double> number(const std::optional<QVariant>& value) {
 
 } // namespace
 
-namespace {
-std::atomic<int> g_render_override{-1}; // -1: the platform's policy; 0/1 forced by a test
-} // namespace
-
-void set_render_api_override(std::optional<bool> render) {
-    g_render_override = render ? (*render ? 1 : 0) : -1;
-}
-
 bool _render_api() {
-    const int forced = g_render_override.load();
-    if (forced >= 0)
-        return forced == 1;
     return embed_mode() == QLatin1String("render");
-}
-
-GLVideoSurface* _new_render_surface(QWidget* owner, std::function<void()> on_ready,
-                                    std::function<void(const QString&)> debug_cb) {
-    auto* surface = new GLVideoSurface(owner, mpv_api(), std::move(on_ready), std::move(debug_cb));
-    surface->setGeometry(owner->rect());
-    surface->lower();
-    return surface;
 }
 
 std::optional<QString> _wid_option(QWidget* widget) {
@@ -132,6 +113,18 @@ void _placeholder_log(const QString& message) {
 QString system_ca_file() {
     const QString bundle = QStringLiteral("/etc/ssl/certs/ca-certificates.crt");
     return QFileInfo::exists(bundle) ? bundle : QString();
+}
+
+void set_render_api_override(std::optional<bool> render) {
+    set_embed_mode_override(render);
+}
+
+GLVideoSurface* _new_render_surface(QWidget* owner, std::function<void()> on_ready,
+                                    std::function<void(const QString&)> debug_cb) {
+    auto* surface = new GLVideoSurface(owner, mpv_api(), std::move(on_ready), std::move(debug_cb));
+    surface->setGeometry(owner->rect());
+    surface->lower();
+    return surface;
 }
 
 // A transparent child over the whole video that receives the mouse.
