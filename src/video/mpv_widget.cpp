@@ -4,7 +4,7 @@
 #include "app/debug.h"
 #include "app/pysem.h"
 #include "platform/paths.h"
-#include "video/gl_video_surface.h"
+#include "video/gl_video_surface.h" // also QImage
 #include "video/mpv_names.h"
 #include "video/mpv_platform.h"
 #include "video/mpv_player.h"
@@ -16,7 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QTimer>
