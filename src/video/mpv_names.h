@@ -33,6 +33,11 @@ inline const QString SCREENSHOT_DIRECTORY = QStringLiteral("screenshot-directory
 inline const QString CURL_ENABLED = QStringLiteral("curl-enabled");
 inline const QString TLS_VERIFY = QStringLiteral("tls-verify");
 inline const QString HTTP_PROXY = QStringLiteral("http-proxy");
+inline const QString STREAM_RECORD = QStringLiteral("stream-record");
+inline const QString DEMUXER_MAX_BYTES = QStringLiteral("demuxer-max-bytes");
+inline const QString DEMUXER_MAX_BACK_BYTES = QStringLiteral("demuxer-max-back-bytes");
+inline const QString CACHE_SECS = QStringLiteral("cache-secs");
+inline const QString LAVFI_COMPLEX = QStringLiteral("lavfi-complex");
 
 // Options set before initialisation that are not part of an option table.
 inline const QString AUDIO_DISPLAY = QStringLiteral("audio-display");
@@ -70,12 +75,23 @@ inline const QString OPT_LOAD_AUTO_PROFILES = QStringLiteral("load_auto_profiles
 inline const QString OPT_LOAD_SELECT = QStringLiteral("load_select");
 inline const QString OPT_LOAD_CONTEXT_MENU = QStringLiteral("load_context_menu");
 inline const QString OPT_LOAD_POSITIONING = QStringLiteral("load_positioning");
+// The idle placeholder's own rows.
+inline const QString OPT_KEEPASPECT = QStringLiteral("keepaspect");
+inline const QString OPT_LOOP = QStringLiteral("loop");
+inline const QString OPT_MUTE = QStringLiteral("mute");
+inline const QString OPT_VOLUME = QStringLiteral("volume");
+inline const QString OPT_AUDIO = QStringLiteral("audio");
+inline const QString OPT_REALLY_QUIET = QStringLiteral("really_quiet");
+inline const QString OPT_CURSOR_AUTOHIDE = QStringLiteral("cursor_autohide");
+// The render API's video output.
+inline const QString VO_LIBMPV = QStringLiteral("libmpv");
 
 // Commands.
 inline const QString CMD_SET = QStringLiteral("set");
 inline const QString CMD_LOADFILE = QStringLiteral("loadfile");
 inline const QString CMD_STOP = QStringLiteral("stop");
 inline const QString LOADFILE_REPLACE = QStringLiteral("replace");
+inline const QString CMD_DROP_BUFFERS = QStringLiteral("drop-buffers");
 
 // Event node fields.
 inline const QString EV_REASON = QStringLiteral("reason");
@@ -92,5 +108,6 @@ inline const QString MSG_LEFT_CLICK = QStringLiteral("qt-left-click");
 // Log levels.
 inline const QString LOG_LEVEL_TERMINAL_DEFAULT = QStringLiteral("terminal-default");
 inline const QString LOG_LEVEL_NONE = QStringLiteral("no");
+inline const QString LOG_LEVEL_ERROR = QStringLiteral("error");
 
 } // namespace mpv_names

@@ -1,5 +1,7 @@
 #include "video/mpv_platform.h"
 
+#include <atomic>
+
 #include "app/pysem.h"
 #include "video/player_handle.h"
 
@@ -111,7 +113,18 @@ const QList<QPair<QString, QString>>& DARWIN_AFTER_CREATE() {
     return rows;
 }
 
+namespace {
+std::atomic<int> g_forced_embed_mode{-1}; // -1: none; 0: "wid"; 1: "render"
+} // namespace
+
+void set_embed_mode_override(std::optional<bool> render) {
+    g_forced_embed_mode = render ? (*render ? 1 : 0) : -1;
+}
+
 QString embed_mode(const OsName& os_name) {
+    const int forced = g_forced_embed_mode.load();
+    if (!os_name && forced >= 0)
+        return forced == 1 ? QStringLiteral("render") : QStringLiteral("wid");
     return platform::_platform(os_name) == QLatin1String("darwin") ? QStringLiteral("render")
                                                                    : QStringLiteral("wid");
 }
@@ -297,7 +310,9 @@ QString lavfi_escape_path(const QString& path, const OsName& os_name) {
 QString watermark_loop_option(const QString& path, const OsName& os_name) {
     if (!path.toLower().endsWith(QLatin1String(".gif")))
         return QString();
-    if (platform::_platform(os_name) == QLatin1String("darwin"))
-        return QStringLiteral(",loop=loop=-1:size=") + QString::number(WATERMARK_GIF_LOOP_FRAMES);
-    return QStringLiteral(":loop=0");
+    // The movie source's own ":loop=0" starts every round at the same timestamps; the overlay
+    // then never gets a later frame and libmpv's core spins (the playback never starts). A loop
+    // filter behind the source counts the timestamps on, on every platform.
+    (void)os_name;
+    return QStringLiteral(",loop=loop=-1:size=") + QString::number(WATERMARK_GIF_LOOP_FRAMES);
 }

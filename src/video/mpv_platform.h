@@ -54,6 +54,9 @@ const QList<QPair<QString, QString>>& DARWIN_AFTER_CREATE();
 
 // "render" on macOS (the OpenGL render API), "wid" elsewhere (a native window id).
 QString embed_mode(const OsName& os_name = std::nullopt);
+// Tests force the running system's policy (nullopt: the platform's own); an explicit os_name
+// is never affected.
+void set_embed_mode_override(std::optional<bool> render);
 // The `wid` option text for a native window id; low 32 bits on Windows.
 QString wid_value(qint64 winid, const OsName& os_name = std::nullopt);
 // The option table rewritten for the platform; `base` is not changed.

@@ -60,6 +60,8 @@ public:
 
     bool on_event_thread() const;
     const MpvApi* api() const { return api_; }
+    // The client handle, for the render surface (null after terminate).
+    mpv_handle* raw_handle() const { return handle_; }
     // Players alive in the process (created and not yet terminated).
     static int live_count();
 

@@ -1,8 +1,10 @@
 #include "video/mpv_widget.h"
 
+#include "app/app_paths.h"
 #include "app/debug.h"
 #include "app/pysem.h"
 #include "platform/paths.h"
+#include "video/gl_video_surface.h" // also QImage
 #include "video/mpv_names.h"
 #include "video/mpv_platform.h"
 #include "video/mpv_player.h"
@@ -12,6 +14,7 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -21,6 +24,7 @@
 #include <clocale>
 #include <cstdio>
 #include <mutex>
+#include <utility>
 
 namespace names = mpv_names;
 
@@ -116,6 +120,18 @@ QString system_ca_file() {
     return QFileInfo::exists(bundle) ? bundle : QString();
 }
 
+void set_render_api_override(std::optional<bool> render) {
+    set_embed_mode_override(render);
+}
+
+GLVideoSurface* _new_render_surface(QWidget* owner, std::function<void()> on_ready,
+                                    std::function<void(const QString&)> debug_cb) {
+    auto* surface = new GLVideoSurface(owner, mpv_api(), std::move(on_ready), std::move(debug_cb));
+    surface->setGeometry(owner->rect());
+    surface->lower();
+    return surface;
+}
+
 // A transparent child over the whole video that receives the mouse.
 class MPVWidget::_MouseOverlay : public QWidget {
 public:
@@ -184,8 +200,15 @@ MPVWidget::MPVWidget(QWidget* parent, bool debug_enabled_, DebugCallback debug_c
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, &MPVWidget::_emit_right_click);
 
+    default_watermark_path = get_resource_path(QStringLiteral("watermark.gif"));
+
     uses_render_api = _render_api();
-    if (!uses_render_api) {
+    if (uses_render_api) {
+        _pending_render_url.reset();
+        _gl_surface = _new_render_surface(
+            this, [this] { _on_render_ready(); },
+            [this](const QString& msg) { _debug(QStringLiteral("render: ") + msg); });
+    } else {
         // A native window of our own for libmpv to draw into, without making the ancestors native.
         setAttribute(Qt::WA_DontCreateNativeAncestors);
         setAttribute(Qt::WA_NativeWindow);
@@ -260,6 +283,12 @@ void MPVWidget::create_player() {
     if (!tls_ca_file.isEmpty())
         table.set(names::OPT_TLS_CA_FILE, tls_ca_file);
     table = mpv_ctor_options(table, debug_enabled);
+    if (_render_api()) {
+        // The render form of the table: libmpv renders into our surface, it opens no window.
+        for (const QString& name : DARWIN_REMOVED_OPTIONS)
+            table.remove(name);
+        table.set(names::OPT_VO, names::VO_LIBMPV);
+    }
 
     QString proxy = qEnvironmentVariable("HTTP_PROXY");
     if (proxy.isEmpty())
@@ -279,7 +308,8 @@ void MPVWidget::create_player() {
         [this](const QString& level, const QString& component, const QString& text) {
             _mpv_log(level, component, text);
         },
-        debug_enabled ? names::LOG_LEVEL_TERMINAL_DEFAULT : names::LOG_LEVEL_NONE);
+        // Errors always: the stream recorder reports a file it cannot write only in the log.
+        debug_enabled ? names::LOG_LEVEL_TERMINAL_DEFAULT : names::LOG_LEVEL_ERROR);
     MpvPlayer* mpv = created.get();
     player = std::move(created);
     mpv_after_create(*player);
@@ -341,6 +371,10 @@ void MPVWidget::create_player() {
         _debug(QStringLiteral("Failed to query audio devices: ") + QString::fromUtf8(e.what()));
     }
 
+    watermark_path.reset();
+    watermark_filter_applied = false;
+    _init_watermark_overlay();
+
     using P = MpvPlayer::PropertyHandler;
     auto bind = [this](void (MPVWidget::*fn)(const QString&, const std::optional<QVariant>&)) {
         return P(
@@ -364,17 +398,247 @@ void MPVWidget::create_player() {
     if (debug_enabled && MPV_LOG_ALL_EVENTS)
         mpv->on_any_event([this](const MpvEvent& e) { on_any_event(e); });
     mpv->on_event(MPV_EVENT_CLIENT_MESSAGE, [this](const MpvEvent& e) { on_client_message(e); });
+    if (_render_api())
+        _attach_render_surface();
+}
+
+// ---- Render surface ------------------------------------------------------------------------
+
+void MPVWidget::_attach_render_surface() {
+    if (!_gl_surface || !player)
+        return;
+    auto* mpv = dynamic_cast<MpvPlayer*>(player.get());
+    if (mpv && mpv->raw_handle())
+        _gl_surface->attach(mpv->raw_handle());
 }
 
 bool MPVWidget::_render_ready() const {
-    return _gl_surface == nullptr;
+    return _gl_surface == nullptr || _gl_surface->has_render_context();
+}
+
+void MPVWidget::_on_render_ready() {
+    const std::optional<QString> url = std::exchange(_pending_render_url, std::nullopt);
+    if (!url || url->isEmpty() || !player)
+        return;
+    _debug(QStringLiteral("render context ready -> starting deferred playback"));
+    try {
+        _load_url(*url);
+    } catch (const std::exception& e) {
+        _debug(QStringLiteral("deferred play failed: ") + QString::fromUtf8(e.what()));
+    }
 }
 
 void MPVWidget::release_render_surface() {
-    // With `wid` embedding there is no render surface to detach: nothing to do.
+    if (!_gl_surface)
+        return;
+    try {
+        _gl_surface->detach();
+    } catch (const std::exception& e) {
+        _debug(QStringLiteral("render surface release failed: ") + QString::fromUtf8(e.what()));
+    }
 }
 
+// ---- Recording -----------------------------------------------------------------------------
+
+bool MPVWidget::_set_stream_record(const QString& path, QString* error) {
+    try {
+        if (!player)
+            throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
+        if (!path.isEmpty()) {
+            // libmpv opens the file later, on its demuxer thread, and tells of a failure only in
+            // its log: what can be checked here is checked before it is asked.
+            const QFileInfo info(path);
+            if (!QDir().mkpath(info.absolutePath()))
+                throw std::runtime_error(
+                    (QStringLiteral("cannot create the folder ") + info.absolutePath())
+                        .toStdString());
+            QFile probe(path);
+            if (info.isDir() || !probe.open(QIODevice::WriteOnly | QIODevice::Append))
+                throw std::runtime_error((QStringLiteral("cannot write ") + path).toStdString());
+            probe.close();
+        }
+        player->command({names::CMD_SET, names::STREAM_RECORD, path});
+        _debug(QStringLiteral("Set mpv stream-record -> ") + path);
+        return true;
+    } catch (const std::exception& e) {
+        const QString text = QString::fromUtf8(e.what());
+        _debug(QStringLiteral("Failed to set stream-record: ") + text);
+        if (error)
+            *error = text;
+        return false;
+    }
+}
+
+bool MPVWidget::_start_recording(const QString& path) {
+    std::unique_lock lock(_record_mutex);
+    current_record_path.set(path);
+    QString error;
+    if (!_set_stream_record(path, &error)) {
+        // Nothing records after a refused start, not even the file recorded before.
+        current_record_path.set(std::nullopt);
+        _set_stream_record(QString());
+        const bool was_recording = recording_active.exchange(false);
+        lock.unlock();
+        if (was_recording)
+            emit recordingStopped();
+        emit recordingFailed(path, error);
+        return false;
+    }
+    recording_active = true;
+    lock.unlock();
+    emit recordingStarted(path);
+    return true;
+}
+
+bool MPVWidget::_stop_recording() {
+    std::unique_lock lock(_record_mutex);
+    current_record_path.set(std::nullopt);
+    const bool ok = _set_stream_record(QString());
+    const bool was_recording = recording_active.exchange(false);
+    lock.unlock();
+    if (was_recording)
+        emit recordingStopped();
+    return ok;
+}
+
+bool MPVWidget::set_record_path(const std::optional<QString>& record_path,
+                                RecordPathProvider provider) {
+    if (provider)
+        record_path_provider.set(std::move(provider));
+    if (!record_path || record_path->isEmpty())
+        return _stop_recording();
+    return _start_recording(*record_path);
+}
+
+void MPVWidget::_on_recorder_error(const QString& message) {
+    std::unique_lock lock(_record_mutex);
+    if (!recording_active.exchange(false))
+        return;
+    const QString path = current_record_path.get().value_or(QString());
+    current_record_path.set(std::nullopt);
+    _set_stream_record(QString()); // no second attempt at the next packet
+    lock.unlock();
+    _debug(QStringLiteral("Recording failed: ") + message);
+    emit recordingStopped();
+    emit recordingFailed(path, message);
+}
+
+void MPVWidget::set_recording_mode(bool enabled, bool low_latency) {
+    try {
+        if (!player)
+            throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
+        const bool low = enabled && low_latency;
+        player->set_property(names::DEMUXER_MAX_BYTES,
+                             low ? QStringLiteral("52428800") : QStringLiteral("104857600"));
+        player->set_property(names::DEMUXER_MAX_BACK_BYTES, QStringLiteral("0"));
+        player->set_property(names::CACHE_SECS, low ? QStringLiteral("2") : QStringLiteral("10"));
+        if (low)
+            _debug(QStringLiteral("Recording mode: Low Latency (minimal buffering)"));
+        else if (enabled)
+            _debug(QStringLiteral("Recording mode: Buffered (larger cache for weak connections)"));
+        else
+            _debug(
+                QStringLiteral("Recording mode disabled: default buffered cache (10s) configured"));
+    } catch (const std::exception& e) {
+        _debug(QStringLiteral("Failed to configure recording mode: ") +
+               QString::fromUtf8(e.what()));
+    }
+}
+
+// ---- Burned-in watermark -------------------------------------------------------------------
+
+void MPVWidget::_init_watermark_overlay(bool /*fallback_only*/) {
+    if (watermark_path && QFileInfo::exists(*watermark_path)) {
+        const QImage image(*watermark_path);
+        if (!image.isNull()) {
+            _debug(QStringLiteral("Watermark ready (%1x%2) from %3")
+                       .arg(image.width())
+                       .arg(image.height())
+                       .arg(*watermark_path));
+            return;
+        }
+        _debug(QStringLiteral("Existing watermark invalid: ") + *watermark_path);
+    }
+    if (default_watermark_path.isEmpty() || !QFileInfo::exists(default_watermark_path)) {
+        _debug(QStringLiteral("Watermark image not found; skipping overlay"));
+        return;
+    }
+    const QImage image(default_watermark_path);
+    if (image.isNull()) {
+        _debug(QStringLiteral("Watermark image failed to load; skipping overlay"));
+        return;
+    }
+    watermark_path = default_watermark_path;
+    _debug(
+        QStringLiteral("Watermark ready (%1x%2) (default)").arg(image.width()).arg(image.height()));
+}
+
+void MPVWidget::set_watermark_image(const std::optional<QString>& path) {
+    watermark_path = path && !path->isEmpty() ? path : std::nullopt;
+    watermark_filter_applied = false;
+    _init_watermark_overlay();
+    if (watermark_enabled)
+        _apply_watermark_filter();
+}
+
+void MPVWidget::set_watermark_enabled(bool enabled) {
+    watermark_enabled = enabled;
+    watermark_filter_applied = false;
+    if (!enabled) {
+        try {
+            if (player)
+                player->command({names::CMD_SET, names::LAVFI_COMPLEX, QString()});
+        } catch (...) {
+        }
+        return;
+    }
+    _apply_watermark_filter();
+}
+
+void MPVWidget::_apply_watermark_filter() {
+    if (!watermark_enabled)
+        return;
+    if (watermark_filter_applied || !watermark_path || watermark_path->isEmpty())
+        return;
+    const QString quoted = lavfi_escape_path(*watermark_path);
+    const QString loop = watermark_loop_option(*watermark_path);
+    const QString rest = QStringLiteral("[wm];[vid1][wm]overlay=W-w-10:10[vo]");
+    try {
+        if (!player)
+            throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
+        player->command({names::CMD_SET, names::LAVFI_COMPLEX, QString()});
+        player->command({names::CMD_SET, names::LAVFI_COMPLEX,
+                         QStringLiteral("movie=") + quoted + loop + rest});
+        watermark_filter_applied = true;
+        _debug(QStringLiteral("Watermark filter applied via lavfi-complex"));
+        return;
+    } catch (const std::exception& e) {
+        _debug(QStringLiteral("Failed to apply watermark filter: ") + QString::fromUtf8(e.what()));
+    }
+    try {
+        if (!player)
+            throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
+        if (!loop.isEmpty()) {
+            player->command(
+                {names::CMD_SET, names::LAVFI_COMPLEX, QStringLiteral("movie=") + quoted + rest});
+            _debug(QStringLiteral("Watermark filter applied without loop fallback"));
+        } else {
+            player->command({names::CMD_SET, names::LAVFI_COMPLEX, QString()});
+        }
+    } catch (...) {
+    }
+    watermark_filter_applied = true; // given up until a setter or a new player resets it
+}
+
+// ---- Playback ------------------------------------------------------------------------------
+
 void MPVWidget::_stop_and_clear_for_new_playback() {
+    if (recording_active) {
+        _debug(QStringLiteral("Stopping active recording before new playback"));
+        _stop_recording();
+    }
+    _pending_record_path.reset();
+
     bool has_content = false;
     try {
         if (player) {
@@ -397,7 +661,8 @@ void MPVWidget::_stop_and_clear_for_new_playback() {
     }
 }
 
-void MPVWidget::play(const QString& url) {
+void MPVWidget::play(const QString& url, const std::optional<QString>& record_path,
+                     RecordPathProvider provider) {
     if (url.isEmpty())
         return;
     _starting_new_playback = true;
@@ -408,7 +673,9 @@ void MPVWidget::play(const QString& url) {
     current_duration = 0.0;
     _last_position_emit = 0.0;
     _debug(QStringLiteral("Starting playback: ") + url);
+    record_path_provider.set(std::move(provider));
     _stop_and_clear_for_new_playback();
+    _pending_record_path = record_path;
 
     if (error_timeout) {
         error_timeout->stop();
@@ -419,6 +686,7 @@ void MPVWidget::play(const QString& url) {
     connect(error_timeout, &QTimer::timeout, this, &MPVWidget::_check_playback_timeout);
     error_timeout->start(_start_timeout_ms);
 
+    _apply_watermark_filter();
     try {
         if (!player)
             throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
@@ -427,6 +695,16 @@ void MPVWidget::play(const QString& url) {
         _debug(QStringLiteral("Failed to unpause before play: ") + QString::fromUtf8(e.what()));
     }
 
+    if (!_render_ready()) {
+        _play_entry_id = -1;
+        _pending_render_url = url;
+        _debug(QStringLiteral("render context not ready yet -> playback deferred"));
+        return;
+    }
+    _load_url(url);
+}
+
+void MPVWidget::_load_url(const QString& url) {
     // Until the load answers, nothing that the event thread reports belongs to this play.
     _play_entry_id = -1;
     if (!player)
@@ -458,6 +736,11 @@ void MPVWidget::_on_playback_confirmed_slot(qint64 active_entry, qint64 restart_
     emit playbackStarted();
     _debug(QStringLiteral("Playback confirmed (time-pos or frame-count > 0)"));
     _log_video_pipeline();
+    if (_pending_record_path && !_pending_record_path->isEmpty()) {
+        const QString path = *std::exchange(_pending_record_path, std::nullopt);
+        _debug(QStringLiteral("Starting deferred recording: ") + path);
+        set_record_path(path);
+    }
 }
 
 void MPVWidget::_on_playback_failed_for(qint64 entry) {
@@ -609,11 +892,54 @@ void MPVWidget::on_pause_change(const QString&, const std::optional<QVariant>& v
         position = 0.0;
     }
     const bool paused = truthy(value);
-    if (!paused && _starting_new_playback) {
+    if (paused) {
+        _debug(QStringLiteral("mpv paused -> stopping recording"));
+        _stop_recording();
+        emit pauseToggled(true, position);
+        return;
+    }
+    if (_starting_new_playback) {
         _debug(QStringLiteral("mpv unpaused during new playback start - skipping recording here"));
         return;
     }
-    emit pauseToggled(paused, position);
+    if (const RecordPathProvider provider = record_path_provider.get()) {
+        if (!_is_local_playback()) {
+            try {
+                const QString path =
+                    player ? player->get_property(names::PATH).value_or(QVariant()).toString()
+                           : QString();
+                if (!path.isEmpty()) {
+                    player->command({names::CMD_DROP_BUFFERS});
+                    _debug(QStringLiteral("Dropped buffers on resume"));
+                }
+            } catch (const std::exception& e) {
+                _debug(QStringLiteral("drop-buffers on resume failed: ") +
+                       QString::fromUtf8(e.what()));
+            }
+        } else {
+            _debug(QStringLiteral("Skipping drop-buffers on resume (local file)"));
+        }
+        std::optional<QString> next;
+        try {
+            next = provider();
+        } catch (const std::exception& e) {
+            _debug(QStringLiteral("Recording path provider failed: ") +
+                   QString::fromUtf8(e.what()));
+        }
+        current_record_path.set(next);
+        if (next && !next->isEmpty()) {
+            _debug(QStringLiteral("mpv unpaused -> starting new recording: ") + *next);
+            _start_recording(*next);
+        } else {
+            _debug(QStringLiteral("mpv unpaused with no record path"));
+        }
+    } else if (const auto path = current_record_path.get(); path && !path->isEmpty()) {
+        _debug(QStringLiteral("mpv unpaused -> resuming recording (no provider)"));
+        _start_recording(*path);
+    } else {
+        _debug(QStringLiteral("mpv unpaused with no record path"));
+    }
+    emit pauseToggled(false, position);
 }
 
 void MPVWidget::on_volume_change(const QString&, const std::optional<QVariant>& value) {
@@ -676,6 +1002,12 @@ void MPVWidget::on_any_event(const MpvEvent& event) {
 }
 
 void MPVWidget::_mpv_log(const QString& level, const QString& component, const QString& message) {
+    // The stream recorder opens its file on libmpv's demuxer thread; a refusal shows only here.
+    const bool error = level == QLatin1String("error") || level == QLatin1String("fatal");
+    if ((error && component == QLatin1String("recorder")) ||
+        message.contains(QLatin1String("Disabling recording")) ||
+        message.contains(QLatin1String("Disabling stream recording")))
+        _on_recorder_error(message);
     if (!debug_enabled)
         return;
     // Only a log line: a stream error is reported by end-file or the start timer, the same way

@@ -1,6 +1,7 @@
 #pragma once
-// The player widget: one libmpv player drawing into this widget's own native window, its
-// events turned into Qt signals. The player's observers and event callbacks run on the player's
+// The player widget: one libmpv player drawing into this widget's own native window (or, where
+// the embedding policy says "render", into an OpenGL render surface child), its events turned
+// into Qt signals. The player's observers and event callbacks run on the player's
 // event thread (MpvPlayer); they touch only the atomic fields and shared values below and the
 // player, and reach the GUI thread through queued signals.
 
@@ -14,10 +15,12 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 class QTimer;
 class MpvPlayer;
+class GLVideoSurface;
 struct MpvEvent;
 
 // What an owner of a player widget may offer it (the main window does; a multiview cell does
@@ -35,17 +38,26 @@ public:
 
 // The embedding policy, the `wid` option of a widget and the screenshots folder.
 bool _render_api();
+// Tests force the render-surface path on a platform that embeds by window id (nullopt: the
+// platform's own policy).
+void set_render_api_override(std::optional<bool> render);
 std::optional<QString> _wid_option(QWidget* widget);
 QString _get_screenshots_dir();
 // The idle placeholder's debug lines: one line on standard output while DANETH_DEBUG is "1".
 void _placeholder_log(const QString& message);
 // The system's CA bundle that players verify HTTPS peers against.
 QString system_ca_file();
+// A render surface over `owner`, the size of it and beneath its other children.
+GLVideoSurface* _new_render_surface(QWidget* owner, std::function<void()> on_ready,
+                                    std::function<void(const QString&)> debug_cb = {});
 
 class MPVWidget : public QWidget {
     Q_OBJECT
 public:
     using DebugCallback = std::function<void(const QString& tag, const QString& message)>;
+    // Gives the next recording file (and makes its folder), or nullopt for none. Called on the
+    // player's event thread when playback resumes after a pause.
+    using RecordPathProvider = std::function<std::optional<QString>()>;
 
     static constexpr int START_TIMEOUT_MS = 10000;
     static constexpr bool MPV_LOG_ALL_EVENTS = false;
@@ -58,10 +70,35 @@ public:
 
     // Creates the player once (does nothing when one exists). Throws when libmpv refuses.
     void create_player();
-    // Starts `url` (a URL or a local path); an empty URL is ignored. The load command's error
-    // reaches the caller.
-    void play(const QString& url);
+    // Starts `url` (a URL or a local path); an empty URL is ignored. A running recording ends
+    // first; `record_path` is recorded once the new playback is confirmed, and the provider
+    // (replacing the stored one, or clearing it) names the files of later resumes. The load
+    // command's error reaches the caller.
+    void play(const QString& url, const std::optional<QString>& record_path = std::nullopt,
+              RecordPathProvider record_path_provider = {});
     bool is_starting_new_playback() const { return _starting_new_playback; }
+
+    // --- Recording through libmpv's stream recorder.
+    // Records into `record_path` (non-empty), else stops. A given provider replaces the stored
+    // one. Answers whether the request took effect; a refusal is reported by recordingFailed
+    // and never counts as a running recording.
+    bool set_record_path(const std::optional<QString>& record_path,
+                         RecordPathProvider record_path_provider = {});
+    // The only writer of "stream-record" ("" stops). Never throws; false with `error` set when
+    // the folder cannot be made, the file cannot be written or libmpv refuses.
+    bool _set_stream_record(const QString& path, QString* error = nullptr);
+    // Demuxer cache rows for recording: low latency, buffered, or off.
+    void set_recording_mode(bool enabled, bool low_latency = true);
+
+    // --- Burned-in watermark (libmpv's complex filter graph).
+    void _init_watermark_overlay(bool fallback_only = false);
+    void set_watermark_image(const std::optional<QString>& path);
+    void set_watermark_enabled(bool enabled);
+    void _apply_watermark_filter();
+
+    // --- Render surface (render path only; nothing to do with `wid` embedding).
+    void _attach_render_surface();
+    void _on_render_ready();
     // Stops and terminates the player (render surface first); any number of calls.
     void cleanup();
     void release_render_surface();
@@ -87,7 +124,8 @@ public:
     std::atomic<bool> _video_params_logged{false};
     QString screenshot_dir;
     bool uses_render_api = false;
-    QWidget* _gl_surface = nullptr; // the render surface; never present with `wid` embedding
+    GLVideoSurface* _gl_surface = nullptr; // the render surface; never present with `wid` embedding
+    std::optional<QString> _pending_render_url; // a play() waiting for the render context
     QWidget* _mouse_overlay = nullptr;
     // The player; other subsystems read properties and send commands through it. Null before
     // create_player and after cleanup.
@@ -97,6 +135,19 @@ public:
     // CA bundle for HTTPS peers (tests point it at their own authority before create_player).
     QString tls_ca_file;
     double _last_right_click_time = 0.0;
+
+    // Recording: shared with the event thread (pause observer, recorder errors in the log).
+    std::atomic<bool> recording_active{false};
+    SharedValue<std::optional<QString>> current_record_path;
+    SharedValue<RecordPathProvider> record_path_provider;
+    std::optional<QString> _pending_record_path; // GUI thread only
+
+    // Watermark state (GUI thread only).
+    bool watermark_enabled = false;
+    std::optional<QString> watermark_path;
+    bool watermark_filter_applied = false;
+    // The default image: the resource "watermark.gif" (tests may point it elsewhere).
+    QString default_watermark_path;
 
     // --- Observers and callbacks (player's event thread; public for direct tests).
     void on_fullscreen_change(const QString& name, const std::optional<QVariant>& value);
@@ -140,6 +191,10 @@ signals:
     void pauseToggled(bool paused, double position);
     void bufferingChanged(double percent, bool paused_for_cache);
     void rightClicked(const QPoint& global_pos);
+    void recordingStarted(const QString& path);
+    void recordingStopped();
+    // A recording could not start or libmpv's recorder gave up on it (GUI or event thread).
+    void recordingFailed(const QString& path, const QString& error);
     // Internal: carries a confirmation (or an end-file failure) from the event thread to the GUI
     // thread, with the playlist entries it was seen for.
     void _playbackConfirmed(qint64 active_entry, qint64 restart_entry);
@@ -159,6 +214,10 @@ private:
     void _check_playback_timeout();
     void _stop_and_clear_for_new_playback();
     bool _accepts_entry(qint64 entry) const;
+    void _load_url(const QString& url);
+    bool _start_recording(const QString& path);
+    bool _stop_recording();
+    void _on_recorder_error(const QString& message);
     PlayerOwner* owner() const;
 
     int _start_timeout_ms = START_TIMEOUT_MS;
@@ -167,4 +226,6 @@ private:
     qint64 _play_entry_id = 0;
     std::atomic<qint64> _active_entry{0};  // event thread: the entry of the last start-file
     std::atomic<qint64> _restart_entry{0}; // event thread: the entry of the last restart
+    // Orders a recording's start against a recorder error reported on the event thread.
+    std::mutex _record_mutex;
 };

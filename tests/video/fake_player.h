@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QSet>
 #include <atomic>
+#include <functional>
 #include <mutex>
 
 class FakePlayer : public PlayerHandle {
@@ -30,6 +31,8 @@ public:
             throw MpvError(-12, QStringLiteral("refused"));
         if (args.size() >= 2 && args[0] == QLatin1String("set") && refused_sets.contains(args[1]))
             throw MpvError(-5, QStringLiteral("option not found"));
+        if (refuse && refuse(args))
+            throw MpvError(-4, QStringLiteral("invalid parameter"));
         if (!args.isEmpty() && args.first() == QLatin1String("loadfile")) {
             QVariantMap r;
             r.insert(QStringLiteral("playlist_entry_id"), ++next_entry);
@@ -54,6 +57,7 @@ public:
     QSet<QString> failing_reads;
     QSet<QString> refused_commands;
     QSet<QString> refused_sets;
+    std::function<bool(const QStringList&)> refuse; // any other command to refuse
     QList<QStringList> commands;
     QList<QPair<QString, QVariant>> sets;
     qlonglong next_entry = 0;

@@ -200,11 +200,11 @@ TEST(LavfiEscapePath, QuotesForBothParsingLevels) {
 }
 
 TEST(WatermarkLoopOption, GifsLoopForever) {
-    EXPECT_EQ(watermark_loop_option(QStringLiteral("/x/LOGO.GIF"), MAC),
-              QStringLiteral(",loop=loop=-1:size=32767"));
-    EXPECT_EQ(watermark_loop_option(QStringLiteral("/x/LOGO.GIF"), LINUX),
-              QStringLiteral(":loop=0"));
-    EXPECT_EQ(watermark_loop_option(QStringLiteral("/x/LOGO.GIF"), WIN), QStringLiteral(":loop=0"));
+    // One form everywhere: the movie source's own loop hangs the player (see the watermark
+    // test with real libmpv).
+    for (const OsName& os : {LINUX, WIN, MAC})
+        EXPECT_EQ(watermark_loop_option(QStringLiteral("/x/LOGO.GIF"), os),
+                  QStringLiteral(",loop=loop=-1:size=32767"));
     for (const OsName& os : {LINUX, WIN, MAC})
         EXPECT_EQ(watermark_loop_option(QStringLiteral("/x/logo.png"), os), QString());
 }

@@ -1,12 +1,17 @@
 // The player widget's decisions, with a fake player handle in place of libmpv.
 #include "fake_player.h"
 #include "support/scoped_env.h"
+#include "video/mpv_platform.h"
 #include "video/mpv_player.h"
 #include "video/mpv_widget.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -520,6 +525,16 @@ TEST(MpvWidgetLogic, OverlayAndWidgetDoubleClicksAndLeftPress) {
     QTest::qWait(10);
     EXPECT_EQ(right.count(), 0);
     EXPECT_EQ(parent.presses, before + 1);
+    // The context-menu event that follows makes the one emission, at the mapped point.
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(12, 14),
+                           overlay->mapToGlobal(QPoint(12, 14)));
+    QApplication::sendEvent(overlay, &menu);
+    EXPECT_TRUE(menu.isAccepted());
+    EXPECT_EQ(right.count(), 0); // one event-loop turn later
+    QTest::qWait(10);
+    ASSERT_EQ(right.count(), 1);
+    EXPECT_EQ(right[0][0].toPoint(), f.widget->mapToGlobal(QPoint(12, 14)));
+    EXPECT_TRUE(f.log().contains(QStringLiteral("overlay contextMenuEvent")));
 }
 
 TEST(MpvWidgetLogic, LogHandlerOnlyLogsAndFailureDoesNotDependOnDebug) {
@@ -578,3 +593,420 @@ TEST(MpvWidgetLogic, CloseEventTearsDown) {
 }
 
 } // namespace
+
+// ---- Recording -----------------------------------------------------------------------------
+
+namespace {
+
+// The stream-record values sent to the fake, in order.
+QStringList stream_records(FakePlayer* fake) {
+    QStringList out;
+    for (const QStringList& c : fake->commands)
+        if (c.size() == 3 && c[0] == QLatin1String("set") && c[1] == QLatin1String("stream-record"))
+            out << c[2];
+    return out;
+}
+
+// Confirms the playback that the last play() loaded.
+void confirm(Fixture& f) {
+    f.widget->on_start_file(start_file(f.fake->next_entry));
+    f.widget->on_playback_restart({});
+    f.widget->on_time_pos_change(QStringLiteral("time-pos"), val(0.5));
+}
+
+} // namespace
+
+TEST(MpvWidgetLogic, SetRecordPathStartsSwitchesAndStops) {
+    QTemporaryDir dir;
+    Fixture f;
+    QSignalSpy started(f.widget, &MPVWidget::recordingStarted);
+    QSignalSpy stopped(f.widget, &MPVWidget::recordingStopped);
+    QSignalSpy failed(f.widget, &MPVWidget::recordingFailed);
+
+    // Stopping while nothing records clears the recorder but announces nothing.
+    for (const std::optional<QString>& none : {std::optional<QString>(), std::optional(QString())})
+        EXPECT_TRUE(f.widget->set_record_path(none));
+    EXPECT_EQ(stream_records(f.fake), (QStringList{QString(), QString()}));
+    EXPECT_EQ(stopped.count(), 0);
+
+    const QString a = dir.filePath(QStringLiteral("rec/a.ts")); // folder made on the way
+    const QString b = dir.filePath(QStringLiteral("rec/b.ts"));
+    EXPECT_TRUE(f.widget->set_record_path(a));
+    EXPECT_TRUE(f.widget->set_record_path(b)); // a switch: no stop between
+    ASSERT_EQ(started.count(), 2);
+    EXPECT_EQ(started[0][0].toString(), a);
+    EXPECT_EQ(started[1][0].toString(), b);
+    EXPECT_EQ(stopped.count(), 0);
+    EXPECT_TRUE(f.widget->recording_active);
+    EXPECT_EQ(f.widget->current_record_path.get(), std::optional(b));
+    EXPECT_TRUE(f.log().contains(QStringLiteral("Set mpv stream-record -> ") + b));
+
+    // A path without a provider keeps the provider given before; a given one replaces it.
+    int asked = 0;
+    f.widget->set_record_path(a, [&] {
+        ++asked;
+        return std::optional<QString>();
+    });
+    f.widget->set_record_path(b);
+    ASSERT_TRUE(static_cast<bool>(f.widget->record_path_provider.get()));
+    f.widget->record_path_provider.get()();
+    EXPECT_EQ(asked, 1);
+
+    EXPECT_TRUE(f.widget->set_record_path(std::nullopt));
+    EXPECT_EQ(stopped.count(), 1);
+    EXPECT_FALSE(f.widget->recording_active);
+    EXPECT_EQ(f.widget->current_record_path.get(), std::nullopt);
+    EXPECT_EQ(stream_records(f.fake).last(), QString());
+    EXPECT_TRUE(f.log().contains(QStringLiteral("Set mpv stream-record -> ")));
+    EXPECT_EQ(failed.count(), 0);
+}
+
+// A start that libmpv refuses, or whose folder cannot exist, is a failure and never a
+// running recording; whatever was recorded before stops with it.
+TEST(MpvWidgetLogic, RefusedOrUnwritableRecordingIsAFailureNotARecording) {
+    QTemporaryDir dir;
+    const QString blocker = dir.filePath(QStringLiteral("a-file"));
+    QFile(blocker).open(QIODevice::WriteOnly);
+    struct Case {
+        const char* what;
+        QString path;
+        bool libmpv_refuses;
+        bool reaches_libmpv;
+    };
+    const Case cases[] = {
+        {"libmpv refuses", dir.filePath(QStringLiteral("ok.ts")), true, true},
+        {"folder under a regular file", blocker + QStringLiteral("/sub/rec.ts"), false, false},
+        {"path is a folder", dir.path(), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        EXPECT_TRUE(f.widget->set_record_path(dir.filePath(QStringLiteral("before.ts"))));
+        QSignalSpy started(f.widget, &MPVWidget::recordingStarted);
+        QSignalSpy stopped(f.widget, &MPVWidget::recordingStopped);
+        QSignalSpy failed(f.widget, &MPVWidget::recordingFailed);
+        if (c.libmpv_refuses)
+            f.fake->refuse = [p = c.path](const QStringList& args) { return args.value(2) == p; };
+        EXPECT_FALSE(f.widget->set_record_path(c.path));
+        EXPECT_EQ(started.count(), 0);
+        EXPECT_EQ(stopped.count(), 1); // the earlier file is not recorded any more
+        ASSERT_EQ(failed.count(), 1);
+        EXPECT_EQ(failed[0][0].toString(), c.path);
+        EXPECT_FALSE(failed[0][1].toString().isEmpty());
+        EXPECT_FALSE(f.widget->recording_active);
+        EXPECT_EQ(f.widget->current_record_path.get(), std::nullopt);
+        EXPECT_EQ(stream_records(f.fake).contains(c.path), c.reaches_libmpv);
+        EXPECT_EQ(stream_records(f.fake).last(), QString());
+        const QStringList log = f.log();
+        EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const QString& l) {
+            return l.startsWith(QStringLiteral("Failed to set stream-record: "));
+        }));
+    }
+    // No player at all.
+    QWidget holder;
+    MPVWidget bare(&holder, false, {}, false, QString(), true);
+    QSignalSpy failed(&bare, &MPVWidget::recordingFailed);
+    EXPECT_FALSE(bare.set_record_path(dir.filePath(QStringLiteral("x.ts"))));
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_FALSE(bare.recording_active);
+}
+
+// libmpv opens the file on its own thread and reports a failure only in its log.
+TEST(MpvWidgetLogic, RecorderErrorInTheLogEndsTheRecordingOnce) {
+    QTemporaryDir dir;
+    for (bool debug : {false, true}) {
+        Fixture f(debug);
+        const QString path = dir.filePath(QStringLiteral("rec.unknown"));
+        ASSERT_TRUE(f.widget->set_record_path(path));
+        QSignalSpy stopped(f.widget, &MPVWidget::recordingStopped);
+        QSignalSpy failed(f.widget, &MPVWidget::recordingFailed);
+        f.widget->_mpv_log(QStringLiteral("warn"), QStringLiteral("recorder"),
+                           QStringLiteral("This is an experimental feature."));
+        EXPECT_EQ(failed.count(), 0);
+        f.widget->_mpv_log(QStringLiteral("error"), QStringLiteral("recorder"),
+                           QStringLiteral("Output format not found."));
+        f.widget->_mpv_log(QStringLiteral("error"), QStringLiteral("lavf"),
+                           QStringLiteral("Disabling recording."));
+        EXPECT_EQ(stopped.count(), 1);
+        ASSERT_EQ(failed.count(), 1);
+        EXPECT_EQ(failed[0][0].toString(), path);
+        EXPECT_EQ(failed[0][1].toString(), QStringLiteral("Output format not found."));
+        EXPECT_FALSE(f.widget->recording_active);
+        EXPECT_EQ(stream_records(f.fake).last(), QString()); // no second attempt
+    }
+}
+
+TEST(MpvWidgetLogic, PlayDefersTheRecordingUntilConfirmedAndEndsARunningOne) {
+    QTemporaryDir dir;
+    Fixture f;
+    f.widget->set_start_timeout_ms(30);
+    QSignalSpy started(f.widget, &MPVWidget::recordingStarted);
+    QSignalSpy stopped(f.widget, &MPVWidget::recordingStopped);
+    const QString first = dir.filePath(QStringLiteral("first.ts"));
+    int provided = 0;
+    f.widget->play(QStringLiteral("/a.ts"), first, [&] {
+        ++provided;
+        return std::optional(dir.filePath(QStringLiteral("next.ts")));
+    });
+    EXPECT_EQ(f.widget->_pending_record_path, std::optional(first));
+    QTest::qWait(60); // the start timer fires first: the path stays deferred
+    EXPECT_EQ(started.count(), 0);
+    confirm(f);
+    ASSERT_EQ(started.count(), 1);
+    EXPECT_EQ(started[0][0].toString(), first);
+    EXPECT_EQ(f.widget->_pending_record_path, std::nullopt);
+    EXPECT_TRUE(f.log().contains(QStringLiteral("Starting deferred recording: ") + first));
+    EXPECT_EQ(provided, 0);
+
+    // A new play while recording: the recorder is cleared and the stop announced before the
+    // old file is stopped, and the new play without a provider clears the stored one.
+    f.fake->properties.insert(QStringLiteral("idle-active"), false);
+    f.fake->properties.insert(QStringLiteral("path"), QStringLiteral("/a.ts"));
+    qsizetype stop_index = -1;
+    QObject::connect(f.widget, &MPVWidget::recordingStopped, f.widget,
+                     [&] { stop_index = f.fake->commands.size(); });
+    f.widget->play(QStringLiteral("/b.ts"));
+    EXPECT_EQ(stopped.count(), 1);
+    ASSERT_GE(stop_index, 1);
+    EXPECT_EQ(f.fake->commands[stop_index - 1],
+              (QStringList{QStringLiteral("set"), QStringLiteral("stream-record"), QString()}));
+    EXPECT_EQ(f.fake->commands.value(stop_index), QStringList{QStringLiteral("stop")});
+    EXPECT_FALSE(f.widget->recording_active);
+    EXPECT_EQ(f.widget->current_record_path.get(), std::nullopt);
+    EXPECT_FALSE(static_cast<bool>(f.widget->record_path_provider.get()));
+    EXPECT_TRUE(f.log().contains(QStringLiteral("Stopping active recording before new playback")));
+
+    // A deferred path that the next play forgets.
+    f.widget->play(QStringLiteral("/c.ts"), dir.filePath(QStringLiteral("never.ts")));
+    f.widget->play(QStringLiteral("/d.ts"));
+    confirm(f);
+    EXPECT_EQ(started.count(), 1);
+}
+
+TEST(MpvWidgetLogic, PauseEndsTheFileAndResumeAsksTheProviderForANewOne) {
+    QTemporaryDir dir;
+    Owner owner;
+    Fixture f(true, &owner);
+    QSignalSpy started(f.widget, &MPVWidget::recordingStarted);
+    QSignalSpy stopped(f.widget, &MPVWidget::recordingStopped);
+    QSignalSpy paused(f.widget, &MPVWidget::pauseToggled);
+    int n = 0;
+    f.widget->play(QStringLiteral("http://h/live.ts"), dir.filePath(QStringLiteral("0.ts")),
+                   [&] { return std::optional(dir.filePath(QStringLiteral("%1.ts").arg(++n))); });
+    confirm(f);
+    ASSERT_EQ(started.count(), 1);
+    f.fake->properties.insert(QStringLiteral("path"), QStringLiteral("http://h/live.ts"));
+
+    f.widget->on_pause_change(QStringLiteral("pause"), val(true));
+    EXPECT_EQ(stopped.count(), 1);
+    EXPECT_FALSE(f.widget->recording_active);
+    EXPECT_EQ(f.widget->current_record_path.get(), std::nullopt);
+    f.widget->on_pause_change(QStringLiteral("pause"), val(false));
+    ASSERT_EQ(started.count(), 2);
+    EXPECT_EQ(started[1][0].toString(), dir.filePath(QStringLiteral("1.ts")));
+    EXPECT_TRUE(f.fake->commands.contains(QStringList{QStringLiteral("drop-buffers")}));
+    EXPECT_EQ(paused.count(), 2);
+
+    // A local file: no drop-buffers.
+    owner.direct_local = true;
+    f.fake->commands.clear();
+    f.widget->on_pause_change(QStringLiteral("pause"), val(true));
+    f.widget->on_pause_change(QStringLiteral("pause"), val(false));
+    EXPECT_FALSE(f.fake->commands.contains(QStringList{QStringLiteral("drop-buffers")}));
+    EXPECT_TRUE(f.log().contains(QStringLiteral("Skipping drop-buffers on resume (local file)")));
+    EXPECT_EQ(started.count(), 3);
+
+    // A provider that names no file: nothing records.
+    f.widget->record_path_provider.set([] { return std::optional<QString>(); });
+    f.widget->on_pause_change(QStringLiteral("pause"), val(true));
+    f.widget->on_pause_change(QStringLiteral("pause"), val(false));
+    EXPECT_EQ(started.count(), 3);
+    EXPECT_TRUE(f.log().contains(QStringLiteral("mpv unpaused with no record path")));
+
+    // Without a provider a resume records only a path set during the pause.
+    f.widget->record_path_provider.set({});
+    f.widget->on_pause_change(QStringLiteral("pause"), val(true));
+    f.widget->current_record_path.set(dir.filePath(QStringLiteral("manual.ts")));
+    f.widget->on_pause_change(QStringLiteral("pause"), val(false));
+    ASSERT_EQ(started.count(), 4);
+    EXPECT_EQ(started[3][0].toString(), dir.filePath(QStringLiteral("manual.ts")));
+    EXPECT_TRUE(
+        f.log().contains(QStringLiteral("mpv unpaused -> resuming recording (no provider)")));
+}
+
+TEST(MpvWidgetLogic, RecordingModesSetTheDemuxerCache) {
+    struct Row {
+        bool enabled, low;
+        QString bytes, secs, line;
+    };
+    const Row rows[] = {
+        {true, true, QStringLiteral("52428800"), QStringLiteral("2"),
+         QStringLiteral("Recording mode: Low Latency (minimal buffering)")},
+        {true, false, QStringLiteral("104857600"), QStringLiteral("10"),
+         QStringLiteral("Recording mode: Buffered (larger cache for weak connections)")},
+        {false, true, QStringLiteral("104857600"), QStringLiteral("10"),
+         QStringLiteral("Recording mode disabled: default buffered cache (10s) configured")},
+    };
+    for (const Row& r : rows) {
+        Fixture f;
+        f.widget->set_recording_mode(r.enabled, r.low);
+        ASSERT_EQ(f.fake->sets.size(), 3);
+        EXPECT_EQ(f.fake->sets[0],
+                  qMakePair(QStringLiteral("demuxer-max-bytes"), QVariant(r.bytes)));
+        EXPECT_EQ(f.fake->sets[1], qMakePair(QStringLiteral("demuxer-max-back-bytes"),
+                                             QVariant(QStringLiteral("0"))));
+        EXPECT_EQ(f.fake->sets[2], qMakePair(QStringLiteral("cache-secs"), QVariant(r.secs)));
+        EXPECT_TRUE(f.log().contains(r.line));
+    }
+    QWidget holder;
+    QStringList lines;
+    MPVWidget bare(
+        &holder, true, [&](const QString&, const QString& m) { lines << m; }, false, QString(),
+        true);
+    bare.set_recording_mode(true);
+    EXPECT_TRUE(lines.contains(QStringLiteral("Failed to configure recording mode: no player")));
+}
+
+// ---- Burned-in watermark -------------------------------------------------------------------
+
+namespace {
+
+QStringList lavfi_sets(FakePlayer* fake) {
+    QStringList out;
+    for (const QStringList& c : fake->commands)
+        if (c.size() == 3 && c[0] == QLatin1String("set") && c[1] == QLatin1String("lavfi-complex"))
+            out << c[2];
+    return out;
+}
+
+QString write_file(const QString& path, const QByteArray& data) {
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(data);
+    return path;
+}
+
+QString make_png(const QString& path) {
+    QImage image(20, 10, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    image.save(path);
+    return path;
+}
+
+} // namespace
+
+TEST(MpvWidgetLogic, WatermarkImageCheckFallsBackToTheDefault) {
+    QTemporaryDir dir;
+    Fixture f;
+    const QString def = f.widget->default_watermark_path;
+    ASSERT_TRUE(QFileInfo::exists(def)) << "the resource watermark.gif is not staged";
+    const QImage shipped(def);
+    ASSERT_FALSE(shipped.isNull());
+
+    f.widget->_init_watermark_overlay();
+    EXPECT_EQ(f.widget->watermark_path, std::optional(def));
+    EXPECT_TRUE(f.log().contains(QStringLiteral("Watermark ready (%1x%2) (default)")
+                                     .arg(shipped.width())
+                                     .arg(shipped.height())));
+
+    const QString png = make_png(dir.filePath(QStringLiteral("mark.png")));
+    f.widget->set_watermark_image(png);
+    EXPECT_EQ(f.widget->watermark_path, std::optional(png));
+    EXPECT_TRUE(f.log().contains(QStringLiteral("Watermark ready (20x10) from ") + png));
+
+    const QString broken = write_file(dir.filePath(QStringLiteral("broken.png")), "not an image");
+    f.widget->set_watermark_image(broken);
+    EXPECT_TRUE(f.log().contains(QStringLiteral("Existing watermark invalid: ") + broken));
+    EXPECT_EQ(f.widget->watermark_path, std::optional(def));
+
+    f.widget->set_watermark_image(QString());
+    EXPECT_EQ(f.widget->watermark_path, std::optional(def));
+
+    // No usable default: the path keeps what it had.
+    f.widget->set_watermark_image(png);
+    f.widget->default_watermark_path = dir.filePath(QStringLiteral("missing.gif"));
+    f.widget->set_watermark_image(dir.filePath(QStringLiteral("gone.png")));
+    EXPECT_TRUE(f.log().contains(QStringLiteral("Watermark image not found; skipping overlay")));
+    EXPECT_EQ(f.widget->watermark_path, std::optional(dir.filePath(QStringLiteral("gone.png"))));
+    f.widget->default_watermark_path = broken;
+    f.widget->set_watermark_image(std::nullopt);
+    EXPECT_TRUE(
+        f.log().contains(QStringLiteral("Watermark image failed to load; skipping overlay")));
+    EXPECT_EQ(f.widget->watermark_path, std::nullopt);
+    EXPECT_TRUE(lavfi_sets(f.fake).isEmpty()); // never enabled: no filter command
+}
+
+TEST(MpvWidgetLogic, WatermarkFilterIsSentOnceWithTheQuotedPath) {
+    QTemporaryDir dir;
+    Fixture f;
+    // A quote in the folder name must stay inside the one quoted argument.
+    QDir().mkpath(dir.filePath(QStringLiteral("it's")));
+    const QString gif = dir.filePath(QStringLiteral("it's/Mark.GIF"));
+    QFile::copy(f.widget->default_watermark_path, gif);
+    f.widget->set_watermark_image(gif);
+    EXPECT_TRUE(lavfi_sets(f.fake).isEmpty()); // still off
+
+    f.widget->set_watermark_enabled(true);
+    const QString graph =
+        QStringLiteral("movie=") + lavfi_escape_path(gif) +
+        QStringLiteral(",loop=loop=-1:size=32767[wm];[vid1][wm]overlay=W-w-10:10[vo]");
+    EXPECT_EQ(lavfi_sets(f.fake), (QStringList{QString(), graph}));
+    EXPECT_TRUE(f.widget->watermark_filter_applied);
+    EXPECT_TRUE(f.log().contains(QStringLiteral("Watermark filter applied via lavfi-complex")));
+
+    // Done: plays do not send it again.
+    f.widget->play(QStringLiteral("/a.ts"));
+    f.widget->play(QStringLiteral("/b.ts"));
+    EXPECT_EQ(lavfi_sets(f.fake).size(), 2);
+
+    // Off: the removal is always sent; plays send nothing.
+    f.widget->set_watermark_enabled(false);
+    f.widget->set_watermark_enabled(false);
+    EXPECT_EQ(lavfi_sets(f.fake).mid(2), (QStringList{QString(), QString()}));
+    f.widget->play(QStringLiteral("/c.ts"));
+    EXPECT_EQ(lavfi_sets(f.fake).size(), 4);
+}
+
+TEST(MpvWidgetLogic, RefusedWatermarkGraphRetriesGifsOnceAndRemovesOthers) {
+    QTemporaryDir dir;
+    {
+        Fixture f;
+        const QString gif = dir.filePath(QStringLiteral("w.gif"));
+        QFile::copy(f.widget->default_watermark_path, gif);
+        f.fake->refuse = [](const QStringList& a) {
+            return a.value(2).contains(QLatin1String(",loop="));
+        };
+        f.widget->set_watermark_image(gif);
+        f.widget->set_watermark_enabled(true);
+        EXPECT_EQ(
+            lavfi_sets(f.fake),
+            (QStringList{
+                QString(),
+                QStringLiteral("movie='") + gif +
+                    QStringLiteral("',loop=loop=-1:size=32767[wm];[vid1][wm]overlay=W-w-10:10[vo]"),
+                QStringLiteral("movie='") + gif +
+                    QStringLiteral("'[wm];[vid1][wm]overlay=W-w-10:10[vo]")}));
+        EXPECT_TRUE(f.log().contains(
+            QStringLiteral("Failed to apply watermark filter: invalid parameter")));
+        EXPECT_TRUE(
+            f.log().contains(QStringLiteral("Watermark filter applied without loop fallback")));
+        EXPECT_TRUE(f.widget->watermark_filter_applied);
+    }
+    {
+        Fixture f;
+        const QString png = make_png(dir.filePath(QStringLiteral("w.png")));
+        f.fake->refuse = [](const QStringList& a) {
+            return a.value(2).startsWith(QLatin1String("movie="));
+        };
+        f.widget->set_watermark_image(png);
+        f.widget->set_watermark_enabled(true);
+        const QStringList sent = lavfi_sets(f.fake);
+        ASSERT_EQ(sent.size(), 3);
+        EXPECT_EQ(sent[1], QStringLiteral("movie='") + png +
+                               QStringLiteral("'[wm];[vid1][wm]overlay=W-w-10:10[vo]"));
+        EXPECT_EQ(sent[2], QString()); // removed, no retry
+        EXPECT_TRUE(f.widget->watermark_filter_applied);
+        f.widget->play(QStringLiteral("/a.ts")); // given up: nothing more
+        EXPECT_EQ(lavfi_sets(f.fake).size(), 3);
+    }
+}

@@ -1,0 +1,233 @@
+#include "video/placeholder_video_widget.h"
+
+#include "video/gl_video_surface.h"
+#include "video/mpv_names.h"
+#include "video/mpv_platform.h"
+#include "video/mpv_widget.h"
+
+#include <QCloseEvent>
+#include <QResizeEvent>
+#include <clocale>
+#include <utility>
+
+namespace names = mpv_names;
+
+PlaceholderVideoWidget::PlaceholderVideoWidget(QWidget* parent,
+                                               const std::optional<QString>& video_path_)
+    : QWidget(parent), video_path(video_path_) {
+    player_factory = [](const MpvPlayer::Options& options) -> std::unique_ptr<PlayerHandle> {
+        return MpvPlayer::create(options);
+    };
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setStyleSheet(QStringLiteral("background: black;"));
+    if (_render_api()) {
+        _pending_render_url.reset();
+        _gl_surface = _new_render_surface(this, [this] { _on_render_ready(); });
+    } else {
+        setAttribute(Qt::WA_DontCreateNativeAncestors);
+        setAttribute(Qt::WA_NativeWindow);
+    }
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+PlaceholderVideoWidget::~PlaceholderVideoWidget() {
+    try {
+        cleanup();
+    } catch (...) {
+    }
+}
+
+void PlaceholderVideoWidget::_create_player() {
+    if (player) {
+        _release_render_surface();
+        try {
+            player->terminate();
+        } catch (...) {
+        }
+        player.reset();
+    }
+    try {
+        OptionTable table;
+        const std::optional<QString> wid = _wid_option(this);
+        if (wid)
+            table.set(names::OPT_WID, *wid);
+        table.set(names::OPT_OSC, false);
+        table.set(names::OPT_INPUT_DEFAULT_BINDINGS, false);
+        table.set(names::OPT_INPUT_VO_KEYBOARD, false);
+        table.set(names::OPT_INPUT_CURSOR, false);
+        table.set(names::OPT_HWDEC, QStringLiteral("auto"));
+        table.set(names::OPT_KEEP_OPEN, true);
+        table.set(names::OPT_KEEPASPECT, false);
+        table.set(names::OPT_LOOP, QStringLiteral("inf"));
+        table.set(names::OPT_MUTE, true);
+        table.set(names::OPT_VOLUME, qint64(0));
+        table.set(names::OPT_AUDIO, false);
+        table.set(names::OPT_REALLY_QUIET, true);
+        table.set(names::OPT_CURSOR_AUTOHIDE, false);
+        // Without it the gpu output refuses a software OpenGL driver and shows nothing.
+        table.set(names::OPT_GPU_SW, true);
+        table = mpv_ctor_options(table, false, true);
+        if (_render_api()) {
+            table.remove(names::OPT_WID);
+            table.set(names::OPT_VO, names::VO_LIBMPV);
+        }
+        MpvPlayer::Options options;
+        options.append({names::AUDIO_DISPLAY, QStringLiteral("no")});
+        options.append(mpv_option_list(table));
+        player = player_factory(options);
+        if (!player)
+            throw std::runtime_error("no player was made");
+        mpv_after_create(*player);
+        try {
+            player->command({names::CMD_SET, names::CURSOR_AUTOHIDE, QStringLiteral("no")});
+        } catch (...) {
+        }
+        if (_render_api()) {
+            if (_gl_surface) {
+                auto* mpv = dynamic_cast<MpvPlayer*>(player.get());
+                if (mpv && mpv->raw_handle())
+                    _gl_surface->attach(mpv->raw_handle());
+            }
+            _placeholder_log(
+                QStringLiteral("[PlaceholderVideo] MPV created successfully (render API)"));
+        } else {
+            _placeholder_log(QStringLiteral("[PlaceholderVideo] MPV created successfully, wid=") +
+                             wid.value_or(QString()));
+        }
+    } catch (const std::exception& e) {
+        _placeholder_log(QStringLiteral("[PlaceholderVideo] Failed to create MPV: ") +
+                         QString::fromUtf8(e.what()));
+        // A half-made player is not kept: end it before dropping it.
+        if (player) {
+            _release_render_surface();
+            try {
+                player->terminate();
+            } catch (...) {
+            }
+        }
+        player.reset();
+    }
+}
+
+void PlaceholderVideoWidget::play(const std::optional<QString>& path) {
+    if (path && !path->isEmpty())
+        video_path = path;
+    if (!video_path || video_path->isEmpty()) {
+        _placeholder_log(QStringLiteral("[PlaceholderVideo] No video path set"));
+        return;
+    }
+    if (_destroyed) {
+        _placeholder_log(QStringLiteral("[PlaceholderVideo] Widget destroyed, not playing"));
+        return;
+    }
+    if (!_player_created) {
+        _placeholder_log(QStringLiteral("[PlaceholderVideo] Creating player with geometry: %1x%2")
+                             .arg(width())
+                             .arg(height()));
+        _create_player();
+        _player_created = true;
+    }
+    if (!player) {
+        _placeholder_log(QStringLiteral("[PlaceholderVideo] No player available after creation"));
+        return;
+    }
+    if (_gl_surface && !_gl_surface->has_render_context()) {
+        _pending_render_url = *video_path;
+        _placeholder_log(
+            QStringLiteral("[PlaceholderVideo] Render context not ready, playback deferred"));
+        return;
+    }
+    try {
+        _placeholder_log(QStringLiteral("[PlaceholderVideo] Playing: ") + *video_path);
+        player->command({names::CMD_LOADFILE, *video_path, names::LOADFILE_REPLACE});
+    } catch (const std::exception& e) {
+        _placeholder_log(QStringLiteral("[PlaceholderVideo] Failed to play: ") +
+                         QString::fromUtf8(e.what()));
+    }
+}
+
+void PlaceholderVideoWidget::_on_render_ready() {
+    const std::optional<QString> url = std::exchange(_pending_render_url, std::nullopt);
+    if (!url || url->isEmpty() || !player || _destroyed)
+        return;
+    try {
+        player->command({names::CMD_LOADFILE, *url, names::LOADFILE_REPLACE});
+    } catch (const std::exception& e) {
+        _placeholder_log(QStringLiteral("[PlaceholderVideo] Failed to play: ") +
+                         QString::fromUtf8(e.what()));
+    }
+}
+
+void PlaceholderVideoWidget::stop() {
+    _pending_render_url.reset();
+    if (!player || _destroyed)
+        return;
+    try {
+        player->command({names::CMD_STOP});
+    } catch (...) {
+    }
+}
+
+void PlaceholderVideoWidget::pause() {
+    if (!player || _destroyed)
+        return;
+    try {
+        player->set_property(names::PAUSE, true);
+    } catch (...) {
+    }
+}
+
+void PlaceholderVideoWidget::resume() {
+    if (!player || _destroyed)
+        return;
+    try {
+        player->set_property(names::PAUSE, false);
+    } catch (...) {
+    }
+}
+
+bool PlaceholderVideoWidget::is_playing() {
+    if (!player || _destroyed)
+        return false;
+    try {
+        const auto paused = player->get_property(names::PAUSE);
+        if (paused && paused->toBool())
+            return false;
+        const auto idle = player->get_property(names::IDLE_ACTIVE);
+        return !(idle && idle->toBool());
+    } catch (...) {
+        return false;
+    }
+}
+
+void PlaceholderVideoWidget::_release_render_surface() {
+    if (!_gl_surface)
+        return;
+    try {
+        _gl_surface->detach();
+    } catch (...) {
+    }
+}
+
+void PlaceholderVideoWidget::cleanup() {
+    _destroyed = true;
+    if (!player)
+        return;
+    _release_render_surface();
+    try {
+        player->terminate();
+    } catch (...) {
+    }
+    player.reset();
+}
+
+void PlaceholderVideoWidget::resizeEvent(QResizeEvent* event) {
+    if (_gl_surface)
+        _gl_surface->setGeometry(rect());
+    QWidget::resizeEvent(event);
+}
+
+void PlaceholderVideoWidget::closeEvent(QCloseEvent* event) {
+    cleanup();
+    QWidget::closeEvent(event);
+}

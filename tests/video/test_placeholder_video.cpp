@@ -1,0 +1,196 @@
+// The idle clip player: real libmpv under the X server, and a fake player for what it sends.
+#include "app/app_paths.h"
+#include "fake_player.h"
+#include "video/placeholder_video_widget.h"
+
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+template <typename F> bool wait_for(F cond, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (!cond() && t.elapsed() < ms)
+        QTest::qWait(20);
+    return cond();
+}
+
+QString idle_clip() {
+    return get_resource_path(QStringLiteral("base.mp4"));
+}
+
+// The share of pixels that are not black in the screen region of `widget`.
+double lit_share(QWidget* widget) {
+    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+    const QImage shot =
+        QGuiApplication::primaryScreen()
+            ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
+            .toImage();
+    int lit = 0, samples = 0;
+    for (int y = 0; y < shot.height(); y += 4)
+        for (int x = 0; x < shot.width(); x += 4, ++samples)
+            lit += qGray(shot.pixel(x, y)) > 30 ? 1 : 0;
+    return samples ? double(lit) / samples : 0.0;
+}
+
+TEST(PlaceholderVideo, LoopsTheShippedIdleClipMutedAndStretched) {
+    ASSERT_TRUE(QFileInfo::exists(idle_clip())) << "base.mp4 is not staged";
+    PlaceholderVideoWidget w(nullptr, idle_clip());
+    w.setGeometry(1560, 800, 320, 180); // a corner the other test windows leave free
+    EXPECT_TRUE(w.testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(w.player, nullptr); // made at the first play, not before
+
+    w.play(); // while hidden: the window id request makes the native window
+    ASSERT_NE(w.player, nullptr);
+    EXPECT_TRUE(w._player_created);
+    auto prop = [&](const char* name) {
+        return w.player->get_property(QString::fromLatin1(name)).value_or(QVariant());
+    };
+    EXPECT_EQ(prop("wid").toLongLong(), static_cast<qlonglong>(w.winId()));
+    EXPECT_EQ(prop("keepaspect").toBool(), false);
+    EXPECT_EQ(prop("loop-file").toString(), QStringLiteral("inf"));
+    EXPECT_EQ(prop("mute").toBool(), true);
+    EXPECT_EQ(prop("volume").toDouble(), 0.0);
+    EXPECT_EQ(prop("aid").toBool(), false); // "no": no audio track at all
+    EXPECT_EQ(prop("gpu-sw").toBool(), true);
+    EXPECT_EQ(prop("keep-open").toBool(), true);
+    ASSERT_TRUE(wait_for([&] { return w.is_playing(); }, 8000));
+
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_TRUE(wait_for([&] { return lit_share(&w) > 0.5; }, 5000)) << "no picture";
+
+    w.pause();
+    EXPECT_FALSE(w.is_playing());
+    w.resume();
+    EXPECT_TRUE(w.is_playing());
+    w.stop();
+    EXPECT_TRUE(wait_for([&] { return !w.is_playing(); }, 5000));
+    w.play(QString()); // an empty argument keeps the stored clip
+    ASSERT_TRUE(wait_for([&] { return w.is_playing(); }, 8000));
+    EXPECT_TRUE(wait_for([&] { return prop("path").toString() == idle_clip(); }, 5000));
+
+    w.cleanup();
+    w.cleanup();
+    EXPECT_EQ(w.player, nullptr);
+    EXPECT_TRUE(w._destroyed);
+    w.play();
+    EXPECT_EQ(w.player, nullptr);
+    EXPECT_FALSE(w.is_playing());
+}
+
+// A fake player in place of libmpv, recording what the widget makes and sends.
+struct FakeMaker {
+    explicit FakeMaker(PlaceholderVideoWidget& w) {
+        w.player_factory = [this](const MpvPlayer::Options& o) -> std::unique_ptr<PlayerHandle> {
+            ++made;
+            options = o;
+            if (fail)
+                throw MpvError(-1, QStringLiteral("no memory"));
+            auto p = std::make_unique<FakePlayer>();
+            fake = p.get();
+            return p;
+        };
+    }
+    int made = 0;
+    bool fail = false;
+    MpvPlayer::Options options;
+    FakePlayer* fake = nullptr;
+};
+
+TEST(PlaceholderVideo, OptionTableAndCommands) {
+    PlaceholderVideoWidget w;
+    FakeMaker maker(w);
+    // Nothing is sent before the first play, and a play without a clip makes no player.
+    w.stop();
+    w.pause();
+    w.resume();
+    EXPECT_FALSE(w.is_playing());
+    w.play();
+    EXPECT_EQ(maker.made, 0);
+    EXPECT_FALSE(w._player_created);
+
+    w.play(QStringLiteral("/clips/a.mp4"));
+    ASSERT_EQ(maker.made, 1);
+    QStringList names;
+    for (const auto& [name, value] : maker.options)
+        names << name + QLatin1Char('=') + value;
+    EXPECT_EQ(names, (QStringList{
+                         QStringLiteral("audio-display=no"),
+                         QStringLiteral("wid=") + QString::number(w.winId()),
+                         QStringLiteral("osc=no"), QStringLiteral("input-default-bindings=no"),
+                         QStringLiteral("input-vo-keyboard=no"), QStringLiteral("input-cursor=no"),
+                         QStringLiteral("hwdec=auto"), QStringLiteral("keep-open=yes"),
+                         QStringLiteral("keepaspect=no"), QStringLiteral("loop=inf"),
+                         QStringLiteral("mute=yes"), QStringLiteral("volume=0"),
+                         QStringLiteral("audio=no"), QStringLiteral("really-quiet=yes"),
+                         QStringLiteral("cursor-autohide=no"), QStringLiteral("gpu-sw=yes")}));
+    FakePlayer* fake = maker.fake;
+    EXPECT_EQ(fake->commands.value(0),
+              (QStringList{QStringLiteral("set"), QStringLiteral("cursor-autohide"),
+                           QStringLiteral("no")}));
+    EXPECT_EQ(fake->commands.value(1),
+              (QStringList{QStringLiteral("loadfile"), QStringLiteral("/clips/a.mp4"),
+                           QStringLiteral("replace")}));
+    // Each play loads the clip again from its beginning; a new clip replaces the stored one.
+    w.play();
+    w.play(QStringLiteral("/clips/b.mp4"));
+    w.play();
+    EXPECT_EQ(maker.made, 1);
+    EXPECT_EQ(fake->commands.value(2).value(1), QStringLiteral("/clips/a.mp4"));
+    EXPECT_EQ(fake->commands.value(3).value(1), QStringLiteral("/clips/b.mp4"));
+    EXPECT_EQ(fake->commands.value(4).value(1), QStringLiteral("/clips/b.mp4"));
+
+    // A refused load leaves the player for the next try.
+    fake->refused_commands.insert(QStringLiteral("loadfile"));
+    w.play();
+    EXPECT_NE(w.player, nullptr);
+    fake->refused_commands.clear();
+
+    w.stop();
+    EXPECT_EQ(fake->commands.last(), QStringList{QStringLiteral("stop")});
+    w.pause();
+    EXPECT_EQ(fake->sets.last(), qMakePair(QStringLiteral("pause"), QVariant(true)));
+    w.resume();
+    EXPECT_EQ(fake->sets.last(), qMakePair(QStringLiteral("pause"), QVariant(false)));
+    fake->properties.insert(QStringLiteral("idle-active"), false);
+    EXPECT_TRUE(w.is_playing());
+    fake->properties.insert(QStringLiteral("idle-active"), true);
+    EXPECT_FALSE(w.is_playing());
+    fake->failing_reads.insert(QStringLiteral("pause"));
+    EXPECT_FALSE(w.is_playing());
+
+    // Closing terminates the player once; later calls send nothing.
+    const int before = FakePlayer::terminations;
+    QCloseEvent close;
+    QApplication::sendEvent(&w, &close);
+    EXPECT_EQ(FakePlayer::terminations, before + 1);
+    EXPECT_EQ(w.player, nullptr);
+    w.cleanup();
+    EXPECT_EQ(FakePlayer::terminations, before + 1);
+}
+
+TEST(PlaceholderVideo, AFailedCreationIsFinal) {
+    PlaceholderVideoWidget w(nullptr, QStringLiteral("/clips/a.mp4"));
+    FakeMaker maker(w);
+    maker.fail = true;
+    w.play();
+    EXPECT_EQ(maker.made, 1);
+    EXPECT_TRUE(w._player_created);
+    EXPECT_EQ(w.player, nullptr);
+    maker.fail = false;
+    w.play();
+    EXPECT_EQ(maker.made, 1); // never tried again
+    EXPECT_EQ(w.player, nullptr);
+    EXPECT_FALSE(w.is_playing());
+}
+
+} // namespace
