@@ -10,6 +10,7 @@
 #include "app/app_paths.h"
 #include "app/debug.h"
 #include "video/mpv_widget.h"
+#include "video/placeholder_video_widget.h"
 
 #include <QApplication>
 #include <QColor>
@@ -124,8 +125,14 @@ void MainWindow::_build_video_container() {
     is_recording_active = false;
     videoPlaceholderVideo = nullptr;
     videoPlaceholder = nullptr;
-    if (!_use_video_placeholder)
+    if (_use_video_placeholder) {
+        videoPlaceholderVideo =
+            new PlaceholderVideoWidget(video_container, base_placeholder_video_path);
+        videoPlaceholderVideo->setObjectName(QStringLiteral("videoPlaceholderVideo"));
+        videoPlaceholderVideo->lower();
+    } else {
         _build_image_placeholder();
+    }
 }
 
 void MainWindow::_build_image_placeholder() {

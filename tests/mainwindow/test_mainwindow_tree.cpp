@@ -3,6 +3,7 @@
 #include "mainwindow/mainwindow.h"
 #include "support/fake_prompter.h"
 #include "video/mpv_widget.h"
+#include "video/placeholder_video_widget.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -176,13 +177,15 @@ TEST_F(WindowTree, VideoContainerHoldsThePlayerAndItsHiddenOverlaysAboveIt) {
         EXPECT_EQ(vc->layout()->indexOf(o.widget), -1); // floats, not laid out
         EXPECT_GT(z_index(o.widget), z_index(w->videoWidget));
     }
-    // The still-image placeholder (no idle clip in the resources) lies under the player.
-    ASSERT_NE(w->videoPlaceholder, nullptr);
-    EXPECT_EQ(w->videoPlaceholderVideo, nullptr);
-    EXPECT_EQ(w->videoPlaceholder->objectName(), QStringLiteral("videoPlaceholder"));
-    EXPECT_TRUE(w->videoPlaceholder->testAttribute(Qt::WA_TransparentForMouseEvents));
-    EXPECT_TRUE(w->videoPlaceholder->hasScaledContents());
-    EXPECT_LT(z_index(w->videoPlaceholder), z_index(w->videoWidget));
+    // The shipped idle clip: its player lies under the player widget, the still image is unused.
+    ASSERT_NE(w->videoPlaceholderVideo, nullptr);
+    EXPECT_EQ(w->videoPlaceholder, nullptr);
+    EXPECT_EQ(w->videoPlaceholderVideo->parentWidget(), vc);
+    EXPECT_EQ(w->videoPlaceholderVideo->objectName(), QStringLiteral("videoPlaceholderVideo"));
+    EXPECT_EQ(w->videoPlaceholderVideo->video_path, std::optional(w->base_placeholder_video_path));
+    EXPECT_TRUE(w->videoPlaceholderVideo->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(w->videoPlaceholderVideo->player, nullptr); // made at its first play
+    EXPECT_LT(z_index(w->videoPlaceholderVideo), z_index(w->videoWidget));
     EXPECT_FALSE(w->recordIndicatorTimer->isActive());
     EXPECT_EQ(w->recordIndicatorTimer->interval(), 600);
     EXPECT_FALSE(w->recordIndicatorTimer->isSingleShot());
@@ -369,7 +372,7 @@ TEST_F(WindowTree, EmptyConfigurationGivesTheDefaults) {
     EXPECT_TRUE(QFileInfo(get_config_dir() + QStringLiteral("/icon_cache")).isDir());
     EXPECT_EQ(w->icon_cache_dir, get_config_dir() + QStringLiteral("/icon_cache"));
     EXPECT_FALSE(w->default_icon.has_value()); // no default.png in the resources
-    EXPECT_FALSE(w->_use_video_placeholder);
+    EXPECT_TRUE(w->_use_video_placeholder); // base.mp4 is shipped
     EXPECT_TRUE(w->base_placeholder_path.endsWith(QStringLiteral("base.png")));
     EXPECT_FALSE(w->record_dir.isEmpty());
     EXPECT_FALSE(w->screenshot_dir.isEmpty());
