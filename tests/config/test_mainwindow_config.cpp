@@ -1,3 +1,4 @@
+#include "support/wait_until.h"
 #include "app/app_paths.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/fsutil.h"
@@ -22,16 +23,6 @@ using testing::internal::GetCapturedStdout;
 
 namespace {
 
-bool wait_until(const std::function<bool()>& done, int ms = 15000) {
-    const QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
 
 // Lets queued events and short timers run for a moment.
 void settle(int ms) {

@@ -1,6 +1,7 @@
 // Decisions of the guide pipeline (keys, guide URLs, policy, sweep order, queue admission, the
 // in-memory cache, pruning) and the guide download worker against a loopback server.
 
+#include "support/wait_until.h"
 #include "guide/epg_cache.h"
 #include "guide/epg_fetch_thread.h"
 #include "guide/epg_index_builder.h"
@@ -29,16 +30,6 @@ QString qs(const char* s) {
     return QString::fromUtf8(s);
 }
 
-bool wait_until(const std::function<bool()>& done, int ms = 15000) {
-    const QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
 
 // A small XMLTV guide with `channels` channels, each with two programmes.
 QByteArray guide_xml(int channels, const char* prefix = "ch") {

@@ -2,6 +2,7 @@
 // downloaded, indexed in the background and found by channel; a new window takes the index from
 // its sidecar; the queues, the sweep, the triggers and the prune as the window runs them.
 
+#include "support/wait_until.h"
 #include "app/app_paths.h"
 #include "guide/epg_cache.h"
 #include "guide/epg_index.h"
@@ -33,16 +34,6 @@ QString qs(const char* s) {
     return QString::fromUtf8(s);
 }
 
-bool wait_until(const std::function<bool()>& done, int ms = 15000) {
-    const QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
 
 QByteArray guide_xml(const char* prefix = "ch") {
     QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n";

@@ -1,0 +1,18 @@
+#pragma once
+// Runs the event loop until `done` answers true or `ms` milliseconds have passed.
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+#include <functional>
+
+inline bool wait_until(const std::function<bool()>& done, int ms = 15000) {
+    const QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}
