@@ -3,6 +3,10 @@
 #include "app/pytime.h"
 #include "guide/epg_index.h"
 #include "guide/epg_index_builder.h"
+#include "guide/epg_index_thread.h"
+
+#include <QCoreApplication>
+#include <QTimer>
 
 #include <QDateTime>
 #include <QFile>
@@ -266,6 +270,43 @@ int main() {
     std::printf("index file: %.1f MB, loaded back in %.3f s, peak memory while loading %.1f MB%s\n",
                 static_cast<double>(index_size) / 1e6, load_time,
                 static_cast<double>(peak_load) / 1024, loaded ? "" : " (LOAD FAILED)");
+
+    // The window reads the index file on a worker: measure how long its event loop ever waits.
+    {
+        int argc = 1;
+        char name[] = "bench_guide_index";
+        char* argv[] = {name, nullptr};
+        QCoreApplication app(argc, argv);
+        EpgIndexCacheLoader loader(guide, QStringLiteral("playlist::bench"));
+        bool done = false;
+        bool ok = false;
+        QObject::connect(&loader, &EpgIndexCacheLoader::loaded, &app,
+                         [&](const EpgIndexResult&, bool good) {
+                             ok = good;
+                             done = true;
+                         });
+        double longest_ms = 0;
+        auto last = Clock::now();
+        QTimer tick;
+        tick.setInterval(0);
+        QObject::connect(&tick, &QTimer::timeout, &app, [&] {
+            const auto now = Clock::now();
+            longest_ms = std::max(
+                longest_ms, std::chrono::duration<double, std::milli>(now - last).count());
+            last = now;
+            if (done)
+                app.quit();
+        });
+        t0 = Clock::now();
+        loader.start();
+        tick.start();
+        app.exec();
+        loader.wait();
+        std::printf("index file read on a worker: %.3f s%s; longest gap between event-loop "
+                    "iterations %.2f ms (target <= 50 ms: %s)\n",
+                    seconds_since(t0), ok ? "" : " (LOAD FAILED)", longest_ms,
+                    longest_ms <= 50 ? "met" : "MISSED");
+    }
 
     QFile::remove(guide);
     QFile::remove(index_file);

@@ -60,3 +60,34 @@ void EPGIndexThread::run() {
             emit error(QStringLiteral("unknown error while indexing the guide"));
     }
 }
+
+EpgIndexCacheLoader::EpgIndexCacheLoader(const QString& path, const QString& key)
+    : QThread(nullptr), path(path), key(key) {
+    static const int registered = qRegisterMetaType<EpgIndexResult>();
+    Q_UNUSED(registered);
+}
+
+EpgIndexCacheLoader::~EpgIndexCacheLoader() {
+    if (isRunning()) {
+        cancel();
+        wait();
+    }
+}
+
+void EpgIndexCacheLoader::run() {
+    EpgIndexResult result;
+    result.key = key;
+    result.path = path;
+    bool ok = false;
+    try {
+        if (auto data = read_index_cache_file(path); data && !data->index.empty()) {
+            result.index = std::move(data->index);
+            result.channel_names = std::move(data->channel_names);
+            result.channel_logos = std::move(data->channel_logos);
+            ok = true;
+        }
+    } catch (...) {
+    }
+    if (!_cancelled.load())
+        Q_EMIT loaded(result, ok);
+}

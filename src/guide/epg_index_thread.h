@@ -45,3 +45,26 @@ protected:
 
     std::atomic<bool> _cancelled{false};
 };
+
+// Reads a guide's index file on a thread of its own, so that a large index never stalls the
+// window. Reports `loaded` with ok false when the file is damaged or holds an empty index.
+class EpgIndexCacheLoader : public QThread {
+    Q_OBJECT
+public:
+    EpgIndexCacheLoader(const QString& path, const QString& key);
+    ~EpgIndexCacheLoader() override;
+
+    // Once set, the loader reports nothing.
+    void cancel() { _cancelled.store(true); }
+
+    const QString path; // the guide file
+    const QString key;
+
+signals:
+    void loaded(const EpgIndexResult& result, bool ok);
+
+protected:
+    void run() override;
+
+    std::atomic<bool> _cancelled{false};
+};

@@ -79,6 +79,8 @@ void MainWindow::_shutdown_epg_workers() {
             retire_thread_worker(fetch, 100);
         else if (auto* index = qobject_cast<EPGIndexThread*>(w))
             retire_thread_worker(index, 100);
+        else if (auto* load = qobject_cast<EpgIndexCacheLoader*>(w))
+            retire_thread_worker(load, 100);
     }
 }
 
@@ -654,7 +656,8 @@ void MainWindow::_ensure_epg_index_loaded(const std::optional<QString>& key_arg)
         }
         for (QThread* w : QSet<QThread*>(_epg_workers)) {
             const auto* build = qobject_cast<EPGIndexThread*>(w);
-            if (build && build->key == key)
+            const auto* load = qobject_cast<EpgIndexCacheLoader*>(w);
+            if ((build && build->key == key) || (load && load->key == key))
                 return;
         }
     } catch (const std::exception&) {
@@ -696,18 +699,45 @@ void MainWindow::_ensure_epg_index_loaded(const std::optional<QString>& key_arg)
     }
     if (guide_path.isEmpty() || !QFileInfo::exists(guide_path))
         return;
-    if (auto data = _load_epg_index_cache(guide_path); data && !data->index.empty()) {
-        const qsizetype count = data->index.size();
-        _epg_memory.install(key, std::move(data->index), std::move(data->channel_names),
-                            std::move(data->channel_logos));
-        _note_epg_index_source(key, guide_path);
-        _remember_epg_index(key);
-        debug_print(QStringLiteral("[EPG] Index ready for %1: %2 channel keys (from cache)")
-                        .arg(key)
-                        .arg(count));
+    // A large index file takes seconds to read: it is read on a worker and installed when
+    // it arrives; a damaged one is rebuilt from the guide.
+    if (_epg_index_cache_usable(guide_path)) {
+        _start_epg_index_cache_load(guide_path, key);
         return;
     }
     _start_epg_index(guide_path, key);
+}
+
+void MainWindow::_start_epg_index_cache_load(const QString& guide_path, const QString& key) {
+    auto* loader = new EpgIndexCacheLoader(guide_path, key);
+    connect(loader, &EpgIndexCacheLoader::loaded, this,
+            [this](const EpgIndexResult& r, bool ok) { _on_epg_index_cache_loaded(r, ok); });
+    connect(loader, &QThread::finished, this, [this, loader] {
+        _epg_workers.remove(loader);
+        loader->deleteLater();
+    });
+    _epg_workers.insert(loader);
+    loader->start();
+}
+
+void MainWindow::_on_epg_index_cache_loaded(const EpgIndexResult& result, bool ok) {
+    const QString sidecar = QFileInfo(epg_index_cache_path(result.path)).fileName();
+    if (!ok) {
+        debug_print(QStringLiteral("[EPG] Failed to load cached index: ") + sidecar +
+                    QStringLiteral(" is damaged or holds an empty index"));
+        _start_epg_index(result.path, result.key);
+        return;
+    }
+    debug_print(QStringLiteral("[EPG] Loaded cached index from ") + sidecar);
+    EpgIndexResult r = result;
+    const qsizetype count = r.index.size();
+    _epg_memory.install(r.key, std::move(r.index), std::move(r.channel_names),
+                        std::move(r.channel_logos));
+    _note_epg_index_source(r.key, r.path);
+    _remember_epg_index(r.key);
+    debug_print(QStringLiteral("[EPG] Index ready for %1: %2 channel keys (from cache)")
+                    .arg(r.key)
+                    .arg(count));
 }
 
 EpgProgrammeListPtr MainWindow::_match_epg_programmes(const std::optional<QString>& channel_name,
@@ -769,21 +799,28 @@ void MainWindow::_warm_epg_indices() {
 
 // ---- Sidecars ----
 
-std::optional<EpgIndexData> MainWindow::_load_epg_index_cache(const QString& xml_path) const {
+bool MainWindow::_epg_index_cache_usable(const QString& xml_path) const {
     const QString sidecar = epg_index_cache_path(xml_path);
     if (!QFileInfo::exists(sidecar))
-        return std::nullopt;
+        return false;
     const auto sidecar_time = file_mtime_seconds(sidecar);
     const auto guide_time = file_mtime_seconds(xml_path);
     if (!sidecar_time || !guide_time) {
         debug_print(QStringLiteral("[EPG] Failed to load cached index: cannot read the times of ") +
                     (guide_time ? sidecar : xml_path));
-        return std::nullopt;
+        return false;
     }
     if (*sidecar_time < *guide_time) {
         debug_print(QStringLiteral("[EPG] Cached index outdated, will reparse"));
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+std::optional<EpgIndexData> MainWindow::_load_epg_index_cache(const QString& xml_path) const {
+    const QString sidecar = epg_index_cache_path(xml_path);
+    if (!_epg_index_cache_usable(xml_path))
+        return std::nullopt;
     auto data = read_index_cache_file(xml_path);
     if (!data) {
         debug_print(QStringLiteral("[EPG] Failed to load cached index: ") +

@@ -383,6 +383,10 @@ public:
                                               const std::optional<QString>& tvg_name = std::nullopt);
     void _warm_epg_indices();
     // Sidecars.
+    // Whether the index file beside the guide exists and is not older than the guide.
+    bool _epg_index_cache_usable(const QString& xml_path) const;
+    void _start_epg_index_cache_load(const QString& guide_path, const QString& key);
+    void _on_epg_index_cache_loaded(const EpgIndexResult& result, bool ok);
     std::optional<EpgIndexData> _load_epg_index_cache(const QString& xml_path) const;
     void _save_epg_index_cache(const QString& xml_path, const EpgIndexData& data) const;
     // Cache pruning: the thread gets copies of the sources and the folder.

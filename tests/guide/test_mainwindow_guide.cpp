@@ -146,16 +146,41 @@ TEST_F(MainWindowGuide, GuideDownloadsIndexesAndComesBackFromTheSidecar) {
         EXPECT_FALSE(w->_match_epg_programmes(std::nullopt));
         w->_flush_config_now();
     }
-    // A restart: the index is installed from the sidecar during the lookup, with no build.
+    // A restart: the first lookup starts reading the sidecar on a worker (the window does not
+    // wait for it); the index arrives without a build and answers the next lookup.
     auto w = window();
     w->current_playlist_key = qs("News");
     CaptureStdout();
-    const auto again = w->_match_epg_programmes(std::nullopt, qs("ch0.tv"));
+    EXPECT_FALSE(w->_match_epg_programmes(std::nullopt, qs("ch0.tv")));
+    ASSERT_EQ(w->_epg_workers.size(), 1);
+    EXPECT_TRUE(qobject_cast<EpgIndexCacheLoader*>(*w->_epg_workers.begin()));
+    w->_match_epg_programmes(std::nullopt, qs("ch0.tv")); // no second load while one runs
+    EXPECT_EQ(w->_epg_workers.size(), 1);
+    ASSERT_TRUE(wait_until([&] { return idle(*w) && w->_epg_indices.contains(qs("playlist::News")); }));
     const std::string out = GetCapturedStdout();
+    const auto again = w->_match_epg_programmes(std::nullopt, qs("ch0.tv"));
     ASSERT_TRUE(again);
     EXPECT_EQ(again->front().title, qs("Show 0"));
-    EXPECT_TRUE(w->_epg_workers.isEmpty());
     EXPECT_NE(out.find("channel keys (from cache)"), std::string::npos) << out;
+    EXPECT_EQ(out.find("[EPG] Indexing "), std::string::npos) << out;
+
+    // A damaged sidecar (newer than the guide, but not an index) is rebuilt from the guide.
+    const QString sidecar = epg_index_cache_path(epg_cache_xml_path(w->config_dir, url));
+    w.reset();
+    {
+        QFile f(sidecar);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("{\"not\": [an index");
+    }
+    auto w2 = window();
+    w2->current_playlist_key = qs("News");
+    CaptureStdout();
+    w2->_match_epg_programmes(std::nullopt, qs("ch0.tv"));
+    ASSERT_TRUE(wait_until([&] { return idle(*w2) && w2->_epg_indices.contains(qs("playlist::News")); }));
+    const std::string rebuilt = GetCapturedStdout();
+    EXPECT_NE(rebuilt.find("is damaged or holds an empty index"), std::string::npos) << rebuilt;
+    EXPECT_NE(rebuilt.find("[EPG] Indexing "), std::string::npos) << rebuilt;
+    EXPECT_TRUE(w2->_match_epg_programmes(std::nullopt, qs("ch0.tv")));
     EXPECT_EQ(server.requests().size(), 1u);
 }
 
