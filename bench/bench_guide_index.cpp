@@ -280,8 +280,12 @@ int main() {
         EpgIndexCacheLoader loader(guide, QStringLiteral("playlist::bench"));
         bool done = false;
         bool ok = false;
+        // Kept, as the window keeps it: dropping the last owner of the index would free it on
+        // the GUI thread, which the window never does.
+        std::optional<EpgIndexResult> kept;
         QObject::connect(&loader, &EpgIndexCacheLoader::loaded, &app,
-                         [&](const EpgIndexResult&, bool good) {
+                         [&](const EpgIndexResult& r, bool good) {
+                             kept = r;
                              ok = good;
                              done = true;
                          });
