@@ -11,7 +11,9 @@
 #include "guide/epg_queues.h"
 #include "app/constants.h"
 #include "playlists/m3u_parser.h"
+#include "mainwindow/sorting.h"
 
+#include <QFontMetrics>
 #include <QIcon>
 #include <QMainWindow>
 #include <QMap>
@@ -45,6 +47,7 @@ class QLabel;
 class QLayout;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QMenu;
 class QMovie;
 class QPushButton;
@@ -396,6 +399,47 @@ public:
     void on_history_selected(const library::HistorySelection& selection);
     void update_history_menu();
     void update_recent_menu();
+
+    // ---- Channel browser: category and channel views, chunked sidebar fill, sort and title
+    //      wrappers, category scroll memory, queued scroll restore
+    //      (src/mainwindow/mainwindow_browser.cpp) ----
+    static constexpr int SIDEBAR_FILL_FIRST = 500;
+    static constexpr int SIDEBAR_FILL_CHUNK = 400;
+    void show_categories();
+    void show_channels_for(const QString& category);
+    void show_all_channels_flat();
+    // Fill state: `_sidebar_fill_items` is non-empty exactly while a fill runs.
+    std::vector<Channel> _sidebar_fill_items;
+    size_t _sidebar_fill_pos = 0;
+    QTimer* _sidebar_fill_timer = nullptr;
+    std::optional<QSize> _sidebar_row_hint;
+    std::optional<QFontMetrics> _sidebar_row_fm;
+    int _sidebar_text_room = 0;
+    void _start_sidebar_fill(const std::vector<Channel>& items);
+    void _fill_sidebar_chunk(int limit = 0);
+    std::optional<QSize> _measure_plain_row_hint();
+    void _cancel_sidebar_fill();
+    void _clear_sidebar();
+    void _apply_item_tooltip(QListWidgetItem* item, const QString& text);
+    // Orders of the Sort menu over sorting.h; under "playlist" the given order is kept.
+    std::vector<Channel> _sort_list(const std::vector<Channel>& items,
+                                    const QString& sort_order) const;
+    QStringList _sort_list(const QStringList& names, const QString& sort_order) const;
+    static sorting::NaturalKey _natural_sort_key(const QString& s);
+    // Titles over titles.h.
+    void _refresh_window_title(const QString& extra = QString());
+    static QString _friendly_source_label(const QString& source, const QString& name = QString());
+    static QString _xtream_kind_label(const QString& kind);
+    // Category scroll memory; the modes are "playlist" and "xtream".
+    void _on_sidebar_scroll_changed(int value);
+    void _store_category_scroll(const QString& mode);
+    void _restore_category_scroll(const QString& mode);
+    void _clear_category_scroll_suppress();
+    void _scroll_sidebar_to_top();
+    // One queued position, applied once no fill runs.
+    std::optional<int> _pending_scroll_restore;
+    void _queue_scroll_restore(int value);
+    void _apply_pending_scroll();
 
     // ---- Construction blocks, in constructor order ----
     void _init_source_state(); // mainwindow.cpp

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -29,6 +30,8 @@ void MainWindow::_build_sidebar() {
     sidebar->setMinimumWidth(360);
     sidebar->setIconSize(QSize(CHANNEL_ICON_W, CHANNEL_ICON_H));
     sidebar->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(sidebar->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int value) { _on_sidebar_scroll_changed(value); });
     _epg_scroll_timer = new QTimer(this);
     _epg_scroll_timer->setSingleShot(true);
     _epg_scroll_timer->setInterval(120);

@@ -4,6 +4,8 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/sorting.cpp
     ${CMAKE_CURRENT_LIST_DIR}/titles.h
     ${CMAKE_CURRENT_LIST_DIR}/titles.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/channel_model.h
+    ${CMAKE_CURRENT_LIST_DIR}/channel_model.cpp
 )
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow.h
@@ -13,4 +15,5 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_video.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_pages.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_menus.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_browser.cpp
 )

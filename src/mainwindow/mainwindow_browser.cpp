@@ -1,0 +1,310 @@
+// The channel browser's views of the sidebar: the category list, the channel lists and their
+// chunked fill, the sort and title helpers, and the scroll positions kept across views.
+#include "app/constants.h"
+#include "app/debug.h"
+#include "mainwindow/channel_model.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/titles.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSet>
+#include <QTimer>
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+QString json_text(const nlohmann::ordered_json& v) {
+    return v.is_string() ? QString::fromStdString(v.get<std::string>()) : QString();
+}
+
+} // namespace
+
+// ---- Views ----
+
+void MainWindow::show_categories() {
+    // Stopping a playing local file belongs to playback control, which is not built yet.
+    _suppress_category_scroll_updates = true;
+    showing_categories = true;
+    current_category.reset();
+    _clear_sidebar();
+    QSet<QString> starred;
+    if (favorite_categories.is_array())
+        for (const auto& v : favorite_categories)
+            if (v.is_string())
+                starred.insert(QString::fromStdString(v.get<std::string>()));
+    showing_watch_later = false;
+
+    QStringList fav_group, rest;
+    for (const QString& c : categories)
+        (starred.contains(c) ? fav_group : rest) << c;
+    const QString order = json_text(category_sort_order);
+    const QStringList ordered = _sort_list(fav_group, order) + _sort_list(rest, order);
+
+    if (sidebar) {
+        const std::pair<const char*, const char*> pseudo_rows[] = {
+            {"Favorite Streams", "favorites"},
+            {"Recent Streams", "recent"},
+            {"Watch Later", "watchlater"},
+        };
+        for (const auto& [text, value] : pseudo_rows) {
+            auto* item = new QListWidgetItem(tr(text));
+            item->setData(browser::SidebarItemRoles::RowData,
+                          browser::SidebarRowData::pseudo(QString::fromLatin1(value)));
+            sidebar->addItem(item);
+            _apply_item_tooltip(item, item->text());
+        }
+        // The protected names come from parental control, which is not built yet: none is
+        // protected until then.
+        for (const QString& name : ordered) {
+            QString text;
+            if (starred.contains(name))
+                text += QStringLiteral("⭐ ");
+            text += name;
+            auto* item = new QListWidgetItem(text);
+            item->setData(browser::SidebarItemRoles::RowData,
+                          browser::SidebarRowData::category(name));
+            sidebar->addItem(item);
+            _apply_item_tooltip(item, name);
+        }
+    }
+    _refresh_window_title();
+    _restore_category_scroll(QStringLiteral("playlist"));
+    if (!_playlist_category_scroll)
+        QTimer::singleShot(0, this, [this] { _clear_category_scroll_suppress(); });
+}
+
+void MainWindow::show_channels_for(const QString& category) {
+    showing_categories = false;
+    current_category = category;
+    _clear_sidebar();
+    _scroll_sidebar_to_top();
+    std::vector<Channel> list;
+    auto it = channels_by_category.find(category);
+    if (it != channels_by_category.end()) {
+        list = it->second;
+    } else {
+        for (const Channel& ch : channels)
+            if (ch.category == category)
+                list.push_back(ch);
+    }
+    _start_sidebar_fill(_sort_list(list, json_text(channel_sort_order)));
+    _refresh_window_title(category);
+    QTimer::singleShot(0, this, [this] { _scroll_sidebar_to_top(); });
+}
+
+void MainWindow::show_all_channels_flat() {
+    showing_categories = false;
+    current_category.reset();
+    _clear_sidebar();
+    _start_sidebar_fill(channels);
+    _refresh_window_title(tr("All Channels"));
+}
+
+// ---- Chunked fill ----
+
+void MainWindow::_start_sidebar_fill(const std::vector<Channel>& items) {
+    _cancel_sidebar_fill();
+    _sidebar_fill_items = items;
+    _sidebar_fill_pos = 0;
+    _sidebar_row_hint = _measure_plain_row_hint();
+    if (sidebar) {
+        _sidebar_row_fm = sidebar->fontMetrics();
+        _sidebar_text_room = std::max(40, sidebar->viewport()->width() - CHANNEL_ICON_W - 30);
+    } else {
+        _sidebar_row_fm.reset();
+        _sidebar_text_room = 0;
+    }
+    if (!_sidebar_fill_timer) {
+        _sidebar_fill_timer = new QTimer(this);
+        _sidebar_fill_timer->setSingleShot(true);
+        _sidebar_fill_timer->setInterval(0);
+        connect(_sidebar_fill_timer, &QTimer::timeout, this, [this] { _fill_sidebar_chunk(); });
+    }
+    _fill_sidebar_chunk(SIDEBAR_FILL_FIRST);
+}
+
+std::optional<QSize> MainWindow::_measure_plain_row_hint() {
+    if (!sidebar)
+        return std::nullopt;
+    try {
+        auto* probe = new QListWidgetItem(QStringLiteral("Wg"));
+        if (default_icon && !default_icon->isNull())
+            probe->setIcon(*default_icon);
+        sidebar->addItem(probe);
+        const int row = sidebar->row(probe);
+        const int h = sidebar->sizeHintForRow(row);
+        delete sidebar->takeItem(row);
+        const int width = std::max(50, sidebar->viewport()->width() - 4);
+        if (h > 0)
+            return QSize(width, h);
+    } catch (const std::exception& e) {
+        debug_print("[SIDEBAR] Could not measure row height: ", e.what());
+    }
+    return std::nullopt;
+}
+
+void MainWindow::_fill_sidebar_chunk(int limit) {
+    if (_sidebar_fill_items.empty() || !sidebar)
+        return;
+    const size_t count = static_cast<size_t>(limit > 0 ? limit : SIDEBAR_FILL_CHUNK);
+    const size_t end = std::min(_sidebar_fill_items.size(), _sidebar_fill_pos + count);
+    const bool have_icon = default_icon && !default_icon->isNull();
+    for (size_t i = _sidebar_fill_pos; i < end; ++i) {
+        const Channel& ch = _sidebar_fill_items[i];
+        auto* item = new QListWidgetItem(ch.name);
+        item->setData(browser::SidebarItemRoles::Url, ch.url);
+        item->setData(browser::SidebarItemRoles::Name, ch.name);
+        item->setData(browser::SidebarItemRoles::Record, QVariant::fromValue(ch));
+        if (have_icon)
+            item->setIcon(*default_icon);
+        if (_sidebar_row_hint && _sidebar_row_fm &&
+            _sidebar_row_fm->horizontalAdvance(ch.name) <= _sidebar_text_room)
+            item->setSizeHint(*_sidebar_row_hint);
+        sidebar->addItem(item);
+        _apply_item_tooltip(item, ch.name);
+        // Logo requests go to the logo queue, which is not built yet.
+    }
+    _sidebar_fill_pos = end;
+    if (end < _sidebar_fill_items.size()) {
+        _sidebar_fill_timer->start();
+        return;
+    }
+    _sidebar_fill_items.clear();
+    _sidebar_fill_pos = 0;
+    _apply_pending_scroll();
+}
+
+void MainWindow::_cancel_sidebar_fill() {
+    if (_sidebar_fill_timer)
+        _sidebar_fill_timer->stop();
+    _sidebar_fill_items.clear();
+    _sidebar_fill_pos = 0;
+    _pending_scroll_restore.reset();
+}
+
+void MainWindow::_clear_sidebar() {
+    _cancel_sidebar_fill();
+    if (sidebar)
+        sidebar->clear();
+}
+
+void MainWindow::_apply_item_tooltip(QListWidgetItem* item, const QString& text) {
+    if (!item)
+        return;
+    item->setToolTip(text.trimmed());
+}
+
+// ---- Sort and title helpers ----
+
+std::vector<Channel> MainWindow::_sort_list(const std::vector<Channel>& items,
+                                            const QString& sort_order) const {
+    return sorting::sort_list<Channel>(items, sort_order,
+                                       [](const Channel& c) { return c.name; });
+}
+
+QStringList MainWindow::_sort_list(const QStringList& names, const QString& sort_order) const {
+    return sorting::sort_list(names, sort_order);
+}
+
+sorting::NaturalKey MainWindow::_natural_sort_key(const QString& s) {
+    return sorting::natural_sort_key(s);
+}
+
+void MainWindow::_refresh_window_title(const QString& extra) {
+    setWindowTitle(titles::window_title(extra, current_channel_name.value_or(QString()),
+                                        showing_detail,
+                                        detailTitle ? detailTitle->text() : QString(),
+                                        current_playlist_name));
+}
+
+QString MainWindow::_friendly_source_label(const QString& source, const QString& name) {
+    return titles::friendly_source_label(source, name);
+}
+
+QString MainWindow::_xtream_kind_label(const QString& kind) {
+    return titles::xtream_kind_label(kind);
+}
+
+// ---- Category scroll memory ----
+
+void MainWindow::_on_sidebar_scroll_changed(int value) {
+    if (_suppress_category_scroll_updates || !showing_categories)
+        return;
+    if (searchEdit && !searchEdit->text().trimmed().isEmpty())
+        return;
+    if (xtream_mode) {
+        if (xtream_level == QLatin1String("category_list"))
+            _xtream_category_scroll = value;
+        return;
+    }
+    if (!current_category)
+        _playlist_category_scroll = value;
+}
+
+void MainWindow::_store_category_scroll(const QString& mode) {
+    if (!sidebar)
+        return;
+    const int v = sidebar->verticalScrollBar()->value();
+    if (mode == QLatin1String("playlist"))
+        _playlist_category_scroll = v;
+    else if (mode == QLatin1String("xtream"))
+        _xtream_category_scroll = v;
+}
+
+void MainWindow::_restore_category_scroll(const QString& mode) {
+    std::optional<int> value;
+    if (mode == QLatin1String("playlist"))
+        value = _playlist_category_scroll;
+    else if (mode == QLatin1String("xtream"))
+        value = _xtream_category_scroll;
+    else
+        return;
+    if (!value || !sidebar)
+        return;
+    _suppress_category_scroll_updates = true;
+    QPointer<QScrollBar> bar = sidebar->verticalScrollBar();
+    const int target = *value;
+    QTimer::singleShot(50, this, [this, bar, target] {
+        if (bar)
+            bar->setValue(std::min(target, bar->maximum()));
+        _suppress_category_scroll_updates = false;
+    });
+}
+
+void MainWindow::_clear_category_scroll_suppress() {
+    _suppress_category_scroll_updates = false;
+}
+
+void MainWindow::_scroll_sidebar_to_top() {
+    if (showing_categories || !sidebar)
+        return;
+    sidebar->verticalScrollBar()->setValue(0);
+}
+
+// ---- Queued scroll restore ----
+
+void MainWindow::_queue_scroll_restore(int value) {
+    _pending_scroll_restore = value;
+    QTimer::singleShot(0, this, [this] { _apply_pending_scroll(); });
+}
+
+void MainWindow::_apply_pending_scroll() {
+    if (!_pending_scroll_restore)
+        return;
+    if (!_sidebar_fill_items.empty())
+        return;
+    const int value = *_pending_scroll_restore;
+    _pending_scroll_restore.reset();
+    if (!sidebar) {
+        debug_print("[PLAYLIST] could not restore scroll: ", "no sidebar");
+        return;
+    }
+    QScrollBar* bar = sidebar->verticalScrollBar();
+    bar->setValue(std::min(value, bar->maximum()));
+}
