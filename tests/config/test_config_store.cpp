@@ -1,3 +1,4 @@
+#include "support/test_files.h"
 #include "config/config_store.h"
 
 #include <gtest/gtest.h>
@@ -18,17 +19,6 @@ using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
 
 namespace {
-
-void write_file(const QString& path, const QByteArray& data) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    f.write(data);
-}
-
-QByteArray read_file(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 Json read_json(const QString& path) {
     return Json::parse(read_file(path).toStdString());

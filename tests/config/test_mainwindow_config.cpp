@@ -1,3 +1,4 @@
+#include "support/test_files.h"
 #include "support/wait_until.h"
 #include "app/app_paths.h"
 #include "mainwindow/mainwindow.h"
@@ -38,13 +39,6 @@ Json read_json(const QString& path) {
     if (!f.open(QIODevice::ReadOnly))
         return nullptr;
     return Json::parse(f.readAll().toStdString(), nullptr, false);
-}
-
-void write_file(const QString& path, const QByteArray& data) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(data);
 }
 
 class MainWindowConfig : public ::testing::Test {

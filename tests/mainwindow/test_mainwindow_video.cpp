@@ -2,6 +2,7 @@
 // and windows that come and go without leaking a player.
 #include "app/app_paths.h"
 #include "mainwindow/mainwindow.h"
+#include "support/coloured_share.h"
 #include "support/fake_prompter.h"
 #include "video/mpv_player.h"
 #include "video/mpv_widget.h"
@@ -34,20 +35,6 @@ QImage grab(QWidget* widget, const QRect& rect) {
     return shot;
 }
 
-// The share of strongly coloured pixels: the test pattern is colourful, the overlays are not.
-double coloured_share(const QImage& shot) {
-    int coloured = 0, samples = 0;
-    for (int y = 0; y < shot.height(); y += 3) {
-        for (int x = 0; x < shot.width(); x += 3) {
-            const QColor c = shot.pixelColor(x, y);
-            const int spread =
-                std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()});
-            coloured += spread > 60 ? 1 : 0;
-            ++samples;
-        }
-    }
-    return samples ? double(coloured) / samples : 0.0;
-}
 
 double mean_lightness(const QImage& shot) {
     double sum = 0;

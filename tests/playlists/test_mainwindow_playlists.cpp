@@ -1,3 +1,4 @@
+#include "support/test_files.h"
 #include "app/constants.h"
 // The window's playlist road against the loopback server: cache-first opening of saved URL
 // playlists with background refreshes, what each load records in its saved entry, the cache
@@ -27,9 +28,6 @@ using worker_test::server;
 const QByteArray PLAYLIST = "#EXTM3U\n#EXTINF:-1 group-title=\"News\",One\nhttp://a/1\n"
                             "#EXTINF:-1,Two\nhttp://a/2\n#EXTINF:-1,Three\nhttp://a/3\n";
 
-std::string b64(const QByteArray& b) {
-    return b.toBase64().toStdString();
-}
 void route(const char* path, const json& r) {
     server().set_route(QString::fromLatin1(path), r);
 }
@@ -39,16 +37,6 @@ int hits(const char* path) {
         if (r["path"] == path)
             ++n;
     return n;
-}
-void write_file(const QString& path, const QByteArray& data) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
-QByteArray read_file(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 void set_age(const QString& path, double seconds) {
     QFile f(path);

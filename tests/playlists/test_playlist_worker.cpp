@@ -1,6 +1,7 @@
 // The playlist fetch worker against the loopback server: the local road, downloads through
 // gzip, redirects and a proxy, the reply's character set and the cached copy, and every way a
 // download fails or is cancelled, after which the good cached copy is still what it was.
+#include "support/test_files.h"
 #include "playlists/playlist_fetch_thread.h"
 #include "workers/worker_test_util.h"
 
@@ -24,19 +25,6 @@ const QByteArray GOOD_COPY = "#EXTM3U\n#EXTINF:-1,Old\nhttp://old/1\n";
 void route(const char* path, const json& r) {
     server().set_route(QString::fromLatin1(path), r);
 }
-std::string b64(const QByteArray& b) {
-    return b.toBase64().toStdString();
-}
-QByteArray read_file(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void write_file(const QString& path, const QByteArray& data) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
-}
-
 struct Outcome {
     std::vector<PlaylistFetchResult> results;
     std::vector<WorkerError> errors;

@@ -11,6 +11,8 @@ add_library(daneth_test_support STATIC
     ${SUPPORT}/test_media.h
     ${SUPPORT}/test_media.cpp
     ${SUPPORT}/wait_until.h
+    ${SUPPORT}/test_files.h
+    ${SUPPORT}/coloured_share.h
 )
 target_include_directories(daneth_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(daneth_test_support PUBLIC daneth_core GTest::gtest GTest::gmock Qt6::Test)

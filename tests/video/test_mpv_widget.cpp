@@ -1,5 +1,6 @@
 // Real libmpv inside real widgets under the X server, playing generated media from the
 // loopback test server.
+#include "support/coloured_share.h"
 #include "support/scoped_env.h"
 #include "support/test_http_server.h"
 #include "support/test_media.h"
@@ -93,17 +94,7 @@ double coloured_share(QWidget* widget) {
             .toImage();
     if (qEnvironmentVariableIsSet("DANETH_TEST_SAVE_GRAB"))
         shot.save(qEnvironmentVariable("DANETH_TEST_SAVE_GRAB"));
-    int coloured = 0, samples = 0;
-    for (int y = 0; y < shot.height(); y += 4) {
-        for (int x = 0; x < shot.width(); x += 4) {
-            const QColor c = shot.pixelColor(x, y);
-            const int spread =
-                std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()});
-            coloured += spread > 60 ? 1 : 0;
-            ++samples;
-        }
-    }
-    return samples ? double(coloured) / samples : 0.0;
+    return coloured_share(shot, 4);
 }
 
 TEST_F(MpvWidgetTest, GoodStreamStartsOnceAndShowsInTheWidget) {

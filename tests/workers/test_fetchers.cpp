@@ -1,5 +1,6 @@
 // The fetch workers against the loopback server: JSON fetchers, the logo loader, the verified
 // downloader and the advert image prefetcher.
+#include "support/test_files.h"
 #include "workers/binary_downloader.h"
 #include "workers/icon_loader.h"
 #include "workers/json_fetchers.h"
@@ -39,21 +40,6 @@ int hits(const QString& path) {
             path)
             ++n;
     return n;
-}
-
-std::string b64(const QByteArray& b) {
-    return b.toBase64().toStdString();
-}
-
-QByteArray read_file(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void write_file(const QString& path, const QByteArray& data) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(data);
 }
 
 QString sha256_hex(const QByteArray& data) {
