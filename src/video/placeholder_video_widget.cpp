@@ -168,20 +168,15 @@ void PlaceholderVideoWidget::stop() {
     }
 }
 
-void PlaceholderVideoWidget::pause() {
-    if (!player || _destroyed)
-        return;
-    try {
-        player->set_property(names::PAUSE, true);
-    } catch (...) {
-    }
-}
+void PlaceholderVideoWidget::pause() { _set_paused(true); }
 
-void PlaceholderVideoWidget::resume() {
+void PlaceholderVideoWidget::resume() { _set_paused(false); }
+
+void PlaceholderVideoWidget::_set_paused(bool paused) {
     if (!player || _destroyed)
         return;
     try {
-        player->set_property(names::PAUSE, false);
+        player->set_property(names::PAUSE, paused);
     } catch (...) {
     }
 }

@@ -30,6 +30,8 @@ public:
     void stop();
     void pause();
     void resume();
+    // pause and resume: sets the player's pause property, quietly.
+    void _set_paused(bool paused);
     bool is_playing();
     // Terminates the player; the widget plays nothing afterwards. Any number of calls.
     void cleanup();
