@@ -215,6 +215,42 @@ public:
     void _update_playlist_refresh_rate_limits();
     void _ensure_refresh_rate_timer();
 
+    // ---- Playlist header strip: the open source's name, its copy's age or a short message,
+    //      and the reload / stop button (src/playlists/mainwindow_playlist_header.cpp) ----
+    // "reload" or "stop": the icon last drawn; unset before the first switch.
+    std::optional<QString> _reload_icon_state;
+    // The colour of the last theming; unset before the first one.
+    std::optional<QString> _reload_icon_colour;
+    void _refresh_playlist_header();
+    QString _human_age(double seconds) const;
+    void _tick_playlist_age();
+    // A background refresh of the open playlist is running and was not cancelled.
+    bool _playlist_refresh_running() const;
+    void _set_playlist_header_busy(bool busy);
+    void _show_playlist_header_message(const QString& text, int msecs = 8000,
+                                       const std::optional<QString>& detail = std::nullopt);
+    void _set_reload_icon(const QString& which);
+    void _apply_reload_button_theme(const QString& color);
+    void _on_reload_button_clicked();
+
+    // ---- Add Playlist dialog and importing (src/playlists/mainwindow_import.cpp) ----
+    // The dialog's request (see playlists/playlist_import_dialog.h), or nothing when cancelled.
+    // Without `parent` the window owns the dialog.
+    std::optional<nlohmann::ordered_json> _prompt_playlist_import(QWidget* parent = nullptr,
+                                                                  bool include_xtream = true);
+    // Asks the dialog with its Xtream tab, saves the playlist or account, and opens it. A name
+    // that is already saved is replaced only after the user agreed.
+    void import_playlist();
+    bool _confirm_import_replace(const QString& text);
+
+    // ---- Local playlist files (src/mainwindow/mainwindow_local_files.cpp) ----
+    bool _is_local_file(const QString& source) const;
+    // The stored copy's path in `playlists_dir`; nothing (after a warning box) when not stored.
+    std::optional<QString> _store_playlist_file(const QString& src_path,
+                                                const QString& playlist_name);
+    bool _local_file_needs_reopening(const QString& source) const;
+    void _tell_to_open_file_again();
+
 Q_SIGNALS:
     // A playlist result handed on as the open playlist; `in_place` for a background refresh.
     void playlistDataLoaded(const PlaylistFetchResult& result, bool in_place);

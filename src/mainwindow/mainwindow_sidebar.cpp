@@ -2,6 +2,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "app/constants.h"
+#include "playlists/eliding_button.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,8 +43,11 @@ void MainWindow::_build_sidebar() {
     _build_playlist_header();
     _playlist_header_msg_timer = new QTimer(this);
     _playlist_header_msg_timer->setSingleShot(true);
+    connect(_playlist_header_msg_timer, &QTimer::timeout, this,
+            &MainWindow::_refresh_playlist_header);
     _playlist_age_timer = new QTimer(this);
     _playlist_age_timer->setInterval(60000);
+    connect(_playlist_age_timer, &QTimer::timeout, this, &MainWindow::_tick_playlist_age);
     _playlist_age_timer->start();
 
     sidebar_container = new QWidget();
@@ -86,12 +90,16 @@ QWidget* MainWindow::_build_back_row() {
     return back_row;
 }
 
-// The name button (an eliding button of the playlist feature) joins the header's first place
-// when that feature adds it.
+// The name button opens the playlist manager once that exists; the reload button reloads the
+// open playlist or stops its refresh.
 void MainWindow::_build_playlist_header() {
     playlistHeader = new QWidget();
     playlistHeader->setObjectName(QStringLiteral("playlistHeader"));
     auto* header_layout = row_layout(playlistHeader, 6);
+    playlistNameLabel = new ElidingButton();
+    playlistNameLabel->setObjectName(QStringLiteral("playlistNameLabel"));
+    playlistNameLabel->setFlat(true);
+    playlistNameLabel->setCursor(Qt::PointingHandCursor);
     _playlist_full_name.clear();
     playlistAgeLabel = new QLabel(QString());
     playlistAgeLabel->setObjectName(QStringLiteral("playlistAgeLabel"));
@@ -101,6 +109,9 @@ void MainWindow::_build_playlist_header() {
     reloadPlaylistButton->setFixedSize(28, 28);
     reloadPlaylistButton->setCursor(Qt::PointingHandCursor);
     reloadPlaylistButton->setToolTip(tr("Reload Playlist"));
+    connect(reloadPlaylistButton, &QPushButton::clicked, this,
+            &MainWindow::_on_reload_button_clicked);
+    header_layout->addWidget(playlistNameLabel, 1);
     header_layout->addWidget(playlistAgeLabel);
     header_layout->addWidget(reloadPlaylistButton);
     playlistHeader->hide();

@@ -16,4 +16,5 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_pages.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_menus.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_browser.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_local_files.cpp
 )

@@ -268,6 +268,7 @@ void MainWindow::_on_playlist_ready(const PlaylistFetchResult& result,
             _record_playlist_cache_meta(result.name, result.url, result.channels);
             return;
         }
+        _set_playlist_header_busy(false);
         _record_playlist_cache_meta(result.name, result.url, result.channels);
         const bool still_current = result.url == current_playlist_source && !xtream_mode;
         if (still_current) {
@@ -277,6 +278,7 @@ void MainWindow::_on_playlist_ready(const PlaylistFetchResult& result,
         } else {
             debug_print(QStringLiteral("[PLAYLIST] refresh cached only; '%1' is no longer open")
                             .arg(label));
+            _refresh_playlist_header();
         }
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("[PLAYLIST] Could not apply playlist result: ") + error_text(e));
@@ -292,7 +294,10 @@ void MainWindow::_on_playlist_error(const WorkerError& error, PlaylistFetchThrea
         if (background) {
             debug_print(QStringLiteral("[PLAYLIST] background refresh failed for '%1': %2")
                             .arg(name.value_or(QString()), error.text()));
+            _set_playlist_header_busy(false);
             _note_playlist_cache_error(name, error.text());
+            _show_playlist_header_message(_playlist_error_summary(error.text()), 8000,
+                                          error.text());
             Q_EMIT playlistLoadFailed(error, true);
             return;
         }
@@ -313,6 +318,7 @@ void MainWindow::_on_playlist_worker_finished(PlaylistFetchThread* worker) {
     _playlist_workers.erase(worker);
     _playlist_worker_generation.erase(worker);
     worker->deleteLater(); // its thread has ended (the destructor waits out the very end)
+    _refresh_playlist_header();
 }
 
 void MainWindow::_apply_refresh_keeping_place(const QString& data, const QString& url,
@@ -392,7 +398,6 @@ void MainWindow::load_playlist_from_file(const QString& path, const std::optiona
 PlaylistFetchThread* MainWindow::_start_playlist_refresh(const QString& url,
                                                          const std::optional<QString>& name,
                                                          bool silent, bool user_initiated) {
-    Q_UNUSED(silent); // marks the header busy once the header strip exists
     const std::optional<QString> cache_path = _playlist_cache_path(url);
     if (!cache_path)
         return nullptr;
@@ -407,7 +412,10 @@ PlaylistFetchThread* MainWindow::_start_playlist_refresh(const QString& url,
     refresh.cache_path = cache_path;
     refresh.background = true;
     refresh.throttled = !user_initiated;
-    return _start_playlist_worker(url, name, refresh);
+    PlaylistFetchThread* w = _start_playlist_worker(url, name, refresh);
+    if (!silent)
+        _set_playlist_header_busy(true);
+    return w;
 }
 
 void MainWindow::reload_current_playlist() {
@@ -432,6 +440,9 @@ void MainWindow::cancel_playlist_refresh() {
         }
     }
     debug_print(QStringLiteral("[PLAYLIST] refresh cancelled (%1 worker(s))").arg(stopped));
+    if (stopped != 0)
+        _show_playlist_header_message(tr("Refresh stopped"));
+    _refresh_playlist_header();
 }
 
 // ---- Background download cap ----

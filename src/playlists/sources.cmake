@@ -16,7 +16,15 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/playlist_entry.cpp
     ${CMAKE_CURRENT_LIST_DIR}/playlist_fetch_thread.h
     ${CMAKE_CURRENT_LIST_DIR}/playlist_fetch_thread.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/playlist_store.h
+    ${CMAKE_CURRENT_LIST_DIR}/playlist_store.cpp
 )
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_playlists.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/eliding_button.h
+    ${CMAKE_CURRENT_LIST_DIR}/eliding_button.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_playlist_header.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/playlist_import_dialog.h
+    ${CMAKE_CURRENT_LIST_DIR}/playlist_import_dialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_import.cpp
 )

@@ -1,0 +1,134 @@
+// Adding a playlist from the Add Playlist dialog: running the dialog, and the import that
+// stores what it returns as a saved playlist or Xtream account and opens it.
+#include "mainwindow/mainwindow.h"
+
+#include "app/debug.h"
+#include "dialogs/prompter.h"
+#include "playlists/playlist_import_dialog.h"
+#include "screen_fit/screen_fit.h"
+
+#include <QDialogButtonBox>
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+QString text_field(const json& record, const char* key) {
+    const auto it = record.find(key);
+    return it != record.end() && it->is_string() ? QString::fromStdString(it->get<std::string>())
+                                                 : QString();
+}
+
+json field_or(const json& record, const char* key, json fallback) {
+    const auto it = record.find(key);
+    return it != record.end() ? *it : std::move(fallback);
+}
+
+} // namespace
+
+std::optional<PlaylistImportRequest> MainWindow::_prompt_playlist_import(QWidget* parent,
+                                                                         bool include_xtream) {
+    QWidget* dialog_parent = parent ? parent : this;
+    const auto [pl_container, pl_getter] = _build_ua_proxy_widgets();
+    std::optional<PlaylistImportDialog::UaProxyRows> xtream_rows;
+    if (include_xtream) {
+        const auto [xt_container, xt_getter] = _build_ua_proxy_widgets();
+        xtream_rows = PlaylistImportDialog::UaProxyRows{xt_container, xt_getter};
+    }
+    PlaylistImportDialog dialog(dialog_parent, include_xtream, _get_default_epg_offset(),
+                                {pl_container, pl_getter}, xtream_rows);
+    screen_fit::fit_dialog(&dialog, dialog.buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.result;
+}
+
+bool MainWindow::_confirm_import_replace(const QString& text) {
+    return prompter().question(this, tr("Import Playlist"), text,
+                               QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No) == QMessageBox::Yes;
+}
+
+void MainWindow::import_playlist() {
+    const std::optional<PlaylistImportRequest> request = _prompt_playlist_import(this, true);
+    if (!request || !request->is_object() || request->empty())
+        return;
+    const json& r = *request;
+    const QString mode = text_field(r, "mode");
+    const QString name = text_field(r, "name").trimmed();
+    const json user_agent = field_or(r, "userAgent", {{"enabled", false}, {"value", ""}});
+    const json proxy = field_or(r, "proxy", {{"enabled", false}, {"name", ""}});
+    const json epg_url = field_or(r, "epg_url", "");
+    const json epg_auto = field_or(r, "epg_auto", true);
+    const json epg_offset = field_or(r, "epg_offset", 0);
+
+    if (mode == QLatin1String("xtream")) {
+        const QString account_name =
+            (!name.isEmpty() ? name : text_field(r, "server")).trimmed();
+        const std::string key = account_name.toStdString();
+        const json accounts = _get_xtream_accounts();
+        json existing = nullptr;
+        for (const json& account : accounts) {
+            if (account.is_object() && account.value("name", json()) == key) {
+                existing = account;
+                break;
+            }
+        }
+        if (!existing.is_null() &&
+            !_confirm_import_replace(
+                tr("An Xtream account named \"%1\" is already saved.\nReplace it?")
+                    .arg(account_name)))
+            return;
+        json merged = existing.is_object() ? existing : json::object();
+        merged["name"] = key;
+        merged["username"] = text_field(r, "username").toStdString();
+        merged["password"] = text_field(r, "password").toStdString();
+        merged["server"] = text_field(r, "server").toStdString();
+        merged["epg_url"] = epg_url;
+        merged["epg_auto"] = epg_auto;
+        merged["epg_offset"] = epg_offset;
+        merged["userAgent"] = user_agent;
+        merged["proxy"] = proxy;
+        json kept = json::array();
+        for (const json& account : accounts)
+            if (!(account.is_object() && account.value("name", json()) == key))
+                kept.push_back(account);
+        kept.push_back(std::move(merged));
+        _update_config_value("xtreamAccounts", std::move(kept));
+        return;
+    }
+
+    if (mode != QLatin1String("file") && mode != QLatin1String("url"))
+        return;
+    QString value = text_field(r, "value");
+    if (mode == QLatin1String("url")) {
+        value = value.trimmed();
+        if (value.isEmpty())
+            return;
+    }
+    const std::string key = name.toStdString();
+    if (_get_config_dict("savedPlaylists").contains(key) &&
+        !_confirm_import_replace(
+            tr("A playlist named \"%1\" is already saved.\nReplace it?").arg(name)))
+        return;
+    if (mode == QLatin1String("file")) {
+        const std::optional<QString> stored = _store_playlist_file(value, name);
+        if (!stored)
+            return; // already warned
+        value = *stored;
+    }
+    json playlists = _get_config_dict("savedPlaylists");
+    playlists[key] = json{{"mode", mode.toStdString()},
+                          {"value", value.toStdString()},
+                          {"epg_url", epg_url},
+                          {"epg_auto", epg_auto},
+                          {"epg_offset", epg_offset},
+                          {"userAgent", user_agent},
+                          {"proxy", proxy}};
+    // Saved before opening, so the playlist stays saved even when opening fails.
+    _update_config_value("savedPlaylists", std::move(playlists));
+    if (mode == QLatin1String("file"))
+        load_playlist_from_file(value, name);
+    else
+        load_playlist_from_url(value, name);
+}
