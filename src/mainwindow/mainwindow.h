@@ -232,6 +232,8 @@ public:
     void _set_reload_icon(const QString& which);
     void _apply_reload_button_theme(const QString& color);
     void _on_reload_button_clicked();
+    // Puts the full name on the name button again.
+    void _apply_playlist_name_elision();
 
     // ---- Add Playlist dialog and importing (src/playlists/mainwindow_import.cpp) ----
     // The dialog's request (see playlists/playlist_import_dialog.h), or nothing when cancelled.

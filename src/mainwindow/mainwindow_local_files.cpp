@@ -42,9 +42,8 @@ bool MainWindow::_local_file_needs_reopening(const QString& source) const {
     if (!_store_build)
         return false;
 #if defined(Q_OS_UNIX)
-    const QString path = source.startsWith(QLatin1String("file://"))
-                             ? QUrl(source).toLocalFile()
-                             : source;
+    const QString path =
+        source.startsWith(QLatin1String("file://")) ? QUrl(source).toLocalFile() : source;
     if (!path.startsWith(u'/'))
         return false;
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);

@@ -63,8 +63,7 @@ void MainWindow::import_playlist() {
     const json epg_offset = field_or(r, "epg_offset", 0);
 
     if (mode == QLatin1String("xtream")) {
-        const QString account_name =
-            (!name.isEmpty() ? name : text_field(r, "server")).trimmed();
+        const QString account_name = (!name.isEmpty() ? name : text_field(r, "server")).trimmed();
         const std::string key = account_name.toStdString();
         const json accounts = _get_xtream_accounts();
         json existing = nullptr;

@@ -181,9 +181,8 @@ void MainWindow::_set_reload_icon(const QString& which) {
     _apply_reload_button_theme(_reload_icon_colour && !_reload_icon_colour->isEmpty()
                                    ? *_reload_icon_colour
                                    : QStringLiteral("#1f1f1f"));
-    reloadPlaylistButton->setProperty("busy", which == QLatin1String("stop")
-                                                  ? QStringLiteral("true")
-                                                  : QStringLiteral("false"));
+    reloadPlaylistButton->setProperty(
+        "busy", which == QLatin1String("stop") ? QStringLiteral("true") : QStringLiteral("false"));
     // The style sheet's busy rule takes effect only after a re-polish.
     reloadPlaylistButton->style()->unpolish(reloadPlaylistButton);
     reloadPlaylistButton->style()->polish(reloadPlaylistButton);
@@ -195,14 +194,14 @@ void MainWindow::_apply_reload_button_theme(const QString& color) {
     try {
         _reload_icon_colour = color;
         const QSize size(16, 16);
-        const bool stopping = _reload_icon_state.value_or(QStringLiteral("reload")) ==
-                              QLatin1String("stop");
+        const bool stopping =
+            _reload_icon_state.value_or(QStringLiteral("reload")) == QLatin1String("stop");
         const QString path = get_icon_path(stopping ? QStringLiteral("fa_stop.svg")
                                                     : QStringLiteral("fa_reload.svg"));
         const QIcon icon = QFileInfo(path).isFile() ? QIcon(path) : QIcon();
         if (icon.isNull() || icon.pixmap(size).isNull()) {
-            reloadPlaylistButton->setIcon(style()->standardIcon(
-                stopping ? QStyle::SP_MediaStop : QStyle::SP_BrowserReload));
+            reloadPlaylistButton->setIcon(
+                style()->standardIcon(stopping ? QStyle::SP_MediaStop : QStyle::SP_BrowserReload));
         } else {
             // Tinting with the theme colour joins here once the overlays' icon tint exists.
             reloadPlaylistButton->setIcon(icon);
@@ -211,6 +210,11 @@ void MainWindow::_apply_reload_button_theme(const QString& color) {
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("[PLAYLIST] Could not theme reload button: ") + what(e));
     }
+}
+
+void MainWindow::_apply_playlist_name_elision() {
+    if (playlistNameLabel)
+        playlistNameLabel->setFullText(_playlist_full_name);
 }
 
 void MainWindow::_on_reload_button_clicked() {

@@ -45,9 +45,8 @@ QString claim_stored_playlist_name(const QString& folder, const QString& base,
                                    const QString& suffix) {
     const QDir dir(folder);
     for (qint64 counter = 0;; ++counter) {
-        const QString candidate =
-            dir.filePath(counter == 0 ? base + suffix
-                                      : base + u'_' + QString::number(counter) + suffix);
+        const QString candidate = dir.filePath(
+            counter == 0 ? base + suffix : base + u'_' + QString::number(counter) + suffix);
         if (name_taken(candidate))
             continue;
         // O_EXCL: of two instances racing for this name, exactly one creates it.
@@ -85,11 +84,11 @@ QString store_playlist_copy(const QString& folder, const QString& src_path,
             while (!src.atEnd()) {
                 const QByteArray block = src.read(CHUNK);
                 if (block.isEmpty() && src.error() != QFileDevice::NoError)
-                    throw OsError(QStringLiteral("cannot read '%1': %2")
-                                      .arg(src_path, src.errorString()));
+                    throw OsError(
+                        QStringLiteral("cannot read '%1': %2").arg(src_path, src.errorString()));
                 if (out.write(block) != block.size())
-                    throw OsError(QStringLiteral("cannot write '%1': %2")
-                                      .arg(target, out.errorString()));
+                    throw OsError(
+                        QStringLiteral("cannot write '%1': %2").arg(target, out.errorString()));
             }
         });
         if (!QFile::setPermissions(target, src_info.permissions()))

@@ -11,9 +11,9 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QLayout>
 #include <QDir>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -150,6 +150,13 @@ TEST_F(Header, StatesOfTheOpenSource) {
     EXPECT_TRUE(w->playlistHeader->isHidden());
 }
 
+TEST_F(Header, NameElisionPutsTheFullNameBack) {
+    open(QStringLiteral("Shown name"), QString());
+    w->playlistNameLabel->setFullText(QStringLiteral("Other"));
+    w->_apply_playlist_name_elision();
+    EXPECT_EQ(w->playlistNameLabel->fullText(), QStringLiteral("Shown name"));
+}
+
 TEST_F(Header, NamesThatLookLikeMarkupShowAsTyped) {
     open(QStringLiteral("<b>Bold</b> & more"), QString());
     EXPECT_EQ(w->playlistNameLabel->fullText(), QStringLiteral("<b>Bold</b> & more"));
@@ -169,7 +176,8 @@ TEST_F(Header, RunningRefreshShowsRefreshingAndTheButtonStopsIt) {
     EXPECT_EQ(age_text(), QStringLiteral("Updated 2 hours ago"));
 
     // A refresh of another URL does not count.
-    server().set_route(QStringLiteral("/other.m3u"), {{"no_response", true}, {"stall_seconds", 30}});
+    server().set_route(QStringLiteral("/other.m3u"),
+                       {{"no_response", true}, {"stall_seconds", 30}});
     ASSERT_NE(w->_start_playlist_refresh(server().url(QStringLiteral("/other.m3u")), {}, true),
               nullptr);
     w->_refresh_playlist_header();
@@ -247,13 +255,13 @@ TEST_F(Header, FailedRefreshShowsItsSummaryUntilTheMessageRunsOut) {
 
 TEST_F(Header, AgeWording) {
     const std::vector<std::pair<double, const char*>> rows = {
-        {0, "Updated just now"},         {89.9, "Updated just now"},
-        {-30, "Updated just now"},       {90, "Updated 1 minute ago"},
-        {119, "Updated 1 minute ago"},   {120, "Updated 2 minutes ago"},
+        {0, "Updated just now"},          {89.9, "Updated just now"},
+        {-30, "Updated just now"},        {90, "Updated 1 minute ago"},
+        {119, "Updated 1 minute ago"},    {120, "Updated 2 minutes ago"},
         {3599, "Updated 59 minutes ago"}, {3600, "Updated 1 hour ago"},
-        {7199, "Updated 1 hour ago"},    {7200, "Updated 2 hours ago"},
+        {7199, "Updated 1 hour ago"},     {7200, "Updated 2 hours ago"},
         {172799, "Updated 47 hours ago"}, {172800, "Updated 2 days ago"},
-        {259199, "Updated 2 days ago"},  {259200, "Updated 3 days ago"},
+        {259199, "Updated 2 days ago"},   {259200, "Updated 3 days ago"},
     };
     for (const auto& [seconds, text] : rows)
         EXPECT_EQ(w->_human_age(seconds), QString::fromLatin1(text)) << seconds;

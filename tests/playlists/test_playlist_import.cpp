@@ -104,9 +104,8 @@ protected:
 
 TEST_F(Import, TitlesTabsAndInitialState) {
     w->_update_config_value("defaultEpgOffset", 30);
-    w->_update_config_value("savedProxies", {{"b", json::object()},
-                                             {"A", json::object()},
-                                             {"a", json::object()}});
+    w->_update_config_value("savedProxies",
+                            {{"b", json::object()}, {"A", json::object()}, {"a", json::object()}});
     prompt(false, [this](PlaylistImportDialog* d) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Add Playlist"));
         EXPECT_EQ(d->parentWidget(), w.get()); // no parent given: the window
@@ -271,14 +270,14 @@ TEST_F(Import, UrlRequestKeysInOrderWithTrimmedValues) {
         d->epg_offset_spin->setValue(-5);
         auto* ua = d->pl_ua_proxy_container->findChildren<QCheckBox*>().at(0);
         auto* use_proxy = d->pl_ua_proxy_container->findChildren<QCheckBox*>().at(1);
-        ua->setChecked(true);    // with an empty field
+        ua->setChecked(true);        // with an empty field
         use_proxy->setChecked(true); // "Select saved proxy..." still selected
         ok(d);
     });
     ASSERT_TRUE(result);
-    EXPECT_EQ(keys(*result), (std::vector<std::string>{"mode", "name", "value", "epg_url",
-                                                        "epg_auto", "epg_offset", "userAgent",
-                                                        "proxy"}));
+    EXPECT_EQ(keys(*result),
+              (std::vector<std::string>{"mode", "name", "value", "epg_url", "epg_auto",
+                                        "epg_offset", "userAgent", "proxy"}));
     EXPECT_EQ((*result)["mode"], "url");
     EXPECT_EQ((*result)["name"], "My TV");
     EXPECT_EQ((*result)["value"], "http://h/list.m3u");
@@ -299,9 +298,9 @@ TEST_F(Import, FileAndXtreamRequests) {
         ok(d);
     });
     ASSERT_TRUE(result);
-    EXPECT_EQ(keys(*result), (std::vector<std::string>{"mode", "name", "value", "epg_url",
-                                                        "epg_auto", "epg_offset", "userAgent",
-                                                        "proxy"}));
+    EXPECT_EQ(keys(*result),
+              (std::vector<std::string>{"mode", "name", "value", "epg_url", "epg_auto",
+                                        "epg_offset", "userAgent", "proxy"}));
     EXPECT_EQ((*result)["mode"], "file");
     EXPECT_EQ((*result)["name"], "evening");
     EXPECT_EQ((*result)["value"], "/data/evening.m3u");
@@ -322,9 +321,8 @@ TEST_F(Import, FileAndXtreamRequests) {
     });
     ASSERT_TRUE(result);
     EXPECT_EQ(keys(*result),
-              (std::vector<std::string>{"mode", "name", "username", "password", "server",
-                                        "epg_url", "epg_auto", "epg_offset", "userAgent",
-                                        "proxy"}));
+              (std::vector<std::string>{"mode", "name", "username", "password", "server", "epg_url",
+                                        "epg_auto", "epg_offset", "userAgent", "proxy"}));
     EXPECT_EQ((*result)["mode"], "xtream");
     EXPECT_EQ((*result)["name"], "");
     EXPECT_EQ((*result)["username"], "user");
@@ -381,13 +379,14 @@ Drive fill_url(const QString& name, const QString& url) {
 }
 
 TEST_F(Import, ImportFromALoopbackUrlSavesAndOpensIt) {
-    server().set_route(QStringLiteral("/import.m3u"),
-                       {{"body_b64", b64(PLAYLIST)}, {"headers", {{"Content-Type", "text/plain"}}}});
+    server().set_route(
+        QStringLiteral("/import.m3u"),
+        {{"body_b64", b64(PLAYLIST)}, {"headers", {{"Content-Type", "text/plain"}}}});
     const QString url = server().url(QStringLiteral("/import.m3u"));
     import(fill_url(QStringLiteral(" Evening "), QStringLiteral("  ") + url + QStringLiteral(" ")));
     const json entry = saved().value("Evening", json());
     EXPECT_EQ(keys(entry), (std::vector<std::string>{"mode", "value", "epg_url", "epg_auto",
-                                                      "epg_offset", "userAgent", "proxy"}));
+                                                     "epg_offset", "userAgent", "proxy"}));
     EXPECT_EQ(entry["mode"], "url");
     EXPECT_EQ(entry["value"], url.toStdString());
     EXPECT_EQ(entry["epg_auto"], true);
@@ -409,30 +408,28 @@ TEST_F(Import, ImportFromAFileStoresACopyAndOpensIt) {
     fake.file_answers = {src};
     import([](PlaylistImportDialog* d) {
         d->playlist_name_input->setText(QStringLiteral("Local List"));
-        d->import_file_checkbox->setChecked(true);
-        d->browse_file_btn->click();
-        ok(d);
-    });
-    const QString copy = QDir(w->playlists_dir).filePath(QStringLiteral("Local_List_1.m3u8"));
-    const json entry = saved().value("Local List", json());
-    EXPECT_EQ(entry["mode"], "file");
-    EXPECT_EQ(entry["value"], copy.toStdString());
-    EXPECT_EQ(read_file(copy), PLAYLIST);
-    ASSERT_TRUE(opened(copy));
-    EXPECT_EQ(loaded.back().name, QStringLiteral("Local List"));
-    EXPECT_EQ(loaded.back().channels.size(), 2);
-}
+    d->import_file_checkbox->setChecked(true);
+    d->browse_file_btn->click();
+    ok(d);
+});
+const QString copy = QDir(w->playlists_dir).filePath(QStringLiteral("Local_List_1.m3u8"));
+const json entry = saved().value("Local List", json());
+EXPECT_EQ(entry["mode"], "file");
+EXPECT_EQ(entry["value"], copy.toStdString());
+EXPECT_EQ(read_file(copy), PLAYLIST);
+ASSERT_TRUE(opened(copy));
+EXPECT_EQ(loaded.back().name, QStringLiteral("Local List"));
+EXPECT_EQ(loaded.back().channels.size(), 2);
+} // namespace
 
 TEST_F(Import, ASavedPlaylistNameIsReplacedOnlyAfterAsking) {
     server().set_route(QStringLiteral("/new.m3u"), {{"body_b64", b64(PLAYLIST)}});
     const QString url = server().url(QStringLiteral("/new.m3u"));
-    w->_update_config_value("savedPlaylists",
-                            {{"First", {{"mode", "url"}, {"value", "http://127.0.0.1:1/a"}}},
-                             {"News",
-                              {{"mode", "url"},
-                               {"value", "http://127.0.0.1:1/old"},
-                               {"cache_size", 10}}},
-                             {"Last", {{"mode", "url"}, {"value", "http://127.0.0.1:1/z"}}}});
+    w->_update_config_value(
+        "savedPlaylists",
+        {{"First", {{"mode", "url"}, {"value", "http://127.0.0.1:1/a"}}},
+         {"News", {{"mode", "url"}, {"value", "http://127.0.0.1:1/old"}, {"cache_size", 10}}},
+         {"Last", {{"mode", "url"}, {"value", "http://127.0.0.1:1/z"}}}});
     const json before = saved();
 
     // No: nothing stored, nothing opened, no copy made.
@@ -450,20 +447,20 @@ TEST_F(Import, ASavedPlaylistNameIsReplacedOnlyAfterAsking) {
     fake.question_answers = {QMessageBox::No};
     import([](PlaylistImportDialog* d) {
         d->playlist_name_input->setText(QStringLiteral("News"));
-        d->import_file_checkbox->setChecked(true);
-        d->browse_file_btn->click();
-        ok(d);
-    });
-    EXPECT_EQ(saved(), before);
-    EXPECT_FALSE(QFileInfo::exists(w->playlists_dir));
+    d->import_file_checkbox->setChecked(true);
+    d->browse_file_btn->click();
+    ok(d);
+});
+EXPECT_EQ(saved(), before);
+EXPECT_FALSE(QFileInfo::exists(w->playlists_dir));
 
-    // Yes: replaced in its place, without the old cache fields, and opened.
-    fake.question_answers = {QMessageBox::Yes};
-    import(fill_url(QStringLiteral("News"), url));
-    const json after = saved();
-    EXPECT_EQ(keys(after), (std::vector<std::string>{"First", "News", "Last"}));
-    EXPECT_EQ(after["News"]["value"], url.toStdString());
-    ASSERT_TRUE(opened(url));
+// Yes: replaced in its place, without the old cache fields, and opened.
+fake.question_answers = {QMessageBox::Yes};
+import(fill_url(QStringLiteral("News"), url));
+const json after = saved();
+EXPECT_EQ(keys(after), (std::vector<std::string>{"First", "News", "Last"}));
+EXPECT_EQ(after["News"]["value"], url.toStdString());
+ASSERT_TRUE(opened(url));
 }
 
 TEST_F(Import, ASavedAccountNameIsReplacedOnlyAfterAskingAndKeepsItsGuideFields) {
@@ -506,20 +503,21 @@ TEST_F(Import, ASavedAccountNameIsReplacedOnlyAfterAskingAndKeepsItsGuideFields)
     fake.calls.clear();
     import([](PlaylistImportDialog* d) {
         d->tabs->setCurrentIndex(1);
-        d->xtream_user_input->setText(QStringLiteral("u2"));
-        d->xtream_pass_input->setText(QStringLiteral("p2"));
-        d->xtream_server_input->setText(QStringLiteral("other.host"));
-        ok(d);
-    });
-    EXPECT_EQ(fake.count(QStringLiteral("question")), 0);
-    EXPECT_EQ(w->config["xtreamAccounts"].back()["name"], "other.host");
+    d->xtream_user_input->setText(QStringLiteral("u2"));
+    d->xtream_pass_input->setText(QStringLiteral("p2"));
+    d->xtream_server_input->setText(QStringLiteral("other.host"));
+    ok(d);
+});
+EXPECT_EQ(fake.count(QStringLiteral("question")), 0);
+EXPECT_EQ(w->config["xtreamAccounts"].back()["name"], "other.host");
 }
 
 TEST_F(Import, CancelledImportStoresNothing) {
-    import([](PlaylistImportDialog* d) { d->reject(); });
-    EXPECT_TRUE(saved().empty());
-    EXPECT_TRUE(w->_playlist_workers.empty());
-    EXPECT_TRUE(fake.calls.empty());
+    import([](PlaylistImportDialog* d) { d->reject();
+});
+EXPECT_TRUE(saved().empty());
+EXPECT_TRUE(w->_playlist_workers.empty());
+EXPECT_TRUE(fake.calls.empty());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Private copies of playlist files: the copy's name, the numbering of taken names, exclusive
 // claims under concurrency, and copies that fail.
-#include "playlists/playlist_store.h"
 #include "platform/fsutil.h"
+#include "playlists/playlist_store.h"
 #include "support/test_files.h"
 
 #include <QDir>
@@ -126,8 +126,8 @@ TEST(PlaylistStore, CopyKeepsContentAndPermissionsAndLeavesTheSource) {
     write_file(src, "#EXTM3U\n");
     const auto perms = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
     ASSERT_TRUE(QFile::setPermissions(src, perms));
-    const QString copy = store_playlist_copy(dir.filePath(QStringLiteral("pl")), src,
-                                             QStringLiteral("Mine"));
+    const QString copy =
+        store_playlist_copy(dir.filePath(QStringLiteral("pl")), src, QStringLiteral("Mine"));
     EXPECT_EQ(copy, dir.filePath(QStringLiteral("pl/Mine.m3u")));
     EXPECT_EQ(read_file(copy), QByteArray("#EXTM3U\n"));
     EXPECT_EQ(QFile::permissions(copy), QFile::permissions(src));
@@ -148,9 +148,9 @@ TEST(PlaylistStore, FailedCopiesLeaveNothingOfTheirOwn) {
     const QString src = dir.filePath(QStringLiteral("ok.m3u"));
     write_file(src, "#EXTM3U\n");
     write_file(dir.filePath(QStringLiteral("file")), "x");
-    EXPECT_THROW(store_playlist_copy(dir.filePath(QStringLiteral("file/pl")), src,
-                                     QStringLiteral("X")),
-                 fsutil::OsError);
+    EXPECT_THROW(
+        store_playlist_copy(dir.filePath(QStringLiteral("file/pl")), src, QStringLiteral("X")),
+        fsutil::OsError);
 }
 
 } // namespace
