@@ -87,16 +87,20 @@ QGroupBox* MainWindow::_add_help_dot(QGroupBox* group, const QString& anchor) {
     const QString link = site_link(MANUAL_URL + QLatin1Char('#') + anchor, _store_build);
     auto* dot = new QLabel(group);
     dot->setTextFormat(Qt::RichText);
-    dot->setText(QStringLiteral("<a href=\"%1\" style=\"color:#8a8a8a; text-decoration:none;\">?</a>")
-                     .arg(link.toHtmlEscaped()));
+    dot->setText(
+        QStringLiteral("<a href=\"%1\" style=\"color:#8a8a8a; text-decoration:none;\">?</a>")
+            .arg(link.toHtmlEscaped()));
     // Links go through the window's opener (the system's web browser), which tests replace.
     dot->setOpenExternalLinks(false);
     connect(dot, &QLabel::linkActivated, this, [this](const QString& target) {
-        const QUrl url(target);
-        if (_open_external_url)
-            _open_external_url(url);
-        else
-            QDesktopServices::openUrl(url);
+        try {
+            const QUrl url(target);
+            if (_open_external_url)
+                _open_external_url(url);
+            else
+                QDesktopServices::openUrl(url);
+        } catch (...) {
+        }
     });
     dot->setTextInteractionFlags(Qt::TextBrowserInteraction);
     dot->setToolTip(tr("Open the manual for this setting"));

@@ -13,6 +13,8 @@
 #include <QMovie>
 #include <QTimer>
 
+#include <utility>
+
 namespace names = mpv_names;
 
 // ---- Loading overlays ----
@@ -183,8 +185,8 @@ void MainWindow::_refresh_display_sleep() {
     try {
         const bool playing = _video_is_playing();
         if (playing && !_display_sleep_assertion) {
-            _display_sleep_assertion = _prevent_display_sleep ? _prevent_display_sleep()
-                                                              : darwin::prevent_display_sleep();
+            _display_sleep_assertion =
+                _prevent_display_sleep ? _prevent_display_sleep() : darwin::prevent_display_sleep();
         } else if (!playing && _display_sleep_assertion) {
             // Cleared first: a failed release is not retried.
             const std::uint32_t held = *std::exchange(_display_sleep_assertion, std::nullopt);

@@ -161,10 +161,10 @@ public:
 // Clicks at a screen point through the X server (the XTEST extension), without running our
 // event loop; then waits until our connection has surely read the events.
 bool x_click(const QPoint& global) {
-    const int rc = QProcess::execute(
-        QStringLiteral("xdotool"),
-        {QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y()),
-         QStringLiteral("click"), QStringLiteral("1")});
+    const int rc = QProcess::execute(QStringLiteral("xdotool"),
+                                     {QStringLiteral("mousemove"), QString::number(global.x()),
+                                      QString::number(global.y()), QStringLiteral("click"),
+                                      QStringLiteral("1")});
     QThread::msleep(200);
     return rc == 0;
 }
@@ -198,12 +198,13 @@ TEST_F(IdleClip, ClicksWaitWhileTheLoadingOverlayLetsEventsThrough) {
             continue; // covered: no click arrived
         if (!plain_delivers)
             continue; // read too late to tell; try again
-        spin(300);     // the release and any double-click timing pass
+        spin(300);    // the release and any double-click timing pass
         counter.presses = 0;
 
         ASSERT_TRUE(x_click(target));
         w->show_loading_overlay(QStringLiteral("Loading playlist..."));
-        EXPECT_EQ(counter.presses, 0) << "a click reached the sidebar while the overlay processed events";
+        EXPECT_EQ(counter.presses, 0)
+            << "a click reached the sidebar while the overlay processed events";
         // Afterwards it arrives, through the overlay, which takes no mouse input.
         reached = wait_until([&] { return counter.presses > 0; }, 2000);
         w->hide_loading_overlay();

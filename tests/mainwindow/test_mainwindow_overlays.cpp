@@ -372,9 +372,9 @@ protected:
     }
     QString slow_route(const char* path, int delay_ms) {
         server().set_route(QString::fromLatin1(path),
-                         {{"body", PLAYLIST},
-                          {"chunk_size", 8},
-                          {"chunk_delay", delay_ms / 1000.0 / (sizeof(PLAYLIST) / 8 + 1)}});
+                           {{"body", PLAYLIST},
+                            {"chunk_size", 8},
+                            {"chunk_delay", delay_ms / 1000.0 / (sizeof(PLAYLIST) / 8 + 1)}});
         return server().url(QString::fromLatin1(path));
     }
     static constexpr char PLAYLIST[] = "#EXTM3U\n#EXTINF:-1 group-title=\"News\",One\nhttp://a/1\n";
@@ -469,8 +469,7 @@ TEST_F(Overlays, HelpDotLinksToTheManualSectionAndOpensItThroughTheOpener) {
         w->_store_build = c.store;
         QGroupBox group(QStringLiteral("Language"));
         group.resize(300, 120);
-        EXPECT_EQ(w->_add_help_dot(&group, QStringLiteral("preferences-general-language")),
-                  &group);
+        EXPECT_EQ(w->_add_help_dot(&group, QStringLiteral("preferences-general-language")), &group);
         QLabel* dot = dot_of(&group);
         ASSERT_NE(dot, nullptr);
         EXPECT_EQ(dot->text(), QStringLiteral("<a href=\"%1\" style=\"color:#8a8a8a; "
