@@ -359,6 +359,8 @@ protected:
     void SetUp() override {
         Overlays::SetUp();
         ASSERT_TRUE(server().running());
+        // No cached copy of an earlier run may stand in for a download.
+        QDir(w->_playlist_cache_dir()).removeRecursively();
         connect_loads();
     }
     void connect_loads() {
@@ -370,12 +372,15 @@ protected:
         QObject::connect(w.get(), &MainWindow::playlistLoadFailed, w.get(),
                          [this](const WorkerError&, bool) { ++failed; });
     }
-    QString slow_route(const char* path, int delay_ms) {
-        server().set_route(QString::fromLatin1(path),
+    // A new path each time: the server lives for the whole suite.
+    QString slow_route(const char* name, int delay_ms) {
+        static int serial = 0;
+        const QString path = QStringLiteral("/%1-%2.m3u").arg(QLatin1String(name)).arg(++serial);
+        server().set_route(path,
                            {{"body", PLAYLIST},
                             {"chunk_size", 8},
                             {"chunk_delay", delay_ms / 1000.0 / (sizeof(PLAYLIST) / 8 + 1)}});
-        return server().url(QString::fromLatin1(path));
+        return server().url(path);
     }
     static constexpr char PLAYLIST[] = "#EXTM3U\n#EXTINF:-1 group-title=\"News\",One\nhttp://a/1\n";
     // One loopback server for the suite: starting it takes a while.
@@ -411,13 +416,13 @@ TEST_F(OverlayLoads, ShowsFromTheStartOfALoadUntilItsResultOrError) {
     EXPECT_EQ(fake.count(QStringLiteral("warning")), 1);
 
     // A background refresh shows nothing.
-    w->_start_playlist_refresh(slow_route("/refresh.m3u", 0), QStringLiteral("R"), true);
+    w->_start_playlist_refresh(slow_route("refresh", 0), QStringLiteral("R"), true);
     EXPECT_FALSE(w->loadingOverlay->isVisible());
 }
 
 TEST_F(OverlayLoads, AnOlderLoadThatEndsFirstLeavesTheOverlayToTheLatest) {
-    const QString fast = slow_route("/fast.m3u", 0);
-    const QString slow = slow_route("/slow.m3u", 1500);
+    const QString fast = slow_route("fast", 0);
+    const QString slow = slow_route("slow", 1500);
     w->load_playlist_from_url(fast);
     w->load_playlist_from_url(slow);
     // The superseded fast load ends first: the latest one is still loading under the overlay.
