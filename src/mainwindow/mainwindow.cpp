@@ -4,6 +4,7 @@
 #include "app/constants.h"
 #include "app/debug.h"
 #include "video/mpv_widget.h"
+#include "video/placeholder_video_widget.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -68,4 +69,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // the video output is still drawing as the window is hidden.
     if (event->isAccepted() && videoWidget)
         videoWidget->cleanup();
+    // The idle clip's player likewise, with no start left armed.
+    if (event->isAccepted() && videoPlaceholderVideo) {
+        if (_placeholder_start_timer)
+            _placeholder_start_timer->stop();
+        videoPlaceholderVideo->cleanup();
+    }
 }

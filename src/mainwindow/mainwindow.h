@@ -28,6 +28,7 @@
 
 #include <QSet>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -42,6 +43,7 @@ class QCloseEvent;
 class QComboBox;
 class QFileSystemWatcher;
 class QFrame;
+class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QLayout;
@@ -56,6 +58,7 @@ class QSplitter;
 class QStackedWidget;
 class QTextBrowser;
 class QTimer;
+class QUrl;
 class QWidget;
 class QVBoxLayout;
 class QWidget;
@@ -478,6 +481,34 @@ public:
     std::optional<int> _pending_scroll_restore;
     void _queue_scroll_restore(int value);
     void _apply_pending_scroll();
+
+    // ---- Loading overlays, idle placeholder video and help dots
+    //      (src/mainwindow/mainwindow_overlays.cpp, src/mainwindow/help_dot.cpp) ----
+    // The window overlay over the central widget; one hide ends every show.
+    void show_loading_overlay(const std::optional<QString>& message = std::nullopt);
+    void hide_loading_overlay();
+    void _update_loading_overlay_geometry();
+    // The spinner over the video while a stream starts.
+    void _show_video_loading_overlay(bool visible);
+    void _update_video_loading_geometry();
+    // Whether the idle placeholder is due: nothing loaded in the main player and no
+    // confirmed playback, never in multiview.
+    bool _should_show_placeholder();
+    void _show_video_placeholder(bool visible);
+    void _update_placeholder_geometry();
+    void _start_placeholder_video();
+    bool _video_is_playing();
+    void _refresh_display_sleep();
+    // The armed 50 ms start of the idle clip; a hide stops it.
+    QTimer* _placeholder_start_timer = nullptr;
+    std::optional<std::uint32_t> _display_sleep_assertion;
+    // The display-sleep calls of the platform layer; tests replace them.
+    std::function<std::uint32_t()> _prevent_display_sleep;
+    std::function<bool(std::uint32_t)> _allow_display_sleep;
+    // A "?" link after the group box's title to the manual's section `anchor`.
+    QGroupBox* _add_help_dot(QGroupBox* group, const QString& anchor);
+    // Opens a link in the system's web browser; tests replace it.
+    std::function<bool(const QUrl&)> _open_external_url;
 
     // ---- Construction blocks, in constructor order ----
     void _init_source_state(); // mainwindow.cpp

@@ -153,6 +153,7 @@ void MainWindow::_build_window_layout() {
     _make_opaque(video_page);
     _make_opaque(right_container);
     _build_loading_overlay();
+    _update_loading_overlay_geometry();
     splitter = central;
 }
 

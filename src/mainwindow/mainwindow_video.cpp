@@ -133,6 +133,8 @@ void MainWindow::_build_video_container() {
     } else {
         _build_image_placeholder();
     }
+    _update_placeholder_geometry();
+    _show_video_placeholder(true);
 }
 
 void MainWindow::_build_image_placeholder() {

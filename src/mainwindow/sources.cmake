@@ -17,4 +17,7 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_menus.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_browser.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_local_files.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_overlays.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/help_dot.h
+    ${CMAKE_CURRENT_LIST_DIR}/help_dot.cpp
 )

@@ -222,6 +222,8 @@ PlaylistFetchThread* MainWindow::_start_playlist_worker(const QString& url,
     }
     if (!options.background)
         _playlist_worker_generation[w] = ++_playlist_load_generation;
+    if (!options.overlay.isEmpty())
+        show_loading_overlay(options.overlay);
     connect(
         w, &PlaylistFetchThread::resultReady, this,
         [this, w](const PlaylistFetchResult& r) { _on_playlist_ready(r, w); },
@@ -263,6 +265,8 @@ void MainWindow::_on_playlist_ready(const PlaylistFetchResult& result,
                 _record_playlist_cache_meta(result.name, result.url, result.channels);
                 return;
             }
+            // A superseded load above leaves the overlay to the latest one.
+            hide_loading_overlay();
             _last_loaded_playlist = result;
             Q_EMIT playlistDataLoaded(result, false);
             _record_playlist_cache_meta(result.name, result.url, result.channels);
@@ -306,6 +310,7 @@ void MainWindow::_on_playlist_error(const WorkerError& error, PlaylistFetchThrea
             debug_print(QStringLiteral("[PLAYLIST] superseded load failed: ") + error.text());
             return;
         }
+        hide_loading_overlay();
         prompter().warning(this, QStringLiteral("Error"),
                            tr("Failed to download playlist:") + u'\n' + error.text());
         Q_EMIT playlistLoadFailed(error, false);

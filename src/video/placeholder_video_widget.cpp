@@ -49,6 +49,10 @@ void PlaceholderVideoWidget::_create_player() {
     try {
         OptionTable table;
         const std::optional<QString> wid = _wid_option(this);
+        // Without a window of ours (offscreen and minimal platforms) libmpv would open a
+        // window of its own for the clip.
+        if (!wid && !_render_api())
+            throw std::runtime_error("no window to draw into");
         if (wid)
             table.set(names::OPT_WID, *wid);
         table.set(names::OPT_OSC, false);

@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMovie>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
@@ -177,7 +178,8 @@ TEST_F(WindowTree, VideoContainerHoldsThePlayerAndItsHiddenOverlaysAboveIt) {
         EXPECT_EQ(vc->layout()->indexOf(o.widget), -1); // floats, not laid out
         EXPECT_GT(z_index(o.widget), z_index(w->videoWidget));
     }
-    // The shipped idle clip: its player lies under the player widget, the still image is unused.
+    // The shipped idle clip, shown over the player widget and beneath the later overlays; the
+    // still image is unused.
     ASSERT_NE(w->videoPlaceholderVideo, nullptr);
     EXPECT_EQ(w->videoPlaceholder, nullptr);
     EXPECT_EQ(w->videoPlaceholderVideo->parentWidget(), vc);
@@ -185,7 +187,12 @@ TEST_F(WindowTree, VideoContainerHoldsThePlayerAndItsHiddenOverlaysAboveIt) {
     EXPECT_EQ(w->videoPlaceholderVideo->video_path, std::optional(w->base_placeholder_video_path));
     EXPECT_TRUE(w->videoPlaceholderVideo->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_EQ(w->videoPlaceholderVideo->player, nullptr); // made at its first play
-    EXPECT_LT(z_index(w->videoPlaceholderVideo), z_index(w->videoWidget));
+    EXPECT_FALSE(w->videoPlaceholderVideo->isHidden());
+    EXPECT_GT(z_index(w->videoPlaceholderVideo), z_index(w->videoWidget));
+    EXPECT_LT(z_index(w->videoPlaceholderVideo), z_index(w->epgPanel));
+    EXPECT_EQ(w->videoPlaceholderVideo->geometry(), w->videoWidget->geometry());
+    ASSERT_NE(w->_placeholder_start_timer, nullptr);
+    EXPECT_TRUE(w->_placeholder_start_timer->isActive()); // the clip starts 50 ms later
     EXPECT_FALSE(w->recordIndicatorTimer->isActive());
     EXPECT_EQ(w->recordIndicatorTimer->interval(), 600);
     EXPECT_FALSE(w->recordIndicatorTimer->isSingleShot());
@@ -209,11 +216,14 @@ TEST_F(WindowTree, GuidePanelLoadingOverlayAndBufferBarStartAsBuilt) {
     EXPECT_EQ(w->epgPanel->layout()->contentsMargins(), QMargins(10, 10, 10, 10));
     EXPECT_EQ(w->epgPanel->layout()->spacing(), 8);
 
-    // No animation in the resources: the overlay says so in text.
-    EXPECT_EQ(w->video_loading_movie, nullptr);
-    EXPECT_EQ(w->video_loading_overlay->text(), QStringLiteral("Loading..."));
+    // The shipped spinner, in a movie of the video overlay's own.
+    ASSERT_NE(w->video_loading_movie, nullptr);
+    EXPECT_EQ(w->video_loading_overlay->movie(), w->video_loading_movie);
+    EXPECT_EQ(w->video_loading_movie->cacheMode(), QMovie::CacheAll);
+    EXPECT_EQ(w->video_loading_movie->state(), QMovie::NotRunning);
+    EXPECT_TRUE(w->video_loading_overlay->text().isEmpty());
     EXPECT_EQ(w->video_loading_overlay->styleSheet(),
-              QStringLiteral("color: white; background: rgba(0, 0, 0, 165); font-size: 15px;"));
+              QStringLiteral("background: rgba(0, 0, 0, 165);"));
     EXPECT_EQ(w->video_loading_overlay->alignment(), Qt::AlignCenter);
     EXPECT_TRUE(w->video_loading_overlay->testAttribute(Qt::WA_TransparentForMouseEvents));
 
@@ -251,9 +261,13 @@ TEST_F(WindowTree, GuidePanelLoadingOverlayAndBufferBarStartAsBuilt) {
     EXPECT_TRUE(w->loadingOverlay->testAttribute(Qt::WA_StyledBackground));
     EXPECT_EQ(w->loadingOverlay->styleSheet(),
               QStringLiteral("background-color: rgba(0, 0, 0, 140);"));
-    EXPECT_EQ(w->loadingMovie, nullptr);
-    EXPECT_EQ(w->loadingSpinner->text(), QString(QChar(0x23F3)));
-    EXPECT_EQ(w->loadingSpinner->styleSheet(), QStringLiteral("color: white; font-size: 32px;"));
+    ASSERT_NE(w->loadingMovie, nullptr);
+    EXPECT_NE(w->loadingMovie, w->video_loading_movie);
+    EXPECT_EQ(w->loadingSpinner->movie(), w->loadingMovie);
+    EXPECT_EQ(w->loadingMovie->cacheMode(), QMovie::CacheAll);
+    EXPECT_EQ(w->loadingMovie->state(), QMovie::NotRunning);
+    EXPECT_TRUE(w->loadingSpinner->text().isEmpty());
+    EXPECT_EQ(w->loadingOverlay->geometry(), w->centralWidget()->geometry());
     EXPECT_EQ(w->loadingLabel->text(), QStringLiteral("Loading..."));
     QLayout* ol = w->loadingOverlay->layout();
     ASSERT_EQ(ol->count(), 3);
@@ -371,7 +385,7 @@ TEST_F(WindowTree, EmptyConfigurationGivesTheDefaults) {
     // The logo cache folder is made, and the configuration folder with it.
     EXPECT_TRUE(QFileInfo(get_config_dir() + QStringLiteral("/icon_cache")).isDir());
     EXPECT_EQ(w->icon_cache_dir, get_config_dir() + QStringLiteral("/icon_cache"));
-    EXPECT_FALSE(w->default_icon.has_value()); // no default.png in the resources
+    EXPECT_TRUE(QFileInfo::exists(w->default_icon_path));
     EXPECT_TRUE(w->_use_video_placeholder); // base.mp4 is shipped
     EXPECT_TRUE(w->base_placeholder_path.endsWith(QStringLiteral("base.png")));
     EXPECT_FALSE(w->record_dir.isEmpty());

@@ -4,6 +4,8 @@
 #include "mainwindow/mainwindow.h"
 #include "support/coloured_share.h"
 #include "support/fake_prompter.h"
+#include "support/wait_until.h"
+#include "video/placeholder_video_widget.h"
 #include "video/mpv_player.h"
 #include "video/mpv_widget.h"
 
@@ -68,6 +70,9 @@ protected:
         w->setGeometry(600, 320, 1280, 720);
         w->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        // The idle clip runs until a channel starts, which hides it.
+        EXPECT_TRUE(wait_until([&] { return w->videoPlaceholderVideo->is_playing(); }, 8000));
+        w->_show_video_placeholder(false);
         QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
         w->videoWidget->play(TEST_SOURCE);
         EXPECT_TRUE(started.wait(8000)) << "the test pattern did not start";
@@ -146,11 +151,12 @@ TEST_F(WindowVideo, TenWindowsComeAndGoWithoutLeakingAPlayer) {
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
         auto w = playing_window();
-        EXPECT_EQ(MpvPlayer::live_count(), before + 1);
+        EXPECT_EQ(MpvPlayer::live_count(), before + 2); // the main player and the idle clip's
         spin(100);
         EXPECT_TRUE(w->close());
-        EXPECT_EQ(MpvPlayer::live_count(), before) << "closing the window keeps its player";
+        EXPECT_EQ(MpvPlayer::live_count(), before) << "closing the window keeps a player";
         EXPECT_TRUE(w->videoWidget->player == nullptr);
+        EXPECT_TRUE(w->videoPlaceholderVideo->player == nullptr);
         w.reset();
         EXPECT_EQ(MpvPlayer::live_count(), before);
     }

@@ -1,0 +1,204 @@
+// The window and video loading overlays, the idle placeholder over the video area (a looping
+// clip, or a still image when the clip is missing) and the playing-state probe built on it.
+#include "mainwindow/mainwindow.h"
+
+#include "app/debug.h"
+#include "platform/_darwin.h"
+#include "video/mpv_names.h"
+#include "video/mpv_widget.h"
+#include "video/placeholder_video_widget.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMovie>
+#include <QTimer>
+
+#include <utility>
+
+namespace names = mpv_names;
+
+// ---- Loading overlays ----
+
+void MainWindow::show_loading_overlay(const std::optional<QString>& message) {
+    if (!loadingOverlay)
+        return;
+    const QString text = message && !message->isEmpty() ? *message : tr("Loading...");
+    loadingLabel->setText(QStringLiteral("  ") + text + QStringLiteral("  "));
+    _update_loading_overlay_geometry();
+    loadingOverlay->show();
+    loadingOverlay->raise();
+    if (loadingMovie)
+        loadingMovie->start();
+    // Paint it now: callers may block the GUI thread next. Clicks and keys wait for the
+    // normal event loop, so none of them can start a second operation inside the running one.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void MainWindow::hide_loading_overlay() {
+    if (!loadingOverlay)
+        return;
+    if (loadingMovie)
+        loadingMovie->stop();
+    loadingOverlay->hide();
+}
+
+void MainWindow::_update_loading_overlay_geometry() {
+    if (!loadingOverlay)
+        return;
+    // The central widget's rectangle is in our coordinates, which are the overlay's parent's.
+    if (QWidget* central = centralWidget())
+        loadingOverlay->setGeometry(central->geometry());
+}
+
+void MainWindow::_show_video_loading_overlay(bool visible) {
+    if (!video_loading_overlay)
+        return;
+    _update_video_loading_geometry();
+    if (visible) {
+        if (video_loading_movie)
+            video_loading_movie->start();
+        video_loading_overlay->show();
+        video_loading_overlay->raise();
+    } else {
+        if (video_loading_movie)
+            video_loading_movie->stop();
+        video_loading_overlay->hide();
+    }
+}
+
+void MainWindow::_update_video_loading_geometry() {
+    if (video_loading_overlay && video_container)
+        video_loading_overlay->setGeometry(video_container->rect());
+}
+
+// ---- Idle placeholder ----
+
+bool MainWindow::_should_show_placeholder() {
+    if (multiview_active)
+        return false;
+    PlayerHandle* player = videoWidget ? videoWidget->player.get() : nullptr;
+    const bool started = videoWidget && videoWidget->playback_started.load();
+    try {
+        std::optional<QVariant> path;
+        if (player)
+            path = player->get_property(names::PATH);
+        const bool active = (path && !path->toString().isEmpty()) || started;
+        return !active;
+    } catch (...) {
+        return !started;
+    }
+}
+
+void MainWindow::_show_video_placeholder(bool visible) {
+    if (_use_video_placeholder && videoPlaceholderVideo) {
+        if (visible) {
+            _update_placeholder_geometry();
+            videoPlaceholderVideo->show();
+            videoPlaceholderVideo->raise();
+            if (!_placeholder_start_timer) {
+                _placeholder_start_timer = new QTimer(this);
+                _placeholder_start_timer->setSingleShot(true);
+                _placeholder_start_timer->setInterval(50);
+                connect(_placeholder_start_timer, &QTimer::timeout, this,
+                        &MainWindow::_start_placeholder_video);
+            }
+            // A show within 50 ms of another moves the one start along.
+            _placeholder_start_timer->start();
+        } else {
+            // A start still armed would decode the clip in a hidden widget.
+            if (_placeholder_start_timer)
+                _placeholder_start_timer->stop();
+            videoPlaceholderVideo->stop();
+            videoPlaceholderVideo->hide();
+            debug_print(QStringLiteral("[PlaceholderVideo] Hidden"));
+        }
+    } else if (videoPlaceholder) {
+        if (visible && base_placeholder_pixmap && !base_placeholder_pixmap->isNull()) {
+            videoPlaceholder->setPixmap(*base_placeholder_pixmap);
+            _update_placeholder_geometry();
+            videoPlaceholder->raise();
+        }
+        videoPlaceholder->setVisible(visible);
+    }
+
+    if (visible && pip_active) {
+        // The video plays in the picture-in-picture window; the controls stay above the
+        // placeholder that fills the empty video area here.
+        if (floatingToolbar)
+            floatingToolbar->raise();
+        if (buffer_bar)
+            buffer_bar->raise();
+        _show_video_loading_overlay(false);
+    } else if (visible) {
+        _show_video_loading_overlay(false);
+        _toolbar_hover_active = false;
+        _buffer_hover_active = false;
+    }
+    // Hidden: the video loading overlay keeps its state, so a starting stream keeps its spinner.
+}
+
+void MainWindow::_update_placeholder_geometry() {
+    QRect target;
+    if (pip_active && video_container)
+        target = video_container->rect();
+    else if (videoWidget)
+        target = videoWidget->geometry();
+    else
+        return;
+    if (_use_video_placeholder && videoPlaceholderVideo)
+        videoPlaceholderVideo->setGeometry(target);
+    else if (videoPlaceholder)
+        videoPlaceholder->setGeometry(target);
+}
+
+void MainWindow::_start_placeholder_video() {
+    // Only the armed timer runs this; a hide stops that timer, and a hidden widget is left
+    // alone in any case, so the clip never decodes where nobody sees it.
+    if (!_use_video_placeholder || !videoPlaceholderVideo || videoPlaceholderVideo->isHidden())
+        return;
+    _update_placeholder_geometry();
+    const QRect g = videoPlaceholderVideo->geometry();
+    debug_print(QStringLiteral("[PlaceholderVideo] Starting with geometry: %1,%2 %3x%4")
+                    .arg(g.x())
+                    .arg(g.y())
+                    .arg(g.width())
+                    .arg(g.height()));
+    videoPlaceholderVideo->play();
+}
+
+bool MainWindow::_video_is_playing() {
+    if (_should_show_placeholder())
+        return false;
+    try {
+        PlayerHandle* player = videoWidget ? videoWidget->player.get() : nullptr;
+        if (!player)
+            return false;
+        const std::optional<QVariant> idle = player->get_property(names::IDLE_ACTIVE);
+        const std::optional<QVariant> paused = player->get_property(names::PAUSE);
+        return idle && !idle->toBool() && paused && !paused->toBool();
+    } catch (...) {
+        return false;
+    }
+}
+
+void MainWindow::_refresh_display_sleep() {
+    try {
+        const bool playing = _video_is_playing();
+        if (playing && !_display_sleep_assertion) {
+            _display_sleep_assertion =
+                _prevent_display_sleep ? _prevent_display_sleep() : darwin::prevent_display_sleep();
+        } else if (!playing && _display_sleep_assertion) {
+            // Cleared first: a failed release is not retried.
+            const std::uint32_t held = *std::exchange(_display_sleep_assertion, std::nullopt);
+            if (_allow_display_sleep)
+                _allow_display_sleep(held);
+            else
+                darwin::allow_display_sleep(held);
+        }
+    } catch (const std::exception& e) {
+        debug_print(QStringLiteral("[power] display sleep assertion: ") +
+                    QString::fromUtf8(e.what()));
+    } catch (...) {
+        debug_print(QStringLiteral("[power] display sleep assertion: unknown error"));
+    }
+}

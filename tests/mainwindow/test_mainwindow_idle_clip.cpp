@@ -1,0 +1,218 @@
+// The idle clip in the main window under the X server with real libmpv: it plays while nothing
+// else does, stops when a channel starts, and a hidden placeholder never starts its armed clip.
+// And real clicks from the X server wait while the loading overlay lets Qt process events.
+#include "app/app_paths.h"
+#include "mainwindow/mainwindow.h"
+#include "support/fake_prompter.h"
+#include "support/wait_until.h"
+#include "video/mpv_widget.h"
+#include "video/placeholder_video_widget.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString TEST_SOURCE = QStringLiteral("av://lavfi:testsrc2=size=640x360:rate=25");
+
+void spin(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QTest::qWait(10);
+}
+
+// The share of pixels that are not black on screen over `widget`.
+double lit_share(QWidget* widget) {
+    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+    const QImage shot =
+        QGuiApplication::primaryScreen()
+            ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
+            .toImage();
+    int lit = 0, samples = 0;
+    for (int y = 0; y < shot.height(); y += 4)
+        for (int x = 0; x < shot.width(); x += 4, ++samples)
+            lit += qGray(shot.pixel(x, y)) > 30 ? 1 : 0;
+    return samples ? double(lit) / samples : 0.0;
+}
+
+QString clip_path(PlaceholderVideoWidget* clip) {
+    if (!clip->player)
+        return QString();
+    try {
+        return clip->player->get_property(QStringLiteral("path")).value_or(QVariant()).toString();
+    } catch (...) {
+        return QString();
+    }
+}
+
+class IdleClip : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs the X server";
+        QDir(get_config_dir()).removeRecursively();
+        installed = std::make_unique<FakePrompter::Installed>(fake);
+    }
+    std::unique_ptr<MainWindow> make_window() {
+        auto w = std::make_unique<MainWindow>();
+        w->setWindowTitle(QStringLiteral("idle clip test"));
+        w->setGeometry(600, 320, 1280, 720);
+        return w;
+    }
+    void show(MainWindow* w) {
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+    }
+    FakePrompter fake;
+    std::unique_ptr<FakePrompter::Installed> installed;
+};
+
+TEST_F(IdleClip, PlaysWhileNothingElseDoesAndStopsWhenAChannelStarts) {
+    auto w = make_window();
+    show(w.get());
+    PlaceholderVideoWidget* clip = w->videoPlaceholderVideo;
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(w->_should_show_placeholder());
+    ASSERT_TRUE(wait_until([&] { return clip->is_playing(); }, 8000)) << "the idle clip never ran";
+    EXPECT_EQ(clip_path(clip), w->base_placeholder_video_path);
+    // Fitted over the player widget once the window is laid out (the start fits it again).
+    EXPECT_EQ(clip->geometry(), w->videoWidget->geometry());
+    bool seen = false;
+    for (int attempt = 0; attempt < 5 && !seen; ++attempt) {
+        w->raise();
+        spin(300);
+        seen = lit_share(clip) > 0.5;
+    }
+    EXPECT_TRUE(seen) << "the idle clip is not on screen";
+
+    // A channel starts: the placeholder goes (as playback control does first), then the
+    // stream plays in the main player and the clip's player decodes nothing.
+    w->_show_video_placeholder(false);
+    QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
+    w->videoWidget->play(TEST_SOURCE);
+    EXPECT_TRUE(clip->isHidden());
+    EXPECT_TRUE(wait_until([&] { return !clip->is_playing(); }, 5000));
+    ASSERT_TRUE(started.wait(8000)) << "the test pattern did not start";
+    EXPECT_FALSE(w->_should_show_placeholder());
+    spin(300);
+    EXPECT_FALSE(clip->is_playing());
+    EXPECT_TRUE(clip_path(clip).isEmpty());
+
+    // Stopped: the placeholder is due again and its clip plays again from the start.
+    w->videoWidget->player->command({QStringLiteral("stop")});
+    w->videoWidget->playback_started = false;
+    ASSERT_TRUE(wait_until([&] { return w->_should_show_placeholder(); }, 5000));
+    w->_show_video_placeholder(true);
+    EXPECT_TRUE(wait_until([&] { return clip->is_playing(); }, 8000));
+    EXPECT_FALSE(clip->isHidden());
+    w->close();
+}
+
+TEST_F(IdleClip, AHiddenPlaceholderNeverStartsItsArmedClip) {
+    // Hidden right after construction, before its armed start: no player is even made.
+    auto w = make_window();
+    PlaceholderVideoWidget* clip = w->videoPlaceholderVideo;
+    w->_show_video_placeholder(false);
+    show(w.get());
+    spin(300);
+    EXPECT_FALSE(clip->_player_created);
+    EXPECT_EQ(clip->player, nullptr);
+
+    // With its player made and the clip stopped: a show and a hide within the 50 ms leave
+    // the player idle.
+    w->_show_video_placeholder(true);
+    ASSERT_TRUE(wait_until([&] { return clip->is_playing(); }, 8000));
+    w->_show_video_placeholder(false);
+    ASSERT_TRUE(wait_until([&] { return !clip->is_playing(); }, 5000));
+    for (int i = 0; i < 3; ++i) {
+        w->_show_video_placeholder(true);
+        w->_show_video_placeholder(false);
+    }
+    spin(400);
+    EXPECT_FALSE(clip->is_playing());
+    EXPECT_TRUE(clip_path(clip).isEmpty());
+    w->close();
+}
+
+// Counts the presses that reach a widget.
+class PressCounter : public QObject {
+public:
+    int presses = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
+            ++presses;
+        return false;
+    }
+};
+
+// Clicks at a screen point through the X server (the XTEST extension), without running our
+// event loop; then waits until our connection has surely read the events.
+bool x_click(const QPoint& global) {
+    const int rc = QProcess::execute(QStringLiteral("xdotool"),
+                                     {QStringLiteral("mousemove"), QString::number(global.x()),
+                                      QString::number(global.y()), QStringLiteral("click"),
+                                      QStringLiteral("1")});
+    QThread::msleep(200);
+    return rc == 0;
+}
+
+TEST_F(IdleClip, ClicksWaitWhileTheLoadingOverlayLetsEventsThrough) {
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    auto w = make_window();
+    show(w.get());
+    w->_show_video_placeholder(false); // no second player needed here
+    PressCounter counter;
+    QWidget* viewport = w->sidebar->viewport();
+    viewport->installEventFilter(&counter);
+    const QPoint target = viewport->mapToGlobal(viewport->rect().center());
+
+    // Windows of tests beside this one may cover ours for a moment: try a few times until a
+    // click is seen to reach the sidebar at all.
+    bool reached = false;
+    for (int attempt = 0; attempt < 5 && !reached; ++attempt) {
+        SCOPED_TRACE(attempt);
+        w->raise();
+        w->activateWindow();
+        spin(200);
+        counter.presses = 0;
+
+        // Without the overlay's guard, processing events hands the waiting click over at once.
+        ASSERT_TRUE(x_click(target));
+        QCoreApplication::processEvents();
+        const bool plain_delivers = counter.presses > 0;
+        if (!wait_until([&] { return counter.presses > 0; }, 1000))
+            continue; // covered: no click arrived
+        if (!plain_delivers)
+            continue; // read too late to tell; try again
+        spin(300);    // the release and any double-click timing pass
+        counter.presses = 0;
+
+        ASSERT_TRUE(x_click(target));
+        w->show_loading_overlay(QStringLiteral("Loading playlist..."));
+        EXPECT_EQ(counter.presses, 0)
+            << "a click reached the sidebar while the overlay processed events";
+        // Afterwards it arrives, through the overlay, which takes no mouse input.
+        reached = wait_until([&] { return counter.presses > 0; }, 2000);
+        w->hide_loading_overlay();
+        spin(300);
+    }
+    EXPECT_TRUE(reached) << "no click reached the sidebar";
+    viewport->removeEventFilter(&counter);
+    w->close();
+}
+
+} // namespace
