@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -498,6 +499,17 @@ TEST_F(PlaybackWindow, RecordingMenuEntry) {
         EXPECT_EQ(a->text(), row.text);
         EXPECT_EQ(a->isEnabled(), row.enabled) << row.started << row.multiview << row.recording;
     }
+    // Opening the Recording menu brings the entry up to date.
+    w->is_recording_active = false;
+    w->multiview_active = false;
+    w->videoWidget->playback_started = true;
+    QMenu* menu = nullptr;
+    for (QObject* o : a->associatedObjects())
+        menu = menu ? menu : qobject_cast<QMenu*>(o);
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    EXPECT_TRUE(a->isEnabled());
+    EXPECT_EQ(a->text(), start);
     w->multiview_active = true;
     EXPECT_TRUE(w->_is_playback_active());
     w->multiview_active = false;
