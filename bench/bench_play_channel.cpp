@@ -57,21 +57,21 @@ struct BarePlayer {
             {QStringLiteral("osc"), QStringLiteral("no")},
             {QStringLiteral("input-default-bindings"), QStringLiteral("no")},
             {QStringLiteral("stream-lavf-o"),
-             QStringLiteral("reconnect_streamed=1,reconnect_on_network_error=1,reconnect_delay_max=5")},
+             QStringLiteral(
+                 "reconnect_streamed=1,reconnect_on_network_error=1,reconnect_delay_max=5")},
         };
         mpv = MpvPlayer::create(options);
         mpv->on_event(MPV_EVENT_PLAYBACK_RESTART, [this](const MpvEvent&) {
             int64_t zero = 0;
             restart_ns.compare_exchange_strong(zero, Clock::now().time_since_epoch().count());
         });
-        mpv->observe_property(QStringLiteral("time-pos"),
-                              [this](const QString&, const std::optional<QVariant>& v) {
-                                  if (!v || v->toDouble() <= 0 || restart_ns == 0)
-                                      return;
-                                  int64_t zero = 0;
-                                  clock_ns.compare_exchange_strong(
-                                      zero, Clock::now().time_since_epoch().count());
-                              });
+        mpv->observe_property(
+            QStringLiteral("time-pos"), [this](const QString&, const std::optional<QVariant>& v) {
+                if (!v || v->toDouble() <= 0 || restart_ns == 0)
+                    return;
+                int64_t zero = 0;
+                clock_ns.compare_exchange_strong(zero, Clock::now().time_since_epoch().count());
+            });
     }
     // Milliseconds to the first frame and to the first running clock; negative on a time-out.
     std::pair<double, double> run(const QString& url) {
@@ -93,9 +93,8 @@ struct BarePlayer {
 int main(int argc, char** argv) {
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
-                             "XDG_VIDEOS_DIR", "XDG_PICTURES_DIR", "TARNEL_RECORDINGS_DIR",
-                             "TARNEL_SCREENSHOTS_DIR"})
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_VIDEOS_DIR",
+                             "XDG_PICTURES_DIR", "TARNEL_RECORDINGS_DIR", "TARNEL_SCREENSHOTS_DIR"})
         qunsetenv(name);
     QApplication app(argc, argv);
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
@@ -106,12 +105,11 @@ int main(int argc, char** argv) {
     FakePrompter::Installed installed(fake);
 
     TestHttpServer server;
-    server.set_route(QStringLiteral("/live.ts"),
-                     {{"body_file", test_media::mpegts().toStdString()},
-                      {"never_end", true},
-                      {"chunk_size", 32768},
-                      {"chunk_delay", 0.05},
-                      {"headers", {{"Content-Type", "video/mp2t"}}}});
+    server.set_route(QStringLiteral("/live.ts"), {{"body_file", test_media::mpegts().toStdString()},
+                                                  {"never_end", true},
+                                                  {"chunk_size", 32768},
+                                                  {"chunk_delay", 0.05},
+                                                  {"headers", {{"Content-Type", "video/mp2t"}}}});
     const QString url = server.url(QStringLiteral("/live.ts"));
 
     BarePlayer bare;

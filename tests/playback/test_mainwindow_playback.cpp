@@ -104,16 +104,24 @@ TEST_F(PlaybackWindow, ANamelessChannelNeverShowsOrStoresItsCredentials) {
 }
 
 TEST_F(PlaybackWindow, XtreamRowsGiveTheLiveGuideContextAndTheEntryType) {
-    w->xtream_account = Json{{"server", "http://127.0.0.1:9"}, {"username", "u"}, {"epg_offset", 2}};
-    const Json live_meta = {{"stream_id", 101}, {"epg_channel_id", "news.de"}, {"logo", "meta.png"}};
+    w->xtream_account =
+        Json{{"server", "http://127.0.0.1:9"}, {"username", "u"}, {"epg_offset", 2}};
+    const Json live_meta = {
+        {"stream_id", 101}, {"epg_channel_id", "news.de"}, {"logo", "meta.png"}};
     const struct {
         const char* what;
         Json xt_meta;
         Json type; // null: none stored
         bool context;
     } rows[] = {
-        {"live with an id", {{"kind", "live"}, {"meta", live_meta}, {"logo", "own.png"}}, "live", true},
-        {"live without an id", {{"kind", "live"}, {"meta", {{"epg_channel_id", "x"}}}}, "live", false},
+        {"live with an id",
+         {{"kind", "live"}, {"meta", live_meta}, {"logo", "own.png"}},
+         "live",
+         true},
+        {"live without an id",
+         {{"kind", "live"}, {"meta", {{"epg_channel_id", "x"}}}},
+         "live",
+         false},
         {"vod", {{"kind", "vod"}, {"meta", live_meta}}, "vod", false},
         {"series", {{"kind", "series"}}, "series", false},
         {"empty record", Json::object(), nullptr, false},
@@ -132,12 +140,14 @@ TEST_F(PlaybackWindow, XtreamRowsGiveTheLiveGuideContextAndTheEntryType) {
             EXPECT_EQ(entry["type"], row.type);
         EXPECT_EQ(entry.contains("epg_ctx"), row.context);
     }
-    w->_play_channel(QStringLiteral("http://127.0.0.1:9/own.ts"), QStringLiteral("News"), rows[0].xt_meta);
+    w->_play_channel(QStringLiteral("http://127.0.0.1:9/own.ts"), QStringLiteral("News"),
+                     rows[0].xt_meta);
     const Json ctx = w->recent_channels[0]["epg_ctx"];
     std::vector<std::string> keys;
     for (const auto& [k, v] : ctx.items())
         keys.push_back(k);
-    EXPECT_EQ(keys, (std::vector<std::string>{"stream_id", "account", "tvg_id", "channel_name", "logo"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"stream_id", "account", "tvg_id", "channel_name", "logo"}));
     EXPECT_EQ(ctx["stream_id"], 101);
     EXPECT_EQ(ctx["account"], w->xtream_account);
     EXPECT_EQ(ctx["tvg_id"], "news.de");
@@ -145,11 +155,13 @@ TEST_F(PlaybackWindow, XtreamRowsGiveTheLiveGuideContextAndTheEntryType) {
     EXPECT_EQ(ctx["logo"], "own.png");
     Json no_own_logo = rows[0].xt_meta;
     no_own_logo.erase("logo");
-    w->_play_channel(QStringLiteral("http://127.0.0.1:9/meta.ts"), QStringLiteral("News"), no_own_logo);
+    w->_play_channel(QStringLiteral("http://127.0.0.1:9/meta.ts"), QStringLiteral("News"),
+                     no_own_logo);
     EXPECT_EQ(w->recent_channels[0]["epg_ctx"]["logo"], "meta.png");
     // Without an account there is no context, yet the type is kept.
     w->xtream_account = nullptr;
-    w->_play_channel(QStringLiteral("http://127.0.0.1:9/noacc.ts"), QStringLiteral("News"), rows[0].xt_meta);
+    w->_play_channel(QStringLiteral("http://127.0.0.1:9/noacc.ts"), QStringLiteral("News"),
+                     rows[0].xt_meta);
     EXPECT_FALSE(w->recent_channels[0].contains("epg_ctx"));
     EXPECT_EQ(w->recent_channels[0]["type"], "live");
 }
@@ -157,7 +169,8 @@ TEST_F(PlaybackWindow, XtreamRowsGiveTheLiveGuideContextAndTheEntryType) {
 TEST_F(PlaybackWindow, SidebarRowsNextAndPrevious) {
     QListWidget* list = w->sidebar;
     list->clear();
-    add_row(list, QStringLiteral("Row A"), QStringLiteral("http://127.0.0.1:9/a.ts"), QStringLiteral("A"));
+    add_row(list, QStringLiteral("Row A"), QStringLiteral("http://127.0.0.1:9/a.ts"),
+            QStringLiteral("A"));
     add_row(list, QStringLiteral("Sports"), nav_row("category"));
     add_row(list, QStringLiteral("No URL"), QString());
     add_row(list, QStringLiteral("Row D"), QStringLiteral("http://127.0.0.1:9/d.ts"));
@@ -330,7 +343,7 @@ TEST_F(PlaybackWindow, StatusLineShowsOnlyChannelError) {
     EXPECT_FALSE(w->statusLabel->isVisibleTo(w.get()));
     w->show_status(QStringLiteral("Channel offline"), true);
     EXPECT_EQ(w->statusLabel->text(), QStringLiteral("Channel error"));
-    w->statusHideTimer->start(1000); // as if time had passed
+    w->statusHideTimer->start(1000);                // as if time had passed
     w->show_status(QStringLiteral("other"), false); // left as it is
     EXPECT_TRUE(w->statusLabel->isVisibleTo(w.get()));
     EXPECT_EQ(w->statusHideTimer->interval(), 1000);
@@ -364,7 +377,8 @@ TEST_F(PlaybackWindow, ConfirmedStartSeeksToAPendingPositionOnce) {
     // Deinterlacing follows the saved setting at every start.
     bool found = false;
     for (const QStringList& c : sent(QStringLiteral("set")))
-        found = found || (c.value(1) == QLatin1String("deinterlace") && c.value(2) == QLatin1String("yes"));
+        found = found ||
+                (c.value(1) == QLatin1String("deinterlace") && c.value(2) == QLatin1String("yes"));
     EXPECT_TRUE(found);
 }
 
@@ -423,7 +437,7 @@ TEST_F(PlaybackWindow, BufferStates) {
         bool paused_for_cache, local;
         double fill;
     } rows[] = {
-        {-1.0, true, false, 0.0}, {150.0, false, false, 100.0}, {150.0, false, true, 0.0},
+        {-1.0, true, false, 0.0},  {150.0, false, false, 100.0}, {150.0, false, true, 0.0},
         {42.0, true, false, 42.0}, {-5.0, false, false, 0.0},
     };
     for (const auto& row : rows) {
@@ -519,12 +533,14 @@ TEST_F(PlaybackWindow, RecordingMenuEntry) {
 
 TEST_F(PlaybackWindow, ToleratingPropertyReads) {
     fake->properties.insert(QStringLiteral("width"), 0);
-    fake->properties.insert(QStringLiteral("video-params"), QVariantMap{{QStringLiteral("w"), 640}});
+    fake->properties.insert(QStringLiteral("video-params"),
+                            QVariantMap{{QStringLiteral("w"), 640}});
     fake->failing_reads.insert(QStringLiteral("height"));
     EXPECT_EQ(w->_mpv_prop(QStringLiteral("width"), 99), QVariant(0));
     EXPECT_EQ(w->_mpv_prop(QStringLiteral("video_params")).toMap().value(QStringLiteral("w")), 640);
     EXPECT_EQ(w->_mpv_prop(QStringLiteral("height"), 7), QVariant(7));
-    EXPECT_EQ(w->_mpv_prop(QStringLiteral("no-such"), QStringLiteral("d")), QVariant(QStringLiteral("d")));
+    EXPECT_EQ(w->_mpv_prop(QStringLiteral("no-such"), QStringLiteral("d")),
+              QVariant(QStringLiteral("d")));
     auto keep = std::move(w->videoWidget->player);
     EXPECT_EQ(w->_mpv_prop(QStringLiteral("width"), 5), QVariant(5));
     w->videoWidget->player = std::move(keep);

@@ -57,20 +57,21 @@ protected:
         server = new TestHttpServer();
         server->set_route(QStringLiteral("/good.ts"), live_route());
         server->set_route(QStringLiteral("/missing.ts"), {{"status", 404}, {"body", "not found"}});
-        server->set_route(QStringLiteral("/stalled.ts"), {{"no_response", true}, {"stall_seconds", 60}});
+        server->set_route(QStringLiteral("/stalled.ts"),
+                          {{"no_response", true}, {"stall_seconds", 60}});
         // Answers nothing for a few seconds, then closes the connection.
-        server->set_route(QStringLiteral("/stalled.m3u"), {{"no_response", true}, {"stall_seconds", 4}});
-        const QString list = QStringLiteral(
-                                 "#EXTM3U\n"
-                                 "#EXTINF:-1 group-title=\"Test\",Good Channel\n%1\n"
-                                 "#EXTINF:-1 group-title=\"Test\",Missing Channel\n%2\n"
-                                 "#EXTINF:-1 group-title=\"Test\",Stalled Channel\n%3\n")
+        server->set_route(QStringLiteral("/stalled.m3u"),
+                          {{"no_response", true}, {"stall_seconds", 4}});
+        const QString list = QStringLiteral("#EXTM3U\n"
+                                            "#EXTINF:-1 group-title=\"Test\",Good Channel\n%1\n"
+                                            "#EXTINF:-1 group-title=\"Test\",Missing Channel\n%2\n"
+                                            "#EXTINF:-1 group-title=\"Test\",Stalled Channel\n%3\n")
                                  .arg(server->url(QStringLiteral("/good.ts")),
                                       server->url(QStringLiteral("/missing.ts")),
                                       server->url(QStringLiteral("/stalled.ts")));
-        server->set_route(QStringLiteral("/list.m3u"),
-                          {{"body", list.toStdString()},
-                           {"headers", {{"Content-Type", "audio/x-mpegurl"}}}});
+        server->set_route(
+            QStringLiteral("/list.m3u"),
+            {{"body", list.toStdString()}, {"headers", {{"Content-Type", "audio/x-mpegurl"}}}});
     }
     static void TearDownTestSuite() {
         server->release_stalls();
