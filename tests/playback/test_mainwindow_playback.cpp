@@ -1,6 +1,7 @@
 // Playing channels, the offline clip and status line, the player widget's slots, stop and the
 // recording paths of the window, with a fake player.
 #include "playback_fixture.h"
+#include "video/placeholder_video_widget.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -544,4 +545,34 @@ TEST_F(PlaybackWindow, ToleratingPropertyReads) {
     auto keep = std::move(w->videoWidget->player);
     EXPECT_EQ(w->_mpv_prop(QStringLiteral("width"), 5), QVariant(5));
     w->videoWidget->player = std::move(keep);
+}
+
+TEST_F(PlaybackWindow, ClosingStopsTheTimersAndEndsTheRecordingFirst) {
+    w->_search_debounce_timer->start();
+    w->icon_queue_timer->start();
+    w->videoWidget->recording_active = true;
+    QSignalSpy stopped(w->videoWidget, &MPVWidget::recordingStopped);
+    // The fake goes with the player: its commands are kept here.
+    QList<QStringList> commands;
+    fake->refuse = [&commands](const QStringList& args) {
+        commands << args;
+        return false;
+    };
+    const int terminations = FakePlayer::terminations;
+    fake = nullptr;
+    w->close();
+    EXPECT_FALSE(w->_search_debounce_timer->isActive());
+    EXPECT_FALSE(w->icon_queue_timer->isActive());
+    EXPECT_EQ(stopped.count(), 1);
+    EXPECT_FALSE(w->videoWidget->recording_active);
+    // The recorder was told to stop before the player was ended.
+    const qsizetype record_stop = commands.indexOf(
+        QStringList{QStringLiteral("set"), QStringLiteral("stream-record"), QString()});
+    const qsizetype player_stop = commands.lastIndexOf(QStringList{QStringLiteral("stop")});
+    EXPECT_GE(record_stop, 0);
+    EXPECT_LT(record_stop, player_stop);
+    EXPECT_EQ(FakePlayer::terminations, terminations + 1);
+    EXPECT_FALSE(w->videoWidget->player);
+    ASSERT_NE(w->videoPlaceholderVideo, nullptr); // the idle clip ships with the program
+    EXPECT_TRUE(w->videoPlaceholderVideo->_destroyed);
 }
