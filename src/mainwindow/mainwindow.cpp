@@ -31,6 +31,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
     _create_main_player();
     _build_menu_bar();
     _build_first_view();
+    _connect_browser_navigation();
     resize(1280, 720);
     _init_epg_guide();
 }
@@ -64,6 +65,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         debug_print(QStringLiteral("[Config] Final save failed: ") + QString::fromUtf8(e.what()));
     }
     QMainWindow::closeEvent(event);
+    if (event->isAccepted() && _search_debounce_timer)
+        _search_debounce_timer->stop();
     // End the player while its window is still mapped: the software GL driver can crash when
     // the video output is still drawing as the window is hidden.
     if (event->isAccepted() && videoWidget)

@@ -6,6 +6,8 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/titles.cpp
     ${CMAKE_CURRENT_LIST_DIR}/channel_model.h
     ${CMAKE_CURRENT_LIST_DIR}/channel_model.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/browser_nav.h
+    ${CMAKE_CURRENT_LIST_DIR}/browser_nav.cpp
 )
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow.h
@@ -16,4 +18,7 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_pages.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_menus.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_browser.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_load.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_search.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_nav.cpp
 )
