@@ -368,7 +368,8 @@ PlaylistSearchHits search_playlist(const QString& text, const QStringList& categ
         if (category_open && ch.category != *current_category)
             continue;
         bool match = !ch.name.isEmpty() && py_lower(ch.name).contains(text);
-        if (!match && id_query && !ch.url.isEmpty())
+        // The stream id is a piece of the URL: a URL without the text cannot match by id.
+        if (!match && id_query && !ch.url.isEmpty() && ch.url.contains(text))
             match = stream_id_from_url(ch.url) == text;
         if (!match)
             continue;
