@@ -47,8 +47,8 @@ int main(int argc, char** argv) {
     QList<Channel> list;
     list.reserve(100000);
     for (int i = 0; i < 100000; ++i) {
-        const QString cat = i < 20000 ? QStringLiteral("Big")
-                                      : QStringLiteral("Group %1").arg(i % 400);
+        const QString cat =
+            i < 20000 ? QStringLiteral("Big") : QStringLiteral("Group %1").arg(i % 400);
         list.append(Channel(QStringLiteral("Channel %1").arg(i),
                             QStringLiteral("http://127.0.0.1/live/%1.ts").arg(i), cat));
     }
@@ -79,9 +79,10 @@ int main(int argc, char** argv) {
     });
     tick.start();
 
-    const QStringList texts = {QStringLiteral("channel 1"), QStringLiteral("a"),
-                               QStringLiteral("99999"), QStringLiteral("127"), QStringLiteral("group 7"),
-                               QStringLiteral("zzz"), QStringLiteral("channel 4242")};
+    const QStringList texts = {QStringLiteral("channel 1"),   QStringLiteral("a"),
+                               QStringLiteral("99999"),       QStringLiteral("127"),
+                               QStringLiteral("group 7"),     QStringLiteral("zzz"),
+                               QStringLiteral("channel 4242")};
     std::vector<Figures> results;
     qsizetype next = 0;
     Figures current;
@@ -122,8 +123,7 @@ int main(int argc, char** argv) {
     QTimer::singleShot(400, start_next); // after the load's own debounce
     app.exec();
 
-    std::printf("load of the parsed 100,000-channel playlist into the browser: %.1f ms\n",
-                load_ms);
+    std::printf("load of the parsed 100,000-channel playlist into the browser: %.1f ms\n", load_ms);
     std::printf("search over 100,000 channels (target: first rows within 100 ms of the "
                 "debounce ending)\n");
     for (const Figures& f : results)

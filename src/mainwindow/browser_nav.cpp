@@ -110,7 +110,9 @@ void open_xtream_items(ClickDecision& d, const QVariantMap& rec, const char* id_
     d.pin_category = d.name;
 }
 
-bool is_blank(const QString& s) { return py_strip(s).isEmpty(); }
+bool is_blank(const QString& s) {
+    return py_strip(s).isEmpty();
+}
 
 } // namespace
 
@@ -199,7 +201,7 @@ ClickDecision decide_click(const ClickedRow& row, const ClickContext& ctx) {
         d.ensure_xtream_account = true;
         const QString type = key_text(d.entry, "type");
         QVariant id = d.entry.value(type == QLatin1String("series") ? QStringLiteral("series_id")
-                                                                   : QStringLiteral("stream_id"));
+                                                                    : QStringLiteral("stream_id"));
         if (variant_empty(id))
             id = d.entry.value(QStringLiteral("id"));
         if (variant_empty(id)) {
@@ -337,7 +339,9 @@ SearchRestore plan_search_restore(const std::optional<QString>& text, bool xtrea
 
 // ---- Playlist search ----
 
-QString normalise_search_text(const QString& text) { return py_lower(py_strip(text)); }
+QString normalise_search_text(const QString& text) {
+    return py_lower(py_strip(text));
+}
 
 namespace {
 bool all_digits(const QString& s) {

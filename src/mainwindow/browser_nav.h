@@ -30,11 +30,11 @@ QString id_text(const QVariant& v);
 
 // What the click reads of the clicked row (roles Qt::UserRole .. Qt::UserRole + 3).
 struct ClickedRow {
-    QVariant data;  // U: row record, stream URL or watch-later entry
-    QVariant name;  // U + 1
-    QVariant meta;  // U + 2: Xtream row meta, resume key, Channel record or hit map
-    QVariant type;  // U + 3: entry type of a recent row
-    QString text;   // the row's text
+    QVariant data; // U: row record, stream URL or watch-later entry
+    QVariant name; // U + 1
+    QVariant meta; // U + 2: Xtream row meta, resume key, Channel record or hit map
+    QVariant type; // U + 3: entry type of a recent row
+    QString text;  // the row's text
 };
 
 // What the click reads of the window.
@@ -48,17 +48,17 @@ struct ClickContext {
 
 enum class ClickAction {
     None,
-    ShowChannels,           // category
-    LoadXtreamCategories,   // kind
-    LoadXtreamItems,        // kind, id, name
+    ShowChannels,         // category
+    LoadXtreamCategories, // kind
+    LoadXtreamItems,      // kind, id, name
     ShowFavorites,
     ShowRecent,
     ShowWatchLater,
     WarnAndRemoveWatchLater, // remove_key: the entry has no id
-    ShowMovieDetail,        // id, name, meta
-    ShowSeriesDetail,       // id, name, meta
-    PlayChannel,            // url, name, and xt_meta when pass_xt_meta
-    PlaySingleSource,       // url, name, record_name, resume_key
+    ShowMovieDetail,         // id, name, meta
+    ShowSeriesDetail,        // id, name, meta
+    PlayChannel,             // url, name, and xt_meta when pass_xt_meta
+    PlaySingleSource,        // url, name, record_name, resume_key
 };
 
 // One click's plan, carried out in this order: remember the search text, clear the search box,
@@ -129,10 +129,10 @@ BackPlan plan_back(const BackContext& ctx);
 
 // What Back does with a remembered search text.
 enum class SearchRestore {
-    None,                    // nothing restored: Back goes on
-    XtreamCachedCategories,  // show the cached categories of the kind, then the text
-    XtreamLoadCategories,    // fetch the kind's categories, then the text
-    PlaylistCategoryList,    // leave the category, then the text
+    None,                   // nothing restored: Back goes on
+    XtreamCachedCategories, // show the cached categories of the kind, then the text
+    XtreamLoadCategories,   // fetch the kind's categories, then the text
+    PlaylistCategoryList,   // leave the category, then the text
 };
 
 SearchRestore plan_search_restore(const std::optional<QString>& text, bool xtream_mode,
@@ -148,9 +148,9 @@ inline constexpr int SEARCH_ID_MIN_DIGITS = 3;
 QString normalise_search_text(const QString& text);
 
 struct PlaylistSearchHits {
-    QStringList categories;      // category rows, in first-appearance order
+    QStringList categories;       // category rows, in first-appearance order
     std::vector<size_t> channels; // positions in the channel list of the rows to build
-    size_t match_count = 0;      // every channel match, also beyond the limit
+    size_t match_count = 0;       // every channel match, also beyond the limit
     bool note() const { return match_count > SEARCH_RESULT_LIMIT; }
 };
 

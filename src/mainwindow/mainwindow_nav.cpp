@@ -32,8 +32,7 @@ void discard_entries(QMenu* menu) {
 } // namespace
 
 void MainWindow::_connect_browser_navigation() {
-    connect(_search_debounce_timer, &QTimer::timeout, this,
-            &MainWindow::_execute_debounced_search);
+    connect(_search_debounce_timer, &QTimer::timeout, this, &MainWindow::_execute_debounced_search);
     connect(_search_chunk_timer, &QTimer::timeout, this, [this] {
         try {
             _render_next_search_chunk();
@@ -51,8 +50,7 @@ void MainWindow::_connect_browser_navigation() {
     if (sortMenu)
         connect(sortMenu, &QMenu::aboutToShow, this, &MainWindow::_build_sort_menu);
     if (searchScopeMenu)
-        connect(searchScopeMenu, &QMenu::aboutToShow, this,
-                &MainWindow::_build_search_scope_menu);
+        connect(searchScopeMenu, &QMenu::aboutToShow, this, &MainWindow::_build_search_scope_menu);
 }
 
 // ---- Sidebar click ----
@@ -92,9 +90,8 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem* item) {
             show_channels_for(d.category);
             break;
         case A::PlayChannel:
-            _play_sidebar_channel(d.url, d.name,
-                                  d.pass_xt_meta ? std::optional<QVariant>(d.xt_meta)
-                                                 : std::nullopt);
+            _play_sidebar_channel(
+                d.url, d.name, d.pass_xt_meta ? std::optional<QVariant>(d.xt_meta) : std::nullopt);
             break;
         case A::PlaySingleSource:
             _play_sidebar_single_source(d.url, d.name, d.record_name, d.resume_key);
@@ -209,8 +206,8 @@ void MainWindow::_build_sort_menu() {
     discard_entries(sortMenu);
     const bool for_categories = browser::sort_menu_for_categories(
         xtream_mode, xtream_level, showing_categories, current_category.has_value());
-    const nlohmann::ordered_json& current = for_categories ? category_sort_order
-                                                           : channel_sort_order;
+    const nlohmann::ordered_json& current =
+        for_categories ? category_sort_order : channel_sort_order;
     QAction* header =
         sortMenu->addAction(for_categories ? tr("Sort Categories") : tr("Sort Channels"));
     header->setEnabled(false);

@@ -64,8 +64,7 @@ void MainWindow::show_search_results(const QString& raw) {
     _clear_sidebar();
     if (text.isEmpty()) {
         showing_categories = true;
-        switch (browser::cleared_search_view(current_category.has_value(),
-                                             only_default_category)) {
+        switch (browser::cleared_search_view(current_category.has_value(), only_default_category)) {
         case browser::ClearedSearchView::ChannelsOfCategory:
             show_channels_for(*current_category);
             break;
@@ -92,7 +91,8 @@ void MainWindow::show_search_results(const QString& raw) {
         r.item = std::make_unique<QListWidgetItem>(QStringLiteral("📁 ") + name);
         r.item->setData(browser::SidebarItemRoles::RowData,
                         browser::SidebarRowData::category(name));
-        _apply_item_tooltip(r.item.get(), QString(category_tip).replace(QStringLiteral("{name}"), name));
+        _apply_item_tooltip(r.item.get(),
+                            QString(category_tip).replace(QStringLiteral("{name}"), name));
         r.is_category = true;
         rows.push_back(std::move(r));
     }

@@ -12,7 +12,9 @@ namespace {
 using namespace browser;
 using A = ClickAction;
 
-QString S(const char* s) { return QString::fromUtf8(s); }
+QString S(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 QVariantMap M(std::initializer_list<std::pair<const char*, QVariant>> kv) {
     QVariantMap m;
@@ -28,8 +30,12 @@ ClickContext category_list(const char* search = "") {
 ClickContext channel_list(const char* search = "") {
     return {S(search), false, false, false, false};
 }
-ClickContext recent_list() { return {QString(), false, false, true, false}; }
-ClickContext watch_later_list() { return {QString(), false, true, false, false}; }
+ClickContext recent_list() {
+    return {QString(), false, false, true, false};
+}
+ClickContext watch_later_list() {
+    return {QString(), false, true, false, false};
+}
 ClickContext xtream_items(const char* search = "") {
     return {S(search), false, false, false, true};
 }
@@ -51,7 +57,10 @@ TEST(ClickDispatch, EveryRowKindInEveryView) {
     const QVariant xcat = SidebarRowData::xtream_cat(S("vod"), S("7"), S("Films"));
     const std::vector<ClickCase> cases = {
         {"category row, blank search: nothing remembered, no scroll stored",
-         {cat_news, {}, {}, {}, S("News")}, category_list(), "2", A::ShowChannels,
+         {cat_news, {}, {}, {}, S("News")},
+         category_list(),
+         "2",
+         A::ShowChannels,
          [](const ClickDecision& d) {
              EXPECT_EQ(d.category, S("News"));
              EXPECT_TRUE(d.remember_search);
@@ -62,23 +71,34 @@ TEST(ClickDispatch, EveryRowKindInEveryView) {
              EXPECT_EQ(d.debug_line, S("Category selected from search: News"));
          }},
         {"category hit of a search keeps the text with its blanks",
-         {cat_news, {}, {}, {}, S("📁 News")}, channel_list("  bbc "), "2", A::ShowChannels,
+         {cat_news, {}, {}, {}, S("📁 News")},
+         channel_list("  bbc "),
+         "2",
+         A::ShowChannels,
          [](const ClickDecision& d) { EXPECT_EQ(d.search_before, S("  bbc ")); }},
         {"category hit while the box holds blanks only remembers nothing",
-         {cat_news, {}, {}, {}, S("📁 News")}, channel_list("   "), "2", A::ShowChannels,
+         {cat_news, {}, {}, {}, S("📁 News")},
+         channel_list("   "),
+         "2",
+         A::ShowChannels,
          [](const ClickDecision& d) {
              EXPECT_TRUE(d.remember_search);
              EXPECT_FALSE(d.search_before.has_value());
          }},
         {"category record without a value does nothing, box untouched",
-         {SidebarRowData::category(QString()), {}, {}, {}, S("x")}, category_list("abc"), "2",
+         {SidebarRowData::category(QString()), {}, {}, {}, S("x")},
+         category_list("abc"),
+         "2",
          A::None,
          [](const ClickDecision& d) {
              EXPECT_FALSE(d.clear_search);
              EXPECT_FALSE(d.remember_search);
          }},
         {"Xtream category hit of a search",
-         {xcat, {}, {}, {}, S("Films")}, xtream_categories("fil"), "3", A::LoadXtreamItems,
+         {xcat, {}, {}, {}, S("Films")},
+         xtream_categories("fil"),
+         "3",
+         A::LoadXtreamItems,
          [](const ClickDecision& d) {
              EXPECT_EQ(d.kind, S("vod"));
              EXPECT_EQ(d.id, S("7"));
@@ -88,14 +108,21 @@ TEST(ClickDispatch, EveryRowKindInEveryView) {
              EXPECT_TRUE(d.store_scroll.isEmpty());
              EXPECT_EQ(d.pin_category, S("Films"));
          }},
-        {"Xtream kind row of the root", {SidebarRowData::xtream_root(S("series")), {}, {}, {},
-                                         S("SERIES")},
-         xtream_categories(), "4.1", A::LoadXtreamCategories,
+        {"Xtream kind row of the root",
+         {SidebarRowData::xtream_root(S("series")), {}, {}, {}, S("SERIES")},
+         xtream_categories(),
+         "4.1",
+         A::LoadXtreamCategories,
          [](const ClickDecision& d) { EXPECT_EQ(d.kind, S("series")); }},
         {"starred Xtream category on the root: no scroll stored",
-         {SidebarRowData::xtream_fav_category(S("live"), S("12"), S("Sport")), {}, {}, {},
+         {SidebarRowData::xtream_fav_category(S("live"), S("12"), S("Sport")),
+          {},
+          {},
+          {},
           S("⭐ Sport")},
-         xtream_categories(), "4.2", A::LoadXtreamItems,
+         xtream_categories(),
+         "4.2",
+         A::LoadXtreamItems,
          [](const ClickDecision& d) {
              EXPECT_EQ(d.id, S("12"));
              EXPECT_EQ(d.name, S("Sport"));
@@ -103,25 +130,46 @@ TEST(ClickDispatch, EveryRowKindInEveryView) {
              EXPECT_TRUE(d.store_scroll.isEmpty());
          }},
         {"Xtream category in its list, blank search: scroll stored, search untouched",
-         {xcat, {}, {}, {}, S("Films")}, xtream_categories(" "), "4.3", A::LoadXtreamItems,
+         {xcat, {}, {}, {}, S("Films")},
+         xtream_categories(" "),
+         "4.3",
+         A::LoadXtreamItems,
          [](const ClickDecision& d) {
              EXPECT_EQ(d.store_scroll, S("xtream"));
              EXPECT_FALSE(d.remember_search);
              EXPECT_FALSE(d.clear_search);
          }},
-        {"pseudo favourites", {SidebarRowData::pseudo(S("favorites")), {}, {}, {}, S("x")},
-         category_list(), "4.4", A::ShowFavorites,
+        {"pseudo favourites",
+         {SidebarRowData::pseudo(S("favorites")), {}, {}, {}, S("x")},
+         category_list(),
+         "4.4",
+         A::ShowFavorites,
          [](const ClickDecision& d) {
              EXPECT_EQ(d.debug_line, S("Pseudo-category selected: Favorite Streams"));
          }},
-        {"pseudo recent", {SidebarRowData::pseudo(S("recent")), {}, {}, {}, S("x")},
-         category_list(), "4.4", A::ShowRecent, nullptr},
-        {"pseudo watch later", {SidebarRowData::pseudo(S("watchlater")), {}, {}, {}, S("x")},
-         category_list(), "4.4", A::ShowWatchLater, nullptr},
-        {"pseudo with another value", {SidebarRowData::pseudo(S("other")), {}, {}, {}, S("x")},
-         category_list(), "4.4", A::None, nullptr},
+        {"pseudo recent",
+         {SidebarRowData::pseudo(S("recent")), {}, {}, {}, S("x")},
+         category_list(),
+         "4.4",
+         A::ShowRecent,
+         nullptr},
+        {"pseudo watch later",
+         {SidebarRowData::pseudo(S("watchlater")), {}, {}, {}, S("x")},
+         category_list(),
+         "4.4",
+         A::ShowWatchLater,
+         nullptr},
+        {"pseudo with another value",
+         {SidebarRowData::pseudo(S("other")), {}, {}, {}, S("x")},
+         category_list(),
+         "4.4",
+         A::None,
+         nullptr},
         {"category-list row without a record: marks removed",
-         {{}, {}, {}, {}, S("⭐ 🔒 Sports ")}, category_list(), "4.5", A::ShowChannels,
+         {{}, {}, {}, {}, S("⭐ 🔒 Sports ")},
+         category_list(),
+         "4.5",
+         A::ShowChannels,
          [](const ClickDecision& d) {
              EXPECT_EQ(d.category, S("Sports"));
              EXPECT_EQ(d.pin_category, S("Sports"));
@@ -129,10 +177,19 @@ TEST(ClickDispatch, EveryRowKindInEveryView) {
              EXPECT_EQ(d.debug_line, S("Category selected: Sports"));
          }},
         {"watch-later series without series_id uses its id",
-         {M({{"type", S("series")}, {"series_id", S("")}, {"id", 42}, {"name", S("Show")},
-             {"key", S("k1")}, {"meta", M({{"a", 1}})}}),
-          {}, {}, {}, S("Show (Series)")},
-         watch_later_list(), "5", A::ShowSeriesDetail,
+         {M({{"type", S("series")},
+             {"series_id", S("")},
+             {"id", 42},
+             {"name", S("Show")},
+             {"key", S("k1")},
+             {"meta", M({{"a", 1}})}}),
+          {},
+          {},
+          {},
+          S("Show (Series)")},
+         watch_later_list(),
+         "5",
+         A::ShowSeriesDetail,
          [](const ClickDecision& d) {
              EXPECT_TRUE(d.ensure_xtream_account);
              EXPECT_EQ(d.id, S("42"));
@@ -141,68 +198,104 @@ TEST(ClickDispatch, EveryRowKindInEveryView) {
          }},
         {"watch-later film without any id: warning and removal by key",
          {M({{"type", S("movie")}, {"key", S("k2")}, {"name", S("Film")}}), {}, {}, {}, S("F")},
-         watch_later_list(), "5", A::WarnAndRemoveWatchLater,
+         watch_later_list(),
+         "5",
+         A::WarnAndRemoveWatchLater,
          [](const ClickDecision& d) { EXPECT_EQ(d.remove_key, S("k2")); }},
         {"watch-later film opens its page",
-         {M({{"type", S("movie")}, {"stream_id", 9}}), {}, {}, {}, S("F")}, watch_later_list(),
-         "5", A::ShowMovieDetail,
+         {M({{"type", S("movie")}, {"stream_id", 9}}), {}, {}, {}, S("F")},
+         watch_later_list(),
+         "5",
+         A::ShowMovieDetail,
          [](const ClickDecision& d) {
              EXPECT_EQ(d.id, S("9"));
              EXPECT_TRUE(d.meta.isEmpty());
          }},
         {"watch-later episode with an id: only the account check",
          {M({{"type", S("episode")}, {"stream_id", 5}}), {}, {}, {}, S("E")},
-         watch_later_list(), "5", A::None,
+         watch_later_list(),
+         "5",
+         A::None,
          [](const ClickDecision& d) { EXPECT_TRUE(d.ensure_xtream_account); }},
-        {"watch-later row without an entry", {S("http://x"), {}, {}, {}, S("E")},
-         watch_later_list(), "5", A::None,
+        {"watch-later row without an entry",
+         {S("http://x"), {}, {}, {}, S("E")},
+         watch_later_list(),
+         "5",
+         A::None,
          [](const ClickDecision& d) { EXPECT_FALSE(d.ensure_xtream_account); }},
         {"Xtream live row: two arguments only",
-         {S("http://x/live/1.ts"), S("One"), M({{"kind", S("live")}, {"meta", M({})}}), {},
+         {S("http://x/live/1.ts"),
+          S("One"),
+          M({{"kind", S("live")}, {"meta", M({})}}),
+          {},
           S("One")},
-         xtream_items(), "6.3", A::PlayChannel,
+         xtream_items(),
+         "6.3",
+         A::PlayChannel,
          [](const ClickDecision& d) {
              EXPECT_EQ(d.url, S("http://x/live/1.ts"));
              EXPECT_EQ(d.name, S("One"));
              EXPECT_TRUE(d.set_channel_index);
              EXPECT_FALSE(d.pass_xt_meta);
          }},
-        {"Xtream live row without URL", {{}, S("One"), M({{"kind", S("live")}}), {}, S("One")},
-         xtream_items(), "6.3", A::None,
+        {"Xtream live row without URL",
+         {{}, S("One"), M({{"kind", S("live")}}), {}, S("One")},
+         xtream_items(),
+         "6.3",
+         A::None,
          [](const ClickDecision& d) { EXPECT_FALSE(d.set_channel_index); }},
         {"Xtream film row: the vod_id when stream_id is missing",
-         {S("u"), {}, M({{"kind", S("vod")}, {"meta", M({{"vod_id", 77}, {"id", 3}})}}), {},
+         {S("u"),
+          {},
+          M({{"kind", S("vod")}, {"meta", M({{"vod_id", 77}, {"id", 3}})}}),
+          {},
           S("Film")},
-         xtream_items(), "6.4", A::ShowMovieDetail,
+         xtream_items(),
+         "6.4",
+         A::ShowMovieDetail,
          [](const ClickDecision& d) {
              EXPECT_EQ(d.id, S("77"));
              EXPECT_EQ(d.name, S("Film")); // the row text without a name role
          }},
         {"Xtream film row without metadata does nothing",
-         {S("u"), S("Film"), M({{"kind", S("vod")}}), {}, S("Film")}, xtream_items(), "6.4",
-         A::None, nullptr},
+         {S("u"), S("Film"), M({{"kind", S("vod")}}), {}, S("Film")},
+         xtream_items(),
+         "6.4",
+         A::None,
+         nullptr},
         {"Xtream series row",
-         {S("u"), S("Show"),
-          M({{"kind", S("series")}, {"meta", M({{"series_id", S("s5")}, {"id", 1}})}}), {},
+         {S("u"),
+          S("Show"),
+          M({{"kind", S("series")}, {"meta", M({{"series_id", S("s5")}, {"id", 1}})}}),
+          {},
           S("Show")},
-         xtream_items("sh"), "6.5", A::ShowSeriesDetail,
+         xtream_items("sh"),
+         "6.5",
+         A::ShowSeriesDetail,
          [](const ClickDecision& d) { EXPECT_EQ(d.id, S("s5")); }},
         {"Xtream row of another kind plays with its record",
-         {S("http://x/a"), S("A"), M({{"kind", S("radio")}}), {}, S("A")}, xtream_items(),
-         "7.4", A::PlayChannel,
+         {S("http://x/a"), S("A"), M({{"kind", S("radio")}}), {}, S("A")},
+         xtream_items(),
+         "7.4",
+         A::PlayChannel,
          [](const ClickDecision& d) {
              EXPECT_TRUE(d.pass_xt_meta);
              EXPECT_EQ(variant_map(d.xt_meta).value(S("kind")).toString(), S("radio"));
          }},
         {"Xtream category outside a category list (fallthrough guard)",
-         {xcat, {}, {}, {}, S("Films")}, xtream_items(), "7.2", A::LoadXtreamItems,
+         {xcat, {}, {}, {}, S("Films")},
+         xtream_items(),
+         "7.2",
+         A::LoadXtreamItems,
          [](const ClickDecision& d) {
              EXPECT_EQ(d.debug_line, S("Xtream category clicked (fallthrough guard): Films"));
              EXPECT_EQ(d.pin_category, S("Films"));
          }},
         {"recent live row plays without its resume key",
          {S("http://r/1"), S("Live"), S("key-1"), S("live"), S("Live (Last played)")},
-         recent_list(), "7.3", A::PlaySingleSource,
+         recent_list(),
+         "7.3",
+         A::PlaySingleSource,
          [](const ClickDecision& d) {
              EXPECT_EQ(d.url, S("http://r/1"));
              EXPECT_EQ(d.record_name, S("Live"));
@@ -210,30 +303,54 @@ TEST(ClickDispatch, EveryRowKindInEveryView) {
              EXPECT_TRUE(d.set_channel_index);
          }},
         {"recent episode row hands its resume key on",
-         {S("http://r/2"), S("Ep"), S("key-2"), S("episode"), S("Ep")}, recent_list(), "7.3",
+         {S("http://r/2"), S("Ep"), S("key-2"), S("episode"), S("Ep")},
+         recent_list(),
+         "7.3",
          A::PlaySingleSource,
          [](const ClickDecision& d) {
              ASSERT_TRUE(d.resume_key.has_value());
              EXPECT_EQ(d.resume_key->toString(), S("key-2"));
          }},
-        {"recent row without URL", {{}, S("Ep"), {}, {}, S("Ep")}, recent_list(), "7.3",
-         A::None, nullptr},
+        {"recent row without URL",
+         {{}, S("Ep"), {}, {}, S("Ep")},
+         recent_list(),
+         "7.3",
+         A::None,
+         nullptr},
         {"favourite row plays under its text",
-         {S("http://f/1"), {}, {}, {}, S("Fav (News)")}, channel_list(), "7.4", A::PlayChannel,
+         {S("http://f/1"), {}, {}, {}, S("Fav (News)")},
+         channel_list(),
+         "7.4",
+         A::PlayChannel,
          [](const ClickDecision& d) {
              EXPECT_EQ(d.name, S("Fav (News)"));
              EXPECT_TRUE(d.pass_xt_meta);
              EXPECT_FALSE(d.xt_meta.isValid());
          }},
         {"playlist channel row",
-         {S("http://c/1"), S("BBC"), QVariant(), {}, S("BBC")}, channel_list(), "7.4",
-         A::PlayChannel, [](const ClickDecision& d) { EXPECT_EQ(d.name, S("BBC")); }},
+         {S("http://c/1"), S("BBC"), QVariant(), {}, S("BBC")},
+         channel_list(),
+         "7.4",
+         A::PlayChannel,
+         [](const ClickDecision& d) { EXPECT_EQ(d.name, S("BBC")); }},
         {"channel search hit while results are listed",
          {S("http://c/2"), S("CNN"), M({{"name", S("CNN")}}), {}, S("CNN (News)")},
-         channel_list("cn"), "7.4", A::PlayChannel, nullptr},
+         channel_list("cn"),
+         "7.4",
+         A::PlayChannel,
+         nullptr},
         {"record of an unknown type outside the category list",
-         {M({{"type", S("mystery")}}), {}, {}, {}, S("?")}, channel_list(), "7.4", A::None,
+         {M({{"type", S("mystery")}}), {}, {}, {}, S("?")},
+         channel_list(),
+         "7.4",
+         A::None,
          [](const ClickDecision& d) { EXPECT_FALSE(d.set_channel_index); }},
+        {"information row of an empty list carries nothing",
+         {{}, {}, {}, {}, S("(No favorites yet)")},
+         channel_list(),
+         "7.4",
+         A::None,
+         nullptr},
     };
     for (const ClickCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -258,9 +375,8 @@ BackContext ctx_with(std::function<void(BackContext&)> f) {
 }
 
 TEST(BackNavigation, WhereBackLeadsFromEveryView) {
-    auto plan = [](bool video, bool restore, BackView v, bool clear_flags,
-                   const char* text = "", const char* category = "",
-                   bool clear_prev = false) {
+    auto plan = [](bool video, bool restore, BackView v, bool clear_flags, const char* text = "",
+                   const char* category = "", bool clear_prev = false) {
         BackPlan p;
         p.show_video_page = video;
         p.try_restore_search = restore;
@@ -287,49 +403,42 @@ TEST(BackNavigation, WhereBackLeadsFromEveryView) {
              c.xtream_categories_cached = true;
          }),
          plan(true, false, BackView::XtreamCachedCategories, false)},
-        {"Xtream item list opened from search results",
-         ctx_with([](BackContext& c) {
+        {"Xtream item list opened from search results", ctx_with([](BackContext& c) {
              c.has_search_before = true;
              c.xtream_mode = true;
              c.xtream_level = S("items");
              c.xtream_categories_cached = true;
          }),
          plan(false, true, BackView::XtreamCachedCategories, false)},
-        {"Xtream item list whose categories are not cached",
-         ctx_with([](BackContext& c) {
+        {"Xtream item list whose categories are not cached", ctx_with([](BackContext& c) {
              c.xtream_mode = true;
              c.xtream_level = S("items");
          }),
          plan(false, false, BackView::XtreamLoadCategories, false)},
-        {"Xtream category list",
-         ctx_with([](BackContext& c) {
+        {"Xtream category list", ctx_with([](BackContext& c) {
              c.xtream_mode = true;
              c.xtream_level = S("category_list");
          }),
          plan(false, false, BackView::XtreamRoot, false)},
-        {"Xtream root, and its lists",
-         ctx_with([](BackContext& c) {
+        {"Xtream root, and its lists", ctx_with([](BackContext& c) {
              c.xtream_mode = true;
              c.showing_favorites = true;
              c.has_previous_view = true;
          }),
          plan(false, false, BackView::XtreamRoot, false)},
-        {"favourites opened from category News with bbc in the box",
-         ctx_with([](BackContext& c) {
+        {"favourites opened from category News with bbc in the box", ctx_with([](BackContext& c) {
              c.showing_favorites = true;
              c.has_previous_view = true;
              c.previous_category = S("News");
              c.previous_search_text = S("bbc");
          }),
          plan(false, false, BackView::ChannelsOf, true, "bbc", "News", true)},
-        {"recent list opened from the category list",
-         ctx_with([](BackContext& c) {
+        {"recent list opened from the category list", ctx_with([](BackContext& c) {
              c.showing_recent = true;
              c.has_previous_view = true;
          }),
          plan(false, false, BackView::CategoryList, true, "", "", true)},
-        {"watch later opened from the flat list",
-         ctx_with([](BackContext& c) {
+        {"watch later opened from the flat list", ctx_with([](BackContext& c) {
              c.showing_watch_later = true;
              c.has_previous_view = true;
              c.only_default_category = true;
@@ -364,8 +473,7 @@ TEST(BackNavigation, SearchRestoreByMode) {
         SearchRestore expected;
     };
     const std::vector<Case> cases = {
-        {"nothing remembered", std::nullopt, false, "root", "", false, true,
-         SearchRestore::None},
+        {"nothing remembered", std::nullopt, false, "root", "", false, true, SearchRestore::None},
         {"an empty text", S(""), false, "root", "", false, true, SearchRestore::None},
         {"playlist with a category open", S("news"), false, "root", "", false, true,
          SearchRestore::PlaylistCategoryList},
@@ -382,9 +490,9 @@ TEST(BackNavigation, SearchRestoreByMode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        EXPECT_EQ(plan_search_restore(c.text, c.xtream, S(c.level), S(c.kind), c.cached,
-                                      c.category_open),
-                  c.expected);
+        EXPECT_EQ(
+            plan_search_restore(c.text, c.xtream, S(c.level), S(c.kind), c.cached, c.category_open),
+            c.expected);
     }
 }
 
@@ -420,19 +528,33 @@ TEST(PlaylistSearch, RowsByTextScopeAndOpenCategory) {
         QStringList channels;
     };
     const std::vector<Case> cases = {
-        {"trimmed, ignoring case", " BBC ", std::nullopt, "all", {},
-         {S("bbc one"), S("BBC News")}},
-        {"categories first, then channels in file order", "news", std::nullopt, "all",
-         {S("News")}, {S("BBC News"), S("Newsroom")}},
-        {"two digits match names only", "12", std::nullopt, "all", {}, {S("Sport 12")}},
-        {"three digits also match stream ids, exactly", "123", std::nullopt, "all", {},
-         {S("Sport 12"), QString()}},
-        {"scope categories: no channel rows", "news", std::nullopt, "categories", {S("News")},
-         {}},
-        {"scope channels: no category rows", "news", std::nullopt, "channels", {},
+        {"trimmed, ignoring case", " BBC ", std::nullopt, "all", {}, {S("bbc one"), S("BBC News")}},
+        {"categories first, then channels in file order",
+         "news",
+         std::nullopt,
+         "all",
+         {S("News")},
          {S("BBC News"), S("Newsroom")}},
-        {"a category open: its channels only, whatever the scope", "news", S("News"),
-         "categories", {}, {S("BBC News")}},
+        {"two digits match names only", "12", std::nullopt, "all", {}, {S("Sport 12")}},
+        {"three digits also match stream ids, exactly",
+         "123",
+         std::nullopt,
+         "all",
+         {},
+         {S("Sport 12"), QString()}},
+        {"scope categories: no channel rows", "news", std::nullopt, "categories", {S("News")}, {}},
+        {"scope channels: no category rows",
+         "news",
+         std::nullopt,
+         "channels",
+         {},
+         {S("BBC News"), S("Newsroom")}},
+        {"a category open: its channels only, whatever the scope",
+         "news",
+         S("News"),
+         "categories",
+         {},
+         {S("BBC News")}},
         {"no hit", "zzz", std::nullopt, "all", {}, {}},
     };
     for (const Case& c : cases) {
@@ -457,8 +579,8 @@ TEST(PlaylistSearch, ChannelRowsAreLimitedAndCountedCategoriesAreNot) {
         for (int i = 0; i < c.matches; ++i)
             chs.emplace_back(S("hit %1").arg(i), S("http://h/%1").arg(i), S("G"));
         chs.emplace_back(S("other"), S("http://h/o"), S("G"));
-        const PlaylistSearchHits h = search_playlist(S("hit"), {S("G")}, chs, std::nullopt,
-                                                     S("all"));
+        const PlaylistSearchHits h =
+            search_playlist(S("hit"), {S("G")}, chs, std::nullopt, S("all"));
         EXPECT_EQ(h.channels.size(), c.rows);
         EXPECT_EQ(h.match_count, static_cast<size_t>(c.matches));
         EXPECT_EQ(h.note(), c.note);
@@ -475,9 +597,9 @@ TEST(PlaylistSearch, ChannelRowsAreLimitedAndCountedCategoriesAreNot) {
     EXPECT_EQ(h.categories.size(), 30);
     EXPECT_EQ(h.channels.size(), 500u);
     EXPECT_TRUE(h.note());
-    EXPECT_EQ(fill_search_note(S("Showing the first {shown} of {total} matches."), 500,
-                               h.match_count),
-              S("Showing the first 500 of 600 matches."));
+    EXPECT_EQ(
+        fill_search_note(S("Showing the first {shown} of {total} matches."), 500, h.match_count),
+        S("Showing the first 500 of 600 matches."));
     EXPECT_EQ(fill_search_note(S("{shown}/{total}"), 500, 1234), S("500/1,234"));
     EXPECT_EQ(thousands(1234567), S("1,234,567"));
     EXPECT_EQ(thousands(999), S("999"));
@@ -531,9 +653,9 @@ TEST(SortMenu, WhichListTheMenuIsForAndWhatIsRedisplayed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        EXPECT_EQ(sort_menu_for_categories(c.xtream, S(c.level), c.showing_categories,
-                                           c.category_open),
-                  c.for_categories);
+        EXPECT_EQ(
+            sort_menu_for_categories(c.xtream, S(c.level), c.showing_categories, c.category_open),
+            c.for_categories);
         EXPECT_EQ(category_sort_redisplay(c.xtream, S(c.level), c.kind, c.showing_categories,
                                           c.category_open),
                   c.on_category_change);

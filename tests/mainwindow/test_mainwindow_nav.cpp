@@ -23,7 +23,9 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-QString S(const char* s) { return QString::fromUtf8(s); }
+QString S(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 QList<Channel> news_and_sport() {
     return {Channel(S("BBC One"), S("http://h/live/1.ts"), S("News")),
@@ -79,8 +81,7 @@ protected:
 
 // The category list: the three pseudo rows, then the categories.
 QStringList with_pseudo(const QStringList& categories) {
-    return QStringList{S("Favorite Streams"), S("Recent Streams"), S("Watch Later")} +
-           categories;
+    return QStringList{S("Favorite Streams"), S("Recent Streams"), S("Watch Later")} + categories;
 }
 
 TEST_F(Nav, LoadShowsCategoriesLeavesXtreamAndClearsTheListFlags) {
@@ -92,14 +93,14 @@ TEST_F(Nav, LoadShowsCategoriesLeavesXtreamAndClearsTheListFlags) {
     w->showing_detail = true;
     w->showing_favorites = true;
     w->showing_recent = true;
-    w->previous_view_state = {{"showing_categories", true}, {"current_category", "Old"},
-                              {"search_text", ""}};
+    w->previous_view_state = {
+        {"showing_categories", true}, {"current_category", "Old"}, {"search_text", ""}};
     w->_search_before_category = S("old text");
     w->searchEdit->setText(S("abc"));
     w->_epg_startup_reload_pending = true;
 
-    ASSERT_TRUE(w->_load_playlist_data(QString(), S("http://h/tv.m3u"), S("Mine"),
-                                       news_and_sport()));
+    ASSERT_TRUE(
+        w->_load_playlist_data(QString(), S("http://h/tv.m3u"), S("Mine"), news_and_sport()));
     EXPECT_EQ(rows(), with_pseudo({S("News"), S("Sport")}));
     EXPECT_EQ(w->categories, (QStringList{S("News"), S("Sport")}));
     EXPECT_EQ(w->channels_by_category.keys(), (QStringList{S("News"), QString(), S("Sport")}));
@@ -147,16 +148,16 @@ TEST_F(Nav, TextWithoutGroupsIsParsedAndShownFlat) {
     EXPECT_TRUE(w->_network_entry.is_null());
 
     // An empty list given counts as given: nothing is parsed.
-    ASSERT_TRUE(w->_load_playlist_data(text, S("/nowhere/empty.m3u"), std::nullopt,
-                                       QList<Channel>()));
+    ASSERT_TRUE(
+        w->_load_playlist_data(text, S("/nowhere/empty.m3u"), std::nullopt, QList<Channel>()));
     EXPECT_TRUE(w->channels.empty());
     EXPECT_TRUE(w->channels_by_category.empty());
     EXPECT_EQ(w->sidebar->count(), 0);
 }
 
 TEST_F(Nav, FailedLoadLeavesThePreviousPlaylistAndView) {
-    ASSERT_TRUE(w->_load_playlist_data(QString(), S("http://h/a.m3u"), std::nullopt,
-                                       news_and_sport()));
+    ASSERT_TRUE(
+        w->_load_playlist_data(QString(), S("http://h/a.m3u"), std::nullopt, news_and_sport()));
     click(S("Sport"));
     ASSERT_EQ(w->current_category, S("Sport"));
     w->xtream_mode = true; // as if the view were an Xtream one: must stay so
@@ -176,14 +177,14 @@ TEST_F(Nav, FailedLoadLeavesThePreviousPlaylistAndView) {
 }
 
 TEST_F(Nav, ClicksOpenACategoryAndHandAChannelToPlayback) {
-    ASSERT_TRUE(w->_load_playlist_data(QString(), S("http://h/a.m3u"), std::nullopt,
-                                       news_and_sport()));
+    ASSERT_TRUE(
+        w->_load_playlist_data(QString(), S("http://h/a.m3u"), std::nullopt, news_and_sport()));
     std::vector<std::tuple<QString, QString, std::optional<QVariant>>> chosen;
-    QObject::connect(w.get(), &MainWindow::sidebarChannelChosen, w.get(),
-                     [&](const QString& url, const QString& name,
-                         const std::optional<QVariant>& meta) {
-                         chosen.emplace_back(url, name, meta);
-                     });
+    QObject::connect(
+        w.get(), &MainWindow::sidebarChannelChosen, w.get(),
+        [&](const QString& url, const QString& name, const std::optional<QVariant>& meta) {
+            chosen.emplace_back(url, name, meta);
+        });
     click(S("News"));
     EXPECT_EQ(w->current_category, S("News"));
     EXPECT_FALSE(w->showing_categories);
@@ -217,8 +218,8 @@ TEST_F(Nav, ClicksOpenACategoryAndHandAChannelToPlayback) {
 }
 
 TEST_F(Nav, OneSearchPerPauseOnTheLatestText) {
-    ASSERT_TRUE(w->_load_playlist_data(QString(), S("http://h/a.m3u"), std::nullopt,
-                                       news_and_sport()));
+    ASSERT_TRUE(
+        w->_load_playlist_data(QString(), S("http://h/a.m3u"), std::nullopt, news_and_sport()));
     ASSERT_TRUE(settle());
     const int id = w->_current_search_id;
     w->searchEdit->setText(S("s"));
@@ -275,8 +276,8 @@ TEST_F(Nav, ResultsArriveInStepsAndStopWhenSupersededOrCleared) {
 }
 
 TEST_F(Nav, BackReturnsToTheSearchACategoryWasOpenedFrom) {
-    ASSERT_TRUE(w->_load_playlist_data(QString(), S("http://h/a.m3u"), std::nullopt,
-                                       news_and_sport()));
+    ASSERT_TRUE(
+        w->_load_playlist_data(QString(), S("http://h/a.m3u"), std::nullopt, news_and_sport()));
     w->searchEdit->setText(S("new"));
     ASSERT_TRUE(settle());
     const QStringList results = rows();
@@ -303,13 +304,13 @@ TEST_F(Nav, BackReturnsToTheSearchACategoryWasOpenedFrom) {
 }
 
 TEST_F(Nav, BackFromAListReturnsToTheViewItWasOpenedFrom) {
-    ASSERT_TRUE(w->_load_playlist_data(QString(), S("http://h/a.m3u"), std::nullopt,
-                                       news_and_sport()));
+    ASSERT_TRUE(
+        w->_load_playlist_data(QString(), S("http://h/a.m3u"), std::nullopt, news_and_sport()));
     ASSERT_TRUE(settle());
     w->showing_favorites = true;
     w->showing_categories = false;
-    w->previous_view_state = {{"showing_categories", false}, {"current_category", "News"},
-                              {"search_text", "bbc"}};
+    w->previous_view_state = {
+        {"showing_categories", false}, {"current_category", "News"}, {"search_text", "bbc"}};
     w->on_back_clicked();
     EXPECT_FALSE(w->showing_favorites);
     EXPECT_TRUE(w->previous_view_state.is_null());
@@ -326,8 +327,8 @@ TEST_F(Nav, BackFromAListReturnsToTheViewItWasOpenedFrom) {
 }
 
 TEST_F(Nav, SortMenuNamesItsListAndAppliesTheChosenOrder) {
-    ASSERT_TRUE(w->_load_playlist_data(QString(), S("http://h/a.m3u"), std::nullopt,
-                                       news_and_sport()));
+    ASSERT_TRUE(
+        w->_load_playlist_data(QString(), S("http://h/a.m3u"), std::nullopt, news_and_sport()));
     w->_build_sort_menu();
     QList<QAction*> acts = w->sortMenu->actions();
     ASSERT_EQ(acts.size(), 7);
@@ -354,8 +355,8 @@ TEST_F(Nav, SortMenuNamesItsListAndAppliesTheChosenOrder) {
 }
 
 TEST_F(Nav, ScopeChangeSearchesAgainOnlyWithText) {
-    ASSERT_TRUE(w->_load_playlist_data(QString(), S("http://h/a.m3u"), std::nullopt,
-                                       news_and_sport()));
+    ASSERT_TRUE(
+        w->_load_playlist_data(QString(), S("http://h/a.m3u"), std::nullopt, news_and_sport()));
     w->_build_search_scope_menu();
     ASSERT_EQ(w->searchScopeMenu->actions().size(), 3);
     EXPECT_TRUE(entry(w->searchScopeMenu, S("All"))->isChecked());
@@ -380,8 +381,8 @@ TEST_F(Nav, ScopeChangeSearchesAgainOnlyWithText) {
 }
 
 TEST_F(Nav, BackgroundRefreshReopensTheOpenCategory) {
-    ASSERT_TRUE(w->_load_playlist_data(QString(), S("http://h/a.m3u"), S("Mine"),
-                                       news_and_sport()));
+    ASSERT_TRUE(
+        w->_load_playlist_data(QString(), S("http://h/a.m3u"), S("Mine"), news_and_sport()));
     click(S("Sport"));
     QList<Channel> refreshed = news_and_sport();
     refreshed.append(Channel(S("Extra Sport"), S("http://h/live/6.ts"), S("Sport")));
