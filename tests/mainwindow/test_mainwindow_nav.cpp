@@ -4,10 +4,12 @@
 #include "mainwindow/channel_model.h"
 #include "mainwindow/mainwindow.h"
 #include "support/fake_prompter.h"
+#include "support/test_files.h"
 #include "support/wait_until.h"
 
 #include <QAction>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -134,6 +136,20 @@ TEST_F(Nav, LoadShowsCategoriesLeavesXtreamAndClearsTheListFlags) {
     EXPECT_TRUE(w->searchScopeButton->isVisible());
     // The delayed guide check runs after the load.
     EXPECT_TRUE(wait_until([&] { return !w->_epg_startup_reload_pending; }, 5000));
+}
+
+TEST_F(Nav, APlaylistFileReadByTheLoaderShowsItsCategories) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tv.m3u"));
+    write_file(path, "#EXTM3U\n#EXTINF:-1 group-title=\"Zeta\",Z1\nhttp://h/z1.ts\n"
+                     "#EXTINF:-1 group-title=\"Alpha\",A1\nhttp://h/a1.ts\n");
+    w->load_playlist_from_file(path);
+    ASSERT_TRUE(wait_until([&] { return w->_playlist_workers.empty() && !w->channels.empty(); }));
+    EXPECT_EQ(rows(), with_pseudo({S("Zeta"), S("Alpha")}));
+    EXPECT_EQ(w->current_playlist_source, path);
+    EXPECT_EQ(w->current_playlist_key, S("tv")); // the loader names a file by its stem
+    click(S("Alpha"));
+    EXPECT_EQ(rows(), (QStringList{S("A1")}));
 }
 
 TEST_F(Nav, TextWithoutGroupsIsParsedAndShownFlat) {
