@@ -265,7 +265,6 @@ void MainWindow::_on_playlist_ready(const PlaylistFetchResult& result,
                 _record_playlist_cache_meta(result.name, result.url, result.channels);
                 return;
             }
-            _last_loaded_playlist = result;
             if (!_load_playlist_data(QString(), result.url, result.name, result.channels)) {
                 Q_EMIT playlistLoadFailed(
                     WorkerError{QStringLiteral("LoadError"),
@@ -273,6 +272,7 @@ void MainWindow::_on_playlist_ready(const PlaylistFetchResult& result,
                     false);
                 return;
             }
+            _last_loaded_playlist = result;
             Q_EMIT playlistDataLoaded(result, false);
             _record_playlist_cache_meta(result.name, result.url, result.channels);
             return;

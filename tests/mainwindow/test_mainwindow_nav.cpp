@@ -9,12 +9,12 @@
 
 #include <QAction>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -394,6 +394,33 @@ TEST_F(Nav, ScopeChangeSearchesAgainOnlyWithText) {
     ASSERT_TRUE(settle());
     EXPECT_EQ(rows(), (QStringList{S("Sky Sport (Sport)")}));
     wait_until([] { return false; }, 50);
+}
+
+TEST_F(Nav, SearchBoxStateFollowsTheView) {
+    w->xtream_mode = true;
+    w->_set_search_state(false, S("Search streams..."), S("Choose a category first to search."),
+                         true);
+    EXPECT_FALSE(w->searchEdit->isEnabled());
+    EXPECT_EQ(w->searchEdit->toolTip(), S("Choose a category first to search."));
+    EXPECT_FALSE(w->searchScopeButton->isVisible());
+    w->_set_search_state(true, std::nullopt);
+    EXPECT_TRUE(w->searchEdit->isEnabled());
+    EXPECT_EQ(w->searchEdit->placeholderText(), S("Search streams...")); // kept
+    EXPECT_TRUE(w->searchEdit->toolTip().isEmpty());
+    EXPECT_EQ(w->_xtream_search_placeholder(S("vod")), S("Search movies..."));
+
+    // Clearing an empty box starts no search.
+    const int id = w->_current_search_id;
+    w->_set_search_state(true, std::nullopt, QString(), true);
+    EXPECT_EQ(w->_current_search_id, id);
+
+    // Loading a playlist brings the scope button back with the scope chosen before.
+    w->_set_search_scope(S("channels"), S("Channels"));
+    ASSERT_TRUE(
+        w->_load_playlist_data(QString(), S("http://h/a.m3u"), std::nullopt, news_and_sport()));
+    EXPECT_TRUE(w->searchScopeButton->isVisible());
+    EXPECT_EQ(w->searchScopeButton->text(), S("Channels"));
+    EXPECT_EQ(w->search_scope, S("channels"));
 }
 
 TEST_F(Nav, BackgroundRefreshReopensTheOpenCategory) {
