@@ -1,20 +1,57 @@
 #include "mainwindow/channel_model.h"
 
+#include <stdexcept>
+
 namespace browser {
+
+void CategoryIndex::clear() {
+    keys_.clear();
+    lists_.clear();
+    slot_.clear();
+}
+
+void CategoryIndex::add(const QString& category, size_t index) {
+    auto it = slot_.constFind(category);
+    if (it == slot_.constEnd()) {
+        it = slot_.insert(category, lists_.size());
+        keys_ << category;
+        lists_.emplace_back();
+    }
+    lists_[*it].push_back(index);
+}
+
+const std::vector<size_t>* CategoryIndex::find(const QString& category) const {
+    const auto it = slot_.constFind(category);
+    return it == slot_.constEnd() ? nullptr : &lists_[*it];
+}
+
+const std::vector<size_t>& CategoryIndex::at(const QString& category) const {
+    if (const auto* list = find(category))
+        return *list;
+    throw std::out_of_range("no such category");
+}
 
 ChannelGroups group_channels(const std::vector<Channel>& channels) {
     ChannelGroups g;
-    for (const Channel& ch : channels) {
-        auto it = g.channels_by_category.find(ch.category);
-        if (it == g.channels_by_category.end()) {
-            it = g.channels_by_category.emplace(ch.category, std::vector<Channel>{}).first;
-            if (!ch.category.isEmpty())
-                g.categories << ch.category;
-        }
-        it->second.push_back(ch);
-    }
+    for (size_t i = 0; i < channels.size(); ++i)
+        g.channels_by_category.add(channels[i].category, i);
+    for (const QString& key : g.channels_by_category.keys())
+        if (!key.isEmpty())
+            g.categories << key;
     g.only_default_category = g.categories.isEmpty();
     return g;
+}
+
+std::vector<Channel> channels_in(const std::vector<Channel>& channels,
+                                 const CategoryIndex& groups, const QString& category) {
+    std::vector<Channel> out;
+    if (const auto* list = groups.find(category)) {
+        out.reserve(list->size());
+        for (size_t i : *list)
+            if (i < channels.size())
+                out.push_back(channels[i]);
+    }
+    return out;
 }
 
 namespace SidebarRowData {

@@ -3,18 +3,41 @@
 
 #include "playlists/m3u_parser.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
-#include <map>
 #include <vector>
 
 namespace browser {
 
+// Channels grouped by their exact `category`, as positions in the one channel list, so the
+// groups and the list hold the same records. Keys stay in order of first appearance; "" holds
+// the ungrouped channels.
+class CategoryIndex {
+public:
+    void clear();
+    // Appends `index` to the group of `category`, creating the group at the end when new.
+    void add(const QString& category, size_t index);
+    // The positions of one group, or nullptr when the category does not exist.
+    const std::vector<size_t>* find(const QString& category) const;
+    // As find; throws std::out_of_range for a missing category.
+    const std::vector<size_t>& at(const QString& category) const;
+    bool contains(const QString& category) const { return slot_.contains(category); }
+    size_t size() const { return static_cast<size_t>(keys_.size()); }
+    bool empty() const { return keys_.isEmpty(); }
+    // Every key, "" included, in order of first appearance.
+    const QStringList& keys() const { return keys_; }
+
+private:
+    QStringList keys_;
+    std::vector<std::vector<size_t>> lists_;
+    QHash<QString, size_t> slot_;
+};
+
 // What a load derives from the channel list.
 struct ChannelGroups {
-    // Channels grouped by their exact `category`; "" holds the ungrouped ones.
-    std::map<QString, std::vector<Channel>> channels_by_category;
+    CategoryIndex channels_by_category;
     // Group names except "", in order of first appearance.
     QStringList categories;
     // No named group at all (also for an empty playlist): shown as one flat list.
@@ -22,6 +45,10 @@ struct ChannelGroups {
 };
 
 ChannelGroups group_channels(const std::vector<Channel>& channels);
+
+// The channels of one group in file order; empty for an unknown category.
+std::vector<Channel> channels_in(const std::vector<Channel>& channels,
+                                 const CategoryIndex& groups, const QString& category);
 
 // Item data roles of sidebar rows.
 namespace SidebarItemRoles {

@@ -32,6 +32,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
     _create_main_player();
     _build_menu_bar();
     _build_first_view();
+    _connect_browser_navigation();
     resize(1280, 720);
     _init_epg_guide();
     _init_playback();

@@ -11,9 +11,11 @@
 #include "guide/epg_queues.h"
 #include "app/constants.h"
 #include "playlists/m3u_parser.h"
+#include "mainwindow/channel_model.h"
 #include "mainwindow/sorting.h"
 
 #include <QFontMetrics>
+#include <QListWidgetItem>
 #include <QIcon>
 #include <QMainWindow>
 #include <QMap>
@@ -31,6 +33,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -73,6 +76,13 @@ class PiPWindow;
 class PlaceholderVideoWidget;
 class RecordingIndicator;
 class WatermarkLabel;
+
+// A finished result row waiting for the stepped renderer; it owns the item until it is added.
+struct PendingSearchRow {
+    std::unique_ptr<QListWidgetItem> item;
+    QString logo;
+    bool is_category = false;
+};
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -257,7 +267,7 @@ public:
     void _tell_to_open_file_again();
 
 Q_SIGNALS:
-    // A playlist result handed on as the open playlist; `in_place` for a background refresh.
+    // A playlist result now shown in the channel browser; `in_place` for a background refresh.
     void playlistDataLoaded(const PlaylistFetchResult& result, bool in_place);
     // A load or refresh failed (reported after its message box, if any).
     void playlistLoadFailed(const WorkerError& error, bool background);
@@ -510,6 +520,54 @@ public:
     // Opens a link in the system's web browser; tests replace it.
     std::function<bool(const QUrl&)> _open_external_url;
 
+    // ---- Channel browser: loading a playlist, click dispatch, search box, search results and
+    //      their stepped rendering, search scope and restore, Back, Sort menu
+    //      (src/mainwindow/mainwindow_load.cpp, mainwindow_search.cpp, mainwindow_nav.cpp) ----
+    // Parses a playlist text when the loader brings no channel list.
+    std::function<QList<Channel>(QStringView)> _playlist_parser = parse_m3u;
+    // The only operation that fills the channel model. The new model is made first and the
+    // window switches to it only when that worked: false (and nothing changed) otherwise.
+    bool _load_playlist_data(const QString& data, const QString& source,
+                             const std::optional<QString>& name = std::nullopt,
+                             const std::optional<QList<Channel>>& channels = std::nullopt);
+    // Signal connections of the search box, the sidebar, Back and the two menus.
+    void _connect_browser_navigation();
+    void on_sidebar_clicked(QListWidgetItem* item);
+    // False when the category is protected and the PIN was not given.
+    bool _pass_pin_gate(const QString& category);
+    // Where the sidebar's stream road ends: playback control takes it from here.
+    void _play_sidebar_channel(const QString& url, const QString& name,
+                               const std::optional<QVariant>& xt_meta);
+    void _play_sidebar_single_source(const QString& url, const QString& name,
+                                     const QString& record_name,
+                                     const std::optional<QVariant>& resume_key);
+    void on_search_text_changed(const QString& text);
+    void _execute_debounced_search();
+    void _set_search_state(bool enabled, const std::optional<QString>& placeholder = std::nullopt,
+                           const QString& tooltip = QString(), bool clear_text = false);
+    QString _xtream_search_placeholder(const QString& kind) const;
+    void show_search_results(const QString& text);
+    void _render_next_search_chunk();
+    // Stops the stepped renderer and drops the rows it has not added.
+    void _stop_search_render();
+    bool _restore_search_after_category_back();
+    void _build_search_scope_menu();
+    void _set_search_scope(const QString& scope, const QString& label);
+    void on_back_clicked();
+    void _build_sort_menu();
+    void _set_category_sort(const nlohmann::ordered_json& order);
+    void _set_channel_sort(const nlohmann::ordered_json& order);
+
+Q_SIGNALS:
+    // A sidebar row chose a stream: `_play_channel(url, name, xt_meta)`.
+    void sidebarChannelChosen(const QString& url, const QString& name,
+                              const std::optional<QVariant>& xt_meta);
+    // A recent row chose a stream: `_play_single_source(url, name, record_name, resume_key)`.
+    void sidebarSingleSourceChosen(const QString& url, const QString& name,
+                                   const QString& record_name,
+                                   const std::optional<QVariant>& resume_key);
+
+public:
     // ---- Construction blocks, in constructor order ----
     void _init_source_state(); // mainwindow.cpp
     void _init_state();        // mainwindow_state.cpp
@@ -552,7 +610,8 @@ public:
 
     // ---- Channel browser state (src/mainwindow/mainwindow_state.cpp) ----
     std::vector<Channel> channels;
-    std::map<QString, std::vector<Channel>> channels_by_category;
+    // Positions in `channels`, grouped by category in order of first appearance.
+    browser::CategoryIndex channels_by_category;
     QStringList categories;
     bool showing_categories = true;
     std::optional<QString> current_category;
@@ -570,7 +629,7 @@ public:
     QString _pending_search_text;
     int _current_search_id = 0;
     int _search_chunk_size = 100;
-    QVariantList _pending_search_items;
+    std::vector<PendingSearchRow> _pending_search_items;
     int _pending_search_index = 0;
     int _pending_search_id = 0;
     QString _pending_title_refresh;

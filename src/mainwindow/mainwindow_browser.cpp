@@ -85,9 +85,8 @@ void MainWindow::show_channels_for(const QString& category) {
     _clear_sidebar();
     _scroll_sidebar_to_top();
     std::vector<Channel> list;
-    auto it = channels_by_category.find(category);
-    if (it != channels_by_category.end()) {
-        list = it->second;
+    if (channels_by_category.contains(category)) {
+        list = browser::channels_in(channels, channels_by_category, category);
     } else {
         for (const Channel& ch : channels)
             if (ch.category == category)
@@ -190,6 +189,8 @@ void MainWindow::_cancel_sidebar_fill() {
 
 void MainWindow::_clear_sidebar() {
     _cancel_sidebar_fill();
+    // A result list still being added belongs to the view being cleared.
+    _stop_search_render();
     if (sidebar)
         sidebar->clear();
 }

@@ -6,6 +6,8 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/titles.cpp
     ${CMAKE_CURRENT_LIST_DIR}/channel_model.h
     ${CMAKE_CURRENT_LIST_DIR}/channel_model.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/browser_nav.h
+    ${CMAKE_CURRENT_LIST_DIR}/browser_nav.cpp
 )
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow.h
@@ -20,4 +22,7 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_overlays.cpp
     ${CMAKE_CURRENT_LIST_DIR}/help_dot.h
     ${CMAKE_CURRENT_LIST_DIR}/help_dot.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_load.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_search.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_nav.cpp
 )

@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
 #include <vector>
@@ -267,6 +269,13 @@ void MainWindow::_on_playlist_ready(const PlaylistFetchResult& result,
             }
             // A superseded load above leaves the overlay to the latest one.
             hide_loading_overlay();
+            if (!_load_playlist_data(QString(), result.url, result.name, result.channels)) {
+                Q_EMIT playlistLoadFailed(
+                    WorkerError{QStringLiteral("LoadError"),
+                                tr("The playlist could not be shown.")},
+                    false);
+                return;
+            }
             _last_loaded_playlist = result;
             Q_EMIT playlistDataLoaded(result, false);
             _record_playlist_cache_meta(result.name, result.url, result.channels);
@@ -329,7 +338,13 @@ void MainWindow::_on_playlist_worker_finished(PlaylistFetchThread* worker) {
 void MainWindow::_apply_refresh_keeping_place(const QString& data, const QString& url,
                                               const std::optional<QString>& name,
                                               const QList<Channel>& channels) {
-    Q_UNUSED(data);
+    const bool was_in_category =
+        !showing_categories && !showing_favorites && !showing_watch_later && !showing_recent;
+    const std::optional<QString> prev_category =
+        was_in_category ? current_category : std::optional<QString>();
+    const int prev_scroll = sidebar ? sidebar->verticalScrollBar()->value() : 0;
+    if (!_load_playlist_data(data, url, name, channels))
+        return;
     PlaylistFetchResult applied;
     applied.channels = channels;
     applied.url = url;
@@ -337,6 +352,16 @@ void MainWindow::_apply_refresh_keeping_place(const QString& data, const QString
     applied.from_cache = false;
     applied.background = true;
     _last_loaded_playlist = applied;
+    if (prev_category && !prev_category->isEmpty() && categories.contains(*prev_category)) {
+        try {
+            show_channels_for(*prev_category);
+            // After the fill has started: starting it forgets a queued position.
+            _queue_scroll_restore(prev_scroll);
+        } catch (const std::exception& e) {
+            debug_print(QStringLiteral("[PLAYLIST] could not restore the open category: ") +
+                        error_text(e));
+        }
+    }
     Q_EMIT playlistDataLoaded(applied, true);
 }
 

@@ -14,8 +14,8 @@ struct GroupCase {
     const char* label;
     std::vector<Channel> channels;
     QStringList categories;
-    // key -> names in that group, in the order expected
-    std::map<QString, QStringList> groups;
+    // every key in first-appearance order, with the names of its group in file order
+    std::vector<std::pair<QString, QStringList>> groups;
     bool only_default;
 };
 
@@ -31,8 +31,8 @@ TEST(ChannelModel, GroupsInFirstAppearanceOrder) {
          {ch("z1", "Zeta"), ch("u1", ""), ch("a1", "Alpha"), ch("z2", "Zeta"), ch("u2", "")},
          {QStringLiteral("Zeta"), QStringLiteral("Alpha")},
          {{QStringLiteral("Zeta"), {QStringLiteral("z1"), QStringLiteral("z2")}},
-          {QStringLiteral("Alpha"), {QStringLiteral("a1")}},
-          {QString(), {QStringLiteral("u1"), QStringLiteral("u2")}}},
+          {QString(), {QStringLiteral("u1"), QStringLiteral("u2")}},
+          {QStringLiteral("Alpha"), {QStringLiteral("a1")}}},
          false},
         {"names differing in case are two categories",
          {ch("n1", "News"), ch("n2", "news")},
@@ -47,19 +47,32 @@ TEST(ChannelModel, GroupsInFirstAppearanceOrder) {
         EXPECT_EQ(g.categories, c.categories);
         EXPECT_EQ(g.only_default_category, c.only_default);
         ASSERT_EQ(g.channels_by_category.size(), c.groups.size());
+        QStringList keys;
+        for (const auto& [key, names] : c.groups)
+            keys << key;
+        EXPECT_EQ(g.channels_by_category.keys(), keys);
         size_t total = 0;
         for (const auto& [key, names] : c.groups) {
-            auto it = g.channels_by_category.find(key);
-            ASSERT_NE(it, g.channels_by_category.end()) << key.toStdString();
+            const std::vector<size_t>* list = g.channels_by_category.find(key);
+            ASSERT_NE(list, nullptr) << key.toStdString();
             QStringList got;
-            for (const Channel& x : it->second) {
-                got << x.name;
-                EXPECT_EQ(x.category, key);
+            for (size_t i : *list) {
+                ASSERT_LT(i, c.channels.size());
+                got << c.channels[i].name;
+                EXPECT_EQ(c.channels[i].category, key);
             }
             EXPECT_EQ(got, names);
-            total += it->second.size();
+            QStringList copied;
+            for (const Channel& x : browser::channels_in(c.channels, g.channels_by_category, key))
+                copied << x.name;
+            EXPECT_EQ(copied, names);
+            total += list->size();
         }
         EXPECT_EQ(total, c.channels.size());
+        EXPECT_EQ(g.channels_by_category.find(QStringLiteral("missing")), nullptr);
+        EXPECT_TRUE(browser::channels_in(c.channels, g.channels_by_category,
+                                         QStringLiteral("missing"))
+                        .empty());
     }
 }
 

@@ -146,7 +146,7 @@ TEST_F(Browser, ChannelViewsKeepModelAndFlatListIgnoresSortOrder) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("All Channels"));
     w->show_channels_for(QString());
     EXPECT_EQ(row_texts(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
-    EXPECT_EQ(w->channels_by_category.at(QString()).front().name, QStringLiteral("b"));
+    EXPECT_EQ(w->channels[w->channels_by_category.at(QString()).front()].name, QStringLiteral("b"));
     w->show_channels_for(QStringLiteral("Nowhere"));
     EXPECT_EQ(w->sidebar->count(), 0);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Nowhere"));

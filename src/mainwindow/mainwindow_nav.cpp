@@ -1,0 +1,259 @@
+// Moving through the channel browser: the sidebar click, Back, and the Sort menu with its two
+// order setters. The decisions are browser_nav's; this file carries them out.
+#include "app/debug.h"
+#include "dialogs/prompter.h"
+#include "mainwindow/browser_nav.h"
+#include "mainwindow/channel_model.h"
+#include "mainwindow/mainwindow.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+QString json_text(const nlohmann::ordered_json& v) {
+    return v.is_string() ? QString::fromStdString(v.get<std::string>()) : QString();
+}
+
+// Discarded later: the entry being chosen may be the one that rebuilds the menu.
+void discard_entries(QMenu* menu) {
+    for (QAction* a : menu->actions()) {
+        menu->removeAction(a);
+        a->deleteLater();
+    }
+}
+
+} // namespace
+
+void MainWindow::_connect_browser_navigation() {
+    connect(_search_debounce_timer, &QTimer::timeout, this, &MainWindow::_execute_debounced_search);
+    connect(_search_chunk_timer, &QTimer::timeout, this, [this] {
+        try {
+            _render_next_search_chunk();
+        } catch (const std::exception& e) {
+            debug_print(QStringLiteral("[SIDEBAR] Could not add result rows: ") +
+                        QString::fromUtf8(e.what()));
+        }
+    });
+    if (searchEdit)
+        connect(searchEdit, &QLineEdit::textChanged, this, &MainWindow::on_search_text_changed);
+    if (sidebar)
+        connect(sidebar, &QListWidget::itemClicked, this, &MainWindow::on_sidebar_clicked);
+    if (backButton)
+        connect(backButton, &QPushButton::clicked, this, [this] { on_back_clicked(); });
+    if (sortMenu)
+        connect(sortMenu, &QMenu::aboutToShow, this, &MainWindow::_build_sort_menu);
+    if (searchScopeMenu)
+        connect(searchScopeMenu, &QMenu::aboutToShow, this, &MainWindow::_build_search_scope_menu);
+}
+
+// ---- Sidebar click ----
+
+void MainWindow::on_sidebar_clicked(QListWidgetItem* item) {
+    if (!item || !sidebar)
+        return;
+    try {
+        const browser::ClickedRow row{item->data(browser::SidebarItemRoles::Url),
+                                      item->data(browser::SidebarItemRoles::Name),
+                                      item->data(browser::SidebarItemRoles::Record),
+                                      item->data(browser::SidebarItemRoles::Extra), item->text()};
+        const browser::ClickContext ctx{searchEdit ? searchEdit->text() : QString(),
+                                        showing_categories, showing_watch_later, showing_recent,
+                                        xtream_mode};
+        const int index = sidebar->row(item);
+        const browser::ClickDecision d = browser::decide_click(row, ctx);
+
+        if (d.remember_search)
+            _search_before_category = d.search_before;
+        if (d.clear_search && searchEdit && !searchEdit->text().isEmpty())
+            searchEdit->clear();
+        // The entry's Xtream account (_ensure_xtream_account_for_entry) is made current by
+        // the watch-later feature, which is not built yet.
+        if (d.pin_category && !_pass_pin_gate(*d.pin_category))
+            return;
+        if (!d.debug_line.isEmpty())
+            debug_print(d.debug_line);
+        if (!d.store_scroll.isEmpty())
+            _store_category_scroll(d.store_scroll);
+        if (d.set_channel_index)
+            current_channel_index = index;
+
+        using A = browser::ClickAction;
+        switch (d.action) {
+        case A::ShowChannels:
+            show_channels_for(d.category);
+            break;
+        case A::PlayChannel:
+            _play_sidebar_channel(
+                d.url, d.name, d.pass_xt_meta ? std::optional<QVariant>(d.xt_meta) : std::nullopt);
+            break;
+        case A::PlaySingleSource:
+            _play_sidebar_single_source(d.url, d.name, d.record_name, d.resume_key);
+            break;
+        case A::WarnAndRemoveWatchLater:
+            prompter().warning(this, tr("Watch Later"), tr("Missing item id; removing entry."));
+            remove_from_watch_later(d.remove_key);
+            break;
+        // The Xtream catalogue, its detail pages and the favourites, recent and watch-later
+        // lists are other features, not built yet.
+        case A::LoadXtreamCategories:
+        case A::LoadXtreamItems:
+        case A::ShowFavorites:
+        case A::ShowRecent:
+        case A::ShowWatchLater:
+        case A::ShowMovieDetail:
+        case A::ShowSeriesDetail:
+        case A::None:
+            break;
+        }
+    } catch (const std::exception& e) {
+        debug_print(QStringLiteral("[SIDEBAR] Click failed: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+bool MainWindow::_pass_pin_gate(const QString& category) {
+    // Parental control (_is_category_protected, _verify_parental_pin with "Enter PIN to access
+    // this category") is not built yet, so no category is protected.
+    Q_UNUSED(category);
+    return true;
+}
+
+void MainWindow::_play_sidebar_channel(const QString& url, const QString& name,
+                                       const std::optional<QVariant>& xt_meta) {
+    Q_EMIT sidebarChannelChosen(url, name, xt_meta);
+}
+
+void MainWindow::_play_sidebar_single_source(const QString& url, const QString& name,
+                                             const QString& record_name,
+                                             const std::optional<QVariant>& resume_key) {
+    Q_EMIT sidebarSingleSourceChosen(url, name, record_name, resume_key);
+}
+
+// ---- Back ----
+
+void MainWindow::on_back_clicked() {
+    try {
+        if (searchEdit)
+            searchEdit->clear();
+        browser::BackContext ctx;
+        ctx.showing_detail = showing_detail;
+        ctx.has_search_before = _search_before_category.has_value();
+        ctx.xtream_mode = xtream_mode;
+        ctx.xtream_level = xtream_level;
+        const std::string kind = xtream_current_kind.value_or(QString()).toStdString();
+        if (xtream_categories_cache.is_object()) {
+            const auto it = xtream_categories_cache.find(kind);
+            ctx.xtream_categories_cached =
+                it != xtream_categories_cache.end() && it->is_array() && !it->empty();
+        }
+        ctx.showing_favorites = showing_favorites;
+        ctx.showing_recent = showing_recent;
+        ctx.showing_watch_later = showing_watch_later;
+        ctx.has_previous_view = previous_view_state.is_object();
+        if (ctx.has_previous_view) {
+            ctx.previous_search_text = json_text(previous_view_state.value("search_text", json()));
+            ctx.previous_category =
+                json_text(previous_view_state.value("current_category", json()));
+        }
+        ctx.only_default_category = only_default_category;
+        const browser::BackPlan plan = browser::plan_back(ctx);
+
+        // Leaving a detail page (_show_video_page) belongs to the Xtream feature, not built
+        // yet; no detail page can be open without it.
+        if (plan.try_restore_search && _restore_search_after_category_back())
+            return;
+        if (plan.clear_list_flags) {
+            showing_favorites = false;
+            showing_recent = false;
+            showing_watch_later = false;
+        }
+        if (!plan.put_search_text.isEmpty() && searchEdit)
+            searchEdit->setText(plan.put_search_text);
+        switch (plan.view) {
+        case browser::BackView::ChannelsOf:
+            show_channels_for(plan.category);
+            break;
+        case browser::BackView::FlatList:
+            show_all_channels_flat();
+            break;
+        case browser::BackView::CategoryList:
+            show_categories();
+            break;
+        // The Xtream levels are shown by the Xtream feature, not built yet.
+        case browser::BackView::XtreamCachedCategories:
+        case browser::BackView::XtreamLoadCategories:
+        case browser::BackView::XtreamRoot:
+            break;
+        }
+        if (plan.clear_previous_view)
+            previous_view_state = nullptr;
+    } catch (const std::exception& e) {
+        debug_print(QStringLiteral("[SIDEBAR] Back failed: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+// ---- Sort menu ----
+
+void MainWindow::_build_sort_menu() {
+    if (!sortMenu)
+        return;
+    discard_entries(sortMenu);
+    const bool for_categories = browser::sort_menu_for_categories(
+        xtream_mode, xtream_level, showing_categories, current_category.has_value());
+    const nlohmann::ordered_json& current =
+        for_categories ? category_sort_order : channel_sort_order;
+    QAction* header =
+        sortMenu->addAction(for_categories ? tr("Sort Categories") : tr("Sort Channels"));
+    header->setEnabled(false);
+    sortMenu->addSeparator();
+    for (const sorting::SortOrderChoice& choice : sorting::SORT_ORDERS) {
+        const std::string value = choice.value;
+        QAction* a = sortMenu->addAction(tr(choice.label));
+        a->setCheckable(true);
+        a->setChecked(current.is_string() && current.get<std::string>() == value);
+        connect(a, &QAction::triggered, this, [this, value, for_categories] {
+            if (for_categories)
+                _set_category_sort(value);
+            else
+                _set_channel_sort(value);
+        });
+    }
+}
+
+void MainWindow::_set_category_sort(const nlohmann::ordered_json& order) {
+    category_sort_order = order;
+    _update_config_value("categorySortOrder", order);
+    switch (browser::category_sort_redisplay(xtream_mode, xtream_level,
+                                             xtream_current_kind.has_value(), showing_categories,
+                                             current_category.has_value())) {
+    case browser::SortRedisplay::ShowCategories:
+        show_categories();
+        break;
+    // Fetching the Xtream categories again (load_xtream_categories) belongs to the Xtream
+    // feature, not built yet.
+    default:
+        break;
+    }
+    _build_sort_menu();
+}
+
+void MainWindow::_set_channel_sort(const nlohmann::ordered_json& order) {
+    channel_sort_order = order;
+    _update_config_value("channelSortOrder", order);
+    switch (browser::channel_sort_redisplay(xtream_mode, current_category.has_value())) {
+    case browser::SortRedisplay::ShowChannels:
+        show_channels_for(*current_category);
+        break;
+    // Listing the Xtream items again (_redisplay_xtream_items) belongs to the Xtream feature,
+    // not built yet.
+    default:
+        break;
+    }
+    _build_sort_menu();
+}

@@ -1,0 +1,218 @@
+// The search box: its state per view, the 300 ms debounce, the playlist search and the stepped
+// rendering of result rows, the search scope, and the search restored by Back.
+#include "app/debug.h"
+#include "mainwindow/browser_nav.h"
+#include "mainwindow/channel_model.h"
+#include "mainwindow/mainwindow.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+constexpr int SEARCH_CHUNK_INTERVAL_MS = 10;
+} // namespace
+
+// ---- Search box state and debounce ----
+
+void MainWindow::on_search_text_changed(const QString& text) {
+    _pending_search_text = text;
+    ++_current_search_id;
+    _search_chunk_timer->stop();
+    _search_debounce_timer->start();
+}
+
+void MainWindow::_execute_debounced_search() {
+    try {
+        ++_current_search_id;
+        _search_chunk_timer->stop();
+        const QString text = _pending_search_text;
+        // The Xtream catalogue search belongs to the Xtream feature, which is not built yet.
+        if (!xtream_mode)
+            show_search_results(text);
+    } catch (const std::exception& e) {
+        debug_print(QStringLiteral("[SIDEBAR] Search failed: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::_set_search_state(bool enabled, const std::optional<QString>& placeholder,
+                                   const QString& tooltip, bool clear_text) {
+    if (!searchEdit)
+        return;
+    searchEdit->setEnabled(enabled);
+    if (placeholder && !placeholder->isEmpty())
+        searchEdit->setPlaceholderText(*placeholder);
+    searchEdit->setToolTip(tooltip);
+    if (clear_text)
+        searchEdit->clear();
+    if (searchScopeButton)
+        searchScopeButton->setVisible(!xtream_mode);
+}
+
+QString MainWindow::_xtream_search_placeholder(const QString& kind) const {
+    return tr(browser::xtream_search_placeholder(kind));
+}
+
+// ---- Playlist search results ----
+
+void MainWindow::show_search_results(const QString& raw) {
+    const QString text = browser::normalise_search_text(raw);
+    // Dropping pending logo loads belongs to the logo queue, which is not built yet.
+    _clear_sidebar();
+    if (text.isEmpty()) {
+        showing_categories = true;
+        switch (browser::cleared_search_view(current_category.has_value(), only_default_category)) {
+        case browser::ClearedSearchView::ChannelsOfCategory:
+            show_channels_for(*current_category);
+            break;
+        case browser::ClearedSearchView::FlatList:
+            show_all_channels_flat();
+            break;
+        case browser::ClearedSearchView::CategoryList:
+            show_categories();
+            break;
+        }
+        return;
+    }
+    showing_categories = false;
+    const browser::PlaylistSearchHits hits =
+        browser::search_playlist(text, categories, channels, current_category, search_scope);
+    const bool category_open = current_category.has_value();
+    const bool have_icon = default_icon && !default_icon->isNull();
+
+    std::vector<PendingSearchRow> rows;
+    rows.reserve(static_cast<size_t>(hits.categories.size()) + hits.channels.size() + 1);
+    const QString category_tip = tr("Category: {name}");
+    for (const QString& name : hits.categories) {
+        PendingSearchRow r;
+        r.item = std::make_unique<QListWidgetItem>(QStringLiteral("📁 ") + name);
+        r.item->setData(browser::SidebarItemRoles::RowData,
+                        browser::SidebarRowData::category(name));
+        _apply_item_tooltip(r.item.get(),
+                            QString(category_tip).replace(QStringLiteral("{name}"), name));
+        r.is_category = true;
+        rows.push_back(std::move(r));
+    }
+    for (size_t i : hits.channels) {
+        const Channel& ch = channels[i];
+        PendingSearchRow r;
+        r.item = std::make_unique<QListWidgetItem>(browser::channel_hit_text(ch, category_open));
+        r.item->setData(browser::SidebarItemRoles::Url, ch.url);
+        r.item->setData(browser::SidebarItemRoles::Name, ch.name);
+        r.item->setData(browser::SidebarItemRoles::Record,
+                        QVariantMap{{QStringLiteral("name"), ch.name},
+                                    {QStringLiteral("category"), ch.category},
+                                    {QStringLiteral("logo"), ch.logo}});
+        if (have_icon)
+            r.item->setIcon(*default_icon);
+        _apply_item_tooltip(r.item.get(), ch.name);
+        r.logo = ch.logo;
+        rows.push_back(std::move(r));
+    }
+    if (hits.note()) {
+        PendingSearchRow r;
+        r.item = std::make_unique<QListWidgetItem>(browser::fill_search_note(
+            tr("Showing the first {shown} of {total} matches. Type more to narrow it down."),
+            browser::SEARCH_RESULT_LIMIT, hits.match_count));
+        r.item->setFlags(Qt::NoItemFlags);
+        rows.push_back(std::move(r));
+    }
+
+    _pending_search_items = std::move(rows);
+    _pending_search_index = 0;
+    _pending_search_id = _current_search_id;
+    // With no rows only the logo queue would be started, and it is not built yet.
+    if (!_pending_search_items.empty())
+        _render_next_search_chunk();
+}
+
+// ---- Stepped rendering ----
+
+void MainWindow::_render_next_search_chunk() {
+    if (_pending_search_id != _current_search_id || !sidebar)
+        return;
+    const size_t start = static_cast<size_t>(_pending_search_index);
+    const size_t end = std::min(start + static_cast<size_t>(std::max(1, _search_chunk_size)),
+                                _pending_search_items.size());
+    for (size_t i = start; i < end; ++i) {
+        // Logo requests ("logo") go to the logo queue, which is not built yet.
+        sidebar->addItem(_pending_search_items[i].item.release());
+    }
+    _pending_search_index = static_cast<int>(end);
+    if (end < _pending_search_items.size()) {
+        _search_chunk_timer->start(SEARCH_CHUNK_INTERVAL_MS);
+        return;
+    }
+    _pending_search_items.clear();
+    if (!_pending_title_refresh.isEmpty()) {
+        _refresh_window_title(_pending_title_refresh);
+        _pending_title_refresh.clear();
+    }
+}
+
+void MainWindow::_stop_search_render() {
+    if (_search_chunk_timer)
+        _search_chunk_timer->stop();
+    _pending_search_items.clear();
+    _pending_search_index = 0;
+}
+
+// ---- Search scope ----
+
+void MainWindow::_build_search_scope_menu() {
+    if (!searchScopeMenu)
+        return;
+    // Discarded later: the entry being chosen may be the one that rebuilds the menu.
+    for (QAction* a : searchScopeMenu->actions()) {
+        searchScopeMenu->removeAction(a);
+        a->deleteLater();
+    }
+    for (const browser::SearchScopeChoice& choice : browser::SEARCH_SCOPES) {
+        const QString value = QString::fromLatin1(choice.value);
+        const QString label = tr(choice.label);
+        QAction* a = searchScopeMenu->addAction(label);
+        a->setCheckable(true);
+        a->setChecked(value == search_scope);
+        connect(a, &QAction::triggered, this,
+                [this, value, label] { _set_search_scope(value, label); });
+    }
+}
+
+void MainWindow::_set_search_scope(const QString& scope, const QString& label) {
+    search_scope = scope;
+    if (searchScopeButton)
+        searchScopeButton->setText(label);
+    if (searchEdit && !searchEdit->text().trimmed().isEmpty())
+        on_search_text_changed(searchEdit->text());
+}
+
+// ---- Search restore after Back ----
+
+bool MainWindow::_restore_search_after_category_back() {
+    const std::optional<QString> text = std::exchange(_search_before_category, std::nullopt);
+    const QString kind = xtream_current_kind.value_or(QString());
+    bool cached = false;
+    if (xtream_categories_cache.is_object()) {
+        const auto it = xtream_categories_cache.find(kind.toStdString());
+        cached = it != xtream_categories_cache.end() && it->is_array() && !it->empty();
+    }
+    switch (browser::plan_search_restore(text, xtream_mode, xtream_level, kind, cached,
+                                         current_category.has_value())) {
+    case browser::SearchRestore::None:
+        return false;
+    case browser::SearchRestore::XtreamCachedCategories:
+    case browser::SearchRestore::XtreamLoadCategories:
+        // Showing the kind's categories belongs to the Xtream feature, not built yet.
+        break;
+    case browser::SearchRestore::PlaylistCategoryList:
+        current_category.reset();
+        showing_categories = true;
+        break;
+    }
+    if (searchEdit)
+        searchEdit->setText(*text);
+    return true;
+}
