@@ -6,6 +6,10 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/titles.cpp
     ${CMAKE_CURRENT_LIST_DIR}/channel_model.h
     ${CMAKE_CURRENT_LIST_DIR}/channel_model.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/resume_rules.h
+    ${CMAKE_CURRENT_LIST_DIR}/resume_rules.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/drop_rules.h
+    ${CMAKE_CURRENT_LIST_DIR}/drop_rules.cpp
 )
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow.h
