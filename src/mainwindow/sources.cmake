@@ -20,4 +20,6 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_pages.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_menus.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_browser.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_single.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_resume.cpp
 )
