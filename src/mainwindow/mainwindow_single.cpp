@@ -105,6 +105,7 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
         (detail_type == QLatin1String("movie") || detail_type == QLatin1String("series"));
     detail_return_armed = false;
     debug_print(QStringLiteral("Opening single source: ") + source);
+    clear_status();
 
     const bool is_local = names_existing_file(source);
     direct_local_playback = is_local;
@@ -138,13 +139,16 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
     // still playing goes on reporting, and its positions belong to its own key.
     current_resume_key = key;
     pending_seek_position = start > 0 ? std::optional<double>(start) : std::nullopt;
+    RecordPathProvider provider = _make_record_path_provider(channel_name);
+    const std::optional<QString> first_path = provider();
     current_channel_index = -1;
 
     try {
         if (!videoWidget)
             throw std::runtime_error("no player widget");
-        videoWidget->play(source);
+        videoWidget->play(source, first_path, provider);
     } catch (const std::exception& e) {
+        // The start timer is armed: the failure reaches the failure slot when it expires.
         debug_print(QStringLiteral("Failed to start playback: ") + QString::fromUtf8(e.what()));
         return;
     }
@@ -172,6 +176,17 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
 void MainWindow::on_recent_channel_selected(const library::RecentSelection& selection) {
     if (selection.url.isEmpty())
         return;
+    // A row of the loaded list plays as that row (next and previous go on from it). An entry
+    // with a stored resume key always plays as a single source, so that it keeps its place.
+    if (sidebar && selection.resume_key.isEmpty()) {
+        for (int row = 0; row < sidebar->count(); ++row) {
+            const QVariant data = sidebar->item(row)->data(Qt::UserRole);
+            if (data.typeId() == QMetaType::QString && data.toString() == selection.url) {
+                _play_channel_at_index(row);
+                return;
+            }
+        }
+    }
     _play_single_source(selection.url, selection.label, selection.name,
                         selection.resume_key.isEmpty() ? std::nullopt
                                                        : std::optional(selection.resume_key),

@@ -14,7 +14,9 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDropEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -115,6 +117,47 @@ TEST_F(SingleSource, StateOfAStart) {
     EXPECT_EQ(w->current_channel_name, Q("Recorded"));
     EXPECT_EQ(w->windowTitle(), Q("Recorded"));
     EXPECT_EQ(w->recent_channels[0]["name"], "Recorded");
+}
+
+TEST_F(SingleSource, RecordingPathStatusLineAndRecentRows) {
+    // Automatic recording off: no first path, the provider is handed over anyway.
+    w->_play_single_source(Q("http://h/a"), Q("A"));
+    EXPECT_EQ(w->videoWidget->_pending_record_path, std::nullopt);
+    ASSERT_TRUE(static_cast<bool>(w->videoWidget->record_path_provider.get()));
+    EXPECT_EQ(w->videoWidget->record_path_provider.get()(), std::nullopt);
+    // On: the first path is named after what plays, asked for before the player starts.
+    w->record_dir = tmp.filePath(Q("rec"));
+    w->record_enabled = true;
+    w->_play_single_source(Q("http://h/b"), Q("Shown"), Q("Film B"));
+    ASSERT_TRUE(w->videoWidget->_pending_record_path.has_value());
+    EXPECT_TRUE(QFileInfo(*w->videoWidget->_pending_record_path).fileName().startsWith(Q("Film")));
+    EXPECT_TRUE(w->videoWidget->_pending_record_path->endsWith(Q(".ts")));
+    w->record_enabled = false;
+
+    // The status line of an earlier failure is cleared.
+    w->show_status(Q("x"), true);
+    w->_play_single_source(Q("http://h/c"), Q("C"));
+    EXPECT_FALSE(w->statusLabel->isVisibleTo(w.get()));
+
+    // A recent entry whose URL a row of the loaded list holds plays as that row; one with a
+    // stored key plays as a single source even then.
+    auto* row = new QListWidgetItem(Q("Row"));
+    row->setData(Qt::UserRole, Q("http://h/row"));
+    row->setData(Qt::UserRole + 1, Q("Row name"));
+    w->sidebar->addItem(row);
+    library::RecentSelection sel;
+    sel.url = Q("http://h/row");
+    sel.name = Q("Recent name");
+    sel.label = Q("Recent name (Last played)");
+    w->on_recent_channel_selected(sel);
+    EXPECT_EQ(w->current_channel_index, 0);
+    EXPECT_EQ(w->current_channel_name, Q("Row name"));
+    sel.resume_key = Q("http://h/row");
+    sel.entry_type = Q("vod");
+    w->on_recent_channel_selected(sel);
+    EXPECT_EQ(w->current_channel_index, -1);
+    EXPECT_EQ(w->current_resume_key, Q("http://h/row"));
+    EXPECT_EQ(w->windowTitle(), Q("Recent name"));
 }
 
 TEST_F(SingleSource, DetailReturnOnlyWhenArmed) {
@@ -434,13 +477,15 @@ TEST_F(Drops, EachItemTakesItsRoad) {
     failed.wait(3000);
     EXPECT_FALSE(QFileInfo::exists(marker));
 
-    // Nothing usable goes to the base class.
+    // Nothing usable goes to the base class (the failure above may have started the offline
+    // clip meanwhile).
+    const auto before = w->videoWidget->current_url.get();
     auto* empty = new QMimeData;
     empty->setData(Q("application/x-other"), "x");
     EXPECT_FALSE(drop(empty));
     EXPECT_FALSE(entered);
     EXPECT_FALSE(drop(text(Q("   \n  "))));
-    EXPECT_EQ(w->videoWidget->current_url.get(), junk);
+    EXPECT_EQ(w->videoWidget->current_url.get(), before);
 }
 
 TEST_F(Drops, PlaylistsLoadIntoTheSidebar) {
