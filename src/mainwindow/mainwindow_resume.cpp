@@ -85,8 +85,8 @@ void MainWindow::_on_playback_position(double pos, double duration) {
                                    pending_seek_position.has_value()))
         return;
     const QString key = *current_resume_key;
-    const double now = _resume_clock ? _resume_clock()
-                                     : QDateTime::currentMSecsSinceEpoch() / 1000.0;
+    const double now =
+        _resume_clock ? _resume_clock() : QDateTime::currentMSecsSinceEpoch() / 1000.0;
     const auto result =
         resume::apply_report(resume_positions, _resume_last_save, key, pos, duration, now);
     if (!result.hand_over)

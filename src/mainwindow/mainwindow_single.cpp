@@ -112,7 +112,8 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
     if (is_local) {
         try {
             const QString resolved = QFileInfo(expand_tilde(source)).canonicalFilePath();
-            const QString folder = resolved.isEmpty() ? QString() : QFileInfo(resolved).absolutePath();
+            const QString folder =
+                resolved.isEmpty() ? QString() : QFileInfo(resolved).absolutePath();
             if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
                 last_local_dir = folder;
                 _update_config_value("lastLocalDir", folder.toStdString());
@@ -187,12 +188,11 @@ void MainWindow::on_recent_channel_selected(const library::RecentSelection& sele
             }
         }
     }
-    _play_single_source(selection.url, selection.label, selection.name,
-                        selection.resume_key.isEmpty() ? std::nullopt
-                                                       : std::optional(selection.resume_key),
-                        selection.entry_type.isEmpty() ? std::nullopt
-                                                       : std::optional(selection.entry_type),
-                        selection.epg_ctx);
+    _play_single_source(
+        selection.url, selection.label, selection.name,
+        selection.resume_key.isEmpty() ? std::nullopt : std::optional(selection.resume_key),
+        selection.entry_type.isEmpty() ? std::nullopt : std::optional(selection.entry_type),
+        selection.epg_ctx);
 }
 
 // ---- Open Stream dialog ----

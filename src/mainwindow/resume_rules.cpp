@@ -116,7 +116,9 @@ QString format_timecode(double seconds) {
     const long long rest = total % 3600;
     const long long minutes = rest / 60;
     const long long secs = rest % 60;
-    const auto two = [](long long v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); };
+    const auto two = [](long long v) {
+        return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
+    };
     if (hours > 0)
         return QString::number(hours) + QLatin1Char(':') + two(minutes) + QLatin1Char(':') +
                two(secs);
@@ -137,8 +139,8 @@ bool report_recordable(const std::optional<QString>& key, bool direct_local,
     return !starting_new_playback && !seek_pending;
 }
 
-ReportResult apply_report(Json& positions, std::map<QString, double>& last_save,
-                          const QString& key, double pos, double duration, double now) {
+ReportResult apply_report(Json& positions, std::map<QString, double>& last_save, const QString& key,
+                          double pos, double duration, double now) {
     ReportResult result;
     if (!positions.is_object())
         positions = Json::object();

@@ -3,7 +3,8 @@
 // position report changes the stored map, and how the map is bounded. Plain rules on the
 // stored JSON; the main window feeds them and shows the question.
 //
-//   ResumeKey       text; "server|user|movie|<stream id>", "server|user|series|<series id>|ep|<id>",
+//   ResumeKey       text; "server|user|movie|<stream id>", "server|user|series|<series
+//   id>|ep|<id>",
 //                   or the stream URL of another film-like source
 //   ResumePosition  {position, duration, updated}: seconds, seconds (0: none), epoch seconds
 
@@ -76,8 +77,8 @@ struct ReportResult {
     bool changed = false;   // the entry was replaced
     bool hand_over = false; // trimmed; write it to the store
 };
-ReportResult apply_report(Json& positions, std::map<QString, double>& last_save,
-                          const QString& key, double pos, double duration, double now);
+ReportResult apply_report(Json& positions, std::map<QString, double>& last_save, const QString& key,
+                          double pos, double duration, double now);
 
 // Keeps the `limit` newest entries by `updated` (missing: 0), newest first; equal times keep
 // their map order. Nothing changes at or below the limit; a non-object becomes {}.

@@ -24,6 +24,7 @@ struct Row {
 TEST(DropRoads, Table) {
     const auto file = [](const char* path) { return QUrl::fromLocalFile(Q(path)); };
     const auto web = [](const char* url) { return QUrl(Q(url)); };
+    // clang-format off
     const std::vector<Row> rows = {
         {"remote URL plays as a stream", true, {web("http://h/live/1.ts")}, {}, Road::PlayStream,
          "http://h/live/1.ts", ""},
@@ -58,6 +59,7 @@ TEST(DropRoads, Table) {
         {"blank text", false, {}, Q("   "), Road::Ignore, "", ""},
         {"nothing", false, {}, std::nullopt, Road::Ignore, "", ""},
     };
+    // clang-format on
     for (const auto& r : rows) {
         const auto d = drops::for_drop(r.has_urls, r.urls, r.text);
         EXPECT_EQ(d.road, r.road) << r.what;

@@ -65,9 +65,7 @@ protected:
         w->_resume_clock = [this] { return now; };
         w->xtream_account = json{{"server", "http://srv:8080"}, {"username", "ann"}};
     }
-    void TearDown() override {
-        w.reset();
-    }
+    void TearDown() override { w.reset(); }
     // What a confirmed playback looks like to the position slot.
     void confirm_start() { w->videoWidget->_starting_new_playback = false; }
     QString media_file(const char* name) {
@@ -98,8 +96,7 @@ TEST_F(SingleSource, StateOfAStart) {
     EXPECT_EQ(w->videoWidget->current_url.get(), clip);
     EXPECT_EQ(w->windowTitle(), Q("clip.mkv"));
 
-    w->_play_single_source(Q("http://h/film.mp4"), Q("Film"), std::nullopt, std::nullopt,
-                           Q("vod"));
+    w->_play_single_source(Q("http://h/film.mp4"), Q("Film"), std::nullopt, std::nullopt, Q("vod"));
     EXPECT_FALSE(w->direct_local_playback);
     EXPECT_EQ(w->current_resume_key, Q("http://h/film.mp4")) << "a URL of type vod keys itself";
     EXPECT_EQ(w->recent_channels[0]["resume_key"], "http://h/film.mp4");

@@ -42,9 +42,8 @@ TEST(ResumeKeys, FilmsAndEpisodes) {
         {"episode without account", nullptr, 7, 901, std::nullopt},
     };
     for (const auto& r : rows) {
-        const auto key = r.second.is_null()
-                             ? resume::key_for_movie(r.account, r.first)
-                             : resume::key_for_episode(r.account, r.first, r.second);
+        const auto key = r.second.is_null() ? resume::key_for_movie(r.account, r.first)
+                                            : resume::key_for_episode(r.account, r.first, r.second);
         EXPECT_EQ(key, r.key) << r.what;
     }
     EXPECT_EQ(resume::key_for_episode(account, 7, nullptr), std::nullopt) << "episode id missing";
@@ -115,9 +114,9 @@ TEST(ResumeOffer, Bounds) {
 
 TEST(ResumeOffer, TimecodeAndQuestion) {
     const std::vector<std::pair<double, const char*>> rows = {
-        {0, "0:00"},          {59.9, "0:59"},        {61, "1:01"},         {3599, "59:59"},
-        {3600, "1:00:00"},    {3725.5, "1:02:05"},   {360000, "100:00:00"}, {754.2, "12:34"},
-        {-5, "0:00"},
+        {0, "0:00"},           {59.9, "0:59"},    {61, "1:01"},
+        {3599, "59:59"},       {3600, "1:00:00"}, {3725.5, "1:02:05"},
+        {360000, "100:00:00"}, {754.2, "12:34"},  {-5, "0:00"},
     };
     for (const auto& [seconds, text] : rows)
         EXPECT_EQ(resume::format_timecode(seconds), Q(text)) << seconds;
