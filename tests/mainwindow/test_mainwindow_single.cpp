@@ -96,7 +96,9 @@ TEST_F(SingleSource, StateOfAStart) {
     EXPECT_EQ(w->videoWidget->current_url.get(), clip);
     EXPECT_EQ(w->windowTitle(), Q("clip.mkv"));
 
+    w->last_paused_position = 50.0; // a pause of the item before
     w->_play_single_source(Q("http://h/film.mp4"), Q("Film"), std::nullopt, std::nullopt, Q("vod"));
+    EXPECT_EQ(w->last_paused_position, std::nullopt) << "does not carry over";
     EXPECT_FALSE(w->direct_local_playback);
     EXPECT_EQ(w->current_resume_key, Q("http://h/film.mp4")) << "a URL of type vod keys itself";
     EXPECT_EQ(w->recent_channels[0]["resume_key"], "http://h/film.mp4");
@@ -320,6 +322,13 @@ TEST_F(SingleSource, LastLocalFolder) {
     QDir().mkpath(QDir::home().filePath(Q("Films")));
     w->config["lastLocalDir"] = "~/Films";
     EXPECT_EQ(w->_get_last_local_dir(), QDir::home().filePath(Q("Films")));
+
+    // The next start opens the file dialog in the folder of the last local file played.
+    w->_play_single_source(media_file("a.mkv"));
+    w->_flush_config_now();
+    w.reset();
+    MainWindow again;
+    EXPECT_EQ(again.last_local_dir, QFileInfo(tmp.path()).canonicalFilePath());
 }
 
 // ---- Open Stream dialog ----
