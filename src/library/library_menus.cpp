@@ -159,6 +159,7 @@ QMenu* _build_recent_streams_menu(QMenu* parent_menu, const Json& recent,
             p.url = json_text(entry, "url");
             const QString name = json_text(entry, "name");
             p.label = !name.isEmpty() ? name : (!p.url.isEmpty() ? p.url : tr("Stream"));
+            p.resume_key = json_text(entry, "resume_key");
             p.entry_type = json_text(entry, "type");
             if (entry.contains("epg_ctx") && entry["epg_ctx"].is_object())
                 p.epg_ctx = entry["epg_ctx"];

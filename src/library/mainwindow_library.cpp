@@ -145,4 +145,9 @@ void MainWindow::on_history_selected(const library::HistorySelection& selection)
                            selection.name.isEmpty() ? std::nullopt : std::optional(selection.name));
 }
 
-void MainWindow::update_recent_menu() { library::fill_recent_menu(recentMenu, recent_channels, {}); }
+void MainWindow::update_recent_menu() {
+    library::fill_recent_menu(recentMenu, recent_channels,
+                              [this](const library::RecentSelection& sel) {
+                                  on_recent_channel_selected(sel);
+                              });
+}

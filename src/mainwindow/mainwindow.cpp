@@ -30,6 +30,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
     _build_detail_page();
     _build_window_layout();
     _create_main_player();
+    _connect_resume_reports();
     _build_menu_bar();
     _build_first_view();
     _connect_browser_navigation();

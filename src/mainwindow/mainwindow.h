@@ -23,6 +23,7 @@
 #include <QSet>
 #include <QSize>
 #include <QStringList>
+#include <QUrl>
 #include <QVariantList>
 #include <nlohmann/json.hpp>
 #include "playlists/playlist_entry.h"
@@ -44,6 +45,9 @@ class PlayerHandle;
 class QAction;
 class QCloseEvent;
 class QComboBox;
+class QDialog;
+class QDragEnterEvent;
+class QDropEvent;
 class QFileSystemWatcher;
 class QFrame;
 class QGroupBox;
@@ -307,6 +311,43 @@ public:
     void unstar_category(const QString& category);
     void copy_stream_url(const QString& url);
     void copy_stream_title(const QString& title);
+
+    // ---- Single sources: one stream URL or local file outside the channel list; the Open
+    //      Stream dialog and drops on the window (src/mainwindow/mainwindow_single.cpp) ----
+    void _play_single_source(const QString& source, const std::optional<QString>& label = {},
+                             const std::optional<QString>& record_name = {},
+                             const std::optional<QString>& resume_key = {},
+                             const std::optional<QString>& entry_type = {},
+                             const nlohmann::ordered_json& epg_ctx = nullptr);
+    // The View menu's recent streams: a row of the loaded list that holds the URL is played as
+    // that row, anything else as a single source with its stored resume key and type.
+    void on_recent_channel_selected(const library::RecentSelection& selection);
+    QAction* openStreamAction = nullptr;
+    void open_stream();
+    // The dialog open_stream runs (parent: this window); tests drive it without its modal loop.
+    QDialog* _build_open_stream_dialog();
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool _handle_dropped_urls(const QList<QUrl>& urls);
+    bool _handle_local_drop(const QString& path);
+    bool _handle_url_drop(const QString& url);
+    QString _get_last_local_dir() const;
+
+    // ---- Resume positions of films and episodes (src/mainwindow/mainwindow_resume.cpp) ----
+    std::optional<QString> _resume_account_key() const;
+    std::optional<QString> _resume_key_for_movie(const nlohmann::ordered_json& stream_id) const;
+    std::optional<QString> _resume_key_for_episode(const nlohmann::ordered_json& series_id,
+                                                   const nlohmann::ordered_json& episode_id) const;
+    // The start position in seconds (0.0: from the beginning); may ask the user.
+    double _maybe_prompt_resume(const QString& resume_key);
+    // Slot of the main player's positionUpdated.
+    void _on_playback_position(double pos, double duration);
+    void _trim_resume_positions(std::size_t limit = 500);
+    static QString _format_timecode(double seconds);
+    // Wall-clock seconds since the epoch for the stored `updated` times; tests replace it.
+    std::function<double()> _resume_clock;
+    // Connects the main player widget's position reports (again after the widget is replaced).
+    void _connect_resume_reports();
     // ---- Network settings: global and saved proxies, the proxy environment, the proxy and
     //      User-Agent of an entry, the player options and the entry editor rows
     //      (src/config/mainwindow_network.cpp). GUI thread only: workers get the resolved

@@ -28,7 +28,9 @@ void MainWindow::_build_menu_bar() {
 void MainWindow::_build_file_menu() {
     QMenu* file = menuBar()->addMenu(tr("File"));
     file->addAction(_new_action(tr("Playlists"), QStringLiteral("Ctrl+P")));
-    file->addAction(_new_action(tr("Open Stream"), QStringLiteral("Ctrl+O")));
+    openStreamAction = _new_action(tr("Open Stream"), QStringLiteral("Ctrl+O"));
+    connect(openStreamAction, &QAction::triggered, this, &MainWindow::open_stream);
+    file->addAction(openStreamAction);
     historyMenu = file->addMenu(tr("History"));
     update_history_menu();
     file->addSeparator();

@@ -49,6 +49,7 @@ void MainWindow::_init_state() {
     current_theme = plain(config, "theme", "light");
     xtream_live_extension = extension_text(plain(config, "xtreamLiveExtension", "ts"));
     resume_positions = _get_config_dict("resumePositions");
+    last_local_dir = _get_last_local_dir();
 
     // State timers: each feature connects and starts its own.
     _epg_auto_timer = make_timer(this, -1, false);

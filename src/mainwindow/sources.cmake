@@ -8,6 +8,10 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/channel_model.cpp
     ${CMAKE_CURRENT_LIST_DIR}/browser_nav.h
     ${CMAKE_CURRENT_LIST_DIR}/browser_nav.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/resume_rules.h
+    ${CMAKE_CURRENT_LIST_DIR}/resume_rules.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/drop_rules.h
+    ${CMAKE_CURRENT_LIST_DIR}/drop_rules.cpp
 )
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow.h
@@ -25,4 +29,6 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_load.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_search.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_nav.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_single.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_resume.cpp
 )

@@ -138,7 +138,8 @@ TEST(RecentMenu, EmptyShowsDisabledPlaceholder) {
 
 TEST(RecentStreamsMenu, FirstTenLabelledNameUrlOrStream) {
     QMenu parent;
-    Json recent = J(R"([{"name":"A & B","url":"http://a","type":"live","epg_ctx":{"id":"x"}},
+    Json recent = J(R"([{"name":"A & B","url":"http://a","type":"live","epg_ctx":{"id":"x"},
+                         "resume_key":"srv|u|movie|4"},
                         {"name":"","url":"http://b"},
                         {"name":"","url":""}])");
     for (int i = 0; i < 9; ++i)
@@ -163,6 +164,7 @@ TEST(RecentStreamsMenu, FirstTenLabelledNameUrlOrStream) {
     EXPECT_EQ(played[0].url, Q("http://a"));
     EXPECT_EQ(played[0].label, Q("A & B"));
     EXPECT_EQ(played[0].entry_type, Q("live"));
+    EXPECT_EQ(played[0].resume_key, Q("srv|u|movie|4")) << "a replay keeps its stored key";
     EXPECT_EQ(played[0].epg_ctx, J(R"({"id":"x"})"));
     EXPECT_EQ(played[1].url, QString());
     EXPECT_EQ(played[1].label, Q("Stream"));

@@ -1,0 +1,112 @@
+// Resume positions: keys of films and episodes, the question before an item starts, and the
+// main player's position reports stored per key. The rules live in resume_rules.
+#include "mainwindow/mainwindow.h"
+
+#include "app/debug.h"
+#include "app/pysem.h"
+#include "dialogs/prompter.h"
+#include "mainwindow/resume_rules.h"
+#include "video/mpv_widget.h"
+
+#include <QDateTime>
+
+namespace {
+
+QString num(double v) {
+    return py_float_repr(v);
+}
+
+} // namespace
+
+std::optional<QString> MainWindow::_resume_account_key() const {
+    return resume::account_key(xtream_account);
+}
+
+std::optional<QString>
+MainWindow::_resume_key_for_movie(const nlohmann::ordered_json& stream_id) const {
+    auto key = resume::key_for_movie(xtream_account, stream_id);
+    if (key)
+        debug_print(QStringLiteral("Resume key (movie): ") + *key);
+    return key;
+}
+
+std::optional<QString>
+MainWindow::_resume_key_for_episode(const nlohmann::ordered_json& series_id,
+                                    const nlohmann::ordered_json& episode_id) const {
+    auto key = resume::key_for_episode(xtream_account, series_id, episode_id);
+    if (key)
+        debug_print(QStringLiteral("Resume key (episode): ") + *key);
+    return key;
+}
+
+double MainWindow::_maybe_prompt_resume(const QString& resume_key) {
+    using Kind = resume::Offer::Kind;
+    const resume::Offer offer = resume::offer_for(resume_positions, resume_key);
+    switch (offer.kind) {
+    case Kind::NoEntry:
+        debug_print(QStringLiteral("No resume entry for key=") + resume_key);
+        return 0.0;
+    case Kind::NoDuration:
+        debug_print(QStringLiteral("Resume entry without a duration (live) -> start over (pos=") +
+                    num(offer.position) + QStringLiteral(")"));
+        return 0.0;
+    case Kind::NearEnd:
+        debug_print(QStringLiteral("Resume entry near end -> start over (pos=") +
+                    num(offer.position) + QStringLiteral(", dur=") + num(offer.duration) +
+                    QStringLiteral(")"));
+        return 0.0;
+    case Kind::TooSmall:
+        debug_print(QStringLiteral("Resume entry too small -> start over (pos=") +
+                    num(offer.position) + QStringLiteral(", dur=") + num(offer.duration) +
+                    QStringLiteral(")"));
+        return 0.0;
+    case Kind::Ask:
+        break;
+    }
+    const QString text = resume::question_text(tr("Resume from {position}? (Total {duration})"),
+                                               offer.position, offer.duration);
+    const auto answer = prompter().question(this, tr("Resume Playback"), text,
+                                            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    const double choice = answer == QMessageBox::Yes ? offer.position : 0.0;
+    debug_print(QStringLiteral("Resume prompt choice for key=") + resume_key +
+                QStringLiteral(": ") + num(choice));
+    return choice;
+}
+
+void MainWindow::_on_playback_position(double pos, double duration) {
+    _buffer_play_pos = pos;
+    _buffer_duration = duration;
+    _buffer_progress_percent =
+        _buffer_duration > 0
+            ? std::max(0.0, std::min(100.0, _buffer_play_pos / _buffer_duration * 100.0))
+            : 0.0;
+    const bool starting = videoWidget && videoWidget->is_starting_new_playback();
+    if (!resume::report_recordable(current_resume_key, direct_local_playback, starting,
+                                   pending_seek_position.has_value()))
+        return;
+    const QString key = *current_resume_key;
+    const double now =
+        _resume_clock ? _resume_clock() : QDateTime::currentMSecsSinceEpoch() / 1000.0;
+    const auto result =
+        resume::apply_report(resume_positions, _resume_last_save, key, pos, duration, now);
+    if (!result.hand_over)
+        return;
+    _trim_resume_positions();
+    _update_config_value("resumePositions", resume_positions);
+    debug_print(QStringLiteral("Saved resume pos key=") + key + QStringLiteral(" pos=") + num(pos) +
+                QStringLiteral(" dur=") + num(duration));
+}
+
+void MainWindow::_trim_resume_positions(std::size_t limit) {
+    resume::trim(resume_positions, limit);
+}
+
+QString MainWindow::_format_timecode(double seconds) {
+    return resume::format_timecode(seconds);
+}
+
+void MainWindow::_connect_resume_reports() {
+    if (videoWidget)
+        connect(videoWidget, &MPVWidget::positionUpdated, this, &MainWindow::_on_playback_position,
+                Qt::UniqueConnection);
+}
