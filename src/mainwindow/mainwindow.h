@@ -581,7 +581,8 @@ public:
                                const std::optional<QVariant>& xt_meta);
     void _play_sidebar_single_source(const QString& url, const QString& name,
                                      const QString& record_name,
-                                     const std::optional<QVariant>& resume_key);
+                                     const std::optional<QVariant>& resume_key,
+                                     const QString& entry_type);
     void on_search_text_changed(const QString& text);
     void _execute_debounced_search();
     void _set_search_state(bool enabled, const std::optional<QString>& placeholder = std::nullopt,
@@ -599,16 +600,6 @@ public:
     void _set_category_sort(const nlohmann::ordered_json& order);
     void _set_channel_sort(const nlohmann::ordered_json& order);
 
-Q_SIGNALS:
-    // A sidebar row chose a stream: `_play_channel(url, name, xt_meta)`.
-    void sidebarChannelChosen(const QString& url, const QString& name,
-                              const std::optional<QVariant>& xt_meta);
-    // A recent row chose a stream: `_play_single_source(url, name, record_name, resume_key)`.
-    void sidebarSingleSourceChosen(const QString& url, const QString& name,
-                                   const QString& record_name,
-                                   const std::optional<QVariant>& resume_key);
-
-public:
     // ---- Construction blocks, in constructor order ----
     void _init_source_state(); // mainwindow.cpp
     void _init_state();        // mainwindow_state.cpp
@@ -731,10 +722,12 @@ public:
     // Stops the main player and ends its pending start, so that no failure report follows.
     void _stop_playback();
 
-    // ---- Window close (src/playback/mainwindow_close.cpp; closeEvent is declared with the
-    //      construction group) ----
+    // ---- Window close and resize (src/playback/mainwindow_close.cpp; closeEvent is declared
+    //      with the construction group) ----
     // The steps of the close before the base class closes; each one guarded.
     void _shutdown_for_close();
+    // Fits the overlays over the central widget and the video again.
+    void resizeEvent(QResizeEvent* event) override;
 
     // ---- Recording paths and menu state (src/playback/mainwindow_recording_paths.cpp) ----
     using RecordPathProvider = std::function<std::optional<QString>()>;

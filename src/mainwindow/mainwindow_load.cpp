@@ -68,6 +68,7 @@ bool MainWindow::_load_playlist_data(const QString& data, const QString& source,
     current_playlist_key = next.key;
     current_playlist_name = next.label;
     current_playlist_source = source;
+    _refresh_playlist_header();
     _update_config_value("lastPlaylistType", "playlist");
     _apply_entry_network_to_player(next.entry);
     channels_by_category = std::move(next.groups.channels_by_category);
@@ -80,6 +81,7 @@ bool MainWindow::_load_playlist_data(const QString& data, const QString& source,
         show_all_channels_flat();
     else
         show_categories();
+    clear_status();
 
     std::optional<QString> epg_key = _current_epg_key();
     if (!epg_key || epg_key->isEmpty()) {
@@ -91,5 +93,6 @@ bool MainWindow::_load_playlist_data(const QString& data, const QString& source,
     _ensure_epg_index_loaded(epg_key);
     _schedule_startup_epg_reload();
     _refresh_window_title();
+    _refresh_playlist_header();
     return true;
 }

@@ -7,6 +7,9 @@
 #include "mainwindow/mainwindow.h"
 
 #include <QAction>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -94,7 +97,8 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem* item) {
                 d.url, d.name, d.pass_xt_meta ? std::optional<QVariant>(d.xt_meta) : std::nullopt);
             break;
         case A::PlaySingleSource:
-            _play_sidebar_single_source(d.url, d.name, d.record_name, d.resume_key);
+            _play_sidebar_single_source(d.url, d.name, d.record_name, d.resume_key,
+                                        row.type.toString());
             break;
         case A::WarnAndRemoveWatchLater:
             prompter().warning(this, tr("Watch Later"), tr("Missing item id; removing entry."));
@@ -126,13 +130,29 @@ bool MainWindow::_pass_pin_gate(const QString& category) {
 
 void MainWindow::_play_sidebar_channel(const QString& url, const QString& name,
                                        const std::optional<QVariant>& xt_meta) {
-    Q_EMIT sidebarChannelChosen(url, name, xt_meta);
+    nlohmann::ordered_json meta = nullptr;
+    if (xt_meta && xt_meta->isValid()) {
+        // The Xtream item record as the JSON the playback side reads.
+        const QJsonValue value = QJsonValue::fromVariant(*xt_meta);
+        if (value.isObject())
+            meta = nlohmann::ordered_json::parse(
+                QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact).toStdString(),
+                nullptr, false);
+        if (meta.is_discarded())
+            meta = nullptr;
+    }
+    _play_channel(url, name, meta);
 }
 
 void MainWindow::_play_sidebar_single_source(const QString& url, const QString& name,
                                              const QString& record_name,
-                                             const std::optional<QVariant>& resume_key) {
-    Q_EMIT sidebarSingleSourceChosen(url, name, record_name, resume_key);
+                                             const std::optional<QVariant>& resume_key,
+                                             const QString& entry_type) {
+    const QString key = resume_key ? resume_key->toString() : QString();
+    // The stored type goes with the replay too, so the entry keeps its kind in the recents.
+    _play_single_source(url, name, record_name,
+                        key.isEmpty() ? std::nullopt : std::optional<QString>(key),
+                        entry_type.isEmpty() ? std::nullopt : std::optional<QString>(entry_type));
 }
 
 // ---- Back ----

@@ -33,14 +33,6 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-// A path taken as written (no "~", no "file://") that names an existing regular file.
-bool names_existing_file(const QString& source) {
-    if (source.isEmpty())
-        return false;
-    const QFileInfo info(source);
-    return info.exists() && info.isFile();
-}
-
 QString expand_tilde(const QString& path) {
     if (path == QLatin1String("~"))
         return paths::get_user_home();
@@ -99,6 +91,10 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
                                      const std::optional<QString>& resume_key,
                                      const std::optional<QString>& entry_type,
                                      const nlohmann::ordered_json& epg_ctx) {
+    if (_local_file_needs_reopening(source)) {
+        _tell_to_open_file_again();
+        return;
+    }
     const QString detail_type = text_of(detail_context, "type");
     detail_return_active =
         detail_return_armed && xtream_mode &&
@@ -106,8 +102,9 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
     detail_return_armed = false;
     debug_print(QStringLiteral("Opening single source: ") + source);
     clear_status();
+    _show_video_placeholder(false);
 
-    const bool is_local = names_existing_file(source);
+    const bool is_local = _is_local_file(source);
     direct_local_playback = is_local;
     if (is_local) {
         try {
@@ -143,6 +140,7 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
     RecordPathProvider provider = _make_record_path_provider(channel_name);
     const std::optional<QString> first_path = provider();
     current_channel_index = -1;
+    _show_video_loading_overlay(true);
 
     try {
         if (!videoWidget)

@@ -8,6 +8,7 @@
 #include "workers/icon_loader.h"
 
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QTimer>
 #include <functional>
 
@@ -41,6 +42,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // the video output is still drawing as the window is hidden.
     if (videoWidget)
         guarded("player release", [this] { videoWidget->cleanup(); });
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // The toolbar, buffer bar and multiview grid are placed by their own features once built.
+    _update_loading_overlay_geometry();
+    _update_placeholder_geometry();
 }
 
 void MainWindow::_shutdown_for_close() {

@@ -121,6 +121,8 @@ void MainWindow::_play_channel(const QString& url, const QString& channel_name,
     const Json epg_ctx = live_epg_context(xt_meta, xtream_account, name);
     RecordPathProvider provider = _make_record_path_provider(name);
     const std::optional<QString> first_path = provider();
+    _show_video_placeholder(false);
+    _show_video_loading_overlay(true);
     try {
         videoWidget->play(url, first_path, provider);
     } catch (const std::exception& e) {
@@ -197,6 +199,7 @@ void MainWindow::restart_current_playback() {
         return;
     RecordPathProvider provider = _make_record_path_provider(QStringLiteral("Stream"));
     const std::optional<QString> first_path = provider();
+    _show_video_loading_overlay(true);
     try {
         videoWidget->play(url, first_path, provider);
     } catch (const std::exception& e) {
@@ -229,6 +232,7 @@ void MainWindow::play_offline_video() {
     last_paused_position.reset();
     if (QFileInfo::exists(offline_video_path)) {
         debug_print(QStringLiteral("Playing offline video: ") + offline_video_path);
+        _show_video_placeholder(false);
         try {
             // Never recorded: no path and no provider.
             videoWidget->play(offline_video_path, std::nullopt, {});
@@ -275,4 +279,6 @@ void MainWindow::_reset_offline_playback_if_active() {
         videoWidget->playback_started = false;
         videoWidget->current_url.set(std::nullopt);
     }
+    _show_video_loading_overlay(false);
+    _show_video_placeholder(true);
 }

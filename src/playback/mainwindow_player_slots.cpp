@@ -24,6 +24,8 @@ QString seconds_text(double seconds) {
 
 void MainWindow::_on_playback_started() {
     debug_print(QStringLiteral("mpv playback started"));
+    _show_video_loading_overlay(false);
+    _show_video_placeholder(false);
     try {
         _offline_playback_active =
             playback::is_same_file(videoWidget->current_url.get(), offline_video_path);
@@ -64,6 +66,7 @@ void MainWindow::_on_playback_failed() {
                 current_channel_name.value_or(QStringLiteral("None")));
     // A failure ends the start it reports: its start timer must not report it once more.
     videoWidget->cancel_pending_start();
+    _show_video_loading_overlay(false);
     if (playback::is_same_file(url, offline_video_path)) {
         // The offline clip itself failed: starting it again would fail again, without end.
         show_status(QStringLiteral("Channel offline"), true);
@@ -82,6 +85,7 @@ void MainWindow::_on_playback_failed() {
 
 void MainWindow::_on_playback_ended(const QString& reason) {
     debug_print(QStringLiteral("Playback ended: reason=") + reason);
+    _show_video_loading_overlay(false);
     if (videoWidget->is_starting_new_playback()) {
         debug_print(QStringLiteral("PlaybackEnded ignored (new playback already starting)"));
         return;
@@ -145,6 +149,8 @@ void MainWindow::_stop_playback() {
         last_paused_position.reset();
         detail_return_active = false;
         _update_recording_menu_state();
+        _show_video_loading_overlay(false);
+        _show_video_placeholder(true);
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("Failed to stop playback: ") + QString::fromUtf8(e.what()));
     }

@@ -195,12 +195,6 @@ TEST_F(Nav, FailedLoadLeavesThePreviousPlaylistAndView) {
 TEST_F(Nav, ClicksOpenACategoryAndHandAChannelToPlayback) {
     ASSERT_TRUE(
         w->_load_playlist_data(QString(), S("http://h/a.m3u"), std::nullopt, news_and_sport()));
-    std::vector<std::tuple<QString, QString, std::optional<QVariant>>> chosen;
-    QObject::connect(
-        w.get(), &MainWindow::sidebarChannelChosen, w.get(),
-        [&](const QString& url, const QString& name, const std::optional<QVariant>& meta) {
-            chosen.emplace_back(url, name, meta);
-        });
     click(S("News"));
     EXPECT_EQ(w->current_category, S("News"));
     EXPECT_FALSE(w->showing_categories);
@@ -209,11 +203,11 @@ TEST_F(Nav, ClicksOpenACategoryAndHandAChannelToPlayback) {
     EXPECT_FALSE(w->_search_before_category.has_value());
 
     click(S("BBC News"));
-    ASSERT_EQ(chosen.size(), 1u);
-    EXPECT_EQ(std::get<0>(chosen[0]), S("http://h/live/4.ts"));
-    EXPECT_EQ(std::get<1>(chosen[0]), S("BBC News"));
-    ASSERT_TRUE(std::get<2>(chosen[0]).has_value()); // handed over, empty outside Xtream
-    EXPECT_FALSE(std::get<2>(chosen[0])->isValid());
+    // The channel went to playback: it is the one playing and the newest recent entry.
+    EXPECT_EQ(w->current_channel_name, S("BBC News"));
+    ASSERT_EQ(w->recent_channels.size(), 1u);
+    EXPECT_EQ(w->recent_channels[0]["url"], "http://h/live/4.ts");
+    EXPECT_EQ(w->recent_channels[0]["name"], "BBC News");
     EXPECT_EQ(w->current_channel_index, 1);
 
     // A watch-later entry without an id: the warning, then its removal is asked for.
@@ -230,7 +224,7 @@ TEST_F(Nav, ClicksOpenACategoryAndHandAChannelToPlayback) {
     // No entry has that key: the removal says so.
     ASSERT_EQ(fake.calls.size(), 2);
     EXPECT_EQ(fake.calls[1].title, S("Watch Later"));
-    EXPECT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(w->recent_channels.size(), 1u);
 }
 
 TEST_F(Nav, OneSearchPerPauseOnTheLatestText) {
