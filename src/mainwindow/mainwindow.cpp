@@ -33,6 +33,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
     _build_first_view();
     resize(1280, 720);
     _init_epg_guide();
+    _init_playback();
 }
 
 MainWindow::~MainWindow() {
@@ -55,17 +56,4 @@ void MainWindow::_init_source_state() {
     current_playlist_name.clear();
     current_playlist_source.clear();
     _store_build = false; // only a macOS store package sets it
-}
-
-void MainWindow::closeEvent(QCloseEvent* event) {
-    try {
-        _flush_config_now();
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[Config] Final save failed: ") + QString::fromUtf8(e.what()));
-    }
-    QMainWindow::closeEvent(event);
-    // End the player while its window is still mapped: the software GL driver can crash when
-    // the video output is still drawing as the window is hidden.
-    if (event->isAccepted() && videoWidget)
-        videoWidget->cleanup();
 }

@@ -524,7 +524,8 @@ public:
     std::map<QString, double> _resume_last_save;
     std::optional<double> last_paused_position;
     QString last_local_dir;
-    bool record_enabled = false;
+    // Read by the recording path providers on the player's event thread.
+    std::atomic<bool> record_enabled{false};
     bool low_latency_recording = true;
     QString offline_video_path;
     bool _offline_playback_active = false;
@@ -532,6 +533,60 @@ public:
     std::atomic<bool> direct_local_playback{false};
     int current_channel_index = -1;
     std::optional<QString> current_channel_name;
+
+    // ---- Playback control: channels, offline clip and status line, player event slots and
+    //      stop (src/playback/mainwindow_playback.cpp, src/playback/mainwindow_player_slots.cpp) ----
+    // Connects the status line's timer, the Recording menu and the player widget's signals, and
+    // sets the recording cache mode; the last block of construction.
+    void _init_playback();
+    // The player widget's signals to the slots below (also for a recreated widget).
+    void _connect_player_signals();
+    // Plays `url` in the main player (or the active multiview cell) under `channel_name`.
+    void _play_channel(const QString& url, const QString& channel_name = QString(),
+                       const nlohmann::ordered_json& xt_meta = nullptr);
+    void _play_channel_at_index(int index);
+    void play_next_channel();
+    void play_previous_channel();
+    void restart_current_playback();
+    // A tolerant read of one property of the main player; `default_value` on any miss.
+    QVariant _mpv_prop(const QString& name, const QVariant& default_value = QVariant()) const;
+    void play_offline_video();
+    // Shows "Channel error" for 3000 ms when `error` is set and `text` is not empty.
+    void show_status(const QString& text, bool error = false);
+    void clear_status();
+    void _reset_offline_playback_if_active();
+    void _on_playback_started();
+    void _on_playback_failed();
+    void _on_playback_ended(const QString& reason);
+    void _on_buffer_state_changed(double percent, bool paused_for_cache);
+    void _on_pause_toggled(bool paused, double position);
+    // Stops the main player and ends its pending start, so that no failure report follows.
+    void _stop_playback();
+
+    // ---- Window close (src/playback/mainwindow_close.cpp; closeEvent is declared with the
+    //      construction group) ----
+    // The steps of the close before the base class closes; each one guarded.
+    void _shutdown_for_close();
+
+    // ---- Recording paths and menu state (src/playback/mainwindow_recording_paths.cpp) ----
+    using RecordPathProvider = std::function<std::optional<QString>()>;
+    static QString _sanitize_filename(const QString& name);
+    // A new recording path while automatic recording is on, else nullopt.
+    std::optional<QString> _record_path_for(const QString& channel_name);
+    // Bound to `name`; safe to call on the player's event thread.
+    RecordPathProvider _make_record_path_provider(const QString& name);
+    void ensure_record_dir();
+    // `_is_playback_active` (declared with the playlists group) answers this rule.
+    bool _playback_active_now() const;
+    void _update_recording_menu_state();
+
+    // ---- Deinterlacing and audio filters (src/playback/mainwindow_filters.cpp) ----
+    bool _is_deinterlace_enabled() const;
+    void _apply_deinterlace(bool enabled);
+    void _toggle_deinterlace(bool enabled);
+    bool _is_filter_active(const QString& prop, const QString& label) const;
+    bool _is_extrastereo_active() const;
+    void _toggle_extrastereo(bool enabled);
 
     // ---- Floating toolbar, buffer bar and overlays state ----
     std::optional<double> last_volume;

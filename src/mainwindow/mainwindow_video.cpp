@@ -93,6 +93,7 @@ void MainWindow::_recreate_video_widget() {
     videoWidget->installEventFilter(this);
     // The player is created in its final window (see _build_player_widget).
     _create_main_player();
+    _connect_player_signals();
     if (videoWidget->player) {
         try {
             if (volume)

@@ -715,6 +715,19 @@ void MPVWidget::_load_url(const QString& url) {
     _play_entry_id = entry > 0 ? entry : 0;
 }
 
+void MPVWidget::cancel_pending_start() {
+    _starting_new_playback = false;
+    if (error_timeout) {
+        error_timeout->stop();
+        error_timeout->deleteLater();
+        error_timeout = nullptr;
+    }
+    _pending_render_url.reset();
+    _pending_record_path.reset();
+    // No entry is -1: reports of the stopped playback are refused until the next play().
+    _play_entry_id = -1;
+}
+
 bool MPVWidget::_accepts_entry(qint64 entry) const {
     return _play_entry_id == 0 || entry == _play_entry_id;
 }

@@ -77,6 +77,10 @@ public:
     void play(const QString& url, const std::optional<QString>& record_path = std::nullopt,
               RecordPathProvider record_path_provider = {});
     bool is_starting_new_playback() const { return _starting_new_playback; }
+    // Ends the start of the current playback without a report: the start timer is stopped and
+    // what the player still reports of that playback (a confirmation, a failure) is ignored.
+    // For an owner that stopped the player.
+    void cancel_pending_start();
 
     // --- Recording through libmpv's stream recorder.
     // Records into `record_path` (non-empty), else stops. A given provider replaces the stored

@@ -1,0 +1,107 @@
+// Deinterlacing (libmpv's `deinterlace` property, saved) and the extra-stereo entry of the main
+// player's audio filter chain (not saved).
+#include "mainwindow/mainwindow.h"
+
+#include "app/debug.h"
+#include "playback/playback_rules.h"
+#include "video/mpv_widget.h"
+
+namespace {
+
+const QString EXTRASTEREO = QStringLiteral("@extrastereo:extrastereo");
+
+QString on_off(bool enabled) {
+    return enabled ? QStringLiteral("yes") : QStringLiteral("no");
+}
+
+} // namespace
+
+bool MainWindow::_is_deinterlace_enabled() const {
+    if (!videoWidget || !videoWidget->player)
+        return false;
+    try {
+        return playback::deinterlace_value_on(
+            videoWidget->player->get_property(QStringLiteral("deinterlace")));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void MainWindow::_apply_deinterlace(bool enabled) {
+    const QString value = on_off(enabled);
+    int count = 0;
+    for (::PlayerHandle* player : _all_players()) {
+        try {
+            player->command({QStringLiteral("set"), QStringLiteral("deinterlace"), value});
+            ++count;
+        } catch (const std::exception& e) {
+            debug_print(QStringLiteral("Apply deinterlace failed: ") + QString::fromUtf8(e.what()));
+        }
+    }
+    debug_print(QStringLiteral("Deinterlace applied: ") + value + QStringLiteral(" to ") +
+                QString::number(count) + QStringLiteral(" player(s)"));
+}
+
+void MainWindow::_toggle_deinterlace(bool enabled) {
+    if (!videoWidget || !videoWidget->player)
+        return;
+    try {
+        videoWidget->player->command(
+            {QStringLiteral("set"), QStringLiteral("deinterlace"), on_off(enabled)});
+        videoWidget->player->command({QStringLiteral("show-text"),
+                                      enabled ? tr("Deinterlace On") : tr("Deinterlace Off"),
+                                      QStringLiteral("2000")});
+        _update_config_value("deinterlaceEnabled", enabled);
+        debug_print(QStringLiteral("Deinterlace toggled and saved: ") +
+                    (enabled ? QStringLiteral("True") : QStringLiteral("False")));
+    } catch (const std::exception& e) {
+        debug_print(QStringLiteral("Toggle deinterlace failed: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+bool MainWindow::_is_filter_active(const QString& prop, const QString& label) const {
+    if (!videoWidget || !videoWidget->player)
+        return false;
+    QStringList entries;
+    try {
+        entries = playback::filter_entry_texts(videoWidget->player->get_property(prop));
+    } catch (const std::exception&) {
+        return false;
+    }
+    return std::any_of(entries.cbegin(), entries.cend(),
+                       [&](const QString& entry) { return entry.contains(label); });
+}
+
+bool MainWindow::_is_extrastereo_active() const {
+    return _is_filter_active(QStringLiteral("af"), QStringLiteral("extrastereo"));
+}
+
+void MainWindow::_toggle_extrastereo(bool enabled) {
+    if (!videoWidget || !videoWidget->player)
+        return;
+    PlayerHandle* player = videoWidget->player.get();
+    try {
+        const bool active = _is_extrastereo_active();
+        if (enabled && !active) {
+            try {
+                player->command({QStringLiteral("change-list"), QStringLiteral("af"),
+                                 QStringLiteral("append"), EXTRASTEREO});
+            } catch (const std::exception&) {
+                player->command({QStringLiteral("af"), QStringLiteral("add"), EXTRASTEREO});
+            }
+        } else if (!enabled && active) {
+            try {
+                player->command({QStringLiteral("change-list"), QStringLiteral("af"),
+                                 QStringLiteral("remove"), EXTRASTEREO});
+            } catch (const std::exception&) {
+                player->command(
+                    {QStringLiteral("af"), QStringLiteral("remove"), QStringLiteral("@extrastereo")});
+            }
+        }
+        player->command({QStringLiteral("show-text"),
+                         enabled ? tr("Extrastereo On") : tr("Extrastereo Off"),
+                         QStringLiteral("2000")});
+    } catch (const std::exception& e) {
+        debug_print(QStringLiteral("Toggle extrastereo failed: ") + QString::fromUtf8(e.what()));
+    }
+}

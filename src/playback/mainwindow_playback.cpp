@@ -1,0 +1,279 @@
+// Starting channels in the main player, the offline clip that stands in for a failed one, and
+// the status line under the video.
+#include "mainwindow/mainwindow.h"
+
+#include "app/debug.h"
+#include "playback/playback_rules.h"
+#include "video/mpv_widget.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QTimer>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+QString field_text(const Json& record, const char* key) {
+    if (!record.is_object())
+        return QString();
+    const auto it = record.find(key);
+    if (it == record.end() || it->is_null())
+        return QString();
+    if (it->is_string())
+        return QString::fromStdString(it->get<std::string>());
+    return QString::fromStdString(it->dump());
+}
+
+bool field_truthy(const Json& value) {
+    if (value.is_null())
+        return false;
+    if (value.is_string())
+        return !value.get<std::string>().empty();
+    if (value.is_object() || value.is_array())
+        return !value.empty();
+    if (value.is_boolean())
+        return value.get<bool>();
+    if (value.is_number())
+        return value.get<double>() != 0.0;
+    return true;
+}
+
+Json json_field(const Json& record, const char* key) {
+    if (!record.is_object())
+        return nullptr;
+    const auto it = record.find(key);
+    return it == record.end() ? Json(nullptr) : *it;
+}
+
+// The live guide context of an Xtream live row, or null.
+Json live_epg_context(const Json& xt_meta, const Json& account, const QString& name) {
+    if (!xt_meta.is_object() || xt_meta.empty())
+        return nullptr;
+    const QString kind = field_text(xt_meta, "kind");
+    Json meta = json_field(xt_meta, "meta");
+    if (!meta.is_object() || meta.empty())
+        meta = Json::object();
+    if (kind != QLatin1String("live") || !field_truthy(json_field(meta, "stream_id")) ||
+        !field_truthy(account))
+        return nullptr;
+    Json ctx = Json::object();
+    ctx["stream_id"] = meta["stream_id"];
+    ctx["account"] = account; // a copy: later changes of the account do not reach it
+    ctx["tvg_id"] = json_field(meta, "epg_channel_id");
+    ctx["channel_name"] = name.toStdString();
+    const Json own_logo = json_field(xt_meta, "logo");
+    ctx["logo"] = field_truthy(own_logo) ? own_logo : json_field(meta, "logo");
+    return ctx;
+}
+
+const char* const NAVIGATION_ROW_TYPES[] = {"xtream-cat", "xtream-root", "xtream-fav-category",
+                                            "category", "pseudo"};
+
+} // namespace
+
+void MainWindow::_init_playback() {
+    connect(statusHideTimer, &QTimer::timeout, this, &MainWindow::clear_status);
+    if (toggleRecordAction) {
+        for (QObject* owner : toggleRecordAction->associatedObjects())
+            if (auto* menu = qobject_cast<QMenu*>(owner))
+                connect(menu, &QMenu::aboutToShow, this,
+                        &MainWindow::_update_recording_menu_state);
+    }
+    _is_playback_active = [this] { return _playback_active_now(); };
+    _connect_player_signals();
+    if (record_enabled) {
+        ensure_record_dir();
+        videoWidget->set_recording_mode(true, low_latency_recording);
+    } else {
+        videoWidget->set_recording_mode(false, false);
+    }
+}
+
+// Default connections: the signals that come from the player's event thread are queued.
+void MainWindow::_connect_player_signals() {
+    if (!videoWidget)
+        return;
+    connect(videoWidget, &MPVWidget::playbackStarted, this, &MainWindow::_on_playback_started);
+    connect(videoWidget, &MPVWidget::playbackFailed, this, &MainWindow::_on_playback_failed);
+    connect(videoWidget, &MPVWidget::playbackEnded, this, &MainWindow::_on_playback_ended);
+    connect(videoWidget, &MPVWidget::bufferingChanged, this,
+            &MainWindow::_on_buffer_state_changed);
+    connect(videoWidget, &MPVWidget::pauseToggled, this, &MainWindow::_on_pause_toggled);
+}
+
+// ---- Channels ----
+
+void MainWindow::_play_channel(const QString& url, const QString& channel_name,
+                               const nlohmann::ordered_json& xt_meta) {
+    if (url.isEmpty())
+        return;
+    clear_status();
+    current_resume_key.reset();
+    pending_seek_position.reset();
+    last_paused_position.reset();
+    detail_return_active = false;
+    direct_local_playback = false;
+    const QString name = playback::play_name(channel_name, url);
+    current_channel_name = name;
+    debug_print(QStringLiteral("Playing channel: ") + name + QStringLiteral(" -> ") + url);
+    const Json epg_ctx = live_epg_context(xt_meta, xtream_account, name);
+    RecordPathProvider provider = _make_record_path_provider(name);
+    const std::optional<QString> first_path = provider();
+    try {
+        videoWidget->play(url, first_path, provider);
+    } catch (const std::exception& e) {
+        // The start timer is armed: the failure reaches the failure slot when it expires.
+        debug_print(QStringLiteral("Failed to start playback: ") + QString::fromUtf8(e.what()));
+        return;
+    }
+    _record_last_channel(name, url);
+    std::optional<QString> entry_type;
+    if (xt_meta.is_object()) {
+        const Json kind = json_field(xt_meta, "kind");
+        if (!kind.is_null())
+            entry_type = field_text(xt_meta, "kind");
+    }
+    add_recent_channel(name, url, std::nullopt, entry_type, epg_ctx);
+    _refresh_window_title(name);
+}
+
+void MainWindow::_play_channel_at_index(int index) {
+    if (!sidebar || index < 0 || index >= sidebar->count())
+        return;
+    QListWidgetItem* item = sidebar->item(index);
+    if (!item)
+        return;
+    const QVariant data = item->data(Qt::UserRole);
+    if (data.typeId() == QMetaType::QVariantMap) {
+        const QString type = data.toMap().value(QStringLiteral("type")).toString();
+        for (const char* nav : NAVIGATION_ROW_TYPES) {
+            if (type == QLatin1String(nav)) {
+                debug_print(QStringLiteral("Skipping category at index ") +
+                            QString::number(index) + QStringLiteral(" during channel navigation"));
+                return;
+            }
+        }
+    }
+    if (data.typeId() != QMetaType::QString || data.toString().isEmpty())
+        return;
+    current_channel_index = index;
+    sidebar->setCurrentRow(index);
+    QString name = item->data(Qt::UserRole + 1).toString();
+    if (name.isEmpty())
+        name = item->text();
+    _play_channel(data.toString(), name);
+}
+
+void MainWindow::play_next_channel() {
+    if (showing_categories || !sidebar || sidebar->count() == 0)
+        return;
+    int target = current_channel_index + 1;
+    if (target >= sidebar->count())
+        target = 0;
+    debug_print(QStringLiteral("play_next_channel -> index ") + QString::number(target));
+    _play_channel_at_index(target);
+}
+
+void MainWindow::play_previous_channel() {
+    if (showing_categories || !sidebar || sidebar->count() == 0)
+        return;
+    int target = current_channel_index - 1;
+    if (target < 0)
+        target = sidebar->count() - 1;
+    debug_print(QStringLiteral("play_previous_channel -> index ") + QString::number(target));
+    _play_channel_at_index(target);
+}
+
+void MainWindow::restart_current_playback() {
+    if (sidebar && current_channel_index >= 0 && current_channel_index < sidebar->count()) {
+        _play_channel_at_index(current_channel_index);
+        return;
+    }
+    const QString url = videoWidget ? videoWidget->current_url.get().value_or(QString()) : QString();
+    if (url.isEmpty())
+        return;
+    RecordPathProvider provider = _make_record_path_provider(QStringLiteral("Stream"));
+    const std::optional<QString> first_path = provider();
+    try {
+        videoWidget->play(url, first_path, provider);
+    } catch (const std::exception& e) {
+        debug_print(QStringLiteral("Failed to restart playback: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+// libmpv knows each property under its hyphenated name only, so the spellings callers use
+// ("video_params", "video-params") are one read of that name.
+QVariant MainWindow::_mpv_prop(const QString& name, const QVariant& default_value) const {
+    if (!videoWidget || !videoWidget->player)
+        return default_value;
+    try {
+        const std::optional<QVariant> value =
+            videoWidget->player->get_property(mpv_property_name(name));
+        if (value && value->isValid())
+            return *value;
+    } catch (const std::exception&) {
+    }
+    return default_value;
+}
+
+// ---- Offline clip and status line ----
+
+void MainWindow::play_offline_video() {
+    _offline_playback_active = true;
+    current_channel_name.reset();
+    current_resume_key.reset();
+    pending_seek_position.reset();
+    last_paused_position.reset();
+    if (QFileInfo::exists(offline_video_path)) {
+        debug_print(QStringLiteral("Playing offline video: ") + offline_video_path);
+        try {
+            // Never recorded: no path and no provider.
+            videoWidget->play(offline_video_path, std::nullopt, {});
+        } catch (const std::exception& e) {
+            debug_print(QStringLiteral("Failed to play offline video: ") +
+                        QString::fromUtf8(e.what()));
+        }
+        return;
+    }
+    show_status(QStringLiteral("Channel offline"), true);
+}
+
+void MainWindow::show_status(const QString& text, bool error) {
+    if (text.isEmpty()) {
+        clear_status();
+        return;
+    }
+    if (!error)
+        return;
+    statusLabel->setText(tr("Channel error"));
+    statusLabel->setVisible(true);
+    statusHideTimer->stop();
+    statusHideTimer->start(3000);
+}
+
+void MainWindow::clear_status() {
+    statusLabel->clear();
+    statusLabel->setVisible(false);
+    if (statusHideTimer->isActive())
+        statusHideTimer->stop();
+}
+
+void MainWindow::_reset_offline_playback_if_active() {
+    if (!_offline_playback_active)
+        return;
+    _offline_playback_active = false;
+    try {
+        if (videoWidget && videoWidget->player)
+            videoWidget->player->command({QStringLiteral("stop")});
+    } catch (const std::exception&) {
+    }
+    if (videoWidget) {
+        videoWidget->cancel_pending_start();
+        videoWidget->playback_started = false;
+        videoWidget->current_url.set(std::nullopt);
+    }
+}
