@@ -1,0 +1,43 @@
+#pragma once
+// A constructed main window whose player widget holds a fake player in place of libmpv.
+#include "app/app_paths.h"
+#include "mainwindow/mainwindow.h"
+#include "support/fake_prompter.h"
+#include "video/fake_player.h"
+#include "video/mpv_widget.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+class PlaybackWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QDir(get_config_dir()).removeRecursively();
+        installed = std::make_unique<FakePrompter::Installed>(prompts);
+        w = std::make_unique<MainWindow>();
+        w->videoWidget->cleanup();
+        auto player = std::make_unique<FakePlayer>();
+        fake = player.get();
+        w->videoWidget->player = std::move(player);
+    }
+    void TearDown() override { w.reset(); }
+    // The commands the fake player received whose name is `name`.
+    QList<QStringList> sent(const QString& name) const {
+        QList<QStringList> out;
+        for (const QStringList& c : fake->commands)
+            if (!c.isEmpty() && c.first() == name)
+                out << c;
+        return out;
+    }
+    QStringList loaded() const {
+        QStringList urls;
+        for (const QStringList& c : sent(QStringLiteral("loadfile")))
+            urls << c.value(1);
+        return urls;
+    }
+    FakePrompter prompts;
+    std::unique_ptr<FakePrompter::Installed> installed;
+    std::unique_ptr<MainWindow> w;
+    FakePlayer* fake = nullptr;
+};
