@@ -836,8 +836,8 @@ public:
     void _cycle_subtitles(int direction = 1);
 
     // ---- Recording and the recording indicator (src/mainwindow/mainwindow_recording.cpp) ----
-    // End of construction: the dot and its timer, the Recording menu's connections, the player
-    // widget's recording signals and the cache mode.
+    // End of construction: the dot and its timer, the Recording menu's entries and the player
+    // widget's recording signals.
     void _init_recording();
     // The player widget's recording signals; again after the widget was replaced.
     void _connect_recording_signals();

@@ -62,8 +62,8 @@ void MainWindow::_toolbar_toggle_play_pause() {
 void MainWindow::_toolbar_stop() {
     if (is_recording_active)
         stop_recording();
-    // Leaving multiview (_exit_multiview) and stopping the main playback (_stop_playback)
-    // belong to the window modes and to playback control.
+    // In multiview the stop leaves the grid without resuming (_exit_multiview, window modes).
+    _stop_playback();
 }
 
 void MainWindow::_toolbar_toggle_record() {

@@ -94,6 +94,7 @@ void MainWindow::_recreate_video_widget() {
     // The player is created in its final window (see _build_player_widget).
     _create_main_player();
     _connect_player_signals();
+    _connect_recording_signals();
     if (videoWidget->player) {
         try {
             if (volume)
