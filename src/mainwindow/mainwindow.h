@@ -835,6 +835,17 @@ public:
                             const std::optional<QString>& label = std::nullopt);
     void _cycle_subtitles(int direction = 1);
 
+    // ---- Player controls: seek, frame steps, speed and the filter toggles of the menus
+    //      (src/mainwindow/mainwindow_player_menus.cpp) ----
+    void _menu_seek(double seconds);
+    void _menu_frame_step();
+    void _menu_frame_back_step();
+    void _menu_set_speed(double speed);
+    QAction* _build_vf_toggle(const QString& label, const QString& vf_name,
+                              const QString& state_key, const QString& filter_string);
+    QAction* _build_af_toggle(const QString& label, const QString& state_key,
+                              const QString& filter_string);
+
     // ---- Recording and the recording indicator (src/mainwindow/mainwindow_recording.cpp) ----
     // End of construction: the dot and its timer, the Recording menu's entries and the player
     // widget's recording signals.

@@ -21,6 +21,7 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_controls.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_tracks.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_recording.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_player_menus.cpp
     ${CMAKE_CURRENT_LIST_DIR}/recording_indicator.h
     ${CMAKE_CURRENT_LIST_DIR}/recording_indicator.cpp
 )

@@ -459,3 +459,76 @@ TEST_F(Controls, SubtitleCyclingWrapsThroughOff) {
     EXPECT_EQ(osd_texts(), QStringList{u"No subtitle tracks @1500"_s});
     EXPECT_TRUE(sets_of(u"sid"_s).isEmpty());
 }
+
+// ---- Seek, frame steps, speed and filter toggles ----
+
+TEST_F(Controls, SeeksFrameStepsAndSpeedGoToTheMainPlayer) {
+    w->_menu_seek(-10);
+    w->_menu_frame_step();
+    w->_menu_frame_back_step();
+    w->_menu_set_speed(0.25);
+    EXPECT_EQ(fake->commands, (QList<QStringList>{
+                                  {u"seek"_s, u"-10.0"_s, u"relative"_s, u"exact"_s},
+                                  {u"frame-step"_s},
+                                  {u"frame-back-step"_s},
+                                  {u"set"_s, u"speed"_s, u"0.25"_s},
+                              }));
+}
+
+TEST_F(Controls, VideoFilterTogglesKeepTheirOrderInTheChain) {
+    QAction* deblock = w->_build_vf_toggle(u"Deblock"_s, u"deblock"_s, u"deblock"_s,
+                                           u"lavfi=[deblock]"_s);
+    QAction* dering =
+        w->_build_vf_toggle(u"Dering"_s, u"dering"_s, u"dering"_s, u"lavfi=[dering]"_s);
+    EXPECT_TRUE(fake->commands.isEmpty()); // building sends nothing
+    deblock->setChecked(true);
+    dering->setChecked(true);
+    EXPECT_EQ(sets_of(u"vf"_s).last().value(2), u"lavfi=[deblock],lavfi=[dering]"_s);
+    EXPECT_EQ(osd_texts().last(), u"Filters: lavfi=[deblock],lavfi=[dering] @1500"_s);
+    deblock->setChecked(false);
+    EXPECT_EQ(sets_of(u"vf"_s).last().value(2), u"lavfi=[dering]"_s);
+    deblock->setChecked(true);
+    EXPECT_EQ(sets_of(u"vf"_s).last().value(2), u"lavfi=[dering],lavfi=[deblock]"_s);
+    // A later build shows the stored state.
+    std::unique_ptr<QAction> again(w->_build_vf_toggle(u"Dering"_s, u"dering"_s, u"dering"_s,
+                                                       u"lavfi=[dering]"_s));
+    EXPECT_TRUE(again->isChecked());
+    deblock->setChecked(false);
+    dering->setChecked(false);
+    EXPECT_EQ(sets_of(u"vf"_s).last().value(2), QString());
+    EXPECT_EQ(osd_texts().last(), u"Filters: off @1500"_s);
+}
+
+TEST_F(Controls, ARejectedFilterChainIsRolledBack) {
+    QAction* deblock = w->_build_vf_toggle(u"Deblock"_s, u"deblock"_s, u"deblock"_s,
+                                           u"lavfi=[deblock]"_s);
+    deblock->setChecked(true);
+    QAction* bad = w->_build_vf_toggle(u"Broken"_s, u"broken"_s, u"broken"_s, u"lavfi=[nope]"_s);
+    fake->refuse = [](const QStringList& args) {
+        return args.value(1) == u"vf"_s && args.value(2).contains(u"nope"_s);
+    };
+    bad->setChecked(true);
+    EXPECT_FALSE(bad->isChecked());
+    EXPECT_EQ(sets_of(u"vf"_s).last().value(2), u"lavfi=[deblock]"_s);
+    EXPECT_EQ(osd_texts().last(), u"Filter failed: Broken @2000"_s);
+    ASSERT_EQ(w->videoWidget->_vf_flags.size(), 1);
+    EXPECT_EQ(w->videoWidget->_vf_flags[0].first, u"deblock"_s);
+}
+
+TEST_F(Controls, AudioFilterTogglesSetTheWholeAudioChain) {
+    QAction* karaoke = w->_build_af_toggle(u"Karaoke"_s, u"karaoke"_s,
+                                           u"lavfi=[stereotools=karaoke=1]"_s);
+    QAction* norm = w->_build_af_toggle(u"Volume normalization"_s, u"volnorm"_s,
+                                        u"lavfi=[dynaudnorm]"_s);
+    karaoke->setChecked(true);
+    norm->setChecked(true);
+    EXPECT_EQ(sets_of(u"af"_s).last().value(2),
+              u"lavfi=[stereotools=karaoke=1],lavfi=[dynaudnorm]"_s);
+    EXPECT_EQ(osd_texts().last(),
+              u"Audio filters: lavfi=[stereotools=karaoke=1],lavfi=[dynaudnorm] @1500"_s);
+    refused.insert(u"af"_s);
+    karaoke->setChecked(false);
+    EXPECT_EQ(osd_texts().last(), u"Audio filter failed: Karaoke @2000"_s);
+    EXPECT_FALSE(karaoke->isChecked());
+    EXPECT_EQ(w->videoWidget->_af_flags.size(), 2); // the failed switch-off is undone
+}
