@@ -149,7 +149,8 @@ void MainWindow::_restart_current_stream_for_recording() {
     } catch (const std::exception&) {
         return; // counts as idle
     }
-    if (!offline_video_path.isEmpty() && *url == offline_video_path)
+    if (!offline_video_path.isEmpty() &&
+        (*url == offline_video_path || playback::is_same_file(url, offline_video_path)))
         return;
     QString name = current_channel_name.value_or(QString());
     if (name.isEmpty()) {
