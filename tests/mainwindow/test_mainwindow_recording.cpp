@@ -278,3 +278,12 @@ TEST(RecordingIndicatorWidget, ARoundRedDotThatClicksPassThrough) {
     EXPECT_EQ(image.pixelColor(10, 10).red(), 255);
     EXPECT_EQ(image.pixelColor(10, 10).green(), 0);
 }
+
+TEST_F(Recording, ANewPlayerWidgetReportsItsRecordingsToo) {
+    w->_recreate_video_widget();
+    ASSERT_TRUE(w->videoWidget);
+    emit w->videoWidget->recordingStarted(u"/tmp/d.ts"_s);
+    EXPECT_TRUE(w->is_recording_active);
+    emit w->videoWidget->recordingStopped();
+    EXPECT_FALSE(w->is_recording_active);
+}
