@@ -94,8 +94,8 @@ void MainWindow::_toggle_extrastereo(bool enabled) {
                 player->command({QStringLiteral("change-list"), QStringLiteral("af"),
                                  QStringLiteral("remove"), EXTRASTEREO});
             } catch (const std::exception&) {
-                player->command(
-                    {QStringLiteral("af"), QStringLiteral("remove"), QStringLiteral("@extrastereo")});
+                player->command({QStringLiteral("af"), QStringLiteral("remove"),
+                                 QStringLiteral("@extrastereo")});
             }
         }
         player->command({QStringLiteral("show-text"),

@@ -80,8 +80,7 @@ void MainWindow::_init_playback() {
     if (toggleRecordAction) {
         for (QObject* owner : toggleRecordAction->associatedObjects())
             if (auto* menu = qobject_cast<QMenu*>(owner))
-                connect(menu, &QMenu::aboutToShow, this,
-                        &MainWindow::_update_recording_menu_state);
+                connect(menu, &QMenu::aboutToShow, this, &MainWindow::_update_recording_menu_state);
     }
     _is_playback_active = [this] { return _playback_active_now(); };
     _connect_player_signals();
@@ -100,8 +99,7 @@ void MainWindow::_connect_player_signals() {
     connect(videoWidget, &MPVWidget::playbackStarted, this, &MainWindow::_on_playback_started);
     connect(videoWidget, &MPVWidget::playbackFailed, this, &MainWindow::_on_playback_failed);
     connect(videoWidget, &MPVWidget::playbackEnded, this, &MainWindow::_on_playback_ended);
-    connect(videoWidget, &MPVWidget::bufferingChanged, this,
-            &MainWindow::_on_buffer_state_changed);
+    connect(videoWidget, &MPVWidget::bufferingChanged, this, &MainWindow::_on_buffer_state_changed);
     connect(videoWidget, &MPVWidget::pauseToggled, this, &MainWindow::_on_pause_toggled);
 }
 
@@ -152,8 +150,8 @@ void MainWindow::_play_channel_at_index(int index) {
         const QString type = data.toMap().value(QStringLiteral("type")).toString();
         for (const char* nav : NAVIGATION_ROW_TYPES) {
             if (type == QLatin1String(nav)) {
-                debug_print(QStringLiteral("Skipping category at index ") +
-                            QString::number(index) + QStringLiteral(" during channel navigation"));
+                debug_print(QStringLiteral("Skipping category at index ") + QString::number(index) +
+                            QStringLiteral(" during channel navigation"));
                 return;
             }
         }
@@ -193,7 +191,8 @@ void MainWindow::restart_current_playback() {
         _play_channel_at_index(current_channel_index);
         return;
     }
-    const QString url = videoWidget ? videoWidget->current_url.get().value_or(QString()) : QString();
+    const QString url =
+        videoWidget ? videoWidget->current_url.get().value_or(QString()) : QString();
     if (url.isEmpty())
         return;
     RecordPathProvider provider = _make_record_path_provider(QStringLiteral("Stream"));

@@ -11,8 +11,8 @@ bool has(const QList<QStringList>& commands, const QStringList& wanted) {
 
 TEST_F(PlaybackWindow, DeinterlaceIsAppliedCountedAndReadBack) {
     w->_apply_deinterlace(true);
-    EXPECT_TRUE(has(fake->commands, {QStringLiteral("set"), QStringLiteral("deinterlace"),
-                                     QStringLiteral("yes")}));
+    EXPECT_TRUE(has(fake->commands,
+                    {QStringLiteral("set"), QStringLiteral("deinterlace"), QStringLiteral("yes")}));
     fake->refused_sets.insert(QStringLiteral("deinterlace"));
     fake->commands.clear();
     w->_apply_deinterlace(false); // a refusing player is skipped, nothing escapes
@@ -21,8 +21,10 @@ TEST_F(PlaybackWindow, DeinterlaceIsAppliedCountedAndReadBack) {
     const struct {
         std::optional<QVariant> value;
         bool on;
-    } rows[] = {{QVariant(true), true}, {QVariant(QStringLiteral("auto")), false},
-                {QVariant(QStringLiteral("yes")), true}, {std::nullopt, false}};
+    } rows[] = {{QVariant(true), true},
+                {QVariant(QStringLiteral("auto")), false},
+                {QVariant(QStringLiteral("yes")), true},
+                {std::nullopt, false}};
     for (const auto& row : rows) {
         if (row.value)
             fake->properties.insert(QStringLiteral("deinterlace"), *row.value);
@@ -36,8 +38,8 @@ TEST_F(PlaybackWindow, DeinterlaceIsAppliedCountedAndReadBack) {
 
 TEST_F(PlaybackWindow, TogglingDeinterlaceSavesItAndTellsTheUser) {
     w->_toggle_deinterlace(false);
-    EXPECT_TRUE(has(fake->commands, {QStringLiteral("set"), QStringLiteral("deinterlace"),
-                                     QStringLiteral("no")}));
+    EXPECT_TRUE(has(fake->commands,
+                    {QStringLiteral("set"), QStringLiteral("deinterlace"), QStringLiteral("no")}));
     EXPECT_TRUE(has(fake->commands, {QStringLiteral("show-text"), QStringLiteral("Deinterlace Off"),
                                      QStringLiteral("2000")}));
     EXPECT_EQ(w->config["deinterlaceEnabled"], false);

@@ -1,11 +1,13 @@
 // Playing channels, the offline clip and status line, the player widget's slots, stop and the
 // recording paths of the window, with a fake player.
 #include "playback_fixture.h"
+#include "video/placeholder_video_widget.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -103,16 +105,24 @@ TEST_F(PlaybackWindow, ANamelessChannelNeverShowsOrStoresItsCredentials) {
 }
 
 TEST_F(PlaybackWindow, XtreamRowsGiveTheLiveGuideContextAndTheEntryType) {
-    w->xtream_account = Json{{"server", "http://127.0.0.1:9"}, {"username", "u"}, {"epg_offset", 2}};
-    const Json live_meta = {{"stream_id", 101}, {"epg_channel_id", "news.de"}, {"logo", "meta.png"}};
+    w->xtream_account =
+        Json{{"server", "http://127.0.0.1:9"}, {"username", "u"}, {"epg_offset", 2}};
+    const Json live_meta = {
+        {"stream_id", 101}, {"epg_channel_id", "news.de"}, {"logo", "meta.png"}};
     const struct {
         const char* what;
         Json xt_meta;
         Json type; // null: none stored
         bool context;
     } rows[] = {
-        {"live with an id", {{"kind", "live"}, {"meta", live_meta}, {"logo", "own.png"}}, "live", true},
-        {"live without an id", {{"kind", "live"}, {"meta", {{"epg_channel_id", "x"}}}}, "live", false},
+        {"live with an id",
+         {{"kind", "live"}, {"meta", live_meta}, {"logo", "own.png"}},
+         "live",
+         true},
+        {"live without an id",
+         {{"kind", "live"}, {"meta", {{"epg_channel_id", "x"}}}},
+         "live",
+         false},
         {"vod", {{"kind", "vod"}, {"meta", live_meta}}, "vod", false},
         {"series", {{"kind", "series"}}, "series", false},
         {"empty record", Json::object(), nullptr, false},
@@ -131,12 +141,14 @@ TEST_F(PlaybackWindow, XtreamRowsGiveTheLiveGuideContextAndTheEntryType) {
             EXPECT_EQ(entry["type"], row.type);
         EXPECT_EQ(entry.contains("epg_ctx"), row.context);
     }
-    w->_play_channel(QStringLiteral("http://127.0.0.1:9/own.ts"), QStringLiteral("News"), rows[0].xt_meta);
+    w->_play_channel(QStringLiteral("http://127.0.0.1:9/own.ts"), QStringLiteral("News"),
+                     rows[0].xt_meta);
     const Json ctx = w->recent_channels[0]["epg_ctx"];
     std::vector<std::string> keys;
     for (const auto& [k, v] : ctx.items())
         keys.push_back(k);
-    EXPECT_EQ(keys, (std::vector<std::string>{"stream_id", "account", "tvg_id", "channel_name", "logo"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"stream_id", "account", "tvg_id", "channel_name", "logo"}));
     EXPECT_EQ(ctx["stream_id"], 101);
     EXPECT_EQ(ctx["account"], w->xtream_account);
     EXPECT_EQ(ctx["tvg_id"], "news.de");
@@ -144,11 +156,13 @@ TEST_F(PlaybackWindow, XtreamRowsGiveTheLiveGuideContextAndTheEntryType) {
     EXPECT_EQ(ctx["logo"], "own.png");
     Json no_own_logo = rows[0].xt_meta;
     no_own_logo.erase("logo");
-    w->_play_channel(QStringLiteral("http://127.0.0.1:9/meta.ts"), QStringLiteral("News"), no_own_logo);
+    w->_play_channel(QStringLiteral("http://127.0.0.1:9/meta.ts"), QStringLiteral("News"),
+                     no_own_logo);
     EXPECT_EQ(w->recent_channels[0]["epg_ctx"]["logo"], "meta.png");
     // Without an account there is no context, yet the type is kept.
     w->xtream_account = nullptr;
-    w->_play_channel(QStringLiteral("http://127.0.0.1:9/noacc.ts"), QStringLiteral("News"), rows[0].xt_meta);
+    w->_play_channel(QStringLiteral("http://127.0.0.1:9/noacc.ts"), QStringLiteral("News"),
+                     rows[0].xt_meta);
     EXPECT_FALSE(w->recent_channels[0].contains("epg_ctx"));
     EXPECT_EQ(w->recent_channels[0]["type"], "live");
 }
@@ -156,7 +170,8 @@ TEST_F(PlaybackWindow, XtreamRowsGiveTheLiveGuideContextAndTheEntryType) {
 TEST_F(PlaybackWindow, SidebarRowsNextAndPrevious) {
     QListWidget* list = w->sidebar;
     list->clear();
-    add_row(list, QStringLiteral("Row A"), QStringLiteral("http://127.0.0.1:9/a.ts"), QStringLiteral("A"));
+    add_row(list, QStringLiteral("Row A"), QStringLiteral("http://127.0.0.1:9/a.ts"),
+            QStringLiteral("A"));
     add_row(list, QStringLiteral("Sports"), nav_row("category"));
     add_row(list, QStringLiteral("No URL"), QString());
     add_row(list, QStringLiteral("Row D"), QStringLiteral("http://127.0.0.1:9/d.ts"));
@@ -329,7 +344,7 @@ TEST_F(PlaybackWindow, StatusLineShowsOnlyChannelError) {
     EXPECT_FALSE(w->statusLabel->isVisibleTo(w.get()));
     w->show_status(QStringLiteral("Channel offline"), true);
     EXPECT_EQ(w->statusLabel->text(), QStringLiteral("Channel error"));
-    w->statusHideTimer->start(1000); // as if time had passed
+    w->statusHideTimer->start(1000);                // as if time had passed
     w->show_status(QStringLiteral("other"), false); // left as it is
     EXPECT_TRUE(w->statusLabel->isVisibleTo(w.get()));
     EXPECT_EQ(w->statusHideTimer->interval(), 1000);
@@ -363,7 +378,8 @@ TEST_F(PlaybackWindow, ConfirmedStartSeeksToAPendingPositionOnce) {
     // Deinterlacing follows the saved setting at every start.
     bool found = false;
     for (const QStringList& c : sent(QStringLiteral("set")))
-        found = found || (c.value(1) == QLatin1String("deinterlace") && c.value(2) == QLatin1String("yes"));
+        found = found ||
+                (c.value(1) == QLatin1String("deinterlace") && c.value(2) == QLatin1String("yes"));
     EXPECT_TRUE(found);
 }
 
@@ -422,7 +438,7 @@ TEST_F(PlaybackWindow, BufferStates) {
         bool paused_for_cache, local;
         double fill;
     } rows[] = {
-        {-1.0, true, false, 0.0}, {150.0, false, false, 100.0}, {150.0, false, true, 0.0},
+        {-1.0, true, false, 0.0},  {150.0, false, false, 100.0}, {150.0, false, true, 0.0},
         {42.0, true, false, 42.0}, {-5.0, false, false, 0.0},
     };
     for (const auto& row : rows) {
@@ -498,6 +514,17 @@ TEST_F(PlaybackWindow, RecordingMenuEntry) {
         EXPECT_EQ(a->text(), row.text);
         EXPECT_EQ(a->isEnabled(), row.enabled) << row.started << row.multiview << row.recording;
     }
+    // Opening the Recording menu brings the entry up to date.
+    w->is_recording_active = false;
+    w->multiview_active = false;
+    w->videoWidget->playback_started = true;
+    QMenu* menu = nullptr;
+    for (QObject* o : a->associatedObjects())
+        menu = menu ? menu : qobject_cast<QMenu*>(o);
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    EXPECT_TRUE(a->isEnabled());
+    EXPECT_EQ(a->text(), start);
     w->multiview_active = true;
     EXPECT_TRUE(w->_is_playback_active());
     w->multiview_active = false;
@@ -507,13 +534,45 @@ TEST_F(PlaybackWindow, RecordingMenuEntry) {
 
 TEST_F(PlaybackWindow, ToleratingPropertyReads) {
     fake->properties.insert(QStringLiteral("width"), 0);
-    fake->properties.insert(QStringLiteral("video-params"), QVariantMap{{QStringLiteral("w"), 640}});
+    fake->properties.insert(QStringLiteral("video-params"),
+                            QVariantMap{{QStringLiteral("w"), 640}});
     fake->failing_reads.insert(QStringLiteral("height"));
     EXPECT_EQ(w->_mpv_prop(QStringLiteral("width"), 99), QVariant(0));
     EXPECT_EQ(w->_mpv_prop(QStringLiteral("video_params")).toMap().value(QStringLiteral("w")), 640);
     EXPECT_EQ(w->_mpv_prop(QStringLiteral("height"), 7), QVariant(7));
-    EXPECT_EQ(w->_mpv_prop(QStringLiteral("no-such"), QStringLiteral("d")), QVariant(QStringLiteral("d")));
+    EXPECT_EQ(w->_mpv_prop(QStringLiteral("no-such"), QStringLiteral("d")),
+              QVariant(QStringLiteral("d")));
     auto keep = std::move(w->videoWidget->player);
     EXPECT_EQ(w->_mpv_prop(QStringLiteral("width"), 5), QVariant(5));
     w->videoWidget->player = std::move(keep);
+}
+
+TEST_F(PlaybackWindow, ClosingStopsTheTimersAndEndsTheRecordingFirst) {
+    w->_search_debounce_timer->start();
+    w->icon_queue_timer->start();
+    w->videoWidget->recording_active = true;
+    QSignalSpy stopped(w->videoWidget, &MPVWidget::recordingStopped);
+    // The fake goes with the player: its commands are kept here.
+    QList<QStringList> commands;
+    fake->refuse = [&commands](const QStringList& args) {
+        commands << args;
+        return false;
+    };
+    const int terminations = FakePlayer::terminations;
+    fake = nullptr;
+    w->close();
+    EXPECT_FALSE(w->_search_debounce_timer->isActive());
+    EXPECT_FALSE(w->icon_queue_timer->isActive());
+    EXPECT_EQ(stopped.count(), 1);
+    EXPECT_FALSE(w->videoWidget->recording_active);
+    // The recorder was told to stop before the player was ended.
+    const qsizetype record_stop = commands.indexOf(
+        QStringList{QStringLiteral("set"), QStringLiteral("stream-record"), QString()});
+    const qsizetype player_stop = commands.lastIndexOf(QStringList{QStringLiteral("stop")});
+    EXPECT_GE(record_stop, 0);
+    EXPECT_LT(record_stop, player_stop);
+    EXPECT_EQ(FakePlayer::terminations, terminations + 1);
+    EXPECT_FALSE(w->videoWidget->player);
+    ASSERT_NE(w->videoPlaceholderVideo, nullptr); // the idle clip ships with the program
+    EXPECT_TRUE(w->videoPlaceholderVideo->_destroyed);
 }

@@ -32,8 +32,8 @@ TEST(PlaybackRules, SanitizedStems) {
 
 TEST(PlaybackRules, RecordFileNamesCarryLocalTimeWithMicroseconds) {
     const QDateTime local(QDate(2024, 3, 5), QTime(21, 7, 9, 123));
-    const auto base = std::chrono::system_clock::time_point(
-        std::chrono::milliseconds(local.toMSecsSinceEpoch()));
+    const auto base =
+        std::chrono::system_clock::time_point(std::chrono::milliseconds(local.toMSecsSinceEpoch()));
     const auto when = base + std::chrono::microseconds(456);
     EXPECT_EQ(record_file_name(QStringLiteral("News 24 / HD"), when),
               QStringLiteral("News_24_HD_20240305_210709_123456.ts"));
@@ -77,7 +77,8 @@ TEST(PlaybackRules, FilterChainEntries) {
         EXPECT_TRUE(from_list[0].contains(QLatin1String(part))) << part;
     EXPECT_EQ(from_list[1], QStringLiteral("7"));
 
-    EXPECT_EQ(filter_entry_texts(QVariant(QStringLiteral(" lavfi=[volume=2] , ,@extrastereo:extrastereo"))),
+    EXPECT_EQ(filter_entry_texts(
+                  QVariant(QStringLiteral(" lavfi=[volume=2] , ,@extrastereo:extrastereo"))),
               (QStringList{QStringLiteral("lavfi=[volume=2]"),
                            QStringLiteral("@extrastereo:extrastereo")}));
     EXPECT_TRUE(filter_entry_texts(std::nullopt).isEmpty());
@@ -90,10 +91,14 @@ TEST(PlaybackRules, DeinterlaceValues) {
         std::optional<QVariant> value;
         bool on;
     } rows[] = {
-        {QVariant(true), true},           {QVariant(false), false},
-        {QVariant(QStringLiteral("yes")), true}, {QVariant(QStringLiteral("ON")), true},
-        {QVariant(QStringLiteral("auto")), false}, {QVariant(1), true},
-        {QVariant(QStringLiteral("no")), false}, {std::nullopt, false},
+        {QVariant(true), true},
+        {QVariant(false), false},
+        {QVariant(QStringLiteral("yes")), true},
+        {QVariant(QStringLiteral("ON")), true},
+        {QVariant(QStringLiteral("auto")), false},
+        {QVariant(1), true},
+        {QVariant(QStringLiteral("no")), false},
+        {std::nullopt, false},
     };
     for (const auto& row : rows)
         EXPECT_EQ(deinterlace_value_on(row.value), row.on)

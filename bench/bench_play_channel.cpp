@@ -1,0 +1,160 @@
+// From _play_channel to playbackStarted in the main window, against libmpv alone to its first
+// frame, on the same MPEG-TS stream served over loopback, in one run (needs an X server).
+#include "mainwindow/mainwindow.h"
+#include "support/fake_prompter.h"
+#include "support/test_http_server.h"
+#include "support/test_media.h"
+#include "support/wait_until.h"
+#include "video/mpv_platform.h"
+#include "video/mpv_player.h"
+#include "video/mpv_widget.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double ms_since(Clock::time_point t0, Clock::time_point t1) {
+    return std::chrono::duration<double, std::milli>(t1 - t0).count();
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+// A bare libmpv player drawing into its own native window, with the player widget's video and
+// network options; it reports the first frame (playback-restart) and the first running clock.
+struct BarePlayer {
+    QWidget window;
+    std::unique_ptr<MpvPlayer> mpv;
+    std::atomic<int64_t> restart_ns{0};
+    std::atomic<int64_t> clock_ns{0};
+
+    BarePlayer() {
+        window.setAttribute(Qt::WA_NativeWindow);
+        window.setGeometry(40, 40, 640, 360);
+        window.show();
+        (void)QTest::qWaitForWindowExposed(&window);
+        MpvPlayer::Options options = {
+            {QStringLiteral("wid"), QString::number(static_cast<qint64>(window.winId()))},
+            {QStringLiteral("vo"), QStringLiteral("gpu")},
+            {QStringLiteral("gpu-sw"), QStringLiteral("yes")},
+            {QStringLiteral("hwdec"), QStringLiteral("auto")},
+            {QStringLiteral("keep-open"), QStringLiteral("yes")},
+            {QStringLiteral("ao"), QStringLiteral("null")},
+            {QStringLiteral("osc"), QStringLiteral("no")},
+            {QStringLiteral("input-default-bindings"), QStringLiteral("no")},
+            {QStringLiteral("stream-lavf-o"),
+             QStringLiteral(
+                 "reconnect_streamed=1,reconnect_on_network_error=1,reconnect_delay_max=5")},
+        };
+        mpv = MpvPlayer::create(options);
+        mpv->on_event(MPV_EVENT_PLAYBACK_RESTART, [this](const MpvEvent&) {
+            int64_t zero = 0;
+            restart_ns.compare_exchange_strong(zero, Clock::now().time_since_epoch().count());
+        });
+        mpv->observe_property(
+            QStringLiteral("time-pos"), [this](const QString&, const std::optional<QVariant>& v) {
+                if (!v || v->toDouble() <= 0 || restart_ns == 0)
+                    return;
+                int64_t zero = 0;
+                clock_ns.compare_exchange_strong(zero, Clock::now().time_since_epoch().count());
+            });
+    }
+    // Milliseconds to the first frame and to the first running clock; negative on a time-out.
+    std::pair<double, double> run(const QString& url) {
+        restart_ns = 0;
+        clock_ns = 0;
+        const auto t0 = Clock::now();
+        mpv->command({QStringLiteral("loadfile"), url, QStringLiteral("replace")});
+        if (!wait_until([&] { return clock_ns != 0; }, 10000))
+            return {-1, -1};
+        const auto at = [](int64_t ns) { return Clock::time_point(Clock::duration(ns)); };
+        const std::pair<double, double> r{ms_since(t0, at(restart_ns)), ms_since(t0, at(clock_ns))};
+        mpv->command({QStringLiteral("stop")});
+        return r;
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_VIDEOS_DIR",
+                             "XDG_PICTURES_DIR", "TARNEL_RECORDINGS_DIR", "TARNEL_SCREENSHOTS_DIR"})
+        qunsetenv(name);
+    QApplication app(argc, argv);
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        std::fprintf(stderr, "needs an X server (run under xvfb-run)\n");
+        return 1;
+    }
+    FakePrompter fake;
+    FakePrompter::Installed installed(fake);
+
+    TestHttpServer server;
+    server.set_route(QStringLiteral("/live.ts"), {{"body_file", test_media::mpegts().toStdString()},
+                                                  {"never_end", true},
+                                                  {"chunk_size", 32768},
+                                                  {"chunk_delay", 0.05},
+                                                  {"headers", {{"Content-Type", "video/mp2t"}}}});
+    const QString url = server.url(QStringLiteral("/live.ts"));
+
+    BarePlayer bare;
+    MainWindow w;
+    w.setGeometry(720, 40, 960, 600);
+    w.show();
+    (void)QTest::qWaitForWindowExposed(&w);
+    w.videoWidget->player->set_property(QStringLiteral("ao"), QStringLiteral("null"));
+    Clock::time_point started_at;
+    bool started = false;
+    QObject::connect(w.videoWidget, &MPVWidget::playbackStarted, [&] {
+        started_at = Clock::now();
+        started = true;
+    });
+
+    const int rounds = 7;
+    std::vector<double> first_frame, first_clock, window_start;
+    for (int i = 0; i < rounds; ++i) {
+        const auto [frame, clock] = bare.run(url);
+        if (frame >= 0) {
+            first_frame.push_back(frame);
+            first_clock.push_back(clock);
+        }
+        QTest::qWait(300);
+        started = false;
+        const auto t0 = Clock::now();
+        w._play_channel(url, QStringLiteral("Bench"));
+        if (wait_until([&] { return started; }, 10000))
+            window_start.push_back(ms_since(t0, started_at));
+        w._stop_playback();
+        QTest::qWait(300);
+    }
+    if (first_frame.empty() || window_start.empty()) {
+        std::fprintf(stderr, "a playback did not start\n");
+        return 1;
+    }
+    const double frame_ms = median(first_frame);
+    const double clock_ms = median(first_clock);
+    const double window_ms = median(window_start);
+    std::printf("MPEG-TS over loopback, median of %d rounds each, same run:\n", rounds);
+    std::printf("  libmpv alone: first frame (playback-restart) %.1f ms, clock running %.1f ms\n",
+                frame_ms, clock_ms);
+    std::printf("  _play_channel -> playbackStarted: %.1f ms\n", window_ms);
+    std::printf("  difference to libmpv's first frame: %.1f ms (target <= 100 ms: %s)\n",
+                window_ms - frame_ms, window_ms - frame_ms <= 100.0 ? "met" : "MISSED");
+    w.close();
+    return 0;
+}

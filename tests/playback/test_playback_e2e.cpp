@@ -1,0 +1,247 @@
+// A playlist served over loopback, its channels played by real libmpv in the main window under
+// the X server: a good channel, a missing one and a stalled one; stopping a start; closing the
+// window while recording and while workers still run.
+#include "app/app_paths.h"
+#include "mainwindow/mainwindow.h"
+#include "support/fake_prompter.h"
+#include "support/test_http_server.h"
+#include "support/test_media.h"
+#include "support/wait_until.h"
+#include "video/mpv_widget.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const int START_TIMEOUT_MS = 2500;
+
+nlohmann::ordered_json live_route() {
+    return {{"body_file", test_media::mpegts().toStdString()},
+            {"never_end", true},
+            {"chunk_size", 32768},
+            {"chunk_delay", 0.05},
+            {"headers", {{"Content-Type", "video/mp2t"}}}};
+}
+
+// Video packets that ffprobe reads from `path` (-1 when it cannot read the file).
+int video_packets(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral("ffprobe"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+             QStringLiteral("v:0"), QStringLiteral("-count_packets"),
+             QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_packets"),
+             QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
+    if (!p.waitForFinished(20000))
+        return -1;
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("(\\d+)"))
+                                          .match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+class PlaybackE2E : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        server = new TestHttpServer();
+        server->set_route(QStringLiteral("/good.ts"), live_route());
+        server->set_route(QStringLiteral("/missing.ts"), {{"status", 404}, {"body", "not found"}});
+        server->set_route(QStringLiteral("/stalled.ts"),
+                          {{"no_response", true}, {"stall_seconds", 60}});
+        // Answers nothing for a few seconds, then closes the connection.
+        server->set_route(QStringLiteral("/stalled.m3u"),
+                          {{"no_response", true}, {"stall_seconds", 4}});
+        const QString list = QStringLiteral("#EXTM3U\n"
+                                            "#EXTINF:-1 group-title=\"Test\",Good Channel\n%1\n"
+                                            "#EXTINF:-1 group-title=\"Test\",Missing Channel\n%2\n"
+                                            "#EXTINF:-1 group-title=\"Test\",Stalled Channel\n%3\n")
+                                 .arg(server->url(QStringLiteral("/good.ts")),
+                                      server->url(QStringLiteral("/missing.ts")),
+                                      server->url(QStringLiteral("/stalled.ts")));
+        server->set_route(
+            QStringLiteral("/list.m3u"),
+            {{"body", list.toStdString()}, {"headers", {{"Content-Type", "audio/x-mpegurl"}}}});
+    }
+    static void TearDownTestSuite() {
+        server->release_stalls();
+        delete server;
+        server = nullptr;
+    }
+    void SetUp() override {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "needs the X server";
+        QDir(get_config_dir()).removeRecursively();
+        installed = std::make_unique<FakePrompter::Installed>(prompts);
+    }
+    void TearDown() override {
+        if (w)
+            w->close();
+        w.reset();
+    }
+    void open_window() {
+        w = std::make_unique<MainWindow>();
+        w->setWindowTitle(QStringLiteral("playback e2e test"));
+        w->setGeometry(100, 100, 960, 600);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        ASSERT_TRUE(w->videoWidget->player);
+        w->videoWidget->player->set_property(QStringLiteral("ao"), QStringLiteral("null"));
+        w->videoWidget->set_start_timeout_ms(START_TIMEOUT_MS);
+    }
+    // Loads the served playlist and lists its channels in the sidebar, as the browser does.
+    void load_playlist() {
+        QSignalSpy loaded(w.get(), &MainWindow::playlistDataLoaded);
+        w->load_playlist_from_url(server->url(QStringLiteral("/list.m3u")), QStringLiteral("Test"));
+        ASSERT_TRUE(loaded.count() > 0 || loaded.wait(10000));
+        const auto result = loaded.first().first().value<PlaylistFetchResult>();
+        ASSERT_EQ(result.channels.size(), 3);
+        w->channels.assign(result.channels.begin(), result.channels.end());
+        w->show_all_channels_flat();
+        ASSERT_TRUE(wait_until([&] { return w->sidebar->count() == 3; }, 5000));
+    }
+    bool status_shows_error() const {
+        return w->statusLabel->isVisibleTo(w.get()) &&
+               w->statusLabel->text() == QStringLiteral("Channel error");
+    }
+    QString playing() const { return w->videoWidget->current_url.get().value_or(QString()); }
+
+    static TestHttpServer* server;
+    FakePrompter prompts;
+    std::unique_ptr<FakePrompter::Installed> installed;
+    std::unique_ptr<MainWindow> w;
+};
+TestHttpServer* PlaybackE2E::server = nullptr;
+
+TEST_F(PlaybackE2E, GoodMissingAndStalledChannelsWithTheOfflineClip) {
+    open_window();
+    load_playlist();
+    QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
+    QSignalSpy failed(w->videoWidget, &MPVWidget::playbackFailed);
+
+    w->_play_channel_at_index(0);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Good Channel"));
+    ASSERT_TRUE(started.wait(START_TIMEOUT_MS + 2000)) << "the good channel did not start";
+    QTest::qWait(50);
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_FALSE(w->statusLabel->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->_offline_playback_active);
+    EXPECT_TRUE(w->toggleRecordAction->isEnabled());
+    EXPECT_EQ(w->config["lastChannel"]["name"], "Good Channel");
+
+    // The 404: an end with an error, well before the start timeout; then the offline clip.
+    started.clear();
+    w->_play_channel_at_index(1);
+    ASSERT_TRUE(failed.wait(START_TIMEOUT_MS - 500)) << "no failure report for the 404";
+    EXPECT_EQ(QFileInfo(playing()).canonicalFilePath(),
+              QFileInfo(w->offline_video_path).canonicalFilePath());
+    ASSERT_TRUE(wait_until([&] { return started.count() > 0; }, START_TIMEOUT_MS + 2000))
+        << "the offline clip did not start";
+    EXPECT_TRUE(w->_offline_playback_active);
+    EXPECT_FALSE(w->statusLabel->isVisibleTo(w.get()));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Missing Channel"));
+    EXPECT_EQ(failed.count(), 1);
+
+    // The stalled channel: nothing comes, the start timer gives up, the clip plays again.
+    started.clear();
+    failed.clear();
+    w->_play_channel_at_index(2);
+    EXPECT_EQ(playing(), server->url(QStringLiteral("/stalled.ts")));
+    QTest::qWait(START_TIMEOUT_MS - 800);
+    EXPECT_EQ(failed.count(), 0) << "failed before its timeout";
+    ASSERT_TRUE(wait_until([&] { return failed.count() > 0; }, 3000)) << "no timeout";
+    ASSERT_TRUE(wait_until([&] { return started.count() > 0; }, START_TIMEOUT_MS + 2000));
+    EXPECT_TRUE(w->_offline_playback_active);
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Stalled Channel"));
+}
+
+TEST_F(PlaybackE2E, WithoutTheClipFailuresShowChannelError) {
+    open_window();
+    load_playlist();
+    w->offline_video_path = QDir::temp().filePath(QStringLiteral("no-such-offline-clip.mp4"));
+    QSignalSpy failed(w->videoWidget, &MPVWidget::playbackFailed);
+
+    w->_play_channel_at_index(1);
+    ASSERT_TRUE(failed.wait(START_TIMEOUT_MS - 500));
+    EXPECT_TRUE(status_shows_error());
+    EXPECT_TRUE(w->statusHideTimer->isActive());
+
+    // A new start hides the line at once; the stalled one brings it back at its timeout.
+    w->_play_channel_at_index(2);
+    EXPECT_FALSE(w->statusLabel->isVisibleTo(w.get()));
+    ASSERT_TRUE(wait_until([&] { return failed.count() == 2; }, START_TIMEOUT_MS + 2000));
+    EXPECT_TRUE(status_shows_error());
+    QTest::qWait(START_TIMEOUT_MS + 500);
+    EXPECT_EQ(failed.count(), 2) << "one failure reported twice";
+}
+
+TEST_F(PlaybackE2E, StopDuringAStartBringsNoOfflineClip) {
+    open_window();
+    QSignalSpy failed(w->videoWidget, &MPVWidget::playbackFailed);
+    QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
+    w->_play_channel(server->url(QStringLiteral("/stalled.ts")), QStringLiteral("Stalled"));
+    QTest::qWait(300);
+    w->_stop_playback();
+    QTest::qWait(START_TIMEOUT_MS + 700);
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(started.count(), 0);
+    EXPECT_FALSE(w->_offline_playback_active);
+    EXPECT_TRUE(playing().isEmpty());
+
+    // Stopped while the 404 is answered: its failure report is not acted on either.
+    w->_play_channel(server->url(QStringLiteral("/missing.ts")), QStringLiteral("Missing"));
+    w->_stop_playback();
+    QTest::qWait(START_TIMEOUT_MS + 700);
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_FALSE(w->_offline_playback_active);
+}
+
+TEST_F(PlaybackE2E, ClosingWhileRecordingLeavesAPlayableFile) {
+    QTemporaryDir dir;
+    open_window();
+    w->record_dir = dir.filePath(QStringLiteral("rec"));
+    w->record_enabled = true;
+    QSignalSpy recording(w->videoWidget, &MPVWidget::recordingStarted);
+    w->_play_channel(server->url(QStringLiteral("/good.ts")), QStringLiteral("News 24 / HD"));
+    ASSERT_TRUE(recording.wait(START_TIMEOUT_MS + 2000));
+    const QString path = recording.first().first().toString();
+    EXPECT_TRUE(QFileInfo(path).fileName().startsWith(QStringLiteral("News_24_HD_")));
+    ASSERT_TRUE(wait_until([&] { return QFileInfo(path).size() > 150000; }, 10000));
+    w->close();
+    EXPECT_FALSE(w->videoWidget->recording_active);
+    EXPECT_FALSE(w->videoWidget->player);
+    w.reset();
+    EXPECT_GT(video_packets(path), 10) << "not a playable recording";
+}
+
+TEST_F(PlaybackE2E, ClosingWithAWorkerStillRunningDoesNotCrash) {
+    open_window();
+    w->load_playlist_from_url(server->url(QStringLiteral("/stalled.m3u")), QStringLiteral("Slow"));
+    ASSERT_TRUE(wait_until([&] { return !w->_playlist_workers.empty(); }, 2000));
+    PlaylistFetchThread* worker = *w->_playlist_workers.begin();
+    QSignalSpy finished(worker, &QThread::finished);
+    w->close();
+    EXPECT_TRUE(w->_playlist_workers.empty());
+    w.reset();
+    // The worker ends once its peer gives up, after the window; nothing may touch the window.
+    ASSERT_TRUE(finished.count() > 0 || finished.wait(15000));
+    QTest::qWait(100);
+    // A new window works as before.
+    open_window();
+    QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
+    w->_play_channel(server->url(QStringLiteral("/good.ts")), QStringLiteral("Good"));
+    EXPECT_TRUE(started.wait(START_TIMEOUT_MS + 2000));
+}
+
+} // namespace
