@@ -80,8 +80,8 @@ void MainWindow::_toolbar_toggle_mute() {
             {names::CMD_SET, names::MUTE, muted ? QStringLiteral("yes") : QStringLiteral("no")});
         if (toolbar_mute_btn) {
             toolbar_mute_btn->setChecked(muted);
-            toolbar_mute_btn->setIcon(
-                toolbar_mute_icons.value(muted ? QStringLiteral("muted") : QStringLiteral("normal")));
+            toolbar_mute_btn->setIcon(toolbar_mute_icons.value(muted ? QStringLiteral("muted")
+                                                                     : QStringLiteral("normal")));
         }
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("Toolbar mute failed: ") + error_text(e));
@@ -204,7 +204,9 @@ void MainWindow::_toolbar_screenshot() {
         const QString folder = videoWidget->screenshot_dir;
         if (!folder.isEmpty()) {
             try {
-                _show_osd_text(player, tr("Screenshot saved to %s").replace(QStringLiteral("%s"), folder), 2000);
+                _show_osd_text(player,
+                               tr("Screenshot saved to %s").replace(QStringLiteral("%s"), folder),
+                               2000);
             } catch (const std::exception&) {
             }
         }

@@ -39,10 +39,10 @@ QString chain_of(const FilterFlags& flags) {
 struct FilterKind {
     FilterFlags MPVWidget::*flags;
     QString property;
-    const char* changed;   // message after a change, "%s" = the chain
-    const char* failed;    // message after a failure, "%s" = the label
-    QString set_line;      // debug line after a change
-    QString failure_line;  // debug line after a failure, before the error
+    const char* changed;  // message after a change, "%s" = the chain
+    const char* failed;   // message after a failure, "%s" = the label
+    QString set_line;     // debug line after a change
+    QString failure_line; // debug line after a failure, before the error
 };
 
 } // namespace
@@ -122,10 +122,10 @@ void toggle_filter(MainWindow* window, const FilterKind& kind, QAction* action,
         const QString chain = chain_of(flags);
         player->command({names::CMD_SET, kind.property, chain});
         try {
-            MainWindow::_show_osd_text(
-                player,
-                fill_s(MainWindow::tr(kind.changed), chain.isEmpty() ? MainWindow::tr("off") : chain),
-                1500);
+            MainWindow::_show_osd_text(player,
+                                       fill_s(MainWindow::tr(kind.changed),
+                                              chain.isEmpty() ? MainWindow::tr("off") : chain),
+                                       1500);
         } catch (const std::exception&) {
         }
         debug_print(kind.set_line + QLatin1Char('\'') + chain + QLatin1Char('\''));

@@ -75,8 +75,9 @@ bool MainWindow::start_recording() {
                              ? QStringLiteral("Recording")
                              : *current_channel_name;
     ensure_record_dir();
-    const QString path = QDir(record_dir).filePath(
-        playback::record_file_name(name, std::chrono::system_clock::now()));
+    const QString path =
+        QDir(record_dir)
+            .filePath(playback::record_file_name(name, std::chrono::system_clock::now()));
     _manual_record_starting = true;
     const bool started = videoWidget->set_record_path(path);
     _manual_record_starting = false;
@@ -199,9 +200,9 @@ void MainWindow::open_recordings_folder() {
 
 void MainWindow::open_screenshots_folder() {
     const QString fallback = get_screenshots_dir();
-    const QString folder =
-        videoWidget && !videoWidget->screenshot_dir.isEmpty() ? videoWidget->screenshot_dir
-                                                              : fallback;
+    const QString folder = videoWidget && !videoWidget->screenshot_dir.isEmpty()
+                               ? videoWidget->screenshot_dir
+                               : fallback;
     if (!QDir().mkpath(folder))
         debug_print(QStringLiteral("Failed to create screenshots dir: ") +
                     QStringLiteral("cannot create ") + folder);

@@ -88,8 +88,8 @@ QMenu* MainWindow::_build_track_menu(const QString& title, const QString& track_
     QVariantList tracks;
     if (PlayerHandle* player = _main_player()) {
         try {
-            tracks = track_labels::tracks_of_type(player->get_property(names::TRACK_LIST),
-                                                  track_type);
+            tracks =
+                track_labels::tracks_of_type(player->get_property(names::TRACK_LIST), track_type);
         } catch (const std::exception&) {
             tracks.clear();
         }

@@ -55,7 +55,9 @@ protected:
                 out << c;
         return out;
     }
-    void set_tracks(const QVariantList& tracks) { fake->properties.insert(u"track-list"_s, tracks); }
+    void set_tracks(const QVariantList& tracks) {
+        fake->properties.insert(u"track-list"_s, tracks);
+    }
     QSet<QString> refused;
     QSlider* slider = nullptr;
     QPushButton* mute_btn = nullptr;
@@ -252,10 +254,11 @@ TEST_F(Controls, WithoutAPlayerNothingIsSent) {
 // ---- Track menus ----
 
 TEST_F(Controls, TrackSubmenusListTheTracksOfTheirType) {
-    set_tracks({track(u"video"_s, 1),
-                track(u"audio"_s, 1, {{u"title"_s, u"English Stereo"_s}, {u"lang"_s, u"eng"_s},
-                                      {u"default"_s, true}}),
-                track(u"audio"_s, 2, {{u"lang"_s, u"fra"_s}}), track(u"sub"_s, 1)});
+    set_tracks(
+        {track(u"video"_s, 1),
+         track(u"audio"_s, 1,
+               {{u"title"_s, u"English Stereo"_s}, {u"lang"_s, u"eng"_s}, {u"default"_s, true}}),
+         track(u"audio"_s, 2, {{u"lang"_s, u"fra"_s}}), track(u"sub"_s, 1)});
     QVariant chosen;
     QMenu* audio = w->_build_track_menu(
         MainWindow::_format_menu_label(u"Track"_s, u"# / Shift+3"_s), u"audio"_s, u"2"_s,
@@ -272,13 +275,13 @@ TEST_F(Controls, TrackSubmenusListTheTracksOfTheirType) {
     EXPECT_FALSE(audio->actions()[1]->isChecked()); // one exclusive group
 
     // A lone video track cannot be toggled; a lone subtitle track can.
-    QMenu* video = w->_build_track_menu(u"Track"_s, u"video"_s, u"1"_s, {}, false, false,
-                                        u"video"_s, false);
+    QMenu* video =
+        w->_build_track_menu(u"Track"_s, u"video"_s, u"1"_s, {}, false, false, u"video"_s, false);
     EXPECT_EQ(texts(video), QStringList{u"Video 1"_s});
     EXPECT_FALSE(video->actions()[0]->isEnabled());
-    QMenu* subs = w->_build_track_menu(u"Track"_s, u"sub"_s, u"no"_s,
-                                       [&](const QVariant& id) { chosen = id; }, true, false,
-                                       u"sub"_s);
+    QMenu* subs = w->_build_track_menu(
+        u"Track"_s, u"sub"_s, u"no"_s, [&](const QVariant& id) { chosen = id; }, true, false,
+        u"sub"_s);
     EXPECT_EQ(texts(subs), (QStringList{u"Disable Subtitles"_s, u"---"_s, u"Subtitle 1"_s}));
     EXPECT_TRUE(subs->actions()[0]->isChecked());
     EXPECT_TRUE(subs->actions()[2]->isEnabled());
@@ -292,7 +295,8 @@ TEST_F(Controls, TrackSubmenusListTheTracksOfTheirType) {
 TEST_F(Controls, ADisableEntryStaysWithoutSubtitleTracks) {
     set_tracks({track(u"audio"_s, 1)});
     QMenu* subs = w->_build_track_menu(u"Track"_s, u"sub"_s, QString(), {}, true);
-    EXPECT_EQ(texts(subs), (QStringList{u"Disable Subtitles"_s, u"---"_s, u"No subtitle tracks"_s}));
+    EXPECT_EQ(texts(subs),
+              (QStringList{u"Disable Subtitles"_s, u"---"_s, u"No subtitle tracks"_s}));
     EXPECT_FALSE(subs->actions()[2]->isEnabled());
     EXPECT_FALSE(subs->actions()[2]->isCheckable());
     fake->failing_reads.insert(u"track-list"_s);
@@ -476,8 +480,8 @@ TEST_F(Controls, SeeksFrameStepsAndSpeedGoToTheMainPlayer) {
 }
 
 TEST_F(Controls, VideoFilterTogglesKeepTheirOrderInTheChain) {
-    QAction* deblock = w->_build_vf_toggle(u"Deblock"_s, u"deblock"_s, u"deblock"_s,
-                                           u"lavfi=[deblock]"_s);
+    QAction* deblock =
+        w->_build_vf_toggle(u"Deblock"_s, u"deblock"_s, u"deblock"_s, u"lavfi=[deblock]"_s);
     QAction* dering =
         w->_build_vf_toggle(u"Dering"_s, u"dering"_s, u"dering"_s, u"lavfi=[dering]"_s);
     EXPECT_TRUE(fake->commands.isEmpty()); // building sends nothing
@@ -490,8 +494,8 @@ TEST_F(Controls, VideoFilterTogglesKeepTheirOrderInTheChain) {
     deblock->setChecked(true);
     EXPECT_EQ(sets_of(u"vf"_s).last().value(2), u"lavfi=[dering],lavfi=[deblock]"_s);
     // A later build shows the stored state.
-    std::unique_ptr<QAction> again(w->_build_vf_toggle(u"Dering"_s, u"dering"_s, u"dering"_s,
-                                                       u"lavfi=[dering]"_s));
+    std::unique_ptr<QAction> again(
+        w->_build_vf_toggle(u"Dering"_s, u"dering"_s, u"dering"_s, u"lavfi=[dering]"_s));
     EXPECT_TRUE(again->isChecked());
     deblock->setChecked(false);
     dering->setChecked(false);
@@ -500,8 +504,8 @@ TEST_F(Controls, VideoFilterTogglesKeepTheirOrderInTheChain) {
 }
 
 TEST_F(Controls, ARejectedFilterChainIsRolledBack) {
-    QAction* deblock = w->_build_vf_toggle(u"Deblock"_s, u"deblock"_s, u"deblock"_s,
-                                           u"lavfi=[deblock]"_s);
+    QAction* deblock =
+        w->_build_vf_toggle(u"Deblock"_s, u"deblock"_s, u"deblock"_s, u"lavfi=[deblock]"_s);
     deblock->setChecked(true);
     QAction* bad = w->_build_vf_toggle(u"Broken"_s, u"broken"_s, u"broken"_s, u"lavfi=[nope]"_s);
     fake->refuse = [](const QStringList& args) {
@@ -516,10 +520,10 @@ TEST_F(Controls, ARejectedFilterChainIsRolledBack) {
 }
 
 TEST_F(Controls, AudioFilterTogglesSetTheWholeAudioChain) {
-    QAction* karaoke = w->_build_af_toggle(u"Karaoke"_s, u"karaoke"_s,
-                                           u"lavfi=[stereotools=karaoke=1]"_s);
-    QAction* norm = w->_build_af_toggle(u"Volume normalization"_s, u"volnorm"_s,
-                                        u"lavfi=[dynaudnorm]"_s);
+    QAction* karaoke =
+        w->_build_af_toggle(u"Karaoke"_s, u"karaoke"_s, u"lavfi=[stereotools=karaoke=1]"_s);
+    QAction* norm =
+        w->_build_af_toggle(u"Volume normalization"_s, u"volnorm"_s, u"lavfi=[dynaudnorm]"_s);
     karaoke->setChecked(true);
     norm->setChecked(true);
     EXPECT_EQ(sets_of(u"af"_s).last().value(2),

@@ -183,7 +183,8 @@ TEST_F(ControlsMpv, EverySliderValueUpTo200IsApplied) {
 TEST_F(ControlsMpv, AScreenshotWritesAnImageIntoTheScreenshotsFolder) {
     play(test_media::matroska(), u"Shot"_s);
     const QString folder = w->videoWidget->screenshot_dir;
-    EXPECT_EQ(QFileInfo(folder).absoluteFilePath(), QFileInfo(dir.filePath(u"shots"_s)).absoluteFilePath());
+    EXPECT_EQ(QFileInfo(folder).absoluteFilePath(),
+              QFileInfo(dir.filePath(u"shots"_s)).absoluteFilePath());
     w->_toolbar_screenshot();
     EXPECT_EQ(spy->osd_texts().last(), u"Screenshot saved to "_s + folder);
     QStringList files;
@@ -201,10 +202,10 @@ TEST_F(ControlsMpv, AScreenshotWritesAnImageIntoTheScreenshotsFolder) {
 TEST_F(ControlsMpv, RecordingsOfAServedStreamPlayBack) {
     TestHttpServer server;
     server.set_route(u"/live.ts"_s, {{"body_file", test_media::mpegts().toStdString()},
-                                      {"never_end", true},
-                                      {"chunk_size", 32768},
-                                      {"chunk_delay", 0.05},
-                                      {"headers", {{"Content-Type", "video/mp2t"}}}});
+                                     {"never_end", true},
+                                     {"chunk_size", 32768},
+                                     {"chunk_delay", 0.05},
+                                     {"headers", {{"Content-Type", "video/mp2t"}}}});
     const QString url = server.url(u"/live.ts"_s);
     play(url, u"Live Test"_s);
 

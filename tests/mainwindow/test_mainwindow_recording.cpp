@@ -105,7 +105,8 @@ TEST_F(Recording, AFolderThatCannotBeMadeIsNeverShownAsARecording) {
     EXPECT_EQ(w->toggleRecordAction->text(), u"Start Recording\tR"_s);
     ASSERT_EQ(prompts.count(u"warning"_s), 1);
     EXPECT_EQ(prompts.last(u"warning"_s)->title, u"Recording"_s);
-    EXPECT_TRUE(prompts.last(u"warning"_s)->text.startsWith(u"The recording could not be started."_s));
+    EXPECT_TRUE(
+        prompts.last(u"warning"_s)->text.startsWith(u"The recording could not be started."_s));
 }
 
 TEST_F(Recording, AutomaticRecordingTellsOfAnUnwritableFolderOnce) {
@@ -220,8 +221,8 @@ TEST_F(Recording, FoldersAreMadeAndOpened) {
     w->videoWidget->screenshot_dir = blocked_dir();
     w->open_screenshots_folder();
     EXPECT_EQ(opened, (QList<QUrl>{QUrl::fromLocalFile(w->record_dir),
-                                    QUrl::fromLocalFile(dir.filePath(u"shots/deep"_s)),
-                                    QUrl::fromLocalFile(dir.filePath(u"file/rec"_s))}));
+                                   QUrl::fromLocalFile(dir.filePath(u"shots/deep"_s)),
+                                   QUrl::fromLocalFile(dir.filePath(u"file/rec"_s))}));
 }
 
 TEST_F(Recording, TheDotBlinksOnlyWhileRecordingOutsideFullScreenWithTheSettingOn) {
@@ -258,7 +259,8 @@ TEST_F(Recording, TheDotBlinksOnlyWhileRecordingOutsideFullScreenWithTheSettingO
 
 TEST_F(Recording, TheDotFollowsThePlayersOwnSignals) {
     // A resume after a pause starts a new file from the player's event thread.
-    QMetaObject::invokeMethod(w->videoWidget, [this] { emit w->videoWidget->recordingStarted(u"/tmp/c.ts"_s); });
+    QMetaObject::invokeMethod(w->videoWidget,
+                              [this] { emit w->videoWidget->recordingStarted(u"/tmp/c.ts"_s); });
     QTest::qWait(10);
     EXPECT_TRUE(w->is_recording_active);
     EXPECT_TRUE(dot_shown());

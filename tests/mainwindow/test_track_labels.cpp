@@ -21,10 +21,14 @@ TEST(TrackLabels, LabelsPreferTitleAndLanguageThenCodecThenTheNumber) {
         QString label;
     };
     const QList<Case> cases = {
-        {{{u"id"_s, 1}, {u"title"_s, u"Commentary"_s}, {u"lang"_s, u"eng"_s}}, u"audio"_s, u"Commentary / eng"_s},
+        {{{u"id"_s, 1}, {u"title"_s, u"Commentary"_s}, {u"lang"_s, u"eng"_s}},
+         u"audio"_s,
+         u"Commentary / eng"_s},
         {{{u"id"_s, 1}, {u"title"_s, u"Commentary"_s}}, u"audio"_s, u"Commentary"_s},
         {{{u"id"_s, 1}, {u"lang"_s, u"ger"_s}, {u"codec"_s, u"aac"_s}}, u"audio"_s, u"ger"_s},
-        {{{u"id"_s, 1}, {u"title"_s, u""_s}, {u"lang"_s, u""_s}, {u"codec"_s, u"aac"_s}}, u"audio"_s, u"aac"_s},
+        {{{u"id"_s, 1}, {u"title"_s, u""_s}, {u"lang"_s, u""_s}, {u"codec"_s, u"aac"_s}},
+         u"audio"_s,
+         u"aac"_s},
         {{{u"id"_s, 3}}, u"audio"_s, u"Audio 3"_s},
         {{{u"id"_s, 3}}, u"Sub"_s, u"Subtitle 3"_s},
         {{{u"id"_s, 3}}, u"SUBTITLE"_s, u"Subtitle 3"_s},
@@ -67,10 +71,11 @@ TEST(TrackLabels, SelectionTextsAndSwitchedOffSubtitles) {
 }
 
 TEST(TrackLabels, TracksOfTypeKeepListOrderAndSkipOtherEntries) {
-    const QVariantList list = {
-        QVariantMap{{u"type"_s, u"video"_s}, {u"id"_s, 1}}, QVariantMap{{u"type"_s, u"audio"_s}, {u"id"_s, 2}},
-        QStringLiteral("not a map"), QVariantMap{{u"type"_s, u"audio"_s}, {u"id"_s, 1}},
-        QVariantMap{{u"type"_s, u"sub"_s}, {u"id"_s, 1}}};
+    const QVariantList list = {QVariantMap{{u"type"_s, u"video"_s}, {u"id"_s, 1}},
+                               QVariantMap{{u"type"_s, u"audio"_s}, {u"id"_s, 2}},
+                               QStringLiteral("not a map"),
+                               QVariantMap{{u"type"_s, u"audio"_s}, {u"id"_s, 1}},
+                               QVariantMap{{u"type"_s, u"sub"_s}, {u"id"_s, 1}}};
     const QVariantList audio = tracks_of_type(QVariant(list), QStringLiteral("audio"));
     ASSERT_EQ(audio.size(), 2);
     EXPECT_EQ(audio[0].toMap().value(u"id"_s).toInt(), 2);
@@ -82,7 +87,8 @@ namespace {
 
 // A menu whose height is the cap when there is one (a long, scrolling list).
 std::function<QSize(int)> capped(const QSize& hint) {
-    return [hint](int max_height) { return QSize(hint.width(), std::min(hint.height(), max_height)); };
+    return
+        [hint](int max_height) { return QSize(hint.width(), std::min(hint.height(), max_height)); };
 }
 
 } // namespace
@@ -101,8 +107,7 @@ TEST(DropupPlacement, MenuEndsTwoPixelsBelowTheButtonTopInsideTheScreen) {
     p = dropup_placement(QPoint(50, 900), QSize(3000, 100), screen, -2, capped(QSize(3000, 100)));
     EXPECT_EQ(p.pos.x(), 0);
     // A long list low on the screen: capped to the room above, top at the screen's top.
-    p = dropup_placement(QPoint(500, 300), QSize(200, 5000), screen, -2,
-                         capped(QSize(200, 5000)));
+    p = dropup_placement(QPoint(500, 300), QSize(200, 5000), screen, -2, capped(QSize(200, 5000)));
     EXPECT_EQ(p.max_height, 302);
     EXPECT_EQ(p.pos, QPoint(500, 0));
 }
