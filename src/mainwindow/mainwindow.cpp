@@ -37,6 +37,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
     resize(1280, 720);
     _init_epg_guide();
     _init_playback();
+    _init_recording();
 }
 
 MainWindow::~MainWindow() {

@@ -950,6 +950,91 @@ public:
     void _build_recording_menu();
     void _build_help_menu();
 
+    // ---- Player controls: play, pause, stop, mute, volume and screenshots
+    //      (src/mainwindow/mainwindow_controls.cpp) ----
+    // The main player (the player of videoWidget), or null.
+    PlayerHandle* _main_player() const;
+    void _toolbar_toggle_play_pause();
+    void _toolbar_stop();
+    void _toolbar_toggle_record();
+    void _toolbar_toggle_mute();
+    void _toolbar_volume_changed(int value);
+    void _update_mute_button(bool muted);
+    void _set_muted(bool muted);
+    void _toggle_mute();
+    void _adjust_volume(double delta);
+    void _adjust_volume_direct(double delta);
+    void _show_volume_osd(int value);
+    void _toolbar_screenshot();
+    // Sends "show-text" with `text` for `duration_ms`; throws what the player throws.
+    static void _show_osd_text(PlayerHandle* player, const QString& text, int duration_ms);
+
+    // ---- Player controls: track labels, track menus, drop-up menus, track switching and the
+    //      track messages (src/mainwindow/mainwindow_tracks.cpp) ----
+    QString _track_number_label(const QString& kind, const QVariant& track_id) const;
+    QString _format_track_label(const QVariantMap& track, const QString& kind) const;
+    static QString _format_menu_label(const QString& title, const QString& shortcut = QString());
+    void _toolbar_cycle_audio();
+    void _toolbar_cycle_subtitle();
+    using TrackSelect = std::function<void(const QVariant& track_id)>;
+    QMenu* _build_track_menu(const QString& title, const QString& track_type,
+                             const QString& current_id, TrackSelect on_select,
+                             bool include_disable = false, bool scrollable = false,
+                             const QString& label_kind = QString(),
+                             bool allow_single_toggle = true);
+    void _exec_dropup_menu(QPushButton* button, QMenu* menu,
+                           std::optional<int> gap_override = std::nullopt);
+    // Runs a menu modally at a global position; tests replace it.
+    std::function<void(QMenu* menu, const QPoint& pos)> _run_menu;
+    // Track ids are the `id` of a track-list entry, or the text "no".
+    void _set_video_track(const QVariant& track_id);
+    void _set_audio_track(const QVariant& track_id);
+    void _set_subtitle_track(const QVariant& track_id);
+    void _show_video_osd(PlayerHandle* player);
+    void _show_audio_osd(PlayerHandle* player);
+    void _show_subtitle_osd(PlayerHandle* player,
+                            const std::optional<QString>& label = std::nullopt);
+    void _cycle_subtitles(int direction = 1);
+
+    // ---- Player controls: seek, frame steps, speed and the filter toggles of the menus
+    //      (src/mainwindow/mainwindow_player_menus.cpp) ----
+    void _menu_seek(double seconds);
+    void _menu_frame_step();
+    void _menu_frame_back_step();
+    void _menu_set_speed(double speed);
+    QAction* _build_vf_toggle(const QString& label, const QString& vf_name,
+                              const QString& state_key, const QString& filter_string);
+    QAction* _build_af_toggle(const QString& label, const QString& state_key,
+                              const QString& filter_string);
+
+    // ---- Recording and the recording indicator (src/mainwindow/mainwindow_recording.cpp) ----
+    // End of construction: the dot and its timer, the Recording menu's entries and the player
+    // widget's recording signals.
+    void _init_recording();
+    // The player widget's recording signals; again after the widget was replaced.
+    void _connect_recording_signals();
+    bool start_recording();
+    void stop_recording();
+    void toggle_recording();
+    void on_record_toggled(bool checked);
+    void _restart_current_stream_for_recording();
+    void set_recording_buffer_mode(bool low_latency);
+    void open_recordings_folder();
+    void open_screenshots_folder();
+    // Opens a folder in the desktop's file manager; tests replace it.
+    std::function<void(const QUrl& url)> _open_folder_url;
+    void _on_recording_started(const QString& path);
+    void _on_recording_stopped();
+    // A recording that could not start or that the recorder gave up on.
+    void _on_recording_failed(const QString& path, const QString& error);
+    void _update_recording_indicator_visibility();
+    void _blink_record_indicator();
+    void on_record_indicator_toggled(bool enabled);
+    // A manual start reports its own failure; automatic recording tells the user once until a
+    // recording runs again.
+    bool _manual_record_starting = false;
+    bool _auto_record_failure_reported = false;
+
 Q_SIGNALS:
     void configSaveRequested();
 };

@@ -104,20 +104,30 @@ void MainWindow::_build_recording_menu() {
     // The tab shows "R" in the shortcut column without registering a shortcut.
     toggleRecordAction = _new_action(tr("Start Recording") + QStringLiteral("\tR"));
     toggleRecordAction->setEnabled(false);
+    connect(toggleRecordAction, &QAction::triggered, this, &MainWindow::toggle_recording);
     recording->addAction(toggleRecordAction);
     recording->addSeparator();
     recordAction = _new_action(tr("Record Streams Automatically"), QString(), true);
     recordAction->setChecked(record_enabled);
+    connect(recordAction, &QAction::toggled, this, &MainWindow::on_record_toggled);
     recording->addAction(recordAction);
     recording->addSeparator();
-    recording->addAction(_new_action(tr("Open Recordings Folder")));
-    recording->addAction(_new_action(tr("Open Screenshots Folder")));
+    QAction* open_recordings = _new_action(tr("Open Recordings Folder"));
+    connect(open_recordings, &QAction::triggered, this, &MainWindow::open_recordings_folder);
+    recording->addAction(open_recordings);
+    QAction* open_screenshots = _new_action(tr("Open Screenshots Folder"));
+    connect(open_screenshots, &QAction::triggered, this, &MainWindow::open_screenshots_folder);
+    recording->addAction(open_screenshots);
     recording->addSeparator();
     lowLatencyAction = _new_action(tr("Low Latency Recording"), QString(), true);
     lowLatencyAction->setChecked(low_latency_recording);
+    connect(lowLatencyAction, &QAction::triggered, this,
+            [this] { set_recording_buffer_mode(true); });
     recording->addAction(lowLatencyAction);
     bufferedRecordingAction = _new_action(tr("Buffered Recording"), QString(), true);
     bufferedRecordingAction->setChecked(!low_latency_recording);
+    connect(bufferedRecordingAction, &QAction::triggered, this,
+            [this] { set_recording_buffer_mode(false); });
     recording->addAction(bufferedRecordingAction);
 }
 

@@ -95,6 +95,7 @@ void MainWindow::_recreate_video_widget() {
     _create_main_player();
     _connect_player_signals();
     _connect_resume_reports();
+    _connect_recording_signals();
     if (videoWidget->player) {
         try {
             if (volume)

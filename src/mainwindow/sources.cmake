@@ -12,6 +12,8 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/resume_rules.cpp
     ${CMAKE_CURRENT_LIST_DIR}/drop_rules.h
     ${CMAKE_CURRENT_LIST_DIR}/drop_rules.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/track_labels.h
+    ${CMAKE_CURRENT_LIST_DIR}/track_labels.cpp
 )
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow.h
@@ -31,4 +33,10 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_nav.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_single.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_resume.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_controls.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_tracks.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_recording.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_player_menus.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/recording_indicator.h
+    ${CMAKE_CURRENT_LIST_DIR}/recording_indicator.cpp
 )

@@ -92,6 +92,13 @@ inline const QString CMD_LOADFILE = QStringLiteral("loadfile");
 inline const QString CMD_STOP = QStringLiteral("stop");
 inline const QString LOADFILE_REPLACE = QStringLiteral("replace");
 inline const QString CMD_DROP_BUFFERS = QStringLiteral("drop-buffers");
+// Player controls: on-screen messages, screenshots and tracks.
+inline const QString CMD_SHOW_TEXT = QStringLiteral("show-text");
+inline const QString CMD_SCREENSHOT = QStringLiteral("screenshot");
+inline const QString TRACK_LIST = QStringLiteral("track-list");
+inline const QString AID = QStringLiteral("aid");
+inline const QString SID = QStringLiteral("sid");
+inline const QString VID = QStringLiteral("vid");
 
 // Event node fields.
 inline const QString EV_REASON = QStringLiteral("reason");

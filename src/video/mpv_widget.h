@@ -8,6 +8,8 @@
 #include "video/player_handle.h"
 #include "video/shared_value.h"
 
+#include <QList>
+#include <QPair>
 #include <QPoint>
 #include <QString>
 #include <QVariant>
@@ -145,6 +147,11 @@ public:
     SharedValue<std::optional<QString>> current_record_path;
     SharedValue<RecordPathProvider> record_path_provider;
     std::optional<QString> _pending_record_path; // GUI thread only
+
+    // The menus' video and audio filter toggles: state key -> filter string, in the order the
+    // filters were switched on, which is their order in the chain (GUI thread only).
+    QList<QPair<QString, QString>> _vf_flags;
+    QList<QPair<QString, QString>> _af_flags;
 
     // Watermark state (GUI thread only).
     bool watermark_enabled = false;

@@ -1,0 +1,195 @@
+// Operations behind the Play, Video and Audio menus that act on the main player in every window
+// mode: relative seeks, frame steps, the playback speed, and the video and audio filter toggles
+// whose chains are kept on the main player widget.
+#include "mainwindow/mainwindow.h"
+
+#include "app/debug.h"
+#include "app/pysem.h"
+#include "video/mpv_names.h"
+#include "video/mpv_widget.h"
+#include "video/player_handle.h"
+
+#include <QAction>
+
+namespace names = mpv_names;
+
+namespace {
+
+QString error_text(const std::exception& e) {
+    return QString::fromUtf8(e.what());
+}
+
+QString fill_s(QString tmpl, const QString& value) {
+    const qsizetype at = tmpl.indexOf(QStringLiteral("%s"));
+    if (at >= 0)
+        tmpl.replace(at, 2, value);
+    return tmpl;
+}
+
+using FilterFlags = QList<QPair<QString, QString>>;
+
+QString chain_of(const FilterFlags& flags) {
+    QStringList parts;
+    for (const auto& [key, filter] : flags)
+        parts << filter;
+    return parts.join(QLatin1Char(','));
+}
+
+// What tells the video toggles from the audio ones.
+struct FilterKind {
+    FilterFlags MPVWidget::*flags;
+    QString property;
+    const char* changed;  // message after a change, "%s" = the chain
+    const char* failed;   // message after a failure, "%s" = the label
+    QString set_line;     // debug line after a change
+    QString failure_line; // debug line after a failure, before the error
+};
+
+} // namespace
+
+void MainWindow::_menu_seek(double seconds) {
+    PlayerHandle* player = _main_player();
+    if (!player)
+        return;
+    try {
+        player->command({QStringLiteral("seek"), py_float_repr(seconds), QStringLiteral("relative"),
+                         QStringLiteral("exact")});
+    } catch (const std::exception& e) {
+        debug_print(QStringLiteral("Seek failed (") + QString::number(seconds) +
+                    QStringLiteral("s): ") + error_text(e));
+    }
+}
+
+void MainWindow::_menu_frame_step() {
+    PlayerHandle* player = _main_player();
+    if (!player)
+        return;
+    try {
+        player->command({QStringLiteral("frame-step")});
+    } catch (const std::exception& e) {
+        debug_print(QStringLiteral("Frame step failed: ") + error_text(e));
+    }
+}
+
+void MainWindow::_menu_frame_back_step() {
+    PlayerHandle* player = _main_player();
+    if (!player)
+        return;
+    try {
+        player->command({QStringLiteral("frame-back-step")});
+    } catch (const std::exception& e) {
+        debug_print(QStringLiteral("Frame back step failed: ") + error_text(e));
+    }
+}
+
+void MainWindow::_menu_set_speed(double speed) {
+    PlayerHandle* player = _main_player();
+    if (!player)
+        return;
+    try {
+        player->command({names::CMD_SET, QStringLiteral("speed"), py_float_repr(speed)});
+        debug_print(QStringLiteral("Playback speed set to ") + py_float_repr(speed) +
+                    QStringLiteral("x"));
+    } catch (const std::exception& e) {
+        debug_print(QStringLiteral("Set speed failed: ") + error_text(e));
+    }
+}
+
+namespace {
+
+// One toggle of a filter entry; `action` is the entry, unchecked again after a failure.
+void toggle_filter(MainWindow* window, const FilterKind& kind, QAction* action,
+                   const QString& label, const QString& state_key, const QString& filter_string,
+                   bool on) {
+    MPVWidget* widget = window->videoWidget;
+    PlayerHandle* player = widget ? widget->player.get() : nullptr;
+    if (!player)
+        return;
+    const FilterFlags prev_flags = widget->*kind.flags;
+    try {
+        FilterFlags flags = prev_flags;
+        bool found = false;
+        for (auto& entry : flags) {
+            if (entry.first == state_key) {
+                entry.second = on ? filter_string : QString();
+                found = true;
+            }
+        }
+        if (!found)
+            flags.append({state_key, on ? filter_string : QString()});
+        flags.removeIf([](const QPair<QString, QString>& e) { return e.second.isEmpty(); });
+        widget->*kind.flags = flags;
+        const QString chain = chain_of(flags);
+        player->command({names::CMD_SET, kind.property, chain});
+        try {
+            MainWindow::_show_osd_text(player,
+                                       fill_s(MainWindow::tr(kind.changed),
+                                              chain.isEmpty() ? MainWindow::tr("off") : chain),
+                                       1500);
+        } catch (const std::exception&) {
+        }
+        debug_print(kind.set_line + QLatin1Char('\'') + chain + QLatin1Char('\''));
+    } catch (const std::exception& e) {
+        debug_print(kind.failure_line + error_text(e));
+        widget->*kind.flags = prev_flags;
+        try {
+            player->command({names::CMD_SET, kind.property, chain_of(prev_flags)});
+        } catch (const std::exception&) {
+        }
+        try {
+            MainWindow::_show_osd_text(player, fill_s(MainWindow::tr(kind.failed), label), 2000);
+        } catch (const std::exception&) {
+        }
+        const bool blocked = action->blockSignals(true);
+        action->setChecked(false);
+        action->blockSignals(blocked);
+    }
+}
+
+bool flag_on(const MPVWidget* widget, FilterFlags MPVWidget::*flags, const QString& key) {
+    if (!widget)
+        return false;
+    for (const auto& [k, filter] : widget->*flags)
+        if (k == key && !filter.isEmpty())
+            return true;
+    return false;
+}
+
+} // namespace
+
+QAction* MainWindow::_build_vf_toggle(const QString& label, const QString& vf_name,
+                                      const QString& state_key, const QString& filter_string) {
+    auto* action = new QAction(label, this);
+    action->setCheckable(true);
+    action->setChecked(flag_on(videoWidget, &MPVWidget::_vf_flags, state_key));
+    const FilterKind kind{&MPVWidget::_vf_flags,
+                          QStringLiteral("vf"),
+                          QT_TR_NOOP("Filters: %s"),
+                          QT_TR_NOOP("Filter failed: %s"),
+                          QStringLiteral("Set vf -> "),
+                          QStringLiteral("Toggle filter ") + vf_name + QStringLiteral(" failed: ")};
+    connect(action, &QAction::toggled, this,
+            [this, kind, action, label, state_key, filter_string](bool on) {
+                toggle_filter(this, kind, action, label, state_key, filter_string, on);
+            });
+    return action;
+}
+
+QAction* MainWindow::_build_af_toggle(const QString& label, const QString& state_key,
+                                      const QString& filter_string) {
+    auto* action = new QAction(label, this);
+    action->setCheckable(true);
+    action->setChecked(flag_on(videoWidget, &MPVWidget::_af_flags, state_key));
+    const FilterKind kind{&MPVWidget::_af_flags,
+                          QStringLiteral("af"),
+                          QT_TR_NOOP("Audio filters: %s"),
+                          QT_TR_NOOP("Audio filter failed: %s"),
+                          QStringLiteral("Set af -> "),
+                          QStringLiteral("Toggle audio filter ") + state_key +
+                              QStringLiteral(" failed: ")};
+    connect(action, &QAction::toggled, this,
+            [this, kind, action, label, state_key, filter_string](bool on) {
+                toggle_filter(this, kind, action, label, state_key, filter_string, on);
+            });
+    return action;
+}
