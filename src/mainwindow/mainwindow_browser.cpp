@@ -28,7 +28,7 @@ QString json_text(const nlohmann::ordered_json& v) {
 // ---- Views ----
 
 void MainWindow::show_categories() {
-    // Stopping a playing local file belongs to playback control, which is not built yet.
+    _reset_offline_playback_if_active();
     _suppress_category_scroll_updates = true;
     showing_categories = true;
     current_category.reset();
@@ -80,6 +80,7 @@ void MainWindow::show_categories() {
 }
 
 void MainWindow::show_channels_for(const QString& category) {
+    _reset_offline_playback_if_active();
     showing_categories = false;
     current_category = category;
     _clear_sidebar();
@@ -98,6 +99,7 @@ void MainWindow::show_channels_for(const QString& category) {
 }
 
 void MainWindow::show_all_channels_flat() {
+    _reset_offline_playback_if_active();
     showing_categories = false;
     current_category.reset();
     _clear_sidebar();

@@ -169,8 +169,7 @@ void MainWindow::_restart_current_stream_for_recording() {
         pending_seek_position = *position;
     auto provider = _make_record_path_provider(name);
     const std::optional<QString> first = provider();
-    // The loading overlay over the video (_show_video_loading_overlay) is shown here once the
-    // channel browser's overlays exist.
+    _show_video_loading_overlay(true);
     videoWidget->play(*url, first, provider);
 }
 
