@@ -574,8 +574,6 @@ public:
     // Signal connections of the search box, the sidebar, Back and the two menus.
     void _connect_browser_navigation();
     void on_sidebar_clicked(QListWidgetItem* item);
-    // False when the category is protected and the PIN was not given.
-    bool _pass_pin_gate(const QString& category);
     // Where the sidebar's stream road ends: playback control takes it from here.
     void _play_sidebar_channel(const QString& url, const QString& name,
                                const std::optional<QVariant>& xt_meta);

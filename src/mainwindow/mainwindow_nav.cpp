@@ -78,8 +78,8 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem* item) {
             searchEdit->clear();
         // The entry's Xtream account (_ensure_xtream_account_for_entry) is made current by
         // the watch-later feature, which is not built yet.
-        if (d.pin_category && !_pass_pin_gate(*d.pin_category))
-            return;
+        // d.pin_category names the category whose PIN parental control asks for; that
+        // feature is not built, so no category is protected yet.
         if (!d.debug_line.isEmpty())
             debug_print(d.debug_line);
         if (!d.store_scroll.isEmpty())
@@ -119,13 +119,6 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem* item) {
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("[SIDEBAR] Click failed: ") + QString::fromUtf8(e.what()));
     }
-}
-
-bool MainWindow::_pass_pin_gate(const QString& category) {
-    // Parental control (_is_category_protected, _verify_parental_pin with "Enter PIN to access
-    // this category") is not built yet, so no category is protected.
-    Q_UNUSED(category);
-    return true;
 }
 
 void MainWindow::_play_sidebar_channel(const QString& url, const QString& name,

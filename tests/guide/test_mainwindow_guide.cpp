@@ -527,3 +527,40 @@ TEST_F(MainWindowGuide, SweepHandsPlaylistsOverBeforeAccountsAndTheOpenAccountFi
     EXPECT_EQ(accounts[2]["epg_channels"], 3);
     EXPECT_EQ(accounts[2]["epg_offset"], 3);
 }
+
+TEST_F(MainWindowGuide, OpeningASavedPlaylistFetchesItsGuideAfterTheStartupDelay) {
+    ASSERT_TRUE(server.running());
+    server.set_route(qs("/news.m3u"),
+                     {{"body", "#EXTM3U\n#EXTINF:-1 tvg-id=\"ch1.tv\" group-title=\"News\","
+                               "First\nhttp://127.0.0.1:9/1.ts\n"
+                               "#EXTINF:-1 group-title=\"News\",ch Channel 2\n"
+                               "http://127.0.0.1:9/2.ts\n"}});
+    server.set_route(qs("/news.xml"), {{"body", guide_xml().toStdString()}});
+    const QString list = server.url(qs("/news.m3u"));
+    auto w = window();
+    w->_update_config_value("savedPlaylists",
+                            Json{{"News", Json{{"mode", "url"},
+                                               {"value", list.toStdString()},
+                                               {"epg_url", server.url(qs("/news.xml")).toStdString()}}}});
+    w->_configure_epg_auto_reload(true);
+    w->_epg_startup_sweep_delay_ms = 400;
+    w->load_playlist_from_url(list, qs("News"));
+    ASSERT_TRUE(wait_until([&] { return w->categories == QStringList{qs("News")}; }));
+    // The guide waits for the delay: only the playlist was asked for so far.
+    const auto guide_asked = [&] {
+        for (const auto& r : server.requests())
+            if (r.value("path", std::string()).find("news.xml") != std::string::npos)
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(guide_asked());
+    ASSERT_TRUE(wait_until([&] { return w->_epg_indices.contains(qs("playlist::News")); }));
+    EXPECT_TRUE(guide_asked());
+    // Both channels find their programmes: by guide id and by display name.
+    const auto by_id = w->_match_epg_programmes(qs("First"), qs("ch1.tv"));
+    ASSERT_TRUE(by_id);
+    EXPECT_EQ(by_id->front().title, qs("Show 1"));
+    const auto by_name = w->_match_epg_programmes(qs("ch Channel 2"));
+    ASSERT_TRUE(by_name);
+    EXPECT_EQ(by_name->front().title, qs("Show 2"));
+}
