@@ -1,6 +1,7 @@
 // The playlist search over 100,000 channels: for several texts, the time from the end of the
 // 300 ms debounce to the first rows in the sidebar, the time until every row is in, and the
 // longest gap between event-loop iterations meanwhile. Also the load of the parsed playlist.
+#include "bench_playlist.h"
 #include "mainwindow/mainwindow.h"
 #include "support/fake_prompter.h"
 
@@ -30,12 +31,7 @@ struct Figures {
 
 int main(int argc, char** argv) {
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qunsetenv("XDG_CONFIG_HOME");
-    qunsetenv("XDG_DATA_HOME");
-    qunsetenv("XDG_CACHE_HOME");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    isolate_home(home);
     QApplication app(argc, argv);
     FakePrompter fake;
     FakePrompter::Installed installed(fake);
@@ -43,15 +39,7 @@ int main(int argc, char** argv) {
     MainWindow w;
     w.resize(1200, 800);
     w.show();
-    // 20,000 channels in "Big", the other 80,000 spread over 400 categories.
-    QList<Channel> list;
-    list.reserve(100000);
-    for (int i = 0; i < 100000; ++i) {
-        const QString cat =
-            i < 20000 ? QStringLiteral("Big") : QStringLiteral("Group %1").arg(i % 400);
-        list.append(Channel(QStringLiteral("Channel %1").arg(i),
-                            QStringLiteral("http://127.0.0.1/live/%1.ts").arg(i), cat));
-    }
+    const QList<Channel> list = big_playlist();
     QElapsedTimer load_clock;
     load_clock.start();
     w._load_playlist_data(QString(), QStringLiteral("http://127.0.0.1/big.m3u"), std::nullopt,

@@ -1,6 +1,7 @@
 // The sidebar with 100,000 channels: how long the event loop waits at most while the category
 // list is shown and a 20,000-channel category is opened, and how soon its first rows are listed.
 #include "mainwindow/channel_model.h"
+#include "bench_playlist.h"
 #include "mainwindow/mainwindow.h"
 #include "support/fake_prompter.h"
 
@@ -16,12 +17,7 @@
 
 int main(int argc, char** argv) {
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    qunsetenv("XDG_CONFIG_HOME");
-    qunsetenv("XDG_DATA_HOME");
-    qunsetenv("XDG_CACHE_HOME");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    isolate_home(home);
     QApplication app(argc, argv);
     FakePrompter fake;
     FakePrompter::Installed installed(fake);
@@ -29,13 +25,8 @@ int main(int argc, char** argv) {
     MainWindow w;
     w.resize(1200, 800);
     w.show();
-    // 20,000 channels in "Big", the other 80,000 spread over 400 categories.
-    for (int i = 0; i < 100000; ++i) {
-        const QString cat = i < 20000 ? QStringLiteral("Big")
-                                      : QStringLiteral("Group %1").arg(i % 400);
-        w.channels.emplace_back(QStringLiteral("Channel %1").arg(i),
-                                QStringLiteral("http://127.0.0.1/live/%1.ts").arg(i), cat);
-    }
+    const QList<Channel> list = big_playlist();
+    w.channels.assign(list.cbegin(), list.cend());
     browser::ChannelGroups g = browser::group_channels(w.channels);
     w.channels_by_category = std::move(g.channels_by_category);
     w.categories = g.categories;

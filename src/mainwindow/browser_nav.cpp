@@ -372,8 +372,10 @@ PlaylistSearchHits search_playlist(const QString& text, const QStringList& categ
         if (category_open && ch.category != *current_category)
             continue;
         bool match = !ch.name.isEmpty() && py_lower(ch.name).contains(text);
-        // The stream id is a piece of the URL: a URL without the text cannot match by id.
-        if (!match && id_query && !ch.url.isEmpty() && ch.url.contains(text))
+        // The stream id starts the URL's last segment: only a segment that starts with the
+        // text can match by id, so most URLs are passed over without being taken apart.
+        if (!match && id_query && !ch.url.isEmpty() &&
+            QStringView(ch.url).mid(ch.url.lastIndexOf(QLatin1Char('/')) + 1).startsWith(text))
             match = stream_id_from_url(ch.url) == text;
         if (!match)
             continue;

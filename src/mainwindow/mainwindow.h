@@ -975,6 +975,8 @@ public:
     void _toolbar_cycle_audio();
     void _toolbar_cycle_subtitle();
     using TrackSelect = std::function<void(const QVariant& track_id)>;
+    void _toolbar_track_dropup(const QString& track_type, const QString& selected_prop,
+                               QPushButton* button, const TrackSelect& on_select);
     QMenu* _build_track_menu(const QString& title, const QString& track_type,
                              const QString& current_id, TrackSelect on_select,
                              bool include_disable = false, bool scrollable = false,

@@ -7,6 +7,7 @@
 #include "app/pysem.h"
 #include "video/mpv_names.h"
 #include "video/mpv_widget.h"
+#include "mainwindow/track_labels.h"
 #include "video/player_handle.h"
 
 #include <QAction>
@@ -17,13 +18,6 @@ namespace {
 
 QString error_text(const std::exception& e) {
     return QString::fromUtf8(e.what());
-}
-
-QString fill_s(QString tmpl, const QString& value) {
-    const qsizetype at = tmpl.indexOf(QStringLiteral("%s"));
-    if (at >= 0)
-        tmpl.replace(at, 2, value);
-    return tmpl;
 }
 
 using FilterFlags = QList<QPair<QString, QString>>;
@@ -123,7 +117,7 @@ void toggle_filter(MainWindow* window, const FilterKind& kind, QAction* action,
         player->command({names::CMD_SET, kind.property, chain});
         try {
             MainWindow::_show_osd_text(player,
-                                       fill_s(MainWindow::tr(kind.changed),
+                                       track_labels::fill_s(MainWindow::tr(kind.changed),
                                               chain.isEmpty() ? MainWindow::tr("off") : chain),
                                        1500);
         } catch (const std::exception&) {
@@ -137,7 +131,7 @@ void toggle_filter(MainWindow* window, const FilterKind& kind, QAction* action,
         } catch (const std::exception&) {
         }
         try {
-            MainWindow::_show_osd_text(player, fill_s(MainWindow::tr(kind.failed), label), 2000);
+            MainWindow::_show_osd_text(player, track_labels::fill_s(MainWindow::tr(kind.failed), label), 2000);
         } catch (const std::exception&) {
         }
         const bool blocked = action->blockSignals(true);

@@ -25,13 +25,6 @@ QString error_text(const std::exception& e) {
     return QString::fromUtf8(e.what());
 }
 
-QString fill_s(QString tmpl, const QString& value) {
-    const qsizetype at = tmpl.indexOf(QStringLiteral("%s"));
-    if (at >= 0)
-        tmpl.replace(at, 2, value);
-    return tmpl;
-}
-
 // A no-track value: unavailable, false, zero, empty, or "no" in any case.
 bool no_track(const std::optional<QVariant>& value) {
     const QString text = selection_text(value).toLower();
@@ -142,87 +135,48 @@ QMenu* MainWindow::_build_track_menu(const QString& title, const QString& track_
 }
 
 void MainWindow::_toolbar_cycle_audio() {
-    PlayerHandle* player = _main_player();
-    if (!player)
-        return;
-    QVariantList tracks;
-    QString current;
-    try {
-        tracks = track_labels::tracks_of_type(player->get_property(names::TRACK_LIST),
-                                              QStringLiteral("audio"));
-        current = selection_text(player->get_property(names::AID));
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Failed to read audio tracks: ") + error_text(e));
-        return;
-    }
-    if (tracks.isEmpty()) {
-        try {
-            _show_osd_text(player, tr("No audio tracks available"), 2000);
-        } catch (const std::exception&) {
-        }
-        return;
-    }
-    auto* menu = new QMenu(this);
-    auto* group = new QActionGroup(menu);
-    group->setExclusive(true);
-    for (const QVariant& entry : tracks) {
-        const QVariantMap track = entry.toMap();
-        const QVariant id = track.value(QStringLiteral("id"));
-        auto* action = new QAction(_format_track_label(track, QStringLiteral("audio")), menu);
-        action->setCheckable(true);
-        action->setChecked(selection_text(id) == current);
-        if (tracks.size() == 1)
-            action->setEnabled(false);
-        group->addAction(action);
-        connect(action, &QAction::triggered, this, [this, id] { _set_audio_track(id); });
-        menu->addAction(action);
-    }
-    _exec_dropup_menu(toolbar_audio_btn, menu);
-    menu->deleteLater();
+    _toolbar_track_dropup(QStringLiteral("audio"), names::AID, toolbar_audio_btn,
+                          [this](const QVariant& id) { _set_audio_track(id); });
 }
 
 void MainWindow::_toolbar_cycle_subtitle() {
+    _toolbar_track_dropup(QStringLiteral("sub"), names::SID, toolbar_subtitle_btn,
+                          [this](const QVariant& id) { _set_subtitle_track(id); });
+}
+
+// The audio and subtitle buttons' menus: the player's tracks of `track_type` above the button,
+// the selected one checked; subtitles can also be switched off and a lone subtitle track toggled.
+void MainWindow::_toolbar_track_dropup(const QString& track_type, const QString& selected_prop,
+                                       QPushButton* button, const TrackSelect& on_select) {
     PlayerHandle* player = _main_player();
     if (!player)
         return;
+    const bool subtitles = track_type == QLatin1String("sub");
     QVariantList tracks;
     QString current;
     try {
-        tracks = track_labels::tracks_of_type(player->get_property(names::TRACK_LIST),
-                                              QStringLiteral("sub"));
-        current = selection_text(player->get_property(names::SID));
+        tracks = track_labels::tracks_of_type(player->get_property(names::TRACK_LIST), track_type);
+        current = selection_text(player->get_property(selected_prop));
     } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Failed to read subtitle tracks: ") + error_text(e));
+        debug_print((subtitles ? QStringLiteral("Failed to read subtitle tracks: ")
+                               : QStringLiteral("Failed to read audio tracks: ")) +
+                    error_text(e));
         return;
     }
     if (tracks.isEmpty()) {
         try {
-            _show_osd_text(player, tr("No subtitle tracks available"), 2000);
+            _show_osd_text(player,
+                           subtitles ? tr("No subtitle tracks available")
+                                     : tr("No audio tracks available"),
+                           2000);
         } catch (const std::exception&) {
         }
         return;
     }
-    auto* menu = new QMenu(this);
-    auto* group = new QActionGroup(menu);
-    group->setExclusive(true);
-    auto* off = new QAction(tr("Disable Subtitles"), menu);
-    off->setCheckable(true);
-    off->setChecked(track_labels::subtitles_off(current));
-    group->addAction(off);
-    connect(off, &QAction::triggered, this, [this] { _set_subtitle_track(QStringLiteral("no")); });
-    menu->addAction(off);
-    menu->addSeparator();
-    for (const QVariant& entry : tracks) {
-        const QVariantMap track = entry.toMap();
-        const QVariant id = track.value(QStringLiteral("id"));
-        auto* action = new QAction(_format_track_label(track, QStringLiteral("sub")), menu);
-        action->setCheckable(true);
-        action->setChecked(selection_text(id) == current);
-        group->addAction(action);
-        connect(action, &QAction::triggered, this, [this, id] { _set_subtitle_track(id); });
-        menu->addAction(action);
-    }
-    _exec_dropup_menu(toolbar_subtitle_btn, menu);
+    QMenu* menu = _build_track_menu(QString(), track_type, current, on_select,
+                                    /*include_disable=*/subtitles, /*scrollable=*/false,
+                                    QString(), /*allow_single_toggle=*/subtitles);
+    _exec_dropup_menu(button, menu);
     menu->deleteLater();
 }
 
@@ -307,7 +261,7 @@ void MainWindow::_show_video_osd(PlayerHandle* player) {
                 label = codec;
             break;
         }
-        _show_osd_text(player, fill_s(tr("Video: %s"), label), 2000);
+        _show_osd_text(player, track_labels::fill_s(tr("Video: %s"), label), 2000);
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("Video OSD failed: ") + error_text(e));
     }
@@ -324,7 +278,7 @@ void MainWindow::_show_audio_osd(PlayerHandle* player) {
         const QVariantList tracks = track_labels::tracks_of_type(
             player->get_property(names::TRACK_LIST), QStringLiteral("audio"));
         const QString fallback = tr("Audio track {n}").replace(QStringLiteral("{n}"), id);
-        _show_osd_text(player, fill_s(tr("Audio: %s"), message_label(tracks, id, fallback)), 2000);
+        _show_osd_text(player, track_labels::fill_s(tr("Audio: %s"), message_label(tracks, id, fallback)), 2000);
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("Audio OSD failed: ") + error_text(e));
     }
@@ -344,7 +298,7 @@ void MainWindow::_show_subtitle_osd(PlayerHandle* player, const std::optional<QS
                 player->get_property(names::TRACK_LIST), QStringLiteral("sub"));
             text = message_label(tracks, id, _track_number_label(QStringLiteral("sub"), id));
         }
-        _show_osd_text(player, fill_s(tr("Subtitles: %s"), text), 2000);
+        _show_osd_text(player, track_labels::fill_s(tr("Subtitles: %s"), text), 2000);
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("Subtitle OSD failed: ") + error_text(e));
     }

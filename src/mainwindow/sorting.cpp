@@ -12,7 +12,9 @@ QString plain_sort_key(const QString& s) { return py_lower(s); }
 NaturalKey natural_sort_key(const QString& s) {
     NaturalKey key;
     const QString lower = py_lower(s);
-    QString text;
+    const QChar* const chars = lower.constData();
+    const qsizetype size = lower.size();
+    qsizetype text_from = 0; // start of the text part being read
     std::string digits;
     bool in_number = false;
     auto flush_number = [&] {
@@ -20,33 +22,36 @@ NaturalKey natural_sort_key(const QString& s) {
         key.numbers.push_back(first == std::string::npos ? std::string() : digits.substr(first));
         digits.clear();
     };
-    for (qsizetype i = 0; i < lower.size();) {
-        char32_t cp = lower[i].unicode();
+    for (qsizetype i = 0; i < size;) {
+        char32_t cp = chars[i].unicode();
         qsizetype len = 1;
-        if (lower[i].isHighSurrogate() && i + 1 < lower.size() && lower[i + 1].isLowSurrogate()) {
-            cp = QChar::surrogateToUcs4(lower[i], lower[i + 1]);
+        if (chars[i].isHighSurrogate() && i + 1 < size && chars[i + 1].isLowSurrogate()) {
+            cp = QChar::surrogateToUcs4(chars[i], chars[i + 1]);
             len = 2;
         }
-        const bool is_digit = QChar::category(cp) == QChar::Number_DecimalDigit;
+        // ASCII needs no table lookup; digits of every script count as digits.
+        const bool is_digit = cp < 0x80 ? (cp >= '0' && cp <= '9')
+                                        : QChar::category(cp) == QChar::Number_DecimalDigit;
         if (is_digit) {
             if (!in_number) {
-                key.texts.push_back(text);
-                text.clear();
+                key.texts.push_back(lower.sliced(text_from, i - text_from));
                 in_number = true;
             }
-            digits.push_back(static_cast<char>('0' + QChar::digitValue(cp)));
-        } else {
-            if (in_number) {
-                flush_number();
-                in_number = false;
-            }
-            text += lower.mid(i, len);
+            digits.push_back(static_cast<char>('0' + (cp < 0x80 ? int(cp - '0')
+                                                                 : QChar::digitValue(cp))));
+        } else if (in_number) {
+            flush_number();
+            in_number = false;
+            text_from = i;
         }
         i += len;
     }
-    if (in_number)
+    if (in_number) {
         flush_number();
-    key.texts.push_back(text);
+        key.texts.push_back(QString());
+    } else {
+        key.texts.push_back(lower.sliced(text_from));
+    }
     return key;
 }
 

@@ -129,4 +129,11 @@ DropupPlacement dropup_placement(const QPoint& btn_top_left, const QSize& size_h
     return placement;
 }
 
+QString fill_s(QString tmpl, const QString& value) {
+    const qsizetype at = tmpl.indexOf(QStringLiteral("%s"));
+    if (at >= 0)
+        tmpl.replace(at, 2, value);
+    return tmpl;
+}
+
 } // namespace track_labels

@@ -29,6 +29,10 @@ QString format_menu_label(const QString& title, const QString& shortcut = QStrin
 // it is, none or false as "".
 QString selection_text(const std::optional<QVariant>& value);
 
+// A message template ("Video: %s") with its first "%s" replaced by `value`; the value is never
+// read as a template itself.
+QString fill_s(QString tmpl, const QString& value);
+
 // Subtitles count as off when the selection text, lower-cased, is "", "no" or "0".
 bool subtitles_off(const QString& sid_text);
 

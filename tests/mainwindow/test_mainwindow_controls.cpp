@@ -1,6 +1,7 @@
 // Transport, mute and volume, screenshots, track menus, track setters and their messages, with
 // a fake player in the window's player widget.
 #include "playback/playback_fixture.h"
+#include "support/menu_texts.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -68,20 +69,6 @@ QVariantMap track(const QString& type, int id, const QVariantMap& more = {}) {
     m.insert(u"type"_s, type);
     m.insert(u"id"_s, qlonglong(id));
     return m;
-}
-
-QStringList texts(const QMenu* menu) {
-    QStringList out;
-    for (const QAction* a : menu->actions())
-        out << (a->isSeparator() ? u"---"_s : a->text());
-    return out;
-}
-
-QAction* action_named(const QMenu* menu, const QString& text) {
-    for (QAction* a : menu->actions())
-        if (a->text() == text)
-            return a;
-    return nullptr;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // and messages on a Matroska file with two audio tracks and a subtitle track, a screenshot file,
 // and recordings of a served live stream that play back.
 #include "app/app_paths.h"
+#include "support/menu_texts.h"
 #include "mainwindow/mainwindow.h"
 #include "support/fake_prompter.h"
 #include "support/scoped_env.h"
@@ -63,20 +64,6 @@ private:
     std::mutex mutex_;
     QList<QStringList> commands_;
 };
-
-QStringList texts(const QMenu* menu) {
-    QStringList out;
-    for (const QAction* a : menu->actions())
-        out << (a->isSeparator() ? u"---"_s : a->text());
-    return out;
-}
-
-QAction* action_named(const QMenu* menu, const QString& text) {
-    for (QAction* a : menu->actions())
-        if (a->text() == text)
-            return a;
-    return nullptr;
-}
 
 QString text_of(PlayerHandle* player, const QString& name) {
     const auto v = player->get_property(name);

@@ -3,6 +3,7 @@
 // And real clicks from the X server wait while the loading overlay lets Qt process events.
 #include "app/app_paths.h"
 #include "mainwindow/mainwindow.h"
+#include "support/coloured_share.h"
 #include "support/fake_prompter.h"
 #include "support/wait_until.h"
 #include "video/mpv_widget.h"
@@ -27,26 +28,7 @@ namespace {
 
 const QString TEST_SOURCE = QStringLiteral("av://lavfi:testsrc2=size=640x360:rate=25");
 
-void spin(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QTest::qWait(10);
-}
 
-// The share of pixels that are not black on screen over `widget`.
-double lit_share(QWidget* widget) {
-    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
-    const QImage shot =
-        QGuiApplication::primaryScreen()
-            ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
-            .toImage();
-    int lit = 0, samples = 0;
-    for (int y = 0; y < shot.height(); y += 4)
-        for (int x = 0; x < shot.width(); x += 4, ++samples)
-            lit += qGray(shot.pixel(x, y)) > 30 ? 1 : 0;
-    return samples ? double(lit) / samples : 0.0;
-}
 
 QString clip_path(PlaceholderVideoWidget* clip) {
     if (!clip->player)

@@ -47,12 +47,6 @@ double mean_lightness(const QImage& shot) {
     return n ? sum / n : 0.0;
 }
 
-void spin(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QTest::qWait(10);
-}
 
 class WindowVideo : public ::testing::Test {
 protected:

@@ -36,20 +36,6 @@ nlohmann::ordered_json live_route() {
             {"headers", {{"Content-Type", "video/mp2t"}}}};
 }
 
-// Video packets that ffprobe reads from `path` (-1 when it cannot read the file).
-int video_packets(const QString& path) {
-    QProcess p;
-    p.start(QStringLiteral("ffprobe"),
-            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-             QStringLiteral("v:0"), QStringLiteral("-count_packets"),
-             QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_packets"),
-             QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
-    if (!p.waitForFinished(20000))
-        return -1;
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("(\\d+)"))
-                                          .match(QString::fromUtf8(p.readAllStandardOutput()));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
 
 class PlaybackE2E : public ::testing::Test {
 protected:
@@ -222,7 +208,7 @@ TEST_F(PlaybackE2E, ClosingWhileRecordingLeavesAPlayableFile) {
     EXPECT_FALSE(w->videoWidget->recording_active);
     EXPECT_FALSE(w->videoWidget->player);
     w.reset();
-    EXPECT_GT(video_packets(path), 10) << "not a playable recording";
+    EXPECT_GT(test_media::video_packets(path), 10) << "not a playable recording";
 }
 
 TEST_F(PlaybackE2E, ClosingWithAWorkerStillRunningDoesNotCrash) {

@@ -3,7 +3,10 @@
 // patterns are colourful, black video and grey overlays are not.
 
 #include <QColor>
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
+#include <QWidget>
 #include <algorithm>
 
 inline double coloured_share(const QImage& shot, int step = 3) {
@@ -18,4 +21,18 @@ inline double coloured_share(const QImage& shot, int step = 3) {
         }
     }
     return samples ? double(coloured) / samples : 0.0;
+}
+
+// The share of pixels that are not black on screen over `widget`.
+inline double lit_share(QWidget* widget) {
+    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+    const QImage shot =
+        QGuiApplication::primaryScreen()
+            ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
+            .toImage();
+    int lit = 0, samples = 0;
+    for (int y = 0; y < shot.height(); y += 4)
+        for (int x = 0; x < shot.width(); x += 4, ++samples)
+            lit += qGray(shot.pixel(x, y)) > 30 ? 1 : 0;
+    return samples ? double(lit) / samples : 0.0;
 }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <stdexcept>
 
 namespace test_media {
@@ -81,6 +82,20 @@ QString matroska() {
                             << QStringLiteral("-metadata:s:a:1") << QStringLiteral("title=Commentaire")
                             << QStringLiteral("-metadata:s:s:0") << QStringLiteral("language=eng")
                             << QStringLiteral("-f") << QStringLiteral("matroska"));
+}
+
+int video_packets(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral("ffprobe"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+             QStringLiteral("v:0"), QStringLiteral("-count_packets"),
+             QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_packets"),
+             QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
+    if (!p.waitForFinished(20000))
+        return -1;
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("(\\d+)"))
+                                          .match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
 } // namespace test_media

@@ -14,5 +14,7 @@ QString mpegts();
 QString matroska();
 // A file `name` made once by running ffmpeg with `args`, output path appended.
 QString make(const QString& name, const QStringList& args);
+// Video packets that ffprobe reads from `path`; -1 when it cannot read the file.
+int video_packets(const QString& path);
 
 } // namespace test_media

@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QtCore/qtestsupport_core.h>
 #include <QThread>
 #include <functional>
 
@@ -15,4 +17,12 @@ inline bool wait_until(const std::function<bool()>& done, int ms = 15000) {
         QThread::msleep(5);
     }
     return true;
+}
+
+// Runs the event loop for `ms` milliseconds.
+inline void spin(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QTest::qWait(10);
 }

@@ -47,20 +47,6 @@ template <typename F> bool wait_for(F cond, int ms) {
     return cond();
 }
 
-// Video packets that ffprobe reads from `path` (-1 when it cannot read the file).
-int video_packets(const QString& path) {
-    QProcess p;
-    p.start(QStringLiteral("ffprobe"),
-            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-             QStringLiteral("v:0"), QStringLiteral("-count_packets"),
-             QStringLiteral("-show_entries"), QStringLiteral("stream=nb_read_packets"),
-             QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
-    if (!p.waitForFinished(20000))
-        return -1;
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("(\\d+)"))
-                                          .match(QString::fromUtf8(p.readAllStandardOutput()));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
 
 class RecordingTest : public ::testing::Test {
 protected:
@@ -114,7 +100,7 @@ TEST_F(RecordingTest, DeferredRecordingWritesAGrowingPlayableFileUntilStopped) {
     const qint64 closed = size_of(path);
     QTest::qWait(800);
     EXPECT_EQ(size_of(path), closed) << "still written after the stop";
-    EXPECT_GT(video_packets(path), 10) << "not a playable recording";
+    EXPECT_GT(test_media::video_packets(path), 10) << "not a playable recording";
     EXPECT_EQ(failed.count(), 0);
 }
 
@@ -139,7 +125,7 @@ TEST_F(RecordingTest, NewPlayStopsTheOldRecordingFirst) {
     EXPECT_EQ(started[1][0].toString(), second);
     ASSERT_TRUE(wait_for([&] { return size_of(second) > 20000; }, 8000));
     EXPECT_EQ(size_of(first), closed) << "the old file kept growing";
-    EXPECT_GT(video_packets(first), 0);
+    EXPECT_GT(test_media::video_packets(first), 0);
     w.widget->set_record_path(std::nullopt);
 }
 

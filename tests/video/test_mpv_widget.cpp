@@ -1,5 +1,6 @@
 // Real libmpv inside real widgets under the X server, playing generated media from the
 // loopback test server.
+#include "support/wait_until.h"
 #include "support/coloured_share.h"
 #include "support/scoped_env.h"
 #include "support/test_http_server.h"
@@ -54,13 +55,6 @@ struct PlayerWindow {
     QStringList log;
 };
 
-// Runs the event loop for `ms` milliseconds.
-void spin(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QTest::qWait(10);
-}
 
 class MpvWidgetTest : public ::testing::Test {
 protected:

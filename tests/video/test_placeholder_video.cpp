@@ -1,5 +1,6 @@
 // The idle clip player: real libmpv under the X server, and a fake player for what it sends.
 #include "app/app_paths.h"
+#include "support/coloured_share.h"
 #include "fake_player.h"
 #include "video/placeholder_video_widget.h"
 
@@ -27,19 +28,6 @@ QString idle_clip() {
     return get_resource_path(QStringLiteral("base.mp4"));
 }
 
-// The share of pixels that are not black in the screen region of `widget`.
-double lit_share(QWidget* widget) {
-    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
-    const QImage shot =
-        QGuiApplication::primaryScreen()
-            ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
-            .toImage();
-    int lit = 0, samples = 0;
-    for (int y = 0; y < shot.height(); y += 4)
-        for (int x = 0; x < shot.width(); x += 4, ++samples)
-            lit += qGray(shot.pixel(x, y)) > 30 ? 1 : 0;
-    return samples ? double(lit) / samples : 0.0;
-}
 
 TEST(PlaceholderVideo, LoopsTheShippedIdleClipMutedAndStretched) {
     ASSERT_TRUE(QFileInfo::exists(idle_clip())) << "base.mp4 is not staged";
