@@ -9,7 +9,7 @@
 #include "mainwindow/drop_rules.h"
 #include "mainwindow/resume_rules.h"
 #include "platform/paths.h"
-#include "screen_fit/dialog_fit.h"
+#include "screen_fit/fitter.h"
 #include "video/mpv_widget.h"
 
 #include <QDialog>
@@ -272,7 +272,7 @@ QDialog* MainWindow::_build_open_stream_dialog() {
 
 void MainWindow::open_stream() {
     std::unique_ptr<QDialog> dialog(_build_open_stream_dialog());
-    screen_fit::fit_dialog(dialog.get(), dialog->findChild<QDialogButtonBox*>(), this);
+    screen_fit::fit_window(dialog.get(), this);
     dialog->exec();
 }
 

@@ -37,7 +37,7 @@ std::optional<PlaylistImportRequest> MainWindow::_prompt_playlist_import(QWidget
     }
     PlaylistImportDialog dialog(dialog_parent, include_xtream, _get_default_epg_offset(),
                                 {pl_container, pl_getter}, xtream_rows);
-    screen_fit::fit_dialog(&dialog, dialog.buttons);
+    screen_fit::fit_window(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.result;
