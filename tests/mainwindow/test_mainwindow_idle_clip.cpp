@@ -80,11 +80,10 @@ TEST_F(IdleClip, PlaysWhileNothingElseDoesAndStopsWhenAChannelStarts) {
     }
     EXPECT_TRUE(seen) << "the idle clip is not on screen";
 
-    // A channel starts: the placeholder goes (as playback control does first), then the
-    // stream plays in the main player and the clip's player decodes nothing.
-    w->_show_video_placeholder(false);
+    // A channel starts: the placeholder goes, the stream plays in the main player and the
+    // clip's player decodes nothing.
     QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
-    w->videoWidget->play(TEST_SOURCE);
+    w->_play_channel(TEST_SOURCE, QStringLiteral("Test pattern"));
     EXPECT_TRUE(clip->isHidden());
     EXPECT_TRUE(wait_until([&] { return !clip->is_playing(); }, 5000));
     ASSERT_TRUE(started.wait(8000)) << "the test pattern did not start";
@@ -94,10 +93,8 @@ TEST_F(IdleClip, PlaysWhileNothingElseDoesAndStopsWhenAChannelStarts) {
     EXPECT_TRUE(clip_path(clip).isEmpty());
 
     // Stopped: the placeholder is due again and its clip plays again from the start.
-    w->videoWidget->player->command({QStringLiteral("stop")});
-    w->videoWidget->playback_started = false;
+    w->_stop_playback();
     ASSERT_TRUE(wait_until([&] { return w->_should_show_placeholder(); }, 5000));
-    w->_show_video_placeholder(true);
     EXPECT_TRUE(wait_until([&] { return clip->is_playing(); }, 8000));
     EXPECT_FALSE(clip->isHidden());
     w->close();

@@ -85,17 +85,21 @@ protected:
         w->videoWidget->player->set_property(QStringLiteral("ao"), QStringLiteral("null"));
         w->videoWidget->set_start_timeout_ms(START_TIMEOUT_MS);
     }
-    // Loads the served playlist and lists its channels in the sidebar, as the browser does.
+    // Loads the served playlist and opens its one category with a click, as the user does.
     void load_playlist() {
-        QSignalSpy loaded(w.get(), &MainWindow::playlistDataLoaded);
         w->load_playlist_from_url(server->url(QStringLiteral("/list.m3u")), QStringLiteral("Test"));
-        ASSERT_TRUE(loaded.count() > 0 || loaded.wait(10000));
-        const auto result = loaded.first().first().value<PlaylistFetchResult>();
-        ASSERT_EQ(result.channels.size(), 3);
-        w->channels.assign(result.channels.begin(), result.channels.end());
-        w->show_all_channels_flat();
+        ASSERT_TRUE(wait_until([&] { return w->categories == QStringList{QStringLiteral("Test")}; },
+                               10000));
+        QListWidgetItem* category = nullptr;
+        for (int row = 0; row < w->sidebar->count(); ++row)
+            if (w->sidebar->item(row)->text() == QStringLiteral("Test"))
+                category = w->sidebar->item(row);
+        ASSERT_NE(category, nullptr);
+        Q_EMIT w->sidebar->itemClicked(category);
         ASSERT_TRUE(wait_until([&] { return w->sidebar->count() == 3; }, 5000));
     }
+    // A click on a sidebar row, as the user gives it.
+    void click_row(int row) { Q_EMIT w->sidebar->itemClicked(w->sidebar->item(row)); }
     bool status_shows_error() const {
         return w->statusLabel->isVisibleTo(w.get()) &&
                w->statusLabel->text() == QStringLiteral("Channel error");
@@ -115,7 +119,7 @@ TEST_F(PlaybackE2E, GoodMissingAndStalledChannelsWithTheOfflineClip) {
     QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
     QSignalSpy failed(w->videoWidget, &MPVWidget::playbackFailed);
 
-    w->_play_channel_at_index(0);
+    click_row(0);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Good Channel"));
     ASSERT_TRUE(started.wait(START_TIMEOUT_MS + 2000)) << "the good channel did not start";
     QTest::qWait(50);
@@ -127,7 +131,7 @@ TEST_F(PlaybackE2E, GoodMissingAndStalledChannelsWithTheOfflineClip) {
 
     // The 404: an end with an error, well before the start timeout; then the offline clip.
     started.clear();
-    w->_play_channel_at_index(1);
+    click_row(1);
     ASSERT_TRUE(failed.wait(START_TIMEOUT_MS - 500)) << "no failure report for the 404";
     EXPECT_EQ(QFileInfo(playing()).canonicalFilePath(),
               QFileInfo(w->offline_video_path).canonicalFilePath());
@@ -141,7 +145,7 @@ TEST_F(PlaybackE2E, GoodMissingAndStalledChannelsWithTheOfflineClip) {
     // The stalled channel: nothing comes, the start timer gives up, the clip plays again.
     started.clear();
     failed.clear();
-    w->_play_channel_at_index(2);
+    click_row(2);
     EXPECT_EQ(playing(), server->url(QStringLiteral("/stalled.ts")));
     QTest::qWait(START_TIMEOUT_MS - 800);
     EXPECT_EQ(failed.count(), 0) << "failed before its timeout";
