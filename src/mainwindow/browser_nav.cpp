@@ -125,7 +125,7 @@ ClickDecision decide_click(const ClickedRow& row, const ClickContext& ctx) {
 
     // A playlist category, from the category list or a search hit, whatever the flags.
     if (is_record_of(data, "category")) {
-        d.step = QStringLiteral("2");
+        d.step = QStringLiteral("category record");
         const QString category = key_text(variant_map(data), "value");
         if (category.isEmpty())
             return d;
@@ -142,7 +142,7 @@ ClickDecision decide_click(const ClickedRow& row, const ClickContext& ctx) {
 
     // An Xtream category found by a category search.
     if (is_record_of(data, "xtream-cat") && !blank_search) {
-        d.step = QStringLiteral("3");
+        d.step = QStringLiteral("xtream category hit");
         open_xtream_items(d, variant_map(data), "id", "name");
         d.remember_search = true;
         d.search_before = ctx.search_text;
@@ -155,18 +155,18 @@ ClickDecision decide_click(const ClickedRow& row, const ClickContext& ctx) {
     if (ctx.showing_categories && blank_search) {
         const QVariantMap rec = variant_map(data);
         if (is_record_of(data, "xtream-root")) {
-            d.step = QStringLiteral("4.1");
+            d.step = QStringLiteral("xtream root row");
             d.action = ClickAction::LoadXtreamCategories;
             d.kind = key_text(rec, "kind");
         } else if (is_record_of(data, "xtream-fav-category")) {
-            d.step = QStringLiteral("4.2");
+            d.step = QStringLiteral("xtream favourite category");
             open_xtream_items(d, rec, "category_id", "category_name");
         } else if (is_record_of(data, "xtream-cat")) {
-            d.step = QStringLiteral("4.3");
+            d.step = QStringLiteral("xtream category row");
             open_xtream_items(d, rec, "id", "name");
             d.store_scroll = QStringLiteral("xtream");
         } else if (is_record_of(data, "pseudo")) {
-            d.step = QStringLiteral("4.4");
+            d.step = QStringLiteral("pseudo category");
             const QString value = key_text(rec, "value");
             if (value == QLatin1String("favorites")) {
                 d.debug_line = QStringLiteral("Pseudo-category selected: Favorite Streams");
@@ -179,7 +179,7 @@ ClickDecision decide_click(const ClickedRow& row, const ClickContext& ctx) {
                 d.action = ClickAction::ShowWatchLater;
             }
         } else {
-            d.step = QStringLiteral("4.5");
+            d.step = QStringLiteral("category by text");
             QString category = row.text;
             category.remove(QStringLiteral("⭐ ")).remove(QStringLiteral("🔒 "));
             category = py_strip(category).toString();
@@ -194,7 +194,7 @@ ClickDecision decide_click(const ClickedRow& row, const ClickContext& ctx) {
 
     // A watch-later entry opens its detail page.
     if (ctx.showing_watch_later) {
-        d.step = QStringLiteral("5");
+        d.step = QStringLiteral("watch later entry");
         if (!is_variant_map(data))
             return d;
         d.entry = variant_map(data);
@@ -232,7 +232,7 @@ ClickDecision decide_click(const ClickedRow& row, const ClickContext& ctx) {
             const QVariantMap meta = variant_empty(meta_v) ? QVariantMap() : variant_map(meta_v);
             const QString name = or_text(row.name, row.text);
             if (kind == QLatin1String("live")) {
-                d.step = QStringLiteral("6.3");
+                d.step = QStringLiteral("xtream live item");
                 const QString url = or_text(data, QString());
                 if (url.isEmpty())
                     return d;
@@ -244,7 +244,7 @@ ClickDecision decide_click(const ClickedRow& row, const ClickContext& ctx) {
             }
             if (kind == QLatin1String("vod") || kind == QLatin1String("series")) {
                 const bool vod = kind == QLatin1String("vod");
-                d.step = vod ? QStringLiteral("6.4") : QStringLiteral("6.5");
+                d.step = vod ? QStringLiteral("xtream film item") : QStringLiteral("xtream series item");
                 const QVariant id = vod ? first_non_empty(meta, {"stream_id", "vod_id", "id"})
                                         : first_non_empty(meta, {"series_id", "stream_id", "id"});
                 if (variant_empty(id))
@@ -261,13 +261,13 @@ ClickDecision decide_click(const ClickedRow& row, const ClickContext& ctx) {
     // Stream rows and every other case.
     const QString name = or_text(row.name, row.text);
     if (is_record_of(data, "xtream-cat")) {
-        d.step = QStringLiteral("7.2");
+        d.step = QStringLiteral("stray xtream category");
         open_xtream_items(d, variant_map(data), "id", "name");
         d.debug_line = QStringLiteral("Xtream category clicked (fallthrough guard): ") + d.name;
         return d;
     }
     if (ctx.showing_recent) {
-        d.step = QStringLiteral("7.3");
+        d.step = QStringLiteral("recent entry");
         if (variant_empty(data))
             return d;
         d.set_channel_index = true;
@@ -281,7 +281,7 @@ ClickDecision decide_click(const ClickedRow& row, const ClickContext& ctx) {
             d.resume_key = row.meta;
         return d;
     }
-    d.step = QStringLiteral("7.4");
+    d.step = QStringLiteral("stream row");
     const QString url = text_of(data);
     if (url.isEmpty())
         return d;

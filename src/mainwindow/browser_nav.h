@@ -65,7 +65,7 @@ enum class ClickAction {
 // make the entry's Xtream account current, the PIN gate, the debug line, store the category
 // scroll, set the channel index, then the action.
 struct ClickDecision {
-    QString step; // which rule decided, e.g. "2", "4.5", "7.4"
+    QString step; // which rule decided, e.g. "category record", "recent entry", "stream row"
     ClickAction action = ClickAction::None;
     bool remember_search = false;
     std::optional<QString> search_before; // written to _search_before_category

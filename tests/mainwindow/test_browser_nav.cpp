@@ -59,7 +59,7 @@ TEST(ClickDispatch, EveryRowKindInEveryView) {
         {"category row, blank search: nothing remembered, no scroll stored",
          {cat_news, {}, {}, {}, S("News")},
          category_list(),
-         "2",
+         "category record",
          A::ShowChannels,
          [](const ClickDecision& d) {
              EXPECT_EQ(d.category, S("News"));
@@ -73,13 +73,13 @@ TEST(ClickDispatch, EveryRowKindInEveryView) {
         {"category hit of a search keeps the text with its blanks",
          {cat_news, {}, {}, {}, S("📁 News")},
          channel_list("  bbc "),
-         "2",
+         "category record",
          A::ShowChannels,
          [](const ClickDecision& d) { EXPECT_EQ(d.search_before, S("  bbc ")); }},
         {"category hit while the box holds blanks only remembers nothing",
          {cat_news, {}, {}, {}, S("📁 News")},
          channel_list("   "),
-         "2",
+         "category record",
          A::ShowChannels,
          [](const ClickDecision& d) {
              EXPECT_TRUE(d.remember_search);
@@ -88,7 +88,7 @@ TEST(ClickDispatch, EveryRowKindInEveryView) {
         {"category record without a value does nothing, box untouched",
          {SidebarRowData::category(QString()), {}, {}, {}, S("x")},
          category_list("abc"),
-         "2",
+         "category record",
          A::None,
          [](const ClickDecision& d) {
              EXPECT_FALSE(d.clear_search);
@@ -97,7 +97,7 @@ TEST(ClickDispatch, EveryRowKindInEveryView) {
         {"Xtream category hit of a search",
          {xcat, {}, {}, {}, S("Films")},
          xtream_categories("fil"),
-         "3",
+         "xtream category hit",
          A::LoadXtreamItems,
          [](const ClickDecision& d) {
              EXPECT_EQ(d.kind, S("vod"));
@@ -111,7 +111,7 @@ TEST(ClickDispatch, EveryRowKindInEveryView) {
         {"Xtream kind row of the root",
          {SidebarRowData::xtream_root(S("series")), {}, {}, {}, S("SERIES")},
          xtream_categories(),
-         "4.1",
+         "xtream root row",
          A::LoadXtreamCategories,
          [](const ClickDecision& d) { EXPECT_EQ(d.kind, S("series")); }},
         {"starred Xtream category on the root: no scroll stored",
@@ -121,7 +121,7 @@ TEST(ClickDispatch, EveryRowKindInEveryView) {
           {},
           S("⭐ Sport")},
          xtream_categories(),
-         "4.2",
+         "xtream favourite category",
          A::LoadXtreamItems,
          [](const ClickDecision& d) {
              EXPECT_EQ(d.id, S("12"));
@@ -132,7 +132,7 @@ TEST(ClickDispatch, EveryRowKindInEveryView) {
         {"Xtream category in its list, blank search: scroll stored, search untouched",
          {xcat, {}, {}, {}, S("Films")},
          xtream_categories(" "),
-         "4.3",
+         "xtream category row",
          A::LoadXtreamItems,
          [](const ClickDecision& d) {
              EXPECT_EQ(d.store_scroll, S("xtream"));
@@ -142,7 +142,7 @@ TEST(ClickDispatch, EveryRowKindInEveryView) {
         {"pseudo favourites",
          {SidebarRowData::pseudo(S("favorites")), {}, {}, {}, S("x")},
          category_list(),
-         "4.4",
+         "pseudo category",
          A::ShowFavorites,
          [](const ClickDecision& d) {
              EXPECT_EQ(d.debug_line, S("Pseudo-category selected: Favorite Streams"));
@@ -150,25 +150,25 @@ TEST(ClickDispatch, EveryRowKindInEveryView) {
         {"pseudo recent",
          {SidebarRowData::pseudo(S("recent")), {}, {}, {}, S("x")},
          category_list(),
-         "4.4",
+         "pseudo category",
          A::ShowRecent,
          nullptr},
         {"pseudo watch later",
          {SidebarRowData::pseudo(S("watchlater")), {}, {}, {}, S("x")},
          category_list(),
-         "4.4",
+         "pseudo category",
          A::ShowWatchLater,
          nullptr},
         {"pseudo with another value",
          {SidebarRowData::pseudo(S("other")), {}, {}, {}, S("x")},
          category_list(),
-         "4.4",
+         "pseudo category",
          A::None,
          nullptr},
         {"category-list row without a record: marks removed",
          {{}, {}, {}, {}, S("⭐ 🔒 Sports ")},
          category_list(),
-         "4.5",
+         "category by text",
          A::ShowChannels,
          [](const ClickDecision& d) {
              EXPECT_EQ(d.category, S("Sports"));
@@ -188,7 +188,7 @@ TEST(ClickDispatch, EveryRowKindInEveryView) {
           {},
           S("Show (Series)")},
          watch_later_list(),
-         "5",
+         "watch later entry",
          A::ShowSeriesDetail,
          [](const ClickDecision& d) {
              EXPECT_TRUE(d.ensure_xtream_account);
@@ -199,13 +199,13 @@ TEST(ClickDispatch, EveryRowKindInEveryView) {
         {"watch-later film without any id: warning and removal by key",
          {M({{"type", S("movie")}, {"key", S("k2")}, {"name", S("Film")}}), {}, {}, {}, S("F")},
          watch_later_list(),
-         "5",
+         "watch later entry",
          A::WarnAndRemoveWatchLater,
          [](const ClickDecision& d) { EXPECT_EQ(d.remove_key, S("k2")); }},
         {"watch-later film opens its page",
          {M({{"type", S("movie")}, {"stream_id", 9}}), {}, {}, {}, S("F")},
          watch_later_list(),
-         "5",
+         "watch later entry",
          A::ShowMovieDetail,
          [](const ClickDecision& d) {
              EXPECT_EQ(d.id, S("9"));
@@ -214,13 +214,13 @@ TEST(ClickDispatch, EveryRowKindInEveryView) {
         {"watch-later episode with an id: only the account check",
          {M({{"type", S("episode")}, {"stream_id", 5}}), {}, {}, {}, S("E")},
          watch_later_list(),
-         "5",
+         "watch later entry",
          A::None,
          [](const ClickDecision& d) { EXPECT_TRUE(d.ensure_xtream_account); }},
         {"watch-later row without an entry",
          {S("http://x"), {}, {}, {}, S("E")},
          watch_later_list(),
-         "5",
+         "watch later entry",
          A::None,
          [](const ClickDecision& d) { EXPECT_FALSE(d.ensure_xtream_account); }},
         {"Xtream live row: two arguments only",
@@ -230,7 +230,7 @@ TEST(ClickDispatch, EveryRowKindInEveryView) {
           {},
           S("One")},
          xtream_items(),
-         "6.3",
+         "xtream live item",
          A::PlayChannel,
          [](const ClickDecision& d) {
              EXPECT_EQ(d.url, S("http://x/live/1.ts"));
@@ -241,7 +241,7 @@ TEST(ClickDispatch, EveryRowKindInEveryView) {
         {"Xtream live row without URL",
          {{}, S("One"), M({{"kind", S("live")}}), {}, S("One")},
          xtream_items(),
-         "6.3",
+         "xtream live item",
          A::None,
          [](const ClickDecision& d) { EXPECT_FALSE(d.set_channel_index); }},
         {"Xtream film row: the vod_id when stream_id is missing",
@@ -251,7 +251,7 @@ TEST(ClickDispatch, EveryRowKindInEveryView) {
           {},
           S("Film")},
          xtream_items(),
-         "6.4",
+         "xtream film item",
          A::ShowMovieDetail,
          [](const ClickDecision& d) {
              EXPECT_EQ(d.id, S("77"));
@@ -260,7 +260,7 @@ TEST(ClickDispatch, EveryRowKindInEveryView) {
         {"Xtream film row without metadata does nothing",
          {S("u"), S("Film"), M({{"kind", S("vod")}}), {}, S("Film")},
          xtream_items(),
-         "6.4",
+         "xtream film item",
          A::None,
          nullptr},
         {"Xtream series row",
@@ -270,13 +270,13 @@ TEST(ClickDispatch, EveryRowKindInEveryView) {
           {},
           S("Show")},
          xtream_items("sh"),
-         "6.5",
+         "xtream series item",
          A::ShowSeriesDetail,
          [](const ClickDecision& d) { EXPECT_EQ(d.id, S("s5")); }},
         {"Xtream row of another kind plays with its record",
          {S("http://x/a"), S("A"), M({{"kind", S("radio")}}), {}, S("A")},
          xtream_items(),
-         "7.4",
+         "stream row",
          A::PlayChannel,
          [](const ClickDecision& d) {
              EXPECT_TRUE(d.pass_xt_meta);
@@ -285,7 +285,7 @@ TEST(ClickDispatch, EveryRowKindInEveryView) {
         {"Xtream category outside a category list (fallthrough guard)",
          {xcat, {}, {}, {}, S("Films")},
          xtream_items(),
-         "7.2",
+         "stray xtream category",
          A::LoadXtreamItems,
          [](const ClickDecision& d) {
              EXPECT_EQ(d.debug_line, S("Xtream category clicked (fallthrough guard): Films"));
@@ -294,7 +294,7 @@ TEST(ClickDispatch, EveryRowKindInEveryView) {
         {"recent live row plays without its resume key",
          {S("http://r/1"), S("Live"), S("key-1"), S("live"), S("Live (Last played)")},
          recent_list(),
-         "7.3",
+         "recent entry",
          A::PlaySingleSource,
          [](const ClickDecision& d) {
              EXPECT_EQ(d.url, S("http://r/1"));
@@ -305,7 +305,7 @@ TEST(ClickDispatch, EveryRowKindInEveryView) {
         {"recent episode row hands its resume key on",
          {S("http://r/2"), S("Ep"), S("key-2"), S("episode"), S("Ep")},
          recent_list(),
-         "7.3",
+         "recent entry",
          A::PlaySingleSource,
          [](const ClickDecision& d) {
              ASSERT_TRUE(d.resume_key.has_value());
@@ -314,13 +314,13 @@ TEST(ClickDispatch, EveryRowKindInEveryView) {
         {"recent row without URL",
          {{}, S("Ep"), {}, {}, S("Ep")},
          recent_list(),
-         "7.3",
+         "recent entry",
          A::None,
          nullptr},
         {"favourite row plays under its text",
          {S("http://f/1"), {}, {}, {}, S("Fav (News)")},
          channel_list(),
-         "7.4",
+         "stream row",
          A::PlayChannel,
          [](const ClickDecision& d) {
              EXPECT_EQ(d.name, S("Fav (News)"));
@@ -330,25 +330,25 @@ TEST(ClickDispatch, EveryRowKindInEveryView) {
         {"playlist channel row",
          {S("http://c/1"), S("BBC"), QVariant(), {}, S("BBC")},
          channel_list(),
-         "7.4",
+         "stream row",
          A::PlayChannel,
          [](const ClickDecision& d) { EXPECT_EQ(d.name, S("BBC")); }},
         {"channel search hit while results are listed",
          {S("http://c/2"), S("CNN"), M({{"name", S("CNN")}}), {}, S("CNN (News)")},
          channel_list("cn"),
-         "7.4",
+         "stream row",
          A::PlayChannel,
          nullptr},
         {"record of an unknown type outside the category list",
          {M({{"type", S("mystery")}}), {}, {}, {}, S("?")},
          channel_list(),
-         "7.4",
+         "stream row",
          A::None,
          [](const ClickDecision& d) { EXPECT_FALSE(d.set_channel_index); }},
         {"information row of an empty list carries nothing",
          {{}, {}, {}, {}, S("(No favorites yet)")},
          channel_list(),
-         "7.4",
+         "stream row",
          A::None,
          nullptr},
     };
