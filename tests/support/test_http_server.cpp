@@ -45,9 +45,13 @@ TestHttpServer::~TestHttpServer() {
     if (!process_)
         return;
     process_->closeWriteChannel(); // the server ends when its input closes
-    if (!process_->waitForFinished(3000)) {
-        process_->kill();
-        process_->waitForFinished(3000);
+    // A child of the test that still holds the input open keeps it waiting: end it then.
+    if (!process_->waitForFinished(300)) {
+        process_->terminate();
+        if (!process_->waitForFinished(2000)) {
+            process_->kill();
+            process_->waitForFinished(2000);
+        }
     }
 }
 
