@@ -151,10 +151,17 @@ TEST_F(MpvWidgetTest, EndOfFileEmitsStreamEndedThenStopEndsTheFile) {
     w.widget->player->command(
         {QStringLiteral("seek"), QStringLiteral("4.6"), QStringLiteral("absolute")});
     ASSERT_TRUE(stream_ended.wait(8000));
-    // keep-open-pause: the end pauses the player.
-    for (int i = 0; i < 100 && paused.isEmpty(); ++i)
+    // keep-open-pause: the end pauses the player. The unpaused report of the start can still
+    // be on its way, so wait for the pause itself.
+    const auto pause_seen = [&] {
+        for (const QList<QVariant>& report : paused)
+            if (report.at(0).toBool())
+                return true;
+        return false;
+    };
+    for (int i = 0; i < 100 && !pause_seen(); ++i)
         QTest::qWait(20);
-    ASSERT_FALSE(paused.isEmpty());
+    EXPECT_TRUE(pause_seen());
     EXPECT_TRUE(paused.last().at(0).toBool());
     EXPECT_TRUE(ended.isEmpty()); // keep-open: the file is still open
     w.widget->player->command({QStringLiteral("stop")});
