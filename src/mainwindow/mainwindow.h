@@ -679,6 +679,8 @@ public:
     std::optional<QString> current_resume_key;
     std::optional<double> pending_seek_position;
     std::map<QString, double> _resume_last_save;
+    // The place the last resume seek went to; reports below it are from before the seek.
+    std::optional<double> _resume_seek_target;
     std::optional<double> last_paused_position;
     QString last_local_dir;
     // Read by the recording path providers on the player's event thread.
@@ -719,6 +721,8 @@ public:
     void _on_pause_toggled(bool paused, double position);
     // Stops the main player and ends its pending start, so that no failure report follows.
     void _stop_playback();
+    // Stops a stream that failed and forgets it, so it cannot start unconfirmed later.
+    void _end_failed_playback();
 
     // ---- Window close and resize (src/playback/mainwindow_close.cpp; closeEvent is declared
     //      with the construction group) ----

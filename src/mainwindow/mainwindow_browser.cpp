@@ -273,8 +273,12 @@ void MainWindow::_restore_category_scroll(const QString& mode) {
     _suppress_category_scroll_updates = true;
     QPointer<QScrollBar> bar = sidebar->verticalScrollBar();
     const int target = *value;
-    QTimer::singleShot(50, this, [this, bar, target] {
-        if (bar)
+    const bool playlist = mode == QLatin1String("playlist");
+    QTimer::singleShot(50, this, [this, bar, target, playlist] {
+        // Another view may have been opened meanwhile (a refresh reopens its category): the
+        // playlist category list's offset belongs to that list only.
+        const bool moved_on = playlist && (!showing_categories || current_category);
+        if (bar && !moved_on)
             bar->setValue(std::min(target, bar->maximum()));
         _suppress_category_scroll_updates = false;
     });

@@ -170,7 +170,13 @@ void MainWindow::_restart_current_stream_for_recording() {
     auto provider = _make_record_path_provider(name);
     const std::optional<QString> first = provider();
     _show_video_loading_overlay(true);
-    videoWidget->play(*url, first, provider);
+    try {
+        videoWidget->play(*url, first, provider);
+    } catch (const std::exception& e) {
+        // The start timer is armed: the failure reaches the failure slot when it expires.
+        debug_print(QStringLiteral("Failed to restart stream for recording: ") +
+                    QString::fromUtf8(e.what()));
+    }
 }
 
 void MainWindow::set_recording_buffer_mode(bool low_latency) {

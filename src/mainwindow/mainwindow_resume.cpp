@@ -84,6 +84,12 @@ void MainWindow::_on_playback_position(double pos, double duration) {
     if (!resume::report_recordable(current_resume_key, direct_local_playback, starting,
                                    pending_seek_position.has_value()))
         return;
+    // Reports from before the resume seek took effect would lower the stored place.
+    if (_resume_seek_target) {
+        if (pos < *_resume_seek_target - 1.0)
+            return;
+        _resume_seek_target.reset();
+    }
     const QString key = *current_resume_key;
     const double now =
         _resume_clock ? _resume_clock() : QDateTime::currentMSecsSinceEpoch() / 1000.0;

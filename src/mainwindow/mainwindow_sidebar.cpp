@@ -100,6 +100,10 @@ void MainWindow::_build_playlist_header() {
     playlistNameLabel->setObjectName(QStringLiteral("playlistNameLabel"));
     playlistNameLabel->setFlat(true);
     playlistNameLabel->setCursor(Qt::PointingHandCursor);
+    // The shown (elided) text must not set the least width, or the sidebar could not be made
+    // narrower again after it was wide.
+    playlistNameLabel->setSizePolicy(QSizePolicy::Ignored,
+                                     playlistNameLabel->sizePolicy().verticalPolicy());
     _playlist_full_name.clear();
     playlistAgeLabel = new QLabel(QString());
     playlistAgeLabel->setObjectName(QStringLiteral("playlistAgeLabel"));

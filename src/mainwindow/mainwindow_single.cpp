@@ -123,8 +123,13 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
     const std::optional<QString> key =
         resume::key_for_source(resume_key, source, is_local, entry_type);
     last_paused_position.reset();
-    const QString shown = label && !label->isEmpty() ? *label : tr("Stream");
-    const QString channel_name = record_name && !record_name->isEmpty() ? *record_name : shown;
+    // A name that is the source itself (a recent entry without a name) is shown masked.
+    const auto masked = [&source](const QString& name) {
+        return name == source ? redact(source) : name;
+    };
+    const QString shown = label && !label->isEmpty() ? masked(*label) : tr("Stream");
+    const QString channel_name =
+        record_name && !record_name->isEmpty() ? masked(*record_name) : shown;
     current_channel_name = channel_name;
 
     double start = 0.0;
@@ -137,6 +142,7 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
     // still playing goes on reporting, and its positions belong to its own key.
     current_resume_key = key;
     pending_seek_position = start > 0 ? std::optional<double>(start) : std::nullopt;
+    _resume_seek_target.reset();
     RecordPathProvider provider = _make_record_path_provider(channel_name);
     const std::optional<QString> first_path = provider();
     current_channel_index = -1;

@@ -78,4 +78,9 @@ void MainWindow::_shutdown_for_close() {
         if (videoWidget && videoWidget->recording_active)
             videoWidget->set_record_path(std::nullopt);
     });
+    // A start still pending must not report a failure once the player is gone.
+    guarded("pending start", [this] {
+        if (videoWidget)
+            videoWidget->cancel_pending_start();
+    });
 }

@@ -112,6 +112,7 @@ void MainWindow::_play_channel(const QString& url, const QString& channel_name,
     clear_status();
     current_resume_key.reset();
     pending_seek_position.reset();
+    _resume_seek_target.reset();
     last_paused_position.reset();
     detail_return_active = false;
     direct_local_playback = false;
@@ -242,6 +243,9 @@ void MainWindow::play_offline_video() {
         }
         return;
     }
+    // Without the clip the failed stream is ended, so it cannot go on loading and play
+    // unconfirmed.
+    _end_failed_playback();
     show_status(QStringLiteral("Channel offline"), true);
 }
 

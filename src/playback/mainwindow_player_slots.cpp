@@ -42,6 +42,7 @@ void MainWindow::_on_playback_started() {
             if (!videoWidget->player)
                 throw std::runtime_error("no player");
             videoWidget->player->command({SEEK, seconds_text(position), ABSOLUTE, EXACT});
+            _resume_seek_target = position;
             debug_print(QStringLiteral("Seeking to resume position ") + seconds_text(position));
         } catch (const std::exception& e) {
             debug_print(QStringLiteral("Failed to seek to resume position: ") +
@@ -70,26 +71,31 @@ void MainWindow::_on_playback_failed() {
     if (playback::is_same_file(url, offline_video_path)) {
         // The offline clip itself failed: starting it again would fail again, without end.
         show_status(QStringLiteral("Channel offline"), true);
-        try {
-            if (videoWidget->player)
-                videoWidget->player->command({QStringLiteral("stop")});
-        } catch (const std::exception& e) {
-            debug_print(QStringLiteral("Failed to stop playback: ") + QString::fromUtf8(e.what()));
-        }
-        videoWidget->playback_started = false;
-        videoWidget->current_url.set(std::nullopt);
+        _end_failed_playback();
         return;
     }
     play_offline_video();
 }
 
+void MainWindow::_end_failed_playback() {
+    try {
+        if (videoWidget->player)
+            videoWidget->player->command({QStringLiteral("stop")});
+    } catch (const std::exception& e) {
+        debug_print(QStringLiteral("Failed to stop playback: ") + QString::fromUtf8(e.what()));
+    }
+    videoWidget->playback_started = false;
+    videoWidget->current_url.set(std::nullopt);
+}
+
 void MainWindow::_on_playback_ended(const QString& reason) {
     debug_print(QStringLiteral("Playback ended: reason=") + reason);
-    _show_video_loading_overlay(false);
+    // The end of the item a new start replaces: the new start keeps its spinner.
     if (videoWidget->is_starting_new_playback()) {
         debug_print(QStringLiteral("PlaybackEnded ignored (new playback already starting)"));
         return;
     }
+    _show_video_loading_overlay(false);
     if (direct_local_playback && videoWidget->player) {
         try {
             videoWidget->player->command({SEEK, QStringLiteral("0"), ABSOLUTE, EXACT});

@@ -309,8 +309,10 @@ void MainWindow::_on_playlist_error(const WorkerError& error, PlaylistFetchThrea
                             .arg(name.value_or(QString()), error.text()));
             _set_playlist_header_busy(false);
             _note_playlist_cache_error(name, error.text());
-            _show_playlist_header_message(_playlist_error_summary(error.text()), 8000,
-                                          error.text());
+            // Only the open playlist's header tells of its refresh failing.
+            if (worker && worker->url == current_playlist_source && !xtream_mode)
+                _show_playlist_header_message(_playlist_error_summary(error.text()), 8000,
+                                              error.text());
             Q_EMIT playlistLoadFailed(error, true);
             return;
         }

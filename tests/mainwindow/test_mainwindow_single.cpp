@@ -2,6 +2,7 @@
 // (no display server: the player is real but draws nowhere).
 #include "app/app_paths.h"
 #include "mainwindow/mainwindow.h"
+#include "video/fake_player.h"
 #include "support/fake_prompter.h"
 #include "support/test_files.h"
 #include "support/test_http_server.h"
@@ -250,11 +251,28 @@ TEST_F(SingleSource, StrayReportsNeverReachTheNewKey) {
     confirm_start();
     w->_on_playback_position(0.8, 2400.0);
     EXPECT_EQ(stored(second)["position"], 1200.0);
-    // The seek was issued: reports count again.
-    w->pending_seek_position.reset();
+    // The seek was issued, but a report taken before it landed is still queued: it never
+    // lowers the stored place; reports from the resumed place count again.
+    w->videoWidget->cleanup();
+    w->videoWidget->player = std::make_unique<FakePlayer>();
+    w->_on_playback_started();
+    EXPECT_FALSE(w->pending_seek_position);
     now += 6;
+    w->_on_playback_position(0.9, 2400.0);
+    EXPECT_EQ(stored(second)["position"], 1200.0);
     w->_on_playback_position(1206.0, 2400.0);
     EXPECT_EQ(stored(second)["position"], 1206.0);
+}
+
+TEST_F(SingleSource, ARecentEntryWithoutANameNeverShowsItsCredentials) {
+    const QString url = Q("http://user:secret@h/movie/1.mkv");
+    // An unnamed recent entry comes with its URL as label and name.
+    w->_play_single_source(url, url, url);
+    EXPECT_FALSE(w->windowTitle().contains(Q("secret"))) << w->windowTitle().toStdString();
+    EXPECT_FALSE(w->current_channel_name->contains(Q("secret")));
+    EXPECT_EQ(w->config["lastChannel"]["url"], url.toStdString()); // the player needs it whole
+    EXPECT_EQ(w->config["lastChannel"]["name"].get<std::string>().find("secret"),
+              std::string::npos);
 }
 
 TEST_F(SingleSource, PositionReportsAndHandOver) {

@@ -269,14 +269,17 @@ TEST_F(PlaybackWindow, AMissingClipShowsChannelErrorForThreeSeconds) {
     // The failure ended the start: its timer reports nothing more.
     EXPECT_FALSE(w->videoWidget->is_starting_new_playback());
     EXPECT_EQ(w->videoWidget->error_timeout, nullptr);
-
-    // The next view switch stops the player.
-    w->_reset_offline_playback_if_active();
-    EXPECT_FALSE(w->_offline_playback_active);
+    // The failed stream is ended at once: it cannot go on loading and start unconfirmed.
     EXPECT_EQ(sent(QStringLiteral("stop")).size(), 1);
     EXPECT_FALSE(w->videoWidget->current_url.get());
+    EXPECT_FALSE(w->videoWidget->playback_started);
+
+    // The next view switch leaves the offline state and stops the player once more.
+    w->_reset_offline_playback_if_active();
+    EXPECT_FALSE(w->_offline_playback_active);
+    EXPECT_EQ(sent(QStringLiteral("stop")).size(), 2);
     w->_reset_offline_playback_if_active(); // not set: nothing
-    EXPECT_EQ(sent(QStringLiteral("stop")).size(), 1);
+    EXPECT_EQ(sent(QStringLiteral("stop")).size(), 2);
     // The hide timer clears the line.
     w->statusHideTimer->setInterval(1);
     w->show_status(QStringLiteral("again"), true);
@@ -410,9 +413,15 @@ TEST_F(PlaybackWindow, EndReports) {
     w->_on_playback_ended(QStringLiteral("stop"));
     EXPECT_TRUE(w->direct_local_playback);
     EXPECT_TRUE(sent(QStringLiteral("seek")).isEmpty());
+    // ... and the new start keeps its spinner; a real end hides it.
+    ASSERT_NE(w->video_loading_overlay, nullptr);
+    EXPECT_FALSE(w->video_loading_overlay->isHidden());
 
     // A local file is rewound and paused.
     w->videoWidget->cancel_pending_start();
+    w->_on_playback_ended(QStringLiteral("stop"));
+    EXPECT_TRUE(w->video_loading_overlay->isHidden());
+    w->direct_local_playback = true;
     w->current_resume_key = QStringLiteral("k");
     w->pending_seek_position = 4.0;
     w->_on_playback_ended(QStringLiteral("eof"));
