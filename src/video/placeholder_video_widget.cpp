@@ -38,14 +38,7 @@ PlaceholderVideoWidget::~PlaceholderVideoWidget() {
 }
 
 void PlaceholderVideoWidget::_create_player() {
-    if (player) {
-        _release_render_surface();
-        try {
-            player->terminate();
-        } catch (...) {
-        }
-        player.reset();
-    }
+    _end_player();
     try {
         OptionTable table;
         const std::optional<QString> wid = _wid_option(this);
@@ -102,14 +95,7 @@ void PlaceholderVideoWidget::_create_player() {
         _placeholder_log(QStringLiteral("[PlaceholderVideo] Failed to create MPV: ") +
                          QString::fromUtf8(e.what()));
         // A half-made player is not kept: end it before dropping it.
-        if (player) {
-            _release_render_surface();
-            try {
-                player->terminate();
-            } catch (...) {
-            }
-        }
-        player.reset();
+        _end_player();
     }
 }
 
@@ -210,6 +196,10 @@ void PlaceholderVideoWidget::_release_render_surface() {
 
 void PlaceholderVideoWidget::cleanup() {
     _destroyed = true;
+    _end_player();
+}
+
+void PlaceholderVideoWidget::_end_player() {
     if (!player)
         return;
     _release_render_surface();

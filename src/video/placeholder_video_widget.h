@@ -47,6 +47,8 @@ public:
     void _create_player();
     void _on_render_ready();
     void _release_render_surface();
+    // Detaches the surface, then ends and drops the player; nothing without one.
+    void _end_player();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
