@@ -38,13 +38,6 @@ int hits(const char* path) {
             ++n;
     return n;
 }
-void set_age(const QString& path, double seconds) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    const QDateTime t = QDateTime::fromMSecsSinceEpoch(QDateTime::currentMSecsSinceEpoch() -
-                                                       static_cast<qint64>(seconds * 1000.0));
-    ASSERT_TRUE(f.setFileTime(t, QFileDevice::FileModificationTime));
-}
 bool wait_until(const std::function<bool()>& done, int limit_ms = 15000) {
     QElapsedTimer t;
     t.start();

@@ -26,13 +26,6 @@ using worker_test::server;
 
 const QByteArray PLAYLIST = "#EXTM3U\n#EXTINF:-1,One\nhttp://a/1\n";
 
-void set_age(const QString& path, double seconds) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    const QDateTime t = QDateTime::fromMSecsSinceEpoch(QDateTime::currentMSecsSinceEpoch() -
-                                                       static_cast<qint64>(seconds * 1000.0));
-    ASSERT_TRUE(f.setFileTime(t, QFileDevice::FileModificationTime));
-}
 
 class Header : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 // Small file helpers for tests.
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,3 +26,12 @@ inline QByteArray read_file(const QString& path) {
 
 // Base64 text, as the test server's "body_b64" route field takes it.
 inline std::string b64(const QByteArray& b) { return b.toBase64().toStdString(); }
+
+// Sets the file's modification time to `seconds` ago.
+inline void set_age(const QString& path, double seconds) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const QDateTime t = QDateTime::fromMSecsSinceEpoch(QDateTime::currentMSecsSinceEpoch() -
+                                                       static_cast<qint64>(seconds * 1000.0));
+    ASSERT_TRUE(f.setFileTime(t, QFileDevice::FileModificationTime));
+}

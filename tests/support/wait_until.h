@@ -26,3 +26,13 @@ inline void spin(int ms) {
     while (t.elapsed() < ms)
         QTest::qWait(10);
 }
+
+// Runs the event loop, deferred deletions included, until `cond` holds or `ms` milliseconds have
+// passed; the last answer of `cond`.
+template <typename F> bool wait_for(F cond, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (!cond() && t.elapsed() < ms)
+        QTest::qWait(20);
+    return cond();
+}

@@ -1,6 +1,7 @@
 // Recording a served live stream with real libmpv inside a real player widget under the X
 // server.
 #include "support/test_http_server.h"
+#include "support/wait_until.h"
 #include "support/test_media.h"
 #include "video/mpv_widget.h"
 
@@ -38,14 +39,6 @@ qint64 size_of(const QString& path) {
     return QFileInfo(path).size();
 }
 
-// Waits (running the event loop) until `cond` holds or `ms` pass.
-template <typename F> bool wait_for(F cond, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!cond() && t.elapsed() < ms)
-        QTest::qWait(20);
-    return cond();
-}
 
 
 class RecordingTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 // The idle clip player: real libmpv under the X server, and a fake player for what it sends.
 #include "app/app_paths.h"
+#include "support/wait_until.h"
 #include "support/coloured_share.h"
 #include "fake_player.h"
 #include "video/placeholder_video_widget.h"
@@ -16,13 +17,6 @@
 
 namespace {
 
-template <typename F> bool wait_for(F cond, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!cond() && t.elapsed() < ms)
-        QTest::qWait(20);
-    return cond();
-}
 
 QString idle_clip() {
     return get_resource_path(QStringLiteral("base.mp4"));

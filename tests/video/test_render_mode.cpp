@@ -1,6 +1,7 @@
 // The render-surface path of the player widget and the idle clip player, forced on this
 // platform (which embeds by window id), under the X server with Mesa's software renderer.
 #include "app/app_paths.h"
+#include "support/wait_until.h"
 #include "support/test_media.h"
 #include "video/gl_video_surface.h"
 #include "video/mpv_widget.h"
@@ -18,13 +19,6 @@
 
 namespace {
 
-template <typename F> bool wait_for(F cond, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!cond() && t.elapsed() < ms)
-        QTest::qWait(20);
-    return cond();
-}
 
 double lit_share(const QImage& img) {
     int lit = 0, samples = 0;
