@@ -721,8 +721,9 @@ public:
     void _on_pause_toggled(bool paused, double position);
     // Stops the main player and ends its pending start, so that no failure report follows.
     void _stop_playback();
-    // Stops a stream that failed and forgets it, so it cannot start unconfirmed later.
-    void _end_failed_playback();
+    // Stops the main player's stream and forgets it, so it cannot start unconfirmed later; a
+    // refused stop is logged and the player widget is reset all the same.
+    void _end_current_stream();
 
     // ---- Window close and resize (src/playback/mainwindow_close.cpp; closeEvent is declared
     //      with the construction group) ----

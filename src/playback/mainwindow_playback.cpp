@@ -245,7 +245,7 @@ void MainWindow::play_offline_video() {
     }
     // Without the clip the failed stream is ended, so it cannot go on loading and play
     // unconfirmed.
-    _end_failed_playback();
+    _end_current_stream();
     show_status(QStringLiteral("Channel offline"), true);
 }
 
@@ -273,16 +273,9 @@ void MainWindow::_reset_offline_playback_if_active() {
     if (!_offline_playback_active)
         return;
     _offline_playback_active = false;
-    try {
-        if (videoWidget && videoWidget->player)
-            videoWidget->player->command({QStringLiteral("stop")});
-    } catch (const std::exception&) {
-    }
-    if (videoWidget) {
+    if (videoWidget)
         videoWidget->cancel_pending_start();
-        videoWidget->playback_started = false;
-        videoWidget->current_url.set(std::nullopt);
-    }
+    _end_current_stream();
     _show_video_loading_overlay(false);
     _show_video_placeholder(true);
 }

@@ -71,13 +71,15 @@ void MainWindow::_on_playback_failed() {
     if (playback::is_same_file(url, offline_video_path)) {
         // The offline clip itself failed: starting it again would fail again, without end.
         show_status(QStringLiteral("Channel offline"), true);
-        _end_failed_playback();
+        _end_current_stream();
         return;
     }
     play_offline_video();
 }
 
-void MainWindow::_end_failed_playback() {
+void MainWindow::_end_current_stream() {
+    if (!videoWidget)
+        return;
     try {
         if (videoWidget->player)
             videoWidget->player->command({QStringLiteral("stop")});
