@@ -3,6 +3,7 @@
 // longest gap between event-loop iterations meanwhile. Also the load of the parsed playlist.
 #include "bench_playlist.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/search_state.h"
 #include "support/fake_prompter.h"
 
 #include <QApplication>
@@ -50,10 +51,10 @@ int main(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
     qint64 debounce_end = 0;
-    QObject::disconnect(w._search_debounce_timer, nullptr, &w, nullptr);
-    QObject::connect(w._search_debounce_timer, &QTimer::timeout,
+    QObject::disconnect(w._search->_search_debounce_timer, nullptr, &w, nullptr);
+    QObject::connect(w._search->_search_debounce_timer, &QTimer::timeout,
                      [&] { debounce_end = clock.nsecsElapsed(); });
-    QObject::connect(w._search_debounce_timer, &QTimer::timeout, &w,
+    QObject::connect(w._search->_search_debounce_timer, &QTimer::timeout, &w,
                      &MainWindow::_execute_debounced_search);
 
     qint64 last_tick = clock.nsecsElapsed();
@@ -98,7 +99,7 @@ int main(int argc, char** argv) {
             last_tick = clock.nsecsElapsed();
             gap_ms = 0;
         }
-        if (!w._pending_search_items.empty() || w._search_chunk_timer->isActive())
+        if (!w._search->_pending_search_items.empty() || w._search->_search_chunk_timer->isActive())
             return;
         current.all_ms = (clock.nsecsElapsed() - debounce_end) / 1e6;
         current.rows = w.sidebar->count();

@@ -3,6 +3,8 @@
 #include "mainwindow/channel_model.h"
 #include "bench_playlist.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/browser_state.h"
+#include "mainwindow/sidebar_state.h"
 #include "support/fake_prompter.h"
 
 #include <QApplication>
@@ -26,12 +28,12 @@ int main(int argc, char** argv) {
     w.resize(1200, 800);
     w.show();
     const QList<Channel> list = big_playlist();
-    w.channels.assign(list.cbegin(), list.cend());
-    browser::ChannelGroups g = browser::group_channels(w.channels);
-    w.channels_by_category = std::move(g.channels_by_category);
-    w.categories = g.categories;
-    w.only_default_category = g.only_default_category;
-    w.channel_sort_order = "natural_asc";
+    w._browser->channels.assign(list.cbegin(), list.cend());
+    browser::ChannelGroups g = browser::group_channels(w._browser->channels);
+    w._browser->channels_by_category = std::move(g.channels_by_category);
+    w._browser->categories = g.categories;
+    w._browser->only_default_category = g.only_default_category;
+    w._sidebar_state->channel_sort_order = "natural_asc";
 
     QElapsedTimer clock;
     clock.start();
@@ -62,7 +64,7 @@ int main(int argc, char** argv) {
             QTimer* done = new QTimer(&w);
             done->setInterval(0);
             QObject::connect(done, &QTimer::timeout, [&, done] {
-                if (!w._sidebar_fill_items.empty())
+                if (!w._sidebar_state->_sidebar_fill_items.empty())
                     return;
                 full_ms = open_clock.nsecsElapsed() / 1e6;
                 done->stop();

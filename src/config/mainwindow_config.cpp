@@ -6,6 +6,8 @@
 #include "config/source_defaults.h"
 #include "dialogs/prompter.h"
 #include "mainwindow/mainwindow.h"
+#include "config/config_state.h"
+#include "library/library_state.h"
 #include "platform/relaunch.h"
 
 #include <QCoreApplication>
@@ -28,22 +30,22 @@ QString error_text(const std::exception& e) {
 
 void MainWindow::_init_config_store(const QString& folder) {
     config_dir = folder;
-    config_path = QDir(config_dir).filePath(QStringLiteral("config.json"));
-    _config_lock_path = QDir(config_dir).filePath(QStringLiteral("config.lock"));
-    _config_store.set_config_dir(config_dir);
-    _config_store.load_into();
-    _seen_restart_request = config::initial_seen_restart_request(config);
-    if (!_restart_in_place)
-        _restart_in_place = [](const QString& main_file) {
+    _cfg->config_path = QDir(config_dir).filePath(QStringLiteral("config.json"));
+    _cfg->_config_lock_path = QDir(config_dir).filePath(QStringLiteral("config.lock"));
+    _cfg->_config_store.set_config_dir(config_dir);
+    _cfg->_config_store.load_into();
+    _cfg->_seen_restart_request = config::initial_seen_restart_request(config);
+    if (!_cfg->_restart_in_place)
+        _cfg->_restart_in_place = [](const QString& main_file) {
             return runtime::restart_in_place(main_file);
         };
-    if (!_spawn_detached)
-        _spawn_detached = runtime::spawn_detached;
+    if (!_cfg->_spawn_detached)
+        _cfg->_spawn_detached = runtime::spawn_detached;
     _setup_config_watcher();
 }
 
 nlohmann::ordered_json MainWindow::_load_config() {
-    return _config_store.load();
+    return _cfg->_config_store.load();
 }
 
 // ---- Second player window, watching the configuration file, restarting all instances,
@@ -52,7 +54,7 @@ nlohmann::ordered_json MainWindow::_load_config() {
 void MainWindow::open_new_player() {
     try {
         const QStringList argv = runtime::relaunch_command(runtime::main_file());
-        _spawn_detached(argv);
+        _cfg->_spawn_detached(argv);
         debug_print(QStringLiteral("[NewPlayer] Launched new instance: "), argv);
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("[NewPlayer] Failed to launch: ") + error_text(e));
@@ -64,10 +66,10 @@ void MainWindow::open_new_player() {
 
 void MainWindow::_setup_config_watcher() {
     try {
-        _config_watcher = new QFileSystemWatcher(this);
-        if (QFileInfo::exists(config_path))
-            _config_watcher->addPath(config_path);
-        connect(_config_watcher, &QFileSystemWatcher::fileChanged, this,
+        _cfg->_config_watcher = new QFileSystemWatcher(this);
+        if (QFileInfo::exists(_cfg->config_path))
+            _cfg->_config_watcher->addPath(_cfg->config_path);
+        connect(_cfg->_config_watcher, &QFileSystemWatcher::fileChanged, this,
                 &MainWindow::_on_config_file_changed);
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("[Config] Watcher setup failed: ") + error_text(e));
@@ -76,7 +78,7 @@ void MainWindow::_setup_config_watcher() {
 
 void MainWindow::_on_config_file_changed(const QString& path) {
     Q_UNUSED(path);
-    if (_config_saving)
+    if (_cfg->_config_saving)
         return;
     QTimer::singleShot(200, this, &MainWindow::_reload_config_from_disk);
 }
@@ -84,10 +86,10 @@ void MainWindow::_on_config_file_changed(const QString& path) {
 void MainWindow::_reload_config_from_disk() {
     try {
         // A file replaced by a rename drops out of the watcher.
-        if (_config_watcher && QFileInfo::exists(config_path) &&
-            !_config_watcher->files().contains(config_path))
-            _config_watcher->addPath(config_path);
-        if (!_config_store.reload_from_disk())
+        if (_cfg->_config_watcher && QFileInfo::exists(_cfg->config_path) &&
+            !_cfg->_config_watcher->files().contains(_cfg->config_path))
+            _cfg->_config_watcher->addPath(_cfg->config_path);
+        if (!_cfg->_config_store.reload_from_disk())
             return;
         debug_print(QStringLiteral("[Config] Reloaded after external change (another instance)"));
         _check_restart_request();
@@ -99,7 +101,7 @@ void MainWindow::_reload_config_from_disk() {
 void MainWindow::_request_restart_all_instances() {
     try {
         const double stamp = static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
-        _seen_restart_request = stamp;
+        _cfg->_seen_restart_request = stamp;
         _update_config_value("restartRequest", stamp, true);
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("[Config] Could not broadcast restart request: ") +
@@ -115,7 +117,7 @@ void MainWindow::_request_restart_all_instances() {
 
 void MainWindow::_check_restart_request() {
     try {
-        if (!config::take_newer_restart_request(config, _seen_restart_request))
+        if (!config::take_newer_restart_request(config, _cfg->_seen_restart_request))
             return;
         debug_print(QStringLiteral("[Config] Restart requested by another instance - restarting"));
         _restart_application();
@@ -132,39 +134,39 @@ void MainWindow::_restart_application() {
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("[Config] Final save failed: ") + error_text(e));
     }
-    if (_restart_in_place(runtime::main_file())) {
+    if (_cfg->_restart_in_place(runtime::main_file())) {
         close();
         QCoreApplication::quit();
     }
 }
 
 void MainWindow::save_config(bool full_replace) {
-    const config::SaveOutcome outcome = _config_store.save(full_replace);
+    const config::SaveOutcome outcome = _cfg->_config_store.save(full_replace);
     if (!outcome.attempted)
         return;
     try {
-        if (_config_watcher && QFileInfo::exists(config_path) &&
-            !_config_watcher->files().contains(config_path))
-            _config_watcher->addPath(config_path);
+        if (_cfg->_config_watcher && QFileInfo::exists(_cfg->config_path) &&
+            !_cfg->_config_watcher->files().contains(_cfg->config_path))
+            _cfg->_config_watcher->addPath(_cfg->config_path);
     } catch (...) {
     }
-    if (outcome.ok || config_save_error_shown)
+    if (outcome.ok || _cfg->config_save_error_shown)
         return;
-    config_save_error_shown = true;
+    _cfg->config_save_error_shown = true;
     // Shown only now, with both locks released: the box runs an event loop of its own.
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() != app->thread())
         return;
     prompter().warning(this, tr("Config Save Failed"),
-                       tr("Could not save settings to:") + QStringLiteral("\n") + config_path +
+                       tr("Could not save settings to:") + QStringLiteral("\n") + _cfg->config_path +
                            QStringLiteral("\n\n") + tr("Reason:") + QStringLiteral(" ") +
                            outcome.error + QStringLiteral("\n") +
                            tr("Favorites/recents may not persist until this is fixed."));
 }
 
 void MainWindow::_flush_config_now() {
-    if (_config_save_timer && _config_save_timer->thread() == QThread::currentThread())
-        _config_save_timer->stop();
+    if (_cfg->_config_save_timer && _cfg->_config_save_timer->thread() == QThread::currentThread())
+        _cfg->_config_save_timer->stop();
     save_config(false);
 }
 
@@ -183,12 +185,12 @@ nlohmann::ordered_json MainWindow::_get_watch_later() const {
 }
 
 void MainWindow::_save_watch_later() {
-    _update_config_value("watchLater", watch_later);
+    _update_config_value("watchLater", _library->watch_later);
 }
 
 void MainWindow::_update_config_value(const std::string& key, nlohmann::ordered_json value,
                                       bool immediate) {
-    _config_store.update_value(key, std::move(value));
+    _cfg->_config_store.update_value(key, std::move(value));
     if (immediate)
         _flush_config_now();
     else
@@ -205,13 +207,13 @@ void MainWindow::_schedule_config_save() {
 }
 
 void MainWindow::_start_config_save_timer() {
-    if (!_config_save_timer) {
-        _config_save_timer = new QTimer(this);
-        _config_save_timer->setSingleShot(true);
-        _config_save_timer->setInterval(CONFIG_WRITE_DEBOUNCE_MS);
-        connect(_config_save_timer, &QTimer::timeout, this, &MainWindow::_flush_config_now);
+    if (!_cfg->_config_save_timer) {
+        _cfg->_config_save_timer = new QTimer(this);
+        _cfg->_config_save_timer->setSingleShot(true);
+        _cfg->_config_save_timer->setInterval(CONFIG_WRITE_DEBOUNCE_MS);
+        connect(_cfg->_config_save_timer, &QTimer::timeout, this, &MainWindow::_flush_config_now);
     }
-    _config_save_timer->start();
+    _cfg->_config_save_timer->start();
 }
 
 nlohmann::ordered_json MainWindow::_get_xtream_accounts() const {

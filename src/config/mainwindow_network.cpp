@@ -6,6 +6,8 @@
 #include "app/pysem.h"
 #include "config/network_settings.h"
 #include "mainwindow/mainwindow.h"
+#include "config/config_state.h"
+#include "xtream/xtream_state.h"
 
 #include "video/mpv_widget.h"
 #include "video/player_handle.h"
@@ -101,7 +103,7 @@ std::map<QString, QString> MainWindow::_build_playlist_headers(const Json& entry
 }
 
 Json MainWindow::_active_entry() const {
-    return network::active_entry(xtream_mode, xtream_account, current_playlist_key,
+    return network::active_entry(_xtream->xtream_mode, _xtream->xtream_account, current_playlist_key,
                                  _get_config_dict("savedPlaylists"));
 }
 
@@ -142,7 +144,7 @@ std::vector<::PlayerHandle*> MainWindow::_all_players() const {
 }
 
 void MainWindow::_apply_entry_network_to_player(const Json& entry) {
-    _network_entry = entry;
+    _cfg->_network_entry = entry;
     const QString proxy_url = _entry_effective_proxy_url(entry).value_or(QString());
     const QString ua = _entry_user_agent(entry);
     for (::PlayerHandle* player : _all_players())

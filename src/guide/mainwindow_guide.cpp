@@ -3,6 +3,9 @@
 // and the cache prune.
 
 #include "mainwindow/mainwindow.h"
+#include "guide/epg_index_thread.h"
+#include "guide/guide_state.h"
+#include "xtream/xtream_state.h"
 
 #include "app/debug.h"
 #include "dialogs/prompter.h"
@@ -64,15 +67,15 @@ bool entry_missing(const Json& entry) {
 // ---- Set-up and shutdown ----
 
 void MainWindow::_init_epg_guide() {
-    _epg_auto_timer = new QTimer(this);
-    connect(_epg_auto_timer, &QTimer::timeout, this, &MainWindow::_on_epg_auto_timer);
+    _guide->_epg_auto_timer = new QTimer(this);
+    connect(_guide->_epg_auto_timer, &QTimer::timeout, this, &MainWindow::_on_epg_auto_timer);
     _configure_epg_auto_reload(true);
 }
 
 void MainWindow::_shutdown_epg_workers() {
-    const QSet<QThread*> workers = _epg_workers;
-    _epg_workers.clear();
-    _epg_rate_workers.clear();
+    const QSet<QThread*> workers = _guide->_epg_workers;
+    _guide->_epg_workers.clear();
+    _guide->_epg_rate_workers.clear();
     for (QThread* w : workers) {
         disconnect(w, nullptr, this, nullptr);
         if (auto* fetch = qobject_cast<EPGXmlFetchThread*>(w))
@@ -85,15 +88,15 @@ void MainWindow::_shutdown_epg_workers() {
 }
 
 double MainWindow::_epg_now() const {
-    if (_epg_clock)
-        return _epg_clock();
+    if (_guide->_epg_clock)
+        return _guide->_epg_clock();
     return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
 }
 
 // ---- Source keys ----
 
 std::optional<QString> MainWindow::_current_epg_key() const {
-    return current_epg_key(xtream_mode, xtream_account, xtream_current_kind.value_or(QString()),
+    return current_epg_key(_xtream->xtream_mode, _xtream->xtream_account, _xtream->xtream_current_kind.value_or(QString()),
                            current_playlist_key.value_or(QString()), current_playlist_name);
 }
 
@@ -163,28 +166,28 @@ bool MainWindow::_epg_policy_requires_startup(const QString& policy) const {
 void MainWindow::_configure_epg_auto_reload(bool reset_startup) {
     const QString policy = _get_epg_reload_policy();
     const auto interval = _epg_reload_interval_ms(policy);
-    if (_epg_auto_timer) {
-        _epg_auto_timer->stop();
+    if (_guide->_epg_auto_timer) {
+        _guide->_epg_auto_timer->stop();
         if (interval) {
-            _epg_auto_timer->setInterval(*interval);
-            _epg_auto_timer->start();
+            _guide->_epg_auto_timer->setInterval(*interval);
+            _guide->_epg_auto_timer->start();
         }
     }
     if (reset_startup)
-        _epg_startup_reload_pending = _epg_policy_requires_startup(policy);
+        _guide->_epg_startup_reload_pending = _epg_policy_requires_startup(policy);
 }
 
 // ---- Sweep ----
 
 void MainWindow::_schedule_startup_epg_reload() {
-    QTimer::singleShot(_epg_startup_sweep_delay_ms, this,
+    QTimer::singleShot(_guide->_epg_startup_sweep_delay_ms, this,
                        &MainWindow::_maybe_run_startup_epg_reload);
 }
 
 void MainWindow::_maybe_run_startup_epg_reload() {
-    if (!_epg_startup_reload_pending)
+    if (!_guide->_epg_startup_reload_pending)
         return;
-    _epg_startup_reload_pending = false;
+    _guide->_epg_startup_reload_pending = false;
     try {
         _auto_update_due_epg(QStringLiteral("startup"));
     } catch (const std::exception& e) {
@@ -205,8 +208,8 @@ void MainWindow::_auto_update_due_epg(const QString& reason) {
     if (policy == QStringLiteral("manual"))
         return;
     QString open_playlist, open_account;
-    if (xtream_mode && xtream_account.is_object() && !xtream_account.empty())
-        open_account = json_text(xtream_account, "name");
+    if (_xtream->xtream_mode && _xtream->xtream_account.is_object() && !_xtream->xtream_account.empty())
+        open_account = json_text(_xtream->xtream_account, "name");
     else
         open_playlist =
             current_playlist_key.value_or(QString()).isEmpty() ? current_playlist_name
@@ -226,7 +229,7 @@ bool MainWindow::_auto_update_playlist_epg(const QString& playlist_name, const Q
     if (!saved.contains(k) || entry_missing(saved[k]))
         return false;
     const Json entry = playlist_entry_record(saved[k]);
-    if (_epg_inflight.count({QStringLiteral("playlist"), playlist_name}))
+    if (_guide->_epg_inflight.count({QStringLiteral("playlist"), playlist_name}))
         return false;
     const PlaylistEpgSettings s = playlist_entry_epg_settings(entry);
     QString url = s.url;
@@ -245,7 +248,7 @@ bool MainWindow::_auto_update_playlist_epg(const QString& playlist_name, const Q
     _start_epg_xml_fetch(url, Json{{"type", "playlist"},
                                    {"name", playlist_name.toStdString()},
                                    {"offset", s.offset}});
-    _epg_inflight.insert({QStringLiteral("playlist"), playlist_name});
+    _guide->_epg_inflight.insert({QStringLiteral("playlist"), playlist_name});
     return true;
 }
 
@@ -254,7 +257,7 @@ bool MainWindow::_auto_update_xtream_epg(const QString& account_name, const QStr
     const Json acc = find_account(_get_xtream_accounts(), account_name);
     if (acc.is_null())
         return false;
-    if (_epg_inflight.count({QStringLiteral("xtream"), account_name}))
+    if (_guide->_epg_inflight.count({QStringLiteral("xtream"), account_name}))
         return false;
     const QString url = account_guide_url(acc);
     const long long offset = account_epg_offset(acc);
@@ -270,7 +273,7 @@ bool MainWindow::_auto_update_xtream_epg(const QString& account_name, const QStr
                 account_name + QStringLiteral("'"));
     _start_epg_xml_fetch(
         url, Json{{"type", "xtream"}, {"name", account_name.toStdString()}, {"offset", offset}});
-    _epg_inflight.insert({QStringLiteral("xtream"), account_name});
+    _guide->_epg_inflight.insert({QStringLiteral("xtream"), account_name});
     return true;
 }
 
@@ -297,7 +300,7 @@ void MainWindow::trigger_playlist_epg_update(const QString& playlist_name) {
                 QStringLiteral("' url=") + url + QStringLiteral(" (offset local=") +
                 QString::number(s.offset) + QStringLiteral("h)"));
     _start_epg_xml_fetch(url, Json{{"type", "playlist"}, {"name", k}, {"offset", s.offset}});
-    _epg_inflight.insert({QStringLiteral("playlist"), playlist_name});
+    _guide->_epg_inflight.insert({QStringLiteral("playlist"), playlist_name});
 }
 
 void MainWindow::_trigger_playlist_epg_background(const QString& playlist_name) {
@@ -315,7 +318,7 @@ void MainWindow::_trigger_playlist_epg_background(const QString& playlist_name) 
     debug_print(QStringLiteral("[EPG] Background update for playlist '") + playlist_name +
                 QStringLiteral("' url=") + url);
     _start_epg_xml_fetch(url, Json{{"type", "playlist"}, {"name", k}, {"offset", s.offset}});
-    _epg_inflight.insert({QStringLiteral("playlist"), playlist_name});
+    _guide->_epg_inflight.insert({QStringLiteral("playlist"), playlist_name});
 }
 
 static Json xtream_context(const Json& acc, const QString& name) {
@@ -343,7 +346,7 @@ void MainWindow::trigger_xtream_epg_update(const QString& account_name) {
                 QStringLiteral("' url=") + url + QStringLiteral(" (offset local=") +
                 json_text(acc, "epg_offset", QStringLiteral("0")) + QStringLiteral("h)"));
     _start_epg_xml_fetch(url, xtream_context(acc, account_name));
-    _epg_inflight.insert({QStringLiteral("xtream"), account_name});
+    _guide->_epg_inflight.insert({QStringLiteral("xtream"), account_name});
 }
 
 void MainWindow::_trigger_xtream_epg_background(const QString& account_name) {
@@ -356,7 +359,7 @@ void MainWindow::_trigger_xtream_epg_background(const QString& account_name) {
     debug_print(QStringLiteral("[EPG] Background update for Xtream '") + account_name +
                 QStringLiteral("' url=") + url);
     _start_epg_xml_fetch(url, xtream_context(acc, account_name));
-    _epg_inflight.insert({QStringLiteral("xtream"), account_name});
+    _guide->_epg_inflight.insert({QStringLiteral("xtream"), account_name});
 }
 
 QString MainWindow::_compute_autodetect_epg_url(const QString& source_url,
@@ -378,15 +381,15 @@ std::optional<QString> MainWindow::_find_current_playlist_entry_name() const {
 
 void MainWindow::_start_epg_xml_fetch(const QString& epg_url, const Json& context) {
     using A = EpgDownloadQueue::Admission;
-    const int running = _epg_download_queue.running();
-    switch (_epg_download_queue.request(epg_url, context, _is_open_source(context))) {
+    const int running = _guide->_epg_download_queue.running();
+    switch (_guide->_epg_download_queue.request(epg_url, context, _is_open_source(context))) {
     case A::Ignored:
         return;
     case A::Launch:
         try {
             _launch_epg_xml_fetch(epg_url, context);
         } catch (...) {
-            _epg_download_queue.finish(epg_url);
+            _guide->_epg_download_queue.finish(epg_url);
             throw;
         }
         return;
@@ -401,7 +404,7 @@ void MainWindow::_start_epg_xml_fetch(const QString& epg_url, const Json& contex
     case A::Queued:
         debug_print(QStringLiteral("[EPG] Queued %1 (%2 waiting, %3 running)")
                         .arg(epg_url)
-                        .arg(_epg_download_queue.waiting())
+                        .arg(_guide->_epg_download_queue.waiting())
                         .arg(running));
         return;
     }
@@ -410,7 +413,7 @@ void MainWindow::_start_epg_xml_fetch(const QString& epg_url, const Json& contex
 void MainWindow::_pump_epg_download_queue() {
     std::optional<EpgDownloadRequest> req;
     try {
-        while ((req = _epg_download_queue.next())) {
+        while ((req = _guide->_epg_download_queue.next())) {
             _launch_epg_xml_fetch(req->url, req->context);
             req.reset();
         }
@@ -418,8 +421,8 @@ void MainWindow::_pump_epg_download_queue() {
         debug_print(QStringLiteral("[EPG] Queue pump failed: ") + QString::fromUtf8(e.what()));
         // The request is lost; its sources no longer count as updating.
         if (req)
-            for (const Json& ctx : _epg_download_queue.finish(req->url))
-                _epg_inflight.erase(inflight_pair(ctx));
+            for (const Json& ctx : _guide->_epg_download_queue.finish(req->url))
+                _guide->_epg_inflight.erase(inflight_pair(ctx));
     }
 }
 
@@ -446,11 +449,11 @@ void MainWindow::_launch_epg_xml_fetch(const QString& epg_url, const Json& conte
     const QString target = epg_cache_xml_path(config_dir, epg_url);
     auto* worker = new EPGXmlFetchThread(epg_url, target, context, 20, headers, proxies);
     worker->rate_limit_bps.store(0); // the background cap comes with the playback group
-    _epg_rate_workers.insert(worker);
-    connect(worker, &QThread::finished, this, [this, worker] { _epg_rate_workers.remove(worker); });
+    _guide->_epg_rate_workers.insert(worker);
+    connect(worker, &QThread::finished, this, [this, worker] { _guide->_epg_rate_workers.remove(worker); });
     connect(worker, &EPGXmlFetchThread::resultReady, this,
             [this, epg_url](const EpgDownloadResult& info) {
-                std::vector<Json> contexts = _epg_download_queue.settle(epg_url);
+                std::vector<Json> contexts = _guide->_epg_download_queue.settle(epg_url);
                 if (contexts.empty())
                     contexts.push_back(info.context);
                 for (const Json& ctx : contexts) {
@@ -461,13 +464,13 @@ void MainWindow::_launch_epg_xml_fetch(const QString& epg_url, const Json& conte
                     } catch (const std::exception& e) {
                         debug_print(QStringLiteral("[EPG] Result handling failed: ") +
                                     QString::fromUtf8(e.what()));
-                        _epg_inflight.erase(inflight_pair(ctx));
+                        _guide->_epg_inflight.erase(inflight_pair(ctx));
                     }
                 }
             });
     connect(worker, &EPGXmlFetchThread::error, this,
             [this, epg_url, context](const WorkerError& err) {
-                std::vector<Json> contexts = _epg_download_queue.settle(epg_url);
+                std::vector<Json> contexts = _guide->_epg_download_queue.settle(epg_url);
                 if (contexts.empty())
                     contexts.push_back(context);
                 for (const Json& ctx : contexts) {
@@ -476,21 +479,21 @@ void MainWindow::_launch_epg_xml_fetch(const QString& epg_url, const Json& conte
                     } catch (const std::exception& e) {
                         debug_print(QStringLiteral("[EPG] Error handling failed: ") +
                                     QString::fromUtf8(e.what()));
-                        _epg_inflight.erase(inflight_pair(ctx));
+                        _guide->_epg_inflight.erase(inflight_pair(ctx));
                     }
                 }
             });
     connect(worker, &QThread::finished, this,
             [this, worker] { _on_epg_download_finished(worker); });
-    _epg_workers.insert(worker);
+    _guide->_epg_workers.insert(worker);
     worker->start();
 }
 
 void MainWindow::_on_epg_download_finished(EPGXmlFetchThread* worker) {
-    _epg_workers.remove(worker);
+    _guide->_epg_workers.remove(worker);
     // Sources that heard no outcome (a cancelled download) stop counting as updating.
-    for (const Json& ctx : _epg_download_queue.finish(worker->url))
-        _epg_inflight.erase(inflight_pair(ctx));
+    for (const Json& ctx : _guide->_epg_download_queue.finish(worker->url))
+        _guide->_epg_inflight.erase(inflight_pair(ctx));
     worker->deleteLater();
     _pump_epg_download_queue();
 }
@@ -499,9 +502,9 @@ void MainWindow::_on_epg_download_finished(EPGXmlFetchThread* worker) {
 
 void MainWindow::_start_epg_index(const QString& path, const QString& key) {
     using A = EpgIndexQueue::Admission;
-    const int running = _epg_index_queue.running();
+    const int running = _guide->_epg_index_queue.running();
     const auto open = _current_epg_key();
-    switch (_epg_index_queue.request(path, key, open && *open == key)) {
+    switch (_guide->_epg_index_queue.request(path, key, open && *open == key)) {
     case A::Ignored:
     case A::Dropped:
         return;
@@ -509,7 +512,7 @@ void MainWindow::_start_epg_index(const QString& path, const QString& key) {
         try {
             _launch_epg_index(path, key);
         } catch (...) {
-            _epg_index_queue.finish(key);
+            _guide->_epg_index_queue.finish(key);
             throw;
         }
         return;
@@ -520,7 +523,7 @@ void MainWindow::_start_epg_index(const QString& path, const QString& key) {
     case A::Queued:
         debug_print(QStringLiteral("[EPG] Index queued for %1 (%2 waiting, %3 running)")
                         .arg(key)
-                        .arg(_epg_index_queue.waiting())
+                        .arg(_guide->_epg_index_queue.waiting())
                         .arg(running));
         return;
     }
@@ -528,11 +531,11 @@ void MainWindow::_start_epg_index(const QString& path, const QString& key) {
 
 void MainWindow::_pump_epg_index_queue() {
     try {
-        while (auto req = _epg_index_queue.next()) {
+        while (auto req = _guide->_epg_index_queue.next()) {
             try {
                 _launch_epg_index(req->path, req->key);
             } catch (...) {
-                _epg_index_queue.finish(req->key);
+                _guide->_epg_index_queue.finish(req->key);
                 throw;
             }
         }
@@ -549,12 +552,12 @@ void MainWindow::_launch_epg_index(const QString& path, const QString& key) {
         debug_print(QStringLiteral("[EPG] Index error ") + key + QStringLiteral(": ") + message);
     });
     connect(worker, &QThread::finished, this, [this, worker, key] {
-        _epg_workers.remove(worker);
-        _epg_index_queue.finish(key);
+        _guide->_epg_workers.remove(worker);
+        _guide->_epg_index_queue.finish(key);
         worker->deleteLater();
         _pump_epg_index_queue();
     });
-    _epg_workers.insert(worker);
+    _guide->_epg_workers.insert(worker);
     worker->start();
     debug_print(QStringLiteral("[EPG] Indexing ") + key + QStringLiteral(" from ") + path);
 }
@@ -603,7 +606,7 @@ void MainWindow::_on_epg_xml_ready(const EpgDownloadResult& info) {
                         .arg(programmes)
                         .arg(info.path));
     _start_epg_index(info.path, epg_context_key(ctx));
-    _epg_inflight.erase(inflight_pair(ctx));
+    _guide->_epg_inflight.erase(inflight_pair(ctx));
 }
 
 void MainWindow::_on_epg_xml_error(const WorkerError& err, const Json& ctx) {
@@ -612,13 +615,13 @@ void MainWindow::_on_epg_xml_error(const WorkerError& err, const Json& ctx) {
                                 {"epg_last_update", format_epg_stamp(_epg_now()).toStdString()}});
     debug_print(QStringLiteral("[EPG] Failed to fetch ") + context_repr(ctx) +
                 QStringLiteral(": ") + message);
-    _epg_inflight.erase(inflight_pair(ctx));
+    _guide->_epg_inflight.erase(inflight_pair(ctx));
 }
 
 void MainWindow::_on_epg_index_ready(const EpgIndexResult& payload) {
     if (payload.key.isEmpty())
         return;
-    _epg_memory.install(payload.key, payload.index, payload.channel_names, payload.channel_logos);
+    _guide->_epg_memory.install(payload.key, payload.index, payload.channel_names, payload.channel_logos);
     _note_epg_index_source(payload.key, payload.path);
     _remember_epg_index(payload.key);
     debug_print(QStringLiteral("[EPG] Index ready for %1: %2 channel keys")
@@ -630,7 +633,7 @@ void MainWindow::_on_epg_index_ready(const EpgIndexResult& payload) {
 
 void MainWindow::_remember_epg_index(const QString& key) {
     try {
-        _epg_memory.remember(key, _current_epg_key(), [](const QString& l) { debug_print(l); });
+        _guide->_epg_memory.remember(key, _current_epg_key(), [](const QString& l) { debug_print(l); });
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("[EPG] Index cache bookkeeping failed: ") +
                     QString::fromUtf8(e.what()));
@@ -638,11 +641,11 @@ void MainWindow::_remember_epg_index(const QString& key) {
 }
 
 void MainWindow::_note_epg_index_source(const QString& key, const QString& xml_path) {
-    _epg_memory.note_source(key, xml_path);
+    _guide->_epg_memory.note_source(key, xml_path);
 }
 
 bool MainWindow::_epg_index_is_stale(const QString& key) {
-    return _epg_memory.is_stale(key, [](const QString& l) { debug_print(l); });
+    return _guide->_epg_memory.is_stale(key, [](const QString& l) { debug_print(l); });
 }
 
 void MainWindow::_ensure_epg_index_loaded(const std::optional<QString>& key_arg) {
@@ -650,11 +653,11 @@ void MainWindow::_ensure_epg_index_loaded(const std::optional<QString>& key_arg)
         return;
     const QString key = *key_arg;
     try {
-        if (_epg_indices.contains(key) && !_epg_index_is_stale(key)) {
+        if (_guide->_epg_indices.contains(key) && !_epg_index_is_stale(key)) {
             _remember_epg_index(key);
             return;
         }
-        for (QThread* w : QSet<QThread*>(_epg_workers)) {
+        for (QThread* w : QSet<QThread*>(_guide->_epg_workers)) {
             const auto* build = qobject_cast<EPGIndexThread*>(w);
             const auto* load = qobject_cast<EpgIndexCacheLoader*>(w);
             if ((build && build->key == key) || (load && load->key == key))
@@ -713,10 +716,10 @@ void MainWindow::_start_epg_index_cache_load(const QString& guide_path, const QS
     connect(loader, &EpgIndexCacheLoader::loaded, this,
             [this](const EpgIndexResult& r, bool ok) { _on_epg_index_cache_loaded(r, ok); });
     connect(loader, &QThread::finished, this, [this, loader] {
-        _epg_workers.remove(loader);
+        _guide->_epg_workers.remove(loader);
         loader->deleteLater();
     });
-    _epg_workers.insert(loader);
+    _guide->_epg_workers.insert(loader);
     loader->start();
 }
 
@@ -731,7 +734,7 @@ void MainWindow::_on_epg_index_cache_loaded(const EpgIndexResult& result, bool o
     debug_print(QStringLiteral("[EPG] Loaded cached index from ") + sidecar);
     EpgIndexResult r = result;
     const qsizetype count = r.index.size();
-    _epg_memory.install(r.key, std::move(r.index), std::move(r.channel_names),
+    _guide->_epg_memory.install(r.key, std::move(r.index), std::move(r.channel_names),
                         std::move(r.channel_logos));
     _note_epg_index_source(r.key, r.path);
     _remember_epg_index(r.key);
@@ -746,10 +749,10 @@ EpgProgrammeListPtr MainWindow::_match_epg_programmes(const std::optional<QStrin
     const auto key = _current_epg_key();
     if (!key || key->isEmpty())
         return nullptr;
-    if (!_epg_indices.contains(*key))
+    if (!_guide->_epg_indices.contains(*key))
         _ensure_epg_index_loaded(key);
-    const auto it = _epg_indices.constFind(*key);
-    if (it == _epg_indices.constEnd())
+    const auto it = _guide->_epg_indices.constFind(*key);
+    if (it == _guide->_epg_indices.constEnd())
         return nullptr;
     for (const auto* candidate : {&tvg_id, &tvg_name, &channel_name}) {
         if (!*candidate || (*candidate)->isEmpty())
@@ -853,7 +856,7 @@ void MainWindow::_prune_caches_background() {
     const Json saved = _get_config_dict("savedPlaylists");
     const Json accounts = _get_xtream_accounts();
     const QString folder = _epg_cache_dir();
-    std::function<double()> clock = _epg_clock;
+    std::function<double()> clock = _guide->_epg_clock;
     std::thread([saved, accounts, folder, clock] {
         pthread_setname_np(pthread_self(), "cache-prune");
         try {

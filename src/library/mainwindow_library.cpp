@@ -1,6 +1,7 @@
 // The main window's favourites, watch-later, recent and history lists: the window holds the
 // lists, the plain functions of library_lists decide, and every change is stored at once.
 #include "mainwindow/mainwindow.h"
+#include "library/library_state.h"
 
 #include "dialogs/prompter.h"
 #include "library/library_lists.h"
@@ -39,18 +40,18 @@ QString MainWindow::_resolve_playlist_name(const QString& source,
 }
 
 void MainWindow::add_to_history(const QString& url, const std::optional<QString>& name) {
-    auto change = library::add_to_history(history, url, name, _get_config_dict("savedPlaylists"));
+    auto change = library::add_to_history(_library->history, url, name, _get_config_dict("savedPlaylists"));
     if (!change.changed)
         return;
-    history = std::move(change.list);
+    _library->history = std::move(change.list);
     save_history();
     update_history_menu();
 }
 
-void MainWindow::save_history() { _update_config_value("playlistHistory", history); }
+void MainWindow::save_history() { _update_config_value("playlistHistory", _library->history); }
 
 void MainWindow::clear_history() {
-    history = nlohmann::ordered_json::array();
+    _library->history = nlohmann::ordered_json::array();
     save_history();
     update_history_menu();
 }
@@ -59,11 +60,11 @@ void MainWindow::add_recent_channel(const QString& name, const QString& url,
                                     const std::optional<QString>& resume_key,
                                     const std::optional<QString>& entry_type,
                                     const nlohmann::ordered_json& epg_ctx) {
-    auto change = library::add_recent_channel(recent_channels, name, url, resume_key, entry_type, epg_ctx);
+    auto change = library::add_recent_channel(_library->recent_channels, name, url, resume_key, entry_type, epg_ctx);
     if (!change.changed)
         return;
-    recent_channels = std::move(change.list);
-    _update_config_value("recentChannels", recent_channels);
+    _library->recent_channels = std::move(change.list);
+    _update_config_value("recentChannels", _library->recent_channels);
     update_recent_menu();
 }
 
@@ -72,18 +73,18 @@ void MainWindow::_record_last_channel(const QString& name, const QString& url) {
 }
 
 void MainWindow::add_to_watch_later(const nlohmann::ordered_json& entry) {
-    auto change = library::add_to_watch_later(watch_later, entry);
+    auto change = library::add_to_watch_later(_library->watch_later, entry);
     if (change.changed) {
-        watch_later = std::move(change.list);
+        _library->watch_later = std::move(change.list);
         _save_watch_later();
     }
     show_notice(this, change.notice);
 }
 
 void MainWindow::remove_from_watch_later(const QString& key) {
-    auto change = library::remove_from_watch_later(watch_later, key, current_watch_later_entry);
+    auto change = library::remove_from_watch_later(_library->watch_later, key, _library->current_watch_later_entry);
     if (change.changed) {
-        watch_later = std::move(change.list);
+        _library->watch_later = std::move(change.list);
         _save_watch_later();
     }
     show_notice(this, change.notice);
@@ -91,39 +92,39 @@ void MainWindow::remove_from_watch_later(const QString& key) {
 
 void MainWindow::add_to_favorites(const QString& url, const std::optional<QString>& name,
                                   const QString& category, const QString& logo) {
-    auto change = library::add_to_favorites(favorites, url, name, category, logo);
+    auto change = library::add_to_favorites(_library->favorites, url, name, category, logo);
     if (!change.changed)
         return;
-    favorites = std::move(change.list);
+    _library->favorites = std::move(change.list);
     save_favorites();
 }
 
 void MainWindow::remove_from_favorites(const QString& url) {
-    auto change = library::remove_from_favorites(favorites, url);
+    auto change = library::remove_from_favorites(_library->favorites, url);
     if (!change.changed)
         return;
-    favorites = std::move(change.list);
+    _library->favorites = std::move(change.list);
     save_favorites();
 }
 
-bool MainWindow::is_favorite(const QString& url) const { return library::is_favorite(favorites, url); }
+bool MainWindow::is_favorite(const QString& url) const { return library::is_favorite(_library->favorites, url); }
 
-void MainWindow::save_favorites() { _update_config_value("favorites", favorites); }
+void MainWindow::save_favorites() { _update_config_value("favorites", _library->favorites); }
 
 void MainWindow::star_category(const QString& category) {
-    auto change = library::star_category(favorite_categories, category);
+    auto change = library::star_category(_library->favorite_categories, category);
     if (!change.changed)
         return;
-    favorite_categories = std::move(change.list);
-    _update_config_value("favoriteCategories", favorite_categories);
+    _library->favorite_categories = std::move(change.list);
+    _update_config_value("favoriteCategories", _library->favorite_categories);
 }
 
 void MainWindow::unstar_category(const QString& category) {
-    auto change = library::unstar_category(favorite_categories, category);
+    auto change = library::unstar_category(_library->favorite_categories, category);
     if (!change.changed)
         return;
-    favorite_categories = std::move(change.list);
-    _update_config_value("favoriteCategories", favorite_categories);
+    _library->favorite_categories = std::move(change.list);
+    _update_config_value("favoriteCategories", _library->favorite_categories);
 }
 
 void MainWindow::copy_stream_url(const QString& url) { library::copy_stream_url(url, this); }
@@ -133,7 +134,7 @@ void MainWindow::copy_stream_title(const QString& title) { library::copy_stream_
 // Choosing an entry loads or plays it through the channel browser, which connects its own
 // handlers once it exists; until then the entries only list the streams.
 void MainWindow::update_history_menu() {
-    library::fill_history_menu(historyMenu, history, [this](const library::HistorySelection& sel) {
+    library::fill_history_menu(historyMenu, _library->history, [this](const library::HistorySelection& sel) {
         on_history_selected(sel);
     });
 }
@@ -146,7 +147,7 @@ void MainWindow::on_history_selected(const library::HistorySelection& selection)
 }
 
 void MainWindow::update_recent_menu() {
-    library::fill_recent_menu(recentMenu, recent_channels,
+    library::fill_recent_menu(recentMenu, _library->recent_channels,
                               [this](const library::RecentSelection& sel) {
                                   on_recent_channel_selected(sel);
                               });

@@ -3,6 +3,7 @@
 #include "app/constants.h"
 #include "app/helpers.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/overlay_state.h"
 
 #include <QDesktopServices>
 #include <QEvent>
@@ -95,8 +96,8 @@ QGroupBox* MainWindow::_add_help_dot(QGroupBox* group, const QString& anchor) {
     connect(dot, &QLabel::linkActivated, this, [this](const QString& target) {
         try {
             const QUrl url(target);
-            if (_open_external_url)
-                _open_external_url(url);
+            if (_overlays->_open_external_url)
+                _overlays->_open_external_url(url);
             else
                 QDesktopServices::openUrl(url);
         } catch (...) {

@@ -1,5 +1,22 @@
 #include "mainwindow/mainwindow.h"
 
+#include "adverts/watermark_state.h"
+#include "config/config_state.h"
+#include "guide/guide_state.h"
+#include "library/library_state.h"
+#include "mainwindow/browser_state.h"
+#include "mainwindow/menu_state.h"
+#include "mainwindow/overlay_state.h"
+#include "mainwindow/recording_state.h"
+#include "mainwindow/resume_state.h"
+#include "mainwindow/search_state.h"
+#include "mainwindow/sidebar_state.h"
+#include "mainwindow/toolbar_state.h"
+#include "playback/playback_state.h"
+#include "playlists/playlist_state.h"
+#include "workers/logo_state.h"
+#include "xtream/xtream_state.h"
+
 #include "app/app_paths.h"
 #include "app/constants.h"
 #include "app/debug.h"
@@ -11,7 +28,17 @@
 #include <QTimer>
 
 // Each block relies on what the blocks before it built.
-MainWindow::MainWindow() : QMainWindow(nullptr) {
+MainWindow::MainWindow()
+    : QMainWindow(nullptr), _cfg(std::make_unique<ConfigState>()),
+      _playlists(std::make_unique<PlaylistState>()), _library(std::make_unique<LibraryState>()),
+      _guide(std::make_unique<GuideState>()), _xtream(std::make_unique<XtreamState>()),
+      _browser(std::make_unique<BrowserState>()),
+      _sidebar_state(std::make_unique<SidebarState>()), _search(std::make_unique<SearchState>()),
+      _overlays(std::make_unique<OverlayState>()), _toolbar(std::make_unique<ToolbarState>()),
+      _playback(std::make_unique<PlaybackState>()), _resume(std::make_unique<ResumeState>()),
+      _recording(std::make_unique<RecordingState>()), _logos(std::make_unique<LogoState>()),
+      _watermark(std::make_unique<WatermarkState>()), _menus(std::make_unique<MenuState>()),
+      config(_cfg->_config_store.config) {
     connect(this, &MainWindow::configSaveRequested, this, &MainWindow::_start_config_save_timer);
     setWindowTitle(PLAYER_NAME);
     setObjectName(QStringLiteral("MainWindow"));
@@ -47,12 +74,6 @@ MainWindow::~MainWindow() {
     // that window and its ancestors still exist.
     delete videoWidget;
     videoWidget = nullptr;
-    // The timers that the window holds without a Qt parent.
-    delete icon_queue_timer;
-    delete _search_debounce_timer;
-    delete _search_chunk_timer;
-    delete recordIndicatorTimer;
-    delete statusHideTimer;
 }
 
 void MainWindow::_init_source_state() {

@@ -1,92 +1,98 @@
 #pragma once
 // The application window. One class with its methods grouped by feature; each group's
-// definitions live in a source file beside its feature (see the comment of each section).
+// definitions live in a source file beside its feature (see the comment of each section). Each
+// feature's data lives in a state struct in its folder, held here and only declared.
 
-#include "config/config_store.h"
-#include "library/library_menus.h"
-#include "config/network_settings.h"
-#include "guide/epg_fetch_thread.h"
-#include "guide/epg_index_thread.h"
-#include "guide/epg_memory_cache.h"
-#include "guide/epg_queues.h"
-#include "app/constants.h"
-#include "playlists/m3u_parser.h"
-#include "mainwindow/channel_model.h"
 #include "mainwindow/sorting.h"
+#include "playlists/m3u_parser.h"
 
-#include <QFontMetrics>
-#include <QListWidgetItem>
-#include <QIcon>
+#include <QList>
 #include <QMainWindow>
-#include <QMap>
-#include <QPixmap>
 #include <QSet>
 #include <QSize>
+#include <QString>
 #include <QStringList>
-#include <QUrl>
-#include <QVariantList>
-#include <nlohmann/json.hpp>
-#include "playlists/playlist_entry.h"
-#include "playlists/playlist_fetch_thread.h"
-
-#include <QSet>
-#include <atomic>
-#include <cstdint>
+#include <QVariant>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-class PlayerHandle;
+// The signals' argument types.
+Q_MOC_INCLUDE("playlists/playlist_fetch_thread.h")
+
 class QAction;
 class QCloseEvent;
 class QComboBox;
 class QDialog;
 class QDragEnterEvent;
 class QDropEvent;
-class QFileSystemWatcher;
 class QFrame;
 class QGroupBox;
 class QHBoxLayout;
 class QLabel;
-class QLayout;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QMenu;
 class QMovie;
+class QPoint;
 class QPushButton;
+class QResizeEvent;
 class QSlider;
 class QSplitter;
 class QStackedWidget;
 class QTextBrowser;
 class QTimer;
 class QUrl;
-class QWidget;
 class QVBoxLayout;
 class QWidget;
-class EPGFetchThread;
-class IconLoader;
-class MPVWidget;
-// Built by their own features; the window only holds them.
-class ElidingButton;
-class EpgItemDelegate;
-class MultiViewWidget;
-class PiPWindow;
-class PlaceholderVideoWidget;
-class RecordingIndicator;
-class WatermarkLabel;
 
-// A finished result row waiting for the stepped renderer; it owns the item until it is added.
-struct PendingSearchRow {
-    std::unique_ptr<QListWidgetItem> item;
-    QString logo;
-    bool is_category = false;
-};
+class ElidingButton;
+class EPGXmlFetchThread;
+class MPVWidget;
+class PlaceholderVideoWidget;
+class PlayerHandle;
+class PlaylistFetchThread;
+class RecordingIndicator;
+struct EpgDownloadResult;
+struct EpgIndexData;
+struct EpgIndexResult;
+struct EpgProgramme;
+struct PlaylistEpgSettings;
+struct PlaylistFetchResult;
+struct PlaylistWorkerOptions;
+struct WorkerError;
+namespace library {
+struct HistorySelection;
+struct RecentSelection;
+} // namespace library
+namespace network {
+class PlayerHandle;
+} // namespace network
+
+// Each feature's state (see the header named beside it).
+struct BrowserState;   // mainwindow/browser_state.h
+struct ConfigState;    // config/config_state.h
+struct GuideState;     // guide/guide_state.h
+struct LibraryState;   // library/library_state.h
+struct LogoState;      // workers/logo_state.h
+struct MenuState;      // mainwindow/menu_state.h
+struct OverlayState;   // mainwindow/overlay_state.h
+struct PlaybackState;  // playback/playback_state.h
+struct PlaylistState;  // playlists/playlist_state.h
+struct RecordingState; // mainwindow/recording_state.h
+struct ResumeState;    // mainwindow/resume_state.h
+struct SearchState;    // mainwindow/search_state.h
+struct SidebarState;   // mainwindow/sidebar_state.h
+struct ToolbarState;   // mainwindow/toolbar_state.h
+struct WatermarkState; // adverts/watermark_state.h
+struct XtreamState;    // xtream/xtream_state.h
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -99,31 +105,39 @@ public:
     // Writes the pending configuration changes first, then closes.
     void closeEvent(QCloseEvent* event) override;
 
+    // ---- Feature state, created first by the constructor ----
+    std::unique_ptr<ConfigState> _cfg;
+    std::unique_ptr<PlaylistState> _playlists;
+    std::unique_ptr<LibraryState> _library;
+    std::unique_ptr<GuideState> _guide;
+    std::unique_ptr<XtreamState> _xtream;
+    std::unique_ptr<BrowserState> _browser;
+    std::unique_ptr<SidebarState> _sidebar_state;
+    std::unique_ptr<SearchState> _search;
+    std::unique_ptr<OverlayState> _overlays;
+    std::unique_ptr<ToolbarState> _toolbar;
+    std::unique_ptr<PlaybackState> _playback;
+    std::unique_ptr<ResumeState> _resume;
+    std::unique_ptr<RecordingState> _recording;
+    std::unique_ptr<LogoState> _logos;
+    std::unique_ptr<WatermarkState> _watermark;
+    std::unique_ptr<MenuState> _menus;
+
     // The language value read from config.json at start, exactly as read ("en" when absent);
     // set by start-up right after construction.
     nlohmann::ordered_json active_language = "en";
 
     // ---- Loading the configuration (src/config/mainwindow_config.cpp) ----
-    // The store owns the record; the window's names refer to it.
-    config::ConfigStore _config_store;
+    // The configuration folder; the record is held by the configuration store.
     QString config_dir;
-    QString config_path;
-    QString _config_lock_path;
-    nlohmann::ordered_json& config = _config_store.config;
-    std::set<std::string>& _config_dirty_keys = _config_store.dirty_keys;
-    bool& _config_saving = _config_store.saving;
-    bool config_save_error_shown = false;
+    // The record, owned by the configuration store.
+    nlohmann::ordered_json& config;
     // Sets the paths, loads the record, notes its restart request and starts the watcher.
     void _init_config_store(const QString& folder);
     nlohmann::ordered_json _load_config();
 
     // ---- Second player window, watching the configuration file, restarting all instances,
     //      and saving (src/config/mainwindow_config.cpp) ----
-    QFileSystemWatcher* _config_watcher = nullptr;
-    double _seen_restart_request = 0.0;
-    // The launchers behind a restart and a second window; tests replace them.
-    std::function<bool(const QString& main_file)> _restart_in_place;
-    std::function<qint64(const QStringList& argv)> _spawn_detached;
     void open_new_player();
     void _setup_config_watcher();
     void _on_config_file_changed(const QString& path);
@@ -137,8 +151,6 @@ public:
     // ---- Stored lists, debounced writes and defaults (src/config/mainwindow_config.cpp) ----
     // Interval of the single-shot timer that delays a configuration save.
     static constexpr int CONFIG_WRITE_DEBOUNCE_MS = 2000;
-    QTimer* _config_save_timer = nullptr;
-    nlohmann::ordered_json watch_later = nlohmann::ordered_json::array();
     // Copies: a change reaches the record only through _update_config_value.
     nlohmann::ordered_json _get_config_list(const std::string& key) const;
     nlohmann::ordered_json _get_config_dict(const std::string& key) const;
@@ -163,12 +175,6 @@ public:
     double _get_config_number(const std::string& key, double default_value) const;
 
     // ---- Playlist fetching, parsing and cache (src/playlists/mainwindow_playlists.cpp) ----
-    // The open playlist as the channel browser's load records it; a background result belongs
-    // to the open playlist only while its URL equals `current_playlist_source`.
-    // Whether something plays (multiview shown or the main player started); set by playback
-    // control. Unset: nothing can be playing.
-    std::function<bool()> _is_playback_active;
-
     // Saved playlist entries.
     QString _playlist_entry_source(const nlohmann::ordered_json& entry) const;
     PlaylistEpgSettings _playlist_entry_epg_settings(const nlohmann::ordered_json& entry) const;
@@ -194,16 +200,12 @@ public:
     void _note_playlist_cache_error(const std::optional<QString>& name, const QString& error);
     QString _playlist_error_summary(const QString& error) const;
 
-    // Every started worker, foreground and background, until its thread has ended.
-    std::set<PlaylistFetchThread*> _playlist_workers;
-    // Foreground loads are numbered; only the latest one may replace the open playlist.
-    quint64 _playlist_load_generation = 0;
-    std::map<const PlaylistFetchThread*, quint64> _playlist_worker_generation;
-    // The result last handed on as the open playlist (what the channel browser would load).
-    std::optional<PlaylistFetchResult> _last_loaded_playlist;
+    // Without options: a foreground load with the default options.
+    PlaylistFetchThread* _start_playlist_worker(const QString& url,
+                                                const std::optional<QString>& name);
     PlaylistFetchThread* _start_playlist_worker(const QString& url,
                                                 const std::optional<QString>& name,
-                                                const PlaylistWorkerOptions& options = {});
+                                                const PlaylistWorkerOptions& options);
     // `worker` is the reporting worker (the signal's sender when absent).
     void _on_playlist_ready(const PlaylistFetchResult& result,
                             PlaylistFetchThread* worker = nullptr);
@@ -226,7 +228,6 @@ public:
 
     // The background download cap while something plays.
     static constexpr int REFRESH_RATE_INTERVAL_MS = 5000;
-    QTimer* _refresh_rate_timer = nullptr;
     qint64 _background_rate_limit() const;
     qint64 _playlist_refresh_rate_limit() const;
     void _update_playlist_refresh_rate_limits();
@@ -234,10 +235,6 @@ public:
 
     // ---- Playlist header strip: the open source's name, its copy's age or a short message,
     //      and the reload / stop button (src/playlists/mainwindow_playlist_header.cpp) ----
-    // "reload" or "stop": the icon last drawn; unset before the first switch.
-    std::optional<QString> _reload_icon_state;
-    // The colour of the last theming; unset before the first one.
-    std::optional<QString> _reload_icon_colour;
     void _refresh_playlist_header();
     QString _human_age(double seconds) const;
     void _tick_playlist_age();
@@ -277,14 +274,7 @@ Q_SIGNALS:
     void playlistLoadFailed(const WorkerError& error, bool background);
 
 public:
-
     // ---- Favorites, watch later, recents and history (src/library/mainwindow_library.cpp) ----
-    nlohmann::ordered_json history = nlohmann::ordered_json::array();
-    nlohmann::ordered_json favorites = nlohmann::ordered_json::array();
-    nlohmann::ordered_json favorite_categories = nlohmann::ordered_json::array();
-    nlohmann::ordered_json recent_channels = nlohmann::ordered_json::array();
-    // The watch-later row last opened; an empty key in remove_from_watch_later means this entry.
-    nlohmann::ordered_json current_watch_later_entry = nullptr;
     nlohmann::ordered_json load_history();
     nlohmann::ordered_json _normalize_history_entries(const nlohmann::ordered_json& entries) const;
     nlohmann::ordered_json load_favorites();
@@ -311,6 +301,10 @@ public:
     void unstar_category(const QString& category);
     void copy_stream_url(const QString& url);
     void copy_stream_title(const QString& title);
+    // Refill the History and Recent Streams menus from the lists.
+    void on_history_selected(const library::HistorySelection& selection);
+    void update_history_menu();
+    void update_recent_menu();
 
     // ---- Single sources: one stream URL or local file outside the channel list; the Open
     //      Stream dialog and drops on the window (src/mainwindow/mainwindow_single.cpp) ----
@@ -344,16 +338,12 @@ public:
     void _on_playback_position(double pos, double duration);
     void _trim_resume_positions(std::size_t limit = 500);
     static QString _format_timecode(double seconds);
-    // Wall-clock seconds since the epoch for the stored `updated` times; tests replace it.
-    std::function<double()> _resume_clock;
     // Connects the main player widget's position reports (again after the widget is replaced).
     void _connect_resume_reports();
     // ---- Network settings: global and saved proxies, the proxy environment, the proxy and
     //      User-Agent of an entry, the player options and the entry editor rows
     //      (src/config/mainwindow_network.cpp). GUI thread only: workers get the resolved
     //      mapping and User-Agent copied in before they start. ----
-    // Source state the active entry is read from; the Xtream and channel-browser groups set it.
-    std::optional<QString> current_playlist_key;
     // A copy of `proxySettings`; an empty object when missing or no object.
     nlohmann::ordered_json _get_proxy_settings() const;
     std::optional<QString> _build_proxy_url() const;
@@ -367,7 +357,8 @@ public:
     // Entries are PlaylistEntry or XtreamAccount records; null or any other value has neither
     // an own proxy nor an own User-Agent.
     std::optional<QString> _entry_has_own_proxy(const nlohmann::ordered_json& entry) const;
-    network::Proxies _entry_proxies(const nlohmann::ordered_json& entry) const;
+    // The entry's proxies as network::Proxies.
+    std::optional<std::map<QString, QString>> _entry_proxies(const nlohmann::ordered_json& entry) const;
     std::optional<QString> _entry_effective_proxy_url(const nlohmann::ordered_json& entry) const;
     QString _entry_user_agent(const nlohmann::ordered_json& entry) const;
     std::map<QString, QString> _build_playlist_headers(const nlohmann::ordered_json& entry) const;
@@ -378,8 +369,6 @@ public:
     // Sends "set" "http-proxy" and "set" "user-agent" to a libmpv player.
     static void _apply_network_to_player(::PlayerHandle* player, const QString& proxy_url,
                                          const QString& ua);
-    // The entry last applied to the players (a playlist entry, an account, or null).
-    nlohmann::ordered_json _network_entry = nullptr;
     // Every live libmpv player of the window: the main player (multiview cells join them once
     // the grid exists).
     std::vector<::PlayerHandle*> _all_players() const;
@@ -395,25 +384,6 @@ public:
     // ---- Programme guide: source keys, reload policy and sweep, update triggers, download and
     //      index queues, results, in-memory indexes, sidecars and cache pruning
     //      (src/guide/mainwindow_guide.cpp) ----
-    // The loaded source as the guide reads it; maintained by the channel browser and the Xtream
-    // loader.
-    // Wall-clock seconds since the epoch; tests replace it.
-    std::function<double()> _epg_clock;
-    // Delay of the start-up guide sweep after a playlist or account has loaded.
-    int _epg_startup_sweep_delay_ms = EPG_STARTUP_SWEEP_DELAY_MS;
-    QTimer* _epg_auto_timer = nullptr;
-    bool _epg_startup_reload_pending = false;
-    std::set<std::pair<QString, QString>> _epg_inflight;
-    QSet<QThread*> _epg_workers;
-    QSet<EPGXmlFetchThread*> _epg_rate_workers;
-    EpgDownloadQueue _epg_download_queue{EPG_MAX_CONCURRENT_DOWNLOADS};
-    EpgIndexQueue _epg_index_queue{EPG_MAX_CONCURRENT_INDEXERS};
-    EpgMemoryCache _epg_memory{EPG_INDEX_CACHE_MAX};
-    QHash<QString, EpgIndex>& _epg_indices = _epg_memory.indices;
-    QHash<QString, EpgChannelNames>& _epg_channel_names = _epg_memory.channel_names;
-    QHash<QString, EpgChannelLogos>& _epg_channel_logos = _epg_memory.channel_logos;
-    QStringList& _epg_index_order = _epg_memory.order;
-    QHash<QString, std::pair<QString, double>>& _epg_index_sources = _epg_memory.sources;
     // Creates the reload timer and applies the policy; called once by the constructor.
     void _init_epg_guide();
     // Cancels the guide workers and lets each end on its own without touching the window.
@@ -473,7 +443,8 @@ public:
     void _note_epg_index_source(const QString& key, const QString& xml_path);
     bool _epg_index_is_stale(const QString& key);
     void _ensure_epg_index_loaded(const std::optional<QString>& key);
-    EpgProgrammeListPtr _match_epg_programmes(const std::optional<QString>& channel_name,
+    // An EpgProgrammeListPtr.
+    std::shared_ptr<const std::vector<EpgProgramme>> _match_epg_programmes(const std::optional<QString>& channel_name,
                                               const std::optional<QString>& tvg_id = std::nullopt,
                                               const std::optional<QString>& tvg_name = std::nullopt);
     void _warm_epg_indices();
@@ -487,10 +458,6 @@ public:
     // Cache pruning: the thread gets copies of the sources and the folder.
     void _prune_caches_background();
     QSet<QString> _epg_cache_live_keys() const;
-    // Refill the History and Recent Streams menus from the lists.
-    void on_history_selected(const library::HistorySelection& selection);
-    void update_history_menu();
-    void update_recent_menu();
 
     // ---- Channel browser: category and channel views, chunked sidebar fill, sort and title
     //      wrappers, category scroll memory, queued scroll restore
@@ -500,13 +467,6 @@ public:
     void show_categories();
     void show_channels_for(const QString& category);
     void show_all_channels_flat();
-    // Fill state: `_sidebar_fill_items` is non-empty exactly while a fill runs.
-    std::vector<Channel> _sidebar_fill_items;
-    size_t _sidebar_fill_pos = 0;
-    QTimer* _sidebar_fill_timer = nullptr;
-    std::optional<QSize> _sidebar_row_hint;
-    std::optional<QFontMetrics> _sidebar_row_fm;
-    int _sidebar_text_room = 0;
     void _start_sidebar_fill(const std::vector<Channel>& items);
     void _fill_sidebar_chunk(int limit = 0);
     std::optional<QSize> _measure_plain_row_hint();
@@ -528,8 +488,6 @@ public:
     void _restore_category_scroll(const QString& mode);
     void _clear_category_scroll_suppress();
     void _scroll_sidebar_to_top();
-    // One queued position, applied once no fill runs.
-    std::optional<int> _pending_scroll_restore;
     void _queue_scroll_restore(int value);
     void _apply_pending_scroll();
 
@@ -550,22 +508,12 @@ public:
     void _start_placeholder_video();
     bool _video_is_playing();
     void _refresh_display_sleep();
-    // The armed 50 ms start of the idle clip; a hide stops it.
-    QTimer* _placeholder_start_timer = nullptr;
-    std::optional<std::uint32_t> _display_sleep_assertion;
-    // The display-sleep calls of the platform layer; tests replace them.
-    std::function<std::uint32_t()> _prevent_display_sleep;
-    std::function<bool(std::uint32_t)> _allow_display_sleep;
     // A "?" link after the group box's title to the manual's section `anchor`.
     QGroupBox* _add_help_dot(QGroupBox* group, const QString& anchor);
-    // Opens a link in the system's web browser; tests replace it.
-    std::function<bool(const QUrl&)> _open_external_url;
 
     // ---- Channel browser: loading a playlist, click dispatch, search box, search results and
     //      their stepped rendering, search scope and restore, Back, Sort menu
     //      (src/mainwindow/mainwindow_load.cpp, mainwindow_search.cpp, mainwindow_nav.cpp) ----
-    // Parses a playlist text when the loader brings no channel list.
-    std::function<QList<Channel>(QStringView)> _playlist_parser = parse_m3u;
     // The only operation that fills the channel model. The new model is made first and the
     // window switches to it only when that worked: false (and nothing changed) otherwise.
     bool _load_playlist_data(const QString& data, const QString& source,
@@ -637,61 +585,8 @@ public:
     QString current_playlist_name;
     QString current_playlist_source;
     bool _store_build = false; // app-store package: never on Linux
-
-    // ---- Channel browser state (src/mainwindow/mainwindow_state.cpp) ----
-    std::vector<Channel> channels;
-    // Positions in `channels`, grouped by category in order of first appearance.
-    browser::CategoryIndex channels_by_category;
-    QStringList categories;
-    bool showing_categories = true;
-    std::optional<QString> current_category;
-    bool showing_favorites = false;
-    bool showing_recent = false;
-    bool showing_watch_later = false;
-    nlohmann::ordered_json previous_view_state = nullptr;
-    std::optional<QString> _search_before_category;
-    bool only_default_category = false;
-    nlohmann::ordered_json category_sort_order = "playlist";
-    nlohmann::ordered_json channel_sort_order = "playlist";
-    std::optional<int> _playlist_category_scroll;
-    std::optional<int> _xtream_category_scroll;
-    bool _suppress_category_scroll_updates = false;
-    QString _pending_search_text;
-    int _current_search_id = 0;
-    int _search_chunk_size = 100;
-    std::vector<PendingSearchRow> _pending_search_items;
-    int _pending_search_index = 0;
-    int _pending_search_id = 0;
-    QString _pending_title_refresh;
-    QString base_placeholder_video_path;
-    QString base_placeholder_path;
-    bool _use_video_placeholder = false;
-    std::optional<QPixmap> base_placeholder_pixmap;
-    std::optional<QString> pending_autoplay_channel_url;
-    QTimer* _search_debounce_timer = nullptr;
-    QTimer* _search_chunk_timer = nullptr;
-
-    // ---- Playlist loading state ----
-
-    // ---- Playback, resume and recording state ----
-    bool show_record_indicator = true;
-    nlohmann::ordered_json resume_positions = nlohmann::ordered_json::object();
-    std::optional<QString> current_resume_key;
-    std::optional<double> pending_seek_position;
-    std::map<QString, double> _resume_last_save;
-    // The place the last resume seek went to; reports below it are from before the seek.
-    std::optional<double> _resume_seek_target;
-    std::optional<double> last_paused_position;
-    QString last_local_dir;
-    // Read by the recording path providers on the player's event thread.
-    std::atomic<bool> record_enabled{false};
-    bool low_latency_recording = true;
-    QString offline_video_path;
-    bool _offline_playback_active = false;
-    // Read by the player widget on its event thread.
-    std::atomic<bool> direct_local_playback{false};
-    int current_channel_index = -1;
-    std::optional<QString> current_channel_name;
+    // The key the active entry is read from; the Xtream and channel-browser groups set it.
+    std::optional<QString> current_playlist_key;
 
     // ---- Playback control: channels, offline clip and status line, player event slots and
     //      stop (src/playback/mainwindow_playback.cpp, src/playback/mainwindow_player_slots.cpp) ----
@@ -752,29 +647,13 @@ public:
     bool _is_extrastereo_active() const;
     void _toggle_extrastereo(bool enabled);
 
-    // ---- Floating toolbar, buffer bar and overlays state ----
-    std::optional<double> last_volume;
-    bool show_floating_toolbar = true;
+    // ---- Floating toolbar and buffer bar widgets (src/mainwindow/mainwindow_video.cpp) ----
     QWidget* floatingToolbar = nullptr;
-    QPushButton* toolbar_play_btn = nullptr;
-    QPushButton* toolbar_stop_btn = nullptr;
-    QPushButton* toolbar_fullscreen_btn = nullptr;
-    QPushButton* toolbar_record_btn = nullptr;
-    QPushButton* toolbar_folder_btn = nullptr;
     QPushButton* toolbar_audio_btn = nullptr;
     QPushButton* toolbar_subtitle_btn = nullptr;
     QPushButton* toolbar_mute_btn = nullptr;
-    QPushButton* toolbar_screenshot_btn = nullptr;
-    QPushButton* toolbar_shots_folder_btn = nullptr;
-    QPushButton* toolbar_prev_btn = nullptr;
-    QPushButton* toolbar_next_btn = nullptr;
     QSlider* toolbar_volume_slider = nullptr;
     QLabel* toolbar_volume_label = nullptr;
-    std::optional<QIcon> toolbar_play_icon, toolbar_pause_icon, toolbar_record_icon,
-        toolbar_stop_icon;
-    QMap<QString, QIcon> toolbar_mute_icons;
-    QSize toolbar_icon_size{18, 18};
-    QMap<QString, QIcon> _toolbar_base_icons;
     QWidget* video_container = nullptr;
     QWidget* buffer_bar = nullptr;
     QWidget* buffer_fill = nullptr;
@@ -782,84 +661,16 @@ public:
     QLabel* buffer_time_left = nullptr;
     QLabel* buffer_cache_label = nullptr;
     QLabel* buffer_time_right = nullptr;
-    double _buffer_fill_percent = 0.0;
-    double _buffer_progress_percent = 0.0;
-    double _buffer_play_pos = 0.0;
-    double _buffer_duration = 0.0;
-    std::optional<double> _buffer_cache_seconds;
-    std::vector<std::pair<double, double>> _buffer_seekable_ranges;
-    bool _buffer_hover_active = false;
-    int _buffer_hover_threshold = 220;
-    int _buffer_hover_margin_above_toolbar = 220;
-    int _buffer_hover_windowed_extra = 60;
-    bool _buffer_scrub_active = false;
-    bool _toolbar_hover_active = false;
-    bool _toolbar_buffering = false;
-    QTimer* _buffer_info_timer = nullptr;
-    QTimer* _hover_poll_timer = nullptr;
-    QTimer* _toolbar_autohide_timer = nullptr;
 
-    // ---- Programme guide state ----
-    QTimer* _visible_epg_refresh_timer = nullptr;
-    nlohmann::ordered_json _current_live_epg = nullptr;
-    EPGFetchThread* _epg_fetcher = nullptr; // the latest short guide request
-
-    // ---- Xtream accounts, catalogue and detail state ----
-    QString xtream_live_extension = QStringLiteral("ts");
-    bool xtream_mode = false;
-    nlohmann::ordered_json xtream_account = nullptr;
-    QString xtream_level = QStringLiteral("root");
-    std::optional<QString> xtream_current_kind;
-    nlohmann::ordered_json xtream_categories_cache = nlohmann::ordered_json::object();
-    nlohmann::ordered_json xtream_current_items = nlohmann::ordered_json::array();
-    bool showing_detail = false;
-    nlohmann::ordered_json detail_context = nlohmann::ordered_json::object();
-    int detail_request_token = 0;
-    bool detail_return_armed = false;
-    bool detail_return_active = false;
-
-    // ---- Menus, themes and start-up actions state ----
-    nlohmann::ordered_json current_theme = "light";
-    nlohmann::ordered_json startup_action = "lastPlaylist";
-
-    // ---- Window modes state ----
-    PiPWindow* pip_window = nullptr;
+    // ---- Window modes, read by many features ----
     bool pip_active = false;
-    QLayout* _pip_video_layout = nullptr;
-    MultiViewWidget* multiview_widget = nullptr;
     bool multiview_active = false;
-    bool _multiview_cell_fullscreen = false;
-    QString _multiview_original_url;
-    QString _multiview_original_name;
     bool is_fullscreen = false;
-
-    // ---- Watermark adverts state ----
-    bool watermark_enabled = true;
-    QString watermark_image_path;
-    std::optional<QString> watermark_click_url;
-    QSize watermark_hit_size;
-    bool _hovering_watermark = false;
-    int _watermark_frame_index = 0;
-    std::optional<QString> remote_watermark_url;
-    int _last_watermark_index = -1;
-
-    // ---- Logo queue state ----
-    QString icon_cache_dir;
-    QString default_icon_path;
-    std::optional<QIcon> default_icon;
-    QMap<QString, QIcon> channel_icons;
-    QStringList icon_queue;
-    QMap<QString, IconLoader*> active_loaders;
-    QMap<QString, QVariantList> pending_items;
-    int max_concurrent_loaders = 5;
-    QSet<IconLoader*> _abandoned_loaders;
-    QTimer* icon_queue_timer = nullptr;
 
     // ---- Sidebar column (src/mainwindow/mainwindow_sidebar.cpp) ----
     QLineEdit* searchEdit = nullptr;
     QPushButton* searchScopeButton = nullptr;
     QMenu* searchScopeMenu = nullptr;
-    QString search_scope = QStringLiteral("all");
     QListWidget* sidebar = nullptr;
     QWidget* _sidebar_viewport = nullptr;
     QPushButton* backButton = nullptr;
@@ -869,23 +680,16 @@ public:
     ElidingButton* playlistNameLabel = nullptr;
     QLabel* playlistAgeLabel = nullptr;
     QPushButton* reloadPlaylistButton = nullptr;
-    QString _playlist_full_name;
     QWidget* sidebar_container = nullptr;
-    QTimer* _epg_scroll_timer = nullptr;
-    QTimer* _playlist_header_msg_timer = nullptr;
-    QTimer* _playlist_age_timer = nullptr;
 
     // ---- Player widget and video container (src/mainwindow/mainwindow_video.cpp) ----
     MPVWidget* videoWidget = nullptr;
     RecordingIndicator* recordIndicator = nullptr;
-    bool _record_indicator_on = true;
     QTimer* recordIndicatorTimer = nullptr;
-    bool is_recording_active = false;
     PlaceholderVideoWidget* videoPlaceholderVideo = nullptr;
     QLabel* videoPlaceholder = nullptr;
 
     // ---- Video overlays (src/mainwindow/mainwindow_video.cpp) ----
-    WatermarkLabel* watermarkOverlay = nullptr;
     QWidget* epgPanel = nullptr;
     QLabel* epgLogo = nullptr;
     QLabel* epgTitle = nullptr;
@@ -989,8 +793,6 @@ public:
                              bool allow_single_toggle = true);
     void _exec_dropup_menu(QPushButton* button, QMenu* menu,
                            std::optional<int> gap_override = std::nullopt);
-    // Runs a menu modally at a global position; tests replace it.
-    std::function<void(QMenu* menu, const QPoint& pos)> _run_menu;
     // Track ids are the `id` of a track-list entry, or the text "no".
     void _set_video_track(const QVariant& track_id);
     void _set_audio_track(const QVariant& track_id);
@@ -1026,8 +828,6 @@ public:
     void set_recording_buffer_mode(bool low_latency);
     void open_recordings_folder();
     void open_screenshots_folder();
-    // Opens a folder in the desktop's file manager; tests replace it.
-    std::function<void(const QUrl& url)> _open_folder_url;
     void _on_recording_started(const QString& path);
     void _on_recording_stopped();
     // A recording that could not start or that the recorder gave up on.
@@ -1035,10 +835,6 @@ public:
     void _update_recording_indicator_visibility();
     void _blink_record_indicator();
     void on_record_indicator_toggled(bool enabled);
-    // A manual start reports its own failure; automatic recording tells the user once until a
-    // recording runs again.
-    bool _manual_record_starting = false;
-    bool _auto_record_failure_reported = false;
 
 Q_SIGNALS:
     void configSaveRequested();

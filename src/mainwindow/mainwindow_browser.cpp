@@ -4,6 +4,12 @@
 #include "app/debug.h"
 #include "mainwindow/channel_model.h"
 #include "mainwindow/mainwindow.h"
+#include "library/library_state.h"
+#include "mainwindow/browser_state.h"
+#include "mainwindow/sidebar_state.h"
+#include "playback/playback_state.h"
+#include "workers/logo_state.h"
+#include "xtream/xtream_state.h"
 #include "mainwindow/titles.h"
 
 #include <QLabel>
@@ -29,21 +35,21 @@ QString json_text(const nlohmann::ordered_json& v) {
 
 void MainWindow::show_categories() {
     _reset_offline_playback_if_active();
-    _suppress_category_scroll_updates = true;
-    showing_categories = true;
-    current_category.reset();
+    _sidebar_state->_suppress_category_scroll_updates = true;
+    _browser->showing_categories = true;
+    _browser->current_category.reset();
     _clear_sidebar();
     QSet<QString> starred;
-    if (favorite_categories.is_array())
-        for (const auto& v : favorite_categories)
+    if (_library->favorite_categories.is_array())
+        for (const auto& v : _library->favorite_categories)
             if (v.is_string())
                 starred.insert(QString::fromStdString(v.get<std::string>()));
-    showing_watch_later = false;
+    _browser->showing_watch_later = false;
 
     QStringList fav_group, rest;
-    for (const QString& c : categories)
+    for (const QString& c : _browser->categories)
         (starred.contains(c) ? fav_group : rest) << c;
-    const QString order = json_text(category_sort_order);
+    const QString order = json_text(_sidebar_state->category_sort_order);
     const QStringList ordered = _sort_list(fav_group, order) + _sort_list(rest, order);
 
     if (sidebar) {
@@ -75,35 +81,35 @@ void MainWindow::show_categories() {
     }
     _refresh_window_title();
     _restore_category_scroll(QStringLiteral("playlist"));
-    if (!_playlist_category_scroll)
+    if (!_sidebar_state->_playlist_category_scroll)
         QTimer::singleShot(0, this, [this] { _clear_category_scroll_suppress(); });
 }
 
 void MainWindow::show_channels_for(const QString& category) {
     _reset_offline_playback_if_active();
-    showing_categories = false;
-    current_category = category;
+    _browser->showing_categories = false;
+    _browser->current_category = category;
     _clear_sidebar();
     _scroll_sidebar_to_top();
     std::vector<Channel> list;
-    if (channels_by_category.contains(category)) {
-        list = browser::channels_in(channels, channels_by_category, category);
+    if (_browser->channels_by_category.contains(category)) {
+        list = browser::channels_in(_browser->channels, _browser->channels_by_category, category);
     } else {
-        for (const Channel& ch : channels)
+        for (const Channel& ch : _browser->channels)
             if (ch.category == category)
                 list.push_back(ch);
     }
-    _start_sidebar_fill(_sort_list(list, json_text(channel_sort_order)));
+    _start_sidebar_fill(_sort_list(list, json_text(_sidebar_state->channel_sort_order)));
     _refresh_window_title(category);
     QTimer::singleShot(0, this, [this] { _scroll_sidebar_to_top(); });
 }
 
 void MainWindow::show_all_channels_flat() {
     _reset_offline_playback_if_active();
-    showing_categories = false;
-    current_category.reset();
+    _browser->showing_categories = false;
+    _browser->current_category.reset();
     _clear_sidebar();
-    _start_sidebar_fill(channels);
+    _start_sidebar_fill(_browser->channels);
     _refresh_window_title(tr("All Channels"));
 }
 
@@ -111,21 +117,21 @@ void MainWindow::show_all_channels_flat() {
 
 void MainWindow::_start_sidebar_fill(const std::vector<Channel>& items) {
     _cancel_sidebar_fill();
-    _sidebar_fill_items = items;
-    _sidebar_fill_pos = 0;
-    _sidebar_row_hint = _measure_plain_row_hint();
+    _sidebar_state->_sidebar_fill_items = items;
+    _sidebar_state->_sidebar_fill_pos = 0;
+    _sidebar_state->_sidebar_row_hint = _measure_plain_row_hint();
     if (sidebar) {
-        _sidebar_row_fm = sidebar->fontMetrics();
-        _sidebar_text_room = std::max(40, sidebar->viewport()->width() - CHANNEL_ICON_W - 30);
+        _sidebar_state->_sidebar_row_fm = sidebar->fontMetrics();
+        _sidebar_state->_sidebar_text_room = std::max(40, sidebar->viewport()->width() - CHANNEL_ICON_W - 30);
     } else {
-        _sidebar_row_fm.reset();
-        _sidebar_text_room = 0;
+        _sidebar_state->_sidebar_row_fm.reset();
+        _sidebar_state->_sidebar_text_room = 0;
     }
-    if (!_sidebar_fill_timer) {
-        _sidebar_fill_timer = new QTimer(this);
-        _sidebar_fill_timer->setSingleShot(true);
-        _sidebar_fill_timer->setInterval(0);
-        connect(_sidebar_fill_timer, &QTimer::timeout, this, [this] { _fill_sidebar_chunk(); });
+    if (!_sidebar_state->_sidebar_fill_timer) {
+        _sidebar_state->_sidebar_fill_timer = new QTimer(this);
+        _sidebar_state->_sidebar_fill_timer->setSingleShot(true);
+        _sidebar_state->_sidebar_fill_timer->setInterval(0);
+        connect(_sidebar_state->_sidebar_fill_timer, &QTimer::timeout, this, [this] { _fill_sidebar_chunk(); });
     }
     _fill_sidebar_chunk(SIDEBAR_FILL_FIRST);
 }
@@ -135,8 +141,8 @@ std::optional<QSize> MainWindow::_measure_plain_row_hint() {
         return std::nullopt;
     try {
         auto* probe = new QListWidgetItem(QStringLiteral("Wg"));
-        if (default_icon && !default_icon->isNull())
-            probe->setIcon(*default_icon);
+        if (_logos->default_icon && !_logos->default_icon->isNull())
+            probe->setIcon(*_logos->default_icon);
         sidebar->addItem(probe);
         const int row = sidebar->row(probe);
         const int h = sidebar->sizeHintForRow(row);
@@ -151,42 +157,42 @@ std::optional<QSize> MainWindow::_measure_plain_row_hint() {
 }
 
 void MainWindow::_fill_sidebar_chunk(int limit) {
-    if (_sidebar_fill_items.empty() || !sidebar)
+    if (_sidebar_state->_sidebar_fill_items.empty() || !sidebar)
         return;
     const size_t count = static_cast<size_t>(limit > 0 ? limit : SIDEBAR_FILL_CHUNK);
-    const size_t end = std::min(_sidebar_fill_items.size(), _sidebar_fill_pos + count);
-    const bool have_icon = default_icon && !default_icon->isNull();
-    for (size_t i = _sidebar_fill_pos; i < end; ++i) {
-        const Channel& ch = _sidebar_fill_items[i];
+    const size_t end = std::min(_sidebar_state->_sidebar_fill_items.size(), _sidebar_state->_sidebar_fill_pos + count);
+    const bool have_icon = _logos->default_icon && !_logos->default_icon->isNull();
+    for (size_t i = _sidebar_state->_sidebar_fill_pos; i < end; ++i) {
+        const Channel& ch = _sidebar_state->_sidebar_fill_items[i];
         auto* item = new QListWidgetItem(ch.name);
         item->setData(browser::SidebarItemRoles::Url, ch.url);
         item->setData(browser::SidebarItemRoles::Name, ch.name);
         item->setData(browser::SidebarItemRoles::Record, QVariant::fromValue(ch));
         if (have_icon)
-            item->setIcon(*default_icon);
-        if (_sidebar_row_hint && _sidebar_row_fm &&
-            _sidebar_row_fm->horizontalAdvance(ch.name) <= _sidebar_text_room)
-            item->setSizeHint(*_sidebar_row_hint);
+            item->setIcon(*_logos->default_icon);
+        if (_sidebar_state->_sidebar_row_hint && _sidebar_state->_sidebar_row_fm &&
+            _sidebar_state->_sidebar_row_fm->horizontalAdvance(ch.name) <= _sidebar_state->_sidebar_text_room)
+            item->setSizeHint(*_sidebar_state->_sidebar_row_hint);
         sidebar->addItem(item);
         _apply_item_tooltip(item, ch.name);
         // Logo requests go to the logo queue, which is not built yet.
     }
-    _sidebar_fill_pos = end;
-    if (end < _sidebar_fill_items.size()) {
-        _sidebar_fill_timer->start();
+    _sidebar_state->_sidebar_fill_pos = end;
+    if (end < _sidebar_state->_sidebar_fill_items.size()) {
+        _sidebar_state->_sidebar_fill_timer->start();
         return;
     }
-    _sidebar_fill_items.clear();
-    _sidebar_fill_pos = 0;
+    _sidebar_state->_sidebar_fill_items.clear();
+    _sidebar_state->_sidebar_fill_pos = 0;
     _apply_pending_scroll();
 }
 
 void MainWindow::_cancel_sidebar_fill() {
-    if (_sidebar_fill_timer)
-        _sidebar_fill_timer->stop();
-    _sidebar_fill_items.clear();
-    _sidebar_fill_pos = 0;
-    _pending_scroll_restore.reset();
+    if (_sidebar_state->_sidebar_fill_timer)
+        _sidebar_state->_sidebar_fill_timer->stop();
+    _sidebar_state->_sidebar_fill_items.clear();
+    _sidebar_state->_sidebar_fill_pos = 0;
+    _sidebar_state->_pending_scroll_restore.reset();
 }
 
 void MainWindow::_clear_sidebar() {
@@ -220,8 +226,8 @@ sorting::NaturalKey MainWindow::_natural_sort_key(const QString& s) {
 }
 
 void MainWindow::_refresh_window_title(const QString& extra) {
-    setWindowTitle(titles::window_title(extra, current_channel_name.value_or(QString()),
-                                        showing_detail,
+    setWindowTitle(titles::window_title(extra, _playback->current_channel_name.value_or(QString()),
+                                        _xtream->showing_detail,
                                         detailTitle ? detailTitle->text() : QString(),
                                         current_playlist_name));
 }
@@ -237,17 +243,17 @@ QString MainWindow::_xtream_kind_label(const QString& kind) {
 // ---- Category scroll memory ----
 
 void MainWindow::_on_sidebar_scroll_changed(int value) {
-    if (_suppress_category_scroll_updates || !showing_categories)
+    if (_sidebar_state->_suppress_category_scroll_updates || !_browser->showing_categories)
         return;
     if (searchEdit && !searchEdit->text().trimmed().isEmpty())
         return;
-    if (xtream_mode) {
-        if (xtream_level == QLatin1String("category_list"))
-            _xtream_category_scroll = value;
+    if (_xtream->xtream_mode) {
+        if (_xtream->xtream_level == QLatin1String("category_list"))
+            _sidebar_state->_xtream_category_scroll = value;
         return;
     }
-    if (!current_category)
-        _playlist_category_scroll = value;
+    if (!_browser->current_category)
+        _sidebar_state->_playlist_category_scroll = value;
 }
 
 void MainWindow::_store_category_scroll(const QString& mode) {
@@ -255,41 +261,41 @@ void MainWindow::_store_category_scroll(const QString& mode) {
         return;
     const int v = sidebar->verticalScrollBar()->value();
     if (mode == QLatin1String("playlist"))
-        _playlist_category_scroll = v;
+        _sidebar_state->_playlist_category_scroll = v;
     else if (mode == QLatin1String("xtream"))
-        _xtream_category_scroll = v;
+        _sidebar_state->_xtream_category_scroll = v;
 }
 
 void MainWindow::_restore_category_scroll(const QString& mode) {
     std::optional<int> value;
     if (mode == QLatin1String("playlist"))
-        value = _playlist_category_scroll;
+        value = _sidebar_state->_playlist_category_scroll;
     else if (mode == QLatin1String("xtream"))
-        value = _xtream_category_scroll;
+        value = _sidebar_state->_xtream_category_scroll;
     else
         return;
     if (!value || !sidebar)
         return;
-    _suppress_category_scroll_updates = true;
+    _sidebar_state->_suppress_category_scroll_updates = true;
     QPointer<QScrollBar> bar = sidebar->verticalScrollBar();
     const int target = *value;
     const bool playlist = mode == QLatin1String("playlist");
     QTimer::singleShot(50, this, [this, bar, target, playlist] {
         // Another view may have been opened meanwhile (a refresh reopens its category): the
         // playlist category list's offset belongs to that list only.
-        const bool moved_on = playlist && (!showing_categories || current_category);
+        const bool moved_on = playlist && (!_browser->showing_categories || _browser->current_category);
         if (bar && !moved_on)
             bar->setValue(std::min(target, bar->maximum()));
-        _suppress_category_scroll_updates = false;
+        _sidebar_state->_suppress_category_scroll_updates = false;
     });
 }
 
 void MainWindow::_clear_category_scroll_suppress() {
-    _suppress_category_scroll_updates = false;
+    _sidebar_state->_suppress_category_scroll_updates = false;
 }
 
 void MainWindow::_scroll_sidebar_to_top() {
-    if (showing_categories || !sidebar)
+    if (_browser->showing_categories || !sidebar)
         return;
     sidebar->verticalScrollBar()->setValue(0);
 }
@@ -297,17 +303,17 @@ void MainWindow::_scroll_sidebar_to_top() {
 // ---- Queued scroll restore ----
 
 void MainWindow::_queue_scroll_restore(int value) {
-    _pending_scroll_restore = value;
+    _sidebar_state->_pending_scroll_restore = value;
     QTimer::singleShot(0, this, [this] { _apply_pending_scroll(); });
 }
 
 void MainWindow::_apply_pending_scroll() {
-    if (!_pending_scroll_restore)
+    if (!_sidebar_state->_pending_scroll_restore)
         return;
-    if (!_sidebar_fill_items.empty())
+    if (!_sidebar_state->_sidebar_fill_items.empty())
         return;
-    const int value = *_pending_scroll_restore;
-    _pending_scroll_restore.reset();
+    const int value = *_sidebar_state->_pending_scroll_restore;
+    _sidebar_state->_pending_scroll_restore.reset();
     if (!sidebar) {
         debug_print("[PLAYLIST] could not restore scroll: ", "no sidebar");
         return;

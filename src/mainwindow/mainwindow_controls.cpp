@@ -5,6 +5,8 @@
 // Multiview acts on the active cell's player and on the grid-wide mute and volume; the grid is
 // not part of this build yet, so these controls drive the main player in every mode.
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/recording_state.h"
+#include "mainwindow/toolbar_state.h"
 
 #include "app/debug.h"
 #include "app/pysem.h"
@@ -60,7 +62,7 @@ void MainWindow::_toolbar_toggle_play_pause() {
 }
 
 void MainWindow::_toolbar_stop() {
-    if (is_recording_active)
+    if (_recording->is_recording_active)
         stop_recording();
     // In multiview the stop leaves the grid without resuming (_exit_multiview, window modes).
     _stop_playback();
@@ -80,7 +82,7 @@ void MainWindow::_toolbar_toggle_mute() {
             {names::CMD_SET, names::MUTE, muted ? QStringLiteral("yes") : QStringLiteral("no")});
         if (toolbar_mute_btn) {
             toolbar_mute_btn->setChecked(muted);
-            toolbar_mute_btn->setIcon(toolbar_mute_icons.value(muted ? QStringLiteral("muted")
+            toolbar_mute_btn->setIcon(_toolbar->toolbar_mute_icons.value(muted ? QStringLiteral("muted")
                                                                      : QStringLiteral("normal")));
         }
     } catch (const std::exception& e) {
@@ -112,7 +114,7 @@ void MainWindow::_update_mute_button(bool muted) {
     const bool blocked = toolbar_mute_btn->blockSignals(true);
     toolbar_mute_btn->setChecked(muted);
     toolbar_mute_btn->setIcon(
-        toolbar_mute_icons.value(muted ? QStringLiteral("muted") : QStringLiteral("normal")));
+        _toolbar->toolbar_mute_icons.value(muted ? QStringLiteral("muted") : QStringLiteral("normal")));
     toolbar_mute_btn->blockSignals(blocked);
 }
 

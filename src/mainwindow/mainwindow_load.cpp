@@ -3,6 +3,9 @@
 #include "app/debug.h"
 #include "mainwindow/channel_model.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/browser_state.h"
+#include "playlists/playlist_state.h"
+#include "xtream/xtream_state.h"
 
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -29,7 +32,7 @@ bool MainWindow::_load_playlist_data(const QString& data, const QString& source,
     const bool named = name && !name->isEmpty();
     PreparedPlaylist next;
     try {
-        const QList<Channel> parsed = given ? *given : _playlist_parser(data);
+        const QList<Channel> parsed = given ? *given : _playlists->_playlist_parser(data);
         next.channels.assign(parsed.cbegin(), parsed.cend());
         next.groups = browser::group_channels(next.channels);
         next.key = named ? *name : source;
@@ -47,37 +50,27 @@ bool MainWindow::_load_playlist_data(const QString& data, const QString& source,
         return false;
     }
 
-    // Leave Xtream mode and whatever list was shown.
-    xtream_mode = false;
-    xtream_account = nullptr;
-    xtream_level = QStringLiteral("root");
-    _search_before_category.reset();
-    xtream_current_kind.reset();
-    xtream_current_items = nlohmann::ordered_json::array();
-    showing_detail = false;
-    detail_context = nlohmann::ordered_json::object();
-    // The old lists' flags and their way back would point into the previous playlist.
-    showing_favorites = false;
-    showing_recent = false;
-    showing_watch_later = false;
-    previous_view_state = nullptr;
+    // Leave the Xtream account and whatever list was shown: the old view, its flags and its way
+    // back would point into the previous playlist.
+    _xtream->leave_account();
+    *_browser = {};
     if (rightStack)
         rightStack->setCurrentIndex(0);
 
-    channels = std::move(next.channels);
+    _browser->channels = std::move(next.channels);
     current_playlist_key = next.key;
     current_playlist_name = next.label;
     current_playlist_source = source;
     _refresh_playlist_header();
     _update_config_value("lastPlaylistType", "playlist");
     _apply_entry_network_to_player(next.entry);
-    channels_by_category = std::move(next.groups.channels_by_category);
-    categories = std::move(next.groups.categories);
-    only_default_category = categories.isEmpty();
+    _browser->channels_by_category = std::move(next.groups.channels_by_category);
+    _browser->categories = std::move(next.groups.categories);
+    _browser->only_default_category = _browser->categories.isEmpty();
     add_to_history(source, name);
     _update_config_value("lastPlaylistURL", source.toStdString());
     _set_search_state(true, tr("Search streams..."), QString(), true);
-    if (only_default_category)
+    if (_browser->only_default_category)
         show_all_channels_flat();
     else
         show_categories();

@@ -1,6 +1,9 @@
 // The menu bar. Only Ctrl+P, Ctrl+O, Ctrl+N, Ctrl+G and F1 are real shortcuts; the keys written
 // in other texts are served by the window's key handler. Each feature connects its own entries.
 #include "mainwindow/mainwindow.h"
+#include "adverts/watermark_state.h"
+#include "guide/guide_state.h"
+#include "mainwindow/recording_state.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -68,7 +71,7 @@ void MainWindow::_build_view_menu() {
 void MainWindow::_add_view_guide_and_theme_entries(QMenu* view) {
     tvGuideAction = _new_action(tr("TV Guide"));
     // Nothing plays at start, so there is normally no live guide context yet.
-    tvGuideAction->setEnabled(!_current_live_epg.is_null() && !_current_live_epg.empty());
+    tvGuideAction->setEnabled(!_guide->_current_live_epg.is_null() && !_guide->_current_live_epg.empty());
     view->addAction(tvGuideAction);
     globalTvGuideAction = _new_action(tr("Global TV Guide"), QStringLiteral("Ctrl+G"));
     view->addAction(globalTvGuideAction);
@@ -84,10 +87,10 @@ void MainWindow::_add_view_guide_and_theme_entries(QMenu* view) {
 // Holders of checked states that other features read and set: in no menu, or invisible.
 void MainWindow::_add_view_settings_entries(QMenu* view) {
     watermarkAction = _new_action(tr("Show Watermark"), QString(), true);
-    watermarkAction->setChecked(watermark_enabled);
+    watermarkAction->setChecked(_watermark->watermark_enabled);
     watermarkAction->setVisible(false);
     recordIndicatorAction = _new_action(tr("Show Recording Indicator"), QString(), true);
-    recordIndicatorAction->setChecked(show_record_indicator);
+    recordIndicatorAction->setChecked(_recording->show_record_indicator);
     recordIndicatorAction->setVisible(false);
     view->addSeparator();
     showFloatingToolbarAction = _new_action(tr("Show Floating Player Toolbar"), QString(), true);
@@ -108,7 +111,7 @@ void MainWindow::_build_recording_menu() {
     recording->addAction(toggleRecordAction);
     recording->addSeparator();
     recordAction = _new_action(tr("Record Streams Automatically"), QString(), true);
-    recordAction->setChecked(record_enabled);
+    recordAction->setChecked(_recording->record_enabled);
     connect(recordAction, &QAction::toggled, this, &MainWindow::on_record_toggled);
     recording->addAction(recordAction);
     recording->addSeparator();
@@ -120,12 +123,12 @@ void MainWindow::_build_recording_menu() {
     recording->addAction(open_screenshots);
     recording->addSeparator();
     lowLatencyAction = _new_action(tr("Low Latency Recording"), QString(), true);
-    lowLatencyAction->setChecked(low_latency_recording);
+    lowLatencyAction->setChecked(_recording->low_latency_recording);
     connect(lowLatencyAction, &QAction::triggered, this,
             [this] { set_recording_buffer_mode(true); });
     recording->addAction(lowLatencyAction);
     bufferedRecordingAction = _new_action(tr("Buffered Recording"), QString(), true);
-    bufferedRecordingAction->setChecked(!low_latency_recording);
+    bufferedRecordingAction->setChecked(!_recording->low_latency_recording);
     connect(bufferedRecordingAction, &QAction::triggered, this,
             [this] { set_recording_buffer_mode(false); });
     recording->addAction(bufferedRecordingAction);

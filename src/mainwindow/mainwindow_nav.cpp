@@ -5,6 +5,11 @@
 #include "mainwindow/browser_nav.h"
 #include "mainwindow/channel_model.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/browser_state.h"
+#include "mainwindow/search_state.h"
+#include "mainwindow/sidebar_state.h"
+#include "playback/playback_state.h"
+#include "xtream/xtream_state.h"
 
 #include <QAction>
 #include <QJsonDocument>
@@ -35,8 +40,8 @@ void discard_entries(QMenu* menu) {
 } // namespace
 
 void MainWindow::_connect_browser_navigation() {
-    connect(_search_debounce_timer, &QTimer::timeout, this, &MainWindow::_execute_debounced_search);
-    connect(_search_chunk_timer, &QTimer::timeout, this, [this] {
+    connect(_search->_search_debounce_timer, &QTimer::timeout, this, &MainWindow::_execute_debounced_search);
+    connect(_search->_search_chunk_timer, &QTimer::timeout, this, [this] {
         try {
             _render_next_search_chunk();
         } catch (const std::exception& e) {
@@ -67,13 +72,13 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem* item) {
                                       item->data(browser::SidebarItemRoles::Record),
                                       item->data(browser::SidebarItemRoles::Extra), item->text()};
         const browser::ClickContext ctx{searchEdit ? searchEdit->text() : QString(),
-                                        showing_categories, showing_watch_later, showing_recent,
-                                        xtream_mode};
+                                        _browser->showing_categories, _browser->showing_watch_later, _browser->showing_recent,
+                                        _xtream->xtream_mode};
         const int index = sidebar->row(item);
         const browser::ClickDecision d = browser::decide_click(row, ctx);
 
         if (d.remember_search)
-            _search_before_category = d.search_before;
+            _browser->_search_before_category = d.search_before;
         if (d.clear_search && searchEdit && !searchEdit->text().isEmpty())
             searchEdit->clear();
         // The entry's Xtream account (_ensure_xtream_account_for_entry) is made current by
@@ -85,7 +90,7 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem* item) {
         if (!d.store_scroll.isEmpty())
             _store_category_scroll(d.store_scroll);
         if (d.set_channel_index)
-            current_channel_index = index;
+            _playback->current_channel_index = index;
 
         using A = browser::ClickAction;
         switch (d.action) {
@@ -155,26 +160,26 @@ void MainWindow::on_back_clicked() {
         if (searchEdit)
             searchEdit->clear();
         browser::BackContext ctx;
-        ctx.showing_detail = showing_detail;
-        ctx.has_search_before = _search_before_category.has_value();
-        ctx.xtream_mode = xtream_mode;
-        ctx.xtream_level = xtream_level;
-        const std::string kind = xtream_current_kind.value_or(QString()).toStdString();
-        if (xtream_categories_cache.is_object()) {
-            const auto it = xtream_categories_cache.find(kind);
+        ctx.showing_detail = _xtream->showing_detail;
+        ctx.has_search_before = _browser->_search_before_category.has_value();
+        ctx.xtream_mode = _xtream->xtream_mode;
+        ctx.xtream_level = _xtream->xtream_level;
+        const std::string kind = _xtream->xtream_current_kind.value_or(QString()).toStdString();
+        if (_xtream->xtream_categories_cache.is_object()) {
+            const auto it = _xtream->xtream_categories_cache.find(kind);
             ctx.xtream_categories_cached =
-                it != xtream_categories_cache.end() && it->is_array() && !it->empty();
+                it != _xtream->xtream_categories_cache.end() && it->is_array() && !it->empty();
         }
-        ctx.showing_favorites = showing_favorites;
-        ctx.showing_recent = showing_recent;
-        ctx.showing_watch_later = showing_watch_later;
-        ctx.has_previous_view = previous_view_state.is_object();
+        ctx.showing_favorites = _browser->showing_favorites;
+        ctx.showing_recent = _browser->showing_recent;
+        ctx.showing_watch_later = _browser->showing_watch_later;
+        ctx.has_previous_view = _browser->previous_view_state.is_object();
         if (ctx.has_previous_view) {
-            ctx.previous_search_text = json_text(previous_view_state.value("search_text", json()));
+            ctx.previous_search_text = json_text(_browser->previous_view_state.value("search_text", json()));
             ctx.previous_category =
-                json_text(previous_view_state.value("current_category", json()));
+                json_text(_browser->previous_view_state.value("current_category", json()));
         }
-        ctx.only_default_category = only_default_category;
+        ctx.only_default_category = _browser->only_default_category;
         const browser::BackPlan plan = browser::plan_back(ctx);
 
         // Leaving a detail page (_show_video_page) belongs to the Xtream feature, not built
@@ -182,9 +187,9 @@ void MainWindow::on_back_clicked() {
         if (plan.try_restore_search && _restore_search_after_category_back())
             return;
         if (plan.clear_list_flags) {
-            showing_favorites = false;
-            showing_recent = false;
-            showing_watch_later = false;
+            _browser->showing_favorites = false;
+            _browser->showing_recent = false;
+            _browser->showing_watch_later = false;
         }
         if (!plan.put_search_text.isEmpty() && searchEdit)
             searchEdit->setText(plan.put_search_text);
@@ -205,7 +210,7 @@ void MainWindow::on_back_clicked() {
             break;
         }
         if (plan.clear_previous_view)
-            previous_view_state = nullptr;
+            _browser->previous_view_state = nullptr;
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("[SIDEBAR] Back failed: ") + QString::fromUtf8(e.what()));
     }
@@ -218,9 +223,9 @@ void MainWindow::_build_sort_menu() {
         return;
     discard_entries(sortMenu);
     const bool for_categories = browser::sort_menu_for_categories(
-        xtream_mode, xtream_level, showing_categories, current_category.has_value());
+        _xtream->xtream_mode, _xtream->xtream_level, _browser->showing_categories, _browser->current_category.has_value());
     const nlohmann::ordered_json& current =
-        for_categories ? category_sort_order : channel_sort_order;
+        for_categories ? _sidebar_state->category_sort_order : _sidebar_state->channel_sort_order;
     QAction* header =
         sortMenu->addAction(for_categories ? tr("Sort Categories") : tr("Sort Channels"));
     header->setEnabled(false);
@@ -240,11 +245,11 @@ void MainWindow::_build_sort_menu() {
 }
 
 void MainWindow::_set_category_sort(const nlohmann::ordered_json& order) {
-    category_sort_order = order;
+    _sidebar_state->category_sort_order = order;
     _update_config_value("categorySortOrder", order);
-    switch (browser::category_sort_redisplay(xtream_mode, xtream_level,
-                                             xtream_current_kind.has_value(), showing_categories,
-                                             current_category.has_value())) {
+    switch (browser::category_sort_redisplay(_xtream->xtream_mode, _xtream->xtream_level,
+                                             _xtream->xtream_current_kind.has_value(), _browser->showing_categories,
+                                             _browser->current_category.has_value())) {
     case browser::SortRedisplay::ShowCategories:
         show_categories();
         break;
@@ -257,11 +262,11 @@ void MainWindow::_set_category_sort(const nlohmann::ordered_json& order) {
 }
 
 void MainWindow::_set_channel_sort(const nlohmann::ordered_json& order) {
-    channel_sort_order = order;
+    _sidebar_state->channel_sort_order = order;
     _update_config_value("channelSortOrder", order);
-    switch (browser::channel_sort_redisplay(xtream_mode, current_category.has_value())) {
+    switch (browser::channel_sort_redisplay(_xtream->xtream_mode, _browser->current_category.has_value())) {
     case browser::SortRedisplay::ShowChannels:
-        show_channels_for(*current_category);
+        show_channels_for(*_browser->current_category);
         break;
     // Listing the Xtream items again (_redisplay_xtream_items) belongs to the Xtream feature,
     // not built yet.

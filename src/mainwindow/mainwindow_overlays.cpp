@@ -1,6 +1,8 @@
 // The window and video loading overlays, the idle placeholder over the video area (a looping
 // clip, or a still image when the clip is missing) and the playing-state probe built on it.
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/overlay_state.h"
+#include "mainwindow/toolbar_state.h"
 
 #include "app/debug.h"
 #include "platform/_darwin.h"
@@ -90,31 +92,31 @@ bool MainWindow::_should_show_placeholder() {
 }
 
 void MainWindow::_show_video_placeholder(bool visible) {
-    if (_use_video_placeholder && videoPlaceholderVideo) {
+    if (_overlays->_use_video_placeholder && videoPlaceholderVideo) {
         if (visible) {
             _update_placeholder_geometry();
             videoPlaceholderVideo->show();
             videoPlaceholderVideo->raise();
-            if (!_placeholder_start_timer) {
-                _placeholder_start_timer = new QTimer(this);
-                _placeholder_start_timer->setSingleShot(true);
-                _placeholder_start_timer->setInterval(50);
-                connect(_placeholder_start_timer, &QTimer::timeout, this,
+            if (!_overlays->_placeholder_start_timer) {
+                _overlays->_placeholder_start_timer = new QTimer(this);
+                _overlays->_placeholder_start_timer->setSingleShot(true);
+                _overlays->_placeholder_start_timer->setInterval(50);
+                connect(_overlays->_placeholder_start_timer, &QTimer::timeout, this,
                         &MainWindow::_start_placeholder_video);
             }
             // A show within 50 ms of another moves the one start along.
-            _placeholder_start_timer->start();
+            _overlays->_placeholder_start_timer->start();
         } else {
             // A start still armed would decode the clip in a hidden widget.
-            if (_placeholder_start_timer)
-                _placeholder_start_timer->stop();
+            if (_overlays->_placeholder_start_timer)
+                _overlays->_placeholder_start_timer->stop();
             videoPlaceholderVideo->stop();
             videoPlaceholderVideo->hide();
             debug_print(QStringLiteral("[PlaceholderVideo] Hidden"));
         }
     } else if (videoPlaceholder) {
-        if (visible && base_placeholder_pixmap && !base_placeholder_pixmap->isNull()) {
-            videoPlaceholder->setPixmap(*base_placeholder_pixmap);
+        if (visible && _overlays->base_placeholder_pixmap && !_overlays->base_placeholder_pixmap->isNull()) {
+            videoPlaceholder->setPixmap(*_overlays->base_placeholder_pixmap);
             _update_placeholder_geometry();
             videoPlaceholder->raise();
         }
@@ -131,8 +133,8 @@ void MainWindow::_show_video_placeholder(bool visible) {
         _show_video_loading_overlay(false);
     } else if (visible) {
         _show_video_loading_overlay(false);
-        _toolbar_hover_active = false;
-        _buffer_hover_active = false;
+        _toolbar->_toolbar_hover_active = false;
+        _toolbar->_buffer_hover_active = false;
     }
     // Hidden: the video loading overlay keeps its state, so a starting stream keeps its spinner.
 }
@@ -145,7 +147,7 @@ void MainWindow::_update_placeholder_geometry() {
         target = videoWidget->geometry();
     else
         return;
-    if (_use_video_placeholder && videoPlaceholderVideo)
+    if (_overlays->_use_video_placeholder && videoPlaceholderVideo)
         videoPlaceholderVideo->setGeometry(target);
     else if (videoPlaceholder)
         videoPlaceholder->setGeometry(target);
@@ -154,7 +156,7 @@ void MainWindow::_update_placeholder_geometry() {
 void MainWindow::_start_placeholder_video() {
     // Only the armed timer runs this; a hide stops that timer, and a hidden widget is left
     // alone in any case, so the clip never decodes where nobody sees it.
-    if (!_use_video_placeholder || !videoPlaceholderVideo || videoPlaceholderVideo->isHidden())
+    if (!_overlays->_use_video_placeholder || !videoPlaceholderVideo || videoPlaceholderVideo->isHidden())
         return;
     _update_placeholder_geometry();
     const QRect g = videoPlaceholderVideo->geometry();
@@ -184,14 +186,14 @@ bool MainWindow::_video_is_playing() {
 void MainWindow::_refresh_display_sleep() {
     try {
         const bool playing = _video_is_playing();
-        if (playing && !_display_sleep_assertion) {
-            _display_sleep_assertion =
-                _prevent_display_sleep ? _prevent_display_sleep() : darwin::prevent_display_sleep();
-        } else if (!playing && _display_sleep_assertion) {
+        if (playing && !_overlays->_display_sleep_assertion) {
+            _overlays->_display_sleep_assertion =
+                _overlays->_prevent_display_sleep ? _overlays->_prevent_display_sleep() : darwin::prevent_display_sleep();
+        } else if (!playing && _overlays->_display_sleep_assertion) {
             // Cleared first: a failed release is not retried.
-            const std::uint32_t held = *std::exchange(_display_sleep_assertion, std::nullopt);
-            if (_allow_display_sleep)
-                _allow_display_sleep(held);
+            const std::uint32_t held = *std::exchange(_overlays->_display_sleep_assertion, std::nullopt);
+            if (_overlays->_allow_display_sleep)
+                _overlays->_allow_display_sleep(held);
             else
                 darwin::allow_display_sleep(held);
         }

@@ -1,6 +1,7 @@
 // The status line, the film and series detail page, the window layout with its loading
 // overlay, and the last block of construction.
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/toolbar_state.h"
 
 #include "app/app_paths.h"
 
@@ -53,7 +54,7 @@ void MainWindow::_build_status_line() {
     statusLabel->setStyleSheet(
         QStringLiteral("background-color: rgba(0, 0, 0, 180); color: red; font-size: 14px; "
                        "font-weight: bold; padding: 5px;"));
-    statusHideTimer = new QTimer();
+    statusHideTimer = new QTimer(this);
     statusHideTimer->setSingleShot(true);
     statusHideTimer->setInterval(3000);
 }
@@ -192,6 +193,6 @@ void MainWindow::_build_first_view() {
     record_dir = get_recordings_dir();
     screenshot_dir = get_screenshots_dir();
     is_fullscreen = false;
-    _hover_poll_timer->start();
-    _buffer_info_timer->start();
+    _toolbar->_hover_poll_timer->start();
+    _toolbar->_buffer_info_timer->start();
 }

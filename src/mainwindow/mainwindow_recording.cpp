@@ -3,6 +3,9 @@
 // shows a running recording. `is_recording_active` follows only the player widget's recording
 // signals; a start that the widget refuses never counts as a running recording.
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/recording_state.h"
+#include "mainwindow/resume_state.h"
+#include "playback/playback_state.h"
 
 #include "app/app_paths.h"
 #include "app/debug.h"
@@ -71,16 +74,16 @@ bool MainWindow::start_recording() {
         debug_print(QStringLiteral("[Recording] Cannot start recording - no active playback"));
         return false;
     }
-    const QString name = current_channel_name.value_or(QString()).isEmpty()
+    const QString name = _playback->current_channel_name.value_or(QString()).isEmpty()
                              ? QStringLiteral("Recording")
-                             : *current_channel_name;
+                             : *_playback->current_channel_name;
     ensure_record_dir();
     const QString path =
         QDir(record_dir)
             .filePath(playback::record_file_name(name, std::chrono::system_clock::now()));
-    _manual_record_starting = true;
+    _recording->_manual_record_starting = true;
     const bool started = videoWidget->set_record_path(path);
-    _manual_record_starting = false;
+    _recording->_manual_record_starting = false;
     _update_recording_menu_state();
     return started;
 }
@@ -92,7 +95,7 @@ void MainWindow::stop_recording() {
 }
 
 void MainWindow::toggle_recording() {
-    if (is_recording_active) {
+    if (_recording->is_recording_active) {
         stop_recording();
         return;
     }
@@ -106,7 +109,7 @@ void MainWindow::toggle_recording() {
 // ---- Automatic recording ----
 
 void MainWindow::on_record_toggled(bool checked) {
-    record_enabled = checked;
+    _recording->record_enabled = checked;
     _update_config_value("recordEnabled", checked);
     if (recordAction && recordAction->isChecked() != checked) {
         const bool blocked = recordAction->blockSignals(true);
@@ -115,9 +118,9 @@ void MainWindow::on_record_toggled(bool checked) {
     }
     debug_print(QStringLiteral("Recording toggled -> ") +
                 (checked ? QStringLiteral("True") : QStringLiteral("False")));
-    videoWidget->set_recording_mode(checked, low_latency_recording);
+    videoWidget->set_recording_mode(checked, _recording->low_latency_recording);
     if (checked) {
-        _auto_record_failure_reported = false;
+        _recording->_auto_record_failure_reported = false;
         ensure_record_dir();
         _restart_current_stream_for_recording();
     } else {
@@ -150,10 +153,10 @@ void MainWindow::_restart_current_stream_for_recording() {
     } catch (const std::exception&) {
         return; // counts as idle
     }
-    if (!offline_video_path.isEmpty() &&
-        (*url == offline_video_path || playback::is_same_file(url, offline_video_path)))
+    if (!_playback->offline_video_path.isEmpty() &&
+        (*url == _playback->offline_video_path || playback::is_same_file(url, _playback->offline_video_path)))
         return;
-    QString name = current_channel_name.value_or(QString());
+    QString name = _playback->current_channel_name.value_or(QString());
     if (name.isEmpty()) {
         const auto it = config.find("lastChannel");
         if (it != config.end() && it->is_object()) {
@@ -166,7 +169,7 @@ void MainWindow::_restart_current_stream_for_recording() {
         name = QStringLiteral("Stream");
     debug_print(QStringLiteral("Recording enabled mid-playback -> restarting stream: ") + name);
     if (position && *position > 0)
-        pending_seek_position = *position;
+        _resume->pending_seek_position = *position;
     auto provider = _make_record_path_provider(name);
     const std::optional<QString> first = provider();
     _show_video_loading_overlay(true);
@@ -180,7 +183,7 @@ void MainWindow::_restart_current_stream_for_recording() {
 }
 
 void MainWindow::set_recording_buffer_mode(bool low_latency) {
-    low_latency_recording = low_latency;
+    _recording->low_latency_recording = low_latency;
     _update_config_value("lowLatencyRecording", low_latency);
     if (lowLatencyAction)
         lowLatencyAction->setChecked(low_latency);
@@ -188,7 +191,7 @@ void MainWindow::set_recording_buffer_mode(bool low_latency) {
         bufferedRecordingAction->setChecked(!low_latency);
     debug_print(QStringLiteral("Recording buffer mode -> ") +
                 (low_latency ? QStringLiteral("Low Latency") : QStringLiteral("Buffered")));
-    if (record_enabled && videoWidget)
+    if (_recording->record_enabled && videoWidget)
         videoWidget->set_recording_mode(true, low_latency);
 }
 
@@ -197,8 +200,8 @@ void MainWindow::set_recording_buffer_mode(bool low_latency) {
 void MainWindow::open_recordings_folder() {
     ensure_record_dir();
     const QUrl url = QUrl::fromLocalFile(record_dir);
-    if (_open_folder_url)
-        _open_folder_url(url);
+    if (_recording->_open_folder_url)
+        _recording->_open_folder_url(url);
     else
         QDesktopServices::openUrl(url);
 }
@@ -212,8 +215,8 @@ void MainWindow::open_screenshots_folder() {
         debug_print(QStringLiteral("Failed to create screenshots dir: ") +
                     QStringLiteral("cannot create ") + folder);
     const QUrl url = QUrl::fromLocalFile(folder);
-    if (_open_folder_url)
-        _open_folder_url(url);
+    if (_recording->_open_folder_url)
+        _recording->_open_folder_url(url);
     else
         QDesktopServices::openUrl(url);
 }
@@ -222,8 +225,8 @@ void MainWindow::open_screenshots_folder() {
 
 void MainWindow::_on_recording_started(const QString& path) {
     debug_print(QStringLiteral("Recording started: ") + path);
-    is_recording_active = true;
-    _auto_record_failure_reported = false;
+    _recording->is_recording_active = true;
+    _recording->_auto_record_failure_reported = false;
     _update_recording_menu_state();
     _update_recording_indicator_visibility();
     // The toolbar's record button (_update_record_button_icon) follows once the toolbar exists.
@@ -231,7 +234,7 @@ void MainWindow::_on_recording_started(const QString& path) {
 
 void MainWindow::_on_recording_stopped() {
     debug_print(QStringLiteral("Recording stopped"));
-    is_recording_active = false;
+    _recording->is_recording_active = false;
     _update_recording_menu_state();
     _update_recording_indicator_visibility();
 }
@@ -239,15 +242,15 @@ void MainWindow::_on_recording_stopped() {
 void MainWindow::_on_recording_failed(const QString& path, const QString& error) {
     Q_UNUSED(path);
     const QString reason = redact(error);
-    if (_manual_record_starting) {
+    if (_recording->_manual_record_starting) {
         prompter().warning(this, tr("Recording"),
                            tr("The recording could not be started.") + QStringLiteral("\n\n") +
                                reason);
         return;
     }
-    if (_auto_record_failure_reported)
+    if (_recording->_auto_record_failure_reported)
         return;
-    _auto_record_failure_reported = true;
+    _recording->_auto_record_failure_reported = true;
     // Not inside the player widget's own call that reported it.
     QTimer::singleShot(0, this, [this, reason] {
         prompter().warning(this, tr("Recording"),
@@ -259,8 +262,8 @@ void MainWindow::_on_recording_failed(const QString& path, const QString& error)
 void MainWindow::_update_recording_indicator_visibility() {
     if (!recordIndicator || !recordIndicatorTimer)
         return;
-    if (is_recording_active && !is_fullscreen && show_record_indicator) {
-        _record_indicator_on = true;
+    if (_recording->is_recording_active && !is_fullscreen && _recording->show_record_indicator) {
+        _recording->_record_indicator_on = true;
         if (!recordIndicatorTimer->isActive())
             recordIndicatorTimer->start();
         recordIndicator->show();
@@ -274,18 +277,18 @@ void MainWindow::_update_recording_indicator_visibility() {
 void MainWindow::_blink_record_indicator() {
     if (!recordIndicator)
         return;
-    if (!is_recording_active || is_fullscreen) {
+    if (!_recording->is_recording_active || is_fullscreen) {
         recordIndicator->hide();
         return;
     }
-    _record_indicator_on = !_record_indicator_on;
-    recordIndicator->setVisible(_record_indicator_on);
-    if (_record_indicator_on)
+    _recording->_record_indicator_on = !_recording->_record_indicator_on;
+    recordIndicator->setVisible(_recording->_record_indicator_on);
+    if (_recording->_record_indicator_on)
         recordIndicator->raise();
 }
 
 void MainWindow::on_record_indicator_toggled(bool enabled) {
-    show_record_indicator = enabled;
+    _recording->show_record_indicator = enabled;
     _update_config_value("showRecordIndicator", enabled);
     _update_recording_indicator_visibility();
 }

@@ -1,6 +1,10 @@
 // Resume positions: keys of films and episodes, the question before an item starts, and the
 // main player's position reports stored per key. The rules live in resume_rules.
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/resume_state.h"
+#include "mainwindow/toolbar_state.h"
+#include "playback/playback_state.h"
+#include "xtream/xtream_state.h"
 
 #include "app/debug.h"
 #include "app/pysem.h"
@@ -19,12 +23,12 @@ QString num(double v) {
 } // namespace
 
 std::optional<QString> MainWindow::_resume_account_key() const {
-    return resume::account_key(xtream_account);
+    return resume::account_key(_xtream->xtream_account);
 }
 
 std::optional<QString>
 MainWindow::_resume_key_for_movie(const nlohmann::ordered_json& stream_id) const {
-    auto key = resume::key_for_movie(xtream_account, stream_id);
+    auto key = resume::key_for_movie(_xtream->xtream_account, stream_id);
     if (key)
         debug_print(QStringLiteral("Resume key (movie): ") + *key);
     return key;
@@ -33,7 +37,7 @@ MainWindow::_resume_key_for_movie(const nlohmann::ordered_json& stream_id) const
 std::optional<QString>
 MainWindow::_resume_key_for_episode(const nlohmann::ordered_json& series_id,
                                     const nlohmann::ordered_json& episode_id) const {
-    auto key = resume::key_for_episode(xtream_account, series_id, episode_id);
+    auto key = resume::key_for_episode(_xtream->xtream_account, series_id, episode_id);
     if (key)
         debug_print(QStringLiteral("Resume key (episode): ") + *key);
     return key;
@@ -41,7 +45,7 @@ MainWindow::_resume_key_for_episode(const nlohmann::ordered_json& series_id,
 
 double MainWindow::_maybe_prompt_resume(const QString& resume_key) {
     using Kind = resume::Offer::Kind;
-    const resume::Offer offer = resume::offer_for(resume_positions, resume_key);
+    const resume::Offer offer = resume::offer_for(_resume->resume_positions, resume_key);
     switch (offer.kind) {
     case Kind::NoEntry:
         debug_print(QStringLiteral("No resume entry for key=") + resume_key);
@@ -74,37 +78,37 @@ double MainWindow::_maybe_prompt_resume(const QString& resume_key) {
 }
 
 void MainWindow::_on_playback_position(double pos, double duration) {
-    _buffer_play_pos = pos;
-    _buffer_duration = duration;
-    _buffer_progress_percent =
-        _buffer_duration > 0
-            ? std::max(0.0, std::min(100.0, _buffer_play_pos / _buffer_duration * 100.0))
+    _toolbar->_buffer_play_pos = pos;
+    _toolbar->_buffer_duration = duration;
+    _toolbar->_buffer_progress_percent =
+        _toolbar->_buffer_duration > 0
+            ? std::max(0.0, std::min(100.0, _toolbar->_buffer_play_pos / _toolbar->_buffer_duration * 100.0))
             : 0.0;
     const bool starting = videoWidget && videoWidget->is_starting_new_playback();
-    if (!resume::report_recordable(current_resume_key, direct_local_playback, starting,
-                                   pending_seek_position.has_value()))
+    if (!resume::report_recordable(_resume->current_resume_key, _playback->direct_local_playback, starting,
+                                   _resume->pending_seek_position.has_value()))
         return;
     // Reports from before the resume seek took effect would lower the stored place.
-    if (_resume_seek_target) {
-        if (pos < *_resume_seek_target - 1.0)
+    if (_resume->_resume_seek_target) {
+        if (pos < *_resume->_resume_seek_target - 1.0)
             return;
-        _resume_seek_target.reset();
+        _resume->_resume_seek_target.reset();
     }
-    const QString key = *current_resume_key;
+    const QString key = *_resume->current_resume_key;
     const double now =
-        _resume_clock ? _resume_clock() : QDateTime::currentMSecsSinceEpoch() / 1000.0;
+        _resume->_resume_clock ? _resume->_resume_clock() : QDateTime::currentMSecsSinceEpoch() / 1000.0;
     const auto result =
-        resume::apply_report(resume_positions, _resume_last_save, key, pos, duration, now);
+        resume::apply_report(_resume->resume_positions, _resume->_resume_last_save, key, pos, duration, now);
     if (!result.hand_over)
         return;
     _trim_resume_positions();
-    _update_config_value("resumePositions", resume_positions);
+    _update_config_value("resumePositions", _resume->resume_positions);
     debug_print(QStringLiteral("Saved resume pos key=") + key + QStringLiteral(" pos=") + num(pos) +
                 QStringLiteral(" dur=") + num(duration));
 }
 
 void MainWindow::_trim_resume_positions(std::size_t limit) {
-    resume::trim(resume_positions, limit);
+    resume::trim(_resume->resume_positions, limit);
 }
 
 QString MainWindow::_format_timecode(double seconds) {

@@ -4,6 +4,10 @@
 #include "mainwindow/browser_nav.h"
 #include "mainwindow/channel_model.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/browser_state.h"
+#include "mainwindow/search_state.h"
+#include "workers/logo_state.h"
+#include "xtream/xtream_state.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -19,19 +23,19 @@ constexpr int SEARCH_CHUNK_INTERVAL_MS = 10;
 // ---- Search box state and debounce ----
 
 void MainWindow::on_search_text_changed(const QString& text) {
-    _pending_search_text = text;
-    ++_current_search_id;
-    _search_chunk_timer->stop();
-    _search_debounce_timer->start();
+    _search->_pending_search_text = text;
+    ++_search->_current_search_id;
+    _search->_search_chunk_timer->stop();
+    _search->_search_debounce_timer->start();
 }
 
 void MainWindow::_execute_debounced_search() {
     try {
-        ++_current_search_id;
-        _search_chunk_timer->stop();
-        const QString text = _pending_search_text;
+        ++_search->_current_search_id;
+        _search->_search_chunk_timer->stop();
+        const QString text = _search->_pending_search_text;
         // The Xtream catalogue search belongs to the Xtream feature, which is not built yet.
-        if (!xtream_mode)
+        if (!_xtream->xtream_mode)
             show_search_results(text);
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("[SIDEBAR] Search failed: ") + QString::fromUtf8(e.what()));
@@ -49,7 +53,7 @@ void MainWindow::_set_search_state(bool enabled, const std::optional<QString>& p
     if (clear_text)
         searchEdit->clear();
     if (searchScopeButton)
-        searchScopeButton->setVisible(!xtream_mode);
+        searchScopeButton->setVisible(!_xtream->xtream_mode);
 }
 
 QString MainWindow::_xtream_search_placeholder(const QString& kind) const {
@@ -63,10 +67,10 @@ void MainWindow::show_search_results(const QString& raw) {
     // Dropping pending logo loads belongs to the logo queue, which is not built yet.
     _clear_sidebar();
     if (text.isEmpty()) {
-        showing_categories = true;
-        switch (browser::cleared_search_view(current_category.has_value(), only_default_category)) {
+        _browser->showing_categories = true;
+        switch (browser::cleared_search_view(_browser->current_category.has_value(), _browser->only_default_category)) {
         case browser::ClearedSearchView::ChannelsOfCategory:
-            show_channels_for(*current_category);
+            show_channels_for(*_browser->current_category);
             break;
         case browser::ClearedSearchView::FlatList:
             show_all_channels_flat();
@@ -77,11 +81,11 @@ void MainWindow::show_search_results(const QString& raw) {
         }
         return;
     }
-    showing_categories = false;
+    _browser->showing_categories = false;
     const browser::PlaylistSearchHits hits =
-        browser::search_playlist(text, categories, channels, current_category, search_scope);
-    const bool category_open = current_category.has_value();
-    const bool have_icon = default_icon && !default_icon->isNull();
+        browser::search_playlist(text, _browser->categories, _browser->channels, _browser->current_category, _search->search_scope);
+    const bool category_open = _browser->current_category.has_value();
+    const bool have_icon = _logos->default_icon && !_logos->default_icon->isNull();
 
     std::vector<PendingSearchRow> rows;
     rows.reserve(static_cast<size_t>(hits.categories.size()) + hits.channels.size() + 1);
@@ -97,7 +101,7 @@ void MainWindow::show_search_results(const QString& raw) {
         rows.push_back(std::move(r));
     }
     for (size_t i : hits.channels) {
-        const Channel& ch = channels[i];
+        const Channel& ch = _browser->channels[i];
         PendingSearchRow r;
         r.item = std::make_unique<QListWidgetItem>(browser::channel_hit_text(ch, category_open));
         r.item->setData(browser::SidebarItemRoles::Url, ch.url);
@@ -107,7 +111,7 @@ void MainWindow::show_search_results(const QString& raw) {
                                     {QStringLiteral("category"), ch.category},
                                     {QStringLiteral("logo"), ch.logo}});
         if (have_icon)
-            r.item->setIcon(*default_icon);
+            r.item->setIcon(*_logos->default_icon);
         _apply_item_tooltip(r.item.get(), ch.name);
         r.logo = ch.logo;
         rows.push_back(std::move(r));
@@ -121,43 +125,43 @@ void MainWindow::show_search_results(const QString& raw) {
         rows.push_back(std::move(r));
     }
 
-    _pending_search_items = std::move(rows);
-    _pending_search_index = 0;
-    _pending_search_id = _current_search_id;
+    _search->_pending_search_items = std::move(rows);
+    _search->_pending_search_index = 0;
+    _search->_pending_search_id = _search->_current_search_id;
     // With no rows only the logo queue would be started, and it is not built yet.
-    if (!_pending_search_items.empty())
+    if (!_search->_pending_search_items.empty())
         _render_next_search_chunk();
 }
 
 // ---- Stepped rendering ----
 
 void MainWindow::_render_next_search_chunk() {
-    if (_pending_search_id != _current_search_id || !sidebar)
+    if (_search->_pending_search_id != _search->_current_search_id || !sidebar)
         return;
-    const size_t start = static_cast<size_t>(_pending_search_index);
-    const size_t end = std::min(start + static_cast<size_t>(std::max(1, _search_chunk_size)),
-                                _pending_search_items.size());
+    const size_t start = static_cast<size_t>(_search->_pending_search_index);
+    const size_t end = std::min(start + static_cast<size_t>(std::max(1, _search->_search_chunk_size)),
+                                _search->_pending_search_items.size());
     for (size_t i = start; i < end; ++i) {
         // Logo requests ("logo") go to the logo queue, which is not built yet.
-        sidebar->addItem(_pending_search_items[i].item.release());
+        sidebar->addItem(_search->_pending_search_items[i].item.release());
     }
-    _pending_search_index = static_cast<int>(end);
-    if (end < _pending_search_items.size()) {
-        _search_chunk_timer->start(SEARCH_CHUNK_INTERVAL_MS);
+    _search->_pending_search_index = static_cast<int>(end);
+    if (end < _search->_pending_search_items.size()) {
+        _search->_search_chunk_timer->start(SEARCH_CHUNK_INTERVAL_MS);
         return;
     }
-    _pending_search_items.clear();
-    if (!_pending_title_refresh.isEmpty()) {
-        _refresh_window_title(_pending_title_refresh);
-        _pending_title_refresh.clear();
+    _search->_pending_search_items.clear();
+    if (!_search->_pending_title_refresh.isEmpty()) {
+        _refresh_window_title(_search->_pending_title_refresh);
+        _search->_pending_title_refresh.clear();
     }
 }
 
 void MainWindow::_stop_search_render() {
-    if (_search_chunk_timer)
-        _search_chunk_timer->stop();
-    _pending_search_items.clear();
-    _pending_search_index = 0;
+    if (_search->_search_chunk_timer)
+        _search->_search_chunk_timer->stop();
+    _search->_pending_search_items.clear();
+    _search->_pending_search_index = 0;
 }
 
 // ---- Search scope ----
@@ -175,14 +179,14 @@ void MainWindow::_build_search_scope_menu() {
         const QString label = tr(choice.label);
         QAction* a = searchScopeMenu->addAction(label);
         a->setCheckable(true);
-        a->setChecked(value == search_scope);
+        a->setChecked(value == _search->search_scope);
         connect(a, &QAction::triggered, this,
                 [this, value, label] { _set_search_scope(value, label); });
     }
 }
 
 void MainWindow::_set_search_scope(const QString& scope, const QString& label) {
-    search_scope = scope;
+    _search->search_scope = scope;
     if (searchScopeButton)
         searchScopeButton->setText(label);
     if (searchEdit && !searchEdit->text().trimmed().isEmpty())
@@ -192,15 +196,15 @@ void MainWindow::_set_search_scope(const QString& scope, const QString& label) {
 // ---- Search restore after Back ----
 
 bool MainWindow::_restore_search_after_category_back() {
-    const std::optional<QString> text = std::exchange(_search_before_category, std::nullopt);
-    const QString kind = xtream_current_kind.value_or(QString());
+    const std::optional<QString> text = std::exchange(_browser->_search_before_category, std::nullopt);
+    const QString kind = _xtream->xtream_current_kind.value_or(QString());
     bool cached = false;
-    if (xtream_categories_cache.is_object()) {
-        const auto it = xtream_categories_cache.find(kind.toStdString());
-        cached = it != xtream_categories_cache.end() && it->is_array() && !it->empty();
+    if (_xtream->xtream_categories_cache.is_object()) {
+        const auto it = _xtream->xtream_categories_cache.find(kind.toStdString());
+        cached = it != _xtream->xtream_categories_cache.end() && it->is_array() && !it->empty();
     }
-    switch (browser::plan_search_restore(text, xtream_mode, xtream_level, kind, cached,
-                                         current_category.has_value())) {
+    switch (browser::plan_search_restore(text, _xtream->xtream_mode, _xtream->xtream_level, kind, cached,
+                                         _browser->current_category.has_value())) {
     case browser::SearchRestore::None:
         return false;
     case browser::SearchRestore::XtreamCachedCategories:
@@ -208,8 +212,8 @@ bool MainWindow::_restore_search_after_category_back() {
         // Showing the kind's categories belongs to the Xtream feature, not built yet.
         break;
     case browser::SearchRestore::PlaylistCategoryList:
-        current_category.reset();
-        showing_categories = true;
+        _browser->current_category.reset();
+        _browser->showing_categories = true;
         break;
     }
     if (searchEdit)

@@ -1,5 +1,8 @@
 // The left column: playlist header, search row, back and sort row and the sidebar list.
 #include "mainwindow/mainwindow.h"
+#include "guide/guide_state.h"
+#include "mainwindow/search_state.h"
+#include "playlists/playlist_state.h"
 
 #include "app/constants.h"
 #include "playlists/eliding_button.h"
@@ -33,22 +36,22 @@ void MainWindow::_build_sidebar() {
     sidebar->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(sidebar->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this](int value) { _on_sidebar_scroll_changed(value); });
-    _epg_scroll_timer = new QTimer(this);
-    _epg_scroll_timer->setSingleShot(true);
-    _epg_scroll_timer->setInterval(120);
+    _guide->_epg_scroll_timer = new QTimer(this);
+    _guide->_epg_scroll_timer->setSingleShot(true);
+    _guide->_epg_scroll_timer->setInterval(120);
     _sidebar_viewport = sidebar->viewport();
     _sidebar_viewport->installEventFilter(this);
 
     auto* back_row = _build_back_row();
     _build_playlist_header();
-    _playlist_header_msg_timer = new QTimer(this);
-    _playlist_header_msg_timer->setSingleShot(true);
-    connect(_playlist_header_msg_timer, &QTimer::timeout, this,
+    _playlists->_playlist_header_msg_timer = new QTimer(this);
+    _playlists->_playlist_header_msg_timer->setSingleShot(true);
+    connect(_playlists->_playlist_header_msg_timer, &QTimer::timeout, this,
             &MainWindow::_refresh_playlist_header);
-    _playlist_age_timer = new QTimer(this);
-    _playlist_age_timer->setInterval(60000);
-    connect(_playlist_age_timer, &QTimer::timeout, this, &MainWindow::_tick_playlist_age);
-    _playlist_age_timer->start();
+    _playlists->_playlist_age_timer = new QTimer(this);
+    _playlists->_playlist_age_timer->setInterval(60000);
+    connect(_playlists->_playlist_age_timer, &QTimer::timeout, this, &MainWindow::_tick_playlist_age);
+    _playlists->_playlist_age_timer->start();
 
     sidebar_container = new QWidget();
     auto* sidebar_layout = new QVBoxLayout(sidebar_container);
@@ -69,7 +72,7 @@ QWidget* MainWindow::_build_search_row() {
     searchScopeButton->setMinimumHeight(searchEdit->sizeHint().height());
     searchScopeMenu = new QMenu(this);
     searchScopeButton->setMenu(searchScopeMenu);
-    search_scope = QStringLiteral("all");
+    _search->search_scope = QStringLiteral("all");
     auto* search_row = new QWidget();
     auto* search_row_layout = row_layout(search_row, 0);
     search_row_layout->addWidget(searchEdit);
@@ -104,7 +107,7 @@ void MainWindow::_build_playlist_header() {
     // narrower again after it was wide.
     playlistNameLabel->setSizePolicy(QSizePolicy::Ignored,
                                      playlistNameLabel->sizePolicy().verticalPolicy());
-    _playlist_full_name.clear();
+    _playlists->_playlist_full_name.clear();
     playlistAgeLabel = new QLabel(QString());
     playlistAgeLabel->setObjectName(QStringLiteral("playlistAgeLabel"));
     reloadPlaylistButton = new QPushButton(QString());

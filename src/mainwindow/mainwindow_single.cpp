@@ -2,6 +2,10 @@
 // drops, detail pages, recent lists, the start-up replay), the Open Stream dialog and drops on
 // the window.
 #include "mainwindow/mainwindow.h"
+#include "library/library_menus.h"
+#include "mainwindow/resume_state.h"
+#include "playback/playback_state.h"
+#include "xtream/xtream_state.h"
 
 #include "app/debug.h"
 #include "app/pysem.h"
@@ -95,24 +99,24 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
         _tell_to_open_file_again();
         return;
     }
-    const QString detail_type = text_of(detail_context, "type");
-    detail_return_active =
-        detail_return_armed && xtream_mode &&
+    const QString detail_type = text_of(_xtream->detail_context, "type");
+    _xtream->detail_return_active =
+        _xtream->detail_return_armed && _xtream->xtream_mode &&
         (detail_type == QLatin1String("movie") || detail_type == QLatin1String("series"));
-    detail_return_armed = false;
+    _xtream->detail_return_armed = false;
     debug_print(QStringLiteral("Opening single source: ") + source);
     clear_status();
     _show_video_placeholder(false);
 
     const bool is_local = _is_local_file(source);
-    direct_local_playback = is_local;
+    _playback->direct_local_playback = is_local;
     if (is_local) {
         try {
             const QString resolved = QFileInfo(expand_tilde(source)).canonicalFilePath();
             const QString folder =
                 resolved.isEmpty() ? QString() : QFileInfo(resolved).absolutePath();
             if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
-                last_local_dir = folder;
+                _playback->last_local_dir = folder;
                 _update_config_value("lastLocalDir", folder.toStdString());
             }
         } catch (...) {
@@ -122,7 +126,7 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
 
     const std::optional<QString> key =
         resume::key_for_source(resume_key, source, is_local, entry_type);
-    last_paused_position.reset();
+    _playback->last_paused_position.reset();
     // A name that is the source itself (a recent entry without a name) is shown masked.
     const auto masked = [&source](const QString& name) {
         return name == source ? redact(source) : name;
@@ -130,7 +134,7 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
     const QString shown = label && !label->isEmpty() ? masked(*label) : tr("Stream");
     const QString channel_name =
         record_name && !record_name->isEmpty() ? masked(*record_name) : shown;
-    current_channel_name = channel_name;
+    _playback->current_channel_name = channel_name;
 
     double start = 0.0;
     if (key) {
@@ -140,12 +144,12 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
     }
     // The new key takes over only once the question is answered: while it is open the item
     // still playing goes on reporting, and its positions belong to its own key.
-    current_resume_key = key;
-    pending_seek_position = start > 0 ? std::optional<double>(start) : std::nullopt;
-    _resume_seek_target.reset();
+    _resume->current_resume_key = key;
+    _resume->pending_seek_position = start > 0 ? std::optional<double>(start) : std::nullopt;
+    _resume->_resume_seek_target.reset();
     RecordPathProvider provider = _make_record_path_provider(channel_name);
     const std::optional<QString> first_path = provider();
-    current_channel_index = -1;
+    _playback->current_channel_index = -1;
     _show_video_loading_overlay(true);
 
     try {
@@ -159,17 +163,17 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
     }
 
     std::optional<QString> type = entry_type;
-    if (!type && detail_context.is_object() && !detail_type.isEmpty())
+    if (!type && _xtream->detail_context.is_object() && !detail_type.isEmpty())
         type = detail_type;
     json live_ctx = nullptr;
     if (type && *type == QLatin1String("live")) {
         if (py_truth(epg_ctx)) {
             live_ctx = epg_ctx;
         } else {
-            const json stream_id = detail_stream_id(detail_context);
-            if (!stream_id.is_null() && py_truth(xtream_account))
+            const json stream_id = detail_stream_id(_xtream->detail_context);
+            if (!stream_id.is_null() && py_truth(_xtream->xtream_account))
                 live_ctx = json{{"stream_id", stream_id},
-                                {"account", xtream_account},
+                                {"account", _xtream->xtream_account},
                                 {"channel_name", channel_name.toStdString()}};
         }
     }
@@ -242,7 +246,7 @@ QDialog* MainWindow::_build_open_stream_dialog() {
     };
     connect(browse, &QPushButton::clicked, dialog, [this, dialog, path_edit, file_label] {
         const QString path = prompter().get_open_file_name(
-            dialog, tr("Select Media File"), last_local_dir,
+            dialog, tr("Select Media File"), _playback->last_local_dir,
             tr("Media Files (*.m3u *.m3u8 *.mp4 *.mkv *.ts *.avi *.mov *.mpg *.mpeg *.flv *.wmv "
                "*.m4v *.aac *.mp3 *.opus *.flac *.wav);;All Files (*)"));
         if (path.isEmpty())

@@ -2,6 +2,7 @@
 // the main player and their on-screen messages. Menus list the main player's tracks in every
 // window mode; nothing here touches a multiview cell.
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/toolbar_state.h"
 
 #include "app/debug.h"
 #include "mainwindow/track_labels.h"
@@ -196,8 +197,8 @@ void MainWindow::_exec_dropup_menu(QPushButton* button, QMenu* menu,
             menu->setMaximumHeight(max_height);
             return menu->sizeHint();
         });
-    if (_run_menu)
-        _run_menu(menu, placement.pos);
+    if (_toolbar->_run_menu)
+        _toolbar->_run_menu(menu, placement.pos);
     else
         menu->exec(placement.pos);
 }

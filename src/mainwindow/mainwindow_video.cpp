@@ -2,6 +2,8 @@
 // overlays are children of the container outside its layout, created after the player widget
 // so that they stack above it.
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/overlay_state.h"
+#include "mainwindow/recording_state.h"
 
 #include <QCoreApplication>
 #include <QLayout>
@@ -121,16 +123,16 @@ void MainWindow::_build_video_container() {
     video_container->installEventFilter(this);
     videoWidget->installEventFilter(this);
 
-    _record_indicator_on = true;
-    recordIndicatorTimer = new QTimer();
+    _recording->_record_indicator_on = true;
+    recordIndicatorTimer = new QTimer(this);
     recordIndicatorTimer->setInterval(600);
     recordIndicatorTimer->setSingleShot(false);
-    is_recording_active = false;
+    _recording->is_recording_active = false;
     videoPlaceholderVideo = nullptr;
     videoPlaceholder = nullptr;
-    if (_use_video_placeholder) {
+    if (_overlays->_use_video_placeholder) {
         videoPlaceholderVideo =
-            new PlaceholderVideoWidget(video_container, base_placeholder_video_path);
+            new PlaceholderVideoWidget(video_container, _overlays->base_placeholder_video_path);
         videoPlaceholderVideo->setObjectName(QStringLiteral("videoPlaceholderVideo"));
         videoPlaceholderVideo->lower();
     } else {
@@ -147,8 +149,8 @@ void MainWindow::_build_image_placeholder() {
     videoPlaceholder->setAttribute(Qt::WA_TransparentForMouseEvents);
     videoPlaceholder->setStyleSheet(BLACK_SURFACE_STYLE);
     videoPlaceholder->setScaledContents(true);
-    if (base_placeholder_pixmap && !base_placeholder_pixmap->isNull())
-        videoPlaceholder->setPixmap(*base_placeholder_pixmap);
+    if (_overlays->base_placeholder_pixmap && !_overlays->base_placeholder_pixmap->isNull())
+        videoPlaceholder->setPixmap(*_overlays->base_placeholder_pixmap);
     videoPlaceholder->lower();
 }
 

@@ -1,6 +1,9 @@
 // Closing the main window: background work is told to stop and waited for briefly, a running
 // recording is ended so that its file is complete, and the players are released.
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/overlay_state.h"
+#include "mainwindow/search_state.h"
+#include "workers/logo_state.h"
 
 #include "app/debug.h"
 #include "video/mpv_widget.h"
@@ -53,23 +56,23 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::_shutdown_for_close() {
     guarded("timers", [this] {
-        if (_search_debounce_timer)
-            _search_debounce_timer->stop();
-        if (icon_queue_timer)
-            icon_queue_timer->stop();
+        if (_search->_search_debounce_timer)
+            _search->_search_debounce_timer->stop();
+        if (_logos->icon_queue_timer)
+            _logos->icon_queue_timer->stop();
     });
     // Cancelled workers emit nothing more; one still running after its 100 ms ends on its own
     // and deletes itself, without touching the window.
     guarded("playlist workers", [this] { _retire_playlist_workers(); });
     guarded("guide workers", [this] { _shutdown_epg_workers(); });
     guarded("logo loaders", [this] {
-        for (IconLoader* loader : QSet<IconLoader*>(_abandoned_loaders))
+        for (IconLoader* loader : QSet<IconLoader*>(_logos->_abandoned_loaders))
             if (loader && loader->isRunning())
                 loader->wait(100);
     });
     guarded("idle clip", [this] {
-        if (_placeholder_start_timer)
-            _placeholder_start_timer->stop();
+        if (_overlays->_placeholder_start_timer)
+            _overlays->_placeholder_start_timer->stop();
         if (videoPlaceholderVideo)
             videoPlaceholderVideo->cleanup();
     });

@@ -1,6 +1,12 @@
 // Starting channels in the main player, the offline clip that stands in for a failed one, and
 // the status line under the video.
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/browser_state.h"
+#include "mainwindow/recording_state.h"
+#include "mainwindow/resume_state.h"
+#include "playback/playback_state.h"
+#include "playlists/playlist_state.h"
+#include "xtream/xtream_state.h"
 
 #include "app/debug.h"
 #include "playback/playback_rules.h"
@@ -82,11 +88,11 @@ void MainWindow::_init_playback() {
             if (auto* menu = qobject_cast<QMenu*>(owner))
                 connect(menu, &QMenu::aboutToShow, this, &MainWindow::_update_recording_menu_state);
     }
-    _is_playback_active = [this] { return _playback_active_now(); };
+    _playlists->_is_playback_active = [this] { return _playback_active_now(); };
     _connect_player_signals();
-    if (record_enabled) {
+    if (_recording->record_enabled) {
         ensure_record_dir();
-        videoWidget->set_recording_mode(true, low_latency_recording);
+        videoWidget->set_recording_mode(true, _recording->low_latency_recording);
     } else {
         videoWidget->set_recording_mode(false, false);
     }
@@ -110,16 +116,16 @@ void MainWindow::_play_channel(const QString& url, const QString& channel_name,
     if (url.isEmpty())
         return;
     clear_status();
-    current_resume_key.reset();
-    pending_seek_position.reset();
-    _resume_seek_target.reset();
-    last_paused_position.reset();
-    detail_return_active = false;
-    direct_local_playback = false;
+    _resume->current_resume_key.reset();
+    _resume->pending_seek_position.reset();
+    _resume->_resume_seek_target.reset();
+    _playback->last_paused_position.reset();
+    _xtream->detail_return_active = false;
+    _playback->direct_local_playback = false;
     const QString name = playback::play_name(channel_name, url);
-    current_channel_name = name;
+    _playback->current_channel_name = name;
     debug_print(QStringLiteral("Playing channel: ") + name + QStringLiteral(" -> ") + url);
-    const Json epg_ctx = live_epg_context(xt_meta, xtream_account, name);
+    const Json epg_ctx = live_epg_context(xt_meta, _xtream->xtream_account, name);
     RecordPathProvider provider = _make_record_path_provider(name);
     const std::optional<QString> first_path = provider();
     _show_video_placeholder(false);
@@ -161,7 +167,7 @@ void MainWindow::_play_channel_at_index(int index) {
     }
     if (data.typeId() != QMetaType::QString || data.toString().isEmpty())
         return;
-    current_channel_index = index;
+    _playback->current_channel_index = index;
     sidebar->setCurrentRow(index);
     QString name = item->data(Qt::UserRole + 1).toString();
     if (name.isEmpty())
@@ -170,9 +176,9 @@ void MainWindow::_play_channel_at_index(int index) {
 }
 
 void MainWindow::play_next_channel() {
-    if (showing_categories || !sidebar || sidebar->count() == 0)
+    if (_browser->showing_categories || !sidebar || sidebar->count() == 0)
         return;
-    int target = current_channel_index + 1;
+    int target = _playback->current_channel_index + 1;
     if (target >= sidebar->count())
         target = 0;
     debug_print(QStringLiteral("play_next_channel -> index ") + QString::number(target));
@@ -180,9 +186,9 @@ void MainWindow::play_next_channel() {
 }
 
 void MainWindow::play_previous_channel() {
-    if (showing_categories || !sidebar || sidebar->count() == 0)
+    if (_browser->showing_categories || !sidebar || sidebar->count() == 0)
         return;
-    int target = current_channel_index - 1;
+    int target = _playback->current_channel_index - 1;
     if (target < 0)
         target = sidebar->count() - 1;
     debug_print(QStringLiteral("play_previous_channel -> index ") + QString::number(target));
@@ -190,8 +196,8 @@ void MainWindow::play_previous_channel() {
 }
 
 void MainWindow::restart_current_playback() {
-    if (sidebar && current_channel_index >= 0 && current_channel_index < sidebar->count()) {
-        _play_channel_at_index(current_channel_index);
+    if (sidebar && _playback->current_channel_index >= 0 && _playback->current_channel_index < sidebar->count()) {
+        _play_channel_at_index(_playback->current_channel_index);
         return;
     }
     const QString url =
@@ -226,17 +232,17 @@ QVariant MainWindow::_mpv_prop(const QString& name, const QVariant& default_valu
 // ---- Offline clip and status line ----
 
 void MainWindow::play_offline_video() {
-    _offline_playback_active = true;
-    current_channel_name.reset();
-    current_resume_key.reset();
-    pending_seek_position.reset();
-    last_paused_position.reset();
-    if (QFileInfo::exists(offline_video_path)) {
-        debug_print(QStringLiteral("Playing offline video: ") + offline_video_path);
+    _playback->_offline_playback_active = true;
+    _playback->current_channel_name.reset();
+    _resume->current_resume_key.reset();
+    _resume->pending_seek_position.reset();
+    _playback->last_paused_position.reset();
+    if (QFileInfo::exists(_playback->offline_video_path)) {
+        debug_print(QStringLiteral("Playing offline video: ") + _playback->offline_video_path);
         _show_video_placeholder(false);
         try {
             // Never recorded: no path and no provider.
-            videoWidget->play(offline_video_path, std::nullopt, {});
+            videoWidget->play(_playback->offline_video_path, std::nullopt, {});
         } catch (const std::exception& e) {
             debug_print(QStringLiteral("Failed to play offline video: ") +
                         QString::fromUtf8(e.what()));
@@ -270,9 +276,9 @@ void MainWindow::clear_status() {
 }
 
 void MainWindow::_reset_offline_playback_if_active() {
-    if (!_offline_playback_active)
+    if (!_playback->_offline_playback_active)
         return;
-    _offline_playback_active = false;
+    _playback->_offline_playback_active = false;
     if (videoWidget)
         videoWidget->cancel_pending_start();
     _end_current_stream();

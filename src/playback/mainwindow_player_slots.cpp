@@ -1,6 +1,10 @@
 // The main window's answers to its player widget: a confirmed start, a failure, an end, the
 // cache state and pauses; and the common stop.
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/resume_state.h"
+#include "mainwindow/toolbar_state.h"
+#include "playback/playback_state.h"
+#include "xtream/xtream_state.h"
 
 #include "app/debug.h"
 #include "app/pysem.h"
@@ -27,36 +31,36 @@ void MainWindow::_on_playback_started() {
     _show_video_loading_overlay(false);
     _show_video_placeholder(false);
     try {
-        _offline_playback_active =
-            playback::is_same_file(videoWidget->current_url.get(), offline_video_path);
+        _playback->_offline_playback_active =
+            playback::is_same_file(videoWidget->current_url.get(), _playback->offline_video_path);
     } catch (...) {
-        _offline_playback_active = false;
+        _playback->_offline_playback_active = false;
     }
     _apply_deinterlace(_get_config_bool("deinterlaceEnabled", true));
     videoWidget->setFocus();
     clear_status();
     _update_playlist_refresh_rate_limits();
-    if (pending_seek_position && *pending_seek_position > 0) {
-        const double position = *pending_seek_position;
+    if (_resume->pending_seek_position && *_resume->pending_seek_position > 0) {
+        const double position = *_resume->pending_seek_position;
         try {
             if (!videoWidget->player)
                 throw std::runtime_error("no player");
             videoWidget->player->command({SEEK, seconds_text(position), ABSOLUTE, EXACT});
-            _resume_seek_target = position;
+            _resume->_resume_seek_target = position;
             debug_print(QStringLiteral("Seeking to resume position ") + seconds_text(position));
         } catch (const std::exception& e) {
             debug_print(QStringLiteral("Failed to seek to resume position: ") +
                         QString::fromUtf8(e.what()));
         }
-        pending_seek_position.reset();
+        _resume->pending_seek_position.reset();
     }
     _update_recording_menu_state();
-    if (!is_fullscreen && !multiview_active && show_floating_toolbar && floatingToolbar) {
-        _toolbar_hover_active = true;
+    if (!is_fullscreen && !multiview_active && _toolbar->show_floating_toolbar && floatingToolbar) {
+        _toolbar->_toolbar_hover_active = true;
         floatingToolbar->show();
         floatingToolbar->raise();
-        _toolbar_autohide_timer->stop();
-        _toolbar_autohide_timer->start(3000);
+        _toolbar->_toolbar_autohide_timer->stop();
+        _toolbar->_toolbar_autohide_timer->start(3000);
     }
 }
 
@@ -64,11 +68,11 @@ void MainWindow::_on_playback_failed() {
     const std::optional<QString> url = videoWidget->current_url.get();
     debug_print(QStringLiteral("Playback failed. Current URL: ") +
                 url.value_or(QStringLiteral("None")) + QStringLiteral(" Current channel: ") +
-                current_channel_name.value_or(QStringLiteral("None")));
+                _playback->current_channel_name.value_or(QStringLiteral("None")));
     // A failure ends the start it reports: its start timer must not report it once more.
     videoWidget->cancel_pending_start();
     _show_video_loading_overlay(false);
-    if (playback::is_same_file(url, offline_video_path)) {
+    if (playback::is_same_file(url, _playback->offline_video_path)) {
         // The offline clip itself failed: starting it again would fail again, without end.
         show_status(QStringLiteral("Channel offline"), true);
         _end_current_stream();
@@ -98,38 +102,38 @@ void MainWindow::_on_playback_ended(const QString& reason) {
         return;
     }
     _show_video_loading_overlay(false);
-    if (direct_local_playback && videoWidget->player) {
+    if (_playback->direct_local_playback && videoWidget->player) {
         try {
             videoWidget->player->command({SEEK, QStringLiteral("0"), ABSOLUTE, EXACT});
             videoWidget->player->set_property(QStringLiteral("pause"), true);
-            current_resume_key.reset();
-            pending_seek_position.reset();
+            _resume->current_resume_key.reset();
+            _resume->pending_seek_position.reset();
         } catch (const std::exception& e) {
             debug_print(QStringLiteral("Failed to reset local playback after end: ") +
                         QString::fromUtf8(e.what()));
         }
     }
-    direct_local_playback = false;
+    _playback->direct_local_playback = false;
 }
 
 void MainWindow::_on_buffer_state_changed(double percent, bool paused_for_cache) {
-    _toolbar_buffering = paused_for_cache;
+    _toolbar->_toolbar_buffering = paused_for_cache;
     const double fill = percent >= 0.0 ? std::max(0.0, std::min(100.0, percent)) : 0.0;
     // No cache fill is drawn while a local file plays directly.
-    _buffer_fill_percent = direct_local_playback ? 0.0 : fill;
+    _toolbar->_buffer_fill_percent = _playback->direct_local_playback ? 0.0 : fill;
 }
 
 void MainWindow::_on_pause_toggled(bool paused, double position) {
-    if (!current_resume_key)
+    if (!_resume->current_resume_key)
         return;
     if (paused) {
-        last_paused_position = position;
+        _playback->last_paused_position = position;
         debug_print(QStringLiteral("Paused at ") + seconds_text(position));
         return;
     }
-    if (!last_paused_position)
+    if (!_playback->last_paused_position)
         return;
-    const double target = *last_paused_position;
+    const double target = *_playback->last_paused_position;
     try {
         if (!videoWidget->player)
             throw std::runtime_error("no player");
@@ -139,7 +143,7 @@ void MainWindow::_on_pause_toggled(bool paused, double position) {
         debug_print(QStringLiteral("Failed to seek back to paused position: ") +
                     QString::fromUtf8(e.what()));
     }
-    last_paused_position.reset();
+    _playback->last_paused_position.reset();
 }
 
 void MainWindow::_stop_playback() {
@@ -151,11 +155,11 @@ void MainWindow::_stop_playback() {
         videoWidget->player->command({QStringLiteral("stop")});
         videoWidget->playback_started = false;
         videoWidget->current_url.set(std::nullopt);
-        current_channel_name.reset();
-        current_resume_key.reset();
-        pending_seek_position.reset();
-        last_paused_position.reset();
-        detail_return_active = false;
+        _playback->current_channel_name.reset();
+        _resume->current_resume_key.reset();
+        _resume->pending_seek_position.reset();
+        _playback->last_paused_position.reset();
+        _xtream->detail_return_active = false;
         _update_recording_menu_state();
         _show_video_loading_overlay(false);
         _show_video_placeholder(true);

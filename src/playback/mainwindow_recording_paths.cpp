@@ -1,6 +1,7 @@
 // Names and folder of recording files, the path provider handed to each start, and the state
 // of the Recording menu's start/stop entry.
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/recording_state.h"
 
 #include "app/debug.h"
 #include "playback/playback_rules.h"
@@ -40,13 +41,13 @@ QString MainWindow::_sanitize_filename(const QString& name) {
 }
 
 std::optional<QString> MainWindow::_record_path_for(const QString& channel_name) {
-    return record_path(record_enabled, record_dir, channel_name);
+    return record_path(_recording->record_enabled, record_dir, channel_name);
 }
 
 // The player widget calls the provider again on its event thread when playback resumes, so it
 // holds its own copy of the folder and reads the switch through its atomic.
 MainWindow::RecordPathProvider MainWindow::_make_record_path_provider(const QString& name) {
-    const std::atomic<bool>* enabled = &record_enabled;
+    const std::atomic<bool>* enabled = &_recording->record_enabled;
     return [enabled, dir = record_dir, name] { return record_path(enabled->load(), dir, name); };
 }
 
@@ -64,7 +65,7 @@ void MainWindow::_update_recording_menu_state() {
     const bool active = _playback_active_now();
     if (!toggleRecordAction)
         return;
-    if (is_recording_active) {
+    if (_recording->is_recording_active) {
         toggleRecordAction->setText(tr("Stop Recording") + QStringLiteral("\tR"));
         toggleRecordAction->setEnabled(true);
         return;

@@ -4,6 +4,8 @@
 // to show from the open source, the cache and the worker registry; nothing is remembered here
 // but the icon last drawn.
 #include "mainwindow/mainwindow.h"
+#include "playlists/playlist_state.h"
+#include "xtream/xtream_state.h"
 
 #include "app/app_paths.h"
 #include "app/debug.h"
@@ -40,12 +42,12 @@ void MainWindow::_refresh_playlist_header() {
         return;
     try {
         const QString manager_hint = tr("Open the playlist manager");
-        if (xtream_mode && xtream_account.is_object() && !xtream_account.empty()) {
-            const auto it = xtream_account.find("name");
-            const QString name = it != xtream_account.end() && it->is_string()
+        if (_xtream->xtream_mode && _xtream->xtream_account.is_object() && !_xtream->xtream_account.empty()) {
+            const auto it = _xtream->xtream_account.find("name");
+            const QString name = it != _xtream->xtream_account.end() && it->is_string()
                                      ? QString::fromStdString(it->get<std::string>())
                                      : QString();
-            _playlist_full_name = name;
+            _playlists->_playlist_full_name = name;
             playlistNameLabel->setFullText(name);
             playlistNameLabel->setToolTip(plain_tooltip(name + u'\n' + manager_hint));
             playlistAgeLabel->setText(QString());
@@ -58,15 +60,15 @@ void MainWindow::_refresh_playlist_header() {
             playlistHeader->setVisible(false);
             return;
         }
-        _playlist_full_name = name;
+        _playlists->_playlist_full_name = name;
         playlistNameLabel->setFullText(name);
         playlistNameLabel->setToolTip(plain_tooltip(name + u'\n' + manager_hint));
 
         const QString url = current_playlist_source;
         const bool refreshing = _playlist_refresh_running();
-        if (!_playlist_header_msg_timer->isActive())
+        if (!_playlists->_playlist_header_msg_timer->isActive())
             playlistAgeLabel->setToolTip(QString()); // the expired message's detail
-        const bool showing_message = _playlist_header_msg_timer->isActive();
+        const bool showing_message = _playlists->_playlist_header_msg_timer->isActive();
         if (refreshing) {
             if (!showing_message)
                 playlistAgeLabel->setText(tr("Refreshing..."));
@@ -121,10 +123,10 @@ void MainWindow::_tick_playlist_age() {
     try {
         if (!playlistHeader)
             return;
-        if (xtream_mode || current_playlist_source.isEmpty())
+        if (_xtream->xtream_mode || current_playlist_source.isEmpty())
             return;
         // A transient message is never cut short by the tick.
-        if (_playlist_header_msg_timer && _playlist_header_msg_timer->isActive())
+        if (_playlists->_playlist_header_msg_timer && _playlists->_playlist_header_msg_timer->isActive())
             return;
         _refresh_playlist_header();
     } catch (const std::exception& e) {
@@ -136,8 +138,8 @@ bool MainWindow::_playlist_refresh_running() const {
     const QString src = current_playlist_source;
     if (src.isEmpty())
         return false;
-    const std::vector<PlaylistFetchThread*> workers(_playlist_workers.begin(),
-                                                    _playlist_workers.end());
+    const std::vector<PlaylistFetchThread*> workers(_playlists->_playlist_workers.begin(),
+                                                    _playlists->_playlist_workers.end());
     for (const PlaylistFetchThread* w : workers) {
         if (w && w->background && w->url == src && w->isRunning() && !w->_cancelled.load())
             return true;
@@ -151,7 +153,7 @@ void MainWindow::_set_playlist_header_busy(bool busy) {
     try {
         // Starting a refresh drops a showing message; its end leaves one alone.
         if (busy)
-            _playlist_header_msg_timer->stop();
+            _playlists->_playlist_header_msg_timer->stop();
         _refresh_playlist_header();
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("[PLAYLIST] Header busy state failed: ") + what(e));
@@ -167,7 +169,7 @@ void MainWindow::_show_playlist_header_message(const QString& text, int msecs,
         playlistAgeLabel->setToolTip(detail && !detail->isEmpty() ? plain_tooltip(*detail)
                                                                   : QString());
         // Restarting an active timer gives the new message its own full duration.
-        _playlist_header_msg_timer->start(msecs);
+        _playlists->_playlist_header_msg_timer->start(msecs);
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("[PLAYLIST] Header message failed: ") + what(e));
     }
@@ -175,11 +177,11 @@ void MainWindow::_show_playlist_header_message(const QString& text, int msecs,
 
 void MainWindow::_set_reload_icon(const QString& which) {
     // Frequent redraws keep the state: no reload of the icon, no re-polish.
-    if (_reload_icon_state == which)
+    if (_playlists->_reload_icon_state == which)
         return;
-    _reload_icon_state = which;
-    _apply_reload_button_theme(_reload_icon_colour && !_reload_icon_colour->isEmpty()
-                                   ? *_reload_icon_colour
+    _playlists->_reload_icon_state = which;
+    _apply_reload_button_theme(_playlists->_reload_icon_colour && !_playlists->_reload_icon_colour->isEmpty()
+                                   ? *_playlists->_reload_icon_colour
                                    : QStringLiteral("#1f1f1f"));
     reloadPlaylistButton->setProperty(
         "busy", which == QLatin1String("stop") ? QStringLiteral("true") : QStringLiteral("false"));
@@ -192,10 +194,10 @@ void MainWindow::_apply_reload_button_theme(const QString& color) {
     if (!reloadPlaylistButton)
         return;
     try {
-        _reload_icon_colour = color;
+        _playlists->_reload_icon_colour = color;
         const QSize size(16, 16);
         const bool stopping =
-            _reload_icon_state.value_or(QStringLiteral("reload")) == QLatin1String("stop");
+            _playlists->_reload_icon_state.value_or(QStringLiteral("reload")) == QLatin1String("stop");
         const QString path = get_icon_path(stopping ? QStringLiteral("fa_stop.svg")
                                                     : QStringLiteral("fa_reload.svg"));
         const QIcon icon = QFileInfo(path).isFile() ? QIcon(path) : QIcon();
@@ -214,7 +216,7 @@ void MainWindow::_apply_reload_button_theme(const QString& color) {
 
 void MainWindow::_apply_playlist_name_elision() {
     if (playlistNameLabel)
-        playlistNameLabel->setFullText(_playlist_full_name);
+        playlistNameLabel->setFullText(_playlists->_playlist_full_name);
 }
 
 void MainWindow::_on_reload_button_clicked() {

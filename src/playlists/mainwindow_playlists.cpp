@@ -2,6 +2,11 @@
 // fetch workers it starts and their reports, cache-first opening with background refreshes,
 // and the background download cap while something plays.
 #include "mainwindow/mainwindow.h"
+#include "config/config_store.h"
+#include "playlists/playlist_entry.h"
+#include "mainwindow/browser_state.h"
+#include "playlists/playlist_state.h"
+#include "xtream/xtream_state.h"
 
 #include "app/constants.h"
 #include "app/debug.h"
@@ -203,6 +208,11 @@ QString MainWindow::_playlist_error_summary(const QString& error) const {
 // ---- Workers and their reports ----
 
 PlaylistFetchThread* MainWindow::_start_playlist_worker(const QString& url,
+                                                        const std::optional<QString>& name) {
+    return _start_playlist_worker(url, name, PlaylistWorkerOptions{});
+}
+
+PlaylistFetchThread* MainWindow::_start_playlist_worker(const QString& url,
                                                         const std::optional<QString>& name,
                                                         const PlaylistWorkerOptions& options) {
     // The worker gets copies of the entry's headers and proxies, resolved here on the GUI thread.
@@ -223,7 +233,7 @@ PlaylistFetchThread* MainWindow::_start_playlist_worker(const QString& url,
         _ensure_refresh_rate_timer();
     }
     if (!options.background)
-        _playlist_worker_generation[w] = ++_playlist_load_generation;
+        _playlists->_playlist_worker_generation[w] = ++_playlists->_playlist_load_generation;
     if (!options.overlay.isEmpty())
         show_loading_overlay(options.overlay);
     connect(
@@ -236,7 +246,7 @@ PlaylistFetchThread* MainWindow::_start_playlist_worker(const QString& url,
     connect(
         w, &QThread::finished, this, [this, w] { _on_playlist_worker_finished(w); },
         Qt::QueuedConnection);
-    _playlist_workers.insert(w);
+    _playlists->_playlist_workers.insert(w);
     w->start();
     return w;
 }
@@ -259,7 +269,7 @@ void MainWindow::_on_playlist_ready(const PlaylistFetchResult& result,
             worker = qobject_cast<PlaylistFetchThread*>(sender());
         const QString label = name_or_url(result.name, result.url);
         if (!result.background) {
-            if (superseded(_playlist_worker_generation, worker, _playlist_load_generation)) {
+            if (superseded(_playlists->_playlist_worker_generation, worker, _playlists->_playlist_load_generation)) {
                 // The user opened another playlist meanwhile; this older load must not
                 // replace it.
                 debug_print(
@@ -276,14 +286,14 @@ void MainWindow::_on_playlist_ready(const PlaylistFetchResult& result,
                     false);
                 return;
             }
-            _last_loaded_playlist = result;
+            _playlists->_last_loaded_playlist = result;
             Q_EMIT playlistDataLoaded(result, false);
             _record_playlist_cache_meta(result.name, result.url, result.channels);
             return;
         }
         _set_playlist_header_busy(false);
         _record_playlist_cache_meta(result.name, result.url, result.channels);
-        const bool still_current = result.url == current_playlist_source && !xtream_mode;
+        const bool still_current = result.url == current_playlist_source && !_xtream->xtream_mode;
         if (still_current) {
             debug_print(
                 QStringLiteral("[PLAYLIST] background refresh applied for '%1'").arg(label));
@@ -310,14 +320,14 @@ void MainWindow::_on_playlist_error(const WorkerError& error, PlaylistFetchThrea
             _set_playlist_header_busy(false);
             _note_playlist_cache_error(name, error.text());
             // Only the open playlist's header tells of its refresh failing.
-            if (worker && worker->url == current_playlist_source && !xtream_mode)
+            if (worker && worker->url == current_playlist_source && !_xtream->xtream_mode)
                 _show_playlist_header_message(_playlist_error_summary(error.text()), 8000,
                                               error.text());
             Q_EMIT playlistLoadFailed(error, true);
             return;
         }
         _note_playlist_cache_error(name, error.text());
-        if (superseded(_playlist_worker_generation, worker, _playlist_load_generation)) {
+        if (superseded(_playlists->_playlist_worker_generation, worker, _playlists->_playlist_load_generation)) {
             debug_print(QStringLiteral("[PLAYLIST] superseded load failed: ") + error.text());
             return;
         }
@@ -331,8 +341,8 @@ void MainWindow::_on_playlist_error(const WorkerError& error, PlaylistFetchThrea
 }
 
 void MainWindow::_on_playlist_worker_finished(PlaylistFetchThread* worker) {
-    _playlist_workers.erase(worker);
-    _playlist_worker_generation.erase(worker);
+    _playlists->_playlist_workers.erase(worker);
+    _playlists->_playlist_worker_generation.erase(worker);
     worker->deleteLater(); // its thread has ended (the destructor waits out the very end)
     _refresh_playlist_header();
 }
@@ -341,9 +351,9 @@ void MainWindow::_apply_refresh_keeping_place(const QString& data, const QString
                                               const std::optional<QString>& name,
                                               const QList<Channel>& channels) {
     const bool was_in_category =
-        !showing_categories && !showing_favorites && !showing_watch_later && !showing_recent;
+        !_browser->showing_categories && !_browser->showing_favorites && !_browser->showing_watch_later && !_browser->showing_recent;
     const std::optional<QString> prev_category =
-        was_in_category ? current_category : std::optional<QString>();
+        was_in_category ? _browser->current_category : std::optional<QString>();
     const int prev_scroll = sidebar ? sidebar->verticalScrollBar()->value() : 0;
     if (!_load_playlist_data(data, url, name, channels))
         return;
@@ -353,8 +363,8 @@ void MainWindow::_apply_refresh_keeping_place(const QString& data, const QString
     applied.name = name;
     applied.from_cache = false;
     applied.background = true;
-    _last_loaded_playlist = applied;
-    if (prev_category && !prev_category->isEmpty() && categories.contains(*prev_category)) {
+    _playlists->_last_loaded_playlist = applied;
+    if (prev_category && !prev_category->isEmpty() && _browser->categories.contains(*prev_category)) {
         try {
             show_channels_for(*prev_category);
             // After the fill has started: starting it forgets a queued position.
@@ -368,12 +378,12 @@ void MainWindow::_apply_refresh_keeping_place(const QString& data, const QString
 }
 
 void MainWindow::_retire_playlist_workers() {
-    for (PlaylistFetchThread* w : snapshot(_playlist_workers)) {
+    for (PlaylistFetchThread* w : snapshot(_playlists->_playlist_workers)) {
         disconnect(w, nullptr, this, nullptr);
         retire_thread_worker(w, 100);
     }
-    _playlist_workers.clear();
-    _playlist_worker_generation.clear();
+    _playlists->_playlist_workers.clear();
+    _playlists->_playlist_worker_generation.clear();
 }
 
 // ---- Opening and refreshing ----
@@ -433,7 +443,7 @@ PlaylistFetchThread* MainWindow::_start_playlist_refresh(const QString& url,
     const std::optional<QString> cache_path = _playlist_cache_path(url);
     if (!cache_path)
         return nullptr;
-    for (PlaylistFetchThread* w : snapshot(_playlist_workers)) {
+    for (PlaylistFetchThread* w : snapshot(_playlists->_playlist_workers)) {
         if (w->background && w->url == url && !w->_cancelled.load()) {
             debug_print(QStringLiteral("[PLAYLIST] refresh already running for '%1'")
                             .arg(name_or_url(name, url)));
@@ -452,7 +462,7 @@ PlaylistFetchThread* MainWindow::_start_playlist_refresh(const QString& url,
 
 void MainWindow::reload_current_playlist() {
     const QString url = current_playlist_source;
-    if (xtream_mode || url.isEmpty() || is_local_file(url))
+    if (_xtream->xtream_mode || url.isEmpty() || is_local_file(url))
         return;
     std::optional<QString> name = current_playlist_key;
     if (name && !_get_config_dict("savedPlaylists").contains(name->toStdString()))
@@ -462,7 +472,7 @@ void MainWindow::reload_current_playlist() {
 
 void MainWindow::cancel_playlist_refresh() {
     int stopped = 0;
-    for (PlaylistFetchThread* w : snapshot(_playlist_workers)) {
+    for (PlaylistFetchThread* w : snapshot(_playlists->_playlist_workers)) {
         try {
             if (w->background && w->url == current_playlist_source) {
                 w->cancel();
@@ -492,7 +502,7 @@ qint64 MainWindow::_background_rate_limit() const {
 
 qint64 MainWindow::_playlist_refresh_rate_limit() const {
     try {
-        if (_is_playback_active && _is_playback_active())
+        if (_playlists->_is_playback_active && _playlists->_is_playback_active())
             return _background_rate_limit();
     } catch (...) {
         return _background_rate_limit();
@@ -503,12 +513,12 @@ qint64 MainWindow::_playlist_refresh_rate_limit() const {
 void MainWindow::_update_playlist_refresh_rate_limits() {
     try {
         std::vector<PlaylistFetchThread*> background;
-        for (PlaylistFetchThread* w : snapshot(_playlist_workers))
+        for (PlaylistFetchThread* w : snapshot(_playlists->_playlist_workers))
             if (w->background)
                 background.push_back(w);
         if (background.empty()) {
-            if (_refresh_rate_timer)
-                _refresh_rate_timer->stop();
+            if (_playlists->_refresh_rate_timer)
+                _playlists->_refresh_rate_timer->stop();
             return;
         }
         const qint64 cap = _playlist_refresh_rate_limit();
@@ -522,12 +532,12 @@ void MainWindow::_update_playlist_refresh_rate_limits() {
 }
 
 void MainWindow::_ensure_refresh_rate_timer() {
-    if (!_refresh_rate_timer) {
-        _refresh_rate_timer = new QTimer(this);
-        _refresh_rate_timer->setInterval(REFRESH_RATE_INTERVAL_MS);
-        connect(_refresh_rate_timer, &QTimer::timeout, this,
+    if (!_playlists->_refresh_rate_timer) {
+        _playlists->_refresh_rate_timer = new QTimer(this);
+        _playlists->_refresh_rate_timer->setInterval(REFRESH_RATE_INTERVAL_MS);
+        connect(_playlists->_refresh_rate_timer, &QTimer::timeout, this,
                 &MainWindow::_update_playlist_refresh_rate_limits);
     }
-    if (!_refresh_rate_timer->isActive())
-        _refresh_rate_timer->start();
+    if (!_playlists->_refresh_rate_timer->isActive())
+        _playlists->_refresh_rate_timer->start();
 }

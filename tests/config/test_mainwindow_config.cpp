@@ -2,6 +2,8 @@
 #include "support/wait_until.h"
 #include "app/app_paths.h"
 #include "mainwindow/mainwindow.h"
+#include "config/config_state.h"
+#include "library/library_state.h"
 #include "platform/fsutil.h"
 #include "platform/relaunch.h"
 #include "support/fake_prompter.h"
@@ -52,14 +54,14 @@ protected:
     std::unique_ptr<MainWindow> window(int* restarts = nullptr,
                                        std::function<void()> on_restart = {}) {
         auto w = std::make_unique<MainWindow>();
-        w->_restart_in_place = [restarts, on_restart](const QString&) {
+        w->_cfg->_restart_in_place = [restarts, on_restart](const QString&) {
             if (restarts)
                 ++*restarts;
             if (on_restart)
                 on_restart();
             return false;
         };
-        w->_spawn_detached = [](const QStringList&) -> qint64 {
+        w->_cfg->_spawn_detached = [](const QStringList&) -> qint64 {
             ADD_FAILURE() << "unexpected spawn";
             return 0;
         };
@@ -75,49 +77,49 @@ TEST_F(MainWindowConfig, ConstructionLoadsTheRecord) {
     write_file(json, R"({"watchLater": [{"k": 1}], "restartRequest": 12.5, "muted": "On",
                          "volume": "55"})");
     auto w = window();
-    EXPECT_EQ(w->config_path, json);
-    EXPECT_EQ(w->_config_lock_path, QDir(dir).filePath(QStringLiteral("config.lock")));
-    EXPECT_EQ(w->watch_later.dump(), R"([{"k":1}])");
-    EXPECT_EQ(w->_seen_restart_request, 12.5);
+    EXPECT_EQ(w->_cfg->config_path, json);
+    EXPECT_EQ(w->_cfg->_config_lock_path, QDir(dir).filePath(QStringLiteral("config.lock")));
+    EXPECT_EQ(w->_library->watch_later.dump(), R"([{"k":1}])");
+    EXPECT_EQ(w->_cfg->_seen_restart_request, 12.5);
     EXPECT_TRUE(w->_get_config_bool("muted", false));
     EXPECT_EQ(w->_get_config_number("volume", std::nullopt), 55.0);
     EXPECT_EQ(w->_get_config_number("absent", std::nullopt), std::nullopt);
     EXPECT_EQ(w->_get_config_number("absent", 3.0), 3.0);
-    ASSERT_TRUE(w->_config_watcher);
-    EXPECT_TRUE(w->_config_watcher->files().contains(json));
+    ASSERT_TRUE(w->_cfg->_config_watcher);
+    EXPECT_TRUE(w->_cfg->_config_watcher->files().contains(json));
 }
 
 TEST_F(MainWindowConfig, BurstOfWritesGivesOneDebouncedSaveWithEveryKey) {
     auto w = window();
     for (int i = 0; i < 10; ++i)
         w->_update_config_value("k" + std::to_string(i), i);
-    ASSERT_TRUE(w->_config_save_timer);
-    EXPECT_TRUE(w->_config_save_timer->isActive());
-    EXPECT_TRUE(w->_config_save_timer->isSingleShot());
-    EXPECT_EQ(w->_config_save_timer->interval(), MainWindow::CONFIG_WRITE_DEBOUNCE_MS);
+    ASSERT_TRUE(w->_cfg->_config_save_timer);
+    EXPECT_TRUE(w->_cfg->_config_save_timer->isActive());
+    EXPECT_TRUE(w->_cfg->_config_save_timer->isSingleShot());
+    EXPECT_EQ(w->_cfg->_config_save_timer->interval(), MainWindow::CONFIG_WRITE_DEBOUNCE_MS);
     EXPECT_FALSE(QFileInfo::exists(json));
     ASSERT_TRUE(wait_until([&] { return QFileInfo::exists(json); }));
     const Json disk = read_json(json);
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(disk["k" + std::to_string(i)], i);
-    EXPECT_TRUE(w->_config_dirty_keys.empty());
+    EXPECT_TRUE(w->_cfg->_config_dirty_keys.empty());
     // The save added the new file to the watcher.
-    EXPECT_TRUE(w->_config_watcher->files().contains(json));
+    EXPECT_TRUE(w->_cfg->_config_watcher->files().contains(json));
 }
 
 TEST_F(MainWindowConfig, ImmediateWriteSavesEveryDirtyKeyAndStopsTheTimer) {
     auto w = window();
     w->_update_config_value("theme", "dark");
     w->_update_config_value("restartRequest", 5.5, true);
-    EXPECT_FALSE(w->_config_save_timer->isActive());
+    EXPECT_FALSE(w->_cfg->_config_save_timer->isActive());
     EXPECT_EQ(read_json(json).dump(), R"({"theme":"dark","restartRequest":5.5})");
 }
 
 TEST_F(MainWindowConfig, ClosingTheWindowWritesPendingChanges) {
     auto w = window();
-    w->watch_later = Json::array();
+    w->_library->watch_later = Json::array();
     for (int i = 0; i < 60; ++i)
-        w->watch_later.push_back({{"key", i}});
+        w->_library->watch_later.push_back({{"key", i}});
     w->_save_watch_later();
     EXPECT_FALSE(QFileInfo::exists(json));
     w->close();
@@ -132,19 +134,19 @@ TEST_F(MainWindowConfig, SaveFailureWarnsOnceAndKeepsTheKeys) {
     const QString blocker = tmp.filePath(QStringLiteral("file"));
     write_file(blocker, "x");
     const QString bad_dir = blocker + QStringLiteral("/cfg");
-    w->_config_store.set_config_dir(bad_dir);
-    w->config_path = bad_dir + QStringLiteral("/config.json");
+    w->_cfg->_config_store.set_config_dir(bad_dir);
+    w->_cfg->config_path = bad_dir + QStringLiteral("/config.json");
     w->_update_config_value("theme", "dark", true);
     w->_update_config_value("volume", 40, true);
     ASSERT_EQ(fake.count(QStringLiteral("warning")), 1);
     const auto* box = fake.last(QStringLiteral("warning"));
     EXPECT_EQ(box->title, QStringLiteral("Config Save Failed"));
     EXPECT_TRUE(box->text.startsWith(QStringLiteral("Could not save settings to:\n") +
-                                     w->config_path + QStringLiteral("\n\nReason: ")))
+                                     w->_cfg->config_path + QStringLiteral("\n\nReason: ")))
         << box->text.toStdString();
     EXPECT_TRUE(box->text.endsWith(
         QStringLiteral("\nFavorites/recents may not persist until this is fixed.")));
-    EXPECT_EQ(w->_config_dirty_keys, (std::set<std::string>{"theme", "volume"}));
+    EXPECT_EQ(w->_cfg->_config_dirty_keys, (std::set<std::string>{"theme", "volume"}));
 }
 
 TEST_F(MainWindowConfig, AnotherInstancesSaveIsAdoptedKeepingOwnChanges) {
@@ -152,9 +154,9 @@ TEST_F(MainWindowConfig, AnotherInstancesSaveIsAdoptedKeepingOwnChanges) {
     auto mine = window();
     auto other = window();
     mine->config.erase("gone");
-    mine->_config_dirty_keys.insert("gone");
+    mine->_cfg->_config_dirty_keys.insert("gone");
     mine->_update_config_value("a", 2);
-    mine->_config_save_timer->stop(); // keep the changes unsaved for now
+    mine->_cfg->_config_save_timer->stop(); // keep the changes unsaved for now
     other->_update_config_value("b", 3, true);
     ASSERT_TRUE(wait_until([&] { return mine->config.contains("b"); }));
     EXPECT_EQ(mine->config["a"], 2);
@@ -176,10 +178,10 @@ TEST_F(MainWindowConfig, RestartRequestReachesEveryInstanceOnceAfterTheirChanges
     a->_request_restart_all_instances();
     EXPECT_EQ(restarts_a, 1);
     EXPECT_EQ(file_at_a_restart["language"], "de");
-    EXPECT_EQ(file_at_a_restart["restartRequest"], a->_seen_restart_request);
+    EXPECT_EQ(file_at_a_restart["restartRequest"], a->_cfg->_seen_restart_request);
 
     ASSERT_TRUE(wait_until([&] { return restarts_b == 1; }));
-    EXPECT_EQ(b->_seen_restart_request, a->_seen_restart_request);
+    EXPECT_EQ(b->_cfg->_seen_restart_request, a->_cfg->_seen_restart_request);
     // B's pending change was written before it restarted.
     EXPECT_EQ(file_at_b_restart["favorites"], Json::array({"x"}));
     EXPECT_EQ(file_at_b_restart["language"], "de");
@@ -192,7 +194,7 @@ TEST_F(MainWindowConfig, RestartRequestReachesEveryInstanceOnceAfterTheirChanges
     EXPECT_EQ(restarts_a, 1);
     int restarts_c = 0;
     auto c = window(&restarts_c);
-    EXPECT_EQ(c->_seen_restart_request, a->_seen_restart_request);
+    EXPECT_EQ(c->_cfg->_seen_restart_request, a->_cfg->_seen_restart_request);
     c->_reload_config_from_disk();
     EXPECT_EQ(restarts_c, 0);
 }
@@ -207,7 +209,7 @@ TEST_F(MainWindowConfig, RestartRequestThatIsNoNumberIsReported) {
     const std::string out = GetCapturedStdout();
     EXPECT_NE(out.find("[Config] Restart request check failed: "), std::string::npos) << out;
     EXPECT_EQ(restarts, 0);
-    EXPECT_EQ(w->_seen_restart_request, 0.0);
+    EXPECT_EQ(w->_cfg->_seen_restart_request, 0.0);
 }
 
 TEST_F(MainWindowConfig, NewPlayerStartsTheRelaunchCommandOrWarns) {
@@ -215,7 +217,7 @@ TEST_F(MainWindowConfig, NewPlayerStartsTheRelaunchCommandOrWarns) {
     FakePrompter::Installed installed(fake);
     auto w = window();
     QStringList started;
-    w->_spawn_detached = [&](const QStringList& argv) -> qint64 {
+    w->_cfg->_spawn_detached = [&](const QStringList& argv) -> qint64 {
         started = argv;
         return 4242;
     };
@@ -223,7 +225,7 @@ TEST_F(MainWindowConfig, NewPlayerStartsTheRelaunchCommandOrWarns) {
     EXPECT_EQ(started, runtime::relaunch_command(runtime::main_file()));
     EXPECT_EQ(fake.count(QStringLiteral("warning")), 0);
 
-    w->_spawn_detached = [](const QStringList& argv) -> qint64 {
+    w->_cfg->_spawn_detached = [](const QStringList& argv) -> qint64 {
         return runtime::spawn_detached(QStringList{QStringLiteral("/nonexistent/daneth-player")} +
                                        argv.mid(1));
     };

@@ -2,6 +2,7 @@
 #include "app/app_paths.h"
 #include "app/constants.h"
 #include "mainwindow/mainwindow.h"
+#include "config/config_state.h"
 #include "video/mpv_widget.h"
 #include "video/player_handle.h"
 
@@ -33,7 +34,7 @@ TEST(NetworkPlayers, EntryValuesAreSetOnTheMainPlayer) {
                         {"userAgent", {{"enabled", true}, {"value", "Box/2"}}},
                         {"proxy", {{"enabled", true}, {"name", "office"}}}};
     w._apply_entry_network_to_player(entry);
-    EXPECT_EQ(w._network_entry, entry);
+    EXPECT_EQ(w._cfg->_network_entry, entry);
     EXPECT_EQ(property_text(w, "http-proxy"), QStringLiteral("http://pu:p%40ss%3A%2Fx@127.0.0.1:3128"));
     EXPECT_EQ(property_text(w, "user-agent"), QStringLiteral("Box/2"));
 

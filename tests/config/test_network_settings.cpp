@@ -5,6 +5,8 @@
 #include "app/constants.h"
 #include "config/network_settings.h"
 #include "mainwindow/mainwindow.h"
+#include "config/config_state.h"
+#include "xtream/xtream_state.h"
 #include "platform/http_client.h"
 #include "support/scoped_env.h"
 #include "support/test_http_server.h"
@@ -378,9 +380,9 @@ TEST_F(NetworkWindow, EntryMethodsReadTheCurrentRecord) {
     EXPECT_TRUE(w._active_entry().is_null());
     w.current_playlist_key = q("News");
     EXPECT_EQ(w._active_entry(), w._get_config_dict("savedPlaylists")["News"]);
-    w.xtream_mode = true;
-    w.xtream_account = Json{{"server", "s"}};
-    EXPECT_EQ(w._active_entry(), w.xtream_account);
+    w._xtream->xtream_mode = true;
+    w._xtream->xtream_account = Json{{"server", "s"}};
+    EXPECT_EQ(w._active_entry(), w._xtream->xtream_account);
 
     // A deleted saved proxy no longer resolves, before any reference is switched off; the
     // global proxy takes over for players.
@@ -401,15 +403,15 @@ TEST_F(NetworkWindow, StrippingReferencesWritesOnlyWhatChanged) {
                             {"proxy", {{"enabled", true}, {"name", "Work"}}}},
                        Json{{"server", ""}, {"proxy", {{"enabled", true}, {"name", "Work"}}}}})}});
     MainWindow w;
-    w._config_dirty_keys.clear();
+    w._cfg->_config_dirty_keys.clear();
 
     w._strip_saved_proxy_references(none());
     w._strip_saved_proxy_references(q(""));
     w._strip_saved_proxy_references(q("Other"));
-    EXPECT_TRUE(w._config_dirty_keys.empty());
+    EXPECT_TRUE(w._cfg->_config_dirty_keys.empty());
 
     w._strip_saved_proxy_references(q("Work"));
-    EXPECT_EQ(w._config_dirty_keys, (std::set<std::string>{"savedPlaylists", "xtreamAccounts"}));
+    EXPECT_EQ(w._cfg->_config_dirty_keys, (std::set<std::string>{"savedPlaylists", "xtreamAccounts"}));
     const Json off = {{"enabled", false}, {"name", ""}};
     EXPECT_EQ(w.config["savedPlaylists"]["A"]["proxy"], off);
     EXPECT_EQ(w.config["savedPlaylists"]["B"], "http://legacy");

@@ -8,6 +8,10 @@
 #include "guide/epg_index.h"
 #include "guide/epg_sources.h"
 #include "mainwindow/mainwindow.h"
+#include "guide/epg_index_thread.h"
+#include "guide/guide_state.h"
+#include "mainwindow/browser_state.h"
+#include "xtream/xtream_state.h"
 #include "support/fake_prompter.h"
 #include "support/test_http_server.h"
 
@@ -69,13 +73,13 @@ protected:
 
     std::unique_ptr<MainWindow> window() {
         auto w = std::make_unique<MainWindow>();
-        w->_epg_clock = [] { return 1714572000.0; };
+        w->_guide->_epg_clock = [] { return 1714572000.0; };
         return w;
     }
     static Json saved(MainWindow& w, const char* name) {
         return w._get_config_dict("savedPlaylists")[name];
     }
-    static bool idle(MainWindow& w) { return w._epg_workers.isEmpty() && w._epg_inflight.empty(); }
+    static bool idle(MainWindow& w) { return w._guide->_epg_workers.isEmpty() && w._guide->_epg_inflight.empty(); }
 
     FakePrompter prompts;
     TestHttpServer server;
@@ -121,9 +125,9 @@ TEST_F(MainWindowGuide, GuideDownloadsIndexesAndComesBackFromTheSidecar) {
                                                    {"epg_last_error", "old"}}}});
         w->current_playlist_key = qs("News");
         w->_trigger_playlist_epg_background(qs("News"));
-        EXPECT_EQ(w->_epg_inflight.count({qs("playlist"), qs("News")}), 1u);
+        EXPECT_EQ(w->_guide->_epg_inflight.count({qs("playlist"), qs("News")}), 1u);
         ASSERT_TRUE(
-            wait_until([&] { return idle(*w) && w->_epg_indices.contains(qs("playlist::News")); }));
+            wait_until([&] { return idle(*w) && w->_guide->_epg_indices.contains(qs("playlist::News")); }));
 
         const Json entry = saved(*w, "News");
         const QString installed = epg_cache_xml_path(w->config_dir, url);
@@ -152,11 +156,11 @@ TEST_F(MainWindowGuide, GuideDownloadsIndexesAndComesBackFromTheSidecar) {
     w->current_playlist_key = qs("News");
     CaptureStdout();
     EXPECT_FALSE(w->_match_epg_programmes(std::nullopt, qs("ch0.tv")));
-    ASSERT_EQ(w->_epg_workers.size(), 1);
-    EXPECT_TRUE(qobject_cast<EpgIndexCacheLoader*>(*w->_epg_workers.begin()));
+    ASSERT_EQ(w->_guide->_epg_workers.size(), 1);
+    EXPECT_TRUE(qobject_cast<EpgIndexCacheLoader*>(*w->_guide->_epg_workers.begin()));
     w->_match_epg_programmes(std::nullopt, qs("ch0.tv")); // no second load while one runs
-    EXPECT_EQ(w->_epg_workers.size(), 1);
-    ASSERT_TRUE(wait_until([&] { return idle(*w) && w->_epg_indices.contains(qs("playlist::News")); }));
+    EXPECT_EQ(w->_guide->_epg_workers.size(), 1);
+    ASSERT_TRUE(wait_until([&] { return idle(*w) && w->_guide->_epg_indices.contains(qs("playlist::News")); }));
     const std::string out = GetCapturedStdout();
     const auto again = w->_match_epg_programmes(std::nullopt, qs("ch0.tv"));
     ASSERT_TRUE(again);
@@ -176,7 +180,7 @@ TEST_F(MainWindowGuide, GuideDownloadsIndexesAndComesBackFromTheSidecar) {
     w2->current_playlist_key = qs("News");
     CaptureStdout();
     w2->_match_epg_programmes(std::nullopt, qs("ch0.tv"));
-    ASSERT_TRUE(wait_until([&] { return idle(*w2) && w2->_epg_indices.contains(qs("playlist::News")); }));
+    ASSERT_TRUE(wait_until([&] { return idle(*w2) && w2->_guide->_epg_indices.contains(qs("playlist::News")); }));
     const std::string rebuilt = GetCapturedStdout();
     EXPECT_NE(rebuilt.find("is damaged or holds an empty index"), std::string::npos) << rebuilt;
     EXPECT_NE(rebuilt.find("[EPG] Indexing "), std::string::npos) << rebuilt;
@@ -196,11 +200,11 @@ TEST_F(MainWindowGuide, SourcesSharingAUrlJoinOneDownloadAndAllAreCleared) {
     w->_trigger_playlist_epg_background(qs("A"));
     w->_trigger_playlist_epg_background(qs("B"));
     w->_trigger_playlist_epg_background(qs("A"));
-    EXPECT_EQ(w->_epg_download_queue.running(), 1);
-    EXPECT_EQ(w->_epg_inflight.size(), 2u);
+    EXPECT_EQ(w->_guide->_epg_download_queue.running(), 1);
+    EXPECT_EQ(w->_guide->_epg_inflight.size(), 2u);
     ASSERT_TRUE(wait_until([&] {
-        return idle(*w) && w->_epg_indices.contains(qs("playlist::A")) &&
-               w->_epg_indices.contains(qs("playlist::B"));
+        return idle(*w) && w->_guide->_epg_indices.contains(qs("playlist::A")) &&
+               w->_guide->_epg_indices.contains(qs("playlist::B"));
     }));
     EXPECT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(saved(*w, "A")["epg_channels"], 3);
@@ -224,19 +228,19 @@ TEST_F(MainWindowGuide, AtMostTwoDownloadsAndTheOpenSourceGoesFirst) {
     w->current_playlist_key = qs("P4");
     // Every guide is due (none is cached); the sweep hands the open one over first.
     w->_auto_update_due_epg(qs("timer"));
-    EXPECT_EQ(w->_epg_inflight.size(), 6u);
-    EXPECT_TRUE(w->_epg_download_queue.waiting_list().size() == 4);
-    EXPECT_EQ(w->_epg_download_queue.running(), 2);
-    EXPECT_EQ(w->_epg_download_queue.waiting(), 4);
+    EXPECT_EQ(w->_guide->_epg_inflight.size(), 6u);
+    EXPECT_TRUE(w->_guide->_epg_download_queue.waiting_list().size() == 4);
+    EXPECT_EQ(w->_guide->_epg_download_queue.running(), 2);
+    EXPECT_EQ(w->_guide->_epg_download_queue.waiting(), 4);
     // The open source and the first other one run; the rest wait in stored order.
     const auto url_of = [&](int i) {
         return QString::fromStdString(
             playlists["P" + std::to_string(i)]["epg_url"].get<std::string>());
     };
-    EXPECT_TRUE(w->_epg_download_queue.is_running(url_of(4)));
-    EXPECT_TRUE(w->_epg_download_queue.is_running(url_of(0)));
+    EXPECT_TRUE(w->_guide->_epg_download_queue.is_running(url_of(4)));
+    EXPECT_TRUE(w->_guide->_epg_download_queue.is_running(url_of(0)));
     QStringList waiting;
-    for (const EpgDownloadRequest& r : w->_epg_download_queue.waiting_list())
+    for (const EpgDownloadRequest& r : w->_guide->_epg_download_queue.waiting_list())
         waiting.append(r.url);
     EXPECT_EQ(waiting, (QStringList{url_of(1), url_of(2), url_of(3), url_of(5)}));
     // A request of the open source goes ahead of everything that waits; one for a URL that
@@ -246,20 +250,20 @@ TEST_F(MainWindowGuide, AtMostTwoDownloadsAndTheOpenSourceGoesFirst) {
     w->_update_config_value("savedPlaylists", playlists);
     w->current_playlist_key = qs("P6");
     w->_trigger_playlist_epg_background(qs("P6"));
-    EXPECT_EQ(w->_epg_download_queue.waiting_list().front().url, url_of(6));
+    EXPECT_EQ(w->_guide->_epg_download_queue.waiting_list().front().url, url_of(6));
     w->current_playlist_key = qs("P3");
     w->_trigger_playlist_epg_background(qs("P3"));
     waiting.clear();
-    for (const EpgDownloadRequest& r : w->_epg_download_queue.waiting_list())
+    for (const EpgDownloadRequest& r : w->_guide->_epg_download_queue.waiting_list())
         waiting.append(r.url);
     EXPECT_EQ(waiting, (QStringList{url_of(6), url_of(1), url_of(2), url_of(3), url_of(5)}));
     int most = 0;
     ASSERT_TRUE(wait_until([&] {
         int fetches = 0;
-        for (QThread* t : w->_epg_workers)
+        for (QThread* t : w->_guide->_epg_workers)
             fetches += qobject_cast<EPGXmlFetchThread*>(t) ? 1 : 0;
         most = std::max(most, fetches);
-        return idle(*w) && w->_epg_download_queue.waiting() == 0;
+        return idle(*w) && w->_guide->_epg_download_queue.waiting() == 0;
     }));
     EXPECT_EQ(most, 2);
     EXPECT_EQ(server.requests().size(), 7u);
@@ -268,7 +272,7 @@ TEST_F(MainWindowGuide, AtMostTwoDownloadsAndTheOpenSourceGoesFirst) {
     // Nothing is due any more: a second sweep hands nothing over.
     server.clear_requests();
     w->_auto_update_due_epg(qs("timer"));
-    EXPECT_TRUE(w->_epg_inflight.empty());
+    EXPECT_TRUE(w->_guide->_epg_inflight.empty());
 }
 
 TEST_F(MainWindowGuide, AFailedDownloadRecordsTheMaskedErrorOnly) {
@@ -295,7 +299,7 @@ TEST_F(MainWindowGuide, AFailedDownloadRecordsTheMaskedErrorOnly) {
     EXPECT_TRUE(acc.contains("userAgent"));
     ASSERT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(server.requests()[0]["path"], "/xmltv.php?username=me&password=s3cret%26x");
-    EXPECT_TRUE(w->_epg_indices.isEmpty());
+    EXPECT_TRUE(w->_guide->_epg_indices.isEmpty());
 }
 
 TEST_F(MainWindowGuide, ManualTriggersExplainRefusals) {
@@ -330,8 +334,8 @@ TEST_F(MainWindowGuide, ManualTriggersExplainRefusals) {
     w->_trigger_playlist_epg_background(qs("Local"));
     w->_trigger_xtream_epg_background(qs("Acc"));
     EXPECT_EQ(prompts.calls.size(), 5);
-    EXPECT_TRUE(w->_epg_inflight.empty());
-    EXPECT_TRUE(w->_epg_workers.isEmpty());
+    EXPECT_TRUE(w->_guide->_epg_inflight.empty());
+    EXPECT_TRUE(w->_guide->_epg_workers.isEmpty());
 
     w->current_playlist_key = qs("http://unsaved");
     w->current_playlist_name = qs("Off");
@@ -345,22 +349,22 @@ TEST_F(MainWindowGuide, ManualTriggersExplainRefusals) {
 
 TEST_F(MainWindowGuide, ReloadTimerAndStartupSweep) {
     auto w = window();
-    ASSERT_TRUE(w->_epg_auto_timer);
-    EXPECT_TRUE(w->_epg_auto_timer->isActive()); // the default "24h"
-    EXPECT_EQ(w->_epg_auto_timer->interval(), 86400000);
-    EXPECT_TRUE(w->_epg_startup_reload_pending);
+    ASSERT_TRUE(w->_guide->_epg_auto_timer);
+    EXPECT_TRUE(w->_guide->_epg_auto_timer->isActive()); // the default "24h"
+    EXPECT_EQ(w->_guide->_epg_auto_timer->interval(), 86400000);
+    EXPECT_TRUE(w->_guide->_epg_startup_reload_pending);
     w->_update_config_value("epgReloadPolicy", "startup");
     w->_configure_epg_auto_reload(true);
-    EXPECT_FALSE(w->_epg_auto_timer->isActive());
-    EXPECT_TRUE(w->_epg_startup_reload_pending);
+    EXPECT_FALSE(w->_guide->_epg_auto_timer->isActive());
+    EXPECT_TRUE(w->_guide->_epg_startup_reload_pending);
     w->_update_config_value("epgReloadPolicy", "manual");
     w->_configure_epg_auto_reload(true);
-    EXPECT_FALSE(w->_epg_auto_timer->isActive());
-    EXPECT_FALSE(w->_epg_startup_reload_pending);
+    EXPECT_FALSE(w->_guide->_epg_auto_timer->isActive());
+    EXPECT_FALSE(w->_guide->_epg_startup_reload_pending);
     w->_update_config_value("epgReloadPolicy", "12h");
     w->_configure_epg_auto_reload();
-    EXPECT_EQ(w->_epg_auto_timer->interval(), 43200000);
-    EXPECT_FALSE(w->_epg_startup_reload_pending); // kept without reset
+    EXPECT_EQ(w->_guide->_epg_auto_timer->interval(), 43200000);
+    EXPECT_FALSE(w->_guide->_epg_startup_reload_pending); // kept without reset
 
     // The owed sweep runs once, after the (injected) delay.
     ASSERT_TRUE(server.running());
@@ -369,11 +373,11 @@ TEST_F(MainWindowGuide, ReloadTimerAndStartupSweep) {
         "savedPlaylists",
         Json{{"S", Json{{"value", "z"}, {"epg_url", server.url(qs("/s.xml")).toStdString()}}}});
     w->_configure_epg_auto_reload(true);
-    w->_epg_startup_sweep_delay_ms = 10;
+    w->_guide->_epg_startup_sweep_delay_ms = 10;
     w->_schedule_startup_epg_reload();
     w->_schedule_startup_epg_reload();
-    ASSERT_TRUE(wait_until([&] { return !w->_epg_startup_reload_pending && idle(*w); }));
-    ASSERT_TRUE(wait_until([&] { return w->_epg_indices.contains(qs("playlist::S")); }));
+    ASSERT_TRUE(wait_until([&] { return !w->_guide->_epg_startup_reload_pending && idle(*w); }));
+    ASSERT_TRUE(wait_until([&] { return w->_guide->_epg_indices.contains(qs("playlist::S")); }));
     QCoreApplication::processEvents();
     EXPECT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(saved(*w, "S")["epg_last_update"], format_epg_stamp(1714572000.0).toStdString());
@@ -436,7 +440,7 @@ TEST_F(MainWindowGuide, ReplacedGuideDropsTheIndexAndAnOlderSidecarIsRefused) {
     w->_warm_epg_indices();
     EXPECT_EQ(saved(*w, "C")["epg_path"], xml.toStdString());
     ASSERT_TRUE(
-        wait_until([&] { return idle(*w) && w->_epg_indices.contains(qs("playlist::C")); }));
+        wait_until([&] { return idle(*w) && w->_guide->_epg_indices.contains(qs("playlist::C")); }));
     ASSERT_TRUE(w->_match_epg_programmes(qs("old Channel 0")));
 
     // A newer guide replaces the file; its sidecar is now older than the guide.
@@ -457,14 +461,14 @@ TEST_F(MainWindowGuide, ReplacedGuideDropsTheIndexAndAnOlderSidecarIsRefused) {
     EXPECT_NE(out.find("playlist::C: XML is newer than the loaded index, reparsing"),
               std::string::npos);
     EXPECT_NE(out.find("[EPG] Cached index outdated, will reparse"), std::string::npos) << out;
-    EXPECT_FALSE(w->_epg_indices.contains(qs("playlist::C")));
-    EXPECT_EQ(w->_epg_index_queue.running(), 1);
+    EXPECT_FALSE(w->_guide->_epg_indices.contains(qs("playlist::C")));
+    EXPECT_EQ(w->_guide->_epg_index_queue.running(), 1);
     // While that build runs, asking again starts nothing more.
     w->_ensure_epg_index_loaded(qs("playlist::C"));
-    EXPECT_EQ(w->_epg_index_queue.running(), 1);
-    EXPECT_EQ(w->_epg_index_queue.waiting(), 0);
+    EXPECT_EQ(w->_guide->_epg_index_queue.running(), 1);
+    EXPECT_EQ(w->_guide->_epg_index_queue.waiting(), 0);
     ASSERT_TRUE(
-        wait_until([&] { return idle(*w) && w->_epg_indices.contains(qs("playlist::C")); }));
+        wait_until([&] { return idle(*w) && w->_guide->_epg_indices.contains(qs("playlist::C")); }));
     EXPECT_TRUE(w->_match_epg_programmes(qs("new Channel 1")));
     EXPECT_FALSE(w->_match_epg_programmes(qs("old Channel 1")));
 }
@@ -479,13 +483,13 @@ TEST_F(MainWindowGuide, IndexResultsInstallUnderTheCap) {
         return r;
     };
     w->_on_epg_index_ready(result(""));
-    EXPECT_TRUE(w->_epg_indices.isEmpty());
+    EXPECT_TRUE(w->_guide->_epg_indices.isEmpty());
     w->current_playlist_key = qs("A");
     for (const char* key : {"playlist::A", "playlist::B", "playlist::C"})
         w->_on_epg_index_ready(result(key));
-    EXPECT_EQ(w->_epg_index_order, (QStringList{qs("playlist::C"), qs("playlist::A")}));
-    EXPECT_TRUE(w->_epg_indices.contains(qs("playlist::A")));
-    EXPECT_FALSE(w->_epg_indices.contains(qs("playlist::B")));
+    EXPECT_EQ(w->_guide->_epg_index_order, (QStringList{qs("playlist::C"), qs("playlist::A")}));
+    EXPECT_TRUE(w->_guide->_epg_indices.contains(qs("playlist::A")));
+    EXPECT_FALSE(w->_guide->_epg_indices.contains(qs("playlist::B")));
 }
 
 TEST_F(MainWindowGuide, SweepHandsPlaylistsOverBeforeAccountsAndTheOpenAccountFirst) {
@@ -505,21 +509,21 @@ TEST_F(MainWindowGuide, SweepHandsPlaylistsOverBeforeAccountsAndTheOpenAccountFi
                           {"username", "y"},
                           {"password", "2"},
                           {"epg_offset", 3}}}));
-    w->xtream_mode = true;
-    w->xtream_account = Json{{"name", "Y"}};
-    w->_epg_startup_reload_pending = true;
+    w->_xtream->xtream_mode = true;
+    w->_xtream->xtream_account = Json{{"name", "Y"}};
+    w->_guide->_epg_startup_reload_pending = true;
     w->_maybe_run_startup_epg_reload();
-    EXPECT_FALSE(w->_epg_startup_reload_pending);
-    EXPECT_TRUE(w->_epg_download_queue.is_running(QString::fromStdString(base + "/p.xml")));
-    EXPECT_TRUE(w->_epg_download_queue.is_running(
+    EXPECT_FALSE(w->_guide->_epg_startup_reload_pending);
+    EXPECT_TRUE(w->_guide->_epg_download_queue.is_running(QString::fromStdString(base + "/p.xml")));
+    EXPECT_TRUE(w->_guide->_epg_download_queue.is_running(
         QString::fromStdString(base + "/xmltv.php?username=y&password=2")));
-    ASSERT_EQ(w->_epg_download_queue.waiting(), 1);
-    const EpgDownloadRequest& waiting = w->_epg_download_queue.waiting_list().front();
+    ASSERT_EQ(w->_guide->_epg_download_queue.waiting(), 1);
+    const EpgDownloadRequest& waiting = w->_guide->_epg_download_queue.waiting_list().front();
     EXPECT_EQ(waiting.context, (Json{{"type", "xtream"}, {"name", "X"}, {"offset", 0}}));
-    EXPECT_EQ(w->_epg_inflight.size(), 3u);
+    EXPECT_EQ(w->_guide->_epg_inflight.size(), 3u);
     // A second call finds nothing owed.
     w->_maybe_run_startup_epg_reload();
-    EXPECT_EQ(w->_epg_download_queue.waiting(), 1);
+    EXPECT_EQ(w->_guide->_epg_download_queue.waiting(), 1);
     ASSERT_TRUE(wait_until([&] { return idle(*w); }));
     const Json accounts = w->_get_config_list("xtreamAccounts");
     EXPECT_EQ(accounts[0]["epg_channels"], 3);
@@ -543,9 +547,9 @@ TEST_F(MainWindowGuide, OpeningASavedPlaylistFetchesItsGuideAfterTheStartupDelay
                                                {"value", list.toStdString()},
                                                {"epg_url", server.url(qs("/news.xml")).toStdString()}}}});
     w->_configure_epg_auto_reload(true);
-    w->_epg_startup_sweep_delay_ms = 400;
+    w->_guide->_epg_startup_sweep_delay_ms = 400;
     w->load_playlist_from_url(list, qs("News"));
-    ASSERT_TRUE(wait_until([&] { return w->categories == QStringList{qs("News")}; }));
+    ASSERT_TRUE(wait_until([&] { return w->_browser->categories == QStringList{qs("News")}; }));
     // The guide waits for the delay: only the playlist was asked for so far.
     const auto guide_asked = [&] {
         for (const auto& r : server.requests())
@@ -554,7 +558,7 @@ TEST_F(MainWindowGuide, OpeningASavedPlaylistFetchesItsGuideAfterTheStartupDelay
         return false;
     };
     EXPECT_FALSE(guide_asked());
-    ASSERT_TRUE(wait_until([&] { return w->_epg_indices.contains(qs("playlist::News")); }));
+    ASSERT_TRUE(wait_until([&] { return w->_guide->_epg_indices.contains(qs("playlist::News")); }));
     EXPECT_TRUE(guide_asked());
     // Both channels find their programmes: by guide id and by display name.
     const auto by_id = w->_match_epg_programmes(qs("First"), qs("ch1.tv"));

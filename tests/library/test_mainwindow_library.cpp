@@ -1,6 +1,8 @@
 // The window's lists persist through the configuration file and survive a restart.
 #include "app/app_paths.h"
 #include "mainwindow/mainwindow.h"
+#include "playlists/playlist_fetch_thread.h"
+#include "library/library_state.h"
 #include "support/fake_prompter.h"
 #include "support/test_http_server.h"
 
@@ -65,12 +67,12 @@ TEST_F(WindowLists, ChangesAreStoredAndLoadedAgain) {
 
     // A new window (a restart) loads them again, the recent entry with its resume key.
     MainWindow again;
-    EXPECT_EQ(again.history.size(), 2u);
-    ASSERT_EQ(again.recent_channels.size(), 1u);
-    EXPECT_EQ(again.recent_channels[0]["resume_key"], "movie:1");
-    EXPECT_EQ(again.recent_channels[0]["type"], "movie");
+    EXPECT_EQ(again._library->history.size(), 2u);
+    ASSERT_EQ(again._library->recent_channels.size(), 1u);
+    EXPECT_EQ(again._library->recent_channels[0]["resume_key"], "movie:1");
+    EXPECT_EQ(again._library->recent_channels[0]["type"], "movie");
     EXPECT_TRUE(again.is_favorite(QStringLiteral("http://h/1.ts")));
-    EXPECT_EQ(again.watch_later.size(), 1u);
+    EXPECT_EQ(again._library->watch_later.size(), 1u);
     again.remove_from_favorites(QStringLiteral("http://h/1.ts"));
     again.unstar_category(QStringLiteral("News"));
     again.clear_history();
@@ -90,13 +92,13 @@ TEST_F(WindowLists, JunkInTheFileLoadsWithoutLosingGoodEntries) {
                "favoriteCategories": {"a": 1}, "watchLater": null})");
     f.close();
     MainWindow w;
-    ASSERT_EQ(w.history.size(), 2u);
-    EXPECT_EQ(w.history[1]["url"], "http://b");
-    EXPECT_TRUE(w.favorites.empty());
-    ASSERT_EQ(w.recent_channels.size(), 1u);
-    EXPECT_EQ(w.recent_channels[0]["name"], "C");
-    EXPECT_TRUE(w.favorite_categories.empty());
-    EXPECT_TRUE(w.watch_later.empty());
+    ASSERT_EQ(w._library->history.size(), 2u);
+    EXPECT_EQ(w._library->history[1]["url"], "http://b");
+    EXPECT_TRUE(w._library->favorites.empty());
+    ASSERT_EQ(w._library->recent_channels.size(), 1u);
+    EXPECT_EQ(w._library->recent_channels[0]["name"], "C");
+    EXPECT_TRUE(w._library->favorite_categories.empty());
+    EXPECT_TRUE(w._library->watch_later.empty());
 }
 
 TEST_F(WindowLists, HistoryAndRecentMenusShowTheirEntriesAndHistoryOpensAPlaylist) {

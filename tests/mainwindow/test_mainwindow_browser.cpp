@@ -3,6 +3,10 @@
 #include "app/app_paths.h"
 #include "mainwindow/channel_model.h"
 #include "mainwindow/mainwindow.h"
+#include "library/library_state.h"
+#include "mainwindow/browser_state.h"
+#include "mainwindow/sidebar_state.h"
+#include "playback/playback_state.h"
 #include "support/fake_prompter.h"
 #include "support/wait_until.h"
 
@@ -35,11 +39,11 @@ protected:
         w->show();
     }
     void load(std::vector<Channel> list) {
-        w->channels = std::move(list);
-        browser::ChannelGroups g = browser::group_channels(w->channels);
-        w->channels_by_category = std::move(g.channels_by_category);
-        w->categories = g.categories;
-        w->only_default_category = g.only_default_category;
+        w->_browser->channels = std::move(list);
+        browser::ChannelGroups g = browser::group_channels(w->_browser->channels);
+        w->_browser->channels_by_category = std::move(g.channels_by_category);
+        w->_browser->categories = g.categories;
+        w->_browser->only_default_category = g.only_default_category;
     }
     QStringList row_texts() const {
         QStringList out;
@@ -56,7 +60,7 @@ TEST_F(Browser, FillAddsFirstRowsAtOnceAndTheRestInChunks) {
     load(make_channels(1300, QStringLiteral("Big"), QStringLiteral("ch")));
     w->show_channels_for(QStringLiteral("Big"));
     ASSERT_EQ(w->sidebar->count(), MainWindow::SIDEBAR_FILL_FIRST);
-    EXPECT_FALSE(w->_sidebar_fill_items.empty());
+    EXPECT_FALSE(w->_sidebar_state->_sidebar_fill_items.empty());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Big"));
 
     QListWidgetItem* first = w->sidebar->item(0);
@@ -73,7 +77,7 @@ TEST_F(Browser, FillAddsFirstRowsAtOnceAndTheRestInChunks) {
     ASSERT_TRUE(wait_until([&] {
         if (seen.empty() || seen.back() != w->sidebar->count())
             seen.push_back(w->sidebar->count());
-        return w->_sidebar_fill_items.empty();
+        return w->_sidebar_state->_sidebar_fill_items.empty();
     }));
     EXPECT_EQ(w->sidebar->count(), 1300);
     for (int c : seen)
@@ -90,7 +94,7 @@ TEST_F(Browser, NewViewMidFillCancelsTheOldFill) {
         list.push_back(c);
     load(list);
     w->show_channels_for(QStringLiteral("A"));
-    ASSERT_FALSE(w->_sidebar_fill_items.empty());
+    ASSERT_FALSE(w->_sidebar_state->_sidebar_fill_items.empty());
     w->show_channels_for(QStringLiteral("B"));
     EXPECT_EQ(row_texts(), (QStringList{QStringLiteral("b0"), QStringLiteral("b1"),
                                         QStringLiteral("b2")}));
@@ -100,7 +104,7 @@ TEST_F(Browser, NewViewMidFillCancelsTheOldFill) {
 
     // The category list stops a running fill too.
     w->show_all_channels_flat();
-    ASSERT_FALSE(w->_sidebar_fill_items.empty());
+    ASSERT_FALSE(w->_sidebar_state->_sidebar_fill_items.empty());
     w->show_categories();
     wait_until([] { return false; }, 100);
     EXPECT_EQ(row_texts(), (QStringList{QStringLiteral("Favorite Streams"),
@@ -115,8 +119,8 @@ TEST_F(Browser, CategoryListMarksStarredFirstAndSortsEachGroup) {
           Channel(QStringLiteral("z"), QStringLiteral("u3"), QStringLiteral("Watch Later")),
           Channel(QStringLiteral("q"), QStringLiteral("u4"), QStringLiteral("Mid")),
           Channel(QStringLiteral("n"), QStringLiteral("u5"), QString())});
-    w->favorite_categories = nlohmann::ordered_json::array({"Zoo", "Mid", "Gone"});
-    w->category_sort_order = "asc";
+    w->_library->favorite_categories = nlohmann::ordered_json::array({"Zoo", "Mid", "Gone"});
+    w->_sidebar_state->category_sort_order = "asc";
     w->show_categories();
     EXPECT_EQ(row_texts(),
               (QStringList{QStringLiteral("Favorite Streams"), QStringLiteral("Recent Streams"),
@@ -131,22 +135,22 @@ TEST_F(Browser, CategoryListMarksStarredFirstAndSortsEachGroup) {
     EXPECT_EQ(named.value(QStringLiteral("value")).toString(), QStringLiteral("Watch Later"));
     EXPECT_EQ(w->sidebar->item(3)->data(Qt::UserRole).toMap().value(QStringLiteral("value")),
               QStringLiteral("Mid"));
-    EXPECT_TRUE(w->showing_categories);
-    EXPECT_FALSE(w->current_category.has_value());
+    EXPECT_TRUE(w->_browser->showing_categories);
+    EXPECT_FALSE(w->_browser->current_category.has_value());
 }
 
 TEST_F(Browser, ChannelViewsKeepModelAndFlatListIgnoresSortOrder) {
     load({Channel(QStringLiteral("b"), QStringLiteral("u1"), QString()),
           Channel(QStringLiteral("a"), QStringLiteral("u2"), QString()),
           Channel(QStringLiteral("c"), QStringLiteral("u3"), QStringLiteral("G"))});
-    w->channel_sort_order = "asc";
+    w->_sidebar_state->channel_sort_order = "asc";
     w->show_all_channels_flat();
     EXPECT_EQ(row_texts(),
               (QStringList{QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("c")}));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("All Channels"));
     w->show_channels_for(QString());
     EXPECT_EQ(row_texts(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
-    EXPECT_EQ(w->channels[w->channels_by_category.at(QString()).front()].name, QStringLiteral("b"));
+    EXPECT_EQ(w->_browser->channels[w->_browser->channels_by_category.at(QString()).front()].name, QStringLiteral("b"));
     w->show_channels_for(QStringLiteral("Nowhere"));
     EXPECT_EQ(w->sidebar->count(), 0);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Nowhere"));
@@ -160,27 +164,27 @@ TEST_F(Browser, CategoryScrollComesBackAfterOpeningACategory) {
     load(list);
     w->show_categories();
     QScrollBar* bar = w->sidebar->verticalScrollBar();
-    ASSERT_TRUE(wait_until([&] { return !w->_suppress_category_scroll_updates; }));
+    ASSERT_TRUE(wait_until([&] { return !w->_sidebar_state->_suppress_category_scroll_updates; }));
     ASSERT_GT(bar->maximum(), 40);
     bar->setValue(40);
-    EXPECT_EQ(w->_playlist_category_scroll, 40);
+    EXPECT_EQ(w->_sidebar_state->_playlist_category_scroll, 40);
 
     w->show_channels_for(QStringLiteral("Cat 100"));
-    EXPECT_EQ(w->_playlist_category_scroll, 40); // channel views never touch it
+    EXPECT_EQ(w->_sidebar_state->_playlist_category_scroll, 40); // channel views never touch it
     w->show_categories();
-    ASSERT_TRUE(wait_until([&] { return !w->_suppress_category_scroll_updates; }));
+    ASSERT_TRUE(wait_until([&] { return !w->_sidebar_state->_suppress_category_scroll_updates; }));
     EXPECT_EQ(bar->value(), 40);
 
     // Scrolling with text in the search box remembers nothing.
     w->searchEdit->setText(QStringLiteral("abc"));
     bar->setValue(10);
-    EXPECT_EQ(w->_playlist_category_scroll, 40);
+    EXPECT_EQ(w->_sidebar_state->_playlist_category_scroll, 40);
     w->searchEdit->clear();
 
     // A remembered value beyond a shorter list's end leaves the list at its end.
-    w->_playlist_category_scroll = 100000;
+    w->_sidebar_state->_playlist_category_scroll = 100000;
     w->show_categories();
-    ASSERT_TRUE(wait_until([&] { return !w->_suppress_category_scroll_updates; }));
+    ASSERT_TRUE(wait_until([&] { return !w->_sidebar_state->_suppress_category_scroll_updates; }));
     EXPECT_EQ(bar->value(), bar->maximum());
 }
 
@@ -190,15 +194,15 @@ TEST_F(Browser, QueuedScrollWaitsForTheFillAndIsForgottenOnClear) {
     w->_queue_scroll_restore(300);
     w->_queue_scroll_restore(250); // the later value wins
     QScrollBar* bar = w->sidebar->verticalScrollBar();
-    ASSERT_TRUE(wait_until([&] { return w->_sidebar_fill_items.empty(); }));
-    wait_until([&] { return !w->_pending_scroll_restore; }, 1000);
+    ASSERT_TRUE(wait_until([&] { return w->_sidebar_state->_sidebar_fill_items.empty(); }));
+    wait_until([&] { return !w->_sidebar_state->_pending_scroll_restore; }, 1000);
     EXPECT_EQ(bar->value(), 250);
     EXPECT_EQ(w->sidebar->count(), 1500);
 
     w->show_channels_for(QStringLiteral("A"));
     w->_queue_scroll_restore(200);
     w->_clear_sidebar();
-    EXPECT_FALSE(w->_pending_scroll_restore.has_value());
+    EXPECT_FALSE(w->_sidebar_state->_pending_scroll_restore.has_value());
 }
 
 TEST_F(Browser, WindowTitleNeverShowsUrlCredentials) {
@@ -207,7 +211,7 @@ TEST_F(Browser, WindowTitleNeverShowsUrlCredentials) {
     w->_refresh_window_title();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("example.org:8080"));
     EXPECT_FALSE(w->windowTitle().contains(QStringLiteral("secret")));
-    w->current_channel_name = QStringLiteral("News");
+    w->_playback->current_channel_name = QStringLiteral("News");
     w->_refresh_window_title(QString());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("News"));
     EXPECT_EQ(MainWindow::_xtream_kind_label(QStringLiteral("vod")), QStringLiteral("MOVIES"));

@@ -2,6 +2,8 @@
 // a fake player in the window's player widget.
 #include "playback/playback_fixture.h"
 #include "support/menu_texts.h"
+#include "mainwindow/recording_state.h"
+#include "mainwindow/toolbar_state.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -41,7 +43,7 @@ protected:
         QPixmap red(8, 8), blue(8, 8);
         red.fill(Qt::red);
         blue.fill(Qt::blue);
-        w->toolbar_mute_icons = {{u"muted"_s, QIcon(red)}, {u"normal"_s, QIcon(blue)}};
+        w->_toolbar->toolbar_mute_icons = {{u"muted"_s, QIcon(red)}, {u"normal"_s, QIcon(blue)}};
     }
     QStringList osd_texts() const {
         QStringList out;
@@ -118,7 +120,7 @@ TEST_F(Controls, VolumeStepsGoThroughTheSliderWithinItsRange) {
         EXPECT_EQ(osd_texts().last(), u"Volume: %1% @1200"_s.arg(shown));
         if (c.unmuted) {
             EXPECT_FALSE(mute_btn->isChecked());
-            EXPECT_EQ(mute_btn->icon().cacheKey(), w->toolbar_mute_icons[u"normal"_s].cacheKey());
+            EXPECT_EQ(mute_btn->icon().cacheKey(), w->_toolbar->toolbar_mute_icons[u"normal"_s].cacheKey());
         }
     }
 }
@@ -169,7 +171,7 @@ TEST_F(Controls, TheMuteButtonFlipsThePlayerAndShowsItsState) {
     w->_toolbar_toggle_mute();
     EXPECT_EQ(sets_of(u"mute"_s).last().value(2), u"yes"_s);
     EXPECT_TRUE(mute_btn->isChecked());
-    EXPECT_EQ(mute_btn->icon().cacheKey(), w->toolbar_mute_icons[u"muted"_s].cacheKey());
+    EXPECT_EQ(mute_btn->icon().cacheKey(), w->_toolbar->toolbar_mute_icons[u"muted"_s].cacheKey());
     w->_toolbar_toggle_mute();
     EXPECT_EQ(sets_of(u"mute"_s).last().value(2), u"no"_s);
     EXPECT_FALSE(mute_btn->isChecked());
@@ -192,10 +194,10 @@ TEST_F(Controls, StopEndsARunningRecordingThenThePlayback) {
     w->videoWidget->playback_started = true;
     w->record_dir = QDir::temp().filePath(u"daneth-controls-rec"_s);
     ASSERT_TRUE(w->start_recording());
-    ASSERT_TRUE(w->is_recording_active);
+    ASSERT_TRUE(w->_recording->is_recording_active);
     fake->commands.clear();
     w->_toolbar_stop();
-    EXPECT_FALSE(w->is_recording_active);
+    EXPECT_FALSE(w->_recording->is_recording_active);
     const QList<QStringList> cmds = fake->commands;
     ASSERT_GE(cmds.size(), 2);
     EXPECT_EQ(cmds[0], (QStringList{u"set"_s, u"stream-record"_s, QString()}));
@@ -303,7 +305,7 @@ TEST_F(Controls, ToolbarAudioMenuOpensAboveItsButtonAndSwitchesTheTrack) {
     w->toolbar_audio_btn = button;
     QStringList shown;
     QPoint at;
-    w->_run_menu = [&](QMenu* menu, const QPoint& pos) {
+    w->_toolbar->_run_menu = [&](QMenu* menu, const QPoint& pos) {
         shown = texts(menu);
         at = pos;
         EXPECT_TRUE(menu->actions()[0]->isChecked());
@@ -319,7 +321,7 @@ TEST_F(Controls, ToolbarAudioMenuOpensAboveItsButtonAndSwitchesTheTrack) {
 
 TEST_F(Controls, ToolbarMenusWithoutTracksOrReadableStateOpenNothing) {
     int runs = 0;
-    w->_run_menu = [&](QMenu*, const QPoint&) { ++runs; };
+    w->_toolbar->_run_menu = [&](QMenu*, const QPoint&) { ++runs; };
     w->toolbar_audio_btn = new QPushButton(w.get());
     w->toolbar_subtitle_btn = new QPushButton(w.get());
     set_tracks({track(u"video"_s, 1)});
@@ -336,7 +338,7 @@ TEST_F(Controls, ToolbarMenusWithoutTracksOrReadableStateOpenNothing) {
     // One audio track: shown, greyed out.
     fake->failing_reads.clear();
     fake->properties.insert(u"aid"_s, qlonglong(1));
-    w->_run_menu = [&](QMenu* menu, const QPoint&) {
+    w->_toolbar->_run_menu = [&](QMenu* menu, const QPoint&) {
         ++runs;
         ASSERT_EQ(menu->actions().size(), 1);
         EXPECT_FALSE(menu->actions()[0]->isEnabled());
@@ -351,7 +353,7 @@ TEST_F(Controls, ToolbarSubtitleMenuOffersDisableFirst) {
     w->toolbar_subtitle_btn = new QPushButton(w.get());
     for (const char* sid : {"no", "0", "2"}) {
         fake->properties.insert(u"sid"_s, QString::fromLatin1(sid));
-        w->_run_menu = [&](QMenu* menu, const QPoint&) {
+        w->_toolbar->_run_menu = [&](QMenu* menu, const QPoint&) {
             ASSERT_EQ(texts(menu), (QStringList{u"Disable Subtitles"_s, u"---"_s, u"eng"_s}));
             const bool off = QByteArray(sid) != "2";
             EXPECT_EQ(menu->actions()[0]->isChecked(), off) << sid;
@@ -369,7 +371,7 @@ TEST_F(Controls, ToolbarSubtitleMenuOffersDisableFirst) {
 TEST_F(Controls, NoMenuIsShownWithoutItsButton) {
     set_tracks({track(u"audio"_s, 1), track(u"audio"_s, 2)});
     int runs = 0;
-    w->_run_menu = [&](QMenu*, const QPoint&) { ++runs; };
+    w->_toolbar->_run_menu = [&](QMenu*, const QPoint&) { ++runs; };
     w->_toolbar_cycle_audio();
     EXPECT_EQ(runs, 0);
 }

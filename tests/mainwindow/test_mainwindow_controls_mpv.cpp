@@ -4,6 +4,8 @@
 #include "app/app_paths.h"
 #include "support/menu_texts.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/recording_state.h"
+#include "mainwindow/toolbar_state.h"
 #include "support/fake_prompter.h"
 #include "support/scoped_env.h"
 #include "support/test_http_server.h"
@@ -129,7 +131,7 @@ TEST_F(ControlsMpv, TrackMenusListTheFilesTracksAndSwitchThem) {
     button->show();
     w->toolbar_subtitle_btn = button;
     QStringList shown;
-    w->_run_menu = [&](QMenu* menu, const QPoint&) {
+    w->_toolbar->_run_menu = [&](QMenu* menu, const QPoint&) {
         shown = texts(menu);
         menu->actions().last()->trigger();
     };
@@ -139,7 +141,7 @@ TEST_F(ControlsMpv, TrackMenusListTheFilesTracksAndSwitchThem) {
     EXPECT_TRUE(shown[2].startsWith(u"eng"_s)) << shown[2].toStdString();
     EXPECT_EQ(text_of(player, u"sid"_s), u"1"_s);
     EXPECT_EQ(spy->osd_texts().last(), u"Subtitles: eng"_s);
-    w->_run_menu = [&](QMenu* menu, const QPoint&) {
+    w->_toolbar->_run_menu = [&](QMenu* menu, const QPoint&) {
         EXPECT_FALSE(menu->actions()[0]->isChecked());
         EXPECT_TRUE(menu->actions()[2]->isChecked());
         menu->actions()[0]->trigger();
@@ -198,7 +200,7 @@ TEST_F(ControlsMpv, RecordingsOfAServedStreamPlayBack) {
 
     // Manual.
     w->toggle_recording();
-    ASSERT_TRUE(w->is_recording_active);
+    ASSERT_TRUE(w->_recording->is_recording_active);
     const QString folder = w->record_dir;
     QStringList files = QDir(folder).entryList({u"*.ts"_s}, QDir::Files);
     ASSERT_EQ(files.size(), 1);
@@ -206,7 +208,7 @@ TEST_F(ControlsMpv, RecordingsOfAServedStreamPlayBack) {
     EXPECT_TRUE(files[0].startsWith(u"Live_Test_"_s));
     ASSERT_TRUE(wait_until([&] { return QFileInfo(manual).size() > 150000; }, 10000));
     w->toggle_recording();
-    EXPECT_FALSE(w->is_recording_active);
+    EXPECT_FALSE(w->_recording->is_recording_active);
 
     // Automatic, switched on mid-playback: the stream restarts and records into a new file.
     QSignalSpy started(w->videoWidget, &MPVWidget::recordingStarted);
@@ -217,7 +219,7 @@ TEST_F(ControlsMpv, RecordingsOfAServedStreamPlayBack) {
     EXPECT_TRUE(QFileInfo(automatic).fileName().startsWith(u"Live_Test_"_s));
     ASSERT_TRUE(wait_until([&] { return QFileInfo(automatic).size() > 150000; }, 10000));
     w->recordAction->setChecked(false);
-    EXPECT_FALSE(w->is_recording_active);
+    EXPECT_FALSE(w->_recording->is_recording_active);
     w->_stop_playback();
     server.release_stalls();
 

@@ -3,6 +3,7 @@
 // And real clicks from the X server wait while the loading overlay lets Qt process events.
 #include "app/app_paths.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/overlay_state.h"
 #include "support/coloured_share.h"
 #include "support/fake_prompter.h"
 #include "support/wait_until.h"
@@ -69,7 +70,7 @@ TEST_F(IdleClip, PlaysWhileNothingElseDoesAndStopsWhenAChannelStarts) {
     ASSERT_NE(clip, nullptr);
     EXPECT_TRUE(w->_should_show_placeholder());
     ASSERT_TRUE(wait_until([&] { return clip->is_playing(); }, 8000)) << "the idle clip never ran";
-    EXPECT_EQ(clip_path(clip), w->base_placeholder_video_path);
+    EXPECT_EQ(clip_path(clip), w->_overlays->base_placeholder_video_path);
     // Fitted over the player widget once the window is laid out (the start fits it again).
     EXPECT_EQ(clip->geometry(), w->videoWidget->geometry());
     bool seen = false;

@@ -5,6 +5,9 @@
 #include "app/constants.h"
 #include "mainwindow/help_dot.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/overlay_state.h"
+#include "mainwindow/toolbar_state.h"
+#include "playlists/playlist_state.h"
 #include "support/fake_prompter.h"
 #include "support/test_http_server.h"
 #include "support/wait_until.h"
@@ -49,7 +52,7 @@ protected:
         w->_update_placeholder_geometry();
     }
     void TearDown() override {
-        wait_until([this] { return w->_playlist_workers.empty(); });
+        wait_until([this] { return w->_playlists->_playlist_workers.empty(); });
         w.reset();
     }
     // The main player's handle replaced by a fake that answers from a table.
@@ -224,8 +227,8 @@ TEST_F(Overlays, DisplaySleepHoldsAtMostOneAssertionAndForgetsAFailedRelease) {
     int taken = 0;
     QList<std::uint32_t> released;
     bool release_fails = false;
-    w->_prevent_display_sleep = [&] { return static_cast<std::uint32_t>(100 + ++taken); };
-    w->_allow_display_sleep = [&](std::uint32_t id) {
+    w->_overlays->_prevent_display_sleep = [&] { return static_cast<std::uint32_t>(100 + ++taken); };
+    w->_overlays->_allow_display_sleep = [&](std::uint32_t id) {
         released << id;
         if (release_fails)
             throw std::runtime_error("refused");
@@ -247,53 +250,53 @@ TEST_F(Overlays, DisplaySleepHoldsAtMostOneAssertionAndForgetsAFailedRelease) {
     w->_refresh_display_sleep();
     w->_refresh_display_sleep();
     EXPECT_EQ(taken, 1);
-    EXPECT_EQ(w->_display_sleep_assertion, std::optional<std::uint32_t>(101));
+    EXPECT_EQ(w->_overlays->_display_sleep_assertion, std::optional<std::uint32_t>(101));
 
     set_playing(false);
     w->_refresh_display_sleep();
     EXPECT_EQ(released, QList<std::uint32_t>{101});
-    EXPECT_FALSE(w->_display_sleep_assertion);
+    EXPECT_FALSE(w->_overlays->_display_sleep_assertion);
 
     set_playing(true);
     w->_refresh_display_sleep();
     release_fails = true;
     set_playing(false);
     w->_refresh_display_sleep(); // logged, and the id stays forgotten
-    EXPECT_FALSE(w->_display_sleep_assertion);
+    EXPECT_FALSE(w->_overlays->_display_sleep_assertion);
     w->_refresh_display_sleep();
     EXPECT_EQ(released.size(), 2);
 
     // This platform has no display-sleep assertions: the refusal is logged, none is held.
-    w->_prevent_display_sleep = nullptr;
+    w->_overlays->_prevent_display_sleep = nullptr;
     set_playing(true);
     w->_refresh_display_sleep();
-    EXPECT_FALSE(w->_display_sleep_assertion);
+    EXPECT_FALSE(w->_overlays->_display_sleep_assertion);
 }
 
 TEST_F(Overlays, ShowingThePlaceholderFitsItOverThePlayerAndResetsTheControls) {
     PlaceholderVideoWidget* clip = w->videoPlaceholderVideo;
     ASSERT_NE(clip, nullptr);
     w->_show_video_loading_overlay(true);
-    w->_toolbar_hover_active = true;
-    w->_buffer_hover_active = true;
+    w->_toolbar->_toolbar_hover_active = true;
+    w->_toolbar->_buffer_hover_active = true;
     w->_show_video_placeholder(true);
     EXPECT_TRUE(clip->isVisible());
     EXPECT_EQ(clip->geometry(), w->videoWidget->geometry());
     EXPECT_GT(z_index(clip), z_index(w->videoWidget));
-    EXPECT_TRUE(w->_placeholder_start_timer->isActive());
-    EXPECT_EQ(w->_placeholder_start_timer->interval(), 50);
+    EXPECT_TRUE(w->_overlays->_placeholder_start_timer->isActive());
+    EXPECT_EQ(w->_overlays->_placeholder_start_timer->interval(), 50);
     EXPECT_FALSE(w->video_loading_overlay->isVisible());
-    EXPECT_FALSE(w->_toolbar_hover_active);
-    EXPECT_FALSE(w->_buffer_hover_active);
+    EXPECT_FALSE(w->_toolbar->_toolbar_hover_active);
+    EXPECT_FALSE(w->_toolbar->_buffer_hover_active);
 
     // Hiding stops the armed start and leaves the spinner of a starting stream alone.
     w->_show_video_loading_overlay(true);
-    w->_toolbar_hover_active = true;
+    w->_toolbar->_toolbar_hover_active = true;
     w->_show_video_placeholder(false);
     EXPECT_TRUE(clip->isHidden());
-    EXPECT_FALSE(w->_placeholder_start_timer->isActive());
+    EXPECT_FALSE(w->_overlays->_placeholder_start_timer->isActive());
     EXPECT_TRUE(w->video_loading_overlay->isVisible());
-    EXPECT_TRUE(w->_toolbar_hover_active);
+    EXPECT_TRUE(w->_toolbar->_toolbar_hover_active);
 }
 
 TEST_F(Overlays, InPictureInPictureThePlaceholderFillsTheContainerUnderTheControls) {
@@ -301,16 +304,16 @@ TEST_F(Overlays, InPictureInPictureThePlaceholderFillsTheContainerUnderTheContro
     w->floatingToolbar = toolbar;
     w->pip_active = true;
     w->_show_video_loading_overlay(true);
-    w->_toolbar_hover_active = true;
-    w->_buffer_hover_active = true;
+    w->_toolbar->_toolbar_hover_active = true;
+    w->_toolbar->_buffer_hover_active = true;
     w->_show_video_placeholder(true);
     PlaceholderVideoWidget* clip = w->videoPlaceholderVideo;
     EXPECT_EQ(clip->geometry(), w->video_container->rect());
     EXPECT_GT(z_index(toolbar), z_index(clip));
     EXPECT_GT(z_index(w->buffer_bar), z_index(toolbar));
     EXPECT_FALSE(w->video_loading_overlay->isVisible());
-    EXPECT_TRUE(w->_toolbar_hover_active); // left as they were
-    EXPECT_TRUE(w->_buffer_hover_active);
+    EXPECT_TRUE(w->_toolbar->_toolbar_hover_active); // left as they were
+    EXPECT_TRUE(w->_toolbar->_buffer_hover_active);
     w->pip_active = false;
     w->floatingToolbar = nullptr;
     delete toolbar;
@@ -319,9 +322,9 @@ TEST_F(Overlays, InPictureInPictureThePlaceholderFillsTheContainerUnderTheContro
 TEST_F(Overlays, TheStillImageStandsInWhenTheClipIsMissing) {
     // The window as it is built without base.mp4.
     w->_show_video_placeholder(false);
-    w->_use_video_placeholder = false;
-    w->base_placeholder_pixmap = QPixmap(w->base_placeholder_path);
-    ASSERT_FALSE(w->base_placeholder_pixmap->isNull());
+    w->_overlays->_use_video_placeholder = false;
+    w->_overlays->base_placeholder_pixmap = QPixmap(w->_overlays->base_placeholder_path);
+    ASSERT_FALSE(w->_overlays->base_placeholder_pixmap->isNull());
     w->_build_image_placeholder();
     QLabel* still = w->videoPlaceholder;
     still->setGeometry(0, 0, 10, 10);
@@ -337,7 +340,7 @@ TEST_F(Overlays, TheStillImageStandsInWhenTheClipIsMissing) {
     EXPECT_TRUE(w->videoPlaceholderVideo->isHidden()); // the clip widget is left alone
 
     // Without a usable image the black label is only made visible, where it lies.
-    w->base_placeholder_pixmap.reset();
+    w->_overlays->base_placeholder_pixmap.reset();
     still->lower();
     still->setGeometry(0, 0, 10, 10);
     w->_show_video_placeholder(true);
@@ -427,7 +430,7 @@ TEST_F(OverlayLoads, AnOlderLoadThatEndsFirstLeavesTheOverlayToTheLatest) {
     w->load_playlist_from_url(slow);
     // The superseded fast load ends first: the latest one is still loading under the overlay.
     ASSERT_TRUE(wait_until([&] {
-        return std::any_of(w->_playlist_workers.begin(), w->_playlist_workers.end(),
+        return std::any_of(w->_playlists->_playlist_workers.begin(), w->_playlists->_playlist_workers.end(),
                            [&](PlaylistFetchThread* t) { return t->url == fast; }) == false;
     }));
     EXPECT_TRUE(loaded.isEmpty());
@@ -457,7 +460,7 @@ QLabel* dot_of(QGroupBox* group) {
 
 TEST_F(Overlays, HelpDotLinksToTheManualSectionAndOpensItThroughTheOpener) {
     QList<QUrl> opened;
-    w->_open_external_url = [&](const QUrl& url) {
+    w->_overlays->_open_external_url = [&](const QUrl& url) {
         opened << url;
         return true;
     };

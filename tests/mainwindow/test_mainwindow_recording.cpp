@@ -2,6 +2,9 @@
 // with a fake player in the window's player widget.
 #include "mainwindow/recording_indicator.h"
 #include "playback/playback_fixture.h"
+#include "mainwindow/recording_state.h"
+#include "mainwindow/resume_state.h"
+#include "playback/playback_state.h"
 
 #include <QAction>
 #include <QBitmap>
@@ -21,7 +24,7 @@ protected:
     void SetUp() override {
         PlaybackWindow::SetUp();
         w->record_dir = dir.filePath(u"rec"_s);
-        w->_open_folder_url = [this](const QUrl& url) { opened << url; };
+        w->_recording->_open_folder_url = [this](const QUrl& url) { opened << url; };
     }
     // A playback that the player widget has confirmed.
     void playing(const QString& url = u"http://127.0.0.1:9/live.ts"_s,
@@ -61,15 +64,15 @@ TEST_F(Recording, AManualRecordingWritesOneNamedFileUntilStopped) {
                     .match(QFileInfo(path).fileName())
                     .hasMatch())
         << path.toStdString();
-    EXPECT_TRUE(w->is_recording_active);
+    EXPECT_TRUE(w->_recording->is_recording_active);
     EXPECT_EQ(w->toggleRecordAction->text(), u"Stop Recording\tR"_s);
     EXPECT_TRUE(dot_shown());
     EXPECT_EQ(w->recordIndicator->pos(), QPoint(12, 12));
-    EXPECT_FALSE(w->record_enabled); // a manual recording is not the automatic one
+    EXPECT_FALSE(w->_recording->record_enabled); // a manual recording is not the automatic one
 
     w->toggle_recording();
     EXPECT_EQ(stream_records().last(), QString());
-    EXPECT_FALSE(w->is_recording_active);
+    EXPECT_FALSE(w->_recording->is_recording_active);
     EXPECT_EQ(w->toggleRecordAction->text(), u"Start Recording\tR"_s);
     EXPECT_FALSE(dot_shown());
     EXPECT_TRUE(prompts.calls.isEmpty());
@@ -77,7 +80,7 @@ TEST_F(Recording, AManualRecordingWritesOneNamedFileUntilStopped) {
 
 TEST_F(Recording, ANamelessStreamIsRecordedAsRecording) {
     playing();
-    w->current_channel_name.reset();
+    w->_playback->current_channel_name.reset();
     ASSERT_TRUE(w->start_recording());
     EXPECT_TRUE(QFileInfo(stream_records()[0]).fileName().startsWith(u"Recording_"_s));
 }
@@ -100,7 +103,7 @@ TEST_F(Recording, AFolderThatCannotBeMadeIsNeverShownAsARecording) {
     w->record_dir = blocked_dir();
     playing();
     EXPECT_FALSE(w->start_recording());
-    EXPECT_FALSE(w->is_recording_active);
+    EXPECT_FALSE(w->_recording->is_recording_active);
     EXPECT_FALSE(dot_shown());
     EXPECT_EQ(w->toggleRecordAction->text(), u"Start Recording\tR"_s);
     ASSERT_EQ(prompts.count(u"warning"_s), 1);
@@ -111,12 +114,12 @@ TEST_F(Recording, AFolderThatCannotBeMadeIsNeverShownAsARecording) {
 
 TEST_F(Recording, AutomaticRecordingTellsOfAnUnwritableFolderOnce) {
     w->record_dir = blocked_dir();
-    w->record_enabled = true;
+    w->_recording->record_enabled = true;
     // Two confirmed playbacks and a resume each start their automatic file.
     for (int i = 0; i < 3; ++i)
         EXPECT_FALSE(w->videoWidget->set_record_path(*w->_record_path_for(u"Chan"_s)));
     QTest::qWait(20);
-    EXPECT_FALSE(w->is_recording_active);
+    EXPECT_FALSE(w->_recording->is_recording_active);
     EXPECT_FALSE(dot_shown());
     ASSERT_EQ(prompts.count(u"warning"_s), 1);
     EXPECT_TRUE(prompts.last(u"warning"_s)->text.startsWith(u"Recording failed"_s));
@@ -134,14 +137,14 @@ TEST_F(Recording, SwitchingAutomaticRecordingOnRestartsTheStreamAndKeepsAFilmsPl
     fake->properties.insert(u"time-pos"_s, 1234.5);
     fake->commands.clear();
     w->recordAction->setChecked(true); // the menu entry
-    EXPECT_TRUE(w->record_enabled);
+    EXPECT_TRUE(w->_recording->record_enabled);
     EXPECT_EQ(w->config["recordEnabled"], true);
     EXPECT_EQ(loaded(), QStringList{url});
-    EXPECT_EQ(w->pending_seek_position, 1234.5);
+    EXPECT_EQ(w->_resume->pending_seek_position, 1234.5);
     // The restarted playback records into its own file once confirmed, and seeks back.
     w->_on_playback_started();
     EXPECT_EQ(sent(u"seek"_s).value(0).value(1), u"1234.5"_s);
-    EXPECT_EQ(w->current_channel_name, u"Film"_s);
+    EXPECT_EQ(w->_playback->current_channel_name, u"Film"_s);
 
     // A live stream (no length) restarts without a seek.
     playing(u"http://127.0.0.1:9/live.ts"_s, u"Live"_s);
@@ -149,12 +152,12 @@ TEST_F(Recording, SwitchingAutomaticRecordingOnRestartsTheStreamAndKeepsAFilmsPl
     fake->commands.clear();
     w->on_record_toggled(true);
     EXPECT_EQ(loaded(), QStringList{u"http://127.0.0.1:9/live.ts"_s});
-    EXPECT_FALSE(w->pending_seek_position);
+    EXPECT_FALSE(w->_resume->pending_seek_position);
 }
 
 TEST_F(Recording, NothingIsRestartedForTheOfflineClipAnIdlePlayerOrNoPlayback) {
-    w->offline_video_path = u"/opt/player/offline.mp4"_s;
-    playing(w->offline_video_path, u"x"_s);
+    w->_playback->offline_video_path = u"/opt/player/offline.mp4"_s;
+    playing(w->_playback->offline_video_path, u"x"_s);
     fake->commands.clear();
     w->on_record_toggled(true);
     EXPECT_TRUE(loaded().isEmpty());
@@ -180,7 +183,7 @@ TEST_F(Recording, SwitchingAutomaticRecordingOffEndsAManualRecording) {
     playing();
     ASSERT_TRUE(w->start_recording());
     w->on_record_toggled(false);
-    EXPECT_FALSE(w->is_recording_active);
+    EXPECT_FALSE(w->_recording->is_recording_active);
     EXPECT_EQ(stream_records().last(), QString());
     EXPECT_FALSE(w->recordAction->isChecked());
 }
@@ -195,7 +198,7 @@ TEST_F(Recording, CacheModesFollowTheBufferChoiceOnlyWhileAutomaticRecordingIsOn
     };
     fake->sets.clear();
     w->bufferedRecordingAction->trigger();
-    EXPECT_FALSE(w->low_latency_recording);
+    EXPECT_FALSE(w->_recording->low_latency_recording);
     EXPECT_EQ(w->config["lowLatencyRecording"], false);
     EXPECT_TRUE(w->bufferedRecordingAction->isChecked());
     EXPECT_FALSE(w->lowLatencyAction->isChecked());
@@ -262,10 +265,10 @@ TEST_F(Recording, TheDotFollowsThePlayersOwnSignals) {
     QMetaObject::invokeMethod(w->videoWidget,
                               [this] { emit w->videoWidget->recordingStarted(u"/tmp/c.ts"_s); });
     QTest::qWait(10);
-    EXPECT_TRUE(w->is_recording_active);
+    EXPECT_TRUE(w->_recording->is_recording_active);
     EXPECT_TRUE(dot_shown());
     emit w->videoWidget->recordingStopped();
-    EXPECT_FALSE(w->is_recording_active);
+    EXPECT_FALSE(w->_recording->is_recording_active);
 }
 
 TEST(RecordingIndicatorWidget, ARoundRedDotThatClicksPassThrough) {
@@ -285,7 +288,7 @@ TEST_F(Recording, ANewPlayerWidgetReportsItsRecordingsToo) {
     w->_recreate_video_widget();
     ASSERT_TRUE(w->videoWidget);
     emit w->videoWidget->recordingStarted(u"/tmp/d.ts"_s);
-    EXPECT_TRUE(w->is_recording_active);
+    EXPECT_TRUE(w->_recording->is_recording_active);
     emit w->videoWidget->recordingStopped();
-    EXPECT_FALSE(w->is_recording_active);
+    EXPECT_FALSE(w->_recording->is_recording_active);
 }

@@ -2,6 +2,8 @@
 // position, stopped, opened again and resumed there.
 #include "app/app_paths.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/resume_state.h"
+#include "xtream/xtream_state.h"
 #include "support/fake_prompter.h"
 #include "support/test_http_server.h"
 #include "support/test_media.h"
@@ -33,8 +35,8 @@ QString film() {
 }
 
 double stored_position(const MainWindow& w, const QString& key) {
-    const auto it = w.resume_positions.find(key.toStdString());
-    if (it == w.resume_positions.end() || !it->is_object())
+    const auto it = w._resume->resume_positions.find(key.toStdString());
+    if (it == w._resume->resume_positions.end() || !it->is_object())
         return -1;
     return it->value("position", -1.0);
 }
@@ -64,7 +66,7 @@ TEST(ResumeMedia, StopAtAPositionAndResumeThere) {
     w->setGeometry(100, 100, 960, 540);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    w->xtream_account = json{{"server", server.base_url().toStdString()}, {"username", "ann"}};
+    w->_xtream->xtream_account = json{{"server", server.base_url().toStdString()}, {"username", "ann"}};
     w->videoWidget->position_emit_interval = 0.3;
     const auto key = w->_resume_key_for_movie(42);
     ASSERT_TRUE(key.has_value());
@@ -81,7 +83,7 @@ TEST(ResumeMedia, StopAtAPositionAndResumeThere) {
     EXPECT_LT(stopped_at, 40);
     EXPECT_TRUE(w->config["resumePositions"].contains(key->toStdString()))
         << "handed to the configuration store";
-    EXPECT_NEAR(w->resume_positions[key->toStdString()].value("duration", 0.0), 60.0, 1.0);
+    EXPECT_NEAR(w->_resume->resume_positions[key->toStdString()].value("duration", 0.0), 60.0, 1.0);
 
     // Opened again: asked, answered Yes, and playback continues near the stopped position.
     fake.question_answers = {QMessageBox::Yes};
@@ -90,7 +92,7 @@ TEST(ResumeMedia, StopAtAPositionAndResumeThere) {
     EXPECT_TRUE(fake.last(Q("question"))->text.startsWith(Q("Resume from 0:2")))
         << fake.last(Q("question"))->text.toStdString();
     EXPECT_TRUE(fake.last(Q("question"))->text.endsWith(Q("(Total 1:00)")));
-    ASSERT_EQ(w->pending_seek_position, stopped_at);
+    ASSERT_EQ(w->_resume->pending_seek_position, stopped_at);
     // Reports from before the seek never replace the stored place; later ones move it on.
     double lowest = stored_position(*w, *key);
     const auto watch = [&] { lowest = std::min(lowest, stored_position(*w, *key)); };
@@ -107,7 +109,7 @@ TEST(ResumeMedia, StopAtAPositionAndResumeThere) {
         },
         15000))
         << "time-pos " << time_pos(*w);
-    EXPECT_FALSE(w->pending_seek_position.has_value()) << "consumed by the seek";
+    EXPECT_FALSE(w->_resume->pending_seek_position.has_value()) << "consumed by the seek";
     ASSERT_TRUE(wait_until(
         [&] {
             watch();

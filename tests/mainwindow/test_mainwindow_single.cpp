@@ -2,6 +2,15 @@
 // (no display server: the player is real but draws nowhere).
 #include "app/app_paths.h"
 #include "mainwindow/mainwindow.h"
+#include "library/library_menus.h"
+#include "config/config_state.h"
+#include "library/library_state.h"
+#include "mainwindow/recording_state.h"
+#include "mainwindow/resume_state.h"
+#include "mainwindow/toolbar_state.h"
+#include "playback/playback_state.h"
+#include "playlists/playlist_state.h"
+#include "xtream/xtream_state.h"
 #include "video/fake_player.h"
 #include "support/fake_prompter.h"
 #include "support/test_files.h"
@@ -63,8 +72,8 @@ protected:
         installed = std::make_unique<FakePrompter::Installed>(fake);
         w = std::make_unique<MainWindow>();
         ASSERT_TRUE(tmp.isValid());
-        w->_resume_clock = [this] { return now; };
-        w->xtream_account = json{{"server", "http://srv:8080"}, {"username", "ann"}};
+        w->_resume->_resume_clock = [this] { return now; };
+        w->_xtream->xtream_account = json{{"server", "http://srv:8080"}, {"username", "ann"}};
     }
     void TearDown() override { w.reset(); }
     // What a confirmed playback looks like to the position slot.
@@ -75,8 +84,8 @@ protected:
         return path;
     }
     json stored(const QString& key) const {
-        const auto it = w->resume_positions.find(key.toStdString());
-        return it == w->resume_positions.end() ? json() : *it;
+        const auto it = w->_resume->resume_positions.find(key.toStdString());
+        return it == w->_resume->resume_positions.end() ? json() : *it;
     }
     double now = 1'700'000'000.0;
     QTemporaryDir tmp;
@@ -88,35 +97,35 @@ protected:
 TEST_F(SingleSource, StateOfAStart) {
     const QString clip = media_file("clip.mkv");
     w->_play_single_source(clip, Q("clip.mkv"), std::nullopt, std::nullopt, Q("movie"));
-    EXPECT_TRUE(w->direct_local_playback) << "an existing file plays directly";
-    EXPECT_EQ(w->current_resume_key, std::nullopt) << "a local film gets no key";
+    EXPECT_TRUE(w->_playback->direct_local_playback) << "an existing file plays directly";
+    EXPECT_EQ(w->_resume->current_resume_key, std::nullopt) << "a local film gets no key";
     EXPECT_EQ(fake.count(Q("question")), 0);
-    EXPECT_EQ(w->last_local_dir, QFileInfo(tmp.path()).canonicalFilePath());
+    EXPECT_EQ(w->_playback->last_local_dir, QFileInfo(tmp.path()).canonicalFilePath());
     EXPECT_EQ(w->config["lastLocalDir"], QFileInfo(tmp.path()).canonicalFilePath().toStdString());
-    EXPECT_EQ(w->current_channel_index, -1);
+    EXPECT_EQ(w->_playback->current_channel_index, -1);
     EXPECT_EQ(w->videoWidget->current_url.get(), clip);
     EXPECT_EQ(w->windowTitle(), Q("clip.mkv"));
 
-    w->last_paused_position = 50.0; // a pause of the item before
+    w->_playback->last_paused_position = 50.0; // a pause of the item before
     w->_play_single_source(Q("http://h/film.mp4"), Q("Film"), std::nullopt, std::nullopt, Q("vod"));
-    EXPECT_EQ(w->last_paused_position, std::nullopt) << "does not carry over";
-    EXPECT_FALSE(w->direct_local_playback);
-    EXPECT_EQ(w->current_resume_key, Q("http://h/film.mp4")) << "a URL of type vod keys itself";
-    EXPECT_EQ(w->recent_channels[0]["resume_key"], "http://h/film.mp4");
-    EXPECT_EQ(w->recent_channels[0]["type"], "vod");
+    EXPECT_EQ(w->_playback->last_paused_position, std::nullopt) << "does not carry over";
+    EXPECT_FALSE(w->_playback->direct_local_playback);
+    EXPECT_EQ(w->_resume->current_resume_key, Q("http://h/film.mp4")) << "a URL of type vod keys itself";
+    EXPECT_EQ(w->_library->recent_channels[0]["resume_key"], "http://h/film.mp4");
+    EXPECT_EQ(w->_library->recent_channels[0]["type"], "vod");
     w->_play_single_source(Q("http://h/film.mp4"), Q("Film"));
-    EXPECT_EQ(w->current_resume_key, std::nullopt) << "the same URL without a type";
+    EXPECT_EQ(w->_resume->current_resume_key, std::nullopt) << "the same URL without a type";
 
     // No label and no record name.
     w->_play_single_source(Q("http://h/x"));
-    EXPECT_EQ(w->current_channel_name, Q("Stream"));
+    EXPECT_EQ(w->_playback->current_channel_name, Q("Stream"));
     EXPECT_EQ(w->config["lastChannel"], json({{"name", "Stream"}, {"url", "http://h/x"}}));
-    EXPECT_EQ(w->recent_channels[0]["name"], "Stream");
+    EXPECT_EQ(w->_library->recent_channels[0]["name"], "Stream");
     // A record name wins for the channel name, the recents and the title.
     w->_play_single_source(Q("http://h/y"), Q("Shown"), Q("Recorded"));
-    EXPECT_EQ(w->current_channel_name, Q("Recorded"));
+    EXPECT_EQ(w->_playback->current_channel_name, Q("Recorded"));
     EXPECT_EQ(w->windowTitle(), Q("Recorded"));
-    EXPECT_EQ(w->recent_channels[0]["name"], "Recorded");
+    EXPECT_EQ(w->_library->recent_channels[0]["name"], "Recorded");
 }
 
 TEST_F(SingleSource, RecordingPathStatusLineAndRecentRows) {
@@ -127,12 +136,12 @@ TEST_F(SingleSource, RecordingPathStatusLineAndRecentRows) {
     EXPECT_EQ(w->videoWidget->record_path_provider.get()(), std::nullopt);
     // On: the first path is named after what plays, asked for before the player starts.
     w->record_dir = tmp.filePath(Q("rec"));
-    w->record_enabled = true;
+    w->_recording->record_enabled = true;
     w->_play_single_source(Q("http://h/b"), Q("Shown"), Q("Film B"));
     ASSERT_TRUE(w->videoWidget->_pending_record_path.has_value());
     EXPECT_TRUE(QFileInfo(*w->videoWidget->_pending_record_path).fileName().startsWith(Q("Film")));
     EXPECT_TRUE(w->videoWidget->_pending_record_path->endsWith(Q(".ts")));
-    w->record_enabled = false;
+    w->_recording->record_enabled = false;
 
     // The status line of an earlier failure is cleared.
     w->show_status(Q("x"), true);
@@ -150,53 +159,53 @@ TEST_F(SingleSource, RecordingPathStatusLineAndRecentRows) {
     sel.name = Q("Recent name");
     sel.label = Q("Recent name (Last played)");
     w->on_recent_channel_selected(sel);
-    EXPECT_EQ(w->current_channel_index, 0);
-    EXPECT_EQ(w->current_channel_name, Q("Row name"));
+    EXPECT_EQ(w->_playback->current_channel_index, 0);
+    EXPECT_EQ(w->_playback->current_channel_name, Q("Row name"));
     sel.resume_key = Q("http://h/row");
     sel.entry_type = Q("vod");
     w->on_recent_channel_selected(sel);
-    EXPECT_EQ(w->current_channel_index, -1);
-    EXPECT_EQ(w->current_resume_key, Q("http://h/row"));
+    EXPECT_EQ(w->_playback->current_channel_index, -1);
+    EXPECT_EQ(w->_resume->current_resume_key, Q("http://h/row"));
     EXPECT_EQ(w->windowTitle(), Q("Recent name"));
 }
 
 TEST_F(SingleSource, DetailReturnOnlyWhenArmed) {
-    w->xtream_mode = true;
-    w->detail_context = json{{"type", "movie"}};
+    w->_xtream->xtream_mode = true;
+    w->_xtream->detail_context = json{{"type", "movie"}};
     w->_play_single_source(Q("http://h/f"), Q("F"));
-    EXPECT_FALSE(w->detail_return_active);
-    w->detail_return_armed = true;
+    EXPECT_FALSE(w->_xtream->detail_return_active);
+    w->_xtream->detail_return_armed = true;
     w->_play_single_source(Q("http://h/f"), Q("F"));
-    EXPECT_TRUE(w->detail_return_active);
-    EXPECT_FALSE(w->detail_return_armed) << "the arming is used up";
-    EXPECT_EQ(w->recent_channels[0]["type"], "movie") << "the type comes from the detail page";
+    EXPECT_TRUE(w->_xtream->detail_return_active);
+    EXPECT_FALSE(w->_xtream->detail_return_armed) << "the arming is used up";
+    EXPECT_EQ(w->_library->recent_channels[0]["type"], "movie") << "the type comes from the detail page";
     w->_play_single_source(Q("http://h/g"), Q("G"));
-    EXPECT_FALSE(w->detail_return_active);
+    EXPECT_FALSE(w->_xtream->detail_return_active);
 }
 
 TEST_F(SingleSource, LiveGuideContextOnlyForLiveEntries) {
     const json ctx = {{"stream_id", 5}, {"channel_name", "News"}};
     w->_play_single_source(Q("http://h/live"), Q("News"), Q("News"), std::nullopt, Q("live"), ctx);
-    EXPECT_EQ(w->recent_channels[0]["epg_ctx"], ctx);
+    EXPECT_EQ(w->_library->recent_channels[0]["epg_ctx"], ctx);
     // Live without a context, from a detail page carrying a stream id: built from it.
-    w->detail_context = json{{"type", "live"}, {"meta", {{"stream_id", 77}}}};
+    w->_xtream->detail_context = json{{"type", "live"}, {"meta", {{"stream_id", 77}}}};
     w->_play_single_source(Q("http://h/live2"), Q("Two"), std::nullopt, std::nullopt, Q("live"));
-    EXPECT_EQ(w->recent_channels[0]["epg_ctx"]["stream_id"], 77);
-    EXPECT_EQ(w->recent_channels[0]["epg_ctx"]["account"], w->xtream_account);
-    EXPECT_EQ(w->recent_channels[0]["epg_ctx"]["channel_name"], "Two");
+    EXPECT_EQ(w->_library->recent_channels[0]["epg_ctx"]["stream_id"], 77);
+    EXPECT_EQ(w->_library->recent_channels[0]["epg_ctx"]["account"], w->_xtream->xtream_account);
+    EXPECT_EQ(w->_library->recent_channels[0]["epg_ctx"]["channel_name"], "Two");
     // A film carries none.
-    w->detail_context = json::object();
+    w->_xtream->detail_context = json::object();
     w->_play_single_source(Q("http://h/film"), Q("Film"), std::nullopt, std::nullopt, Q("movie"),
                            ctx);
-    EXPECT_FALSE(w->recent_channels[0].contains("epg_ctx"));
+    EXPECT_FALSE(w->_library->recent_channels[0].contains("epg_ctx"));
 }
 
 TEST_F(SingleSource, ResumeQuestionAndStartPosition) {
     const auto key = w->_resume_key_for_movie(42);
     ASSERT_EQ(key, Q("http://srv:8080|ann|movie|42"));
-    w->resume_positions[key->toStdString()] =
+    w->_resume->resume_positions[key->toStdString()] =
         json{{"position", 754.2}, {"duration", 5400}, {"updated", 1.0}};
-    const json before = w->resume_positions;
+    const json before = w->_resume->resume_positions;
 
     fake.question_answers = {QMessageBox::Yes};
     w->_play_single_source(Q("http://h/movie/42.mkv"), Q("Film"), Q("Film"), key);
@@ -205,19 +214,19 @@ TEST_F(SingleSource, ResumeQuestionAndStartPosition) {
     EXPECT_EQ(fake.last(Q("question"))->text, Q("Resume from 12:34? (Total 1:30:00)"));
     EXPECT_EQ(fake.last_buttons, QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(fake.last_default, QMessageBox::Yes);
-    EXPECT_EQ(w->pending_seek_position, 754.2);
-    EXPECT_EQ(w->current_resume_key, key);
-    EXPECT_EQ(w->recent_channels[0]["resume_key"], key->toStdString());
+    EXPECT_EQ(w->_resume->pending_seek_position, 754.2);
+    EXPECT_EQ(w->_resume->current_resume_key, key);
+    EXPECT_EQ(w->_library->recent_channels[0]["resume_key"], key->toStdString());
 
     fake.question_answers = {QMessageBox::No};
     w->_play_single_source(Q("http://h/movie/42.mkv"), Q("Film"), Q("Film"), key);
-    EXPECT_EQ(w->pending_seek_position, std::nullopt) << "No starts from the beginning";
-    EXPECT_EQ(w->resume_positions, before) << "the question never changes the map";
+    EXPECT_EQ(w->_resume->pending_seek_position, std::nullopt) << "No starts from the beginning";
+    EXPECT_EQ(w->_resume->resume_positions, before) << "the question never changes the map";
     // A position too close to the end asks nothing.
-    w->resume_positions[key->toStdString()]["position"] = 5390;
+    w->_resume->resume_positions[key->toStdString()]["position"] = 5390;
     w->_play_single_source(Q("http://h/movie/42.mkv"), Q("Film"), Q("Film"), key);
     EXPECT_EQ(fake.count(Q("question")), 2);
-    EXPECT_EQ(w->pending_seek_position, std::nullopt);
+    EXPECT_EQ(w->_resume->pending_seek_position, std::nullopt);
 }
 
 // While the question for the next item is open, the item still playing keeps reporting; its
@@ -230,7 +239,7 @@ TEST_F(SingleSource, StrayReportsNeverReachTheNewKey) {
     confirm_start();
     w->_on_playback_position(600.0, 3000.0);
     ASSERT_EQ(stored(first)["position"], 600.0);
-    w->resume_positions[second.toStdString()] =
+    w->_resume->resume_positions[second.toStdString()] =
         json{{"position", 1200.0}, {"duration", 2400.0}, {"updated", 5.0}};
 
     fake.question_answers = {QMessageBox::Yes};
@@ -242,7 +251,7 @@ TEST_F(SingleSource, StrayReportsNeverReachTheNewKey) {
     fake.while_asking = nullptr;
     EXPECT_EQ(stored(second)["position"], 1200.0) << "the first film's report went to the second";
     EXPECT_EQ(stored(first)["position"], 610.0);
-    ASSERT_EQ(w->pending_seek_position, 1200.0);
+    ASSERT_EQ(w->_resume->pending_seek_position, 1200.0);
 
     // The player reports from before the seek: at once after the request, and once confirmed
     // while the seek is still pending.
@@ -256,7 +265,7 @@ TEST_F(SingleSource, StrayReportsNeverReachTheNewKey) {
     w->videoWidget->cleanup();
     w->videoWidget->player = std::make_unique<FakePlayer>();
     w->_on_playback_started();
-    EXPECT_FALSE(w->pending_seek_position);
+    EXPECT_FALSE(w->_resume->pending_seek_position);
     now += 6;
     w->_on_playback_position(0.9, 2400.0);
     EXPECT_EQ(stored(second)["position"], 1200.0);
@@ -269,7 +278,7 @@ TEST_F(SingleSource, ARecentEntryWithoutANameNeverShowsItsCredentials) {
     // An unnamed recent entry comes with its URL as label and name.
     w->_play_single_source(url, url, url);
     EXPECT_FALSE(w->windowTitle().contains(Q("secret"))) << w->windowTitle().toStdString();
-    EXPECT_FALSE(w->current_channel_name->contains(Q("secret")));
+    EXPECT_FALSE(w->_playback->current_channel_name->contains(Q("secret")));
     EXPECT_EQ(w->config["lastChannel"]["url"], url.toStdString()); // the player needs it whole
     EXPECT_EQ(w->config["lastChannel"]["name"].get<std::string>().find("secret"),
               std::string::npos);
@@ -281,7 +290,7 @@ TEST_F(SingleSource, PositionReportsAndHandOver) {
     w->_play_single_source(Q("http://h/ep.mkv"), Q("Ep"), Q("Ep"), key);
     confirm_start();
     w->_on_playback_position(100.0, 400.0);
-    EXPECT_EQ(w->_buffer_progress_percent, 25.0);
+    EXPECT_EQ(w->_toolbar->_buffer_progress_percent, 25.0);
     EXPECT_EQ(w->config["resumePositions"][key.toStdString()]["position"], 100.0)
         << "the first accepted report goes to the store at once";
     now += 4.9;
@@ -291,42 +300,42 @@ TEST_F(SingleSource, PositionReportsAndHandOver) {
     now += 0.1;
     w->_on_playback_position(130.0, 400.0);
     EXPECT_EQ(w->config["resumePositions"][key.toStdString()]["position"], 130.0);
-    EXPECT_TRUE(w->_config_dirty_keys.count("resumePositions"));
+    EXPECT_TRUE(w->_cfg->_config_dirty_keys.count("resumePositions"));
 
     // 501 entries at a save: the oldest goes.
     for (int i = 0; i < 500; ++i)
-        w->resume_positions["k" + std::to_string(i)] =
+        w->_resume->resume_positions["k" + std::to_string(i)] =
             json{{"position", 5}, {"duration", 60}, {"updated", 10 + i}};
     now += 5;
     w->_on_playback_position(200.0, 400.0);
-    EXPECT_EQ(w->resume_positions.size(), 500u);
-    EXPECT_FALSE(w->resume_positions.contains("k0"));
-    EXPECT_TRUE(w->resume_positions.contains(key.toStdString()));
+    EXPECT_EQ(w->_resume->resume_positions.size(), 500u);
+    EXPECT_FALSE(w->_resume->resume_positions.contains("k0"));
+    EXPECT_TRUE(w->_resume->resume_positions.contains(key.toStdString()));
 
     // A local file: the buffer bar moves, nothing is stored.
     const QString clip = media_file("ep.mkv");
     w->_play_single_source(clip, Q("ep"), Q("ep"), Q("local-key"));
     confirm_start();
     w->_on_playback_position(50.0, 100.0);
-    EXPECT_EQ(w->_buffer_play_pos, 50.0);
-    EXPECT_EQ(w->_buffer_progress_percent, 50.0);
-    EXPECT_FALSE(w->resume_positions.contains("local-key"));
+    EXPECT_EQ(w->_toolbar->_buffer_play_pos, 50.0);
+    EXPECT_EQ(w->_toolbar->_buffer_progress_percent, 50.0);
+    EXPECT_FALSE(w->_resume->resume_positions.contains("local-key"));
 }
 
 TEST_F(SingleSource, RecentMenuReplaysWithTheStoredKeyAndType) {
     const QString key = *w->_resume_key_for_movie(9);
-    w->resume_positions[key.toStdString()] =
+    w->_resume->resume_positions[key.toStdString()] =
         json{{"position", 300.0}, {"duration", 3600.0}, {"updated", 1.0}};
     w->add_recent_channel(Q("Film"), Q("http://h/9.mkv"), key, Q("movie"));
     ASSERT_FALSE(w->recentMenu->actions().isEmpty());
     fake.question_answers = {QMessageBox::Yes};
     w->recentMenu->actions()[0]->trigger();
     EXPECT_EQ(fake.count(Q("question")), 1) << "the stored key finds its position";
-    EXPECT_EQ(w->current_resume_key, key);
-    EXPECT_EQ(w->pending_seek_position, 300.0);
-    EXPECT_EQ(w->recent_channels[0]["resume_key"], key.toStdString()) << "not the URL form";
-    EXPECT_EQ(w->recent_channels[0]["type"], "movie");
-    EXPECT_EQ(w->recent_channels[0]["name"], "Film");
+    EXPECT_EQ(w->_resume->current_resume_key, key);
+    EXPECT_EQ(w->_resume->pending_seek_position, 300.0);
+    EXPECT_EQ(w->_library->recent_channels[0]["resume_key"], key.toStdString()) << "not the URL form";
+    EXPECT_EQ(w->_library->recent_channels[0]["type"], "movie");
+    EXPECT_EQ(w->_library->recent_channels[0]["name"], "Film");
 }
 
 TEST_F(SingleSource, LastLocalFolder) {
@@ -346,7 +355,7 @@ TEST_F(SingleSource, LastLocalFolder) {
     w->_flush_config_now();
     w.reset();
     MainWindow again;
-    EXPECT_EQ(again.last_local_dir, QFileInfo(tmp.path()).canonicalFilePath());
+    EXPECT_EQ(again._playback->last_local_dir, QFileInfo(tmp.path()).canonicalFilePath());
 }
 
 // ---- Open Stream dialog ----
@@ -393,7 +402,7 @@ TEST_F(SingleSource, OpenStreamDialog) {
     d.ok();
     EXPECT_EQ(d.dialog->result(), QDialog::Accepted);
     EXPECT_EQ(w->videoWidget->current_url.get(), Q("http://h/live.ts"));
-    EXPECT_EQ(w->current_channel_name, Q("Stream"));
+    EXPECT_EQ(w->_playback->current_channel_name, Q("Stream"));
 
     Dialog f(*w);
     f.tabs->setCurrentIndex(1);
@@ -404,7 +413,7 @@ TEST_F(SingleSource, OpenStreamDialog) {
 
 TEST_F(SingleSource, OpenStreamBrowsePlaysAtOnce) {
     const QString list = media_file("list.m3u");
-    w->last_local_dir = tmp.path();
+    w->_playback->last_local_dir = tmp.path();
     Dialog d(*w);
     d.tabs->setCurrentIndex(1);
     d.browse->click(); // cancelled
@@ -418,8 +427,8 @@ TEST_F(SingleSource, OpenStreamBrowsePlaysAtOnce) {
     EXPECT_EQ(d.dialog->result(), QDialog::Accepted) << "closed without OK";
     EXPECT_EQ(d.path->text(), list);
     EXPECT_EQ(w->videoWidget->current_url.get(), list) << "a chosen playlist is played as media";
-    EXPECT_TRUE(w->_playlist_workers.empty());
-    EXPECT_EQ(w->current_channel_name, Q("list.m3u"));
+    EXPECT_TRUE(w->_playlists->_playlist_workers.empty());
+    EXPECT_EQ(w->_playback->current_channel_name, Q("list.m3u"));
 }
 
 TEST_F(SingleSource, OpenStreamActionIsConnected) {
@@ -477,20 +486,20 @@ TEST_F(Drops, EachItemTakesItsRoad) {
     EXPECT_TRUE(drop(urls({QUrl::fromLocalFile(clip), QUrl::fromLocalFile(media_file("b.mp4"))})));
     EXPECT_TRUE(entered);
     EXPECT_EQ(w->videoWidget->current_url.get(), clip) << "only the first of several files";
-    EXPECT_EQ(w->current_channel_name, Q("clip"));
-    EXPECT_TRUE(w->direct_local_playback);
+    EXPECT_EQ(w->_playback->current_channel_name, Q("clip"));
+    EXPECT_TRUE(w->_playback->direct_local_playback);
 
     // A folder takes the file road under its name.
     QDir(tmp.path()).mkdir(Q("Films"));
     EXPECT_TRUE(drop(urls({QUrl::fromLocalFile(tmp.filePath(Q("Films")))})));
     EXPECT_EQ(w->videoWidget->current_url.get(), tmp.filePath(Q("Films")));
-    EXPECT_EQ(w->current_channel_name, Q("Films"));
-    EXPECT_FALSE(w->direct_local_playback) << "a folder is no local file";
+    EXPECT_EQ(w->_playback->current_channel_name, Q("Films"));
+    EXPECT_FALSE(w->_playback->direct_local_playback) << "a folder is no local file";
 
     // A remote URL plays as a stream.
     EXPECT_TRUE(drop(urls({QUrl(Q("http://127.0.0.1:9/live.ts"))})));
     EXPECT_EQ(w->videoWidget->current_url.get(), Q("http://127.0.0.1:9/live.ts"));
-    EXPECT_EQ(w->current_channel_name, Q("Stream"));
+    EXPECT_EQ(w->_playback->current_channel_name, Q("Stream"));
 
     // Junk text is handed to the player as a stream name, never run.
     const QString marker = tmp.filePath(Q("ran"));

@@ -1,6 +1,21 @@
 // The constructed window: widget tree, initial state, timers and menu bar.
 #include "app/app_paths.h"
 #include "mainwindow/mainwindow.h"
+#include "adverts/watermark_state.h"
+#include "guide/guide_state.h"
+#include "library/library_state.h"
+#include "mainwindow/browser_state.h"
+#include "mainwindow/menu_state.h"
+#include "mainwindow/overlay_state.h"
+#include "mainwindow/recording_state.h"
+#include "mainwindow/resume_state.h"
+#include "mainwindow/search_state.h"
+#include "mainwindow/sidebar_state.h"
+#include "mainwindow/toolbar_state.h"
+#include "playback/playback_state.h"
+#include "playlists/playlist_state.h"
+#include "workers/logo_state.h"
+#include "xtream/xtream_state.h"
 #include "support/fake_prompter.h"
 #include "video/mpv_widget.h"
 #include "video/placeholder_video_widget.h"
@@ -115,7 +130,7 @@ TEST_F(WindowTree, SidebarColumnHoldsItsRowsInOrder) {
     EXPECT_EQ(w->searchScopeButton->menu(), w->searchScopeMenu);
     EXPECT_EQ(w->searchScopeMenu->parent(), w.get());
     EXPECT_TRUE(w->searchScopeMenu->isEmpty());
-    EXPECT_EQ(w->search_scope, QStringLiteral("all"));
+    EXPECT_EQ(w->_search->search_scope, QStringLiteral("all"));
     EXPECT_EQ(w->backButton->text(), QStringLiteral("Back"));
     EXPECT_EQ(w->sortButton->text(), QStringLiteral("Sort"));
     EXPECT_EQ(w->sortButton->maximumWidth(), 120);
@@ -137,7 +152,7 @@ TEST_F(WindowTree, SidebarColumnHoldsItsRowsInOrder) {
     EXPECT_TRUE(w->reloadPlaylistButton->text().isEmpty());
     EXPECT_EQ(w->reloadPlaylistButton->toolTip(), QStringLiteral("Reload Playlist"));
     EXPECT_EQ(w->reloadPlaylistButton->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_TRUE(w->_playlist_full_name.isEmpty());
+    EXPECT_TRUE(w->_playlists->_playlist_full_name.isEmpty());
 }
 
 TEST_F(WindowTree, VideoContainerHoldsThePlayerAndItsHiddenOverlaysAboveIt) {
@@ -184,20 +199,20 @@ TEST_F(WindowTree, VideoContainerHoldsThePlayerAndItsHiddenOverlaysAboveIt) {
     EXPECT_EQ(w->videoPlaceholder, nullptr);
     EXPECT_EQ(w->videoPlaceholderVideo->parentWidget(), vc);
     EXPECT_EQ(w->videoPlaceholderVideo->objectName(), QStringLiteral("videoPlaceholderVideo"));
-    EXPECT_EQ(w->videoPlaceholderVideo->video_path, std::optional(w->base_placeholder_video_path));
+    EXPECT_EQ(w->videoPlaceholderVideo->video_path, std::optional(w->_overlays->base_placeholder_video_path));
     EXPECT_TRUE(w->videoPlaceholderVideo->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_EQ(w->videoPlaceholderVideo->player, nullptr); // made at its first play
     EXPECT_FALSE(w->videoPlaceholderVideo->isHidden());
     EXPECT_GT(z_index(w->videoPlaceholderVideo), z_index(w->videoWidget));
     EXPECT_LT(z_index(w->videoPlaceholderVideo), z_index(w->epgPanel));
     EXPECT_EQ(w->videoPlaceholderVideo->geometry(), w->videoWidget->geometry());
-    ASSERT_NE(w->_placeholder_start_timer, nullptr);
-    EXPECT_TRUE(w->_placeholder_start_timer->isActive()); // the clip starts 50 ms later
+    ASSERT_NE(w->_overlays->_placeholder_start_timer, nullptr);
+    EXPECT_TRUE(w->_overlays->_placeholder_start_timer->isActive()); // the clip starts 50 ms later
     EXPECT_FALSE(w->recordIndicatorTimer->isActive());
     EXPECT_EQ(w->recordIndicatorTimer->interval(), 600);
     EXPECT_FALSE(w->recordIndicatorTimer->isSingleShot());
-    EXPECT_FALSE(w->is_recording_active);
-    EXPECT_TRUE(w->_record_indicator_on);
+    EXPECT_FALSE(w->_recording->is_recording_active);
+    EXPECT_TRUE(w->_recording->_record_indicator_on);
 }
 
 TEST_F(WindowTree, GuidePanelLoadingOverlayAndBufferBarStartAsBuilt) {
@@ -328,18 +343,18 @@ TEST_F(WindowTree, TimersHaveTheirIntervalsAndOnlyThePollsAndRefreshesRun) {
         bool active;
     };
     const std::vector<Row> rows = {
-        {"buffer poll", w->_buffer_info_timer, 500, false, true},
-        {"hover poll", w->_hover_poll_timer, 120, false, true},
-        {"toolbar autohide", w->_toolbar_autohide_timer, -1, true, false},
-        {"visible guide refresh", w->_visible_epg_refresh_timer, 60000, false, true},
-        {"icon queue", w->icon_queue_timer, 50, false, false},
-        {"search debounce", w->_search_debounce_timer, 300, true, false},
-        {"search chunk", w->_search_chunk_timer, -1, true, false},
-        {"guide scroll", w->_epg_scroll_timer, 120, true, false},
-        {"header message", w->_playlist_header_msg_timer, -1, true, false},
-        {"playlist age", w->_playlist_age_timer, 60000, false, true},
+        {"buffer poll", w->_toolbar->_buffer_info_timer, 500, false, true},
+        {"hover poll", w->_toolbar->_hover_poll_timer, 120, false, true},
+        {"toolbar autohide", w->_toolbar->_toolbar_autohide_timer, -1, true, false},
+        {"visible guide refresh", w->_guide->_visible_epg_refresh_timer, 60000, false, true},
+        {"icon queue", w->_logos->icon_queue_timer, 50, false, false},
+        {"search debounce", w->_search->_search_debounce_timer, 300, true, false},
+        {"search chunk", w->_search->_search_chunk_timer, -1, true, false},
+        {"guide scroll", w->_guide->_epg_scroll_timer, 120, true, false},
+        {"header message", w->_playlists->_playlist_header_msg_timer, -1, true, false},
+        {"playlist age", w->_playlists->_playlist_age_timer, 60000, false, true},
         // the default guide policy "24h" arms the automatic guide sweep
-        {"guide auto reload", w->_epg_auto_timer, 24 * 3600 * 1000, false, true},
+        {"guide auto reload", w->_guide->_epg_auto_timer, 24 * 3600 * 1000, false, true},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -350,44 +365,44 @@ TEST_F(WindowTree, TimersHaveTheirIntervalsAndOnlyThePollsAndRefreshesRun) {
         EXPECT_EQ(r.timer->isSingleShot(), r.single_shot);
         EXPECT_EQ(r.timer->isActive(), r.active);
     }
-    EXPECT_EQ(w->_buffer_info_timer->parent(), w.get());
-    EXPECT_EQ(w->icon_queue_timer->parent(), nullptr);
+    EXPECT_EQ(w->_toolbar->_buffer_info_timer->parent(), w.get());
+    EXPECT_EQ(w->_logos->icon_queue_timer->parent(), w.get());
 }
 
 // ---- Initial state from the configuration ----
 
 TEST_F(WindowTree, EmptyConfigurationGivesTheDefaults) {
     auto w = make();
-    EXPECT_FALSE(w->last_volume.has_value());
-    EXPECT_TRUE(w->watermark_enabled);
-    EXPECT_TRUE(w->show_record_indicator);
-    EXPECT_EQ(w->current_theme, "light");
-    EXPECT_EQ(w->xtream_live_extension, QStringLiteral("ts"));
-    EXPECT_TRUE(w->resume_positions.is_object() && w->resume_positions.empty());
-    EXPECT_FALSE(w->record_enabled);
-    EXPECT_TRUE(w->low_latency_recording);
-    EXPECT_TRUE(w->favorite_categories.is_array() && w->favorite_categories.empty());
-    EXPECT_EQ(w->category_sort_order, "playlist");
-    EXPECT_EQ(w->channel_sort_order, "playlist");
-    EXPECT_EQ(w->startup_action, "lastPlaylist");
-    EXPECT_TRUE(w->showing_categories);
-    EXPECT_FALSE(w->xtream_mode);
+    EXPECT_FALSE(w->_toolbar->last_volume.has_value());
+    EXPECT_TRUE(w->_watermark->watermark_enabled);
+    EXPECT_TRUE(w->_recording->show_record_indicator);
+    EXPECT_EQ(w->_menus->current_theme, "light");
+    EXPECT_EQ(w->_xtream->xtream_live_extension, QStringLiteral("ts"));
+    EXPECT_TRUE(w->_resume->resume_positions.is_object() && w->_resume->resume_positions.empty());
+    EXPECT_FALSE(w->_recording->record_enabled);
+    EXPECT_TRUE(w->_recording->low_latency_recording);
+    EXPECT_TRUE(w->_library->favorite_categories.is_array() && w->_library->favorite_categories.empty());
+    EXPECT_EQ(w->_sidebar_state->category_sort_order, "playlist");
+    EXPECT_EQ(w->_sidebar_state->channel_sort_order, "playlist");
+    EXPECT_EQ(w->_menus->startup_action, "lastPlaylist");
+    EXPECT_TRUE(w->_browser->showing_categories);
+    EXPECT_FALSE(w->_xtream->xtream_mode);
     EXPECT_FALSE(w->current_playlist_key.has_value());
-    EXPECT_EQ(w->current_channel_index, -1);
-    EXPECT_EQ(w->xtream_level, QStringLiteral("root"));
-    EXPECT_EQ(w->toolbar_icon_size, QSize(18, 18));
-    EXPECT_TRUE(w->watermark_hit_size.isEmpty());
-    EXPECT_EQ(w->max_concurrent_loaders, 5);
-    EXPECT_EQ(w->_search_chunk_size, 100);
+    EXPECT_EQ(w->_playback->current_channel_index, -1);
+    EXPECT_EQ(w->_xtream->xtream_level, QStringLiteral("root"));
+    EXPECT_EQ(w->_toolbar->toolbar_icon_size, QSize(18, 18));
+    EXPECT_TRUE(w->_watermark->watermark_hit_size.isEmpty());
+    EXPECT_EQ(w->_logos->max_concurrent_loaders, 5);
+    EXPECT_EQ(w->_search->_search_chunk_size, 100);
     EXPECT_FALSE(w->is_fullscreen);
     EXPECT_EQ(w->playlists_dir, get_config_dir() + QStringLiteral("/playlists"));
     EXPECT_FALSE(QFileInfo::exists(w->playlists_dir));
     // The logo cache folder is made, and the configuration folder with it.
     EXPECT_TRUE(QFileInfo(get_config_dir() + QStringLiteral("/icon_cache")).isDir());
-    EXPECT_EQ(w->icon_cache_dir, get_config_dir() + QStringLiteral("/icon_cache"));
-    EXPECT_TRUE(QFileInfo::exists(w->default_icon_path));
-    EXPECT_TRUE(w->_use_video_placeholder); // base.mp4 is shipped
-    EXPECT_TRUE(w->base_placeholder_path.endsWith(QStringLiteral("base.png")));
+    EXPECT_EQ(w->_logos->icon_cache_dir, get_config_dir() + QStringLiteral("/icon_cache"));
+    EXPECT_TRUE(QFileInfo::exists(w->_logos->default_icon_path));
+    EXPECT_TRUE(w->_overlays->_use_video_placeholder); // base.mp4 is shipped
+    EXPECT_TRUE(w->_overlays->base_placeholder_path.endsWith(QStringLiteral("base.png")));
     EXPECT_FALSE(w->record_dir.isEmpty());
     EXPECT_FALSE(w->screenshot_dir.isEmpty());
 }
@@ -398,27 +413,27 @@ TEST_F(WindowTree, StoredSettingsAreReadByTheirGetters) {
         std::function<void(const MainWindow&)> check;
     };
     const std::vector<Case> cases = {
-        {R"({"volume": "abc"})", [](const MainWindow& w) { EXPECT_FALSE(w.last_volume); }},
-        {R"({"volume": 80})", [](const MainWindow& w) { EXPECT_EQ(w.last_volume, 80.0); }},
+        {R"({"volume": "abc"})", [](const MainWindow& w) { EXPECT_FALSE(w._toolbar->last_volume); }},
+        {R"({"volume": 80})", [](const MainWindow& w) { EXPECT_EQ(w._toolbar->last_volume, 80.0); }},
         {R"({"watermarkEnabled": "Yes"})",
-         [](const MainWindow& w) { EXPECT_TRUE(w.watermark_enabled); }},
+         [](const MainWindow& w) { EXPECT_TRUE(w._watermark->watermark_enabled); }},
         {R"({"watermarkEnabled": " yes"})",
-         [](const MainWindow& w) { EXPECT_FALSE(w.watermark_enabled); }},
+         [](const MainWindow& w) { EXPECT_FALSE(w._watermark->watermark_enabled); }},
         {R"({"watermarkEnabled": 0})",
-         [](const MainWindow& w) { EXPECT_FALSE(w.watermark_enabled); }},
+         [](const MainWindow& w) { EXPECT_FALSE(w._watermark->watermark_enabled); }},
         {R"({"xtreamLiveExtension": ""})",
-         [](const MainWindow& w) { EXPECT_EQ(w.xtream_live_extension, QStringLiteral("ts")); }},
+         [](const MainWindow& w) { EXPECT_EQ(w._xtream->xtream_live_extension, QStringLiteral("ts")); }},
         {R"({"xtreamLiveExtension": "m3u8"})",
-         [](const MainWindow& w) { EXPECT_EQ(w.xtream_live_extension, QStringLiteral("m3u8")); }},
+         [](const MainWindow& w) { EXPECT_EQ(w._xtream->xtream_live_extension, QStringLiteral("m3u8")); }},
         {R"({"resumePositions": [1, 2]})",
-         [](const MainWindow& w) { EXPECT_EQ(w.resume_positions, json::object()); }},
+         [](const MainWindow& w) { EXPECT_EQ(w._resume->resume_positions, json::object()); }},
         {R"({"favoriteCategories": "News"})",
-         [](const MainWindow& w) { EXPECT_EQ(w.favorite_categories, json::array()); }},
+         [](const MainWindow& w) { EXPECT_EQ(w._library->favorite_categories, json::array()); }},
         {R"({"theme": 7, "startupAction": "nothing", "channelSortOrder": "az"})",
          [](const MainWindow& w) {
-             EXPECT_EQ(w.current_theme, 7); // plain reads keep the stored value
-             EXPECT_EQ(w.startup_action, "nothing");
-             EXPECT_EQ(w.channel_sort_order, "az");
+             EXPECT_EQ(w._menus->current_theme, 7); // plain reads keep the stored value
+             EXPECT_EQ(w._menus->startup_action, "nothing");
+             EXPECT_EQ(w._sidebar_state->channel_sort_order, "az");
          }},
     };
     for (const auto& c : cases) {

@@ -2,6 +2,16 @@
 // recording paths of the window, with a fake player.
 #include "playback_fixture.h"
 #include "video/placeholder_video_widget.h"
+#include "library/library_state.h"
+#include "mainwindow/browser_state.h"
+#include "mainwindow/recording_state.h"
+#include "mainwindow/resume_state.h"
+#include "mainwindow/search_state.h"
+#include "mainwindow/toolbar_state.h"
+#include "playback/playback_state.h"
+#include "playlists/playlist_state.h"
+#include "workers/logo_state.h"
+#include "xtream/xtream_state.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -36,11 +46,11 @@ QVariantMap nav_row(const char* type) {
 } // namespace
 
 TEST_F(PlaybackWindow, PlayingAChannelResetsThePlaybackStateAndRemembersTheChannel) {
-    w->current_resume_key = QStringLiteral("srv|u|movie|1");
-    w->pending_seek_position = 12.0;
-    w->last_paused_position = 3.0;
-    w->detail_return_active = true;
-    w->direct_local_playback = true;
+    w->_resume->current_resume_key = QStringLiteral("srv|u|movie|1");
+    w->_resume->pending_seek_position = 12.0;
+    w->_playback->last_paused_position = 3.0;
+    w->_xtream->detail_return_active = true;
+    w->_playback->direct_local_playback = true;
     w->show_status(QStringLiteral("x"), true);
     ASSERT_TRUE(w->statusLabel->isVisibleTo(w.get()));
 
@@ -49,17 +59,17 @@ TEST_F(PlaybackWindow, PlayingAChannelResetsThePlaybackStateAndRemembersTheChann
 
     EXPECT_EQ(loaded(), QStringList{url});
     EXPECT_TRUE(w->videoWidget->is_starting_new_playback());
-    EXPECT_EQ(w->current_channel_name, QStringLiteral("News 24"));
-    EXPECT_FALSE(w->current_resume_key || w->pending_seek_position || w->last_paused_position);
-    EXPECT_FALSE(w->detail_return_active);
-    EXPECT_FALSE(w->direct_local_playback);
+    EXPECT_EQ(w->_playback->current_channel_name, QStringLiteral("News 24"));
+    EXPECT_FALSE(w->_resume->current_resume_key || w->_resume->pending_seek_position || w->_playback->last_paused_position);
+    EXPECT_FALSE(w->_xtream->detail_return_active);
+    EXPECT_FALSE(w->_playback->direct_local_playback);
     EXPECT_FALSE(w->statusLabel->isVisibleTo(w.get()));
     EXPECT_FALSE(w->statusHideTimer->isActive());
     EXPECT_EQ(w->config["lastChannel"], (Json{{"name", "News 24"}, {"url", url.toStdString()}}));
-    ASSERT_FALSE(w->recent_channels.empty());
-    EXPECT_EQ(w->recent_channels[0]["name"], "News 24");
-    EXPECT_EQ(w->recent_channels[0]["url"], url.toStdString());
-    EXPECT_FALSE(w->recent_channels[0].contains("type"));
+    ASSERT_FALSE(w->_library->recent_channels.empty());
+    EXPECT_EQ(w->_library->recent_channels[0]["name"], "News 24");
+    EXPECT_EQ(w->_library->recent_channels[0]["url"], url.toStdString());
+    EXPECT_FALSE(w->_library->recent_channels[0].contains("type"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("News 24"));
     // Automatic recording is off: no first file, but a provider that answers none.
     EXPECT_FALSE(w->videoWidget->_pending_record_path);
@@ -69,12 +79,12 @@ TEST_F(PlaybackWindow, PlayingAChannelResetsThePlaybackStateAndRemembersTheChann
 }
 
 TEST_F(PlaybackWindow, AnEmptyUrlChangesNothing) {
-    w->current_channel_name = QStringLiteral("Before");
+    w->_playback->current_channel_name = QStringLiteral("Before");
     w->show_status(QStringLiteral("x"), true);
     const QString title = w->windowTitle();
     w->_play_channel(QString(), QStringLiteral("Other"));
     EXPECT_TRUE(loaded().isEmpty());
-    EXPECT_EQ(w->current_channel_name, QStringLiteral("Before"));
+    EXPECT_EQ(w->_playback->current_channel_name, QStringLiteral("Before"));
     EXPECT_TRUE(w->statusLabel->isVisibleTo(w.get()));
     EXPECT_EQ(w->windowTitle(), title);
     EXPECT_FALSE(w->config.contains("lastChannel"));
@@ -83,19 +93,19 @@ TEST_F(PlaybackWindow, AnEmptyUrlChangesNothing) {
 TEST_F(PlaybackWindow, ANamelessChannelNeverShowsOrStoresItsCredentials) {
     QTemporaryDir dir;
     w->record_dir = dir.filePath(QStringLiteral("rec"));
-    w->record_enabled = true;
+    w->_recording->record_enabled = true;
     const QString url = QStringLiteral("http://127.0.0.1:9/live/alice/s3cret/101.ts");
     w->_play_channel(url, QString());
 
     EXPECT_EQ(loaded(), QStringList{url}); // the player gets the real address
-    const QString name = w->current_channel_name.value_or(QString());
+    const QString name = w->_playback->current_channel_name.value_or(QString());
     EXPECT_TRUE(name.startsWith(QStringLiteral("http://127.0.0.1:9/live/")));
     EXPECT_FALSE(w->windowTitle().contains(QStringLiteral("s3cret")));
     EXPECT_FALSE(w->windowTitle().contains(QStringLiteral("alice")));
     const std::string stored = w->config["lastChannel"]["name"].get<std::string>();
     EXPECT_EQ(stored.find("s3cret"), std::string::npos);
     EXPECT_EQ(w->config["lastChannel"]["url"], url.toStdString());
-    EXPECT_EQ(w->recent_channels[0]["name"].get<std::string>().find("alice"), std::string::npos);
+    EXPECT_EQ(w->_library->recent_channels[0]["name"].get<std::string>().find("alice"), std::string::npos);
     const QString first = w->videoWidget->_pending_record_path.value_or(QString());
     ASSERT_FALSE(first.isEmpty());
     EXPECT_FALSE(first.contains(QStringLiteral("s3cret")));
@@ -105,7 +115,7 @@ TEST_F(PlaybackWindow, ANamelessChannelNeverShowsOrStoresItsCredentials) {
 }
 
 TEST_F(PlaybackWindow, XtreamRowsGiveTheLiveGuideContextAndTheEntryType) {
-    w->xtream_account =
+    w->_xtream->xtream_account =
         Json{{"server", "http://127.0.0.1:9"}, {"username", "u"}, {"epg_offset", 2}};
     const Json live_meta = {
         {"stream_id", 101}, {"epg_channel_id", "news.de"}, {"logo", "meta.png"}};
@@ -133,7 +143,7 @@ TEST_F(PlaybackWindow, XtreamRowsGiveTheLiveGuideContextAndTheEntryType) {
         SCOPED_TRACE(row.what);
         const QString url = QStringLiteral("http://127.0.0.1:9/ch%1.ts").arg(++n);
         w->_play_channel(url, QStringLiteral("Chan"), row.xt_meta);
-        const Json& entry = w->recent_channels[0];
+        const Json& entry = w->_library->recent_channels[0];
         ASSERT_EQ(entry["url"], url.toStdString());
         if (row.type.is_null())
             EXPECT_FALSE(entry.contains("type"));
@@ -143,14 +153,14 @@ TEST_F(PlaybackWindow, XtreamRowsGiveTheLiveGuideContextAndTheEntryType) {
     }
     w->_play_channel(QStringLiteral("http://127.0.0.1:9/own.ts"), QStringLiteral("News"),
                      rows[0].xt_meta);
-    const Json ctx = w->recent_channels[0]["epg_ctx"];
+    const Json ctx = w->_library->recent_channels[0]["epg_ctx"];
     std::vector<std::string> keys;
     for (const auto& [k, v] : ctx.items())
         keys.push_back(k);
     EXPECT_EQ(keys,
               (std::vector<std::string>{"stream_id", "account", "tvg_id", "channel_name", "logo"}));
     EXPECT_EQ(ctx["stream_id"], 101);
-    EXPECT_EQ(ctx["account"], w->xtream_account);
+    EXPECT_EQ(ctx["account"], w->_xtream->xtream_account);
     EXPECT_EQ(ctx["tvg_id"], "news.de");
     EXPECT_EQ(ctx["channel_name"], "News");
     EXPECT_EQ(ctx["logo"], "own.png");
@@ -158,13 +168,13 @@ TEST_F(PlaybackWindow, XtreamRowsGiveTheLiveGuideContextAndTheEntryType) {
     no_own_logo.erase("logo");
     w->_play_channel(QStringLiteral("http://127.0.0.1:9/meta.ts"), QStringLiteral("News"),
                      no_own_logo);
-    EXPECT_EQ(w->recent_channels[0]["epg_ctx"]["logo"], "meta.png");
+    EXPECT_EQ(w->_library->recent_channels[0]["epg_ctx"]["logo"], "meta.png");
     // Without an account there is no context, yet the type is kept.
-    w->xtream_account = nullptr;
+    w->_xtream->xtream_account = nullptr;
     w->_play_channel(QStringLiteral("http://127.0.0.1:9/noacc.ts"), QStringLiteral("News"),
                      rows[0].xt_meta);
-    EXPECT_FALSE(w->recent_channels[0].contains("epg_ctx"));
-    EXPECT_EQ(w->recent_channels[0]["type"], "live");
+    EXPECT_FALSE(w->_library->recent_channels[0].contains("epg_ctx"));
+    EXPECT_EQ(w->_library->recent_channels[0]["type"], "live");
 }
 
 TEST_F(PlaybackWindow, SidebarRowsNextAndPrevious) {
@@ -175,40 +185,40 @@ TEST_F(PlaybackWindow, SidebarRowsNextAndPrevious) {
     add_row(list, QStringLiteral("Sports"), nav_row("category"));
     add_row(list, QStringLiteral("No URL"), QString());
     add_row(list, QStringLiteral("Row D"), QStringLiteral("http://127.0.0.1:9/d.ts"));
-    w->showing_categories = false;
+    w->_browser->showing_categories = false;
 
     w->_play_channel_at_index(-1);
     w->_play_channel_at_index(list->count());
     EXPECT_TRUE(loaded().isEmpty());
 
-    w->current_channel_index = -1;
+    w->_playback->current_channel_index = -1;
     w->play_next_channel(); // -1 -> row 0
     EXPECT_EQ(loaded().value(0), QStringLiteral("http://127.0.0.1:9/a.ts"));
-    EXPECT_EQ(w->current_channel_name, QStringLiteral("A"));
+    EXPECT_EQ(w->_playback->current_channel_name, QStringLiteral("A"));
     EXPECT_EQ(list->currentRow(), 0);
     w->play_next_channel(); // onto the category row: skipped, the index stays
     w->play_next_channel();
     EXPECT_EQ(loaded().size(), 1);
-    EXPECT_EQ(w->current_channel_index, 0);
+    EXPECT_EQ(w->_playback->current_channel_index, 0);
 
     w->play_previous_channel(); // 0 -> the last row, named by its text
     EXPECT_EQ(loaded().value(1), QStringLiteral("http://127.0.0.1:9/d.ts"));
-    EXPECT_EQ(w->current_channel_name, QStringLiteral("Row D"));
-    EXPECT_EQ(w->current_channel_index, 3);
+    EXPECT_EQ(w->_playback->current_channel_name, QStringLiteral("Row D"));
+    EXPECT_EQ(w->_playback->current_channel_index, 3);
     w->play_next_channel(); // the last row wraps to 0
     EXPECT_EQ(loaded().value(2), QStringLiteral("http://127.0.0.1:9/a.ts"));
 
     w->_play_channel_at_index(2); // an empty URL: nothing, silently
-    EXPECT_EQ(w->current_channel_index, 0);
+    EXPECT_EQ(w->_playback->current_channel_index, 0);
 
     // A remembered row beyond the list shown now: previous plays nothing, next wraps to 0.
-    w->current_channel_index = 10;
+    w->_playback->current_channel_index = 10;
     w->play_previous_channel();
     EXPECT_EQ(loaded().size(), 3);
     w->play_next_channel();
     EXPECT_EQ(loaded().size(), 4);
 
-    w->showing_categories = true;
+    w->_browser->showing_categories = true;
     w->play_next_channel();
     w->play_previous_channel();
     EXPECT_EQ(loaded().size(), 4);
@@ -217,15 +227,15 @@ TEST_F(PlaybackWindow, SidebarRowsNextAndPrevious) {
 TEST_F(PlaybackWindow, RestartReplaysTheRowOrTheCurrentUrl) {
     w->sidebar->clear();
     add_row(w->sidebar, QStringLiteral("A"), QStringLiteral("http://127.0.0.1:9/a.ts"));
-    w->current_channel_index = 0;
+    w->_playback->current_channel_index = 0;
     w->restart_current_playback();
     EXPECT_EQ(loaded(), QStringList{QStringLiteral("http://127.0.0.1:9/a.ts")});
 
-    w->current_channel_index = -1;
-    w->current_channel_name = QStringLiteral("Kept");
+    w->_playback->current_channel_index = -1;
+    w->_playback->current_channel_name = QStringLiteral("Kept");
     w->restart_current_playback();
     EXPECT_EQ(loaded().value(1), QStringLiteral("http://127.0.0.1:9/a.ts"));
-    EXPECT_EQ(w->current_channel_name, QStringLiteral("Kept"));
+    EXPECT_EQ(w->_playback->current_channel_name, QStringLiteral("Kept"));
 
     w->videoWidget->current_url.set(std::nullopt);
     w->restart_current_playback();
@@ -235,13 +245,13 @@ TEST_F(PlaybackWindow, RestartReplaysTheRowOrTheCurrentUrl) {
 TEST_F(PlaybackWindow, AFailureStartsTheOfflineClipWithoutRecordingIt) {
     QTemporaryDir dir;
     w->record_dir = dir.path();
-    w->record_enabled = true;
+    w->_recording->record_enabled = true;
     w->_play_channel(QStringLiteral("http://127.0.0.1:9/bad.ts"), QStringLiteral("Bad"));
-    ASSERT_TRUE(QFileInfo::exists(w->offline_video_path));
+    ASSERT_TRUE(QFileInfo::exists(w->_playback->offline_video_path));
     w->_on_playback_failed();
-    EXPECT_EQ(loaded().value(1), w->offline_video_path);
-    EXPECT_TRUE(w->_offline_playback_active);
-    EXPECT_FALSE(w->current_channel_name);
+    EXPECT_EQ(loaded().value(1), w->_playback->offline_video_path);
+    EXPECT_TRUE(w->_playback->_offline_playback_active);
+    EXPECT_FALSE(w->_playback->current_channel_name);
     EXPECT_FALSE(w->videoWidget->_pending_record_path);
     EXPECT_FALSE(w->videoWidget->record_path_provider.get());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Bad")); // still the channel that failed
@@ -249,15 +259,15 @@ TEST_F(PlaybackWindow, AFailureStartsTheOfflineClipWithoutRecordingIt) {
 
     // The clip's confirmed start marks it; a stream's start clears the mark.
     w->_on_playback_started();
-    EXPECT_TRUE(w->_offline_playback_active);
+    EXPECT_TRUE(w->_playback->_offline_playback_active);
     w->_play_channel(QStringLiteral("http://127.0.0.1:9/good.ts"), QStringLiteral("Good"));
-    EXPECT_TRUE(w->_offline_playback_active); // a start alone does not clear it
+    EXPECT_TRUE(w->_playback->_offline_playback_active); // a start alone does not clear it
     w->_on_playback_started();
-    EXPECT_FALSE(w->_offline_playback_active);
+    EXPECT_FALSE(w->_playback->_offline_playback_active);
 }
 
 TEST_F(PlaybackWindow, AMissingClipShowsChannelErrorForThreeSeconds) {
-    w->offline_video_path = QStringLiteral("/nonexistent/offline.mp4");
+    w->_playback->offline_video_path = QStringLiteral("/nonexistent/offline.mp4");
     w->_play_channel(QStringLiteral("http://127.0.0.1:9/bad.ts"), QStringLiteral("Bad"));
     w->_on_playback_failed();
     EXPECT_EQ(loaded().size(), 1);
@@ -265,7 +275,7 @@ TEST_F(PlaybackWindow, AMissingClipShowsChannelErrorForThreeSeconds) {
     EXPECT_EQ(w->statusLabel->text(), QStringLiteral("Channel error"));
     EXPECT_TRUE(w->statusHideTimer->isActive());
     EXPECT_EQ(w->statusHideTimer->interval(), 3000);
-    EXPECT_TRUE(w->_offline_playback_active);
+    EXPECT_TRUE(w->_playback->_offline_playback_active);
     // The failure ended the start: its timer reports nothing more.
     EXPECT_FALSE(w->videoWidget->is_starting_new_playback());
     EXPECT_EQ(w->videoWidget->error_timeout, nullptr);
@@ -276,7 +286,7 @@ TEST_F(PlaybackWindow, AMissingClipShowsChannelErrorForThreeSeconds) {
 
     // The next view switch leaves the offline state and stops the player once more.
     w->_reset_offline_playback_if_active();
-    EXPECT_FALSE(w->_offline_playback_active);
+    EXPECT_FALSE(w->_playback->_offline_playback_active);
     EXPECT_EQ(sent(QStringLiteral("stop")).size(), 2);
     w->_reset_offline_playback_if_active(); // not set: nothing
     EXPECT_EQ(sent(QStringLiteral("stop")).size(), 2);
@@ -313,32 +323,32 @@ TEST_F(PlaybackWindow, StopDuringAStartLeavesNoOfflineClipBehind) {
     QTest::qWait(200);
     EXPECT_EQ(failed.count(), 0);
     EXPECT_EQ(loaded().size(), 1);
-    EXPECT_FALSE(w->_offline_playback_active);
-    EXPECT_FALSE(w->current_channel_name);
+    EXPECT_FALSE(w->_playback->_offline_playback_active);
+    EXPECT_FALSE(w->_playback->current_channel_name);
     EXPECT_FALSE(w->videoWidget->playback_started);
 }
 
 TEST_F(PlaybackWindow, StopClearsThePlaybackState) {
     w->_play_channel(QStringLiteral("http://127.0.0.1:9/a.ts"), QStringLiteral("A"));
-    w->current_resume_key = QStringLiteral("k");
-    w->pending_seek_position = 5.0;
-    w->last_paused_position = 2.0;
-    w->detail_return_active = true;
+    w->_resume->current_resume_key = QStringLiteral("k");
+    w->_resume->pending_seek_position = 5.0;
+    w->_playback->last_paused_position = 2.0;
+    w->_xtream->detail_return_active = true;
     w->videoWidget->playback_started = true;
     w->_stop_playback();
     EXPECT_EQ(sent(QStringLiteral("stop")).size(), 1);
     EXPECT_FALSE(w->videoWidget->playback_started);
     EXPECT_FALSE(w->videoWidget->current_url.get());
-    EXPECT_FALSE(w->current_channel_name || w->current_resume_key || w->pending_seek_position ||
-                 w->last_paused_position);
-    EXPECT_FALSE(w->detail_return_active);
+    EXPECT_FALSE(w->_playback->current_channel_name || w->_resume->current_resume_key || w->_resume->pending_seek_position ||
+                 w->_playback->last_paused_position);
+    EXPECT_FALSE(w->_xtream->detail_return_active);
     EXPECT_FALSE(w->toggleRecordAction->isEnabled());
 
     // Without a player nothing happens.
-    w->current_channel_name = QStringLiteral("B");
+    w->_playback->current_channel_name = QStringLiteral("B");
     auto keep = std::move(w->videoWidget->player);
     w->_stop_playback();
-    EXPECT_EQ(w->current_channel_name, QStringLiteral("B"));
+    EXPECT_EQ(w->_playback->current_channel_name, QStringLiteral("B"));
     w->videoWidget->player = std::move(keep);
 }
 
@@ -363,21 +373,21 @@ TEST_F(PlaybackWindow, StatusLineShowsOnlyChannelError) {
 
 TEST_F(PlaybackWindow, ConfirmedStartSeeksToAPendingPositionOnce) {
     w->_play_channel(QStringLiteral("http://127.0.0.1:9/a.ts"), QStringLiteral("A"));
-    w->pending_seek_position = 754.5;
+    w->_resume->pending_seek_position = 754.5;
     w->_on_playback_started();
     EXPECT_EQ(sent(QStringLiteral("seek")),
               (QList<QStringList>{{QStringLiteral("seek"), QStringLiteral("754.5"),
                                    QStringLiteral("absolute"), QStringLiteral("exact")}}));
-    EXPECT_FALSE(w->pending_seek_position);
+    EXPECT_FALSE(w->_resume->pending_seek_position);
     fake->refused_commands.insert(QStringLiteral("seek"));
-    w->pending_seek_position = 10.0;
+    w->_resume->pending_seek_position = 10.0;
     w->_on_playback_started();
-    EXPECT_FALSE(w->pending_seek_position); // cleared although the seek failed
+    EXPECT_FALSE(w->_resume->pending_seek_position); // cleared although the seek failed
     fake->refused_commands.clear();
-    w->pending_seek_position = 0.0;
+    w->_resume->pending_seek_position = 0.0;
     w->_on_playback_started();
     EXPECT_EQ(sent(QStringLiteral("seek")).size(), 2);
-    EXPECT_EQ(w->pending_seek_position, 0.0); // left as it is
+    EXPECT_EQ(w->_resume->pending_seek_position, 0.0); // left as it is
     // Deinterlacing follows the saved setting at every start.
     bool found = false;
     for (const QStringList& c : sent(QStringLiteral("set")))
@@ -393,7 +403,7 @@ TEST_F(PlaybackWindow, ConfirmedStartShowsTheToolbarOnlyInTheWindow) {
     w->is_fullscreen = true;
     w->_on_playback_started();
     EXPECT_FALSE(toolbar->isVisibleTo(w.get()));
-    EXPECT_FALSE(w->_toolbar_autohide_timer->isActive());
+    EXPECT_FALSE(w->_toolbar->_toolbar_autohide_timer->isActive());
     w->is_fullscreen = false;
     w->multiview_active = true;
     w->_on_playback_started();
@@ -401,17 +411,17 @@ TEST_F(PlaybackWindow, ConfirmedStartShowsTheToolbarOnlyInTheWindow) {
     w->multiview_active = false;
     w->_on_playback_started();
     EXPECT_TRUE(toolbar->isVisibleTo(w.get()));
-    EXPECT_TRUE(w->_toolbar_hover_active);
-    EXPECT_TRUE(w->_toolbar_autohide_timer->isActive());
-    EXPECT_EQ(w->_toolbar_autohide_timer->interval(), 3000);
+    EXPECT_TRUE(w->_toolbar->_toolbar_hover_active);
+    EXPECT_TRUE(w->_toolbar->_toolbar_autohide_timer->isActive());
+    EXPECT_EQ(w->_toolbar->_toolbar_autohide_timer->interval(), 3000);
 }
 
 TEST_F(PlaybackWindow, EndReports) {
     // While a new playback starts, the end of the previous one changes nothing.
     w->_play_channel(QStringLiteral("http://127.0.0.1:9/a.ts"), QStringLiteral("A"));
-    w->direct_local_playback = true;
+    w->_playback->direct_local_playback = true;
     w->_on_playback_ended(QStringLiteral("stop"));
-    EXPECT_TRUE(w->direct_local_playback);
+    EXPECT_TRUE(w->_playback->direct_local_playback);
     EXPECT_TRUE(sent(QStringLiteral("seek")).isEmpty());
     // ... and the new start keeps its spinner; a real end hides it.
     ASSERT_NE(w->video_loading_overlay, nullptr);
@@ -421,24 +431,24 @@ TEST_F(PlaybackWindow, EndReports) {
     w->videoWidget->cancel_pending_start();
     w->_on_playback_ended(QStringLiteral("stop"));
     EXPECT_TRUE(w->video_loading_overlay->isHidden());
-    w->direct_local_playback = true;
-    w->current_resume_key = QStringLiteral("k");
-    w->pending_seek_position = 4.0;
+    w->_playback->direct_local_playback = true;
+    w->_resume->current_resume_key = QStringLiteral("k");
+    w->_resume->pending_seek_position = 4.0;
     w->_on_playback_ended(QStringLiteral("eof"));
     EXPECT_EQ(sent(QStringLiteral("seek")).value(0),
               (QStringList{QStringLiteral("seek"), QStringLiteral("0"), QStringLiteral("absolute"),
                            QStringLiteral("exact")}));
     EXPECT_EQ(fake->properties.value(QStringLiteral("pause")), QVariant(true));
-    EXPECT_FALSE(w->current_resume_key || w->pending_seek_position);
-    EXPECT_FALSE(w->direct_local_playback);
+    EXPECT_FALSE(w->_resume->current_resume_key || w->_resume->pending_seek_position);
+    EXPECT_FALSE(w->_playback->direct_local_playback);
 
     // A failing rewind still clears the local flag; a stream only clears it.
-    w->direct_local_playback = true;
+    w->_playback->direct_local_playback = true;
     fake->refused_commands.insert(QStringLiteral("seek"));
-    w->current_resume_key = QStringLiteral("k");
+    w->_resume->current_resume_key = QStringLiteral("k");
     w->_on_playback_ended(QStringLiteral("eof"));
-    EXPECT_FALSE(w->direct_local_playback);
-    EXPECT_EQ(w->current_resume_key, QStringLiteral("k"));
+    EXPECT_FALSE(w->_playback->direct_local_playback);
+    EXPECT_EQ(w->_resume->current_resume_key, QStringLiteral("k"));
 }
 
 TEST_F(PlaybackWindow, BufferStates) {
@@ -451,37 +461,37 @@ TEST_F(PlaybackWindow, BufferStates) {
         {42.0, true, false, 42.0}, {-5.0, false, false, 0.0},
     };
     for (const auto& row : rows) {
-        w->direct_local_playback = row.local;
+        w->_playback->direct_local_playback = row.local;
         w->_on_buffer_state_changed(row.percent, row.paused_for_cache);
-        EXPECT_EQ(w->_toolbar_buffering, row.paused_for_cache);
-        EXPECT_DOUBLE_EQ(w->_buffer_fill_percent, row.fill) << row.percent;
+        EXPECT_EQ(w->_toolbar->_toolbar_buffering, row.paused_for_cache);
+        EXPECT_DOUBLE_EQ(w->_toolbar->_buffer_fill_percent, row.fill) << row.percent;
     }
 }
 
 TEST_F(PlaybackWindow, PausesOfResumableItemsAreRemembered) {
     w->_on_pause_toggled(true, 30.0); // no resume key: nothing remembered
-    EXPECT_FALSE(w->last_paused_position);
-    w->current_resume_key = QStringLiteral("k");
+    EXPECT_FALSE(w->_playback->last_paused_position);
+    w->_resume->current_resume_key = QStringLiteral("k");
     w->_on_pause_toggled(true, 0.0);
-    EXPECT_EQ(w->last_paused_position, 0.0);
+    EXPECT_EQ(w->_playback->last_paused_position, 0.0);
     w->_on_pause_toggled(false, 0.0);
     EXPECT_EQ(sent(QStringLiteral("seek")).value(0).value(1), QStringLiteral("0.0"));
-    EXPECT_FALSE(w->last_paused_position);
+    EXPECT_FALSE(w->_playback->last_paused_position);
     w->_on_pause_toggled(false, 5.0); // nothing remembered: no seek
     EXPECT_EQ(sent(QStringLiteral("seek")).size(), 1);
     fake->refused_commands.insert(QStringLiteral("seek"));
     w->_on_pause_toggled(true, 61.25);
     w->_on_pause_toggled(false, 61.25);
-    EXPECT_FALSE(w->last_paused_position); // forgotten although the seek failed
+    EXPECT_FALSE(w->_playback->last_paused_position); // forgotten although the seek failed
 }
 
 TEST_F(PlaybackWindow, RecordingPathsFollowAutomaticRecording) {
     QTemporaryDir dir;
     w->record_dir = dir.filePath(QStringLiteral("deep/rec"));
-    w->record_enabled = false;
+    w->_recording->record_enabled = false;
     EXPECT_FALSE(w->_record_path_for(QStringLiteral("News")));
     EXPECT_FALSE(QFileInfo::exists(w->record_dir));
-    w->record_enabled = true;
+    w->_recording->record_enabled = true;
     const QString path = w->_record_path_for(QStringLiteral("News 24 / HD")).value_or(QString());
     EXPECT_TRUE(QFileInfo(w->record_dir).isDir());
     EXPECT_EQ(QFileInfo(path).absolutePath(), QFileInfo(w->record_dir).absoluteFilePath());
@@ -490,14 +500,14 @@ TEST_F(PlaybackWindow, RecordingPathsFollowAutomaticRecording) {
     // A provider follows the switch: it answers none once recording is off.
     auto provider = w->_make_record_path_provider(QStringLiteral("Chan"));
     EXPECT_TRUE(provider());
-    w->record_enabled = false;
+    w->_recording->record_enabled = false;
     EXPECT_FALSE(provider());
     // A folder that cannot be made is only logged; the path is still given.
     QFile blocker(dir.filePath(QStringLiteral("file")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     w->record_dir = dir.filePath(QStringLiteral("file/rec"));
-    w->record_enabled = true;
+    w->_recording->record_enabled = true;
     EXPECT_TRUE(w->_record_path_for(QStringLiteral("x")));
     EXPECT_FALSE(QFileInfo(w->record_dir).isDir());
 }
@@ -518,13 +528,13 @@ TEST_F(PlaybackWindow, RecordingMenuEntry) {
     for (const auto& row : rows) {
         w->videoWidget->playback_started = row.started;
         w->multiview_active = row.multiview;
-        w->is_recording_active = row.recording;
+        w->_recording->is_recording_active = row.recording;
         w->_update_recording_menu_state();
         EXPECT_EQ(a->text(), row.text);
         EXPECT_EQ(a->isEnabled(), row.enabled) << row.started << row.multiview << row.recording;
     }
     // Opening the Recording menu brings the entry up to date.
-    w->is_recording_active = false;
+    w->_recording->is_recording_active = false;
     w->multiview_active = false;
     w->videoWidget->playback_started = true;
     QMenu* menu = nullptr;
@@ -535,10 +545,10 @@ TEST_F(PlaybackWindow, RecordingMenuEntry) {
     EXPECT_TRUE(a->isEnabled());
     EXPECT_EQ(a->text(), start);
     w->multiview_active = true;
-    EXPECT_TRUE(w->_is_playback_active());
+    EXPECT_TRUE(w->_playlists->_is_playback_active());
     w->multiview_active = false;
     w->videoWidget->playback_started = false;
-    EXPECT_FALSE(w->_is_playback_active());
+    EXPECT_FALSE(w->_playlists->_is_playback_active());
 }
 
 TEST_F(PlaybackWindow, ToleratingPropertyReads) {
@@ -557,8 +567,8 @@ TEST_F(PlaybackWindow, ToleratingPropertyReads) {
 }
 
 TEST_F(PlaybackWindow, ClosingStopsTheTimersAndEndsTheRecordingFirst) {
-    w->_search_debounce_timer->start();
-    w->icon_queue_timer->start();
+    w->_search->_search_debounce_timer->start();
+    w->_logos->icon_queue_timer->start();
     w->videoWidget->recording_active = true;
     QSignalSpy stopped(w->videoWidget, &MPVWidget::recordingStopped);
     // The fake goes with the player: its commands are kept here.
@@ -570,8 +580,8 @@ TEST_F(PlaybackWindow, ClosingStopsTheTimersAndEndsTheRecordingFirst) {
     const int terminations = FakePlayer::terminations;
     fake = nullptr;
     w->close();
-    EXPECT_FALSE(w->_search_debounce_timer->isActive());
-    EXPECT_FALSE(w->icon_queue_timer->isActive());
+    EXPECT_FALSE(w->_search->_search_debounce_timer->isActive());
+    EXPECT_FALSE(w->_logos->icon_queue_timer->isActive());
     EXPECT_EQ(stopped.count(), 1);
     EXPECT_FALSE(w->videoWidget->recording_active);
     // The recorder was told to stop before the player was ended.

@@ -3,6 +3,10 @@
 // window while recording and while workers still run.
 #include "app/app_paths.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/browser_state.h"
+#include "mainwindow/recording_state.h"
+#include "playback/playback_state.h"
+#include "playlists/playlist_state.h"
 #include "support/fake_prompter.h"
 #include "support/test_http_server.h"
 #include "support/test_media.h"
@@ -88,7 +92,7 @@ protected:
     // Loads the served playlist and opens its one category with a click, as the user does.
     void load_playlist() {
         w->load_playlist_from_url(server->url(QStringLiteral("/list.m3u")), QStringLiteral("Test"));
-        ASSERT_TRUE(wait_until([&] { return w->categories == QStringList{QStringLiteral("Test")}; },
+        ASSERT_TRUE(wait_until([&] { return w->_browser->categories == QStringList{QStringLiteral("Test")}; },
                                10000));
         QListWidgetItem* category = nullptr;
         for (int row = 0; row < w->sidebar->count(); ++row)
@@ -125,7 +129,7 @@ TEST_F(PlaybackE2E, GoodMissingAndStalledChannelsWithTheOfflineClip) {
     QTest::qWait(50);
     EXPECT_EQ(failed.count(), 0);
     EXPECT_FALSE(w->statusLabel->isVisibleTo(w.get()));
-    EXPECT_FALSE(w->_offline_playback_active);
+    EXPECT_FALSE(w->_playback->_offline_playback_active);
     EXPECT_TRUE(w->toggleRecordAction->isEnabled());
     EXPECT_EQ(w->config["lastChannel"]["name"], "Good Channel");
 
@@ -134,10 +138,10 @@ TEST_F(PlaybackE2E, GoodMissingAndStalledChannelsWithTheOfflineClip) {
     click_row(1);
     ASSERT_TRUE(failed.wait(START_TIMEOUT_MS - 500)) << "no failure report for the 404";
     EXPECT_EQ(QFileInfo(playing()).canonicalFilePath(),
-              QFileInfo(w->offline_video_path).canonicalFilePath());
+              QFileInfo(w->_playback->offline_video_path).canonicalFilePath());
     ASSERT_TRUE(wait_until([&] { return started.count() > 0; }, START_TIMEOUT_MS + 2000))
         << "the offline clip did not start";
-    EXPECT_TRUE(w->_offline_playback_active);
+    EXPECT_TRUE(w->_playback->_offline_playback_active);
     EXPECT_FALSE(w->statusLabel->isVisibleTo(w.get()));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Missing Channel"));
     EXPECT_EQ(failed.count(), 1);
@@ -151,7 +155,7 @@ TEST_F(PlaybackE2E, GoodMissingAndStalledChannelsWithTheOfflineClip) {
     EXPECT_EQ(failed.count(), 0) << "failed before its timeout";
     ASSERT_TRUE(wait_until([&] { return failed.count() > 0; }, 3000)) << "no timeout";
     ASSERT_TRUE(wait_until([&] { return started.count() > 0; }, START_TIMEOUT_MS + 2000));
-    EXPECT_TRUE(w->_offline_playback_active);
+    EXPECT_TRUE(w->_playback->_offline_playback_active);
     EXPECT_EQ(failed.count(), 1);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Stalled Channel"));
 }
@@ -159,7 +163,7 @@ TEST_F(PlaybackE2E, GoodMissingAndStalledChannelsWithTheOfflineClip) {
 TEST_F(PlaybackE2E, WithoutTheClipFailuresShowChannelError) {
     open_window();
     load_playlist();
-    w->offline_video_path = QDir::temp().filePath(QStringLiteral("no-such-offline-clip.mp4"));
+    w->_playback->offline_video_path = QDir::temp().filePath(QStringLiteral("no-such-offline-clip.mp4"));
     QSignalSpy failed(w->videoWidget, &MPVWidget::playbackFailed);
 
     w->_play_channel_at_index(1);
@@ -186,7 +190,7 @@ TEST_F(PlaybackE2E, StopDuringAStartBringsNoOfflineClip) {
     QTest::qWait(START_TIMEOUT_MS + 700);
     EXPECT_EQ(failed.count(), 0);
     EXPECT_EQ(started.count(), 0);
-    EXPECT_FALSE(w->_offline_playback_active);
+    EXPECT_FALSE(w->_playback->_offline_playback_active);
     EXPECT_TRUE(playing().isEmpty());
 
     // Stopped while the 404 is answered: its failure report is not acted on either.
@@ -194,14 +198,14 @@ TEST_F(PlaybackE2E, StopDuringAStartBringsNoOfflineClip) {
     w->_stop_playback();
     QTest::qWait(START_TIMEOUT_MS + 700);
     EXPECT_EQ(failed.count(), 0);
-    EXPECT_FALSE(w->_offline_playback_active);
+    EXPECT_FALSE(w->_playback->_offline_playback_active);
 }
 
 TEST_F(PlaybackE2E, ClosingWhileRecordingLeavesAPlayableFile) {
     QTemporaryDir dir;
     open_window();
     w->record_dir = dir.filePath(QStringLiteral("rec"));
-    w->record_enabled = true;
+    w->_recording->record_enabled = true;
     QSignalSpy recording(w->videoWidget, &MPVWidget::recordingStarted);
     w->_play_channel(server->url(QStringLiteral("/good.ts")), QStringLiteral("News 24 / HD"));
     ASSERT_TRUE(recording.wait(START_TIMEOUT_MS + 2000));
@@ -218,11 +222,11 @@ TEST_F(PlaybackE2E, ClosingWhileRecordingLeavesAPlayableFile) {
 TEST_F(PlaybackE2E, ClosingWithAWorkerStillRunningDoesNotCrash) {
     open_window();
     w->load_playlist_from_url(server->url(QStringLiteral("/stalled.m3u")), QStringLiteral("Slow"));
-    ASSERT_TRUE(wait_until([&] { return !w->_playlist_workers.empty(); }, 2000));
-    PlaylistFetchThread* worker = *w->_playlist_workers.begin();
+    ASSERT_TRUE(wait_until([&] { return !w->_playlists->_playlist_workers.empty(); }, 2000));
+    PlaylistFetchThread* worker = *w->_playlists->_playlist_workers.begin();
     QSignalSpy finished(worker, &QThread::finished);
     w->close();
-    EXPECT_TRUE(w->_playlist_workers.empty());
+    EXPECT_TRUE(w->_playlists->_playlist_workers.empty());
     w.reset();
     // The worker ends once its peer gives up, after the window; nothing may touch the window.
     ASSERT_TRUE(finished.count() > 0 || finished.wait(15000));

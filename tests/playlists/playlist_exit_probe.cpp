@@ -1,6 +1,7 @@
 // Opens playlists that are still loading when the program ends: a download from a server that
 // never answers and a large local file. Returning from main must end the process cleanly.
 #include "mainwindow/mainwindow.h"
+#include <QThread>
 #include "playlists/playlist_gen.h"
 
 #include <QApplication>

@@ -5,6 +5,9 @@
 // folder's methods and pruning, the refresh limits and the background download cap.
 #include "app/app_paths.h"
 #include "mainwindow/mainwindow.h"
+#include "config/config_state.h"
+#include "playlists/playlist_state.h"
+#include "xtream/xtream_state.h"
 #include "playlists/playlist_cache.h"
 #include "support/fake_prompter.h"
 #include "support/test_paths.h"
@@ -75,7 +78,7 @@ protected:
         w.reset();
     }
     bool wait_idle() {
-        return wait_until([this] { return w->_playlist_workers.empty(); });
+        return wait_until([this] { return w->_playlists->_playlist_workers.empty(); });
     }
     void save_playlist(const QString& name, const json& entry) {
         json saved = w->_get_config_dict("savedPlaylists");
@@ -101,7 +104,7 @@ TEST_F(WindowPlaylists, SavedUrlPlaylistDownloadsCachesAndReopensFromCache) {
 
     // No copy yet: one foreground download that writes the copy.
     w->load_playlist_from_url(url, QStringLiteral("Mine"));
-    EXPECT_EQ(w->_playlist_workers.size(), 1u);
+    EXPECT_EQ(w->_playlists->_playlist_workers.size(), 1u);
     ASSERT_TRUE(wait_idle());
     ASSERT_EQ(loads.loaded.size(), 1u);
     EXPECT_FALSE(loads.loaded[0].second);
@@ -120,7 +123,7 @@ TEST_F(WindowPlaylists, SavedUrlPlaylistDownloadsCachesAndReopensFromCache) {
 
     // A fresh copy: read at once, no download.
     w->load_playlist_from_url(url, QStringLiteral("Mine"));
-    EXPECT_EQ(w->_playlist_workers.size(), 1u);
+    EXPECT_EQ(w->_playlists->_playlist_workers.size(), 1u);
     ASSERT_TRUE(wait_idle());
     ASSERT_EQ(loads.loaded.size(), 2u);
     EXPECT_TRUE(loads.loaded[1].first.from_cache);
@@ -135,9 +138,9 @@ TEST_F(WindowPlaylists, SavedUrlPlaylistDownloadsCachesAndReopensFromCache) {
     const QByteArray longer = PLAYLIST + "#EXTINF:-1,Four\nhttp://a/4\n";
     route("/e2e.m3u", {{"body_b64", b64(longer)}});
     w->load_playlist_from_url(url, QStringLiteral("Mine"));
-    EXPECT_EQ(w->_playlist_workers.size(), 2u);
+    EXPECT_EQ(w->_playlists->_playlist_workers.size(), 2u);
     int throttled = 0;
-    for (auto* worker : w->_playlist_workers)
+    for (auto* worker : w->_playlists->_playlist_workers)
         throttled += worker->background && worker->throttled;
     EXPECT_EQ(throttled, 1);
     ASSERT_TRUE(wait_idle());
@@ -202,8 +205,8 @@ TEST_F(WindowPlaylists, AnOlderSlowerLoadNeverReplacesTheLatest) {
     EXPECT_TRUE(QFileInfo::exists(*w->_playlist_cache_path(slow)));
     ASSERT_EQ(loads.loaded.size(), 1u);
     EXPECT_EQ(loads.loaded[0].first.url, quick);
-    ASSERT_TRUE(w->_last_loaded_playlist);
-    EXPECT_EQ(w->_last_loaded_playlist->url, quick);
+    ASSERT_TRUE(w->_playlists->_last_loaded_playlist);
+    EXPECT_EQ(w->_playlists->_last_loaded_playlist->url, quick);
 }
 
 TEST_F(WindowPlaylists, ALocalFileFromTheHistoryOpensAsAFile) {
@@ -237,7 +240,7 @@ TEST_F(WindowPlaylists, FailuresAreShownAndRecorded) {
     // A missing file starts nothing.
     const QString nowhere = QStringLiteral("/nonexistent/list.m3u");
     w->load_playlist_from_file(nowhere);
-    EXPECT_TRUE(w->_playlist_workers.empty());
+    EXPECT_TRUE(w->_playlists->_playlist_workers.empty());
     EXPECT_EQ(fake.last(QStringLiteral("warning"))->text,
               QStringLiteral("Failed to read playlist file:\n") + nowhere);
 
@@ -259,7 +262,7 @@ TEST_F(WindowPlaylists, OneLiveRefreshPerUrl) {
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(first->throttled == false); // not user-initiated: throttled
     EXPECT_EQ(w->_start_playlist_refresh(url), nullptr);
-    EXPECT_EQ(w->_playlist_workers.size(), 1u);
+    EXPECT_EQ(w->_playlists->_playlist_workers.size(), 1u);
 
     // Stopping counts only refreshes of the open playlist; a stopped one no longer counts.
     w->cancel_playlist_refresh();
@@ -269,8 +272,8 @@ TEST_F(WindowPlaylists, OneLiveRefreshPerUrl) {
     w->cancel_playlist_refresh();
     EXPECT_TRUE(first->_cancelled.load());
     w->reload_current_playlist();
-    ASSERT_EQ(w->_playlist_workers.size(), 2u);
-    for (auto* worker : w->_playlist_workers) {
+    ASSERT_EQ(w->_playlists->_playlist_workers.size(), 2u);
+    for (auto* worker : w->_playlists->_playlist_workers) {
         if (worker == first)
             continue;
         EXPECT_FALSE(worker->throttled);        // the user's reload is never capped
@@ -286,10 +289,10 @@ TEST_F(WindowPlaylists, OneLiveRefreshPerUrl) {
     const QString file = QDir(dir.path()).filePath(QStringLiteral("a.m3u"));
     write_file(file, PLAYLIST);
     for (const QString& source : {url, QString(), file}) {
-        w->xtream_mode = source == url;
+        w->_xtream->xtream_mode = source == url;
         w->current_playlist_source = source;
         w->reload_current_playlist();
-        EXPECT_TRUE(w->_playlist_workers.empty());
+        EXPECT_TRUE(w->_playlists->_playlist_workers.empty());
     }
 }
 
@@ -297,7 +300,7 @@ TEST_F(WindowPlaylists, ClosingWithWorkersRunningIsSafe) {
     route("/never.m3u", {{"no_response", true}});
     w->load_playlist_from_url(server().url(QStringLiteral("/never.m3u")));
     w->_start_playlist_refresh(server().url(QStringLiteral("/other.m3u")));
-    EXPECT_EQ(w->_playlist_workers.size(), 2u);
+    EXPECT_EQ(w->_playlists->_playlist_workers.size(), 2u);
     w.reset(); // cancels them, waits briefly, lets them end on their own
     worker_test::drain();
     QThread::msleep(300);
@@ -439,7 +442,7 @@ TEST_F(WindowPlaylists, BookkeepingInTheSavedEntry) {
     EXPECT_EQ(e["cache_size"], PLAYLIST.size());
     EXPECT_EQ(e["cache_channels"], 0);
     EXPECT_EQ(e["cache_last_error"], "");
-    EXPECT_EQ(w->_config_dirty_keys.count("savedPlaylists"), 1u);
+    EXPECT_EQ(w->_cfg->_config_dirty_keys.count("savedPlaylists"), 1u);
 }
 
 TEST(PlaylistErrorSummary, FirstMatchingRuleWins) {
@@ -491,20 +494,20 @@ TEST_F(WindowPlaylists, CapAppliesToThrottledRefreshesWhilePlaying) {
     route("/capped.m3u", {{"no_response", true}});
     route("/free.m3u", {{"no_response", true}});
     bool playing = false;
-    w->_is_playback_active = [&] { return playing; };
+    w->_playlists->_is_playback_active = [&] { return playing; };
     w->_update_config_value("backgroundRateBps", 524288);
     EXPECT_EQ(w->_playlist_refresh_rate_limit(), 0);
-    w->_is_playback_active = []() -> bool { throw std::runtime_error("no player"); };
+    w->_playlists->_is_playback_active = []() -> bool { throw std::runtime_error("no player"); };
     EXPECT_EQ(w->_playlist_refresh_rate_limit(), 524288);
-    w->_is_playback_active = [&] { return playing; };
+    w->_playlists->_is_playback_active = [&] { return playing; };
 
     PlaylistFetchThread* capped =
         w->_start_playlist_refresh(server().url(QStringLiteral("/capped.m3u")));
     ASSERT_NE(capped, nullptr);
     EXPECT_EQ(capped->rate_limit_bps.load(), 0); // nothing plays at its start
-    ASSERT_NE(w->_refresh_rate_timer, nullptr);
-    EXPECT_TRUE(w->_refresh_rate_timer->isActive());
-    EXPECT_EQ(w->_refresh_rate_timer->interval(), 5000);
+    ASSERT_NE(w->_playlists->_refresh_rate_timer, nullptr);
+    EXPECT_TRUE(w->_playlists->_refresh_rate_timer->isActive());
+    EXPECT_EQ(w->_playlists->_refresh_rate_timer->interval(), 5000);
     PlaylistFetchThread* free_refresh = w->_start_playlist_refresh(
         server().url(QStringLiteral("/free.m3u")), std::nullopt, false, true);
     ASSERT_NE(free_refresh, nullptr);
@@ -522,16 +525,16 @@ TEST_F(WindowPlaylists, CapAppliesToThrottledRefreshesWhilePlaying) {
     w->_update_playlist_refresh_rate_limits();
     EXPECT_EQ(capped->rate_limit_bps.load(), 0);
 
-    for (auto* worker : w->_playlist_workers)
+    for (auto* worker : w->_playlists->_playlist_workers)
         worker->cancel();
     ASSERT_TRUE(wait_idle());
     w->_update_playlist_refresh_rate_limits();
-    EXPECT_FALSE(w->_refresh_rate_timer->isActive()); // no background download left
-    QTimer* timer = w->_refresh_rate_timer;
+    EXPECT_FALSE(w->_playlists->_refresh_rate_timer->isActive()); // no background download left
+    QTimer* timer = w->_playlists->_refresh_rate_timer;
     ASSERT_NE(w->_start_playlist_refresh(server().url(QStringLiteral("/capped.m3u"))), nullptr);
-    EXPECT_EQ(w->_refresh_rate_timer, timer); // started again, not made again
+    EXPECT_EQ(w->_playlists->_refresh_rate_timer, timer); // started again, not made again
     EXPECT_TRUE(timer->isActive());
-    for (auto* worker : w->_playlist_workers)
+    for (auto* worker : w->_playlists->_playlist_workers)
         worker->cancel();
 }
 

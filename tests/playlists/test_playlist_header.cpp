@@ -3,6 +3,8 @@
 // the reload / stop button, against the loopback server.
 #include "app/app_paths.h"
 #include "mainwindow/mainwindow.h"
+#include "playlists/playlist_state.h"
+#include "xtream/xtream_state.h"
 #include "playlists/eliding_button.h"
 #include "support/fake_prompter.h"
 #include "support/test_files.h"
@@ -34,9 +36,9 @@ protected:
         w = std::make_unique<MainWindow>();
     }
     void TearDown() override {
-        for (PlaylistFetchThread* worker : w->_playlist_workers)
+        for (PlaylistFetchThread* worker : w->_playlists->_playlist_workers)
             worker->cancel(); // also ends a wait for a silent server
-        EXPECT_TRUE(wait_until([this] { return w->_playlist_workers.empty(); }));
+        EXPECT_TRUE(wait_until([this] { return w->_playlists->_playlist_workers.empty(); }));
         w.reset();
     }
     void open(const QString& name, const QString& source) {
@@ -79,7 +81,7 @@ TEST_F(Header, StatesOfTheOpenSource) {
     open(QStringLiteral("Evening News"), url);
     EXPECT_FALSE(w->playlistHeader->isHidden());
     EXPECT_EQ(w->playlistNameLabel->fullText(), QStringLiteral("Evening News"));
-    EXPECT_EQ(w->_playlist_full_name, QStringLiteral("Evening News"));
+    EXPECT_EQ(w->_playlists->_playlist_full_name, QStringLiteral("Evening News"));
     EXPECT_EQ(w->playlistNameLabel->toolTip(),
               QStringLiteral("Evening News\nOpen the playlist manager"));
     EXPECT_EQ(age_text(), QString());
@@ -88,8 +90,8 @@ TEST_F(Header, StatesOfTheOpenSource) {
     EXPECT_EQ(w->reloadPlaylistButton->toolTip(), QStringLiteral("Reload Playlist"));
     EXPECT_EQ(busy(), QStringLiteral("false"));
     // The first switch, before any theming, uses the fallback colour.
-    EXPECT_EQ(w->_reload_icon_state, QStringLiteral("reload"));
-    EXPECT_EQ(w->_reload_icon_colour, QStringLiteral("#1f1f1f"));
+    EXPECT_EQ(w->_playlists->_reload_icon_state, QStringLiteral("reload"));
+    EXPECT_EQ(w->_playlists->_reload_icon_colour, QStringLiteral("#1f1f1f"));
     EXPECT_FALSE(w->reloadPlaylistButton->icon().isNull());
     EXPECT_EQ(w->reloadPlaylistButton->iconSize(), QSize(16, 16));
 
@@ -122,23 +124,23 @@ TEST_F(Header, StatesOfTheOpenSource) {
 
     // An Xtream account: its name, no age even over a message, no reload button.
     w->_show_playlist_header_message(QStringLiteral("Could not refresh"), 60000);
-    w->xtream_mode = true;
-    w->xtream_account = {{"name", "My Account"}, {"server", "http://127.0.0.1:1"}};
+    w->_xtream->xtream_mode = true;
+    w->_xtream->xtream_account = {{"name", "My Account"}, {"server", "http://127.0.0.1:1"}};
     w->_refresh_playlist_header();
     EXPECT_FALSE(w->playlistHeader->isHidden());
     EXPECT_EQ(w->playlistNameLabel->fullText(), QStringLiteral("My Account"));
     EXPECT_EQ(age_text(), QString());
     EXPECT_FALSE(reload_shown());
-    EXPECT_TRUE(w->_playlist_header_msg_timer->isActive());
+    EXPECT_TRUE(w->_playlists->_playlist_header_msg_timer->isActive());
 
     // xtream_mode without an account record is drawn as the playlist.
-    w->xtream_account = nullptr;
+    w->_xtream->xtream_account = nullptr;
     open(QStringLiteral("Back"), url);
     EXPECT_EQ(w->playlistNameLabel->fullText(), QStringLiteral("Back"));
     EXPECT_TRUE(reload_shown());
 
     // Closing everything hides the strip again.
-    w->xtream_mode = false;
+    w->_xtream->xtream_mode = false;
     open(QString(), QString());
     EXPECT_TRUE(w->playlistHeader->isHidden());
 }
@@ -181,13 +183,13 @@ TEST_F(Header, RunningRefreshShowsRefreshingAndTheButtonStopsIt) {
     w->_show_playlist_header_message(QStringLiteral("Old message"), 60000, QStringLiteral("why"));
     w->reloadPlaylistButton->click(); // nothing running for this URL: reloads
     EXPECT_TRUE(w->_playlist_refresh_running());
-    EXPECT_FALSE(w->_playlist_header_msg_timer->isActive());
+    EXPECT_FALSE(w->_playlists->_playlist_header_msg_timer->isActive());
     EXPECT_EQ(age_text(), QStringLiteral("Refreshing..."));
     EXPECT_EQ(w->playlistAgeLabel->toolTip(), QString());
     EXPECT_TRUE(reload_shown());
     EXPECT_EQ(w->reloadPlaylistButton->toolTip(), QStringLiteral("Stop refreshing"));
     EXPECT_EQ(busy(), QStringLiteral("true"));
-    EXPECT_EQ(w->_reload_icon_state, QStringLiteral("stop"));
+    EXPECT_EQ(w->_playlists->_reload_icon_state, QStringLiteral("stop"));
 
     // The tick keeps the state.
     w->_tick_playlist_age();
@@ -199,16 +201,16 @@ TEST_F(Header, RunningRefreshShowsRefreshingAndTheButtonStopsIt) {
     EXPECT_EQ(age_text(), QStringLiteral("Refresh stopped"));
     EXPECT_EQ(busy(), QStringLiteral("false"));
     EXPECT_EQ(w->reloadPlaylistButton->toolTip(), QStringLiteral("Reload Playlist"));
-    EXPECT_TRUE(w->_playlist_header_msg_timer->isActive());
+    EXPECT_TRUE(w->_playlists->_playlist_header_msg_timer->isActive());
     // The stopped worker ends on its own; the other URL's refresh is stopped too.
-    for (PlaylistFetchThread* worker : w->_playlist_workers)
+    for (PlaylistFetchThread* worker : w->_playlists->_playlist_workers)
         worker->cancel();
-    ASSERT_TRUE(wait_until([this] { return w->_playlist_workers.empty(); }));
+    ASSERT_TRUE(wait_until([this] { return w->_playlists->_playlist_workers.empty(); }));
     // The worker's end redraws, and the message still owns the label.
     EXPECT_EQ(age_text(), QStringLiteral("Refresh stopped"));
     // When the message runs out, the age comes back.
-    w->_playlist_header_msg_timer->start(1);
-    ASSERT_TRUE(wait_until([this] { return !w->_playlist_header_msg_timer->isActive(); }));
+    w->_playlists->_playlist_header_msg_timer->start(1);
+    ASSERT_TRUE(wait_until([this] { return !w->_playlists->_playlist_header_msg_timer->isActive(); }));
     QApplication::processEvents();
     EXPECT_EQ(age_text(), QStringLiteral("Updated 2 hours ago"));
 }
@@ -223,11 +225,11 @@ TEST_F(Header, FailedRefreshShowsItsSummaryUntilTheMessageRunsOut) {
     EXPECT_EQ(age_text(), QStringLiteral("Updated just now"));
 
     w->reload_current_playlist();
-    ASSERT_TRUE(wait_until([this] { return w->_playlist_workers.empty(); }));
+    ASSERT_TRUE(wait_until([this] { return w->_playlists->_playlist_workers.empty(); }));
     EXPECT_EQ(fake.count(QStringLiteral("warning")), 0); // no box for a background failure
     EXPECT_EQ(age_text(), QStringLiteral("Playlist not found on the server"));
     EXPECT_TRUE(w->playlistAgeLabel->toolTip().contains(QStringLiteral("404")));
-    EXPECT_EQ(w->_playlist_header_msg_timer->remainingTime() > 7000, true);
+    EXPECT_EQ(w->_playlists->_playlist_header_msg_timer->remainingTime() > 7000, true);
     EXPECT_EQ(busy(), QStringLiteral("false"));
     // Redraws and the tick keep the message and its tooltip.
     w->_refresh_playlist_header();
@@ -263,15 +265,15 @@ TEST_F(Header, AgeWording) {
 TEST_F(Header, ThemingKeepsTheIconStateAndRedrawsDoNotRetheme) {
     open(QStringLiteral("Any"), server().url(QStringLiteral("/x.m3u")));
     w->_apply_reload_button_theme(QStringLiteral("#f2f4f8"));
-    EXPECT_EQ(w->_reload_icon_colour, QStringLiteral("#f2f4f8"));
-    EXPECT_EQ(w->_reload_icon_state, QStringLiteral("reload"));
+    EXPECT_EQ(w->_playlists->_reload_icon_colour, QStringLiteral("#f2f4f8"));
+    EXPECT_EQ(w->_playlists->_reload_icon_state, QStringLiteral("reload"));
     // A redraw in the same state switches nothing, so the colour stays what theming set.
-    w->_reload_icon_colour = QStringLiteral("#123456");
+    w->_playlists->_reload_icon_colour = QStringLiteral("#123456");
     w->_refresh_playlist_header();
-    EXPECT_EQ(w->_reload_icon_colour, QStringLiteral("#123456"));
+    EXPECT_EQ(w->_playlists->_reload_icon_colour, QStringLiteral("#123456"));
     // A switch re-themes with the last colour.
     w->_set_reload_icon(QStringLiteral("stop"));
-    EXPECT_EQ(w->_reload_icon_colour, QStringLiteral("#123456"));
+    EXPECT_EQ(w->_playlists->_reload_icon_colour, QStringLiteral("#123456"));
     EXPECT_EQ(busy(), QStringLiteral("true"));
     EXPECT_FALSE(w->reloadPlaylistButton->icon().isNull());
 }

@@ -4,6 +4,7 @@
 // is replaced.
 #include "app/app_paths.h"
 #include "mainwindow/mainwindow.h"
+#include "playlists/playlist_state.h"
 #include "playlists/playlist_import_dialog.h"
 #include "support/fake_prompter.h"
 #include "support/test_files.h"
@@ -76,7 +77,7 @@ protected:
                          [this](const PlaylistFetchResult& r, bool) { loaded.push_back(r); });
     }
     void TearDown() override {
-        EXPECT_TRUE(wait_until([this] { return w->_playlist_workers.empty(); }));
+        EXPECT_TRUE(wait_until([this] { return w->_playlists->_playlist_workers.empty(); }));
         w.reset();
     }
     std::optional<json> prompt(bool include_xtream, const Drive& drive) {
@@ -90,7 +91,7 @@ protected:
     json saved() const { return w->_get_config_dict("savedPlaylists"); }
     bool opened(const QString& url) {
         return wait_until([&] {
-            return w->_playlist_workers.empty() && !loaded.empty() && loaded.back().url == url;
+            return w->_playlists->_playlist_workers.empty() && !loaded.empty() && loaded.back().url == url;
         });
     }
 
@@ -438,7 +439,7 @@ TEST_F(Import, ASavedPlaylistNameIsReplacedOnlyAfterAsking) {
     ASSERT_EQ(fake.count(QStringLiteral("question")), 1);
     EXPECT_TRUE(fake.last(QStringLiteral("question"))->text.contains(QStringLiteral("\"News\"")));
     EXPECT_EQ(saved(), before);
-    EXPECT_TRUE(w->_playlist_workers.empty());
+    EXPECT_TRUE(w->_playlists->_playlist_workers.empty());
 
     QTemporaryDir dir;
     const QString src = dir.filePath(QStringLiteral("f.m3u"));
@@ -516,7 +517,7 @@ TEST_F(Import, CancelledImportStoresNothing) {
     import([](PlaylistImportDialog* d) { d->reject();
 });
 EXPECT_TRUE(saved().empty());
-EXPECT_TRUE(w->_playlist_workers.empty());
+EXPECT_TRUE(w->_playlists->_playlist_workers.empty());
 EXPECT_TRUE(fake.calls.empty());
 }
 

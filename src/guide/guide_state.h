@@ -1,0 +1,48 @@
+#pragma once
+// The programme guide's state: the reload timer and start-up sweep, the download and index
+// queues with their workers, the in-memory indexes, and the guide views' timers.
+
+#include "app/constants.h"
+#include "guide/epg_fetch_thread.h"
+#include "guide/epg_index.h"
+#include "guide/epg_memory_cache.h"
+#include "guide/epg_queues.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <utility>
+
+class QThread;
+class QTimer;
+
+struct GuideState {
+    GuideState() = default;
+    // The aliases below refer into this object's own memory cache.
+    GuideState(const GuideState&) = delete;
+    GuideState& operator=(const GuideState&) = delete;
+
+    // Wall-clock seconds since the epoch; tests replace it.
+    std::function<double()> _epg_clock;
+    // Delay of the start-up guide sweep after a playlist or account has loaded.
+    int _epg_startup_sweep_delay_ms = EPG_STARTUP_SWEEP_DELAY_MS;
+    QTimer* _epg_auto_timer = nullptr;
+    bool _epg_startup_reload_pending = false;
+    std::set<std::pair<QString, QString>> _epg_inflight;
+    QSet<QThread*> _epg_workers;
+    QSet<EPGXmlFetchThread*> _epg_rate_workers;
+    EpgDownloadQueue _epg_download_queue{EPG_MAX_CONCURRENT_DOWNLOADS};
+    EpgIndexQueue _epg_index_queue{EPG_MAX_CONCURRENT_INDEXERS};
+    EpgMemoryCache _epg_memory{EPG_INDEX_CACHE_MAX};
+    QHash<QString, EpgIndex>& _epg_indices = _epg_memory.indices;
+    QStringList& _epg_index_order = _epg_memory.order;
+
+    // Guide views.
+    QTimer* _visible_epg_refresh_timer = nullptr;
+    QTimer* _epg_scroll_timer = nullptr;
+    nlohmann::ordered_json _current_live_epg = nullptr;
+};

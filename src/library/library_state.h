@@ -1,0 +1,15 @@
+#pragma once
+// The library's lists as the window holds them between saves: history, favourites, starred
+// categories, recent channels and watch later.
+
+#include <nlohmann/json.hpp>
+
+struct LibraryState {
+    nlohmann::ordered_json history = nlohmann::ordered_json::array();
+    nlohmann::ordered_json favorites = nlohmann::ordered_json::array();
+    nlohmann::ordered_json favorite_categories = nlohmann::ordered_json::array();
+    nlohmann::ordered_json recent_channels = nlohmann::ordered_json::array();
+    nlohmann::ordered_json watch_later = nlohmann::ordered_json::array();
+    // The watch-later row last opened; an empty key in remove_from_watch_later means this entry.
+    nlohmann::ordered_json current_watch_later_entry = nullptr;
+};

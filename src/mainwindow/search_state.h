@@ -1,0 +1,30 @@
+#pragma once
+// The search box's state: the debounced text, the scope, and the stepped renderer's rows.
+
+#include <QListWidgetItem>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class QTimer;
+
+// A finished result row waiting for the stepped renderer; it owns the item until it is added.
+struct PendingSearchRow {
+    std::unique_ptr<QListWidgetItem> item;
+    QString logo;
+    bool is_category = false;
+};
+
+struct SearchState {
+    QString search_scope = QStringLiteral("all");
+    QString _pending_search_text;
+    QTimer* _search_debounce_timer = nullptr;
+    // Each search is numbered; a renderer step of an older one stops.
+    int _current_search_id = 0;
+    int _search_chunk_size = 100;
+    std::vector<PendingSearchRow> _pending_search_items;
+    int _pending_search_index = 0;
+    int _pending_search_id = 0;
+    QString _pending_title_refresh;
+    QTimer* _search_chunk_timer = nullptr;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// Playback control's state: the current channel, the offline clip, and the single-source
+// bookkeeping that the player widget reads.
+
+#include <QString>
+#include <atomic>
+#include <optional>
+
+struct PlaybackState {
+    int current_channel_index = -1;
+    std::optional<QString> current_channel_name;
+    std::optional<double> last_paused_position;
+    QString offline_video_path;
+    bool _offline_playback_active = false;
+    // Read by the player widget on its event thread.
+    std::atomic<bool> direct_local_playback{false};
+    // The folder the Open Stream dialog's file chooser starts in.
+    QString last_local_dir;
+};
