@@ -11,3 +11,6 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_config.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_network.cpp
 )
+
+# The window's state of this feature.
+list(APPEND DANETH_UI_SOURCES ${CMAKE_CURRENT_LIST_DIR}/config_state.h)

@@ -24,3 +24,6 @@ list(APPEND DANETH_CORE_SOURCES
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_guide.cpp
 )
+
+# The window's state of this feature.
+list(APPEND DANETH_UI_SOURCES ${CMAKE_CURRENT_LIST_DIR}/guide_state.h)

@@ -8,3 +8,6 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/library_menus.h
     ${CMAKE_CURRENT_LIST_DIR}/library_menus.cpp
 )
+
+# The window's state of this feature.
+list(APPEND DANETH_UI_SOURCES ${CMAKE_CURRENT_LIST_DIR}/library_state.h)

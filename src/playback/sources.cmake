@@ -10,3 +10,6 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_recording_paths.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_filters.cpp
 )
+
+# The window's state of this feature.
+list(APPEND DANETH_UI_SOURCES ${CMAKE_CURRENT_LIST_DIR}/playback_state.h)

@@ -28,3 +28,6 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/playlist_import_dialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_import.cpp
 )
+
+# The window's state of this feature.
+list(APPEND DANETH_UI_SOURCES ${CMAKE_CURRENT_LIST_DIR}/playlist_state.h)
