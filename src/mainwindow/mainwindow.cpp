@@ -1,8 +1,10 @@
 #include "mainwindow/mainwindow.h"
 
+#include "adverts/update_state.h"
 #include "app/app_paths.h"
 #include "app/constants.h"
 #include "app/debug.h"
+#include "platform/channel.h"
 #include "video/mpv_widget.h"
 #include "video/placeholder_video_widget.h"
 
@@ -26,6 +28,8 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
     _build_player_widget();
     _build_video_container();
     _build_video_overlays();
+    _update = std::make_unique<UpdateState>();
+    _init_update_check();
     _build_status_line();
     _build_detail_page();
     _build_window_layout();
@@ -59,5 +63,5 @@ void MainWindow::_init_source_state() {
     playlists_dir = QDir(config_dir).filePath(QStringLiteral("playlists"));
     current_playlist_name.clear();
     current_playlist_source.clear();
-    _store_build = false; // only a macOS store package sets it
+    _store_build = distribution::is_mac_appstore();
 }

@@ -80,6 +80,7 @@ class PiPWindow;
 class PlaceholderVideoWidget;
 class RecordingIndicator;
 class WatermarkLabel;
+struct UpdateState;
 
 // A finished result row waiting for the stepped renderer; it owns the item until it is added.
 struct PendingSearchRow {
@@ -1039,6 +1040,15 @@ public:
     // recording runs again.
     bool _manual_record_starting = false;
     bool _auto_record_failure_reported = false;
+
+    // ---- Update check (src/adverts/mainwindow_update.cpp) ----
+    std::unique_ptr<UpdateState> _update;
+    // Reads the verifying keys and, except in the store build, arms the one check of the run.
+    void _init_update_check();
+    // Fetches the feed of the copy's channel, when it has one.
+    void _check_for_update();
+    void _on_appcast_fetched(const nlohmann::ordered_json& block);
+    void _notify_update(const QString& version, const QString& url);
 
 Q_SIGNALS:
     void configSaveRequested();
