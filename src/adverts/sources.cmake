@@ -1,7 +1,15 @@
 # Files of src/adverts.
 list(APPEND DANETH_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/signed_documents.h
+    ${CMAKE_CURRENT_LIST_DIR}/signed_documents.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/website_updates.h
+    ${CMAKE_CURRENT_LIST_DIR}/website_updates.cpp
 )
 list(APPEND DANETH_UI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/update_state.h
+    ${CMAKE_CURRENT_LIST_DIR}/update_notice.h
+    ${CMAKE_CURRENT_LIST_DIR}/update_notice.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_update.cpp
 )
 
 # The window's state of this feature.

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QPushButton>
 
 QMessageBox::StandardButton QtPrompter::critical(QWidget* parent, const QString& title,
                                                  const QString& text) {
@@ -60,6 +61,24 @@ QString QtPrompter::get_save_file_name(QWidget* parent, const QString& caption, 
 QString QtPrompter::get_existing_directory(QWidget* parent, const QString& caption,
                                            const QString& dir) {
     return QFileDialog::getExistingDirectory(parent, caption, dir);
+}
+
+void QtPrompter::notice(QWidget* parent, const QString& title, const QString& text,
+                        const QString& action_text, std::function<void()> on_action) {
+    auto* box = new QMessageBox(parent);
+    box->setIcon(QMessageBox::Information);
+    box->setWindowTitle(title);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
+    QPushButton* action = box->addButton(action_text, QMessageBox::AcceptRole);
+    box->addButton(QMessageBox::Close);
+    box->setModal(false);
+    QObject::connect(box, &QMessageBox::buttonClicked, box,
+                     [action, on_action = std::move(on_action)](QAbstractButton* clicked) {
+                         if (clicked == action && on_action)
+                             on_action();
+                     });
+    box->show();
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -37,6 +38,10 @@ public:
                                        const QString& dir, const QString& filter) = 0;
     virtual QString get_existing_directory(QWidget* parent, const QString& caption,
                                            const QString& dir) = 0;
+    // A non-modal information box with an action button and Close; returns at once. A click on
+    // the action button runs `on_action`; either button closes the box.
+    virtual void notice(QWidget* parent, const QString& title, const QString& text,
+                        const QString& action_text, std::function<void()> on_action) = 0;
 };
 
 // The prompter that shows Qt's standard dialogs.
@@ -61,6 +66,9 @@ public:
                                const QString& filter) override;
     QString get_existing_directory(QWidget* parent, const QString& caption,
                                    const QString& dir) override;
+    // The box stays a hidden child of `parent` after a click.
+    void notice(QWidget* parent, const QString& title, const QString& text,
+                const QString& action_text, std::function<void()> on_action) override;
 };
 
 // The process-wide prompter; tests install their own with set_prompter.

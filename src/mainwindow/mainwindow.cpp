@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindow.h"
 
+#include "adverts/update_state.h"
 #include "adverts/watermark_state.h"
 #include "config/config_state.h"
 #include "guide/guide_state.h"
@@ -20,6 +21,7 @@
 #include "app/app_paths.h"
 #include "app/constants.h"
 #include "app/debug.h"
+#include "platform/channel.h"
 #include "video/mpv_widget.h"
 #include "video/placeholder_video_widget.h"
 
@@ -38,6 +40,7 @@ MainWindow::MainWindow()
       _playback(std::make_unique<PlaybackState>()), _resume(std::make_unique<ResumeState>()),
       _recording(std::make_unique<RecordingState>()), _logos(std::make_unique<LogoState>()),
       _watermark(std::make_unique<WatermarkState>()), _menus(std::make_unique<MenuState>()),
+      _update(std::make_unique<UpdateState>()),
       config(_cfg->_config_store.config) {
     connect(this, &MainWindow::configSaveRequested, this, &MainWindow::_start_config_save_timer);
     setWindowTitle(PLAYER_NAME);
@@ -53,6 +56,7 @@ MainWindow::MainWindow()
     _build_player_widget();
     _build_video_container();
     _build_video_overlays();
+    _init_update_check();
     _build_status_line();
     _build_detail_page();
     _build_window_layout();
@@ -80,5 +84,5 @@ void MainWindow::_init_source_state() {
     playlists_dir = QDir(config_dir).filePath(QStringLiteral("playlists"));
     current_playlist_name.clear();
     current_playlist_source.clear();
-    _store_build = false; // only a macOS store package sets it
+    _store_build = distribution::is_mac_appstore();
 }

@@ -91,6 +91,7 @@ struct ResumeState;    // mainwindow/resume_state.h
 struct SearchState;    // mainwindow/search_state.h
 struct SidebarState;   // mainwindow/sidebar_state.h
 struct ToolbarState;   // mainwindow/toolbar_state.h
+struct UpdateState;    // adverts/update_state.h
 struct WatermarkState; // adverts/watermark_state.h
 struct XtreamState;    // xtream/xtream_state.h
 
@@ -122,6 +123,7 @@ public:
     std::unique_ptr<LogoState> _logos;
     std::unique_ptr<WatermarkState> _watermark;
     std::unique_ptr<MenuState> _menus;
+    std::unique_ptr<UpdateState> _update;
 
     // The language value read from config.json at start, exactly as read ("en" when absent);
     // set by start-up right after construction.
@@ -835,6 +837,14 @@ public:
     void _update_recording_indicator_visibility();
     void _blink_record_indicator();
     void on_record_indicator_toggled(bool enabled);
+
+    // ---- Update check (src/adverts/mainwindow_update.cpp) ----
+    // Reads the verifying keys and, except in the store build, arms the one check of the run.
+    void _init_update_check();
+    // Fetches the feed of the copy's channel, when it has one.
+    void _check_for_update();
+    void _on_appcast_fetched(const nlohmann::ordered_json& block);
+    void _notify_update(const QString& version, const QString& url);
 
 Q_SIGNALS:
     void configSaveRequested();

@@ -18,6 +18,8 @@ const std::map<QString, QString>& _FRAMEWORKS() {
          QStringLiteral("/System/Library/Frameworks/OpenGL.framework/OpenGL")},
         {QStringLiteral("iokit"),
          QStringLiteral("/System/Library/Frameworks/IOKit.framework/IOKit")},
+        {QStringLiteral("security"),
+         QStringLiteral("/System/Library/Frameworks/Security.framework/Security")},
     };
     return frameworks;
 }
@@ -109,6 +111,46 @@ bool allow_display_sleep(std::uint32_t assertion_id, const platform::NativeLibra
 std::uintptr_t opengl_symbol(const QString& name, const platform::NativeLibrary* opengl) {
     const auto& gl = library(opengl, "opengl");
     return reinterpret_cast<std::uintptr_t>(gl.symbol(name.toLatin1().constData()));
+}
+
+bool own_entitlement(const QString& key, const platform::NativeLibrary* security,
+                     const platform::NativeLibrary* cf) {
+    const auto& sec = library(security, "security");
+    const auto& core = library(cf, "corefoundation");
+    auto create_task = platform::bind_symbol<SecTaskCreateFromSelfFn>(sec, "SecTaskCreateFromSelf");
+    auto copy_value = platform::bind_symbol<SecTaskCopyValueForEntitlementFn>(
+        sec, "SecTaskCopyValueForEntitlement");
+    auto create_string =
+        platform::bind_symbol<CFStringCreateWithCStringFn>(core, "CFStringCreateWithCString");
+    auto type_id = platform::bind_symbol<CFGetTypeIDFn>(core, "CFGetTypeID");
+    auto boolean_type_id = platform::bind_symbol<CFBooleanGetTypeIDFn>(core, "CFBooleanGetTypeID");
+    auto boolean_value = platform::bind_symbol<CFBooleanGetValueFn>(core, "CFBooleanGetValue");
+    auto release = platform::bind_symbol<CFReleaseFn>(core, "CFRelease");
+
+    // Everything obtained is released in reverse order, whatever the outcome.
+    struct Release {
+        CFReleaseFn release;
+        const void* task = nullptr;
+        const void* name = nullptr;
+        const void* value = nullptr;
+        ~Release() {
+            for (const void* object : {value, name, task})
+                if (object)
+                    release(object);
+        }
+    } guard{release};
+
+    guard.task = create_task(nullptr);
+    if (!guard.task)
+        throw fsutil::OsError(QStringLiteral("SecTaskCreateFromSelf failed"));
+    const QByteArray key_text = key.toUtf8();
+    guard.name = create_string(nullptr, key_text.constData(), K_CF_STRING_ENCODING_UTF8);
+    if (!guard.name)
+        throw fsutil::OsError(QStringLiteral("CFStringCreateWithCString failed"));
+    guard.value = copy_value(guard.task, guard.name, nullptr);
+    if (!guard.value)
+        return false;
+    return type_id(guard.value) == boolean_type_id() && boolean_value(guard.value) != 0;
 }
 
 } // namespace darwin

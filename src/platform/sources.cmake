@@ -25,6 +25,10 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/permissions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/http_client.h
     ${CMAKE_CURRENT_LIST_DIR}/http_client.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/_build_channel.h
+    ${CMAKE_CURRENT_LIST_DIR}/appcast.h
+    ${CMAKE_CURRENT_LIST_DIR}/channel.h
+    ${CMAKE_CURRENT_LIST_DIR}/channel.cpp
 )
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/native_ui.cpp

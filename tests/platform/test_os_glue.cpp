@@ -298,6 +298,96 @@ TEST_F(DarwinGlue, OpenGlSymbolIsAnAddressOrZero) {
     EXPECT_EQ(darwin::opengl_symbol(QStringLiteral("glNoSuchCall"), &opengl), 0u);
 }
 
+// Security framework objects: the task and entitlement values are tagged pointers beyond the
+// string table.
+struct EntitlementState {
+    bool task_fails = false;
+    const void* value = nullptr; // what SecTaskCopyValueForEntitlement answers
+    std::string asked;
+    int tasks_released = 0;
+    int values_released = 0;
+};
+EntitlementState g_ent;
+const void* const TASK = reinterpret_cast<const void*>(0x7000);
+const void* const TRUE_BOOLEAN = reinterpret_cast<const void*>(0x7001);
+const void* const FALSE_BOOLEAN = reinterpret_cast<const void*>(0x7002);
+const void* const SOME_STRING = reinterpret_cast<const void*>(0x7003);
+constexpr unsigned long BOOLEAN_TYPE = 21;
+
+const void* task_create(const void* allocator) {
+    return allocator == nullptr && !g_ent.task_fails ? TASK : nullptr;
+}
+const void* copy_entitlement(const void* task, const void* name, void** error) {
+    if (task != TASK || error != nullptr)
+        return nullptr;
+    g_ent.asked = text_of(name);
+    return g_ent.value;
+}
+unsigned long type_id(const void* object) {
+    return object == TRUE_BOOLEAN || object == FALSE_BOOLEAN ? BOOLEAN_TYPE : 7;
+}
+unsigned long boolean_type_id() {
+    return BOOLEAN_TYPE;
+}
+unsigned char boolean_value(const void* object) {
+    return object == TRUE_BOOLEAN ? 1 : 0;
+}
+void release_any(const void* ref) {
+    if (ref == TASK)
+        ++g_ent.tasks_released;
+    else if (ref == TRUE_BOOLEAN || ref == FALSE_BOOLEAN || ref == SOME_STRING)
+        ++g_ent.values_released;
+    else
+        cf_release(ref);
+}
+
+class Entitlements : public DarwinGlue {
+protected:
+    void SetUp() override {
+        DarwinGlue::SetUp();
+        g_ent = EntitlementState{};
+        security.add("SecTaskCreateFromSelf", &task_create)
+            .add("SecTaskCopyValueForEntitlement", &copy_entitlement);
+        cf.add("CFGetTypeID", &type_id)
+            .add("CFBooleanGetTypeID", &boolean_type_id)
+            .add("CFBooleanGetValue", &boolean_value)
+            .add("CFRelease", &release_any);
+    }
+    FakeLibrary security;
+};
+
+TEST_F(Entitlements, OnlyABooleanTrueGrantsAndEverythingIsReleased) {
+    for (const auto& [value, expected] :
+         std::vector<std::pair<const void*, bool>>{{TRUE_BOOLEAN, true},
+                                                   {FALSE_BOOLEAN, false},
+                                                   {SOME_STRING, false},
+                                                   {nullptr, false}}) {
+        g_cf = CfState{};
+        g_ent = EntitlementState{};
+        g_ent.value = value;
+        EXPECT_EQ(darwin::own_entitlement(darwin::SANDBOX_ENTITLEMENT, &security, &cf), expected);
+        EXPECT_EQ(g_ent.asked, "com.apple.security.app-sandbox");
+        EXPECT_EQ(g_cf.released, std::vector<std::string>{"com.apple.security.app-sandbox"});
+        EXPECT_EQ(g_ent.tasks_released, 1);
+        EXPECT_EQ(g_ent.values_released, value ? 1 : 0);
+    }
+}
+
+TEST_F(Entitlements, FailuresReleaseWhatWasMade) {
+    g_ent.task_fails = true;
+    expect_os_error([&] { darwin::own_entitlement(darwin::SANDBOX_ENTITLEMENT, &security, &cf); },
+                    "SecTaskCreateFromSelf failed");
+    EXPECT_TRUE(g_cf.created.empty());
+
+    g_ent = EntitlementState{};
+    g_cf.fail_for = "com.apple.security.app-sandbox";
+    expect_os_error([&] { darwin::own_entitlement(darwin::SANDBOX_ENTITLEMENT, &security, &cf); },
+                    "CFStringCreateWithCString failed");
+    EXPECT_EQ(g_ent.tasks_released, 1);
+    expect_os_error([] { darwin::own_entitlement(darwin::SANDBOX_ENTITLEMENT); },
+                    "Apple framework call on linux");
+}
+
 TEST_F(DarwinGlue, WithoutLibrariesEveryCallFailsOffMacOs) {
     const char* message = "Apple framework call on linux";
     expect_os_error([] { darwin::_lib(QStringLiteral("iokit")); }, message);

@@ -76,3 +76,9 @@ QString FakePrompter::get_existing_directory(QWidget*, const QString& caption, c
     calls.append({QStringLiteral("get_existing_directory"), caption, dir});
     return take(file_answers, QString());
 }
+
+void FakePrompter::notice(QWidget*, const QString& title, const QString& text,
+                          const QString& action_text, std::function<void()> on_action) {
+    calls.append({QStringLiteral("notice"), title, text});
+    notices.append({action_text, std::move(on_action)});
+}

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <deque>
+#include <functional>
 
 class FakePrompter : public Prompter {
 public:
@@ -20,6 +21,13 @@ public:
     std::deque<std::optional<QString>> text_answers;          // default: cancelled
     std::deque<std::optional<QString>> item_answers;          // default: cancelled
     std::deque<QString> file_answers;                          // default: cancelled ("")
+
+    // Each notice's action button: its text and what a click on it runs.
+    struct Notice {
+        QString action_text;
+        std::function<void()> on_action;
+    };
+    QList<Notice> notices;
 
     int count(const QString& kind) const;
     const Call* last(const QString& kind) const;
@@ -40,6 +48,9 @@ public:
     QString get_save_file_name(QWidget*, const QString& caption, const QString& dir,
                                const QString& filter) override;
     QString get_existing_directory(QWidget*, const QString& caption, const QString& dir) override;
+    // Records the call as kind "notice" and keeps the action for the test to click.
+    void notice(QWidget*, const QString& title, const QString& text, const QString& action_text,
+                std::function<void()> on_action) override;
 
     // Installs a fake prompter for one scope.
     class Installed {
