@@ -72,11 +72,9 @@ bool is_integer(const Json& value) {
 } // namespace
 
 const KeyTable& SIGNING_PUBLIC_KEYS() {
-    // The release key of the download site; its private half stays with whoever signs the feeds
-    // and manifests. A deployment with other keys sets them in the configuration.
-    static const KeyTable table = {
-        {"8c877ef2ebc20b56", "+XdT2OJ3/k/L8jrdxilHuWsBmuXsNJ8wxthnLOekOig="},
-    };
+    // No key is built in: the deployment's release keys come from the "signingPublicKeys"
+    // setting, and without one no document verifies.
+    static const KeyTable table;
     return table;
 }
 

@@ -27,6 +27,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QPointer>
 #include <QTimer>
 
 // Each block relies on what the blocks before it built.
@@ -78,6 +79,13 @@ MainWindow::~MainWindow() {
     // that window and its ancestors still exist.
     delete videoWidget;
     videoWidget = nullptr;
+    // Then the other widgets, while the feature state that their last signals reach (a list
+    // that empties, a scroll bar that moves) still exists.
+    QList<QPointer<QWidget>> widgets;
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        widgets.append(child);
+    for (const QPointer<QWidget>& child : widgets)
+        delete child.data();
 }
 
 void MainWindow::_init_source_state() {
