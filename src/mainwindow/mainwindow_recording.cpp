@@ -29,6 +29,19 @@ namespace names = mpv_names;
 
 namespace {
 
+// Whether the player holds a stream that has not ended (neither idle nor at its end).
+bool stream_plays(PlayerHandle* player) {
+    if (!player)
+        return false;
+    try {
+        const auto idle = player->get_property(names::IDLE_ACTIVE);
+        const auto ended = player->get_property(names::EOF_REACHED);
+        return !(idle && idle->toBool()) && !(ended && ended->toBool());
+    } catch (...) {
+        return false;
+    }
+}
+
 std::optional<double> read_number(PlayerHandle* player, const QString& name) {
     const auto v = player->get_property(name);
     bool ok = false;
@@ -70,8 +83,12 @@ bool MainWindow::start_recording() {
                                    QLatin1Char('\n') + tr("Exit Multi-View to record."));
         return false;
     }
-    if (!_playback_active_now()) {
+    // An idle or ended player would record an empty file that no player opens.
+    if (!_playback_active_now() || !stream_plays(_main_player())) {
         debug_print(QStringLiteral("[Recording] Cannot start recording - no active playback"));
+        prompter().information(this, tr("Recording"),
+                               tr("Recording is not available while no stream plays.") +
+                                   QLatin1Char('\n') + tr("Play a stream to record."));
         return false;
     }
     const QString name = _playback->current_channel_name.value_or(QString()).isEmpty()
@@ -97,10 +114,6 @@ void MainWindow::stop_recording() {
 void MainWindow::toggle_recording() {
     if (_recording->is_recording_active) {
         stop_recording();
-        return;
-    }
-    if (!_playback_active_now()) {
-        debug_print(QStringLiteral("[Recording] Cannot start recording - no active playback"));
         return;
     }
     start_recording();

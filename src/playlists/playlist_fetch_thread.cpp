@@ -217,6 +217,10 @@ void PlaylistFetchThread::run() {
             result.channels = _parse(text);
             if (_cancelled.load())
                 return; // a parse cut short is never reported
+            // A file of anything else must not replace the open playlist with an empty list; it
+            // is refused as a download of it would be.
+            if (!looks_like_playlist(text, result.channels))
+                throw std::runtime_error("The server did not return a playlist");
             result.from_cache = true;
         } else {
             if (!_run_url_road(result.channels))

@@ -86,13 +86,31 @@ TEST_F(Recording, ANamelessStreamIsRecordedAsRecording) {
 }
 
 TEST_F(Recording, NothingStartsWithoutPlaybackOrInMultiview) {
+    const QString why = u"Recording is not available while no stream plays.\nPlay a stream to record."_s;
     w->toggle_recording();
     EXPECT_FALSE(w->start_recording());
     EXPECT_TRUE(stream_records().isEmpty());
-    EXPECT_TRUE(prompts.calls.isEmpty());
+    ASSERT_EQ(prompts.count(u"information"_s), 2);
+    EXPECT_EQ(prompts.last(u"information"_s)->title, u"Recording"_s);
+    EXPECT_EQ(prompts.last(u"information"_s)->text, why);
+
+    // A stream that has ended (its last frame shown) or an idle player records nothing either.
+    playing();
+    fake->properties.insert(u"eof-reached"_s, true);
+    EXPECT_FALSE(w->start_recording());
+    fake->properties.insert(u"eof-reached"_s, false);
+    fake->properties.insert(u"idle-active"_s, true);
+    EXPECT_FALSE(w->start_recording());
+    EXPECT_TRUE(stream_records().isEmpty());
+    EXPECT_EQ(prompts.count(u"information"_s), 4);
+    fake->properties.insert(u"idle-active"_s, false);
+    EXPECT_TRUE(w->start_recording());
+    w->stop_recording();
+    prompts.calls.clear();
+
     w->multiview_active = true;
     w->toggle_recording();
-    EXPECT_TRUE(stream_records().isEmpty());
+    EXPECT_EQ(stream_records().size(), 2);
     ASSERT_EQ(prompts.count(u"information"_s), 1);
     EXPECT_EQ(prompts.last(u"information"_s)->title, u"Recording"_s);
     EXPECT_EQ(prompts.last(u"information"_s)->text,

@@ -5,6 +5,8 @@
 // folder's methods and pruning, the refresh limits and the background download cap.
 #include "app/app_paths.h"
 #include "mainwindow/mainwindow.h"
+#include "library/library_state.h"
+#include "mainwindow/browser_state.h"
 #include "config/config_state.h"
 #include "playlists/playlist_state.h"
 #include "xtream/xtream_state.h"
@@ -221,6 +223,41 @@ TEST_F(WindowPlaylists, ALocalFileFromTheHistoryOpensAsAFile) {
     EXPECT_EQ(loads.loaded[0].first.name, QStringLiteral("tv")); // keyed by its stem
     EXPECT_EQ(loads.loaded[0].first.channels.size(), 3);
     EXPECT_FALSE(QDir(w->_playlist_cache_dir()).exists()); // a local file is never cached
+}
+
+TEST_F(WindowPlaylists, ALocalFileThatIsNoPlaylistIsRefusedAndChangesNothing) {
+    QTemporaryDir dir;
+    const QString good = QDir(dir.path()).filePath(QStringLiteral("tv.m3u"));
+    write_file(good, PLAYLIST);
+    w->load_playlist_from_file(good);
+    ASSERT_TRUE(wait_idle());
+    ASSERT_EQ(loads.loaded.size(), 1u);
+    const json history = w->_library->history;
+    const std::size_t shown = w->_browser->channels.size();
+    ASSERT_GT(shown, 0u);
+
+    // Random bytes under a playlist's name, as a download of them would be refused.
+    QByteArray junk(2 * 1024 * 1024, Qt::Uninitialized);
+    quint32 x = 2463534242u;
+    for (char& c : junk) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        c = static_cast<char>(x);
+    }
+    const QString huge = QDir(dir.path()).filePath(QStringLiteral("huge.m3u"));
+    write_file(huge, junk);
+    w->load_playlist_from_file(huge);
+    ASSERT_TRUE(wait_idle());
+    ASSERT_EQ(loads.failed.size(), 1u);
+    EXPECT_FALSE(loads.failed[0].second);
+    EXPECT_EQ(loads.loaded.size(), 1u);
+    ASSERT_EQ(fake.count(QStringLiteral("warning")), 1);
+    EXPECT_EQ(fake.last(QStringLiteral("warning"))->text,
+              QStringLiteral("Failed to download playlist:\nThe server did not return a playlist"));
+    EXPECT_EQ(w->current_playlist_source, good);
+    EXPECT_EQ(w->_browser->channels.size(), shown);
+    EXPECT_EQ(w->_library->history, history);
 }
 
 TEST_F(WindowPlaylists, FailuresAreShownAndRecorded) {
