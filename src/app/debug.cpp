@@ -89,7 +89,9 @@ void write_line(const QStringList& parts) {
         line += p.toUtf8();
     }
     line += '\n';
+    // One write of the whole line, flushed: a file or a pipe gets each line at once and whole.
     std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
+    std::fflush(stdout);
 }
 
 } // namespace debug_detail

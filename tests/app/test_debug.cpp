@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 struct RedactCase {
@@ -56,3 +60,29 @@ TEST(DebugText, ValuesPrintLikeTheirOrdinaryForm) {
 }
 
 } // namespace
+
+// A process that ends without flushing its buffers (a crash, an _exit) still has written every
+// line it logged; a reader of the pipe gets each line whole.
+TEST(DebugOutput, EachLineReachesAPipeAtOnce) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        dup2(fds[1], STDOUT_FILENO);
+        close(fds[0]);
+        debug_detail::write_line({QStringLiteral("first"), QStringLiteral("line")});
+        debug_detail::write_line({QStringLiteral("second")});
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string got;
+    char buf[256];
+    ssize_t n = 0;
+    while ((n = read(fds[0], buf, sizeof buf)) > 0)
+        got.append(buf, static_cast<std::size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_EQ(got, "[DEBUG] first line\n[DEBUG] second\n");
+}
