@@ -54,6 +54,9 @@ void MainWindow::_build_sidebar() {
     _playlists->_playlist_age_timer->start();
 
     sidebar_container = new QWidget();
+    // The player's native window makes this column a native window too, which nothing clears:
+    // without its own background, rows that move or change (the header strip) leave old pixels.
+    sidebar_container->setAutoFillBackground(true);
     auto* sidebar_layout = new QVBoxLayout(sidebar_container);
     sidebar_layout->setContentsMargins(0, 0, 0, 0);
     sidebar_layout->addWidget(playlistHeader);

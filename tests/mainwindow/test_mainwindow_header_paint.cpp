@@ -1,0 +1,134 @@
+// The playlist header strip on the real X server: the player's native window makes the sidebar
+// a native window as well, and every state of the strip must paint its whole area there.
+#include "app/app_paths.h"
+#include "mainwindow/mainwindow.h"
+#include "support/fake_prompter.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QList<Channel> two_groups() {
+    return {Channel(QStringLiteral("One"), QStringLiteral("http://127.0.0.1:9/1.ts"),
+                    QStringLiteral("News")),
+            Channel(QStringLiteral("Two"), QStringLiteral("http://127.0.0.1:9/2.ts"),
+                    QStringLiteral("Sport"))};
+}
+
+class HeaderPaint : public ::testing::Test {
+protected:
+    std::unique_ptr<MainWindow> open() {
+        QDir(get_config_dir()).removeRecursively();
+        auto w = std::make_unique<MainWindow>();
+        w->resize(1000, 600);
+        w->move(0, 0);
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        QTest::qWait(300);
+        return w;
+    }
+    // What the screen shows over the header strip and the rows below it.
+    QImage strip(MainWindow* w) {
+        QTest::qWait(400);
+        const QRect r(w->sidebar_container->mapToGlobal(QPoint(0, 0)),
+                      QSize(w->sidebar_container->width(), 90));
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, r.x(), r.y(), r.width(), r.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    // The strip of a window taken through `used`, against a new one brought straight to the
+    // same state by `fresh`.
+    void expect_same_as_fresh(const std::function<void(MainWindow*)>& used,
+                              const std::function<void(MainWindow*)>& fresh_state) {
+        QImage shown;
+        {
+            auto w = open();
+            used(w.get());
+            shown = strip(w.get());
+        }
+        auto fresh = open();
+        fresh_state(fresh.get());
+        const QImage expected = strip(fresh.get());
+        static int n = 0;
+        ++n;
+        if (shown != expected) {
+            const QString base = QDir::temp().filePath(QStringLiteral("header_paint_%1_").arg(n));
+            shown.save(base + QStringLiteral("shown.png"));
+            expected.save(base + QStringLiteral("expected.png"));
+            ADD_FAILURE() << "the strip differs from a fresh window's; see " << base.toStdString()
+                          << "*.png";
+        }
+    }
+    FakePrompter fake;
+    FakePrompter::Installed installed{fake};
+};
+
+void load(MainWindow* w, const QString& source, const QString& name) {
+    ASSERT_TRUE(w->_load_playlist_data(QString(), source, name, two_groups()));
+}
+
+} // namespace
+
+TEST_F(HeaderPaint, EveryStateOfTheStripPaintsItsWholeArea) {
+    const auto first = [](MainWindow* w) {
+        load(w, QStringLiteral("/tmp/first list.m3u"), QStringLiteral("First playlist"));
+    };
+    const auto second = [](MainWindow* w) {
+        load(w, QStringLiteral("/tmp/second.m3u"), QStringLiteral("Another one"));
+    };
+    const auto failure = [&](MainWindow* w) {
+        w->_show_playlist_header_message(QStringLiteral("Refresh failed: 404"), 60000);
+    };
+    {
+        SCOPED_TRACE("a first load over the empty sidebar");
+        expect_same_as_fresh(
+            [&](MainWindow* w) {
+                QTest::qWait(300);
+                first(w);
+            },
+            first);
+    }
+    {
+        SCOPED_TRACE("a second playlist");
+        expect_same_as_fresh(
+            [&](MainWindow* w) {
+                first(w);
+                QTest::qWait(300);
+                second(w);
+            },
+            second);
+    }
+    {
+        SCOPED_TRACE("a refresh that ran and ended");
+        expect_same_as_fresh(
+            [&](MainWindow* w) {
+                first(w);
+                w->_set_playlist_header_busy(true);
+                QTest::qWait(300);
+                w->_set_playlist_header_busy(false);
+            },
+            first);
+    }
+    {
+        SCOPED_TRACE("a failure summary");
+        expect_same_as_fresh(
+            [&](MainWindow* w) {
+                first(w);
+                QTest::qWait(300);
+                failure(w);
+            },
+            [&](MainWindow* w) {
+                first(w);
+                failure(w);
+            });
+    }
+}
