@@ -49,6 +49,11 @@ GLVideoSurface::GLVideoSurface(QWidget* parent, const MpvApi* mpv_module,
 }
 
 GLVideoSurface::~GLVideoSurface() {
+    // ~QOpenGLWidget destroys the OpenGL context after this destructor has run: its
+    // aboutToBeDestroyed must not reach _on_context_lost of a surface that is half gone.
+    if (QOpenGLContext* ctx = context())
+        disconnect(ctx, &QOpenGLContext::aboutToBeDestroyed, this,
+                   &GLVideoSurface::_on_context_lost);
     // Holders detach first; a surface destroyed while still attached must not leave libmpv
     // calling back into freed memory.
     _free_render_context();
