@@ -3,6 +3,7 @@
 // longest gap between event-loop iterations meanwhile. Also the load of the parsed playlist.
 #include "bench_playlist.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/runtime.h"
 #include "support/fake_prompter.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ struct Figures {
 int main(int argc, char** argv) {
     QTemporaryDir home;
     isolate_home(home);
+    runtime::use_c_numeric_locale();
     QApplication app(argc, argv);
     FakePrompter fake;
     FakePrompter::Installed installed(fake);

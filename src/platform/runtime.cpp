@@ -4,6 +4,8 @@
 #include "platform/constants.h"
 #include "platform/fsutil.h"
 
+#include <clocale>
+
 #if defined(Q_OS_MACOS)
 #include <QSurfaceFormat>
 #endif
@@ -42,7 +44,8 @@ void _stdio_never_raises() {
 #endif
 }
 
-void prepare_process(const OsName& os_name, Win32Shell* win32, const std::function<void()>& mac_gl) {
+void prepare_process(const OsName& os_name, Win32Shell* win32,
+                     const std::function<void()>& mac_gl) {
     const QString os = platform::_platform(os_name);
     if (os == QLatin1String("darwin")) {
         try {
@@ -65,6 +68,21 @@ void prepare_process(const OsName& os_name, Win32Shell* win32, const std::functi
         } catch (...) {
         }
     }
+}
+
+void use_c_numeric_locale() {
+    // LC_ALL outranks every LC_ variable: it is spread over them, numbers left out.
+    static const char* const categories[] = {
+        "LC_CTYPE", "LC_COLLATE", "LC_MESSAGES",  "LC_MONETARY",    "LC_TIME",          "LC_PAPER",
+        "LC_NAME",  "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"};
+    const QByteArray all = qgetenv("LC_ALL");
+    if (!all.isEmpty())
+        for (const char* category : categories)
+            qputenv(category, all);
+    qunsetenv("LC_ALL");
+    qputenv("LC_NUMERIC", "C");
+    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_NUMERIC, "C"); // also when the environment names no installed locale
 }
 
 } // namespace runtime

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <clocale>
 #include <dlfcn.h>
 #include <memory>
 #include <mutex>
@@ -225,8 +224,6 @@ const MpvApi* _import_mpv() {
                                 .arg(*found, QString::fromLocal8Bit(e.what())));
         }
     }
-    // libmpv refuses to create a player unless numbers are formatted the C way.
-    std::setlocale(LC_NUMERIC, "C");
     const std::optional<QString> found = find_library(QStringLiteral("mpv"));
     if (!found)
         throw LoadError(

@@ -3,6 +3,8 @@
 #include "video/mpv_node.h"
 
 #include <QByteArray>
+#include <clocale>
+#include <cstring>
 
 namespace {
 std::atomic<int> g_live{0};
@@ -26,9 +28,14 @@ QString mpv_property_name(const QString& name) {
 }
 
 std::unique_ptr<MpvPlayer> MpvPlayer::create(const Options& options, LogHandler log,
-                                             const QString& log_level, const MpvApi* api) {
+                                             const QString& log_level, const MpvApi* api,
+                                             bool start_events) {
     if (!api)
         throw std::runtime_error("libmpv is not loaded");
+    // Settled once at start-up (runtime::use_c_numeric_locale); libmpv refuses anything else.
+    if (const char* numeric = std::setlocale(LC_NUMERIC, nullptr);
+        !numeric || std::strcmp(numeric, "C") != 0)
+        throw std::runtime_error("numbers are not in the C locale (LC_NUMERIC); libmpv needs it");
     mpv_handle* handle = api->mpv_create_fn();
     if (!handle)
         throw MpvError(MPV_ERROR_NOMEM, QStringLiteral("mpv_create failed"));
@@ -50,8 +57,16 @@ std::unique_ptr<MpvPlayer> MpvPlayer::create(const Options& options, LogHandler 
     player->log_ = std::move(log);
     if (player->log_)
         api->mpv_request_log_messages_fn(handle, log_level.toUtf8().constData());
-    player->thread_ = std::thread([p = player.get()] { p->run(); });
+    if (start_events)
+        player->start_events();
     return player;
+}
+
+void MpvPlayer::start_events() {
+    std::lock_guard lock(terminate_mutex_);
+    if (terminated_ || thread_.joinable())
+        return;
+    thread_ = std::thread([this] { run(); });
 }
 
 MpvPlayer::MpvPlayer(const MpvApi* api, mpv_handle* handle) : api_(api), handle_(handle) {

@@ -21,7 +21,6 @@
 #include <QResizeEvent>
 #include <QTimer>
 #include <chrono>
-#include <clocale>
 #include <cstdio>
 #include <mutex>
 #include <utility>
@@ -214,8 +213,6 @@ MPVWidget::MPVWidget(QWidget* parent, bool debug_enabled_, DebugCallback debug_c
         setAttribute(Qt::WA_NativeWindow);
     }
 
-    std::setlocale(LC_NUMERIC, "C");
-
     try {
         auto* overlay = new _MouseOverlay(this);
         _mouse_overlay = overlay;
@@ -309,9 +306,16 @@ void MPVWidget::create_player() {
             _mpv_log(level, component, text);
         },
         // Errors always: the stream recorder reports a file it cannot write only in the log.
-        debug_enabled ? names::LOG_LEVEL_TERMINAL_DEFAULT : names::LOG_LEVEL_ERROR);
+        debug_enabled ? names::LOG_LEVEL_TERMINAL_DEFAULT : names::LOG_LEVEL_ERROR, mpv_api(),
+        /*start_events=*/false);
     MpvPlayer* mpv = created.get();
+    // The handlers read `player` on the event thread: it is set before that thread starts, and
+    // the thread starts however this function ends.
     player = std::move(created);
+    struct StartEvents {
+        MpvPlayer* mpv;
+        ~StartEvents() { mpv->start_events(); }
+    } start_events{mpv};
     mpv_after_create(*player);
 
     try {

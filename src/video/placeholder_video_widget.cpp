@@ -7,7 +7,6 @@
 
 #include <QCloseEvent>
 #include <QResizeEvent>
-#include <clocale>
 #include <utility>
 
 namespace names = mpv_names;
@@ -27,7 +26,6 @@ PlaceholderVideoWidget::PlaceholderVideoWidget(QWidget* parent,
         setAttribute(Qt::WA_DontCreateNativeAncestors);
         setAttribute(Qt::WA_NativeWindow);
     }
-    std::setlocale(LC_NUMERIC, "C");
 }
 
 PlaceholderVideoWidget::~PlaceholderVideoWidget() {

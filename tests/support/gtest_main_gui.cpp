@@ -1,11 +1,12 @@
 // GoogleTest main for widget tests: a QApplication exists.
+#include "platform/runtime.h"
+
 #include <QApplication>
-#include <clocale>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    runtime::use_c_numeric_locale(); // as the program does, before any thread
     QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C"); // libmpv needs C number formatting
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
