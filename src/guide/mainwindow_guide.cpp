@@ -16,8 +16,6 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <exception>
-#include <pthread.h>
-#include <thread>
 
 using Json = nlohmann::ordered_json;
 
@@ -854,18 +852,18 @@ void MainWindow::_prune_caches_background() {
     const Json accounts = _get_xtream_accounts();
     const QString folder = _epg_cache_dir();
     std::function<double()> clock = _epg_clock;
-    std::thread([saved, accounts, folder, clock] {
-        pthread_setname_np(pthread_self(), "cache-prune");
+    cache_prune::start([saved, accounts, folder, clock](const std::atomic<bool>& stop) {
         try {
             const double now =
                 clock ? clock() : static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
-            prune_epg_cache(folder, saved, accounts, now,
-                            [](const QString& line) { debug_print(line); });
+            prune_epg_cache(
+                folder, saved, accounts, now, [](const QString& line) { debug_print(line); },
+                &stop);
         } catch (const std::exception& e) {
             debug_print(QStringLiteral("[CACHE] Prune thread failed: ") +
                         QString::fromUtf8(e.what()));
         } catch (...) {
             debug_print(QStringLiteral("[CACHE] Prune thread failed: unknown error"));
         }
-    }).detach();
+    });
 }
