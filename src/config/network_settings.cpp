@@ -2,10 +2,9 @@
 
 #include "app/debug.h"
 #include "app/pysem.h"
+#include "video/mpv_names.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
-#include <QThread>
 #include <QUrl>
 
 #include <exception>
@@ -211,26 +210,6 @@ bool strip_proxy_references(Json& entries, const QString& proxy_name) {
     return changed;
 }
 
-// ---- The environment ----
-
-const std::vector<const char*>& PROXY_ENVIRONMENT_VARIABLES() {
-    static const std::vector<const char*> names{"HTTP_PROXY", "HTTPS_PROXY", "http_proxy",
-                                                "https_proxy"};
-    return names;
-}
-
-void export_proxy_environment(const std::optional<QString>& url) {
-    Q_ASSERT(!QCoreApplication::instance() ||
-             QThread::currentThread() == QCoreApplication::instance()->thread());
-    // qputenv/qunsetenv hold Qt's environment lock, which the HTTP client's reads share.
-    for (const char* name : PROXY_ENVIRONMENT_VARIABLES()) {
-        if (url)
-            qputenv(name, url->toLocal8Bit());
-        else
-            qunsetenv(name);
-    }
-}
-
 // ---- Players ----
 
 PlayerNetwork player_network(const Json& entry, const Json& saved_proxies,
@@ -242,20 +221,32 @@ PlayerNetwork player_network(const Json& entry, const Json& saved_proxies,
     return n;
 }
 
-void apply_network_to_player(PlayerHandle* player, const QString& proxy_url, const QString& ua) {
+namespace {
+
+// One "set" on the player; a failure becomes the debug line `failure` and the error text.
+void set_guarded(PlayerSetter* player, const QString& property, const QString& value,
+                 const char* failure) {
+    try {
+        player->set_property(property, value);
+    } catch (const std::exception& e) {
+        debug_print(QString::fromLatin1(failure) + QString::fromUtf8(e.what()));
+    } catch (...) {
+        debug_print(QString::fromLatin1(failure) + QStringLiteral("unknown error"));
+    }
+}
+
+} // namespace
+
+void apply_network_to_player(PlayerSetter* player, const QString& proxy_url, const QString& ua) {
     if (!player)
         return;
-    auto guarded = [&](const char* property, const QString& value, const char* failure) {
-        try {
-            player->set_property(QString::fromLatin1(property), value);
-        } catch (const std::exception& e) {
-            debug_print(QString::fromLatin1(failure) + QString::fromUtf8(e.what()));
-        } catch (...) {
-            debug_print(QString::fromLatin1(failure) + QStringLiteral("unknown error"));
-        }
-    };
-    guarded("http-proxy", proxy_url, "Failed to set mpv http-proxy: ");
-    guarded("user-agent", ua, "Failed to set mpv user-agent: ");
+    apply_proxy_to_player(player, proxy_url);
+    set_guarded(player, mpv_names::USER_AGENT, ua, "Failed to set mpv user-agent: ");
+}
+
+void apply_proxy_to_player(PlayerSetter* player, const QString& proxy_url) {
+    if (player)
+        set_guarded(player, mpv_names::HTTP_PROXY, proxy_url, "Failed to set mpv http-proxy: ");
 }
 
 } // namespace network

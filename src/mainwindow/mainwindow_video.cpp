@@ -52,7 +52,7 @@ void MainWindow::_create_main_player() {
     videoWidget->create_player();
 }
 
-// A new player widget whose player starts under the current proxy variables, in the old one's
+// A new player widget whose player starts under the current global proxy, in the old one's
 // place, with the old one's volume and mute.
 void MainWindow::_recreate_video_widget() {
     debug_print(QStringLiteral("[Proxy] Recreating video widget to apply new settings..."));

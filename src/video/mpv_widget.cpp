@@ -3,6 +3,7 @@
 #include "app/app_paths.h"
 #include "app/debug.h"
 #include "app/pysem.h"
+#include "platform/http_client.h"
 #include "platform/paths.h"
 #include "video/gl_video_surface.h" // also QImage
 #include "video/mpv_names.h"
@@ -287,11 +288,11 @@ void MPVWidget::create_player() {
         table.set(names::OPT_VO, names::VO_LIBMPV);
     }
 
-    QString proxy = qEnvironmentVariable("HTTP_PROXY");
-    if (proxy.isEmpty())
-        proxy = qEnvironmentVariable("http_proxy");
+    // Always set, the empty text included: without it libmpv's stream layer would look for a
+    // proxy in the environment, which the program does not keep (see http::global_proxy).
+    const QString proxy = http::global_proxy().value_or(QString());
+    table.set(names::OPT_HTTP_PROXY, proxy);
     if (!proxy.isEmpty()) {
-        table.set(names::OPT_HTTP_PROXY, proxy);
         const qsizetype at = proxy.lastIndexOf(QLatin1Char('@'));
         _debug(QStringLiteral("mpv created with http_proxy: ") +
                (at < 0 ? proxy : proxy.mid(at + 1)));

@@ -61,6 +61,9 @@ void PlaceholderVideoWidget::_create_player() {
         table.set(names::OPT_CURSOR_AUTOHIDE, false);
         // Without it the gpu output refuses a software OpenGL driver and shows nothing.
         table.set(names::OPT_GPU_SW, true);
+        // Set, although the clip is a local file: libmpv then never looks for a proxy in the
+        // environment.
+        table.set(names::OPT_HTTP_PROXY, QString());
         table = mpv_ctor_options(table, false, true);
         if (_render_api()) {
             table.remove(names::OPT_WID);
