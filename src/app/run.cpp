@@ -75,11 +75,9 @@ int run(int argc, char** argv) {
     runtime::use_c_numeric_locale();
 
     QApplication app(argc, argv);
-    try {
-        QApplication::setWindowIcon(QIcon(get_icon_path(QStringLiteral("app.png"))));
-        QGuiApplication::setDesktopFileName(QStringLiteral("daneth-player"));
-    } catch (...) {
-    }
+    // Neither can fail: a missing icon file gives an empty icon.
+    QApplication::setWindowIcon(QIcon(get_icon_path(QStringLiteral("app.png"))));
+    QGuiApplication::setDesktopFileName(QStringLiteral("daneth-player"));
 
     const nlohmann::ordered_json language = read_startup_language(get_config_dir());
     translations::load_translation(&app, language);

@@ -2,6 +2,7 @@
 // its debounced merged save, watching the file, restarting all instances and "New Player".
 
 #include "app/debug.h"
+#include "app/guarded.h"
 #include "config/config_store.h"
 #include "config/source_defaults.h"
 #include "dialogs/prompter.h"
@@ -63,15 +64,11 @@ void MainWindow::open_new_player() {
 }
 
 void MainWindow::_setup_config_watcher() {
-    try {
-        _config_watcher = new QFileSystemWatcher(this);
-        if (QFileInfo::exists(config_path))
-            _config_watcher->addPath(config_path);
-        connect(_config_watcher, &QFileSystemWatcher::fileChanged, this,
-                &MainWindow::_on_config_file_changed);
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[Config] Watcher setup failed: ") + error_text(e));
-    }
+    _config_watcher = new QFileSystemWatcher(this);
+    if (QFileInfo::exists(config_path))
+        _config_watcher->addPath(config_path);
+    connect(_config_watcher, &QFileSystemWatcher::fileChanged, this,
+            &MainWindow::_on_config_file_changed);
 }
 
 void MainWindow::_on_config_file_changed(const QString& path) {
@@ -82,56 +79,41 @@ void MainWindow::_on_config_file_changed(const QString& path) {
 }
 
 void MainWindow::_reload_config_from_disk() {
-    try {
-        // A file replaced by a rename drops out of the watcher.
-        if (_config_watcher && QFileInfo::exists(config_path) &&
-            !_config_watcher->files().contains(config_path))
-            _config_watcher->addPath(config_path);
+    // A file replaced by a rename drops out of the watcher.
+    if (_config_watcher && QFileInfo::exists(config_path) &&
+        !_config_watcher->files().contains(config_path))
+        _config_watcher->addPath(config_path);
+    guarded(QStringLiteral("[Config] Reload failed: "), [this] {
         if (!_config_store.reload_from_disk())
             return;
         debug_print(QStringLiteral("[Config] Reloaded after external change (another instance)"));
         _check_restart_request();
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[Config] Reload failed: ") + error_text(e));
-    }
+    });
 }
 
 void MainWindow::_request_restart_all_instances() {
-    try {
+    guarded(QStringLiteral("[Config] Could not broadcast restart request: "), [this] {
         const double stamp = static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
         _seen_restart_request = stamp;
         _update_config_value("restartRequest", stamp, true);
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[Config] Could not broadcast restart request: ") +
-                    error_text(e));
-    }
-    try {
-        _restart_application();
-    } catch (const std::exception& e) {
-        // The instance keeps running; the request is already stored.
-        debug_print(QStringLiteral("[Config] Restart failed: ") + error_text(e));
-    }
+    });
+    // On a failure the instance keeps running; the request is already stored.
+    guarded(QStringLiteral("[Config] Restart failed: "), [this] { _restart_application(); });
 }
 
 void MainWindow::_check_restart_request() {
-    try {
+    guarded(QStringLiteral("[Config] Restart request check failed: "), [this] {
         if (!config::take_newer_restart_request(config, _seen_restart_request))
             return;
         debug_print(QStringLiteral("[Config] Restart requested by another instance - restarting"));
         _restart_application();
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[Config] Restart request check failed: ") + error_text(e));
-    }
+    });
 }
 
 void MainWindow::_restart_application() {
     // A restart in place ends this process without its close handling: write what is
     // pending first.
-    try {
-        _flush_config_now();
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[Config] Final save failed: ") + error_text(e));
-    }
+    guarded(QStringLiteral("[Config] Final save failed: "), [this] { _flush_config_now(); });
     if (_restart_in_place(runtime::main_file())) {
         close();
         QCoreApplication::quit();
@@ -142,12 +124,9 @@ void MainWindow::save_config(bool full_replace) {
     const config::SaveOutcome outcome = _config_store.save(full_replace);
     if (!outcome.attempted)
         return;
-    try {
-        if (_config_watcher && QFileInfo::exists(config_path) &&
-            !_config_watcher->files().contains(config_path))
-            _config_watcher->addPath(config_path);
-    } catch (...) {
-    }
+    if (_config_watcher && QFileInfo::exists(config_path) &&
+        !_config_watcher->files().contains(config_path))
+        _config_watcher->addPath(config_path);
     if (outcome.ok || config_save_error_shown)
         return;
     config_save_error_shown = true;
@@ -196,12 +175,8 @@ void MainWindow::_update_config_value(const std::string& key, nlohmann::ordered_
 }
 
 void MainWindow::_schedule_config_save() {
-    try {
-        Q_EMIT configSaveRequested();
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[Config] Could not schedule save: ") + error_text(e));
-        save_config(false);
-    }
+    // Reaches _start_config_save_timer directly, which cannot fail.
+    Q_EMIT configSaveRequested();
 }
 
 void MainWindow::_start_config_save_timer() {

@@ -1,6 +1,7 @@
 #include "config/network_settings.h"
 
 #include "app/debug.h"
+#include "app/guarded.h"
 #include "app/pysem.h"
 #include "video/mpv_names.h"
 
@@ -226,13 +227,7 @@ namespace {
 // One "set" on the player; a failure becomes the debug line `failure` and the error text.
 void set_guarded(PlayerSetter* player, const QString& property, const QString& value,
                  const char* failure) {
-    try {
-        player->set_property(property, value);
-    } catch (const std::exception& e) {
-        debug_print(QString::fromLatin1(failure) + QString::fromUtf8(e.what()));
-    } catch (...) {
-        debug_print(QString::fromLatin1(failure) + QStringLiteral("unknown error"));
-    }
+    guarded(QString::fromLatin1(failure), [&] { player->set_property(property, value); });
 }
 
 } // namespace

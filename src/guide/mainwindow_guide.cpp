@@ -5,6 +5,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "app/debug.h"
+#include "app/guarded.h"
 #include "dialogs/prompter.h"
 #include "guide/epg_cache.h"
 #include "guide/epg_prune.h"
@@ -191,11 +192,8 @@ void MainWindow::_maybe_run_startup_epg_reload() {
 }
 
 void MainWindow::_on_epg_auto_timer() {
-    try {
-        _auto_update_due_epg(QStringLiteral("timer"));
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[EPG] Auto update failed: ") + QString::fromUtf8(e.what()));
-    }
+    guarded(QStringLiteral("[EPG] Auto update failed: "),
+            [&] { _auto_update_due_epg(QStringLiteral("timer")); });
 }
 
 void MainWindow::_auto_update_due_epg(const QString& reason) {
@@ -525,7 +523,7 @@ void MainWindow::_start_epg_index(const QString& path, const QString& key) {
 }
 
 void MainWindow::_pump_epg_index_queue() {
-    try {
+    guarded(QStringLiteral("[EPG] Index queue pump failed: "), [&] {
         while (auto req = _epg_index_queue.next()) {
             try {
                 _launch_epg_index(req->path, req->key);
@@ -534,10 +532,7 @@ void MainWindow::_pump_epg_index_queue() {
                 throw;
             }
         }
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[EPG] Index queue pump failed: ") +
-                    QString::fromUtf8(e.what()));
-    }
+    });
 }
 
 void MainWindow::_launch_epg_index(const QString& path, const QString& key) {
@@ -627,12 +622,9 @@ void MainWindow::_on_epg_index_ready(const EpgIndexResult& payload) {
 // ---- In-memory indexes, availability and lookup ----
 
 void MainWindow::_remember_epg_index(const QString& key) {
-    try {
+    guarded(QStringLiteral("[EPG] Index cache bookkeeping failed: "), [&] {
         _epg_memory.remember(key, _current_epg_key(), [](const QString& l) { debug_print(l); });
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[EPG] Index cache bookkeeping failed: ") +
-                    QString::fromUtf8(e.what()));
-    }
+    });
 }
 
 void MainWindow::_note_epg_index_source(const QString& key, const QString& xml_path) {
@@ -831,13 +823,11 @@ std::optional<EpgIndexData> MainWindow::_load_epg_index_cache(const QString& xml
 }
 
 void MainWindow::_save_epg_index_cache(const QString& xml_path, const EpgIndexData& data) const {
-    try {
+    guarded(QStringLiteral("[EPG] Failed to cache index: "), [&] {
         write_index_cache_file(xml_path, data);
         debug_print(QStringLiteral("[EPG] Cached index to ") +
                     QFileInfo(epg_index_cache_path(xml_path)).fileName());
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[EPG] Failed to cache index: ") + QString::fromUtf8(e.what()));
-    }
+    });
 }
 
 // ---- Cache pruning ----

@@ -4,6 +4,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "app/debug.h"
+#include "app/guarded.h"
 #include "mainwindow/track_labels.h"
 #include "video/mpv_names.h"
 #include "video/mpv_widget.h"
@@ -241,7 +242,7 @@ void MainWindow::_set_subtitle_track(const QVariant& track_id) {
 }
 
 void MainWindow::_show_video_osd(PlayerHandle* player) {
-    try {
+    guarded(QStringLiteral("Video OSD failed: "), [&] {
         const QString vid = selection_text(player->get_property(names::VID));
         const auto list = player->get_property(names::TRACK_LIST);
         QString label = tr("Video track {n}").replace(QStringLiteral("{n}"), vid);
@@ -262,13 +263,11 @@ void MainWindow::_show_video_osd(PlayerHandle* player) {
             break;
         }
         _show_osd_text(player, track_labels::fill_s(tr("Video: %s"), label), 2000);
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Video OSD failed: ") + error_text(e));
-    }
+    });
 }
 
 void MainWindow::_show_audio_osd(PlayerHandle* player) {
-    try {
+    guarded(QStringLiteral("Audio OSD failed: "), [&] {
         const auto aid = player->get_property(names::AID);
         if (no_track(aid)) {
             _show_osd_text(player, tr("Audio: None"), 2000);
@@ -279,13 +278,11 @@ void MainWindow::_show_audio_osd(PlayerHandle* player) {
             player->get_property(names::TRACK_LIST), QStringLiteral("audio"));
         const QString fallback = tr("Audio track {n}").replace(QStringLiteral("{n}"), id);
         _show_osd_text(player, track_labels::fill_s(tr("Audio: %s"), message_label(tracks, id, fallback)), 2000);
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Audio OSD failed: ") + error_text(e));
-    }
+    });
 }
 
 void MainWindow::_show_subtitle_osd(PlayerHandle* player, const std::optional<QString>& label) {
-    try {
+    guarded(QStringLiteral("Subtitle OSD failed: "), [&] {
         const auto sid = player->get_property(names::SID);
         if (no_track(sid)) {
             _show_osd_text(player, tr("Subtitles: None"), 2000);
@@ -299,9 +296,7 @@ void MainWindow::_show_subtitle_osd(PlayerHandle* player, const std::optional<QS
             text = message_label(tracks, id, _track_number_label(QStringLiteral("sub"), id));
         }
         _show_osd_text(player, track_labels::fill_s(tr("Subtitles: %s"), text), 2000);
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Subtitle OSD failed: ") + error_text(e));
-    }
+    });
 }
 
 void MainWindow::_cycle_subtitles(int direction) {

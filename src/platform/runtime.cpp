@@ -1,5 +1,6 @@
 #include "platform/runtime.h"
 
+#include "app/guarded.h"
 #include "platform/_win32.h"
 #include "platform/constants.h"
 #include "platform/fsutil.h"
@@ -48,13 +49,12 @@ void prepare_process(const OsName& os_name, Win32Shell* win32,
                      const std::function<void()>& mac_gl) {
     const QString os = platform::_platform(os_name);
     if (os == QLatin1String("darwin")) {
-        try {
+        guarded(QStringLiteral("[STARTUP] OpenGL surface defaults failed: "), [&] {
             if (mac_gl)
                 mac_gl();
             else
                 _mac_gl_defaults();
-        } catch (...) {
-        }
+        });
         return;
     }
     if (os == QLatin1String("win32")) {
@@ -62,11 +62,10 @@ void prepare_process(const OsName& os_name, Win32Shell* win32,
         Win32ShellGlue real;
         if (!win32)
             win32 = &real;
-        try {
+        guarded(QStringLiteral("[STARTUP] Application identity failed: "), [&] {
             if (!win32->has_package_identity())
                 win32->set_app_user_model_id(platform_constants::WINDOWS_AUMID);
-        } catch (...) {
-        }
+        });
     }
 }
 

@@ -1,6 +1,7 @@
 // Placement before the first show, the after-show checks and screen tracking of the fitter.
 #include "screen_fit/fitter.h"
 
+#include "app/guarded.h"
 #include "screen_fit/geometry.h"
 #include "screen_fit/settings.h"
 
@@ -27,7 +28,7 @@ bool _Fitter::eventFilter(QObject* obj, QEvent* event) {
 }
 
 void _Fitter::_after_show() {
-    try {
+    guarded(QStringLiteral("[screen_fit] Checking the shown window failed: "), [&] {
         QPointer<_Fitter> self(this);
         QPointer<QWidget> win = window;
         if (!win || !win->isVisible() || (win->windowState() & _STATE_SKIP))
@@ -45,9 +46,7 @@ void _Fitter::_after_show() {
         const QPoint pos = _clamp_pos(frame.topLeft(), avail, frame.size());
         if (pos != frame.topLeft())
             win->move(pos);
-    } catch (...) {
-        // A check that fails leaves the window as it is; it runs again at the next show.
-    }
+    });
 }
 
 void _Fitter::_place_before_show(QWidget* win, QScreen* target_screen, const QMargins& frame,
@@ -95,11 +94,7 @@ void _Fitter::_screen_resized(const QRect&) {
 }
 
 void _Fitter::_refit_for_screen() {
-    try {
-        fit(true);
-    } catch (...) {
-        // Keep the window as it is; the next screen change or show fits it again.
-    }
+    guarded(QStringLiteral("[screen_fit] Fitting to the new screen failed: "), [&] { fit(true); });
 }
 
 } // namespace screen_fit

@@ -1,5 +1,7 @@
 #include "video/gl_video_surface.h"
 
+#include "app/guarded.h"
+
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <map>
@@ -19,11 +21,8 @@ QString mpv_error_text(const MpvApi* mpv, int code) {
 } // namespace
 
 void* _gl_proc_address(const char* name) {
-    try {
-        if (QOpenGLContext* ctx = QOpenGLContext::currentContext())
-            return reinterpret_cast<void*>(ctx->getProcAddress(name));
-    } catch (...) {
-    }
+    if (QOpenGLContext* ctx = QOpenGLContext::currentContext())
+        return reinterpret_cast<void*>(ctx->getProcAddress(name));
     // Only macOS has a system OpenGL symbol lookup to fall back on; elsewhere the current
     // context's answer is the only one.
     return nullptr;
@@ -65,12 +64,9 @@ QSize GLVideoSurface::render_size(const QSize& widget_size, qreal dpr) {
 }
 
 void GLVideoSurface::_debug(const QString& msg) const {
-    if (!_debug_cb)
-        return;
-    try {
-        _debug_cb(msg);
-    } catch (...) {
-    }
+    // A debug callback that fails is not the surface's failure.
+    if (_debug_cb)
+        guarded(QStringLiteral("render: debug callback failed: "), [&] { _debug_cb(msg); });
 }
 
 void GLVideoSurface::attach(mpv_handle* player) {
@@ -118,15 +114,9 @@ void GLVideoSurface::_create_render_context() {
         _ctx = nullptr;
         _debug(QStringLiteral("render context creation failed: ") + QString::fromUtf8(e.what()));
     }
-    if (_on_ready) {
-        try {
-            _on_ready();
-        } catch (const std::exception& e) {
-            _debug(QStringLiteral("render-ready callback failed: ") + QString::fromUtf8(e.what()));
-        } catch (...) {
-            _debug(QStringLiteral("render-ready callback failed: unknown error"));
-        }
-    }
+    if (_on_ready)
+        guarded(QStringLiteral("render-ready callback failed: "), _on_ready,
+                [this](const QString& line) { _debug(line); });
 }
 
 void GLVideoSurface::_on_mpv_update(void* surface) {
@@ -196,11 +186,9 @@ void GLVideoSurface::paintGL() {
         }
         return;
     }
-    try {
-        _render();
-    } catch (const std::exception& e) {
-        _debug(QStringLiteral("render failed: ") + QString::fromUtf8(e.what()));
-    }
+    guarded(
+        QStringLiteral("render failed: "), [this] { _render(); },
+        [this](const QString& line) { _debug(line); });
 }
 
 void GLVideoSurface::_report_swap() {

@@ -1,5 +1,6 @@
 #include "video/mpv_player.h"
 
+#include "app/guarded.h"
 #include "video/mpv_node.h"
 
 #include <QByteArray>
@@ -74,10 +75,7 @@ MpvPlayer::MpvPlayer(const MpvApi* api, mpv_handle* handle) : api_(api), handle_
 }
 
 MpvPlayer::~MpvPlayer() {
-    try {
-        terminate();
-    } catch (...) {
-    }
+    guarded(QStringLiteral("[mpv] Ending the player failed: "), [this] { terminate(); });
 }
 
 int MpvPlayer::live_count() {
@@ -199,11 +197,8 @@ void MpvPlayer::run() {
             wait_cv_.wait(lock, [this] { return stop_.load(); });
             break;
         }
-        try {
-            dispatch(event);
-        } catch (...) {
-            // A handler failure ends that one call; the thread goes on.
-        }
+        // A handler failure ends that one call; the thread goes on.
+        guarded(QStringLiteral("[mpv] Event handling failed: "), [&] { dispatch(event); });
     }
 }
 
@@ -268,10 +263,6 @@ void MpvPlayer::dispatch(mpv_event* event) {
         ev.playlist_entry_id = static_cast<mpv_event_start_file*>(event->data)->playlist_entry_id;
     if (event->event_id == MPV_EVENT_END_FILE && event->data)
         ev.playlist_entry_id = static_cast<mpv_event_end_file*>(event->data)->playlist_entry_id;
-    for (const EventHandler& h : handlers) {
-        try {
-            h(ev);
-        } catch (...) {
-        }
-    }
+    for (const EventHandler& h : handlers)
+        guarded(QStringLiteral("[mpv] Event handler failed: "), [&] { h(ev); });
 }

@@ -2,6 +2,7 @@
 
 #include "app/app_paths.h"
 #include "app/debug.h"
+#include "app/guarded.h"
 #include "app/pysem.h"
 #include "platform/http_client.h"
 #include "platform/paths.h"
@@ -151,10 +152,7 @@ protected:
             return;
         }
         if (event->button() == Qt::LeftButton) {
-            try {
-                video()->mousePressEvent(event);
-            } catch (...) {
-            }
+            video()->mousePressEvent(event); // focus and the standard handling: cannot fail
             event->ignore();
             return;
         }
@@ -162,20 +160,18 @@ protected:
     }
 
     void mouseDoubleClickEvent(QMouseEvent* event) override {
-        try {
+        video()->_guarded(QStringLiteral("overlay double-click failed: "), [this] {
             video()->_debug(QStringLiteral("overlay double-click"));
             emit video()->doubleClicked();
-        } catch (...) {
-        }
+        });
         event->accept();
     }
 
     void contextMenuEvent(QContextMenuEvent* event) override {
-        try {
+        video()->_guarded(QStringLiteral("overlay contextMenuEvent failed: "), [&] {
             video()->_debug(QStringLiteral("overlay contextMenuEvent"));
             video()->_emit_right_click(event->pos());
-        } catch (...) {
-        }
+        });
         event->accept();
     }
 };
@@ -233,14 +229,15 @@ MPVWidget::MPVWidget(QWidget* parent, bool debug_enabled_, DebugCallback debug_c
 }
 
 MPVWidget::~MPVWidget() {
-    try {
-        cleanup();
-    } catch (...) {
-    }
+    _guarded(QStringLiteral("cleanup failed: "), [this] { cleanup(); });
 }
 
 PlayerOwner* MPVWidget::owner() const {
     return dynamic_cast<PlayerOwner*>(main_parent);
+}
+
+bool MPVWidget::_guarded(const QString& failure, const std::function<void()>& body) const {
+    return guarded(failure, body, [this](const QString& line) { _debug(line); });
 }
 
 void MPVWidget::_debug(const QString& msg) const {
@@ -319,13 +316,12 @@ void MPVWidget::create_player() {
     } start_events{mpv};
     mpv_after_create(*player);
 
-    try {
+    _guarded(QStringLiteral("Failed to switch the on-screen controls off: "), [this] {
         player->set_property(names::OSC, false);
         for (const QString& name :
              {names::OSC, names::OSD_BAR, names::INPUT_CURSOR, names::CURSOR_AUTOHIDE})
             player->command({names::CMD_SET, name, QStringLiteral("no")});
-    } catch (...) {
-    }
+    });
     try {
         player->command({names::CMD_SET, names::SCREENSHOT_DIRECTORY, screenshot_dir});
         _debug(QStringLiteral("Screenshot directory set to ") + screenshot_dir);
@@ -529,7 +525,7 @@ void MPVWidget::_on_recorder_error(const QString& message) {
 }
 
 void MPVWidget::set_recording_mode(bool enabled, bool low_latency) {
-    try {
+    _guarded(QStringLiteral("Failed to configure recording mode: "), [&] {
         if (!player)
             throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
         const bool low = enabled && low_latency;
@@ -544,10 +540,7 @@ void MPVWidget::set_recording_mode(bool enabled, bool low_latency) {
         else
             _debug(
                 QStringLiteral("Recording mode disabled: default buffered cache (10s) configured"));
-    } catch (const std::exception& e) {
-        _debug(QStringLiteral("Failed to configure recording mode: ") +
-               QString::fromUtf8(e.what()));
-    }
+    });
 }
 
 // ---- Burned-in watermark -------------------------------------------------------------------
@@ -590,11 +583,10 @@ void MPVWidget::set_watermark_enabled(bool enabled) {
     watermark_enabled = enabled;
     watermark_filter_applied = false;
     if (!enabled) {
-        try {
+        _guarded(QStringLiteral("Failed to remove watermark filter: "), [this] {
             if (player)
                 player->command({names::CMD_SET, names::LAVFI_COMPLEX, QString()});
-        } catch (...) {
-        }
+        });
         return;
     }
     _apply_watermark_filter();
@@ -620,7 +612,7 @@ void MPVWidget::_apply_watermark_filter() {
     } catch (const std::exception& e) {
         _debug(QStringLiteral("Failed to apply watermark filter: ") + QString::fromUtf8(e.what()));
     }
-    try {
+    _guarded(QStringLiteral("Watermark filter fallback failed: "), [&] {
         if (!player)
             throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
         if (!loop.isEmpty()) {
@@ -630,8 +622,7 @@ void MPVWidget::_apply_watermark_filter() {
         } else {
             player->command({names::CMD_SET, names::LAVFI_COMPLEX, QString()});
         }
-    } catch (...) {
-    }
+    });
     watermark_filter_applied = true; // given up until a setter or a new player resets it
 }
 
@@ -1097,12 +1088,12 @@ void MPVWidget::_log_video_params(const std::optional<QVariant>& params_in) {
 }
 
 bool MPVWidget::_is_local_playback() const {
-    try {
-        if (PlayerOwner* o = owner())
-            return o->direct_local_playback();
-    } catch (...) {
-    }
-    return is_local_path(current_url.get());
+    // The owner's answer when it gives one, else the rule for the URL being played.
+    std::optional<bool> owners;
+    if (PlayerOwner* o = owner())
+        _guarded(QStringLiteral("direct_local_playback failed: "),
+                 [&] { owners = o->direct_local_playback(); });
+    return owners ? *owners : is_local_path(current_url.get());
 }
 
 // ---- Mouse -------------------------------------------------------------------------------
@@ -1146,10 +1137,7 @@ void MPVWidget::mousePressEvent(QMouseEvent* event) {
 
 void MPVWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        try {
-            emit doubleClicked();
-        } catch (...) {
-        }
+        _guarded(QStringLiteral("double-click failed: "), [this] { emit doubleClicked(); });
         event->accept();
         return;
     }

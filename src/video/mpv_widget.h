@@ -181,6 +181,8 @@ public:
 
     // --- Diagnostics.
     void _debug(const QString& msg) const;
+    // guarded() with the failure written through _debug.
+    bool _guarded(const QString& failure, const std::function<void()>& body) const;
     QString _format_event(const MpvEvent& event) const;
     void _log_video_params(const std::optional<QVariant>& params = std::nullopt);
     void _log_video_pipeline();

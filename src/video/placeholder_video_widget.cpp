@@ -1,5 +1,6 @@
 #include "video/placeholder_video_widget.h"
 
+#include "app/guarded.h"
 #include "video/gl_video_surface.h"
 #include "video/mpv_names.h"
 #include "video/mpv_platform.h"
@@ -29,10 +30,7 @@ PlaceholderVideoWidget::PlaceholderVideoWidget(QWidget* parent,
 }
 
 PlaceholderVideoWidget::~PlaceholderVideoWidget() {
-    try {
-        cleanup();
-    } catch (...) {
-    }
+    cleanup(); // cannot fail: ending the player is guarded
 }
 
 void PlaceholderVideoWidget::_create_player() {
@@ -76,10 +74,12 @@ void PlaceholderVideoWidget::_create_player() {
         if (!player)
             throw std::runtime_error("no player was made");
         mpv_after_create(*player);
-        try {
-            player->command({names::CMD_SET, names::CURSOR_AUTOHIDE, QStringLiteral("no")});
-        } catch (...) {
-        }
+        guarded(
+            QStringLiteral("[PlaceholderVideo] Failed to set cursor-autohide: "),
+            [&] {
+                player->command({names::CMD_SET, names::CURSOR_AUTOHIDE, QStringLiteral("no")});
+            },
+            _placeholder_log);
         if (_render_api()) {
             if (_gl_surface) {
                 auto* mpv = dynamic_cast<MpvPlayer*>(player.get());
@@ -153,10 +153,9 @@ void PlaceholderVideoWidget::stop() {
     _pending_render_url.reset();
     if (!player || _destroyed)
         return;
-    try {
-        player->command({names::CMD_STOP});
-    } catch (...) {
-    }
+    guarded(
+        QStringLiteral("[PlaceholderVideo] Failed to stop: "),
+        [&] { player->command({names::CMD_STOP}); }, _placeholder_log);
 }
 
 void PlaceholderVideoWidget::pause() { _set_paused(true); }
@@ -166,10 +165,9 @@ void PlaceholderVideoWidget::resume() { _set_paused(false); }
 void PlaceholderVideoWidget::_set_paused(bool paused) {
     if (!player || _destroyed)
         return;
-    try {
-        player->set_property(names::PAUSE, paused);
-    } catch (...) {
-    }
+    guarded(
+        QStringLiteral("[PlaceholderVideo] Failed to pause or resume: "),
+        [&] { player->set_property(names::PAUSE, paused); }, _placeholder_log);
 }
 
 bool PlaceholderVideoWidget::is_playing() {
@@ -189,10 +187,7 @@ bool PlaceholderVideoWidget::is_playing() {
 void PlaceholderVideoWidget::_release_render_surface() {
     if (!_gl_surface)
         return;
-    try {
-        _gl_surface->detach();
-    } catch (...) {
-    }
+    _gl_surface->detach();
 }
 
 void PlaceholderVideoWidget::cleanup() {
@@ -204,10 +199,9 @@ void PlaceholderVideoWidget::_end_player() {
     if (!player)
         return;
     _release_render_surface();
-    try {
-        player->terminate();
-    } catch (...) {
-    }
+    guarded(
+        QStringLiteral("[PlaceholderVideo] Failed to end the player: "),
+        [&] { player->terminate(); }, _placeholder_log);
     player.reset();
 }
 
