@@ -2,6 +2,7 @@
 
 #include "app/debug.h"
 #include "app/guarded.h"
+#include "app/json_text.h"
 #include "app/pysem.h"
 #include "video/mpv_names.h"
 
@@ -20,12 +21,6 @@ const Json& member(const Json& record, const char* key) {
         return absent;
     const auto it = record.find(key);
     return it == record.end() ? absent : *it;
-}
-
-// Text of a member; missing, null and other kinds of value count as empty.
-QString text_of(const Json& record, const char* key) {
-    const Json& v = member(record, key);
-    return v.is_string() ? QString::fromStdString(v.get<std::string>()) : QString();
 }
 
 long long port_of(const Json& record) {
@@ -48,13 +43,13 @@ ProxyConfig ProxyConfig::from_json(const Json& value) {
     if (!value.is_object())
         return c;
     c.enabled = py_truth(member(value, "enabled"));
-    const QString type = text_of(value, "type");
+    const QString type = json_text(value, "type");
     if (!type.isEmpty())
         c.type = type;
-    c.host = text_of(value, "host").trimmed();
+    c.host = json_text(value, "host").trimmed();
     c.port = port_of(value);
-    c.username = text_of(value, "username").trimmed();
-    c.password = text_of(value, "password");
+    c.username = json_text(value, "username").trimmed();
+    c.password = json_text(value, "password");
     return c;
 }
 
@@ -75,7 +70,7 @@ ProxyRef ProxyRef::from_json(const Json& value) {
     if (!value.is_object())
         return r;
     r.enabled = py_truth(member(value, "enabled"));
-    r.name = text_of(value, "name");
+    r.name = json_text(value, "name");
     return r;
 }
 
@@ -88,7 +83,7 @@ UserAgentOverride UserAgentOverride::from_json(const Json& value) {
     if (!value.is_object())
         return u;
     u.enabled = py_truth(member(value, "enabled"));
-    u.value = text_of(value, "value").trimmed();
+    u.value = json_text(value, "value").trimmed();
     return u;
 }
 
@@ -148,7 +143,7 @@ std::optional<QString> entry_own_proxy_url(const Json& entry, const Json& saved_
     const Json& ref = member(entry, "proxy");
     if (!ref.is_object() || !py_truth(member(ref, "enabled")))
         return std::nullopt;
-    return saved_proxy_url(saved_proxies, text_of(ref, "name"));
+    return saved_proxy_url(saved_proxies, json_text(ref, "name"));
 }
 
 Proxies proxy_mapping(const std::optional<QString>& url) {

@@ -2,6 +2,7 @@
 // order setters. The decisions are browser_nav's; this file carries them out.
 #include "app/debug.h"
 #include "app/guarded.h"
+#include "app/json_text.h"
 #include "dialogs/prompter.h"
 #include "mainwindow/browser_nav.h"
 #include "mainwindow/channel_model.h"
@@ -20,10 +21,6 @@
 namespace {
 
 using json = nlohmann::ordered_json;
-
-QString json_text(const nlohmann::ordered_json& v) {
-    return v.is_string() ? QString::fromStdString(v.get<std::string>()) : QString();
-}
 
 // Discarded later: the entry being chosen may be the one that rebuilds the menu.
 void discard_entries(QMenu* menu) {

@@ -4,6 +4,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "app/debug.h"
+#include "app/json_text.h"
 #include "app/pysem.h"
 #include "dialogs/prompter.h"
 #include "mainwindow/drop_rules.h"
@@ -39,14 +40,6 @@ QString expand_tilde(const QString& path) {
     if (path.startsWith(QLatin1String("~/")))
         return QDir(paths::get_user_home()).filePath(path.mid(2));
     return path;
-}
-
-QString text_of(const json& record, const char* field) {
-    if (!record.is_object())
-        return {};
-    const auto it = record.find(field);
-    return it != record.end() && it->is_string() ? QString::fromStdString(it->get<std::string>())
-                                                 : QString();
 }
 
 // The stream id a live entry opened from a detail page carries: under meta.stream_id, else
@@ -95,7 +88,7 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
         _tell_to_open_file_again();
         return;
     }
-    const QString detail_type = text_of(detail_context, "type");
+    const QString detail_type = json_text(detail_context, "type");
     detail_return_active =
         detail_return_armed && xtream_mode &&
         (detail_type == QLatin1String("movie") || detail_type == QLatin1String("series"));
@@ -322,7 +315,7 @@ bool MainWindow::_handle_url_drop(const QString& url) {
 }
 
 QString MainWindow::_get_last_local_dir() const {
-    const QString stored = text_of(config, "lastLocalDir");
+    const QString stored = json_text(config, "lastLocalDir");
     if (!stored.isEmpty()) {
         const QString folder = expand_tilde(stored);
         if (QFileInfo(folder).isDir())

@@ -55,22 +55,9 @@ QString value_text(const std::optional<QVariant>& value) {
     return value->toString();
 }
 
-bool truthy(const std::optional<QVariant>& value) {
-    if (!value || !value->isValid())
-        return false;
-    switch (value->metaType().id()) {
-    case QMetaType::Bool:
-        return value->toBool();
-    case QMetaType::QString:
-        return !value->toString().isEmpty();
-    case QMetaType::Double:
-        return value->toDouble() != 0.0;
-    case QMetaType::LongLong:
-    case QMetaType::Int:
-        return value->toLongLong() != 0;
-    default:
-        return !value->toString().isEmpty();
-    }
+// Truth value of an observed property: no value is false.
+bool optional_truth(const std::optional<QVariant>& value) {
+    return value && py_truth(*value);
 }
 
 std::optional<double> number(const std::optional<QVariant>& value) {
@@ -638,7 +625,7 @@ void MPVWidget::_stop_and_clear_for_new_playback() {
     bool has_content = false;
     try {
         if (player) {
-            const bool idle = truthy(player->get_property(names::IDLE_ACTIVE));
+            const bool idle = optional_truth(player->get_property(names::IDLE_ACTIVE));
             const QString path = player->get_property(names::PATH).value_or(QVariant()).toString();
             has_content = !idle && !path.isEmpty();
         }
@@ -853,7 +840,7 @@ void MPVWidget::on_buffering_change(const QString&, const std::optional<QVariant
 }
 
 void MPVWidget::on_paused_for_cache(const QString&, const std::optional<QVariant>& value) {
-    _paused_for_cache = truthy(value);
+    _paused_for_cache = optional_truth(value);
     _emit_buffering_state();
 }
 
@@ -900,7 +887,7 @@ void MPVWidget::on_pause_change(const QString&, const std::optional<QVariant>& v
     } catch (...) {
         position = 0.0;
     }
-    const bool paused = truthy(value);
+    const bool paused = optional_truth(value);
     if (paused) {
         _debug(QStringLiteral("mpv paused -> stopping recording"));
         _stop_recording();
@@ -969,13 +956,13 @@ void MPVWidget::on_mute_change(const QString&, const std::optional<QVariant>& va
     PlayerOwner* o = owner();
     if (!o)
         return;
-    const bool muted = truthy(value);
+    const bool muted = optional_truth(value);
     QMetaObject::invokeMethod(
         main_parent, [o, muted] { o->save_mute(muted); }, Qt::QueuedConnection);
 }
 
 void MPVWidget::on_fullscreen_change(const QString&, const std::optional<QVariant>& value) {
-    if (truthy(value)) {
+    if (optional_truth(value)) {
         emit fullscreenRequested();
         try {
             if (player)
