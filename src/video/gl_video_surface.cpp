@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr unsigned int _GL_COLOR_BUFFER_BIT = 0x4000;
-
 void* _get_proc_address(void* /*ctx*/, const char* name) { return _gl_proc_address(name); }
 
 QString mpv_error_text(const MpvApi* mpv, int code) {
@@ -182,7 +180,7 @@ void GLVideoSurface::paintGL() {
         if (QOpenGLContext* ctx = context()) {
             QOpenGLFunctions* f = ctx->functions();
             f->glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-            f->glClear(_GL_COLOR_BUFFER_BIT);
+            f->glClear(GL_COLOR_BUFFER_BIT); // the OpenGL headers' constant
         }
         return;
     }

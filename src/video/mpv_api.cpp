@@ -13,10 +13,10 @@
 
 namespace mpv_loader {
 
-QString _DEV_DLL_DIR() {
+QString DEV_DLL_DIR() {
     return QStringLiteral(DANETH_SOURCE_ROOT "/platforms/windows/mpv");
 }
-QString _DEV_DYLIB_DIR() {
+QString DEV_DYLIB_DIR() {
     return QStringLiteral(DANETH_SOURCE_ROOT "/platforms/macos/mpv");
 }
 
@@ -131,8 +131,8 @@ const MpvApi* open_library(const QStringList& names) {
 
 QString bundled_dir(const std::optional<QString>& compiled) {
     if (compiled)
-        return QFileInfo(*compiled).isDir() ? *compiled : _DEV_DLL_DIR();
-    return paths::is_frozen() ? paths::bundle_root() : _DEV_DLL_DIR();
+        return QFileInfo(*compiled).isDir() ? *compiled : DEV_DLL_DIR();
+    return paths::is_frozen() ? paths::bundle_root() : DEV_DLL_DIR();
 }
 
 QString darwin_dylib_path(const std::optional<QString>& program_dir, const QString& dev_dir) {

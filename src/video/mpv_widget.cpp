@@ -121,9 +121,9 @@ GLVideoSurface* _new_render_surface(QWidget* owner, std::function<void()> on_rea
 }
 
 // A transparent child over the whole video that receives the mouse.
-class MPVWidget::_MouseOverlay : public QWidget {
+class MPVWidget::MouseOverlay : public QWidget {
 public:
-    explicit _MouseOverlay(MPVWidget* parent) : QWidget(parent) {
+    explicit MouseOverlay(MPVWidget* parent) : QWidget(parent) {
         setAttribute(Qt::WA_NoSystemBackground, true);
         setAttribute(Qt::WA_TranslucentBackground, true);
         setMouseTracking(true);
@@ -198,7 +198,7 @@ MPVWidget::MPVWidget(QWidget* parent, bool debug_enabled_, DebugCallback debug_c
     }
 
     try {
-        auto* overlay = new _MouseOverlay(this);
+        auto* overlay = new MouseOverlay(this);
         _mouse_overlay = overlay;
         overlay->setObjectName(QStringLiteral("mpvMouseOverlay"));
         overlay->setAttribute(Qt::WA_TransparentForMouseEvents, false);

@@ -221,7 +221,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    class _MouseOverlay;
+    class MouseOverlay;
     void _on_playback_confirmed_slot(qint64 active_entry, qint64 restart_entry);
     void _on_playback_failed_for(qint64 entry);
     void _check_playback_timeout();
