@@ -1,6 +1,7 @@
 // From _play_channel to playbackStarted in the main window, against libmpv alone to its first
 // frame, on the same MPEG-TS stream served over loopback, in one run (needs an X server).
 #include "mainwindow/mainwindow.h"
+#include "platform/runtime.h"
 #include "support/fake_prompter.h"
 #include "support/test_http_server.h"
 #include "support/test_media.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_VIDEOS_DIR",
                              "XDG_PICTURES_DIR", "TARNEL_RECORDINGS_DIR", "TARNEL_SCREENSHOTS_DIR"})
         qunsetenv(name);
+    runtime::use_c_numeric_locale();
     QApplication app(argc, argv);
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         std::fprintf(stderr, "needs an X server (run under xvfb-run)\n");

@@ -4,6 +4,7 @@
 #include "bench_playlist.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/search_state.h"
+#include "platform/runtime.h"
 #include "support/fake_prompter.h"
 
 #include <QApplication>
@@ -33,6 +34,7 @@ struct Figures {
 int main(int argc, char** argv) {
     QTemporaryDir home;
     isolate_home(home);
+    runtime::use_c_numeric_locale();
     QApplication app(argc, argv);
     FakePrompter fake;
     FakePrompter::Installed installed(fake);

@@ -10,3 +10,15 @@ target_compile_definitions(daneth_options INTERFACE
 
 # Where the project's root lies; some lookups fall back to folders below it.
 set(DANETH_SOURCE_ROOT "${CMAKE_SOURCE_DIR}")
+
+# A build with tests keeps Qt's assertions (Q_ASSERT, and the checks inside Qt's headers) in every
+# build type, so that a fault a release build would compile away fails the tests.
+if(BUILD_TESTING)
+    target_compile_definitions(daneth_options INTERFACE QT_FORCE_ASSERTS)
+endif()
+
+# The installed program lives in a folder of its own with its resources and translations beside
+# it, where the resource lookup finds them (the folder of the executable, then src/resources and
+# translations below it); bin/ holds a link to it.
+include(GNUInstallDirs)
+set(DANETH_INSTALL_APPDIR "${CMAKE_INSTALL_LIBDIR}/daneth-player")

@@ -33,8 +33,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
+# Configured again when there is no build yet or it was made with another build type.
 BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
-if [ ! -f build/build.ninja ]; then
+configured_type=""
+if [ -f build/CMakeCache.txt ]; then
+  configured_type="$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' build/CMakeCache.txt)"
+fi
+if [ ! -f build/build.ninja ] || [ "$configured_type" != "$BUILD_TYPE" ]; then
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$BUILD_TYPE"
 fi
 cmake --build build --parallel "$(nproc)"

@@ -7,7 +7,13 @@ bash scripts/setup.sh
 # At most 8 test programs at once: many of them run real players on one virtual X server.
 jobs="$(nproc)"
 [ "$jobs" -gt 8 ] && jobs=8
-# A test program that fails is run once more: one player test has crashed once under a full
-# parallel run (software OpenGL on a loaded machine); a second failure fails the run.
+# In CI (CI set and not "false") a test that needs the X server and finds none fails instead of
+# skipping, so that a run cannot pass by skipping.
+if [ -n "${CI:-}" ] && [ "${CI}" != "false" ]; then
+  export DANETH_TESTS_IN_CI=1
+fi
+# The tests that need an X server use the virtual one started here, also from a Wayland desktop.
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
 exec xvfb-run -a -s "-screen 0 1920x1080x24" \
-  ctest --test-dir build --output-on-failure --timeout 600 -j "$jobs" --repeat until-pass:2 "$@"
+  ctest --test-dir build --output-on-failure --timeout 600 -j "$jobs" "$@"

@@ -15,7 +15,7 @@ distribution::UpdatePolicy with_feed_setting(distribution::UpdatePolicy policy,
 }
 
 std::shared_ptr<JsonObjectFetcher> make_json_object_fetcher(const QString& url, double timeout) {
-    return _DaemonWorker::create<JsonObjectFetcher>(url, timeout);
+    return DaemonWorker::create<JsonObjectFetcher>(url, timeout);
 }
 
 void start_check(QObject* win, const QString& url, const FetcherFactory& fetcher_class,

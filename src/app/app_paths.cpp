@@ -1,4 +1,5 @@
 #include "app/app_paths.h"
+#include "app/guarded.h"
 
 #include "app/constants.h"
 #include "app/debug.h"
@@ -45,7 +46,7 @@ QString get_screenshots_dir() {
 }
 
 void _migrate_legacy_media_dir(const QString& new_dir, const QString& legacy_dir) {
-    try {
+    guarded(QStringLiteral("[paths] legacy media migration skipped: "), [&] {
         const fs::path legacy = to_path(legacy_dir);
         const fs::path target_dir = to_path(new_dir);
         std::error_code ec;
@@ -76,10 +77,7 @@ void _migrate_legacy_media_dir(const QString& new_dir, const QString& legacy_dir
             }
         }
         fs::remove(legacy, ec); // a folder that still holds entries stays
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[paths] legacy media migration skipped: ") +
-                    QString::fromLocal8Bit(e.what()));
-    }
+    });
 }
 
 QString resource_path_below(const QString& root, const QString& platform_answer,

@@ -74,7 +74,7 @@ inline const QStringList RELOAD_POLICY_KEYS = {QStringLiteral("startup"), QStrin
 inline const QString DEFAULT_RELOAD_POLICY = QStringLiteral("24h");
 
 // Counts the size queries of the guide list delegate; the stall report reads it.
-inline std::atomic<long long> _EPG_SIZEHINT_CALLS{0};
+inline std::atomic<long long> EPG_SIZEHINT_CALLS{0};
 
 // The built-in advert watermark image, looked up once.
 const QString& DEFAULT_WATERMARK_PATH();

@@ -163,6 +163,42 @@ bool py_truth(const nlohmann::ordered_json& v) {
     return false;
 }
 
+bool py_truth(const QVariant& v) {
+    if (!v.isValid() || v.isNull())
+        return false;
+    switch (v.metaType().id()) {
+    case QMetaType::Bool:
+        return v.toBool();
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+        return v.toLongLong() != 0;
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+        return v.toULongLong() != 0;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return v.toDouble() != 0.0; // nan is true
+    case QMetaType::QString:
+        return !v.toString().isEmpty();
+    case QMetaType::QByteArray:
+        return !v.toByteArray().isEmpty();
+    case QMetaType::QStringList:
+    case QMetaType::QVariantList:
+        return !v.toList().isEmpty();
+    case QMetaType::QVariantMap:
+        return !v.toMap().isEmpty();
+    case QMetaType::QVariantHash:
+        return !v.toHash().isEmpty();
+    default:
+        return true;
+    }
+}
+
 std::optional<double> py_float_of(const nlohmann::ordered_json& v) {
     if (v.is_boolean())
         return v.get<bool>() ? 1.0 : 0.0;

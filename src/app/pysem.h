@@ -6,8 +6,9 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
-#include <nlohmann/json.hpp>
 #include <QStringView>
+#include <QVariant>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 // Decimal whole number as ordinary text-to-integer conversion reads it: blanks around it, an
@@ -26,6 +27,10 @@ QString py_float_repr(double v);
 // Truth value: null and false are false; a number is true when it is not zero; a string,
 // array or object is true when it is not empty.
 bool py_truth(const nlohmann::ordered_json& v);
+// The same rule for a variant (libmpv's values in node form): an invalid or null variant is
+// false, a flag itself, a number when not zero, a text, byte string, list or map when not
+// empty; any other value is true.
+bool py_truth(const QVariant& v);
 
 // Real-number conversion: a number as itself, true/false as 1.0/0.0, a string through
 // `py_float`; nullopt for null, arrays, objects and strings that are no number.

@@ -16,7 +16,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
-#include <clocale>
 #include <cstdlib>
 
 const QStringList& STARTUP_PROXY_VARIABLES() {
@@ -70,17 +69,15 @@ void _report_mpv_load_error_and_exit(const QString& detail) {
 }
 
 int run(int argc, char** argv) {
+    // The environment is written here only, while no other thread exists yet.
     runtime::prepare_process();
     remove_inherited_proxy_variables();
+    runtime::use_c_numeric_locale();
 
     QApplication app(argc, argv);
-    // Qt sets the locale from the environment; libmpv needs C number formatting.
-    std::setlocale(LC_NUMERIC, "C");
-    try {
-        QApplication::setWindowIcon(QIcon(get_icon_path(QStringLiteral("app.png"))));
-        QGuiApplication::setDesktopFileName(QStringLiteral("daneth-player"));
-    } catch (...) {
-    }
+    // Neither can fail: a missing icon file gives an empty icon.
+    QApplication::setWindowIcon(QIcon(get_icon_path(QStringLiteral("app.png"))));
+    QGuiApplication::setDesktopFileName(QStringLiteral("daneth-player"));
 
     const nlohmann::ordered_json language = read_startup_language(get_config_dir());
     translations::load_translation(&app, language);

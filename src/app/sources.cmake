@@ -7,6 +7,10 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/pytime.cpp
     ${CMAKE_CURRENT_LIST_DIR}/debug.h
     ${CMAKE_CURRENT_LIST_DIR}/debug.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/guarded.h
+    ${CMAKE_CURRENT_LIST_DIR}/guarded.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/json_text.h
+    ${CMAKE_CURRENT_LIST_DIR}/json_text.cpp
     ${CMAKE_CURRENT_LIST_DIR}/constants.h
     ${CMAKE_CURRENT_LIST_DIR}/constants.cpp
     ${CMAKE_CURRENT_LIST_DIR}/helpers.h

@@ -2,6 +2,7 @@
 // its debounced merged save, watching the file, restarting all instances and "New Player".
 
 #include "app/debug.h"
+#include "app/guarded.h"
 #include "config/config_store.h"
 #include "config/source_defaults.h"
 #include "dialogs/prompter.h"
@@ -65,15 +66,11 @@ void MainWindow::open_new_player() {
 }
 
 void MainWindow::_setup_config_watcher() {
-    try {
-        _cfg->_config_watcher = new QFileSystemWatcher(this);
-        if (QFileInfo::exists(_cfg->config_path))
-            _cfg->_config_watcher->addPath(_cfg->config_path);
-        connect(_cfg->_config_watcher, &QFileSystemWatcher::fileChanged, this,
-                &MainWindow::_on_config_file_changed);
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[Config] Watcher setup failed: ") + error_text(e));
-    }
+    _cfg->_config_watcher = new QFileSystemWatcher(this);
+    if (QFileInfo::exists(_cfg->config_path))
+        _cfg->_config_watcher->addPath(_cfg->config_path);
+    connect(_cfg->_config_watcher, &QFileSystemWatcher::fileChanged, this,
+            &MainWindow::_on_config_file_changed);
 }
 
 void MainWindow::_on_config_file_changed(const QString& path) {
@@ -84,56 +81,41 @@ void MainWindow::_on_config_file_changed(const QString& path) {
 }
 
 void MainWindow::_reload_config_from_disk() {
-    try {
-        // A file replaced by a rename drops out of the watcher.
-        if (_cfg->_config_watcher && QFileInfo::exists(_cfg->config_path) &&
-            !_cfg->_config_watcher->files().contains(_cfg->config_path))
-            _cfg->_config_watcher->addPath(_cfg->config_path);
+    // A file replaced by a rename drops out of the watcher.
+    if (_cfg->_config_watcher && QFileInfo::exists(_cfg->config_path) &&
+        !_cfg->_config_watcher->files().contains(_cfg->config_path))
+        _cfg->_config_watcher->addPath(_cfg->config_path);
+    guarded(QStringLiteral("[Config] Reload failed: "), [this] {
         if (!_cfg->_config_store.reload_from_disk())
             return;
         debug_print(QStringLiteral("[Config] Reloaded after external change (another instance)"));
         _check_restart_request();
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[Config] Reload failed: ") + error_text(e));
-    }
+    });
 }
 
 void MainWindow::_request_restart_all_instances() {
-    try {
+    guarded(QStringLiteral("[Config] Could not broadcast restart request: "), [this] {
         const double stamp = static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
         _cfg->_seen_restart_request = stamp;
         _update_config_value("restartRequest", stamp, true);
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[Config] Could not broadcast restart request: ") +
-                    error_text(e));
-    }
-    try {
-        _restart_application();
-    } catch (const std::exception& e) {
-        // The instance keeps running; the request is already stored.
-        debug_print(QStringLiteral("[Config] Restart failed: ") + error_text(e));
-    }
+    });
+    // On a failure the instance keeps running; the request is already stored.
+    guarded(QStringLiteral("[Config] Restart failed: "), [this] { _restart_application(); });
 }
 
 void MainWindow::_check_restart_request() {
-    try {
+    guarded(QStringLiteral("[Config] Restart request check failed: "), [this] {
         if (!config::take_newer_restart_request(config, _cfg->_seen_restart_request))
             return;
         debug_print(QStringLiteral("[Config] Restart requested by another instance - restarting"));
         _restart_application();
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[Config] Restart request check failed: ") + error_text(e));
-    }
+    });
 }
 
 void MainWindow::_restart_application() {
     // A restart in place ends this process without its close handling: write what is
     // pending first.
-    try {
-        _flush_config_now();
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[Config] Final save failed: ") + error_text(e));
-    }
+    guarded(QStringLiteral("[Config] Final save failed: "), [this] { _flush_config_now(); });
     if (_cfg->_restart_in_place(runtime::main_file())) {
         close();
         QCoreApplication::quit();
@@ -144,12 +126,9 @@ void MainWindow::save_config(bool full_replace) {
     const config::SaveOutcome outcome = _cfg->_config_store.save(full_replace);
     if (!outcome.attempted)
         return;
-    try {
-        if (_cfg->_config_watcher && QFileInfo::exists(_cfg->config_path) &&
-            !_cfg->_config_watcher->files().contains(_cfg->config_path))
-            _cfg->_config_watcher->addPath(_cfg->config_path);
-    } catch (...) {
-    }
+    if (_cfg->_config_watcher && QFileInfo::exists(_cfg->config_path) &&
+        !_cfg->_config_watcher->files().contains(_cfg->config_path))
+        _cfg->_config_watcher->addPath(_cfg->config_path);
     if (outcome.ok || _cfg->config_save_error_shown)
         return;
     _cfg->config_save_error_shown = true;
@@ -198,12 +177,8 @@ void MainWindow::_update_config_value(const std::string& key, nlohmann::ordered_
 }
 
 void MainWindow::_schedule_config_save() {
-    try {
-        Q_EMIT configSaveRequested();
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[Config] Could not schedule save: ") + error_text(e));
-        save_config(false);
-    }
+    // Reaches _start_config_save_timer directly, which cannot fail.
+    Q_EMIT configSaveRequested();
 }
 
 void MainWindow::_start_config_save_timer() {

@@ -8,7 +8,9 @@
 #include "mainwindow/mainwindow.h"
 #include "config/config_state.h"
 #include "xtream/xtream_state.h"
+#include "platform/http_client.h"
 
+#include "video/mpv_names.h"
 #include "video/mpv_widget.h"
 #include "video/player_handle.h"
 
@@ -41,15 +43,31 @@ std::optional<QString> MainWindow::_saved_proxy_url(const std::optional<QString>
     return network::saved_proxy_url(_get_config_dict("savedProxies"), name);
 }
 
+namespace {
+// The two values go to libmpv as "set" commands (array form).
+class MpvNetworkTarget : public network::PlayerSetter {
+public:
+    explicit MpvNetworkTarget(PlayerHandle& player) : player_(player) {}
+    void set_property(const QString& name, const QString& value) override {
+        player_.command({mpv_names::CMD_SET, name, value});
+    }
+
+private:
+    PlayerHandle& player_;
+};
+} // namespace
+
+// The global proxy goes to the HTTP client, never into the environment, which libmpv's and
+// the C library's threads read without a lock; players get it as their "http-proxy".
 void MainWindow::_set_proxy_env_vars() {
     const std::optional<QString> url = _build_proxy_url();
     const bool enabled = py_truth(_get_proxy_settings().value("enabled", Json(false)));
     if (url && !url->isEmpty() && enabled) {
-        network::export_proxy_environment(url);
+        http::set_global_proxy(url);
         debug_print(QStringLiteral("[Proxy] Environment set early: ") +
                     network::shown_proxy_part(*url));
     } else {
-        network::export_proxy_environment(std::nullopt);
+        http::set_global_proxy(std::nullopt);
     }
 }
 
@@ -57,14 +75,22 @@ void MainWindow::_apply_proxy_settings(bool recreate_player) {
     const std::optional<QString> url = _build_proxy_url();
     const bool enabled = py_truth(_get_proxy_settings().value("enabled", Json(false)));
     if (url && !url->isEmpty() && enabled) {
-        network::export_proxy_environment(url);
+        http::set_global_proxy(url);
         debug_print(QStringLiteral("[Proxy] Enabled: ") + network::shown_proxy_part(*url));
     } else {
-        network::export_proxy_environment(std::nullopt);
+        http::set_global_proxy(std::nullopt);
         debug_print(QStringLiteral("[Proxy] Disabled"));
     }
-    if (recreate_player && videoWidget)
-        _recreate_video_widget();
+    if (recreate_player && videoWidget) {
+        _recreate_video_widget(); // created with the new global proxy
+        return;
+    }
+    // The live players: the proxy of the source they show (its own, else the new global one).
+    const QString proxy_url = _entry_effective_proxy_url(_cfg->_network_entry).value_or(QString());
+    for (PlayerHandle* player : _all_players()) {
+        MpvNetworkTarget target(*player);
+        network::apply_proxy_to_player(&target, proxy_url);
+    }
 }
 
 void MainWindow::_strip_saved_proxy_references(const std::optional<QString>& proxy_name) {
@@ -109,26 +135,12 @@ Json MainWindow::_active_entry() const {
 
 // ---- Applying network settings to players ----
 
-void MainWindow::_apply_network_to_player(network::PlayerHandle* player, const QString& proxy_url,
+void MainWindow::_apply_network_to_player(network::PlayerSetter* player, const QString& proxy_url,
                                           const QString& ua) {
     network::apply_network_to_player(player, proxy_url, ua);
 }
 
-namespace {
-// The two values go to libmpv as "set" commands (array form).
-class MpvNetworkTarget : public network::PlayerHandle {
-public:
-    explicit MpvNetworkTarget(::PlayerHandle& player) : player_(player) {}
-    void set_property(const QString& name, const QString& value) override {
-        player_.command({QStringLiteral("set"), name, value});
-    }
-
-private:
-    ::PlayerHandle& player_;
-};
-} // namespace
-
-void MainWindow::_apply_network_to_player(::PlayerHandle* player, const QString& proxy_url,
+void MainWindow::_apply_network_to_player(PlayerHandle* player, const QString& proxy_url,
                                           const QString& ua) {
     if (!player)
         return;

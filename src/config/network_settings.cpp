@@ -1,11 +1,12 @@
 #include "config/network_settings.h"
 
 #include "app/debug.h"
+#include "app/guarded.h"
+#include "app/json_text.h"
 #include "app/pysem.h"
+#include "video/mpv_names.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
-#include <QThread>
 #include <QUrl>
 
 #include <exception>
@@ -20,12 +21,6 @@ const Json& member(const Json& record, const char* key) {
         return absent;
     const auto it = record.find(key);
     return it == record.end() ? absent : *it;
-}
-
-// Text of a member; missing, null and other kinds of value count as empty.
-QString text_of(const Json& record, const char* key) {
-    const Json& v = member(record, key);
-    return v.is_string() ? QString::fromStdString(v.get<std::string>()) : QString();
 }
 
 long long port_of(const Json& record) {
@@ -48,13 +43,13 @@ ProxyConfig ProxyConfig::from_json(const Json& value) {
     if (!value.is_object())
         return c;
     c.enabled = py_truth(member(value, "enabled"));
-    const QString type = text_of(value, "type");
+    const QString type = json_text(value, "type");
     if (!type.isEmpty())
         c.type = type;
-    c.host = text_of(value, "host").trimmed();
+    c.host = json_text(value, "host").trimmed();
     c.port = port_of(value);
-    c.username = text_of(value, "username").trimmed();
-    c.password = text_of(value, "password");
+    c.username = json_text(value, "username").trimmed();
+    c.password = json_text(value, "password");
     return c;
 }
 
@@ -75,7 +70,7 @@ ProxyRef ProxyRef::from_json(const Json& value) {
     if (!value.is_object())
         return r;
     r.enabled = py_truth(member(value, "enabled"));
-    r.name = text_of(value, "name");
+    r.name = json_text(value, "name");
     return r;
 }
 
@@ -88,7 +83,7 @@ UserAgentOverride UserAgentOverride::from_json(const Json& value) {
     if (!value.is_object())
         return u;
     u.enabled = py_truth(member(value, "enabled"));
-    u.value = text_of(value, "value").trimmed();
+    u.value = json_text(value, "value").trimmed();
     return u;
 }
 
@@ -148,7 +143,7 @@ std::optional<QString> entry_own_proxy_url(const Json& entry, const Json& saved_
     const Json& ref = member(entry, "proxy");
     if (!ref.is_object() || !py_truth(member(ref, "enabled")))
         return std::nullopt;
-    return saved_proxy_url(saved_proxies, text_of(ref, "name"));
+    return saved_proxy_url(saved_proxies, json_text(ref, "name"));
 }
 
 Proxies proxy_mapping(const std::optional<QString>& url) {
@@ -211,26 +206,6 @@ bool strip_proxy_references(Json& entries, const QString& proxy_name) {
     return changed;
 }
 
-// ---- The environment ----
-
-const std::vector<const char*>& PROXY_ENVIRONMENT_VARIABLES() {
-    static const std::vector<const char*> names{"HTTP_PROXY", "HTTPS_PROXY", "http_proxy",
-                                                "https_proxy"};
-    return names;
-}
-
-void export_proxy_environment(const std::optional<QString>& url) {
-    Q_ASSERT(!QCoreApplication::instance() ||
-             QThread::currentThread() == QCoreApplication::instance()->thread());
-    // qputenv/qunsetenv hold Qt's environment lock, which the HTTP client's reads share.
-    for (const char* name : PROXY_ENVIRONMENT_VARIABLES()) {
-        if (url)
-            qputenv(name, url->toLocal8Bit());
-        else
-            qunsetenv(name);
-    }
-}
-
 // ---- Players ----
 
 PlayerNetwork player_network(const Json& entry, const Json& saved_proxies,
@@ -242,20 +217,26 @@ PlayerNetwork player_network(const Json& entry, const Json& saved_proxies,
     return n;
 }
 
-void apply_network_to_player(PlayerHandle* player, const QString& proxy_url, const QString& ua) {
+namespace {
+
+// One "set" on the player; a failure becomes the debug line `failure` and the error text.
+void set_guarded(PlayerSetter* player, const QString& property, const QString& value,
+                 const char* failure) {
+    guarded(QString::fromLatin1(failure), [&] { player->set_property(property, value); });
+}
+
+} // namespace
+
+void apply_network_to_player(PlayerSetter* player, const QString& proxy_url, const QString& ua) {
     if (!player)
         return;
-    auto guarded = [&](const char* property, const QString& value, const char* failure) {
-        try {
-            player->set_property(QString::fromLatin1(property), value);
-        } catch (const std::exception& e) {
-            debug_print(QString::fromLatin1(failure) + QString::fromUtf8(e.what()));
-        } catch (...) {
-            debug_print(QString::fromLatin1(failure) + QStringLiteral("unknown error"));
-        }
-    };
-    guarded("http-proxy", proxy_url, "Failed to set mpv http-proxy: ");
-    guarded("user-agent", ua, "Failed to set mpv user-agent: ");
+    apply_proxy_to_player(player, proxy_url);
+    set_guarded(player, mpv_names::USER_AGENT, ua, "Failed to set mpv user-agent: ");
+}
+
+void apply_proxy_to_player(PlayerSetter* player, const QString& proxy_url) {
+    if (player)
+        set_guarded(player, mpv_names::HTTP_PROXY, proxy_url, "Failed to set mpv http-proxy: ");
 }
 
 } // namespace network

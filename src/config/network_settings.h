@@ -1,24 +1,23 @@
 #pragma once
 // Network settings of sources: the global proxy and the saved proxies, the proxy and
-// User-Agent of one playlist entry or Xtream account, the proxy environment variables and the
-// two player options they become. Plain functions over the configuration record; the main
-// window's methods (src/config/mainwindow_network.cpp) call them and stay thin.
+// User-Agent of one playlist entry or Xtream account, and the two player options they become.
+// Plain functions over the configuration record; the main window's methods
+// (src/config/mainwindow_network.cpp) call them and stay thin.
 //
-// Threads and the proxy environment:
-// - The four proxy variables are written only on the GUI thread, through
-//   `export_proxy_environment`: once while the main window is constructed (before any player
-//   or worker exists) and when the preferences store a changed global proxy.
-// - Every write goes through Qt's guarded environment functions, and the HTTP client reads
-//   the variables through the same guard when a request starts (it hands curl the result,
-//   so curl never reads them itself). A request therefore sees the old or the new proxy,
-//   never a half-written environment.
+// Threads and the global proxy:
+// - The environment is never written with a proxy. libmpv, FFmpeg and the C library read it
+//   with plain getenv on their own threads, which no lock protects; the program removes the
+//   inherited proxy variables at start-up, while no other thread runs, and leaves it at that.
+// - The global proxy reaches requests through the HTTP client's global proxy
+//   (http::set_global_proxy), set on the GUI thread at construction and when the preferences
+//   store a change; each request takes it once as it starts, so it sees the old or the new one.
+// - It reaches players explicitly: every player is created with `http-proxy` set, the empty
+//   text included (libmpv would otherwise look in the environment), and a change is sent to
+//   every live player as "set" "http-proxy".
 // - Workers never resolve proxies themselves: whoever starts a worker resolves, on the GUI
 //   thread, the entry's proxy mapping (`entry_proxies`, none when the entry has no own proxy)
 //   and its User-Agent, and copies them into the worker. A worker given no mapping uses the
-//   environment's proxy as it is when each of its requests starts.
-// - libmpv and its demuxers may read `http_proxy` from the environment on their own threads
-//   when a player's `http-proxy` option is empty; that read is outside our control, which is
-//   one reason the environment changes only at those two moments.
+//   global proxy as it is when each of its requests starts.
 
 #include <QString>
 #include <nlohmann/json.hpp>
@@ -124,20 +123,13 @@ Json active_entry(bool xtream_mode, const Json& xtream_account,
 // changes nothing.
 bool strip_proxy_references(Json& entries, const QString& proxy_name);
 
-// ---- The environment ----
-
-// The variables that carry the global proxy, in the order they are set and removed.
-const std::vector<const char*>& PROXY_ENVIRONMENT_VARIABLES();
-// Sets all four to `url`, or removes all four for none. GUI thread only (see above).
-void export_proxy_environment(const std::optional<QString>& url);
-
 // ---- Players ----
 
 // What the network settings need of a libmpv player: its "set" command for one property.
 // A failure is thrown (any std::exception).
-class PlayerHandle {
+class PlayerSetter {
 public:
-    virtual ~PlayerHandle() = default;
+    virtual ~PlayerSetter() = default;
     virtual void set_property(const QString& name, const QString& value) = 0;
 };
 
@@ -153,6 +145,8 @@ PlayerNetwork player_network(const Json& entry, const Json& saved_proxies,
 // Sets "http-proxy" and then "user-agent" on the player, each guarded on its own: a failure
 // writes "Failed to set mpv http-proxy: " / "Failed to set mpv user-agent: " and the error
 // text as a debug line. A null player is passed over. Never throws.
-void apply_network_to_player(PlayerHandle* player, const QString& proxy_url, const QString& ua);
+void apply_network_to_player(PlayerSetter* player, const QString& proxy_url, const QString& ua);
+// The "http-proxy" half of it alone (a changed global proxy).
+void apply_proxy_to_player(PlayerSetter* player, const QString& proxy_url);
 
 } // namespace network

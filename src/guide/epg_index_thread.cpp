@@ -1,6 +1,7 @@
 #include "guide/epg_index_thread.h"
 
 #include "app/debug.h"
+#include "app/guarded.h"
 #include "guide/epg_index_builder.h"
 
 #include <QFileInfo>
@@ -79,15 +80,15 @@ void EpgIndexCacheLoader::run() {
     result.key = key;
     result.path = path;
     bool ok = false;
-    try {
+    // A file that cannot be read counts as no cache: the guide is indexed anew.
+    guarded(QStringLiteral("[EPG] Failed to load cached index: "), [&] {
         if (auto data = read_index_cache_file(path); data && !data->index.empty()) {
             result.index = std::move(data->index);
             result.channel_names = std::move(data->channel_names);
             result.channel_logos = std::move(data->channel_logos);
             ok = true;
         }
-    } catch (...) {
-    }
+    });
     if (!_cancelled.load())
         Q_EMIT loaded(result, ok);
 }

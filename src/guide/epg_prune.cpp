@@ -4,11 +4,16 @@
 #include "guide/epg_cache.h"
 #include "guide/epg_memory_cache.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <mutex>
+#include <pthread.h>
+#include <thread>
 
 namespace {
 
@@ -83,7 +88,8 @@ QSet<QString> epg_cache_live_keys(const EpgJson& saved_playlists, const EpgJson&
 }
 
 qint64 prune_epg_cache_folder(const QString& folder, const QSet<QString>& live, double now,
-                              const std::function<void(const QString&)>& log) {
+                              const std::function<void(const QString&)>& log,
+                              const std::atomic<bool>* stop) {
     const double orphan_limit = EPG_CACHE_ORPHAN_MAX_AGE_DAYS * 86400.0;
     const double max_age = EPG_CACHE_MAX_AGE_DAYS * 86400.0;
     qint64 freed = 0;
@@ -94,6 +100,8 @@ qint64 prune_epg_cache_folder(const QString& folder, const QSet<QString>& live, 
     for (; it != end; it.increment(ec)) {
         if (ec)
             throw std::filesystem::filesystem_error("listing the guide cache", ec);
+        if (stop && stop->load())
+            break;
         const QString path = QString::fromStdString(it->path().string());
         const QString name = QString::fromStdString(it->path().filename().string());
         std::error_code fe;
@@ -122,15 +130,81 @@ qint64 prune_epg_cache_folder(const QString& folder, const QSet<QString>& live, 
 
 void prune_epg_cache(const QString& cache_dir, const EpgJson& saved_playlists,
                      const EpgJson& accounts, double now,
-                     const std::function<void(const QString&)>& log) {
+                     const std::function<void(const QString&)>& log,
+                     const std::atomic<bool>* stop) {
     if (!QFileInfo::exists(cache_dir))
         return;
     try {
         const QSet<QString> live = epg_cache_live_keys(saved_playlists, accounts);
-        const qint64 freed = prune_epg_cache_folder(cache_dir, live, now, log);
+        const qint64 freed = prune_epg_cache_folder(cache_dir, live, now, log, stop);
         if (freed != 0)
             log(QStringLiteral("[CACHE] Guide cache prune freed ") + human_size(freed));
     } catch (const std::exception& e) {
         log(QStringLiteral("[CACHE] Guide cache prune failed: ") + QString::fromUtf8(e.what()));
     }
 }
+
+namespace cache_prune {
+
+namespace {
+
+struct State {
+    std::mutex mutex; // held while the thread is started, stopped or joined
+    std::thread thread;
+    std::atomic<bool> stop{false};
+    bool post_routine = false; // registered with the current application object
+};
+
+State& state() {
+    // Never destroyed: it is used at exit, after static objects may have gone.
+    static auto* s = new State;
+    return *s;
+}
+
+void join_locked(State& s) {
+    if (s.thread.joinable() && s.thread.get_id() != std::this_thread::get_id())
+        s.thread.join();
+}
+
+void on_application_end() {
+    state().post_routine = false; // Qt drops its post routines with the application object
+    stop_and_join();
+}
+
+} // namespace
+
+void start(Job job) {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    static std::once_flag at_exit;
+    std::call_once(at_exit, [] { std::atexit(stop_and_join); });
+    if (QCoreApplication::instance() && !s.post_routine) {
+        qAddPostRoutine(on_application_end);
+        s.post_routine = true;
+    }
+    join_locked(s);
+    s.stop = false;
+    s.thread = std::thread([job = std::move(job), &stop = s.stop] {
+        pthread_setname_np(pthread_self(), "cache-prune");
+        try {
+            job(stop);
+        } catch (...) {
+            // the job reports its own failures; nothing leaves the thread
+        }
+    });
+}
+
+void stop_and_join() {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    s.stop = true;
+    join_locked(s);
+}
+
+void join() {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    join_locked(s);
+}
+
+} // namespace cache_prune

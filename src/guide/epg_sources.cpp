@@ -1,6 +1,7 @@
 #include "guide/epg_sources.h"
 
 #include "app/constants.h"
+#include "app/json_text.h"
 #include "app/pysem.h"
 #include "app/pytime.h"
 #include "guide/epg_cache.h"
@@ -95,21 +96,12 @@ QString epg_source_key(const QString& type, const QString& name) {
 QString epg_context_key(const EpgJson& context) {
     if (!context.is_object())
         return {};
-    return epg_source_key(json_text(context, "type"), json_text(context, "name"));
+    return epg_source_key(json_str(context, "type"), json_str(context, "name"));
 }
 
 QString epg_key_name(const QString& key) {
     const qsizetype at = key.indexOf(SEP);
     return at < 0 ? QString() : key.mid(at + SEP.size());
-}
-
-QString json_text(const EpgJson& record, const char* field, const QString& fallback) {
-    if (!record.is_object() || !record.contains(field) || record[field].is_null())
-        return fallback;
-    const EpgJson& v = record[field];
-    if (v.is_string())
-        return QString::fromStdString(v.get<std::string>());
-    return QString::fromStdString(v.dump());
 }
 
 std::optional<QString> current_epg_key(bool xtream_mode, const EpgJson& xtream_account,
@@ -119,7 +111,7 @@ std::optional<QString> current_epg_key(bool xtream_mode, const EpgJson& xtream_a
     if (xtream_mode) {
         const bool has_account = xtream_account.is_object() && !xtream_account.empty();
         if (has_account && xtream_current_kind == QStringLiteral("live"))
-            return epg_source_key(QStringLiteral("xtream"), json_text(xtream_account, "name"));
+            return epg_source_key(QStringLiteral("xtream"), json_str(xtream_account, "name"));
         return std::nullopt;
     }
     if (!current_playlist_key.isEmpty())
@@ -178,13 +170,12 @@ QString playlist_guide_url(const EpgJson& entry) {
 }
 
 QString account_guide_url(const EpgJson& account) {
-    QString url = json_text(account, "epg_url");
+    QString url = json_str(account, "epg_url");
     const bool automatic =
         account.is_object() && account.contains("epg_auto") ? py_truth(account["epg_auto"]) : true;
     if (automatic || url.isEmpty())
-        url =
-            compute_autodetect_epg_url(json_text(account, "server"), json_text(account, "username"),
-                                       json_text(account, "password"));
+        url = compute_autodetect_epg_url(json_str(account, "server"), json_str(account, "username"),
+                                         json_str(account, "password"));
     return url;
 }
 
@@ -205,7 +196,7 @@ EpgJson find_account(const EpgJson& accounts, const QString& name) {
     if (!accounts.is_array())
         return nullptr;
     for (const EpgJson& acc : accounts) {
-        if (acc.is_object() && json_text(acc, "name") == name)
+        if (acc.is_object() && json_str(acc, "name") == name)
             return acc;
     }
     return nullptr;
@@ -219,7 +210,7 @@ long long stored_account_index(const EpgJson& stored_accounts, const QString& na
         if (!acc.is_object() || !text_nonempty(acc, "server") || !text_nonempty(acc, "username") ||
             !text_nonempty(acc, "password"))
             continue;
-        if (json_text(acc, "name") == name)
+        if (json_str(acc, "name") == name)
             return static_cast<long long>(i);
     }
     return -1;
@@ -243,7 +234,7 @@ QStringList epg_sweep_account_order(const EpgJson& accounts, const QString& open
     if (!accounts.is_array())
         return first;
     for (const EpgJson& acc : accounts) {
-        const QString name = json_text(acc, "name");
+        const QString name = json_str(acc, "name");
         if (name.isEmpty())
             continue;
         (!open_account.isEmpty() && name == open_account ? first : rest).append(name);

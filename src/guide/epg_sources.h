@@ -2,7 +2,9 @@
 // Guide sources (saved playlists and Xtream accounts) as the guide pipeline sees them: their
 // keys, their guide URLs, the open source, the order of a sweep and the reload policy.
 
+#include "app/json_text.h"
 #include "playlists/playlist_entry.h"
+
 #include <QString>
 #include <QStringList>
 #include <nlohmann/json.hpp>
@@ -38,10 +40,6 @@ std::optional<QString> current_epg_key(bool xtream_mode, const EpgJson& xtream_a
                                        const QString& current_playlist_name);
 // Whether the context names the open source.
 bool epg_context_is_open(const EpgJson& context, const std::optional<QString>& open_key);
-
-// ---- Record fields ----
-// The text of a record field; `fallback` when absent or null, the dump for other types.
-QString json_text(const EpgJson& record, const char* field, const QString& fallback = {});
 
 // ---- Guide URLs ----
 // The Xtream guide address of a playlist URL or server: scheme + "://" + authority +

@@ -3,11 +3,13 @@
 // and the cache prune.
 
 #include "mainwindow/mainwindow.h"
-#include "guide/epg_index_thread.h"
 #include "guide/guide_state.h"
 #include "xtream/xtream_state.h"
+#include "guide/epg_index_thread.h"
 
 #include "app/debug.h"
+#include "app/guarded.h"
+#include "app/json_text.h"
 #include "dialogs/prompter.h"
 #include "guide/epg_cache.h"
 #include "guide/epg_prune.h"
@@ -19,19 +21,13 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <exception>
-#include <pthread.h>
-#include <thread>
 
 using Json = nlohmann::ordered_json;
 
 namespace {
 
-QString qs(const Json& v) {
-    return v.is_string() ? QString::fromStdString(v.get<std::string>()) : QString();
-}
-
 std::pair<QString, QString> inflight_pair(const Json& ctx) {
-    return {json_text(ctx, "type"), json_text(ctx, "name")};
+    return {json_str(ctx, "type"), json_str(ctx, "name")};
 }
 
 // A context as a map literal for the log, credentials masked.
@@ -44,7 +40,7 @@ QString context_repr(const Json& ctx) {
         if (it.key() == "username" || it.key() == "password")
             value = QStringLiteral("'***'");
         else if (it.value().is_string())
-            value = QStringLiteral("'") + qs(it.value()) + QStringLiteral("'");
+            value = QStringLiteral("'") + json_text(it.value()) + QStringLiteral("'");
         else
             value = QString::fromStdString(it.value().dump());
         items.append(QStringLiteral("'") + QString::fromStdString(it.key()) +
@@ -107,10 +103,10 @@ bool MainWindow::_is_open_source(const Json& context) const {
 Json MainWindow::_entry_for_context(const Json& context) const {
     if (!context.is_object())
         return nullptr;
-    const QString name = json_text(context, "name");
+    const QString name = json_str(context, "name");
     if (name.isEmpty())
         return nullptr;
-    if (json_text(context, "type") == QStringLiteral("xtream"))
+    if (json_str(context, "type") == QStringLiteral("xtream"))
         return find_account(_get_xtream_accounts(), name);
     const Json saved = _get_config_dict("savedPlaylists");
     const std::string k = name.toStdString();
@@ -196,11 +192,8 @@ void MainWindow::_maybe_run_startup_epg_reload() {
 }
 
 void MainWindow::_on_epg_auto_timer() {
-    try {
-        _auto_update_due_epg(QStringLiteral("timer"));
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[EPG] Auto update failed: ") + QString::fromUtf8(e.what()));
-    }
+    guarded(QStringLiteral("[EPG] Auto update failed: "),
+            [&] { _auto_update_due_epg(QStringLiteral("timer")); });
 }
 
 void MainWindow::_auto_update_due_epg(const QString& reason) {
@@ -209,7 +202,7 @@ void MainWindow::_auto_update_due_epg(const QString& reason) {
         return;
     QString open_playlist, open_account;
     if (_xtream->xtream_mode && _xtream->xtream_account.is_object() && !_xtream->xtream_account.empty())
-        open_account = json_text(_xtream->xtream_account, "name");
+        open_account = json_str(_xtream->xtream_account, "name");
     else
         open_playlist =
             current_playlist_key.value_or(QString()).isEmpty() ? current_playlist_name
@@ -325,9 +318,9 @@ static Json xtream_context(const Json& acc, const QString& name) {
     return Json{{"type", "xtream"},
                 {"name", name.toStdString()},
                 {"offset", acc.contains("epg_offset") ? acc["epg_offset"] : Json(0)},
-                {"username", json_text(acc, "username").toStdString()},
-                {"password", json_text(acc, "password").toStdString()},
-                {"server", json_text(acc, "server").toStdString()}};
+                {"username", json_str(acc, "username").toStdString()},
+                {"password", json_str(acc, "password").toStdString()},
+                {"server", json_str(acc, "server").toStdString()}};
 }
 
 void MainWindow::trigger_xtream_epg_update(const QString& account_name) {
@@ -344,7 +337,7 @@ void MainWindow::trigger_xtream_epg_update(const QString& account_name) {
     }
     debug_print(QStringLiteral("[EPG] Manual update for Xtream '") + account_name +
                 QStringLiteral("' url=") + url + QStringLiteral(" (offset local=") +
-                json_text(acc, "epg_offset", QStringLiteral("0")) + QStringLiteral("h)"));
+                json_str(acc, "epg_offset", QStringLiteral("0")) + QStringLiteral("h)"));
     _start_epg_xml_fetch(url, xtream_context(acc, account_name));
     _guide->_epg_inflight.insert({QStringLiteral("xtream"), account_name});
 }
@@ -530,7 +523,7 @@ void MainWindow::_start_epg_index(const QString& path, const QString& key) {
 }
 
 void MainWindow::_pump_epg_index_queue() {
-    try {
+    guarded(QStringLiteral("[EPG] Index queue pump failed: "), [&] {
         while (auto req = _guide->_epg_index_queue.next()) {
             try {
                 _launch_epg_index(req->path, req->key);
@@ -539,10 +532,7 @@ void MainWindow::_pump_epg_index_queue() {
                 throw;
             }
         }
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[EPG] Index queue pump failed: ") +
-                    QString::fromUtf8(e.what()));
-    }
+    });
 }
 
 void MainWindow::_launch_epg_index(const QString& path, const QString& key) {
@@ -565,8 +555,8 @@ void MainWindow::_launch_epg_index(const QString& path, const QString& key) {
 // ---- Results ----
 
 void MainWindow::_write_epg_status(const Json& ctx, const Json& fields) {
-    const QString type = json_text(ctx, "type");
-    const QString name = json_text(ctx, "name");
+    const QString type = json_str(ctx, "type");
+    const QString name = json_str(ctx, "name");
     if (type == QStringLiteral("playlist")) {
         Json saved = _get_config_dict("savedPlaylists");
         const std::string k = name.toStdString();
@@ -632,12 +622,9 @@ void MainWindow::_on_epg_index_ready(const EpgIndexResult& payload) {
 // ---- In-memory indexes, availability and lookup ----
 
 void MainWindow::_remember_epg_index(const QString& key) {
-    try {
+    guarded(QStringLiteral("[EPG] Index cache bookkeeping failed: "), [&] {
         _guide->_epg_memory.remember(key, _current_epg_key(), [](const QString& l) { debug_print(l); });
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[EPG] Index cache bookkeeping failed: ") +
-                    QString::fromUtf8(e.what()));
-    }
+    });
 }
 
 void MainWindow::_note_epg_index_source(const QString& key, const QString& xml_path) {
@@ -672,7 +659,7 @@ void MainWindow::_ensure_epg_index_loaded(const std::optional<QString>& key_arg)
         Json acc = find_account(_get_xtream_accounts(), name);
         if (acc.is_null())
             return;
-        if (json_text(acc, "epg_path").isEmpty()) {
+        if (json_str(acc, "epg_path").isEmpty()) {
             if (const auto found = _epg_cached_path_for_url(account_guide_url(acc))) {
                 Json stored = _get_config_list("xtreamAccounts");
                 const long long idx = stored_account_index(stored, name);
@@ -683,20 +670,20 @@ void MainWindow::_ensure_epg_index_loaded(const std::optional<QString>& key_arg)
                 acc["epg_path"] = found->toStdString();
             }
         }
-        guide_path = json_text(acc, "epg_path");
+        guide_path = json_str(acc, "epg_path");
     } else if (key.startsWith(QStringLiteral("playlist::"))) {
         Json saved = _get_config_dict("savedPlaylists");
         const std::string k = name.toStdString();
         if (!saved.contains(k) || !saved[k].is_object())
             return;
         Json& entry = saved[k];
-        if (json_text(entry, "epg_path").isEmpty()) {
+        if (json_str(entry, "epg_path").isEmpty()) {
             if (const auto found = _epg_cached_path_for_url(playlist_guide_url(entry))) {
                 entry["epg_path"] = found->toStdString();
                 _update_config_value("savedPlaylists", saved);
             }
         }
-        guide_path = json_text(entry, "epg_path");
+        guide_path = json_str(entry, "epg_path");
     } else {
         return;
     }
@@ -769,7 +756,7 @@ void MainWindow::_warm_epg_indices() {
     for (auto it = saved.begin(); it != saved.end(); ++it) {
         if (!it.value().is_object())
             continue;
-        QString path = json_text(it.value(), "epg_path");
+        QString path = json_str(it.value(), "epg_path");
         if (path.isEmpty()) {
             if (const auto found = _epg_cached_path_for_url(playlist_guide_url(it.value()))) {
                 it.value()["epg_path"] = found->toStdString();
@@ -782,8 +769,8 @@ void MainWindow::_warm_epg_indices() {
                 epg_source_key(QStringLiteral("playlist"), QString::fromStdString(it.key())));
     }
     for (const Json& acc : _get_xtream_accounts()) {
-        const QString name = json_text(acc, "name");
-        QString path = json_text(acc, "epg_path");
+        const QString name = json_str(acc, "name");
+        QString path = json_str(acc, "epg_path");
         if (path.isEmpty()) {
             if (const auto found = _epg_cached_path_for_url(account_guide_url(acc))) {
                 Json stored = _get_config_list("xtreamAccounts");
@@ -836,13 +823,11 @@ std::optional<EpgIndexData> MainWindow::_load_epg_index_cache(const QString& xml
 }
 
 void MainWindow::_save_epg_index_cache(const QString& xml_path, const EpgIndexData& data) const {
-    try {
+    guarded(QStringLiteral("[EPG] Failed to cache index: "), [&] {
         write_index_cache_file(xml_path, data);
         debug_print(QStringLiteral("[EPG] Cached index to ") +
                     QFileInfo(epg_index_cache_path(xml_path)).fileName());
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[EPG] Failed to cache index: ") + QString::fromUtf8(e.what()));
-    }
+    });
 }
 
 // ---- Cache pruning ----
@@ -857,18 +842,18 @@ void MainWindow::_prune_caches_background() {
     const Json accounts = _get_xtream_accounts();
     const QString folder = _epg_cache_dir();
     std::function<double()> clock = _guide->_epg_clock;
-    std::thread([saved, accounts, folder, clock] {
-        pthread_setname_np(pthread_self(), "cache-prune");
+    cache_prune::start([saved, accounts, folder, clock](const std::atomic<bool>& stop) {
         try {
             const double now =
                 clock ? clock() : static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
-            prune_epg_cache(folder, saved, accounts, now,
-                            [](const QString& line) { debug_print(line); });
+            prune_epg_cache(
+                folder, saved, accounts, now, [](const QString& line) { debug_print(line); },
+                &stop);
         } catch (const std::exception& e) {
             debug_print(QStringLiteral("[CACHE] Prune thread failed: ") +
                         QString::fromUtf8(e.what()));
         } catch (...) {
             debug_print(QStringLiteral("[CACHE] Prune thread failed: unknown error"));
         }
-    }).detach();
+    });
 }

@@ -1,6 +1,7 @@
 #include "library/library_lists.h"
 
 #include "app/debug.h"
+#include "app/json_text.h"
 #include "app/pysem.h"
 
 #include <QCoreApplication>
@@ -46,30 +47,6 @@ bool usable_url(const std::string& s) {
     return !QString::fromStdString(s).trimmed().isEmpty();
 }
 
-// Truth value of a stored value: null, false, zero and empty text, list or map are false.
-bool truthy(const Json& v) {
-    switch (v.type()) {
-    case Json::value_t::null:
-    case Json::value_t::discarded:
-        return false;
-    case Json::value_t::boolean:
-        return v.get<bool>();
-    case Json::value_t::number_integer:
-        return v.get<long long>() != 0;
-    case Json::value_t::number_unsigned:
-        return v.get<unsigned long long>() != 0;
-    case Json::value_t::number_float:
-        return v.get<double>() != 0.0;
-    case Json::value_t::string:
-        return !v.get_ref<const std::string&>().empty();
-    case Json::value_t::array:
-    case Json::value_t::object:
-    case Json::value_t::binary:
-        return !v.empty();
-    }
-    return false;
-}
-
 // The url of a list element: a map's url text, or a text element itself.
 std::optional<std::string> element_url(const Json& element) {
     if (element.is_string())
@@ -98,7 +75,7 @@ void cut(Json& list, std::size_t max) {
 
 // Text form of an id value; empty when the value cannot serve as an id.
 QString id_text(const Json& v) {
-    if (!truthy(v))
+    if (!py_truth(v))
         return QString();
     switch (v.type()) {
     case Json::value_t::string: {
@@ -141,10 +118,6 @@ QString last_path_segment(const QString& path) {
 }
 
 } // namespace
-
-QString json_text(const Json& record, const char* field) {
-    return to_q(text_or_empty(record, field));
-}
 
 // ---- Loaders ----
 
@@ -312,7 +285,7 @@ ListChange add_recent_channel(const Json& recent, const QString& name, const QSt
         entry["resume_key"] = to_s(*resume_key);
     if (entry_type && !entry_type->isEmpty())
         entry["type"] = to_s(*entry_type);
-    if (truthy(epg_ctx))
+    if (py_truth(epg_ctx))
         entry["epg_ctx"] = epg_ctx;
     r.list = Json::array();
     r.list.push_back(std::move(entry));

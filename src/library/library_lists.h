@@ -134,9 +134,4 @@ QString _copyable_stream_title(const QString& raw);
 // The debug line of a copied URL; it gives the length only, never the URL.
 QString copy_stream_url_debug_line(const QString& url);
 
-// ---- Small helpers shared with the menus ----
-
-// A JSON text value as QString; empty for anything that is not text.
-QString json_text(const Json& record, const char* field);
-
 } // namespace library

@@ -1,6 +1,7 @@
 #include "library/library_menus.h"
 
 #include "app/debug.h"
+#include "app/json_text.h"
 #include "dialogs/prompter.h"
 
 #include <QAction>

@@ -1,6 +1,7 @@
 #include "mainwindow/help_dot.h"
 
 #include "app/constants.h"
+#include "app/guarded.h"
 #include "app/helpers.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/overlay_state.h"
@@ -63,18 +64,15 @@ void place(QLabel* dot, QGroupBox* group) {
 Follow::Follow(QLabel* dot, QGroupBox* group) : QObject(dot), dot_(dot), group_(group) {}
 
 bool Follow::eventFilter(QObject* obj, QEvent* event) {
-    try {
-        switch (event->type()) {
-        case QEvent::Resize:
-        case QEvent::Show:
-        case QEvent::FontChange:
-        case QEvent::StyleChange:
-            place(dot_, group_);
-            break;
-        default:
-            break;
-        }
-    } catch (...) {
+    switch (event->type()) {
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+        place(dot_, group_);
+        break;
+    default:
+        break;
     }
     Q_UNUSED(obj);
     return false; // the group box gets every event as usual
@@ -94,14 +92,13 @@ QGroupBox* MainWindow::_add_help_dot(QGroupBox* group, const QString& anchor) {
     // Links go through the window's opener (the system's web browser), which tests replace.
     dot->setOpenExternalLinks(false);
     connect(dot, &QLabel::linkActivated, this, [this](const QString& target) {
-        try {
+        guarded(QStringLiteral("[Help] Could not open the link: "), [&] {
             const QUrl url(target);
             if (_overlays->_open_external_url)
                 _overlays->_open_external_url(url);
             else
                 QDesktopServices::openUrl(url);
-        } catch (...) {
-        }
+        });
     });
     dot->setTextInteractionFlags(Qt::TextBrowserInteraction);
     dot->setToolTip(tr("Open the manual for this setting"));

@@ -48,8 +48,8 @@ MainWindow::MainWindow()
     setObjectName(QStringLiteral("MainWindow"));
     setAcceptDrops(true);
     _init_config_store(get_config_dir());
-    // Before any player or worker exists: players take the proxy from the environment when
-    // they are created.
+    // Before any player or worker exists: players take the global proxy when they are
+    // created.
     _set_proxy_env_vars();
     _init_source_state();
     _init_state();

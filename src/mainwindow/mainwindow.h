@@ -73,7 +73,7 @@ struct HistorySelection;
 struct RecentSelection;
 } // namespace library
 namespace network {
-class PlayerHandle;
+class PlayerSetter;
 } // namespace network
 
 // Each feature's state (see the header named beside it).
@@ -351,9 +351,11 @@ public:
     std::optional<QString> _build_proxy_url() const;
     std::optional<QString> _proxy_config_to_url(const nlohmann::ordered_json& cfg) const;
     std::optional<QString> _saved_proxy_url(const std::optional<QString>& name) const;
-    // Exports the global proxy to the four proxy variables, or removes them.
+    // Makes the global proxy (or none) the HTTP client's global proxy; the environment is not
+    // written (see config/network_settings.h).
     void _set_proxy_env_vars();
-    // As _set_proxy_env_vars, with "[Proxy] Enabled: " / "[Proxy] Disabled" lines.
+    // As _set_proxy_env_vars, with "[Proxy] Enabled: " / "[Proxy] Disabled" lines; then the
+    // player widget is made anew, or every live player gets its "http-proxy" again.
     void _apply_proxy_settings(bool recreate_player = false);
     void _strip_saved_proxy_references(const std::optional<QString>& proxy_name);
     // Entries are PlaylistEntry or XtreamAccount records; null or any other value has neither
@@ -366,7 +368,7 @@ public:
     std::map<QString, QString> _build_playlist_headers(const nlohmann::ordered_json& entry) const;
     // A copy of the active account or saved playlist entry; null when none.
     nlohmann::ordered_json _active_entry() const;
-    static void _apply_network_to_player(network::PlayerHandle* player, const QString& proxy_url,
+    static void _apply_network_to_player(network::PlayerSetter* player, const QString& proxy_url,
                                          const QString& ua);
     // Sends "set" "http-proxy" and "set" "user-agent" to a libmpv player.
     static void _apply_network_to_player(::PlayerHandle* player, const QString& proxy_url,
@@ -375,7 +377,7 @@ public:
     // the grid exists).
     std::vector<::PlayerHandle*> _all_players() const;
     void _apply_entry_network_to_player(const nlohmann::ordered_json& entry);
-    // Replaces the player widget so that its player starts under the current proxy variables
+    // Replaces the player widget so that its player starts under the current global proxy
     // (src/mainwindow/mainwindow_video.cpp, beside the widget's construction).
     void _recreate_video_widget();
     // The "Custom User-Agent" and "Use proxy" rows (a parentless container) and the getter

@@ -2,6 +2,7 @@
 // chunked fill, the sort and title helpers, and the scroll positions kept across views.
 #include "app/constants.h"
 #include "app/debug.h"
+#include "app/json_text.h"
 #include "mainwindow/channel_model.h"
 #include "mainwindow/mainwindow.h"
 #include "library/library_state.h"
@@ -25,9 +26,6 @@
 
 namespace {
 
-QString json_text(const nlohmann::ordered_json& v) {
-    return v.is_string() ? QString::fromStdString(v.get<std::string>()) : QString();
-}
 
 } // namespace
 

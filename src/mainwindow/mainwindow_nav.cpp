@@ -1,14 +1,16 @@
 // Moving through the channel browser: the sidebar click, Back, and the Sort menu with its two
 // order setters. The decisions are browser_nav's; this file carries them out.
 #include "app/debug.h"
+#include "app/guarded.h"
+#include "app/json_text.h"
 #include "dialogs/prompter.h"
 #include "mainwindow/browser_nav.h"
 #include "mainwindow/channel_model.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/browser_state.h"
+#include "playback/playback_state.h"
 #include "mainwindow/search_state.h"
 #include "mainwindow/sidebar_state.h"
-#include "playback/playback_state.h"
 #include "xtream/xtream_state.h"
 
 #include <QAction>
@@ -25,10 +27,6 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-QString json_text(const nlohmann::ordered_json& v) {
-    return v.is_string() ? QString::fromStdString(v.get<std::string>()) : QString();
-}
-
 // Discarded later: the entry being chosen may be the one that rebuilds the menu.
 void discard_entries(QMenu* menu) {
     for (QAction* a : menu->actions()) {
@@ -42,12 +40,8 @@ void discard_entries(QMenu* menu) {
 void MainWindow::_connect_browser_navigation() {
     connect(_search->_search_debounce_timer, &QTimer::timeout, this, &MainWindow::_execute_debounced_search);
     connect(_search->_search_chunk_timer, &QTimer::timeout, this, [this] {
-        try {
-            _render_next_search_chunk();
-        } catch (const std::exception& e) {
-            debug_print(QStringLiteral("[SIDEBAR] Could not add result rows: ") +
-                        QString::fromUtf8(e.what()));
-        }
+        guarded(QStringLiteral("[SIDEBAR] Could not add result rows: "),
+                [this] { _render_next_search_chunk(); });
     });
     if (searchEdit)
         connect(searchEdit, &QLineEdit::textChanged, this, &MainWindow::on_search_text_changed);
@@ -156,7 +150,7 @@ void MainWindow::_play_sidebar_single_source(const QString& url, const QString& 
 // ---- Back ----
 
 void MainWindow::on_back_clicked() {
-    try {
+    guarded(QStringLiteral("[SIDEBAR] Back failed: "), [&] {
         if (searchEdit)
             searchEdit->clear();
         browser::BackContext ctx;
@@ -211,9 +205,7 @@ void MainWindow::on_back_clicked() {
         }
         if (plan.clear_previous_view)
             _browser->previous_view_state = nullptr;
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[SIDEBAR] Back failed: ") + QString::fromUtf8(e.what()));
-    }
+    });
 }
 
 // ---- Sort menu ----

@@ -5,6 +5,7 @@
 #include "mainwindow/toolbar_state.h"
 
 #include "app/debug.h"
+#include "app/guarded.h"
 #include "platform/_darwin.h"
 #include "video/mpv_names.h"
 #include "video/mpv_widget.h"
@@ -184,7 +185,7 @@ bool MainWindow::_video_is_playing() {
 }
 
 void MainWindow::_refresh_display_sleep() {
-    try {
+    guarded(QStringLiteral("[power] display sleep assertion: "), [&] {
         const bool playing = _video_is_playing();
         if (playing && !_overlays->_display_sleep_assertion) {
             _overlays->_display_sleep_assertion =
@@ -197,10 +198,5 @@ void MainWindow::_refresh_display_sleep() {
             else
                 darwin::allow_display_sleep(held);
         }
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[power] display sleep assertion: ") +
-                    QString::fromUtf8(e.what()));
-    } catch (...) {
-        debug_print(QStringLiteral("[power] display sleep assertion: unknown error"));
-    }
+    });
 }

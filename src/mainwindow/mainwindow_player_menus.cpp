@@ -46,8 +46,8 @@ void MainWindow::_menu_seek(double seconds) {
     if (!player)
         return;
     try {
-        player->command({QStringLiteral("seek"), py_float_repr(seconds), QStringLiteral("relative"),
-                         QStringLiteral("exact")});
+        player->command(
+            {names::CMD_SEEK, py_float_repr(seconds), names::SEEK_RELATIVE, names::SEEK_EXACT});
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("Seek failed (") + QString::number(seconds) +
                     QStringLiteral("s): ") + error_text(e));
@@ -59,7 +59,7 @@ void MainWindow::_menu_frame_step() {
     if (!player)
         return;
     try {
-        player->command({QStringLiteral("frame-step")});
+        player->command({names::CMD_FRAME_STEP});
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("Frame step failed: ") + error_text(e));
     }
@@ -70,7 +70,7 @@ void MainWindow::_menu_frame_back_step() {
     if (!player)
         return;
     try {
-        player->command({QStringLiteral("frame-back-step")});
+        player->command({names::CMD_FRAME_BACK_STEP});
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("Frame back step failed: ") + error_text(e));
     }
@@ -81,7 +81,7 @@ void MainWindow::_menu_set_speed(double speed) {
     if (!player)
         return;
     try {
-        player->command({names::CMD_SET, QStringLiteral("speed"), py_float_repr(speed)});
+        player->command({names::CMD_SET, names::SPEED, py_float_repr(speed)});
         debug_print(QStringLiteral("Playback speed set to ") + py_float_repr(speed) +
                     QStringLiteral("x"));
     } catch (const std::exception& e) {
@@ -157,7 +157,7 @@ QAction* MainWindow::_build_vf_toggle(const QString& label, const QString& vf_na
     action->setCheckable(true);
     action->setChecked(flag_on(videoWidget, &MPVWidget::_vf_flags, state_key));
     const FilterKind kind{&MPVWidget::_vf_flags,
-                          QStringLiteral("vf"),
+                          names::VF,
                           QT_TR_NOOP("Filters: %s"),
                           QT_TR_NOOP("Filter failed: %s"),
                           QStringLiteral("Set vf -> "),
@@ -175,7 +175,7 @@ QAction* MainWindow::_build_af_toggle(const QString& label, const QString& state
     action->setCheckable(true);
     action->setChecked(flag_on(videoWidget, &MPVWidget::_af_flags, state_key));
     const FilterKind kind{&MPVWidget::_af_flags,
-                          QStringLiteral("af"),
+                          names::AF,
                           QT_TR_NOOP("Audio filters: %s"),
                           QT_TR_NOOP("Audio filter failed: %s"),
                           QStringLiteral("Set af -> "),

@@ -1,12 +1,13 @@
 // The search box: its state per view, the 300 ms debounce, the playlist search and the stepped
 // rendering of result rows, the search scope, and the search restored by Back.
 #include "app/debug.h"
+#include "app/guarded.h"
 #include "mainwindow/browser_nav.h"
 #include "mainwindow/channel_model.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/browser_state.h"
-#include "mainwindow/search_state.h"
 #include "workers/logo_state.h"
+#include "mainwindow/search_state.h"
 #include "xtream/xtream_state.h"
 
 #include <QAction>
@@ -30,16 +31,14 @@ void MainWindow::on_search_text_changed(const QString& text) {
 }
 
 void MainWindow::_execute_debounced_search() {
-    try {
+    guarded(QStringLiteral("[SIDEBAR] Search failed: "), [&] {
         ++_search->_current_search_id;
         _search->_search_chunk_timer->stop();
         const QString text = _search->_pending_search_text;
         // The Xtream catalogue search belongs to the Xtream feature, which is not built yet.
         if (!_xtream->xtream_mode)
             show_search_results(text);
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[SIDEBAR] Search failed: ") + QString::fromUtf8(e.what()));
-    }
+    });
 }
 
 void MainWindow::_set_search_state(bool enabled, const std::optional<QString>& placeholder,

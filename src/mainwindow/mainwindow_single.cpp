@@ -2,12 +2,13 @@
 // drops, detail pages, recent lists, the start-up replay), the Open Stream dialog and drops on
 // the window.
 #include "mainwindow/mainwindow.h"
-#include "library/library_menus.h"
-#include "mainwindow/resume_state.h"
 #include "playback/playback_state.h"
+#include "mainwindow/resume_state.h"
 #include "xtream/xtream_state.h"
+#include "library/library_menus.h"
 
 #include "app/debug.h"
+#include "app/json_text.h"
 #include "app/pysem.h"
 #include "dialogs/prompter.h"
 #include "mainwindow/drop_rules.h"
@@ -43,14 +44,6 @@ QString expand_tilde(const QString& path) {
     if (path.startsWith(QLatin1String("~/")))
         return QDir(paths::get_user_home()).filePath(path.mid(2));
     return path;
-}
-
-QString text_of(const json& record, const char* field) {
-    if (!record.is_object())
-        return {};
-    const auto it = record.find(field);
-    return it != record.end() && it->is_string() ? QString::fromStdString(it->get<std::string>())
-                                                 : QString();
 }
 
 // The stream id a live entry opened from a detail page carries: under meta.stream_id, else
@@ -99,7 +92,7 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
         _tell_to_open_file_again();
         return;
     }
-    const QString detail_type = text_of(_xtream->detail_context, "type");
+    const QString detail_type = json_text(_xtream->detail_context, "type");
     _xtream->detail_return_active =
         _xtream->detail_return_armed && _xtream->xtream_mode &&
         (detail_type == QLatin1String("movie") || detail_type == QLatin1String("series"));
@@ -326,7 +319,7 @@ bool MainWindow::_handle_url_drop(const QString& url) {
 }
 
 QString MainWindow::_get_last_local_dir() const {
-    const QString stored = text_of(config, "lastLocalDir");
+    const QString stored = json_text(config, "lastLocalDir");
     if (!stored.isEmpty()) {
         const QString folder = expand_tilde(stored);
         if (QFileInfo(folder).isDir())

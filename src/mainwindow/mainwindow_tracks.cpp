@@ -5,6 +5,7 @@
 #include "mainwindow/toolbar_state.h"
 
 #include "app/debug.h"
+#include "app/guarded.h"
 #include "mainwindow/track_labels.h"
 #include "video/mpv_names.h"
 #include "video/mpv_widget.h"
@@ -36,7 +37,7 @@ bool no_track(const std::optional<QVariant>& value) {
 QString message_label(const QVariantList& tracks, const QString& id_text, const QString& fallback) {
     for (const QVariant& entry : tracks) {
         const QVariantMap track = entry.toMap();
-        if (selection_text(track.value(QStringLiteral("id"))) != id_text)
+        if (selection_text(track.value(names::TRACK_ID)) != id_text)
             continue;
         QStringList parts;
         for (const char* key : {"title", "lang"}) {
@@ -46,7 +47,7 @@ QString message_label(const QVariantList& tracks, const QString& id_text, const 
         }
         if (!parts.isEmpty())
             return parts.join(QStringLiteral(" / "));
-        const QString codec = track.value(QStringLiteral("codec")).toString();
+        const QString codec = track.value(names::TRACK_CODEC).toString();
         return codec.isEmpty() ? fallback : codec;
     }
     return fallback;
@@ -105,7 +106,7 @@ QMenu* MainWindow::_build_track_menu(const QString& title, const QString& track_
     }
     if (tracks.isEmpty()) {
         QString text;
-        if (track_type == QLatin1String("video"))
+        if (track_type == names::TRACK_VIDEO)
             text = tr("No video tracks");
         else if (track_type == QLatin1String("audio"))
             text = tr("No audio tracks");
@@ -119,7 +120,7 @@ QMenu* MainWindow::_build_track_menu(const QString& title, const QString& track_
     const QString kind = label_kind.isEmpty() ? track_type : label_kind;
     for (const QVariant& entry : tracks) {
         const QVariantMap track = entry.toMap();
-        const QVariant id = track.value(QStringLiteral("id"));
+        const QVariant id = track.value(names::TRACK_ID);
         auto* action = new QAction(_format_track_label(track, kind), menu);
         action->setCheckable(true);
         action->setChecked(selection_text(id) == current_id);
@@ -136,12 +137,12 @@ QMenu* MainWindow::_build_track_menu(const QString& title, const QString& track_
 }
 
 void MainWindow::_toolbar_cycle_audio() {
-    _toolbar_track_dropup(QStringLiteral("audio"), names::AID, toolbar_audio_btn,
+    _toolbar_track_dropup(names::TRACK_AUDIO, names::AID, toolbar_audio_btn,
                           [this](const QVariant& id) { _set_audio_track(id); });
 }
 
 void MainWindow::_toolbar_cycle_subtitle() {
-    _toolbar_track_dropup(QStringLiteral("sub"), names::SID, toolbar_subtitle_btn,
+    _toolbar_track_dropup(names::TRACK_SUB, names::SID, toolbar_subtitle_btn,
                           [this](const QVariant& id) { _set_subtitle_track(id); });
 }
 
@@ -242,7 +243,7 @@ void MainWindow::_set_subtitle_track(const QVariant& track_id) {
 }
 
 void MainWindow::_show_video_osd(PlayerHandle* player) {
-    try {
+    guarded(QStringLiteral("Video OSD failed: "), [&] {
         const QString vid = selection_text(player->get_property(names::VID));
         const auto list = player->get_property(names::TRACK_LIST);
         QString label = tr("Video track {n}").replace(QStringLiteral("{n}"), vid);
@@ -251,11 +252,11 @@ void MainWindow::_show_video_osd(PlayerHandle* player) {
             if (entry.typeId() != QMetaType::QVariantMap)
                 throw std::runtime_error("track-list entry is not a map");
             const QVariantMap track = entry.toMap();
-            if (track.value(QStringLiteral("type")).toString() != QLatin1String("video") ||
-                selection_text(track.value(QStringLiteral("id"))) != vid)
+            if (track.value(names::TRACK_TYPE).toString() != names::TRACK_VIDEO ||
+                selection_text(track.value(names::TRACK_ID)) != vid)
                 continue;
-            const QString title = track.value(QStringLiteral("title")).toString();
-            const QString codec = track.value(QStringLiteral("codec")).toString();
+            const QString title = track.value(names::TRACK_TITLE).toString();
+            const QString codec = track.value(names::TRACK_CODEC).toString();
             if (!title.isEmpty())
                 label = title;
             else if (!codec.isEmpty())
@@ -263,13 +264,11 @@ void MainWindow::_show_video_osd(PlayerHandle* player) {
             break;
         }
         _show_osd_text(player, track_labels::fill_s(tr("Video: %s"), label), 2000);
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Video OSD failed: ") + error_text(e));
-    }
+    });
 }
 
 void MainWindow::_show_audio_osd(PlayerHandle* player) {
-    try {
+    guarded(QStringLiteral("Audio OSD failed: "), [&] {
         const auto aid = player->get_property(names::AID);
         if (no_track(aid)) {
             _show_osd_text(player, tr("Audio: None"), 2000);
@@ -277,16 +276,14 @@ void MainWindow::_show_audio_osd(PlayerHandle* player) {
         }
         const QString id = selection_text(aid);
         const QVariantList tracks = track_labels::tracks_of_type(
-            player->get_property(names::TRACK_LIST), QStringLiteral("audio"));
+            player->get_property(names::TRACK_LIST), names::TRACK_AUDIO);
         const QString fallback = tr("Audio track {n}").replace(QStringLiteral("{n}"), id);
         _show_osd_text(player, track_labels::fill_s(tr("Audio: %s"), message_label(tracks, id, fallback)), 2000);
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Audio OSD failed: ") + error_text(e));
-    }
+    });
 }
 
 void MainWindow::_show_subtitle_osd(PlayerHandle* player, const std::optional<QString>& label) {
-    try {
+    guarded(QStringLiteral("Subtitle OSD failed: "), [&] {
         const auto sid = player->get_property(names::SID);
         if (no_track(sid)) {
             _show_osd_text(player, tr("Subtitles: None"), 2000);
@@ -296,13 +293,11 @@ void MainWindow::_show_subtitle_osd(PlayerHandle* player, const std::optional<QS
         if (!label) {
             const QString id = selection_text(sid);
             const QVariantList tracks = track_labels::tracks_of_type(
-                player->get_property(names::TRACK_LIST), QStringLiteral("sub"));
-            text = message_label(tracks, id, _track_number_label(QStringLiteral("sub"), id));
+                player->get_property(names::TRACK_LIST), names::TRACK_SUB);
+            text = message_label(tracks, id, _track_number_label(names::TRACK_SUB, id));
         }
         _show_osd_text(player, track_labels::fill_s(tr("Subtitles: %s"), text), 2000);
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Subtitle OSD failed: ") + error_text(e));
-    }
+    });
 }
 
 void MainWindow::_cycle_subtitles(int direction) {
@@ -311,8 +306,8 @@ void MainWindow::_cycle_subtitles(int direction) {
         return;
     QVariantList tracks;
     try {
-        tracks = track_labels::tracks_of_type(player->get_property(names::TRACK_LIST),
-                                              QStringLiteral("sub"));
+        tracks =
+            track_labels::tracks_of_type(player->get_property(names::TRACK_LIST), names::TRACK_SUB);
     } catch (const std::exception&) {
         tracks.clear();
     }
@@ -325,7 +320,7 @@ void MainWindow::_cycle_subtitles(int direction) {
     }
     QStringList choices{QStringLiteral("no")};
     for (const QVariant& entry : tracks)
-        choices << selection_text(entry.toMap().value(QStringLiteral("id")));
+        choices << selection_text(entry.toMap().value(names::TRACK_ID));
     QString current;
     try {
         current = selection_text(player->get_property(names::SID));
@@ -350,13 +345,13 @@ void MainWindow::_cycle_subtitles(int direction) {
     } else {
         for (const QVariant& entry : tracks) {
             const QVariantMap track = entry.toMap();
-            if (selection_text(track.value(QStringLiteral("id"))) == next) {
-                label = _format_track_label(track, QStringLiteral("sub"));
+            if (selection_text(track.value(names::TRACK_ID)) == next) {
+                label = _format_track_label(track, names::TRACK_SUB);
                 break;
             }
         }
         if (label.isEmpty())
-            label = _track_number_label(QStringLiteral("sub"), next);
+            label = _track_number_label(names::TRACK_SUB, next);
     }
     _show_subtitle_osd(player, label);
 }

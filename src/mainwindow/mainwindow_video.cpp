@@ -11,6 +11,8 @@
 
 #include "app/app_paths.h"
 #include "app/debug.h"
+#include "app/guarded.h"
+#include "video/mpv_names.h"
 #include "video/mpv_widget.h"
 #include "video/placeholder_video_widget.h"
 
@@ -54,7 +56,7 @@ void MainWindow::_create_main_player() {
     videoWidget->create_player();
 }
 
-// A new player widget whose player starts under the current proxy variables, in the old one's
+// A new player widget whose player starts under the current global proxy, in the old one's
 // place, with the old one's volume and mute.
 void MainWindow::_recreate_video_widget() {
     debug_print(QStringLiteral("[Proxy] Recreating video widget to apply new settings..."));
@@ -62,15 +64,12 @@ void MainWindow::_recreate_video_widget() {
     std::optional<QVariant> mute;
     MPVWidget* old = videoWidget;
     if (old && old->player) {
-        try {
-            volume = old->player->get_property(QStringLiteral("volume"));
-            mute = old->player->get_property(QStringLiteral("mute"));
-        } catch (...) {
-        }
-        try {
-            old->player->command({QStringLiteral("stop")});
-        } catch (...) {
-        }
+        guarded(QStringLiteral("[Proxy] Could not read volume and mute: "), [&] {
+            volume = old->player->get_property(mpv_names::VOLUME);
+            mute = old->player->get_property(mpv_names::MUTE);
+        });
+        guarded(QStringLiteral("[Proxy] Could not stop the old player: "),
+                [&] { old->player->command({mpv_names::CMD_STOP}); });
     }
     auto* layout = video_container ? video_container->layout() : nullptr;
     if (old) {
@@ -99,13 +98,12 @@ void MainWindow::_recreate_video_widget() {
     _connect_resume_reports();
     _connect_recording_signals();
     if (videoWidget->player) {
-        try {
+        guarded(QStringLiteral("[Proxy] Could not restore volume and mute: "), [&] {
             if (volume)
-                videoWidget->player->set_property(QStringLiteral("volume"), *volume);
+                videoWidget->player->set_property(mpv_names::VOLUME, *volume);
             if (mute)
-                videoWidget->player->set_property(QStringLiteral("mute"), *mute);
-        } catch (...) {
-        }
+                videoWidget->player->set_property(mpv_names::MUTE, *mute);
+        });
     }
     debug_print(QStringLiteral("[Proxy] Video widget recreated successfully"));
 }

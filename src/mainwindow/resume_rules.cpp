@@ -1,5 +1,6 @@
 #include "mainwindow/resume_rules.h"
 
+#include "app/json_text.h"
 #include "app/pysem.h"
 
 #include <algorithm>
@@ -9,15 +10,6 @@
 namespace resume {
 
 namespace {
-
-QString json_text_field(const Json& record, const char* field) {
-    if (!record.is_object())
-        return {};
-    const auto it = record.find(field);
-    if (it == record.end() || !it->is_string())
-        return {};
-    return QString::fromStdString(it->get<std::string>());
-}
 
 // An id as the key writes it: a text unchanged, a number in its plain form.
 QString id_text(const Json& id) {
@@ -37,8 +29,8 @@ QString id_text(const Json& id) {
 std::optional<QString> account_key(const Json& account) {
     if (!account.is_object() || account.empty())
         return std::nullopt;
-    const QString server = py_strip(json_text_field(account, "server")).toString();
-    const QString user = py_strip(json_text_field(account, "username")).toString();
+    const QString server = py_strip(json_text(account, "server")).toString();
+    const QString user = py_strip(json_text(account, "username")).toString();
     if (server.isEmpty() || user.isEmpty())
         return std::nullopt;
     return server + QLatin1Char('|') + user;

@@ -10,7 +10,7 @@
 
 namespace darwin {
 
-const std::map<QString, QString>& _FRAMEWORKS() {
+const std::map<QString, QString>& FRAMEWORKS() {
     static const std::map<QString, QString> frameworks = {
         {QStringLiteral("corefoundation"),
          QStringLiteral("/System/Library/Frameworks/CoreFoundation.framework/CoreFoundation")},
@@ -53,8 +53,8 @@ const platform::NativeLibrary& _lib(const QString& name) {
     auto& libs = _libs();
     auto it = libs.find(name);
     if (it == libs.end()) {
-        const auto path = _FRAMEWORKS().find(name);
-        if (path == _FRAMEWORKS().end())
+        const auto path = FRAMEWORKS().find(name);
+        if (path == FRAMEWORKS().end())
             throw fsutil::OsError(QStringLiteral("unknown framework ") + name);
         void* handle = dlopen(path->second.toUtf8().constData(), RTLD_NOW | RTLD_LOCAL);
         if (!handle)

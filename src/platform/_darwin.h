@@ -13,7 +13,7 @@
 namespace darwin {
 
 // Short name -> framework binary.
-const std::map<QString, QString>& _FRAMEWORKS();
+const std::map<QString, QString>& FRAMEWORKS();
 inline constexpr std::uint32_t K_CF_STRING_ENCODING_UTF8 = 134217984;
 inline const QString DISPLAY_SLEEP_ASSERTION = QStringLiteral("PreventUserIdleDisplaySleep");
 inline constexpr std::uint32_t K_IOPM_ASSERTION_LEVEL_ON = 255;

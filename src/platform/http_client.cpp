@@ -145,12 +145,15 @@ QByteArray first_env_value(std::initializer_list<const char*> names) {
     return {};
 }
 
-// The proxy curl would take from the environment for the scheme: "http_proxy" (lower case
-// only) for http, "https_proxy" or "HTTPS_PROXY" for https, then "all_proxy" / "ALL_PROXY".
-QByteArray environment_proxy(const QString& scheme) {
-    if (scheme == QLatin1String("https"))
-        return first_env_value({"https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"});
-    return first_env_value({"http_proxy", "all_proxy", "ALL_PROXY"});
+struct GlobalProxy {
+    std::mutex mutex;
+    std::optional<QString> url;
+};
+
+GlobalProxy& global_proxy_state() {
+    // Never destroyed: a worker may still start a request while the program ends.
+    static auto* state = new GlobalProxy;
+    return *state;
 }
 
 QString fmt_seconds(double s) {
@@ -450,12 +453,10 @@ Response get(const Request& req, const ChunkFn& on_chunk) {
         if (it != req.proxies->end() && !it->second.trimmed().isEmpty())
             proxy = it->second.trimmed().toUtf8();
     }
-    // The environment's proxy settings are read here, through Qt's guarded environment access
-    // (the GUI thread changes the variables the same way), and handed to curl, so that curl
-    // never reads the variables itself while they may change.
     if (proxy.isEmpty()) {
-        proxy = environment_proxy(scheme);
-        collect_secrets(QString::fromLocal8Bit(proxy), secrets);
+        if (const auto global = global_proxy(); global && !global->trimmed().isEmpty())
+            proxy = global->trimmed().toUtf8();
+        collect_secrets(QString::fromUtf8(proxy), secrets);
     }
     const QByteArray no_proxy = first_env_value({"no_proxy", "NO_PROXY"});
     const QByteArray ca = req.ca_file.toLocal8Bit();
@@ -474,7 +475,8 @@ Response get(const Request& req, const ChunkFn& on_chunk) {
         curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
         curl_easy_setopt(c, CURLOPT_CAPATH, nullptr);
     }
-    // Always set: an empty proxy or exception list stops curl's own environment lookup.
+    // Always set: an empty proxy or exception list stops curl's own environment lookup. The
+    // exception list is read from the environment, which nothing writes after start-up.
     curl_easy_setopt(c, CURLOPT_PROXY, proxy.constData());
     curl_easy_setopt(c, CURLOPT_NOPROXY, no_proxy.constData());
     curl_easy_setopt(c, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
@@ -576,6 +578,18 @@ Response get(const Request& req, const ChunkFn& on_chunk) {
 Response fetch(Request request, std::int64_t max_bytes) {
     request.max_bytes = max_bytes;
     return get(request);
+}
+
+void set_global_proxy(const std::optional<QString>& url) {
+    GlobalProxy& state = global_proxy_state();
+    std::lock_guard lock(state.mutex);
+    state.url = url && !url->trimmed().isEmpty() ? url : std::nullopt;
+}
+
+std::optional<QString> global_proxy() {
+    GlobalProxy& state = global_proxy_state();
+    std::lock_guard lock(state.mutex);
+    return state.url;
 }
 
 } // namespace http

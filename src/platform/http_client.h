@@ -29,7 +29,7 @@ struct Request {
     std::vector<std::pair<QString, QString>> headers;
     QString user_agent; // empty: the "User-Agent" of `headers`, if any, else none
     // Proxy per scheme ({"http": url, "https": url}); a missing or empty entry for the URL's
-    // scheme, or no mapping at all, leaves the environment's proxy variables in charge.
+    // scheme, or no mapping at all, leaves the global proxy (set_global_proxy) in charge.
     std::optional<std::map<QString, QString>> proxies;
     double timeout = 30.0;                 // seconds to connect and for each wait for data
     std::optional<double> connect_timeout; // overrides `timeout` for the connection phase
@@ -105,6 +105,13 @@ Response get(const Request& request, const ChunkFn& on_chunk = {});
 
 // GET into memory with a body cap of `max_bytes`.
 Response fetch(Request request, std::int64_t max_bytes);
+
+// The proxy of every request whose own mapping names none for its scheme (none: direct). The
+// GUI thread sets it when the proxy settings are read or changed; each request takes it once,
+// as it starts. The environment's proxy variables are never read: the program removes them at
+// start-up and writes the environment only then, while no other thread runs.
+void set_global_proxy(const std::optional<QString>& url);
+std::optional<QString> global_proxy();
 
 // "http" or "https" for such URLs (lower-cased), else the scheme as written, empty when none.
 QString url_scheme(const QString& url);

@@ -11,15 +11,11 @@
 namespace native {
 
 void set_app_icon(QWidget* window, const std::optional<QString>& icons_dir) {
-    try {
-        const QString folder =
-            icons_dir ? *icons_dir : paths::get_resource_path(QStringLiteral("icons"));
-        const QString path = QDir(folder).filePath(QStringLiteral("app.png"));
-        if (window && QFileInfo::exists(path))
-            window->setWindowIcon(QIcon(path));
-    } catch (...) {
-        // A missing icon is cosmetic.
-    }
+    const QString folder =
+        icons_dir ? *icons_dir : paths::get_resource_path(QStringLiteral("icons"));
+    const QString path = QDir(folder).filePath(QStringLiteral("app.png"));
+    if (window && QFileInfo::exists(path)) // a missing icon is cosmetic
+        window->setWindowIcon(QIcon(path));
 }
 
 } // namespace native

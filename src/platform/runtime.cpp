@@ -1,8 +1,11 @@
 #include "platform/runtime.h"
 
+#include "app/guarded.h"
 #include "platform/_win32.h"
 #include "platform/constants.h"
 #include "platform/fsutil.h"
+
+#include <clocale>
 
 #if defined(Q_OS_MACOS)
 #include <QSurfaceFormat>
@@ -42,16 +45,16 @@ void _stdio_never_raises() {
 #endif
 }
 
-void prepare_process(const OsName& os_name, Win32Shell* win32, const std::function<void()>& mac_gl) {
+void prepare_process(const OsName& os_name, Win32Shell* win32,
+                     const std::function<void()>& mac_gl) {
     const QString os = platform::_platform(os_name);
     if (os == QLatin1String("darwin")) {
-        try {
+        guarded(QStringLiteral("[STARTUP] OpenGL surface defaults failed: "), [&] {
             if (mac_gl)
                 mac_gl();
             else
                 _mac_gl_defaults();
-        } catch (...) {
-        }
+        });
         return;
     }
     if (os == QLatin1String("win32")) {
@@ -59,12 +62,26 @@ void prepare_process(const OsName& os_name, Win32Shell* win32, const std::functi
         Win32ShellGlue real;
         if (!win32)
             win32 = &real;
-        try {
+        guarded(QStringLiteral("[STARTUP] Application identity failed: "), [&] {
             if (!win32->has_package_identity())
                 win32->set_app_user_model_id(platform_constants::WINDOWS_AUMID);
-        } catch (...) {
-        }
+        });
     }
+}
+
+void use_c_numeric_locale() {
+    // LC_ALL outranks every LC_ variable: it is spread over them, numbers left out.
+    static const char* const categories[] = {
+        "LC_CTYPE", "LC_COLLATE", "LC_MESSAGES",  "LC_MONETARY",    "LC_TIME",          "LC_PAPER",
+        "LC_NAME",  "LC_ADDRESS", "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION"};
+    const QByteArray all = qgetenv("LC_ALL");
+    if (!all.isEmpty())
+        for (const char* category : categories)
+            qputenv(category, all);
+    qunsetenv("LC_ALL");
+    qputenv("LC_NUMERIC", "C");
+    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_NUMERIC, "C"); // also when the environment names no installed locale
 }
 
 } // namespace runtime

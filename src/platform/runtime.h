@@ -39,4 +39,12 @@ void _stdio_never_raises();
 void prepare_process(const OsName& os_name = std::nullopt, Win32Shell* win32 = nullptr,
                      const std::function<void()>& mac_gl = {});
 
+// libmpv creates no player unless numbers are written the C way (LC_NUMERIC "C"). The locale is
+// process-wide and setting it is not thread-safe, so it is settled once, before the Qt
+// application object and before any thread exists: the environment is made to name "C" for
+// numbers (every other category keeps what the environment gave it), the locale is set from it,
+// and the setlocale(LC_ALL, "") of Qt's application object then gives the same. Nothing sets the
+// locale later.
+void use_c_numeric_locale();
+
 } // namespace runtime

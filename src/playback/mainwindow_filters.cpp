@@ -4,6 +4,7 @@
 
 #include "app/debug.h"
 #include "playback/playback_rules.h"
+#include "video/mpv_names.h"
 #include "video/mpv_widget.h"
 
 namespace {
@@ -21,7 +22,7 @@ bool MainWindow::_is_deinterlace_enabled() const {
         return false;
     try {
         return playback::deinterlace_value_on(
-            videoWidget->player->get_property(QStringLiteral("deinterlace")));
+            videoWidget->player->get_property(mpv_names::DEINTERLACE));
     } catch (const std::exception&) {
         return false;
     }
@@ -32,7 +33,7 @@ void MainWindow::_apply_deinterlace(bool enabled) {
     int count = 0;
     for (::PlayerHandle* player : _all_players()) {
         try {
-            player->command({QStringLiteral("set"), QStringLiteral("deinterlace"), value});
+            player->command({mpv_names::CMD_SET, mpv_names::DEINTERLACE, value});
             ++count;
         } catch (const std::exception& e) {
             debug_print(QStringLiteral("Apply deinterlace failed: ") + QString::fromUtf8(e.what()));
@@ -46,9 +47,8 @@ void MainWindow::_toggle_deinterlace(bool enabled) {
     if (!videoWidget || !videoWidget->player)
         return;
     try {
-        videoWidget->player->command(
-            {QStringLiteral("set"), QStringLiteral("deinterlace"), on_off(enabled)});
-        videoWidget->player->command({QStringLiteral("show-text"),
+        videoWidget->player->command({mpv_names::CMD_SET, mpv_names::DEINTERLACE, on_off(enabled)});
+        videoWidget->player->command({mpv_names::CMD_SHOW_TEXT,
                                       enabled ? tr("Deinterlace On") : tr("Deinterlace Off"),
                                       QStringLiteral("2000")});
         _update_config_value("deinterlaceEnabled", enabled);
@@ -73,7 +73,7 @@ bool MainWindow::_is_filter_active(const QString& prop, const QString& label) co
 }
 
 bool MainWindow::_is_extrastereo_active() const {
-    return _is_filter_active(QStringLiteral("af"), QStringLiteral("extrastereo"));
+    return _is_filter_active(mpv_names::AF, QStringLiteral("extrastereo"));
 }
 
 void MainWindow::_toggle_extrastereo(bool enabled) {
@@ -84,21 +84,21 @@ void MainWindow::_toggle_extrastereo(bool enabled) {
         const bool active = _is_extrastereo_active();
         if (enabled && !active) {
             try {
-                player->command({QStringLiteral("change-list"), QStringLiteral("af"),
-                                 QStringLiteral("append"), EXTRASTEREO});
+                player->command({mpv_names::CMD_CHANGE_LIST, mpv_names::AF, mpv_names::LIST_APPEND,
+                                 EXTRASTEREO});
             } catch (const std::exception&) {
-                player->command({QStringLiteral("af"), QStringLiteral("add"), EXTRASTEREO});
+                player->command({mpv_names::CMD_AF, mpv_names::AF_ADD, EXTRASTEREO});
             }
         } else if (!enabled && active) {
             try {
-                player->command({QStringLiteral("change-list"), QStringLiteral("af"),
-                                 QStringLiteral("remove"), EXTRASTEREO});
+                player->command({mpv_names::CMD_CHANGE_LIST, mpv_names::AF, mpv_names::LIST_REMOVE,
+                                 EXTRASTEREO});
             } catch (const std::exception&) {
-                player->command({QStringLiteral("af"), QStringLiteral("remove"),
-                                 QStringLiteral("@extrastereo")});
+                player->command(
+                    {mpv_names::CMD_AF, mpv_names::AF_REMOVE, QStringLiteral("@extrastereo")});
             }
         }
-        player->command({QStringLiteral("show-text"),
+        player->command({mpv_names::CMD_SHOW_TEXT,
                          enabled ? tr("Extrastereo On") : tr("Extrastereo Off"),
                          QStringLiteral("2000")});
     } catch (const std::exception& e) {

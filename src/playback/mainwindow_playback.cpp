@@ -9,6 +9,8 @@
 #include "xtream/xtream_state.h"
 
 #include "app/debug.h"
+#include "app/json_text.h"
+#include "app/pysem.h"
 #include "playback/playback_rules.h"
 #include "video/mpv_widget.h"
 
@@ -23,31 +25,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-QString field_text(const Json& record, const char* key) {
-    if (!record.is_object())
-        return QString();
-    const auto it = record.find(key);
-    if (it == record.end() || it->is_null())
-        return QString();
-    if (it->is_string())
-        return QString::fromStdString(it->get<std::string>());
-    return QString::fromStdString(it->dump());
-}
-
-bool field_truthy(const Json& value) {
-    if (value.is_null())
-        return false;
-    if (value.is_string())
-        return !value.get<std::string>().empty();
-    if (value.is_object() || value.is_array())
-        return !value.empty();
-    if (value.is_boolean())
-        return value.get<bool>();
-    if (value.is_number())
-        return value.get<double>() != 0.0;
-    return true;
-}
-
 Json json_field(const Json& record, const char* key) {
     if (!record.is_object())
         return nullptr;
@@ -59,12 +36,12 @@ Json json_field(const Json& record, const char* key) {
 Json live_epg_context(const Json& xt_meta, const Json& account, const QString& name) {
     if (!xt_meta.is_object() || xt_meta.empty())
         return nullptr;
-    const QString kind = field_text(xt_meta, "kind");
+    const QString kind = json_str(xt_meta, "kind");
     Json meta = json_field(xt_meta, "meta");
     if (!meta.is_object() || meta.empty())
         meta = Json::object();
-    if (kind != QLatin1String("live") || !field_truthy(json_field(meta, "stream_id")) ||
-        !field_truthy(account))
+    if (kind != QLatin1String("live") || !py_truth(json_field(meta, "stream_id")) ||
+        !py_truth(account))
         return nullptr;
     Json ctx = Json::object();
     ctx["stream_id"] = meta["stream_id"];
@@ -72,7 +49,7 @@ Json live_epg_context(const Json& xt_meta, const Json& account, const QString& n
     ctx["tvg_id"] = json_field(meta, "epg_channel_id");
     ctx["channel_name"] = name.toStdString();
     const Json own_logo = json_field(xt_meta, "logo");
-    ctx["logo"] = field_truthy(own_logo) ? own_logo : json_field(meta, "logo");
+    ctx["logo"] = py_truth(own_logo) ? own_logo : json_field(meta, "logo");
     return ctx;
 }
 
@@ -142,7 +119,7 @@ void MainWindow::_play_channel(const QString& url, const QString& channel_name,
     if (xt_meta.is_object()) {
         const Json kind = json_field(xt_meta, "kind");
         if (!kind.is_null())
-            entry_type = field_text(xt_meta, "kind");
+            entry_type = json_str(xt_meta, "kind");
     }
     add_recent_channel(name, url, std::nullopt, entry_type, epg_ctx);
     _refresh_window_title(name);

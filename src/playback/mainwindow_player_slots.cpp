@@ -1,24 +1,21 @@
 // The main window's answers to its player widget: a confirmed start, a failure, an end, the
 // cache state and pauses; and the common stop.
 #include "mainwindow/mainwindow.h"
+#include "playback/playback_state.h"
 #include "mainwindow/resume_state.h"
 #include "mainwindow/toolbar_state.h"
-#include "playback/playback_state.h"
 #include "xtream/xtream_state.h"
 
 #include "app/debug.h"
 #include "app/pysem.h"
 #include "playback/playback_rules.h"
+#include "video/mpv_names.h"
 #include "video/mpv_widget.h"
 
 #include <QTimer>
 #include <algorithm>
 
 namespace {
-
-const QString SEEK = QStringLiteral("seek");
-const QString ABSOLUTE = QStringLiteral("absolute");
-const QString EXACT = QStringLiteral("exact");
 
 QString seconds_text(double seconds) {
     return py_float_repr(seconds);
@@ -45,7 +42,8 @@ void MainWindow::_on_playback_started() {
         try {
             if (!videoWidget->player)
                 throw std::runtime_error("no player");
-            videoWidget->player->command({SEEK, seconds_text(position), ABSOLUTE, EXACT});
+            videoWidget->player->command({mpv_names::CMD_SEEK, seconds_text(position),
+                                          mpv_names::SEEK_ABSOLUTE, mpv_names::SEEK_EXACT});
             _resume->_resume_seek_target = position;
             debug_print(QStringLiteral("Seeking to resume position ") + seconds_text(position));
         } catch (const std::exception& e) {
@@ -86,7 +84,7 @@ void MainWindow::_end_current_stream() {
         return;
     try {
         if (videoWidget->player)
-            videoWidget->player->command({QStringLiteral("stop")});
+            videoWidget->player->command({mpv_names::CMD_STOP});
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("Failed to stop playback: ") + QString::fromUtf8(e.what()));
     }
@@ -104,8 +102,9 @@ void MainWindow::_on_playback_ended(const QString& reason) {
     _show_video_loading_overlay(false);
     if (_playback->direct_local_playback && videoWidget->player) {
         try {
-            videoWidget->player->command({SEEK, QStringLiteral("0"), ABSOLUTE, EXACT});
-            videoWidget->player->set_property(QStringLiteral("pause"), true);
+            videoWidget->player->command({mpv_names::CMD_SEEK, QStringLiteral("0"),
+                                          mpv_names::SEEK_ABSOLUTE, mpv_names::SEEK_EXACT});
+            videoWidget->player->set_property(mpv_names::PAUSE, true);
             _resume->current_resume_key.reset();
             _resume->pending_seek_position.reset();
         } catch (const std::exception& e) {
@@ -137,7 +136,8 @@ void MainWindow::_on_pause_toggled(bool paused, double position) {
     try {
         if (!videoWidget->player)
             throw std::runtime_error("no player");
-        videoWidget->player->command({SEEK, seconds_text(target), ABSOLUTE, EXACT});
+        videoWidget->player->command({mpv_names::CMD_SEEK, seconds_text(target),
+                                      mpv_names::SEEK_ABSOLUTE, mpv_names::SEEK_EXACT});
         debug_print(QStringLiteral("Resuming from paused position ") + seconds_text(target));
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("Failed to seek back to paused position: ") +
@@ -152,7 +152,7 @@ void MainWindow::_stop_playback() {
     // A stop before the start was confirmed must not end in the offline clip.
     videoWidget->cancel_pending_start();
     try {
-        videoWidget->player->command({QStringLiteral("stop")});
+        videoWidget->player->command({mpv_names::CMD_STOP});
         videoWidget->playback_started = false;
         videoWidget->current_url.set(std::nullopt);
         _playback->current_channel_name.reset();

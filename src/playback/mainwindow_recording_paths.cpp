@@ -4,6 +4,7 @@
 #include "mainwindow/recording_state.h"
 
 #include "app/debug.h"
+#include "app/guarded.h"
 #include "playback/playback_rules.h"
 #include "video/mpv_widget.h"
 
@@ -15,15 +16,12 @@ namespace {
 
 // Creates `dir` with its parents; a failure is only logged. Any thread.
 void make_record_dir(const QString& dir) {
-    try {
+    guarded(QStringLiteral("Failed to create recordings dir: "), [&] {
         if (dir.isEmpty())
             throw std::runtime_error("no recordings folder");
         if (!QDir().mkpath(dir))
             throw std::runtime_error((QStringLiteral("cannot create ") + dir).toStdString());
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Failed to create recordings dir: ") +
-                    QString::fromUtf8(e.what()));
-    }
+    });
 }
 
 std::optional<QString> record_path(bool enabled, const QString& dir, const QString& name) {

@@ -3,6 +3,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "app/debug.h"
+#include "app/json_text.h"
 #include "dialogs/prompter.h"
 #include "playlists/playlist_import_dialog.h"
 #include "screen_fit/screen_fit.h"
@@ -12,12 +13,6 @@
 using json = nlohmann::ordered_json;
 
 namespace {
-
-QString text_field(const json& record, const char* key) {
-    const auto it = record.find(key);
-    return it != record.end() && it->is_string() ? QString::fromStdString(it->get<std::string>())
-                                                 : QString();
-}
 
 json field_or(const json& record, const char* key, json fallback) {
     const auto it = record.find(key);
@@ -54,8 +49,8 @@ void MainWindow::import_playlist() {
     if (!request || !request->is_object() || request->empty())
         return;
     const json& r = *request;
-    const QString mode = text_field(r, "mode");
-    const QString name = text_field(r, "name").trimmed();
+    const QString mode = json_text(r, "mode");
+    const QString name = json_text(r, "name").trimmed();
     const json user_agent = field_or(r, "userAgent", {{"enabled", false}, {"value", ""}});
     const json proxy = field_or(r, "proxy", {{"enabled", false}, {"name", ""}});
     const json epg_url = field_or(r, "epg_url", "");
@@ -63,7 +58,7 @@ void MainWindow::import_playlist() {
     const json epg_offset = field_or(r, "epg_offset", 0);
 
     if (mode == QLatin1String("xtream")) {
-        const QString account_name = (!name.isEmpty() ? name : text_field(r, "server")).trimmed();
+        const QString account_name = (!name.isEmpty() ? name : json_text(r, "server")).trimmed();
         const std::string key = account_name.toStdString();
         const json accounts = _get_xtream_accounts();
         json existing = nullptr;
@@ -80,9 +75,9 @@ void MainWindow::import_playlist() {
             return;
         json merged = existing.is_object() ? existing : json::object();
         merged["name"] = key;
-        merged["username"] = text_field(r, "username").toStdString();
-        merged["password"] = text_field(r, "password").toStdString();
-        merged["server"] = text_field(r, "server").toStdString();
+        merged["username"] = json_text(r, "username").toStdString();
+        merged["password"] = json_text(r, "password").toStdString();
+        merged["server"] = json_text(r, "server").toStdString();
         merged["epg_url"] = epg_url;
         merged["epg_auto"] = epg_auto;
         merged["epg_offset"] = epg_offset;
@@ -99,7 +94,7 @@ void MainWindow::import_playlist() {
 
     if (mode != QLatin1String("file") && mode != QLatin1String("url"))
         return;
-    QString value = text_field(r, "value");
+    QString value = json_text(r, "value");
     if (mode == QLatin1String("url")) {
         value = value.trimmed();
         if (value.isEmpty())

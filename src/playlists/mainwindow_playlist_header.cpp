@@ -9,6 +9,7 @@
 
 #include "app/app_paths.h"
 #include "app/debug.h"
+#include "app/guarded.h"
 #include "playlists/eliding_button.h"
 
 #include <QFileInfo>
@@ -120,7 +121,7 @@ QString MainWindow::_human_age(double seconds) const {
 }
 
 void MainWindow::_tick_playlist_age() {
-    try {
+    guarded(QStringLiteral("[PLAYLIST] Age tick failed: "), [&] {
         if (!playlistHeader)
             return;
         if (_xtream->xtream_mode || current_playlist_source.isEmpty())
@@ -129,9 +130,7 @@ void MainWindow::_tick_playlist_age() {
         if (_playlists->_playlist_header_msg_timer && _playlists->_playlist_header_msg_timer->isActive())
             return;
         _refresh_playlist_header();
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[PLAYLIST] Age tick failed: ") + what(e));
-    }
+    });
 }
 
 bool MainWindow::_playlist_refresh_running() const {

@@ -10,6 +10,7 @@
 
 #include "app/constants.h"
 #include "app/debug.h"
+#include "app/guarded.h"
 #include "app/pysem.h"
 #include "dialogs/prompter.h"
 #include "platform/fsutil.h"
@@ -264,7 +265,7 @@ bool superseded(const std::map<const PlaylistFetchThread*, quint64>& generations
 
 void MainWindow::_on_playlist_ready(const PlaylistFetchResult& result,
                                     PlaylistFetchThread* worker) {
-    try {
+    guarded(QStringLiteral("[PLAYLIST] Could not apply playlist result: "), [&] {
         if (!worker)
             worker = qobject_cast<PlaylistFetchThread*>(sender());
         const QString label = name_or_url(result.name, result.url);
@@ -303,13 +304,11 @@ void MainWindow::_on_playlist_ready(const PlaylistFetchResult& result,
                             .arg(label));
             _refresh_playlist_header();
         }
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[PLAYLIST] Could not apply playlist result: ") + error_text(e));
-    }
+    });
 }
 
 void MainWindow::_on_playlist_error(const WorkerError& error, PlaylistFetchThread* worker) {
-    try {
+    guarded(QStringLiteral("[PLAYLIST] Could not report playlist error: "), [&] {
         if (!worker)
             worker = qobject_cast<PlaylistFetchThread*>(sender());
         const bool background = worker ? worker->background : false;
@@ -335,9 +334,7 @@ void MainWindow::_on_playlist_error(const WorkerError& error, PlaylistFetchThrea
         prompter().warning(this, QStringLiteral("Error"),
                            tr("Failed to download playlist:") + u'\n' + error.text());
         Q_EMIT playlistLoadFailed(error, false);
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[PLAYLIST] Could not report playlist error: ") + error_text(e));
-    }
+    });
 }
 
 void MainWindow::_on_playlist_worker_finished(PlaylistFetchThread* worker) {
@@ -511,7 +508,7 @@ qint64 MainWindow::_playlist_refresh_rate_limit() const {
 }
 
 void MainWindow::_update_playlist_refresh_rate_limits() {
-    try {
+    guarded(QStringLiteral("[PLAYLIST] Could not update refresh rate limit: "), [&] {
         std::vector<PlaylistFetchThread*> background;
         for (PlaylistFetchThread* w : snapshot(_playlists->_playlist_workers))
             if (w->background)
@@ -525,10 +522,7 @@ void MainWindow::_update_playlist_refresh_rate_limits() {
         for (PlaylistFetchThread* w : background)
             if (w->throttled)
                 w->rate_limit_bps = cap;
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[PLAYLIST] Could not update refresh rate limit: ") +
-                    error_text(e));
-    }
+    });
 }
 
 void MainWindow::_ensure_refresh_rate_timer() {

@@ -1,25 +1,20 @@
 #include "playlists/playlist_entry.h"
 
+#include "app/json_text.h"
 #include "app/pysem.h"
 
 #include <QFileInfo>
 
 using json = nlohmann::ordered_json;
 
-namespace {
-QString text_of(const json& v) {
-    return v.is_string() ? QString::fromStdString(v.get<std::string>()) : QString();
-}
-} // namespace
-
 QString playlist_entry_source(const json& entry) {
     if (!entry.is_object())
-        return text_of(entry);
+        return json_text(entry);
     for (const char* key : {"value", "url", "path"}) {
         const auto it = entry.find(key);
         if (it == entry.end())
             continue;
-        const QString s = text_of(*it);
+        const QString s = json_text(*it);
         if (!s.isEmpty())
             return s;
     }
@@ -31,7 +26,7 @@ PlaylistEpgSettings playlist_entry_epg_settings(const json& entry) {
         return {QString(), true, 0};
     PlaylistEpgSettings s{QString(), true, 0};
     if (const auto it = entry.find("epg_url"); it != entry.end())
-        s.url = py_strip(text_of(*it)).toString();
+        s.url = py_strip(json_text(*it)).toString();
     if (const auto it = entry.find("epg_auto"); it != entry.end())
         s.auto_detect = py_truth(*it);
     if (const auto it = entry.find("epg_offset"); it != entry.end() && py_truth(*it))

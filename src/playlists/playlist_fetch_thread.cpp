@@ -34,10 +34,7 @@ void pause_between_slices() {
 }
 
 void remove_quietly(const QString& path) {
-    try {
-        QFile::remove(path);
-    } catch (...) {
-    }
+    QFile::remove(path); // a file that cannot be removed stays; nothing is reported
 }
 
 QByteArray read_whole_file(const QString& path) {
@@ -231,10 +228,7 @@ void PlaylistFetchThread::run() {
     } catch (...) {
         if (_cancelled.load())
             return;
-        const WorkerError err = current_worker_error();
-        try {
-            emit error(err);
-        } catch (...) {
-        }
+        // Queued to the owner's thread: the emission itself cannot fail.
+        emit error(current_worker_error());
     }
 }

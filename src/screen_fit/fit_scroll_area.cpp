@@ -10,7 +10,7 @@ namespace screen_fit {
 FitScrollArea::FitScrollArea(QWidget* content, QWidget* parent) : QScrollArea(parent) {
     setObjectName(SCROLL_NAME);
     viewport()->setObjectName(VIEWPORT_NAME);
-    setStyleSheet(_TRANSPARENT_CSS);
+    setStyleSheet(TRANSPARENT_CSS);
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);

@@ -9,21 +9,21 @@
 namespace screen_fit {
 
 QWidget* fit_window(QWidget* window, QWidget* anchor) {
-    _Fitter* fitter = nullptr;
+    Fitter* fitter = nullptr;
     for (QObject* child : window->children()) {
-        if ((fitter = qobject_cast<_Fitter*>(child)))
+        if ((fitter = qobject_cast<Fitter*>(child)))
             break;
     }
     if (!fitter)
-        fitter = new _Fitter(window, anchor);
+        fitter = new Fitter(window, anchor);
     else if (anchor)
         fitter->anchor = anchor;
     fitter->fit(false);
     return window;
 }
 
-_Fitter::_Fitter(QWidget* window_, QWidget* anchor_) : QObject(window_) {
-    setObjectName(_FITTER_NAME);
+Fitter::Fitter(QWidget* window_, QWidget* anchor_) : QObject(window_) {
+    setObjectName(FITTER_NAME);
     window = window_;
     anchor = anchor_;
     requested_min = QSize(window_->minimumWidth(), window_->minimumHeight());
@@ -45,7 +45,7 @@ void _invalidate(QWidget* window, const QList<FitScrollArea*>& areas) {
         layout->invalidate();
 }
 
-std::pair<QSize, QSize> _Fitter::_measure(const QList<FitScrollArea*>& areas, Squeeze squeeze) {
+std::pair<QSize, QSize> Fitter::_measure(const QList<FitScrollArea*>& areas, Squeeze squeeze) {
     for (FitScrollArea* area : areas)
         area->_squeeze = squeeze;
     QWidget* win = window;
@@ -58,7 +58,7 @@ std::pair<QSize, QSize> _Fitter::_measure(const QList<FitScrollArea*>& areas, Sq
     return {minimum, win->sizeHint().expandedTo(minimum)};
 }
 
-int _Fitter::_height_for(int width, const QSize& minimum, const QSize& hint, bool preferred) {
+int Fitter::_height_for(int width, const QSize& minimum, const QSize& hint, bool preferred) {
     QLayout* layout = window ? window->layout() : nullptr;
     if (layout && layout->hasHeightForWidth()) {
         const int h = preferred ? layout->totalHeightForWidth(width)
@@ -68,7 +68,7 @@ int _Fitter::_height_for(int width, const QSize& minimum, const QSize& hint, boo
     return preferred ? hint.height() : minimum.height();
 }
 
-void _Fitter::_cap_minimum(QWidget* win, int max_w, int max_h) {
+void Fitter::_cap_minimum(QWidget* win, int max_w, int max_h) {
     const QSize req = requested_min;
     const QSize want(std::min(req.width(), max_w), std::min(req.height(), max_h));
     const QSize have = win->minimumSize();
@@ -78,8 +78,8 @@ void _Fitter::_cap_minimum(QWidget* win, int max_w, int max_h) {
         win->setMinimumHeight(want.height());
 }
 
-void _Fitter::fit(bool grow_back) {
-    QPointer<_Fitter> self(this);
+void Fitter::fit(bool grow_back) {
+    QPointer<Fitter> self(this);
     QPointer<QWidget> guard = window;
     // The window (and with it this fitter) or a part of it may go away while Qt delivers the
     // events that polishing, layout activation and resizing send; stop quietly then.
@@ -88,7 +88,7 @@ void _Fitter::fit(bool grow_back) {
         return;
     QWidget* win = guard;
 
-    if (win->isVisible() && (win->windowState() & _STATE_SKIP))
+    if (win->isVisible() && (win->windowState() & STATE_SKIP))
         return;
     QScreen* target_screen = _target_screen(win, anchor);
     if (!target_screen)

@@ -26,10 +26,10 @@ QWidget* fit_window(QWidget* window, QWidget* anchor = nullptr);
 // Invalidates the geometry chain of each area up to the window and every layout of the window.
 void _invalidate(QWidget* window, const QList<FitScrollArea*>& areas);
 
-class _Fitter : public QObject {
+class Fitter : public QObject {
     Q_OBJECT
 public:
-    _Fitter(QWidget* window, QWidget* anchor);
+    Fitter(QWidget* window, QWidget* anchor);
 
     // Sizes the window; with `grow_back`, a window still at the size of the last fit takes its
     // natural size on its current screen.

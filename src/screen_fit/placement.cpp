@@ -1,6 +1,7 @@
 // Placement before the first show, the after-show checks and screen tracking of the fitter.
 #include "screen_fit/fitter.h"
 
+#include "app/guarded.h"
 #include "screen_fit/geometry.h"
 #include "screen_fit/settings.h"
 
@@ -10,15 +11,15 @@
 
 namespace screen_fit {
 
-QTimer* _Fitter::_timer(int msec) {
+QTimer* Fitter::_timer(int msec) {
     auto* timer = new QTimer(this);
     timer->setSingleShot(true);
     timer->setInterval(msec);
-    connect(timer, &QTimer::timeout, this, &_Fitter::_after_show);
+    connect(timer, &QTimer::timeout, this, &Fitter::_after_show);
     return timer;
 }
 
-bool _Fitter::eventFilter(QObject* obj, QEvent* event) {
+bool Fitter::eventFilter(QObject* obj, QEvent* event) {
     if (event->type() == QEvent::Show && obj == window.data()) {
         now_timer->start();
         late_timer->start();
@@ -26,11 +27,11 @@ bool _Fitter::eventFilter(QObject* obj, QEvent* event) {
     return false;
 }
 
-void _Fitter::_after_show() {
-    try {
-        QPointer<_Fitter> self(this);
+void Fitter::_after_show() {
+    guarded(QStringLiteral("[screen_fit] Checking the shown window failed: "), [&] {
+        QPointer<Fitter> self(this);
         QPointer<QWidget> win = window;
-        if (!win || !win->isVisible() || (win->windowState() & _STATE_SKIP))
+        if (!win || !win->isVisible() || (win->windowState() & STATE_SKIP))
             return;
         fit(false);
         if (!self || !win)
@@ -45,13 +46,11 @@ void _Fitter::_after_show() {
         const QPoint pos = _clamp_pos(frame.topLeft(), avail, frame.size());
         if (pos != frame.topLeft())
             win->move(pos);
-    } catch (...) {
-        // A check that fails leaves the window as it is; it runs again at the next show.
-    }
+    });
 }
 
-void _Fitter::_place_before_show(QWidget* win, QScreen* target_screen, const QMargins& frame,
-                                 std::optional<QSize> target) {
+void Fitter::_place_before_show(QWidget* win, QScreen* target_screen, const QMargins& frame,
+                                std::optional<QSize> target) {
     const bool moved = win->testAttribute(Qt::WA_Moved);
     const bool parentless = !win->parentWidget() && anchor.given();
     if (!moved && !parentless)
@@ -66,40 +65,36 @@ void _Fitter::_place_before_show(QWidget* win, QScreen* target_screen, const QMa
         win->move(pos);
 }
 
-void _Fitter::_follow_screen(QWidget* win) {
+void Fitter::_follow_screen(QWidget* win) {
     QWindow* handle = win->windowHandle();
     if (!handle || watching)
         return;
     watching = true;
-    connect(handle, &QWindow::screenChanged, this, &_Fitter::_screen_changed);
+    connect(handle, &QWindow::screenChanged, this, &Fitter::_screen_changed);
     _watch_screen(handle->screen());
 }
 
-void _Fitter::_watch_screen(QScreen* new_screen) {
+void Fitter::_watch_screen(QScreen* new_screen) {
     // A screen that was unplugged meanwhile has taken its connections with it.
     if (screen)
         disconnect(screen.data(), &QScreen::availableGeometryChanged, this,
-                   &_Fitter::_screen_resized);
+                   &Fitter::_screen_resized);
     screen = new_screen;
     if (new_screen)
-        connect(new_screen, &QScreen::availableGeometryChanged, this, &_Fitter::_screen_resized);
+        connect(new_screen, &QScreen::availableGeometryChanged, this, &Fitter::_screen_resized);
 }
 
-void _Fitter::_screen_changed(QScreen* new_screen) {
+void Fitter::_screen_changed(QScreen* new_screen) {
     _watch_screen(new_screen);
-    QTimer::singleShot(0, this, &_Fitter::_refit_for_screen);
+    QTimer::singleShot(0, this, &Fitter::_refit_for_screen);
 }
 
-void _Fitter::_screen_resized(const QRect&) {
-    QTimer::singleShot(0, this, &_Fitter::_refit_for_screen);
+void Fitter::_screen_resized(const QRect&) {
+    QTimer::singleShot(0, this, &Fitter::_refit_for_screen);
 }
 
-void _Fitter::_refit_for_screen() {
-    try {
-        fit(true);
-    } catch (...) {
-        // Keep the window as it is; the next screen change or show fits it again.
-    }
+void Fitter::_refit_for_screen() {
+    guarded(QStringLiteral("[screen_fit] Fitting to the new screen failed: "), [&] { fit(true); });
 }
 
 } // namespace screen_fit

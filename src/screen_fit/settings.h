@@ -18,16 +18,16 @@ inline constexpr int LATE_CHECK_MS = 250;
 inline const QString SCROLL_NAME = QStringLiteral("screenFitScroll");
 inline const QString VIEWPORT_NAME = QStringLiteral("screenFitViewport");
 inline const QString CONTENT_NAME = QStringLiteral("screenFitContent");
-inline const QString _FITTER_NAME = QStringLiteral("screenFitter");
+inline const QString FITTER_NAME = QStringLiteral("screenFitter");
 
 // Wrapped content must look as before: no background and no border of its own.
-inline const QString _TRANSPARENT_CSS =
+inline const QString TRANSPARENT_CSS =
     QStringLiteral("QScrollArea#screenFitScroll { background: transparent; border: none; } "
                    "QWidget#screenFitViewport { background: transparent; border: none; } "
                    "QWidget#screenFitContent { background: transparent; border: none; }");
 
 // The user or the window system owns the geometry of a window in any of these states.
-inline constexpr Qt::WindowStates _STATE_SKIP =
+inline constexpr Qt::WindowStates STATE_SKIP =
     Qt::WindowStates(Qt::WindowMaximized) | Qt::WindowFullScreen | Qt::WindowMinimized;
 
 } // namespace screen_fit

@@ -1,5 +1,7 @@
 #include "video/gl_video_surface.h"
 
+#include "app/guarded.h"
+
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <map>
@@ -7,8 +9,6 @@
 #include <stdexcept>
 
 namespace {
-
-constexpr unsigned int _GL_COLOR_BUFFER_BIT = 0x4000;
 
 void* _get_proc_address(void* /*ctx*/, const char* name) { return _gl_proc_address(name); }
 
@@ -19,11 +19,8 @@ QString mpv_error_text(const MpvApi* mpv, int code) {
 } // namespace
 
 void* _gl_proc_address(const char* name) {
-    try {
-        if (QOpenGLContext* ctx = QOpenGLContext::currentContext())
-            return reinterpret_cast<void*>(ctx->getProcAddress(name));
-    } catch (...) {
-    }
+    if (QOpenGLContext* ctx = QOpenGLContext::currentContext())
+        return reinterpret_cast<void*>(ctx->getProcAddress(name));
     // Only macOS has a system OpenGL symbol lookup to fall back on; elsewhere the current
     // context's answer is the only one.
     return nullptr;
@@ -49,6 +46,11 @@ GLVideoSurface::GLVideoSurface(QWidget* parent, const MpvApi* mpv_module,
 }
 
 GLVideoSurface::~GLVideoSurface() {
+    // ~QOpenGLWidget destroys the OpenGL context after this destructor has run: its
+    // aboutToBeDestroyed must not reach _on_context_lost of a surface that is half gone.
+    if (QOpenGLContext* ctx = context())
+        disconnect(ctx, &QOpenGLContext::aboutToBeDestroyed, this,
+                   &GLVideoSurface::_on_context_lost);
     // Holders detach first; a surface destroyed while still attached must not leave libmpv
     // calling back into freed memory.
     _free_render_context();
@@ -60,12 +62,9 @@ QSize GLVideoSurface::render_size(const QSize& widget_size, qreal dpr) {
 }
 
 void GLVideoSurface::_debug(const QString& msg) const {
-    if (!_debug_cb)
-        return;
-    try {
-        _debug_cb(msg);
-    } catch (...) {
-    }
+    // A debug callback that fails is not the surface's failure.
+    if (_debug_cb)
+        guarded(QStringLiteral("render: debug callback failed: "), [&] { _debug_cb(msg); });
 }
 
 void GLVideoSurface::attach(mpv_handle* player) {
@@ -113,15 +112,9 @@ void GLVideoSurface::_create_render_context() {
         _ctx = nullptr;
         _debug(QStringLiteral("render context creation failed: ") + QString::fromUtf8(e.what()));
     }
-    if (_on_ready) {
-        try {
-            _on_ready();
-        } catch (const std::exception& e) {
-            _debug(QStringLiteral("render-ready callback failed: ") + QString::fromUtf8(e.what()));
-        } catch (...) {
-            _debug(QStringLiteral("render-ready callback failed: unknown error"));
-        }
-    }
+    if (_on_ready)
+        guarded(QStringLiteral("render-ready callback failed: "), _on_ready,
+                [this](const QString& line) { _debug(line); });
 }
 
 void GLVideoSurface::_on_mpv_update(void* surface) {
@@ -187,15 +180,13 @@ void GLVideoSurface::paintGL() {
         if (QOpenGLContext* ctx = context()) {
             QOpenGLFunctions* f = ctx->functions();
             f->glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-            f->glClear(_GL_COLOR_BUFFER_BIT);
+            f->glClear(GL_COLOR_BUFFER_BIT); // the OpenGL headers' constant
         }
         return;
     }
-    try {
-        _render();
-    } catch (const std::exception& e) {
-        _debug(QStringLiteral("render failed: ") + QString::fromUtf8(e.what()));
-    }
+    guarded(
+        QStringLiteral("render failed: "), [this] { _render(); },
+        [this](const QString& line) { _debug(line); });
 }
 
 void GLVideoSurface::_report_swap() {

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <clocale>
 #include <dlfcn.h>
 #include <memory>
 #include <mutex>
@@ -14,10 +13,10 @@
 
 namespace mpv_loader {
 
-QString _DEV_DLL_DIR() {
+QString DEV_DLL_DIR() {
     return QStringLiteral(DANETH_SOURCE_ROOT "/platforms/windows/mpv");
 }
-QString _DEV_DYLIB_DIR() {
+QString DEV_DYLIB_DIR() {
     return QStringLiteral(DANETH_SOURCE_ROOT "/platforms/macos/mpv");
 }
 
@@ -132,8 +131,8 @@ const MpvApi* open_library(const QStringList& names) {
 
 QString bundled_dir(const std::optional<QString>& compiled) {
     if (compiled)
-        return QFileInfo(*compiled).isDir() ? *compiled : _DEV_DLL_DIR();
-    return paths::is_frozen() ? paths::bundle_root() : _DEV_DLL_DIR();
+        return QFileInfo(*compiled).isDir() ? *compiled : DEV_DLL_DIR();
+    return paths::is_frozen() ? paths::bundle_root() : DEV_DLL_DIR();
 }
 
 QString darwin_dylib_path(const std::optional<QString>& program_dir, const QString& dev_dir) {
@@ -225,8 +224,6 @@ const MpvApi* _import_mpv() {
                                 .arg(*found, QString::fromLocal8Bit(e.what())));
         }
     }
-    // libmpv refuses to create a player unless numbers are formatted the C way.
-    std::setlocale(LC_NUMERIC, "C");
     const std::optional<QString> found = find_library(QStringLiteral("mpv"));
     if (!found)
         throw LoadError(

@@ -74,8 +74,8 @@ inline constexpr unsigned long MIN_CLIENT_API = (1UL << 16) | 108UL;
 // The file name of libmpv on macOS, inside the bundle's Frameworks folder.
 inline const QString DARWIN_DYLIB = QStringLiteral("libmpv.2.dylib");
 // Where a run from the source tree finds the Windows DLL and the macOS dylib.
-QString _DEV_DLL_DIR();
-QString _DEV_DYLIB_DIR();
+QString DEV_DLL_DIR();
+QString DEV_DYLIB_DIR();
 
 // (interface, none) or (none, error text).
 struct LoadResult {
@@ -123,7 +123,7 @@ const MpvApi* open_library(const QStringList& names);
 QString bundled_dir(const std::optional<QString>& compiled = std::nullopt);
 // `program_dir`/../Frameworks/libmpv.2.dylib, or `dev_dir`/libmpv.2.dylib without a program folder.
 QString darwin_dylib_path(const std::optional<QString>& program_dir,
-                          const QString& dev_dir = _DEV_DYLIB_DIR());
+                          const QString& dev_dir = DEV_DYLIB_DIR());
 // Opens exactly `dylib` with the lookup pinned to it for "mpv" while the opener runs.
 LoadResult _load_darwin(const Opener& importer, const QString& dylib);
 

@@ -25,6 +25,7 @@ inline const QString CURRENT_VO = QStringLiteral("current-vo");
 inline const QString HWDEC_CURRENT = QStringLiteral("hwdec-current");
 inline const QString AUDIO_DEVICE_LIST = QStringLiteral("audio-device-list");
 inline const QString AUDIO_DEVICE = QStringLiteral("audio-device");
+inline const QString AO = QStringLiteral("ao");
 inline const QString OSC = QStringLiteral("osc");
 inline const QString OSD_BAR = QStringLiteral("osd-bar");
 inline const QString INPUT_CURSOR = QStringLiteral("input-cursor");
@@ -33,11 +34,16 @@ inline const QString SCREENSHOT_DIRECTORY = QStringLiteral("screenshot-directory
 inline const QString CURL_ENABLED = QStringLiteral("curl-enabled");
 inline const QString TLS_VERIFY = QStringLiteral("tls-verify");
 inline const QString HTTP_PROXY = QStringLiteral("http-proxy");
+inline const QString USER_AGENT = QStringLiteral("user-agent");
 inline const QString STREAM_RECORD = QStringLiteral("stream-record");
 inline const QString DEMUXER_MAX_BYTES = QStringLiteral("demuxer-max-bytes");
 inline const QString DEMUXER_MAX_BACK_BYTES = QStringLiteral("demuxer-max-back-bytes");
 inline const QString CACHE_SECS = QStringLiteral("cache-secs");
 inline const QString LAVFI_COMPLEX = QStringLiteral("lavfi-complex");
+inline const QString SPEED = QStringLiteral("speed");
+inline const QString DEINTERLACE = QStringLiteral("deinterlace");
+inline const QString VF = QStringLiteral("vf");
+inline const QString AF = QStringLiteral("af");
 
 // Options set before initialisation that are not part of an option table.
 inline const QString AUDIO_DISPLAY = QStringLiteral("audio-display");
@@ -75,6 +81,9 @@ inline const QString OPT_LOAD_AUTO_PROFILES = QStringLiteral("load_auto_profiles
 inline const QString OPT_LOAD_SELECT = QStringLiteral("load_select");
 inline const QString OPT_LOAD_CONTEXT_MENU = QStringLiteral("load_context_menu");
 inline const QString OPT_LOAD_POSITIONING = QStringLiteral("load_positioning");
+// Values the platform rewrite gives.
+inline const QString HWDEC_AUTO_SAFE = QStringLiteral("auto-safe");
+inline const QString GPU_API_D3D11 = QStringLiteral("d3d11");
 // The idle placeholder's own rows.
 inline const QString OPT_KEEPASPECT = QStringLiteral("keepaspect");
 inline const QString OPT_LOOP = QStringLiteral("loop");
@@ -92,6 +101,19 @@ inline const QString CMD_LOADFILE = QStringLiteral("loadfile");
 inline const QString CMD_STOP = QStringLiteral("stop");
 inline const QString LOADFILE_REPLACE = QStringLiteral("replace");
 inline const QString CMD_DROP_BUFFERS = QStringLiteral("drop-buffers");
+inline const QString CMD_SEEK = QStringLiteral("seek");
+inline const QString SEEK_RELATIVE = QStringLiteral("relative");
+inline const QString SEEK_ABSOLUTE = QStringLiteral("absolute");
+inline const QString SEEK_EXACT = QStringLiteral("exact");
+inline const QString CMD_FRAME_STEP = QStringLiteral("frame-step");
+inline const QString CMD_FRAME_BACK_STEP = QStringLiteral("frame-back-step");
+// Filter lists: "change-list" <list> "append"|"remove" <filter>, and the older "af" command.
+inline const QString CMD_CHANGE_LIST = QStringLiteral("change-list");
+inline const QString LIST_APPEND = QStringLiteral("append");
+inline const QString LIST_REMOVE = QStringLiteral("remove");
+inline const QString CMD_AF = QStringLiteral("af");
+inline const QString AF_ADD = QStringLiteral("add");
+inline const QString AF_REMOVE = QStringLiteral("remove");
 // Player controls: on-screen messages, screenshots and tracks.
 inline const QString CMD_SHOW_TEXT = QStringLiteral("show-text");
 inline const QString CMD_SCREENSHOT = QStringLiteral("screenshot");
@@ -99,6 +121,14 @@ inline const QString TRACK_LIST = QStringLiteral("track-list");
 inline const QString AID = QStringLiteral("aid");
 inline const QString SID = QStringLiteral("sid");
 inline const QString VID = QStringLiteral("vid");
+// Fields and kinds of a track-list entry.
+inline const QString TRACK_ID = QStringLiteral("id");
+inline const QString TRACK_TYPE = QStringLiteral("type");
+inline const QString TRACK_TITLE = QStringLiteral("title");
+inline const QString TRACK_CODEC = QStringLiteral("codec");
+inline const QString TRACK_AUDIO = QStringLiteral("audio");
+inline const QString TRACK_SUB = QStringLiteral("sub");
+inline const QString TRACK_VIDEO = QStringLiteral("video");
 
 // Event node fields.
 inline const QString EV_REASON = QStringLiteral("reason");

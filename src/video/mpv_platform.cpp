@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "app/pysem.h"
+#include "video/mpv_names.h"
 #include "video/player_handle.h"
 
 #include <QDir>
@@ -79,36 +80,36 @@ QList<QPair<QString, QString>> mpv_option_list(const OptionTable& table) {
 
 const QList<QPair<QString, OptionValue>>& WINDOWS_NO_BUILTIN_SCRIPTS() {
     static const QList<QPair<QString, OptionValue>> rows = {
-        {QStringLiteral("osc"), false},
-        {QStringLiteral("ytdl"), false},
-        {QStringLiteral("load_stats_overlay"), false},
-        {QStringLiteral("load_console"), false},
-        {QStringLiteral("load_commands"), false},
-        {QStringLiteral("load_auto_profiles"), false},
-        {QStringLiteral("load_select"), false},
-        {QStringLiteral("load_context_menu"), false},
-        {QStringLiteral("load_positioning"), false},
+        {mpv_names::OPT_OSC, false},
+        {mpv_names::OPT_YTDL, false},
+        {mpv_names::OPT_LOAD_STATS_OVERLAY, false},
+        {mpv_names::OPT_LOAD_CONSOLE, false},
+        {mpv_names::OPT_LOAD_COMMANDS, false},
+        {mpv_names::OPT_LOAD_AUTO_PROFILES, false},
+        {mpv_names::OPT_LOAD_SELECT, false},
+        {mpv_names::OPT_LOAD_CONTEXT_MENU, false},
+        {mpv_names::OPT_LOAD_POSITIONING, false},
     };
     return rows;
 }
 
 const QList<QPair<QString, QString>>& WINDOWS_AFTER_CREATE() {
     static const QList<QPair<QString, QString>> rows = {
-        {QStringLiteral("osd-bar"), QStringLiteral("no")},
-        {QStringLiteral("input-cursor"), QStringLiteral("no")},
-        {QStringLiteral("cursor-autohide"), QStringLiteral("no")},
-        {QStringLiteral("curl-enabled"), QStringLiteral("no")},
-        {QStringLiteral("tls-verify"), QStringLiteral("yes")},
+        {mpv_names::OSD_BAR, QStringLiteral("no")},
+        {mpv_names::INPUT_CURSOR, QStringLiteral("no")},
+        {mpv_names::CURSOR_AUTOHIDE, QStringLiteral("no")},
+        {mpv_names::CURL_ENABLED, QStringLiteral("no")},
+        {mpv_names::TLS_VERIFY, QStringLiteral("yes")},
     };
     return rows;
 }
 
 const QList<QPair<QString, QString>>& DARWIN_AFTER_CREATE() {
     static const QList<QPair<QString, QString>> rows = {
-        {QStringLiteral("osd-bar"), QStringLiteral("no")},
-        {QStringLiteral("input-cursor"), QStringLiteral("no")},
-        {QStringLiteral("cursor-autohide"), QStringLiteral("no")},
-        {QStringLiteral("tls-verify"), QStringLiteral("yes")},
+        {mpv_names::OSD_BAR, QStringLiteral("no")},
+        {mpv_names::INPUT_CURSOR, QStringLiteral("no")},
+        {mpv_names::CURSOR_AUTOHIDE, QStringLiteral("no")},
+        {mpv_names::TLS_VERIFY, QStringLiteral("yes")},
     };
     return rows;
 }
@@ -137,9 +138,9 @@ QString wid_value(qint64 winid, const OsName& os_name) {
 
 namespace {
 void rename_screenshot_option(OptionTable& t) {
-    if (const auto v = t.value(QStringLiteral("screenshot_directory"))) {
-        t.remove(QStringLiteral("screenshot_directory"));
-        t.set(QStringLiteral("screenshot_dir"), *v);
+    if (const auto v = t.value(mpv_names::OPT_SCREENSHOT_DIRECTORY)) {
+        t.remove(mpv_names::OPT_SCREENSHOT_DIRECTORY);
+        t.set(mpv_names::OPT_SCREENSHOT_DIR, *v);
     }
 }
 } // namespace
@@ -151,26 +152,26 @@ OptionTable mpv_ctor_options(const OptionTable& base, bool debug, bool placehold
     if (os == QLatin1String("darwin")) {
         for (const QString& name : DARWIN_REMOVED_OPTIONS)
             t.remove(name);
-        t.set(QStringLiteral("vo"), QStringLiteral("libmpv"));
-        t.set(QStringLiteral("video_timing_offset"), qint64(0));
-        if (t.contains(QStringLiteral("hwdec")))
-            t.set(QStringLiteral("hwdec"), QStringLiteral("auto-safe"));
+        t.set(mpv_names::OPT_VO, mpv_names::VO_LIBMPV);
+        t.set(mpv_names::OPT_VIDEO_TIMING_OFFSET, qint64(0));
+        if (t.contains(mpv_names::OPT_HWDEC))
+            t.set(mpv_names::OPT_HWDEC, mpv_names::HWDEC_AUTO_SAFE);
         rename_screenshot_option(t);
         if (debug)
-            t.set(QStringLiteral("msg_level"), DARWIN_DEBUG_MSG_LEVEL);
+            t.set(mpv_names::OPT_MSG_LEVEL, DARWIN_DEBUG_MSG_LEVEL);
     } else if (os == QLatin1String("win32")) {
         for (const auto& [name, value] : WINDOWS_NO_BUILTIN_SCRIPTS())
             t.set(name, value);
-        if (t.contains(QStringLiteral("hwdec")))
-            t.set(QStringLiteral("hwdec"), QStringLiteral("auto-safe"));
+        if (t.contains(mpv_names::OPT_HWDEC))
+            t.set(mpv_names::OPT_HWDEC, mpv_names::HWDEC_AUTO_SAFE);
         rename_screenshot_option(t);
-        t.set(QStringLiteral("gpu_api"), QStringLiteral("d3d11"));
+        t.set(mpv_names::OPT_GPU_API, mpv_names::GPU_API_D3D11);
         if (placeholder)
-            t.set(QStringLiteral("stop_screensaver"), QStringLiteral("no"));
+            t.set(mpv_names::OPT_STOP_SCREENSAVER, QStringLiteral("no"));
         if (debug)
-            t.set(QStringLiteral("msg_level"), WINDOWS_DEBUG_MSG_LEVEL);
+            t.set(mpv_names::OPT_MSG_LEVEL, WINDOWS_DEBUG_MSG_LEVEL);
     } else if (debug) {
-        t.set(QStringLiteral("msg_level"), LINUX_DEBUG_MSG_LEVEL);
+        t.set(mpv_names::OPT_MSG_LEVEL, LINUX_DEBUG_MSG_LEVEL);
     }
     return t;
 }
@@ -187,7 +188,7 @@ QStringList mpv_after_create(PlayerHandle& player, const OsName& os_name) {
         return refused;
     for (const auto& [name, value] : *rows) {
         try {
-            player.command({QStringLiteral("set"), name, value});
+            player.command({mpv_names::CMD_SET, name, value});
         } catch (...) {
             refused << name;
         }

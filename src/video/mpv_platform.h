@@ -4,6 +4,7 @@
 // system) so that every platform's rule runs and is tested anywhere.
 
 #include "platform/platform.h"
+#include "video/mpv_names.h"
 
 #include <QList>
 #include <QPair>
@@ -41,9 +42,9 @@ QString mpv_option_name(const QString& name);
 QString mpv_option_text(const OptionValue& value);
 QList<QPair<QString, QString>> mpv_option_list(const OptionTable& table);
 
-inline const QStringList DARWIN_REMOVED_OPTIONS = {QStringLiteral("wid"), QStringLiteral("osc"),
-                                                   QStringLiteral("player_operation_mode"),
-                                                   QStringLiteral("force_window")};
+inline const QStringList DARWIN_REMOVED_OPTIONS = {mpv_names::OPT_WID, mpv_names::OPT_OSC,
+                                                   mpv_names::OPT_PLAYER_OPERATION_MODE,
+                                                   mpv_names::OPT_FORCE_WINDOW};
 const QList<QPair<QString, OptionValue>>& WINDOWS_NO_BUILTIN_SCRIPTS();
 inline const QString LINUX_DEBUG_MSG_LEVEL = QStringLiteral("vo/gpu/x11=v,vo/gpu=v");
 inline const QString WINDOWS_DEBUG_MSG_LEVEL =

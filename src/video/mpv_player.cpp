@@ -1,8 +1,11 @@
 #include "video/mpv_player.h"
 
+#include "app/guarded.h"
 #include "video/mpv_node.h"
 
 #include <QByteArray>
+#include <clocale>
+#include <cstring>
 
 namespace {
 std::atomic<int> g_live{0};
@@ -26,9 +29,14 @@ QString mpv_property_name(const QString& name) {
 }
 
 std::unique_ptr<MpvPlayer> MpvPlayer::create(const Options& options, LogHandler log,
-                                             const QString& log_level, const MpvApi* api) {
+                                             const QString& log_level, const MpvApi* api,
+                                             bool start_events) {
     if (!api)
         throw std::runtime_error("libmpv is not loaded");
+    // Settled once at start-up (runtime::use_c_numeric_locale); libmpv refuses anything else.
+    if (const char* numeric = std::setlocale(LC_NUMERIC, nullptr);
+        !numeric || std::strcmp(numeric, "C") != 0)
+        throw std::runtime_error("numbers are not in the C locale (LC_NUMERIC); libmpv needs it");
     mpv_handle* handle = api->mpv_create_fn();
     if (!handle)
         throw MpvError(MPV_ERROR_NOMEM, QStringLiteral("mpv_create failed"));
@@ -50,8 +58,16 @@ std::unique_ptr<MpvPlayer> MpvPlayer::create(const Options& options, LogHandler 
     player->log_ = std::move(log);
     if (player->log_)
         api->mpv_request_log_messages_fn(handle, log_level.toUtf8().constData());
-    player->thread_ = std::thread([p = player.get()] { p->run(); });
+    if (start_events)
+        player->start_events();
     return player;
+}
+
+void MpvPlayer::start_events() {
+    std::lock_guard lock(terminate_mutex_);
+    if (terminated_ || thread_.joinable())
+        return;
+    thread_ = std::thread([this] { run(); });
 }
 
 MpvPlayer::MpvPlayer(const MpvApi* api, mpv_handle* handle) : api_(api), handle_(handle) {
@@ -59,10 +75,7 @@ MpvPlayer::MpvPlayer(const MpvApi* api, mpv_handle* handle) : api_(api), handle_
 }
 
 MpvPlayer::~MpvPlayer() {
-    try {
-        terminate();
-    } catch (...) {
-    }
+    guarded(QStringLiteral("[mpv] Ending the player failed: "), [this] { terminate(); });
 }
 
 int MpvPlayer::live_count() {
@@ -184,11 +197,8 @@ void MpvPlayer::run() {
             wait_cv_.wait(lock, [this] { return stop_.load(); });
             break;
         }
-        try {
-            dispatch(event);
-        } catch (...) {
-            // A handler failure ends that one call; the thread goes on.
-        }
+        // A handler failure ends that one call; the thread goes on.
+        guarded(QStringLiteral("[mpv] Event handling failed: "), [&] { dispatch(event); });
     }
 }
 
@@ -253,10 +263,6 @@ void MpvPlayer::dispatch(mpv_event* event) {
         ev.playlist_entry_id = static_cast<mpv_event_start_file*>(event->data)->playlist_entry_id;
     if (event->event_id == MPV_EVENT_END_FILE && event->data)
         ev.playlist_entry_id = static_cast<mpv_event_end_file*>(event->data)->playlist_entry_id;
-    for (const EventHandler& h : handlers) {
-        try {
-            h(ev);
-        } catch (...) {
-        }
-    }
+    for (const EventHandler& h : handlers)
+        guarded(QStringLiteral("[mpv] Event handler failed: "), [&] { h(ev); });
 }

@@ -39,11 +39,17 @@ public:
     using Options = QList<QPair<QString, QString>>;
 
     // Creates and initialises a player with `options` (each set before initialisation), installs
-    // `log` with log messages requested at `log_level` ("no" for none) and starts the event
-    // thread. Throws MpvError (or std::runtime_error when libmpv is not loaded).
+    // `log` with log messages requested at `log_level` ("no" for none) and, unless told not to,
+    // starts the event thread. Throws MpvError (or std::runtime_error when libmpv is not loaded
+    // or the numeric locale is not "C").
     static std::unique_ptr<MpvPlayer> create(const Options& options, LogHandler log = {},
                                              const QString& log_level = QStringLiteral("no"),
-                                             const MpvApi* api = mpv_api());
+                                             const MpvApi* api = mpv_api(),
+                                             bool start_events = true);
+    // Starts the event thread of a player created without it; what libmpv reported meanwhile
+    // is handled then. An owner whose handlers read its own fields (the pointer it keeps to
+    // this player, say) sets them first. Later calls do nothing.
+    void start_events();
     ~MpvPlayer() override;
 
     void observe_property(const QString& name, PropertyHandler handler);

@@ -2,7 +2,9 @@
 
 #include "app/app_paths.h"
 #include "app/debug.h"
+#include "app/guarded.h"
 #include "app/pysem.h"
+#include "platform/http_client.h"
 #include "platform/paths.h"
 #include "video/gl_video_surface.h" // also QImage
 #include "video/mpv_names.h"
@@ -21,7 +23,6 @@
 #include <QResizeEvent>
 #include <QTimer>
 #include <chrono>
-#include <clocale>
 #include <cstdio>
 #include <mutex>
 #include <utility>
@@ -54,22 +55,9 @@ QString value_text(const std::optional<QVariant>& value) {
     return value->toString();
 }
 
-bool truthy(const std::optional<QVariant>& value) {
-    if (!value || !value->isValid())
-        return false;
-    switch (value->metaType().id()) {
-    case QMetaType::Bool:
-        return value->toBool();
-    case QMetaType::QString:
-        return !value->toString().isEmpty();
-    case QMetaType::Double:
-        return value->toDouble() != 0.0;
-    case QMetaType::LongLong:
-    case QMetaType::Int:
-        return value->toLongLong() != 0;
-    default:
-        return !value->toString().isEmpty();
-    }
+// Truth value of an observed property: no value is false.
+bool optional_truth(const std::optional<QVariant>& value) {
+    return value && py_truth(*value);
 }
 
 std::optional<double> number(const std::optional<QVariant>& value) {
@@ -133,9 +121,9 @@ GLVideoSurface* _new_render_surface(QWidget* owner, std::function<void()> on_rea
 }
 
 // A transparent child over the whole video that receives the mouse.
-class MPVWidget::_MouseOverlay : public QWidget {
+class MPVWidget::MouseOverlay : public QWidget {
 public:
-    explicit _MouseOverlay(MPVWidget* parent) : QWidget(parent) {
+    explicit MouseOverlay(MPVWidget* parent) : QWidget(parent) {
         setAttribute(Qt::WA_NoSystemBackground, true);
         setAttribute(Qt::WA_TranslucentBackground, true);
         setMouseTracking(true);
@@ -151,10 +139,7 @@ protected:
             return;
         }
         if (event->button() == Qt::LeftButton) {
-            try {
-                video()->mousePressEvent(event);
-            } catch (...) {
-            }
+            video()->mousePressEvent(event); // focus and the standard handling: cannot fail
             event->ignore();
             return;
         }
@@ -162,20 +147,18 @@ protected:
     }
 
     void mouseDoubleClickEvent(QMouseEvent* event) override {
-        try {
+        video()->_guarded(QStringLiteral("overlay double-click failed: "), [this] {
             video()->_debug(QStringLiteral("overlay double-click"));
             emit video()->doubleClicked();
-        } catch (...) {
-        }
+        });
         event->accept();
     }
 
     void contextMenuEvent(QContextMenuEvent* event) override {
-        try {
+        video()->_guarded(QStringLiteral("overlay contextMenuEvent failed: "), [&] {
             video()->_debug(QStringLiteral("overlay contextMenuEvent"));
             video()->_emit_right_click(event->pos());
-        } catch (...) {
-        }
+        });
         event->accept();
     }
 };
@@ -214,10 +197,8 @@ MPVWidget::MPVWidget(QWidget* parent, bool debug_enabled_, DebugCallback debug_c
         setAttribute(Qt::WA_NativeWindow);
     }
 
-    std::setlocale(LC_NUMERIC, "C");
-
     try {
-        auto* overlay = new _MouseOverlay(this);
+        auto* overlay = new MouseOverlay(this);
         _mouse_overlay = overlay;
         overlay->setObjectName(QStringLiteral("mpvMouseOverlay"));
         overlay->setAttribute(Qt::WA_TransparentForMouseEvents, false);
@@ -235,14 +216,15 @@ MPVWidget::MPVWidget(QWidget* parent, bool debug_enabled_, DebugCallback debug_c
 }
 
 MPVWidget::~MPVWidget() {
-    try {
-        cleanup();
-    } catch (...) {
-    }
+    _guarded(QStringLiteral("cleanup failed: "), [this] { cleanup(); });
 }
 
 PlayerOwner* MPVWidget::owner() const {
     return dynamic_cast<PlayerOwner*>(main_parent);
+}
+
+bool MPVWidget::_guarded(const QString& failure, const std::function<void()>& body) const {
+    return guarded(failure, body, [this](const QString& line) { _debug(line); });
 }
 
 void MPVWidget::_debug(const QString& msg) const {
@@ -290,11 +272,11 @@ void MPVWidget::create_player() {
         table.set(names::OPT_VO, names::VO_LIBMPV);
     }
 
-    QString proxy = qEnvironmentVariable("HTTP_PROXY");
-    if (proxy.isEmpty())
-        proxy = qEnvironmentVariable("http_proxy");
+    // Always set, the empty text included: without it libmpv's stream layer would look for a
+    // proxy in the environment, which the program does not keep (see http::global_proxy).
+    const QString proxy = http::global_proxy().value_or(QString());
+    table.set(names::OPT_HTTP_PROXY, proxy);
     if (!proxy.isEmpty()) {
-        table.set(names::OPT_HTTP_PROXY, proxy);
         const qsizetype at = proxy.lastIndexOf(QLatin1Char('@'));
         _debug(QStringLiteral("mpv created with http_proxy: ") +
                (at < 0 ? proxy : proxy.mid(at + 1)));
@@ -309,18 +291,24 @@ void MPVWidget::create_player() {
             _mpv_log(level, component, text);
         },
         // Errors always: the stream recorder reports a file it cannot write only in the log.
-        debug_enabled ? names::LOG_LEVEL_TERMINAL_DEFAULT : names::LOG_LEVEL_ERROR);
+        debug_enabled ? names::LOG_LEVEL_TERMINAL_DEFAULT : names::LOG_LEVEL_ERROR, mpv_api(),
+        /*start_events=*/false);
     MpvPlayer* mpv = created.get();
+    // The handlers read `player` on the event thread: it is set before that thread starts, and
+    // the thread starts however this function ends.
     player = std::move(created);
+    struct StartEvents {
+        MpvPlayer* mpv;
+        ~StartEvents() { mpv->start_events(); }
+    } start_events{mpv};
     mpv_after_create(*player);
 
-    try {
+    _guarded(QStringLiteral("Failed to switch the on-screen controls off: "), [this] {
         player->set_property(names::OSC, false);
         for (const QString& name :
              {names::OSC, names::OSD_BAR, names::INPUT_CURSOR, names::CURSOR_AUTOHIDE})
             player->command({names::CMD_SET, name, QStringLiteral("no")});
-    } catch (...) {
-    }
+    });
     try {
         player->command({names::CMD_SET, names::SCREENSHOT_DIRECTORY, screenshot_dir});
         _debug(QStringLiteral("Screenshot directory set to ") + screenshot_dir);
@@ -524,7 +512,7 @@ void MPVWidget::_on_recorder_error(const QString& message) {
 }
 
 void MPVWidget::set_recording_mode(bool enabled, bool low_latency) {
-    try {
+    _guarded(QStringLiteral("Failed to configure recording mode: "), [&] {
         if (!player)
             throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
         const bool low = enabled && low_latency;
@@ -539,10 +527,7 @@ void MPVWidget::set_recording_mode(bool enabled, bool low_latency) {
         else
             _debug(
                 QStringLiteral("Recording mode disabled: default buffered cache (10s) configured"));
-    } catch (const std::exception& e) {
-        _debug(QStringLiteral("Failed to configure recording mode: ") +
-               QString::fromUtf8(e.what()));
-    }
+    });
 }
 
 // ---- Burned-in watermark -------------------------------------------------------------------
@@ -585,11 +570,10 @@ void MPVWidget::set_watermark_enabled(bool enabled) {
     watermark_enabled = enabled;
     watermark_filter_applied = false;
     if (!enabled) {
-        try {
+        _guarded(QStringLiteral("Failed to remove watermark filter: "), [this] {
             if (player)
                 player->command({names::CMD_SET, names::LAVFI_COMPLEX, QString()});
-        } catch (...) {
-        }
+        });
         return;
     }
     _apply_watermark_filter();
@@ -615,7 +599,7 @@ void MPVWidget::_apply_watermark_filter() {
     } catch (const std::exception& e) {
         _debug(QStringLiteral("Failed to apply watermark filter: ") + QString::fromUtf8(e.what()));
     }
-    try {
+    _guarded(QStringLiteral("Watermark filter fallback failed: "), [&] {
         if (!player)
             throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
         if (!loop.isEmpty()) {
@@ -625,8 +609,7 @@ void MPVWidget::_apply_watermark_filter() {
         } else {
             player->command({names::CMD_SET, names::LAVFI_COMPLEX, QString()});
         }
-    } catch (...) {
-    }
+    });
     watermark_filter_applied = true; // given up until a setter or a new player resets it
 }
 
@@ -642,7 +625,7 @@ void MPVWidget::_stop_and_clear_for_new_playback() {
     bool has_content = false;
     try {
         if (player) {
-            const bool idle = truthy(player->get_property(names::IDLE_ACTIVE));
+            const bool idle = optional_truth(player->get_property(names::IDLE_ACTIVE));
             const QString path = player->get_property(names::PATH).value_or(QVariant()).toString();
             has_content = !idle && !path.isEmpty();
         }
@@ -857,7 +840,7 @@ void MPVWidget::on_buffering_change(const QString&, const std::optional<QVariant
 }
 
 void MPVWidget::on_paused_for_cache(const QString&, const std::optional<QVariant>& value) {
-    _paused_for_cache = truthy(value);
+    _paused_for_cache = optional_truth(value);
     _emit_buffering_state();
 }
 
@@ -904,7 +887,7 @@ void MPVWidget::on_pause_change(const QString&, const std::optional<QVariant>& v
     } catch (...) {
         position = 0.0;
     }
-    const bool paused = truthy(value);
+    const bool paused = optional_truth(value);
     if (paused) {
         _debug(QStringLiteral("mpv paused -> stopping recording"));
         _stop_recording();
@@ -973,13 +956,13 @@ void MPVWidget::on_mute_change(const QString&, const std::optional<QVariant>& va
     PlayerOwner* o = owner();
     if (!o)
         return;
-    const bool muted = truthy(value);
+    const bool muted = optional_truth(value);
     QMetaObject::invokeMethod(
         main_parent, [o, muted] { o->save_mute(muted); }, Qt::QueuedConnection);
 }
 
 void MPVWidget::on_fullscreen_change(const QString&, const std::optional<QVariant>& value) {
-    if (truthy(value)) {
+    if (optional_truth(value)) {
         emit fullscreenRequested();
         try {
             if (player)
@@ -1092,12 +1075,12 @@ void MPVWidget::_log_video_params(const std::optional<QVariant>& params_in) {
 }
 
 bool MPVWidget::_is_local_playback() const {
-    try {
-        if (PlayerOwner* o = owner())
-            return o->direct_local_playback();
-    } catch (...) {
-    }
-    return is_local_path(current_url.get());
+    // The owner's answer when it gives one, else the rule for the URL being played.
+    std::optional<bool> owners;
+    if (PlayerOwner* o = owner())
+        _guarded(QStringLiteral("direct_local_playback failed: "),
+                 [&] { owners = o->direct_local_playback(); });
+    return owners ? *owners : is_local_path(current_url.get());
 }
 
 // ---- Mouse -------------------------------------------------------------------------------
@@ -1141,10 +1124,7 @@ void MPVWidget::mousePressEvent(QMouseEvent* event) {
 
 void MPVWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        try {
-            emit doubleClicked();
-        } catch (...) {
-        }
+        _guarded(QStringLiteral("double-click failed: "), [this] { emit doubleClicked(); });
         event->accept();
         return;
     }

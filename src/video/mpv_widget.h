@@ -181,6 +181,8 @@ public:
 
     // --- Diagnostics.
     void _debug(const QString& msg) const;
+    // guarded() with the failure written through _debug.
+    bool _guarded(const QString& failure, const std::function<void()>& body) const;
     QString _format_event(const MpvEvent& event) const;
     void _log_video_params(const std::optional<QVariant>& params = std::nullopt);
     void _log_video_pipeline();
@@ -219,7 +221,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    class _MouseOverlay;
+    class MouseOverlay;
     void _on_playback_confirmed_slot(qint64 active_entry, qint64 restart_entry);
     void _on_playback_failed_for(qint64 entry);
     void _check_playback_timeout();

@@ -1,5 +1,6 @@
 #include "video/placeholder_video_widget.h"
 
+#include "app/guarded.h"
 #include "video/gl_video_surface.h"
 #include "video/mpv_names.h"
 #include "video/mpv_platform.h"
@@ -7,7 +8,6 @@
 
 #include <QCloseEvent>
 #include <QResizeEvent>
-#include <clocale>
 #include <utility>
 
 namespace names = mpv_names;
@@ -27,14 +27,10 @@ PlaceholderVideoWidget::PlaceholderVideoWidget(QWidget* parent,
         setAttribute(Qt::WA_DontCreateNativeAncestors);
         setAttribute(Qt::WA_NativeWindow);
     }
-    std::setlocale(LC_NUMERIC, "C");
 }
 
 PlaceholderVideoWidget::~PlaceholderVideoWidget() {
-    try {
-        cleanup();
-    } catch (...) {
-    }
+    cleanup(); // cannot fail: ending the player is guarded
 }
 
 void PlaceholderVideoWidget::_create_player() {
@@ -63,6 +59,9 @@ void PlaceholderVideoWidget::_create_player() {
         table.set(names::OPT_CURSOR_AUTOHIDE, false);
         // Without it the gpu output refuses a software OpenGL driver and shows nothing.
         table.set(names::OPT_GPU_SW, true);
+        // Set, although the clip is a local file: libmpv then never looks for a proxy in the
+        // environment.
+        table.set(names::OPT_HTTP_PROXY, QString());
         table = mpv_ctor_options(table, false, true);
         if (_render_api()) {
             table.remove(names::OPT_WID);
@@ -75,10 +74,12 @@ void PlaceholderVideoWidget::_create_player() {
         if (!player)
             throw std::runtime_error("no player was made");
         mpv_after_create(*player);
-        try {
-            player->command({names::CMD_SET, names::CURSOR_AUTOHIDE, QStringLiteral("no")});
-        } catch (...) {
-        }
+        guarded(
+            QStringLiteral("[PlaceholderVideo] Failed to set cursor-autohide: "),
+            [&] {
+                player->command({names::CMD_SET, names::CURSOR_AUTOHIDE, QStringLiteral("no")});
+            },
+            _placeholder_log);
         if (_render_api()) {
             if (_gl_surface) {
                 auto* mpv = dynamic_cast<MpvPlayer*>(player.get());
@@ -152,10 +153,9 @@ void PlaceholderVideoWidget::stop() {
     _pending_render_url.reset();
     if (!player || _destroyed)
         return;
-    try {
-        player->command({names::CMD_STOP});
-    } catch (...) {
-    }
+    guarded(
+        QStringLiteral("[PlaceholderVideo] Failed to stop: "),
+        [&] { player->command({names::CMD_STOP}); }, _placeholder_log);
 }
 
 void PlaceholderVideoWidget::pause() { _set_paused(true); }
@@ -165,10 +165,9 @@ void PlaceholderVideoWidget::resume() { _set_paused(false); }
 void PlaceholderVideoWidget::_set_paused(bool paused) {
     if (!player || _destroyed)
         return;
-    try {
-        player->set_property(names::PAUSE, paused);
-    } catch (...) {
-    }
+    guarded(
+        QStringLiteral("[PlaceholderVideo] Failed to pause or resume: "),
+        [&] { player->set_property(names::PAUSE, paused); }, _placeholder_log);
 }
 
 bool PlaceholderVideoWidget::is_playing() {
@@ -188,10 +187,7 @@ bool PlaceholderVideoWidget::is_playing() {
 void PlaceholderVideoWidget::_release_render_surface() {
     if (!_gl_surface)
         return;
-    try {
-        _gl_surface->detach();
-    } catch (...) {
-    }
+    _gl_surface->detach();
 }
 
 void PlaceholderVideoWidget::cleanup() {
@@ -203,10 +199,9 @@ void PlaceholderVideoWidget::_end_player() {
     if (!player)
         return;
     _release_render_surface();
-    try {
-        player->terminate();
-    } catch (...) {
-    }
+    guarded(
+        QStringLiteral("[PlaceholderVideo] Failed to end the player: "),
+        [&] { player->terminate(); }, _placeholder_log);
     player.reset();
 }
 

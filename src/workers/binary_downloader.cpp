@@ -56,11 +56,8 @@ BinaryDownloader::BinaryDownloader(const QString& url, const QString& dest, doub
       _part(part_path_for(dest, this, ".")) {}
 
 void BinaryDownloader::_discard_part() const {
-    try {
-        if (QFileInfo::exists(_part))
-            QFile::remove(_part);
-    } catch (...) {
-    }
+    if (QFileInfo::exists(_part))
+        QFile::remove(_part);
 }
 
 void BinaryDownloader::run() {

@@ -8,7 +8,7 @@
 #include <QString>
 #include <optional>
 
-class BinaryDownloader : public _DaemonWorker {
+class BinaryDownloader : public DaemonWorker {
     Q_OBJECT
 public:
     static constexpr std::size_t CHUNK_SIZE = 65536;

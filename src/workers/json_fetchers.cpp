@@ -99,14 +99,12 @@ void JsonKeyFetcher::run() {
         const QString text = resp.text();
         QString value;
         bool parsed = false;
-        try {
-            const auto doc = nlohmann::ordered_json::parse(text.toStdString());
-            if (doc.is_object()) {
-                const auto it = doc.find(key.toStdString());
-                value = it == doc.end() ? QString() : value_text(*it);
-                parsed = true;
-            }
-        } catch (...) {
+        // Not JSON gives a discarded value (no exception): the key is then searched as text.
+        const auto doc = nlohmann::ordered_json::parse(text.toStdString(), nullptr, false);
+        if (doc.is_object()) {
+            const auto it = doc.find(key.toStdString());
+            value = it == doc.end() ? QString() : value_text(*it);
+            parsed = true;
         }
         if (!parsed)
             value = search_key(text, key);

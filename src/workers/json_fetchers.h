@@ -11,8 +11,8 @@
 Q_DECLARE_METATYPE(nlohmann::ordered_json)
 
 // A whole JSON object of at most JSON_OBJECT_MAX_BYTES (anything that is not an object gives an
-// empty object). Daemon worker: make it with _DaemonWorker::create<JsonObjectFetcher>(url, t).
-class JsonObjectFetcher : public _DaemonWorker {
+// empty object). Daemon worker: make it with DaemonWorker::create<JsonObjectFetcher>(url, t).
+class JsonObjectFetcher : public DaemonWorker {
     Q_OBJECT
 public:
     static constexpr std::size_t CHUNK_SIZE = 8192;

@@ -18,7 +18,7 @@ struct WatermarkPrefetchEntry {
     std::optional<QString> image_url;
 };
 
-class WatermarkPrefetcher : public _DaemonWorker {
+class WatermarkPrefetcher : public DaemonWorker {
     Q_OBJECT
 public:
     using CachePathFn = std::function<QString(const QString& sha256, const QString& url)>;

@@ -63,13 +63,13 @@ void install_shutdown_hooks() {
 
 } // namespace worker_detail
 
-_DaemonWorker::_DaemonWorker() {
+DaemonWorker::DaemonWorker() {
     worker_detail::install_shutdown_hooks();
 }
 
-_DaemonWorker::~_DaemonWorker() = default;
+DaemonWorker::~DaemonWorker() = default;
 
-void _DaemonWorker::dispose(_DaemonWorker* worker) {
+void DaemonWorker::dispose(DaemonWorker* worker) {
     if (worker_detail::shutting_down())
         return; // left to the end of the process, which may be tearing Qt down right now
     if (QThread::currentThread() == worker->thread())
@@ -78,8 +78,8 @@ void _DaemonWorker::dispose(_DaemonWorker* worker) {
         worker->deleteLater();
 }
 
-void _DaemonWorker::start() {
-    std::shared_ptr<_DaemonWorker> self = shared_from_this(); // made by create()
+void DaemonWorker::start() {
+    std::shared_ptr<DaemonWorker> self = shared_from_this(); // made by create()
     auto state = std::make_shared<ThreadState>();
     const QByteArray name = QByteArray(metaObject()->className()).left(15);
     _thread = state;
@@ -97,7 +97,7 @@ void _DaemonWorker::start() {
             }
             state->cv.notify_all();
             if (worker_detail::shutting_down())
-                new std::shared_ptr<_DaemonWorker>(std::move(self)); // never freed at exit
+                new std::shared_ptr<DaemonWorker>(std::move(self)); // never freed at exit
             else
                 self.reset();
         }).detach();
@@ -108,7 +108,7 @@ void _DaemonWorker::start() {
     }
 }
 
-bool _DaemonWorker::isRunning() const {
+bool DaemonWorker::isRunning() const {
     const auto state = _thread;
     if (!state)
         return false;
@@ -116,11 +116,11 @@ bool _DaemonWorker::isRunning() const {
     return state->running;
 }
 
-void _DaemonWorker::terminate() {
+void DaemonWorker::terminate() {
     _cancelled = true;
 }
 
-bool _DaemonWorker::wait(std::optional<int> msecs) {
+bool DaemonWorker::wait(std::optional<int> msecs) {
     const auto state = _thread;
     if (!state)
         return true;
@@ -135,6 +135,6 @@ bool _DaemonWorker::wait(std::optional<int> msecs) {
     return !isRunning();
 }
 
-void _DaemonWorker::run() {
+void DaemonWorker::run() {
     throw std::logic_error("");
 }

@@ -1,10 +1,10 @@
 #pragma once
 // The two kinds of background worker. Thread workers are direct QThread subclasses (each with
-// its own `_cancelled` and `cancel`); daemon workers derive from _DaemonWorker and run on a
+// its own `_cancelled` and `cancel`); daemon workers derive from DaemonWorker and run on a
 // detached thread that the process never waits for. Both hand results out only as signals.
 //
 // Lifetime rules:
-// - a daemon worker is made with _DaemonWorker::create<T>(...); its thread holds a share, so the
+// - a daemon worker is made with DaemonWorker::create<T>(...); its thread holds a share, so the
 //   object outlives its owner's reference until the job ends; the last share, dropped on the
 //   worker's thread, hands the object to its own thread for deletion;
 // - once the application object is gone (or the process is exiting) no daemon worker emits and
@@ -42,15 +42,15 @@ bool shutting_down();
 void install_shutdown_hooks();
 } // namespace worker_detail
 
-class _DaemonWorker : public QObject, public std::enable_shared_from_this<_DaemonWorker> {
+class DaemonWorker : public QObject, public std::enable_shared_from_this<DaemonWorker> {
     Q_OBJECT
 public:
-    _DaemonWorker();
-    ~_DaemonWorker() override;
+    DaemonWorker();
+    ~DaemonWorker() override;
 
     // Makes a daemon worker owned by shared pointers (start needs that).
     template <typename T, typename... Args> static std::shared_ptr<T> create(Args&&... args) {
-        return std::shared_ptr<T>(new T(std::forward<Args>(args)...), &_DaemonWorker::dispose);
+        return std::shared_ptr<T>(new T(std::forward<Args>(args)...), &DaemonWorker::dispose);
     }
 
     // Starts `run` on a new detached thread named after the class (cut to 15 bytes).
@@ -83,7 +83,7 @@ private:
         std::condition_variable cv;
         bool running = true;
     };
-    static void dispose(_DaemonWorker* worker);
+    static void dispose(DaemonWorker* worker);
 
     std::shared_ptr<ThreadState> _thread;
 };

@@ -1,10 +1,13 @@
 #include "app/constants.h"
+#include "app/guarded.h"
 #include "app/helpers.h"
 #include "app/pysem.h"
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -105,6 +108,32 @@ TEST(ConstantTables, RatesAndComponents) {
     EXPECT_EQ(DEFAULT_PLAYLIST_USER_AGENT, XTREAM_USER_AGENT);
     EXPECT_EQ(third_party_components().front().name, QStringLiteral("Qt 6"));
     EXPECT_EQ(&third_party_components(), &THIRD_PARTY_COMPONENTS);
+}
+
+// The guard of slot bodies and callbacks: a failure is caught, reported once, and never leaves.
+TEST(Guarded, CatchesReportsAndAnswersWhetherTheBodyRanThrough) {
+    struct Row {
+        std::function<void()> body;
+        bool ran_through;
+        QString line; // empty: nothing is reported
+    };
+    const std::vector<Row> rows = {
+        {[] {}, true, QString()},
+        {[] { throw std::runtime_error("disk full"); }, false,
+         QStringLiteral("[X] failed: disk full")},
+        {[] { throw 42; }, false, QStringLiteral("[X] failed: unknown error")},
+    };
+    for (const Row& row : rows) {
+        QStringList lines;
+        EXPECT_EQ(guarded(QStringLiteral("[X] failed: "), row.body,
+                          [&](const QString& line) { lines << line; }),
+                  row.ran_through);
+        EXPECT_EQ(lines, row.line.isEmpty() ? QStringList() : QStringList{row.line});
+    }
+    // A log that fails itself does not turn the handled failure into one that escapes.
+    EXPECT_FALSE(guarded(
+        QStringLiteral("[X] "), [] { throw std::runtime_error("a"); },
+        [](const QString&) { throw std::runtime_error("b"); }));
 }
 
 } // namespace

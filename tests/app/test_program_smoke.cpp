@@ -1,10 +1,12 @@
 // Starts the real program under the X server, finds its window and closes it like a window
 // manager would (WM_DELETE_WINDOW), then checks how the process ended.
 #include "support/test_paths.h"
+#include "support/x_server.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -56,14 +58,15 @@ struct ProgramRun {
     QByteArray out;
 };
 
-ProgramRun run_and_close(const char* title, const QProcessEnvironment& env) {
+ProgramRun run_and_close(const char* title, const QProcessEnvironment& env,
+                         const QString& program = test_paths::program()) {
     ProgramRun r;
     Display* dpy = XOpenDisplay(nullptr);
     if (!dpy)
         return r;
     QProcess p;
     p.setProcessEnvironment(env);
-    p.start(test_paths::program(), {});
+    p.start(program, {});
     p.waitForStarted();
     QElapsedTimer t;
     t.start();
@@ -90,8 +93,7 @@ ProgramRun run_and_close(const char* title, const QProcessEnvironment& env) {
 class ProgramSmoke : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            GTEST_SKIP() << "needs an X server";
+        SKIP_OR_FAIL_IN_CI(x_server::missing_display());
         env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         env.insert(QStringLiteral("HOME"), home.path());
@@ -117,14 +119,52 @@ TEST_F(ProgramSmoke, StartsShowsItsWindowAndQuitsCleanly) {
 
 TEST_F(ProgramSmoke, MissingLibmpvShowsTheReportAndExitsWithOne) {
     // libmpv names that resolve to a library that is not libmpv
+    const QString zlib = test_paths::shared_library_file("libz.so.1");
+    ASSERT_FALSE(zlib.isEmpty());
     QTemporaryDir libs;
     for (const char* name : {"libmpv.so.2", "libmpv.so.1", "libmpv.so"})
-        ASSERT_TRUE(QFile::copy(QStringLiteral("/lib/x86_64-linux-gnu/libz.so.1"),
-                                libs.filePath(QString::fromLatin1(name))));
+        ASSERT_TRUE(QFile::copy(zlib, libs.filePath(QString::fromLatin1(name))));
     env.insert(QStringLiteral("LD_LIBRARY_PATH"), libs.path());
     const ProgramRun r = run_and_close("Installation Problem", env);
     EXPECT_TRUE(r.window_seen);
     EXPECT_EQ(r.exit_code, 1);
+}
+
+// The installed copy, started through the link in bin/, finds its resources and translations
+// under the prefix; the desktop file has the name start-up gives and names the installed icon.
+TEST_F(ProgramSmoke, InstalledCopyFindsItsFilesUnderThePrefix) {
+    QTemporaryDir prefix;
+    QProcess install;
+    install.setProcessChannelMode(QProcess::MergedChannels);
+    install.start(QStringLiteral(CMAKE_COMMAND),
+                  {QStringLiteral("--install"), test_paths::build_dir(), QStringLiteral("--prefix"),
+                   prefix.path()});
+    ASSERT_TRUE(install.waitForFinished(60000));
+    ASSERT_EQ(install.exitCode(), 0) << install.readAll().toStdString();
+
+    const QDir root(prefix.path());
+    const QFileInfo link(root.filePath(QStringLiteral("bin/daneth-player")));
+    ASSERT_TRUE(link.isSymLink());
+    EXPECT_EQ(QFileInfo(link.symLinkTarget()).canonicalFilePath(),
+              QFileInfo(root.filePath(QStringLiteral("lib/daneth-player/daneth-player")))
+                  .canonicalFilePath());
+    for (const char* file : {"lib/daneth-player/src/resources/icons/app.png",
+                             "lib/daneth-player/src/resources/watermark.gif",
+                             "lib/daneth-player/translations/daneth_de.qm",
+                             "share/icons/hicolor/256x256/apps/daneth-player.png"})
+        EXPECT_TRUE(QFileInfo::exists(root.filePath(QString::fromLatin1(file)))) << file;
+    QFile desktop(root.filePath(QStringLiteral("share/applications/daneth-player.desktop")));
+    ASSERT_TRUE(desktop.open(QIODevice::ReadOnly));
+    const QByteArray entry = desktop.readAll();
+    EXPECT_TRUE(entry.contains("\nExec=daneth-player\n")) << entry.toStdString();
+    EXPECT_TRUE(entry.contains("\nIcon=daneth-player\n")) << entry.toStdString();
+
+    const ProgramRun r = run_and_close("Daneth Player", env, link.filePath());
+    EXPECT_TRUE(r.window_seen);
+    EXPECT_EQ(r.exit_code, 0);
+    // The player widget found the default watermark among the installed resources.
+    EXPECT_TRUE(r.out.contains(") (default)")) << r.out.toStdString();
+    EXPECT_FALSE(r.out.contains("Watermark image not found")) << r.out.toStdString();
 }
 
 } // namespace

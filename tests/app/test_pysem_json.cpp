@@ -30,6 +30,30 @@ TEST(PyTruth, Table) {
         EXPECT_EQ(py_truth(value), expected) << value.dump();
 }
 
+// The same rule for libmpv's values in node form.
+TEST(PyTruth, VariantTable) {
+    const std::vector<std::pair<QVariant, bool>> cases = {
+        {QVariant(), false},
+        {QVariant::fromValue(nullptr), false},
+        {false, false},
+        {true, true},
+        {qint64(0), false},
+        {qint64(-3), true},
+        {0.0, false},
+        {0.5, true},
+        {std::nan(""), true},
+        {QString(), false},
+        {QStringLiteral(" "), true},
+        {QStringLiteral("no"), true},
+        {QVariantList(), false},
+        {QVariantList{0}, true},
+        {QVariantMap(), false},
+        {QVariantMap{{QStringLiteral("a"), QVariant()}}, true},
+    };
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(py_truth(value), expected) << value.typeName();
+}
+
 TEST(PyFloatOf, Table) {
     const std::vector<std::pair<Json, std::optional<double>>> cases = {
         {42, 42.0},

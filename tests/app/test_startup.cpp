@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -124,6 +126,40 @@ TEST_F(Translations, AvailableLanguagesInTableOrder) {
     EXPECT_EQ(translations::get_available_languages().size(), 12);
     EXPECT_EQ(translations::get_language_name(QStringLiteral("zh_cn")), QStringLiteral("简体中文"));
     EXPECT_EQ(translations::get_language_name(QStringLiteral("xx")), QStringLiteral("xx"));
+}
+
+// Start-up settles the locale once: numbers in the C form whatever the environment says, every
+// other category as the environment gives it, and libmpv accepts the result.
+TEST(StartupLocale, NumbersAreCAndTheRestFollowsTheEnvironment) {
+    struct Row {
+        std::vector<std::pair<const char*, const char*>> env;
+        const char* other; // LC_CTYPE and LC_TIME afterwards
+    };
+    const std::vector<Row> rows = {
+        {{}, "C"},
+        {{{"LC_ALL", "C.UTF-8"}}, "C.UTF-8"}, // LC_ALL would outrank a plain LC_NUMERIC
+        {{{"LANG", "C.UTF-8"}, {"LC_NUMERIC", "C.UTF-8"}}, "C.UTF-8"},
+        {{{"LANG", "xx_NOWHERE.UTF-8"}}, "C"}, // a locale that is not installed
+    };
+    for (const Row& row : rows) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LC_ALL", "LANG", "LANGUAGE", "LC_NUMERIC", "LC_CTYPE", "LC_TIME"})
+            env.remove(QString::fromLatin1(name));
+        for (const auto& [name, value] : row.env)
+            env.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+        QProcess probe;
+        probe.setProcessEnvironment(env);
+        probe.start(QStringLiteral(LOCALE_PROBE), {});
+        ASSERT_TRUE(probe.waitForFinished(30000));
+        const QString out = QString::fromUtf8(probe.readAllStandardOutput());
+        const QString other = QString::fromLatin1(row.other);
+        for (const QString& line :
+             {QStringLiteral("numeric=C"), QStringLiteral("ctype=") + other,
+              QStringLiteral("time=") + other, QStringLiteral("player=created")})
+            EXPECT_TRUE(out.split(QLatin1Char('\n')).contains(line))
+                << line.toStdString() << " missing for row " << &row - rows.data() << ":\n"
+                << out.toStdString();
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/constants.h"
 #include "mainwindow/mainwindow.h"
 #include "config/config_state.h"
+#include "platform/http_client.h"
 #include "video/mpv_widget.h"
 #include "video/player_handle.h"
 
@@ -66,14 +67,28 @@ TEST(NetworkPlayers, RecreatingTheWidgetStartsAPlayerUnderTheNewProxy) {
     EXPECT_TRUE(w.videoWidget->player->get_property(QStringLiteral("mute"))->toBool());
     EXPECT_EQ(w._all_players().size(), 1u);
 
-    // The preferences road (no recreation) keeps the widget.
+    // The preferences road (no recreation) keeps the widget and sends the change to it: the
+    // global proxy, or the proxy of the source shown when it has its own, or none.
     MPVWidget* current = w.videoWidget;
+    w._update_config_value(
+        "proxySettings",
+        {{"enabled", true}, {"type", "http"}, {"host", "127.0.0.1"}, {"port", 3130}});
     w._apply_proxy_settings(false);
     EXPECT_EQ(w.videoWidget, current);
-    qunsetenv("HTTP_PROXY");
-    qunsetenv("HTTPS_PROXY");
-    qunsetenv("http_proxy");
-    qunsetenv("https_proxy");
+    EXPECT_EQ(property_text(w, "http-proxy"), QStringLiteral("http://127.0.0.1:3130"));
+    w._update_config_value("savedProxies",
+                           {{"own", {{"type", "http"}, {"host", "127.0.0.1"}, {"port", 3131}}}});
+    w._apply_entry_network_to_player({{"proxy", {{"enabled", true}, {"name", "own"}}}});
+    w._update_config_value("proxySettings", {{"enabled", false}});
+    w._apply_proxy_settings(false);
+    EXPECT_EQ(property_text(w, "http-proxy"), QStringLiteral("http://127.0.0.1:3131"));
+    w._apply_entry_network_to_player(nullptr);
+    w._apply_proxy_settings(false);
+    EXPECT_EQ(property_text(w, "http-proxy"), QString());
+    EXPECT_EQ(http::global_proxy(), std::nullopt);
+    // No proxy ever went into the environment, where libmpv's threads read it unguarded.
+    for (const char* name : {"HTTP_PROXY", "HTTPS_PROXY", "http_proxy", "https_proxy"})
+        EXPECT_FALSE(qEnvironmentVariableIsSet(name)) << name;
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// Network settings: proxy records and URLs, per-entry resolution, the proxy environment, the
-// player options, the entry editor rows, and requests through a real loopback proxy.
+// Network settings: proxy records and URLs, per-entry resolution, the global proxy, the player
+// options, the entry editor rows, and requests through a real loopback proxy.
 
 #include "app/app_paths.h"
 #include "app/constants.h"
@@ -238,7 +238,7 @@ TEST(ProxyRecords, ReadAndWrite) {
 
 // ---- Players --------------------------------------------------------------------------------
 
-struct FakePlayer : network::PlayerHandle {
+struct FakePlayer : network::PlayerSetter {
     std::vector<std::pair<QString, QString>> sets;
     QString reject; // a property whose set fails
     void set_property(const QString& name, const QString& value) override {
@@ -272,7 +272,8 @@ TEST(PlayerNetwork, SetsProxyThenUserAgentEachGuarded) {
     EXPECT_NE(GetCapturedStdout().find("Failed to set mpv user-agent: "), std::string::npos);
     ASSERT_EQ(rejecting.sets.size(), 1u);
 
-    MainWindow::_apply_network_to_player(static_cast<network::PlayerHandle*>(nullptr), q(""), q("UA")); // passed over
+    MainWindow::_apply_network_to_player(static_cast<network::PlayerSetter*>(nullptr), q(""),
+                                         q("UA")); // passed over
 }
 
 TEST(PlayerNetwork, ValuesForAnEntry) {
@@ -290,31 +291,30 @@ TEST(PlayerNetwork, ValuesForAnEntry) {
 class NetworkWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* v : {"HTTP_PROXY", "HTTPS_PROXY", "http_proxy", "https_proxy", "all_proxy",
-                              "ALL_PROXY", "no_proxy", "NO_PROXY"})
+        for (const char* v : {"no_proxy", "NO_PROXY"})
             env_.unset(v);
+        http::set_global_proxy(std::nullopt);
         dir_ = get_config_dir();
         QDir(dir_).removeRecursively();
     }
+    void TearDown() override { http::set_global_proxy(std::nullopt); }
     void write_config(const Json& record) {
         QDir().mkpath(dir_);
         QFile f(QDir(dir_).filePath(QStringLiteral("config.json")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(QByteArray::fromStdString(record.dump()));
     }
-    static void expect_proxy_env(const std::optional<QString>& url) {
-        for (const char* v : network::PROXY_ENVIRONMENT_VARIABLES()) {
-            if (url)
-                EXPECT_EQ(qEnvironmentVariable(v), *url) << v;
-            else
-                EXPECT_FALSE(qEnvironmentVariableIsSet(v)) << v;
-        }
+    // The global proxy is the HTTP client's; the environment never holds one.
+    static void expect_global_proxy(const std::optional<QString>& url) {
+        EXPECT_EQ(http::global_proxy(), url);
+        for (const char* v : {"HTTP_PROXY", "HTTPS_PROXY", "http_proxy", "https_proxy"})
+            EXPECT_FALSE(qEnvironmentVariableIsSet(v)) << v;
     }
     ScopedEnv env_;
     QString dir_;
 };
 
-TEST_F(NetworkWindow, ConstructionExportsTheGlobalProxyWithoutShowingCredentials) {
+TEST_F(NetworkWindow, ConstructionSetsTheGlobalProxyWithoutShowingCredentials) {
     write_config({{"proxySettings",
                    {{"enabled", true},
                     {"type", "http"},
@@ -326,24 +326,24 @@ TEST_F(NetworkWindow, ConstructionExportsTheGlobalProxyWithoutShowingCredentials
     MainWindow w;
     const std::string out = GetCapturedStdout();
     const QString url = q("http://bob:s3cr%40t%3Apw@10.1.1.1:3128");
-    expect_proxy_env(url);
+    expect_global_proxy(url);
     EXPECT_NE(out.find("[Proxy] Environment set early: 10.1.1.1:3128"), std::string::npos) << out;
     EXPECT_EQ(out.find("s3cr"), std::string::npos) << out;
     EXPECT_EQ(out.find("bob"), std::string::npos) << out;
     EXPECT_EQ(w._build_proxy_url(), url);
 }
 
-TEST_F(NetworkWindow, ApplyingSetsOrRemovesAllFourVariables) {
-    env_.set("http_proxy", q("http://stale:1"));
-    MainWindow w; // proxySettings absent: off, the stale variable removed
-    expect_proxy_env(none());
+TEST_F(NetworkWindow, ApplyingSetsOrClearsTheGlobalProxy) {
+    http::set_global_proxy(q("http://stale:1"));
+    MainWindow w; // proxySettings absent: off, the stale proxy cleared
+    expect_global_proxy(none());
 
     w._update_config_value("proxySettings",
                            Json{{"enabled", true}, {"host", "p.lan"}, {"port", 9}});
     CaptureStdout();
     w._apply_proxy_settings(false);
     std::string out = GetCapturedStdout();
-    expect_proxy_env(q("http://p.lan:9"));
+    expect_global_proxy(q("http://p.lan:9"));
     EXPECT_NE(out.find("[Proxy] Enabled: http://p.lan:9"), std::string::npos) << out;
 
     // Switched off with the host still filled in, then a blank host.
@@ -353,7 +353,7 @@ TEST_F(NetworkWindow, ApplyingSetsOrRemovesAllFourVariables) {
         CaptureStdout();
         w._apply_proxy_settings();
         out = GetCapturedStdout();
-        expect_proxy_env(none());
+        expect_global_proxy(none());
         EXPECT_NE(out.find("[Proxy] Disabled"), std::string::npos) << out;
     }
 
@@ -361,7 +361,7 @@ TEST_F(NetworkWindow, ApplyingSetsOrRemovesAllFourVariables) {
     w._update_config_value("proxySettings", "http://p.lan:9");
     EXPECT_EQ(w._get_proxy_settings(), Json::object());
     w._set_proxy_env_vars();
-    expect_proxy_env(none());
+    expect_global_proxy(none());
 }
 
 TEST_F(NetworkWindow, EntryMethodsReadTheCurrentRecord) {
@@ -544,7 +544,7 @@ TEST_F(NetworkWindow, RequestsCarryTheEntrysProxyCredentialsAndUserAgent) {
                       {"username", "user"},
                       {"password", "p@ss"}}}}},
                   {"defaultPlaylistUserAgent", "Default-UA/1"}});
-    MainWindow w; // exports the global proxy
+    MainWindow w; // sets the global proxy
     const QString target = origin.url(QStringLiteral("/list.m3u"));
     const auto basic = [](const char* userpass) {
         return "Basic " + QByteArray(userpass).toBase64().toStdString();
@@ -562,7 +562,7 @@ TEST_F(NetworkWindow, RequestsCarryTheEntrysProxyCredentialsAndUserAgent) {
     EXPECT_EQ(log[0]["headers"]["User-Agent"], "Entry-UA/2");
     EXPECT_TRUE(global_proxy.requests().empty());
 
-    // An entry without one: no mapping, the environment's global proxy carries it.
+    // An entry without one: no mapping, the global proxy carries it.
     own_proxy.clear_requests();
     const Json plain = {{"proxy", {{"enabled", false}, {"name", "Mine"}}}};
     ASSERT_FALSE(w._entry_proxies(plain).has_value());
@@ -591,15 +591,15 @@ TEST_F(NetworkWindow, RequestsCarryTheEntrysProxyCredentialsAndUserAgent) {
     EXPECT_FALSE(log[0]["headers"].contains("Proxy-Authorization"));
 }
 
-// The HTTP client reads the environment itself (not through curl) so that the GUI thread's
-// exports never race with it; the exception list still applies.
+// The exception list of the environment (inherited, never written) still applies to the
+// global proxy.
 TEST_F(NetworkWindow, EnvironmentExceptionListStillBypassesTheProxy) {
     TestHttpServer origin;
     origin.set_route(QStringLiteral("/x"), {{"body", "direct"}});
     TestHttpServer::Options po;
     po.proxy = true;
     TestHttpServer proxy(po);
-    network::export_proxy_environment(proxy.base_url());
+    http::set_global_proxy(proxy.base_url());
     env_.set("no_proxy", QStringLiteral("127.0.0.1"));
     const QString target = origin.url(QStringLiteral("/x"));
     EXPECT_EQ(fetch_as_worker(target, {}, std::nullopt).body, "direct");
@@ -607,12 +607,11 @@ TEST_F(NetworkWindow, EnvironmentExceptionListStillBypassesTheProxy) {
     env_.unset("no_proxy");
     EXPECT_EQ(fetch_as_worker(target, {}, std::nullopt).body, "direct");
     EXPECT_EQ(proxy.requests().size(), 1u);
-    network::export_proxy_environment(std::nullopt);
 }
 
-// Exports on the GUI thread while a worker keeps starting requests without a mapping: every
-// request sees either the proxy or none, never a broken setting.
-TEST_F(NetworkWindow, ExportsWhileAWorkerRequestsKeepEveryRequestWhole) {
+// The GUI thread changes the global proxy while a worker keeps starting requests without a
+// mapping: every request goes through the proxy or straight to the origin, never fails.
+TEST_F(NetworkWindow, ChangesWhileAWorkerRequestsKeepEveryRequestWhole) {
     TestHttpServer origin;
     origin.set_route(QStringLiteral("/x"), {{"body", "ok"}});
     TestHttpServer::Options po;
@@ -634,14 +633,13 @@ TEST_F(NetworkWindow, ExportsWhileAWorkerRequestsKeepEveryRequestWhole) {
         stop = true;
         return good;
     });
-    int exports = 0;
+    int changes = 0;
     while (!stop) {
-        network::export_proxy_environment(exports++ % 2 ? std::optional<QString>(proxy.base_url())
-                                                        : std::nullopt);
+        http::set_global_proxy(changes++ % 2 ? std::optional<QString>(proxy.base_url())
+                                             : std::nullopt);
         QThread::yieldCurrentThread();
     }
     EXPECT_EQ(worker.get(), 40);
-    network::export_proxy_environment(std::nullopt);
 }
 
 } // namespace

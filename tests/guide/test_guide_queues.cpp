@@ -19,8 +19,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using Json = nlohmann::ordered_json;
 
@@ -524,6 +528,44 @@ TEST(GuidePrune, LiveKeysAndAges) {
     EXPECT_TRUE(QFileInfo::exists(folder + qs("/2222222222222222.xml")));
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].startsWith(qs("[CACHE] Guide cache prune failed: ")));
+}
+
+// The cache-prune thread is stopped and joined when the application object goes, before the
+// program's static objects are destroyed; a stop ends the walk before the next file.
+TEST(CachePrune, StopsWithTheApplicationAndBetweenFiles) {
+    QProcess probe;
+    probe.start(qs(PRUNE_EXIT_PROBE), {});
+    ASSERT_TRUE(probe.waitForFinished(30000));
+    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(probe.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()),
+              qs("job stopped\napplication gone\n"));
+
+    QTemporaryDir dir;
+    const double now = 1714572000.0;
+    for (const char* name : {"0000000000000001.xml", "0000000000000002.xml"}) {
+        write_bytes(dir.filePath(qs(name)), "x");
+        set_mtime(dir.filePath(qs(name)), 1000);
+    }
+    const std::atomic<bool> stop{true};
+    QStringList lines;
+    prune_epg_cache(
+        dir.path(), Json::object(), Json::array(), now, [&](const QString& l) { lines.append(l); },
+        &stop);
+    EXPECT_TRUE(lines.isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+
+    // A job started while another runs waits for it.
+    std::atomic<int> order{0};
+    int first = -1, second = -1;
+    cache_prune::start([&](const std::atomic<bool>&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        first = order++;
+    });
+    cache_prune::start([&](const std::atomic<bool>&) { second = order++; });
+    cache_prune::join();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
 }
 
 // ---- Download worker ----

@@ -248,22 +248,13 @@ TEST(CopyStream, MenuActionsAppearOnlyWithSomethingToCopy) {
     EXPECT_EQ(clipboard->text(), Q("Sport & More"));
 }
 
-// Runs only as the child process of the test below, with the debug output switched on.
-TEST(CopyStreamChild, CopyWithDebugOn) {
-    if (qEnvironmentVariable("DANETH_LIBRARY_COPY_CHILD") != QLatin1String("1"))
-        GTEST_SKIP() << "child of CopyStream.DebugLogHasTheLengthOnly";
-    library::copy_stream_url(Q("http://secret-host.example/live/alice/s3cret/777.ts"));
-}
-
 TEST(CopyStream, DebugLogHasTheLengthOnly) {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(Q("DANETH_DEBUG"), Q("1"));
-    env.insert(Q("DANETH_LIBRARY_COPY_CHILD"), Q("1"));
     env.insert(Q("QT_QPA_PLATFORM"), Q("offscreen"));
     child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
-                {Q("--gtest_filter=CopyStreamChild.CopyWithDebugOn")});
+    child.start(Q(LIBRARY_COPY_HELPER), {Q("http://secret-host.example/live/alice/s3cret/777.ts")});
     ASSERT_TRUE(child.waitForFinished(30000));
     EXPECT_EQ(child.exitCode(), 0);
     const QString out =

@@ -11,6 +11,7 @@
 #include "support/test_http_server.h"
 #include "support/test_media.h"
 #include "support/wait_until.h"
+#include "support/x_server.h"
 #include "video/mpv_widget.h"
 #include "video/player_handle.h"
 
@@ -75,8 +76,7 @@ QString text_of(PlayerHandle* player, const QString& name) {
 class ControlsMpv : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "needs the X server";
+        SKIP_OR_FAIL_IN_CI(x_server::missing_xcb());
         QDir(get_config_dir()).removeRecursively();
         env.set("TARNEL_RECORDINGS_DIR", dir.filePath(u"recordings"_s));
         env.set("TARNEL_SCREENSHOTS_DIR", dir.filePath(u"shots"_s));

@@ -7,6 +7,7 @@
 #include "support/coloured_share.h"
 #include "support/fake_prompter.h"
 #include "support/wait_until.h"
+#include "support/x_server.h"
 #include "video/mpv_widget.h"
 #include "video/placeholder_video_widget.h"
 
@@ -44,8 +45,7 @@ QString clip_path(PlaceholderVideoWidget* clip) {
 class IdleClip : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "needs the X server";
+        SKIP_OR_FAIL_IN_CI(x_server::missing_xcb());
         QDir(get_config_dir()).removeRecursively();
         installed = std::make_unique<FakePrompter::Installed>(fake);
     }
@@ -150,8 +150,7 @@ bool x_click(const QPoint& global) {
 }
 
 TEST_F(IdleClip, ClicksWaitWhileTheLoadingOverlayLetsEventsThrough) {
-    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        GTEST_SKIP() << "xdotool is not installed";
+    SKIP_OR_FAIL_IN_CI(x_server::missing_program(QStringLiteral("xdotool")));
     auto w = make_window();
     show(w.get());
     w->_show_video_placeholder(false); // no second player needed here

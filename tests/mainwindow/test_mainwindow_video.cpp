@@ -5,6 +5,7 @@
 #include "support/coloured_share.h"
 #include "support/fake_prompter.h"
 #include "support/wait_until.h"
+#include "support/x_server.h"
 #include "video/placeholder_video_widget.h"
 #include "video/mpv_player.h"
 #include "video/mpv_widget.h"
@@ -51,8 +52,7 @@ double mean_lightness(const QImage& shot) {
 class WindowVideo : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "needs the X server";
+        SKIP_OR_FAIL_IN_CI(x_server::missing_xcb());
         QDir(get_config_dir()).removeRecursively();
         installed = std::make_unique<FakePrompter::Installed>(fake);
     }

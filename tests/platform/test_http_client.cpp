@@ -72,8 +72,10 @@ protected:
         for (const char* v : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy",
                               "ALL_PROXY", "no_proxy", "NO_PROXY"})
             env_.unset(v);
+        http::set_global_proxy(std::nullopt);
         server_->clear_requests();
     }
+    void TearDown() override { http::set_global_proxy(std::nullopt); }
     static QString url(const char* path) { return server_->url(QString::fromLatin1(path)); }
     static void route(const char* path, const json& r) {
         server_->set_route(QString::fromLatin1(path), r);
@@ -392,6 +394,11 @@ TEST_F(HttpClient, ErrorTextsCarryNoCredentials) {
                                      .arg(secret_user, secret_pw)
                                      .arg(closed_port())}};
     check(expect_error([&] { http::get(r); }));
+    // The same proxy as the global one.
+    r.proxies.reset();
+    http::set_global_proxy(
+        QStringLiteral("http://%1:%2@127.0.0.1:%3").arg(secret_user, secret_pw).arg(closed_port()));
+    check(expect_error([&] { http::get(r); }));
 }
 
 TEST_F(HttpClient, TextUsesDeclaredCharset) {
@@ -406,41 +413,46 @@ TEST_F(HttpClient, TextUsesDeclaredCharset) {
 
 class HttpProxy : public HttpClient {};
 
-TEST_F(HttpProxy, PerRequestProxyWinsOverEnvironment) {
+TEST_F(HttpProxy, PerRequestProxyWinsOverTheGlobalOneAndTheEnvironmentIsNotRead) {
     TestHttpServer::Options po;
     po.proxy = true;
     TestHttpServer request_proxy(po);
+    TestHttpServer global_proxy(po);
     TestHttpServer env_proxy(po);
     route("/p", {{"body", "via proxy"}});
-
-    // No mapping: the environment's proxy is used.
+    // Nothing in the program writes these after start-up; the client never reads them.
     env_.set("http_proxy", env_proxy.base_url());
+    env_.set("all_proxy", env_proxy.base_url());
+
+    // No mapping: the global proxy is used.
+    http::set_global_proxy(global_proxy.base_url());
     EXPECT_EQ(http::get(req("/p")).body, "via proxy");
-    auto elog = env_proxy.requests();
-    ASSERT_EQ(elog.size(), 1u);
-    EXPECT_EQ(elog[0]["target"], url("/p").toStdString());
+    auto glog = global_proxy.requests();
+    ASSERT_EQ(glog.size(), 1u);
+    EXPECT_EQ(glog[0]["target"], url("/p").toStdString());
 
     // A mapping for the scheme: only that proxy sees the request.
-    env_proxy.clear_requests();
+    global_proxy.clear_requests();
     auto r = req("/p");
     r.proxies = std::map<QString, QString>{{QStringLiteral("http"), request_proxy.base_url()},
                                            {QStringLiteral("https"), request_proxy.base_url()}};
     EXPECT_EQ(http::get(r).body, "via proxy");
     EXPECT_EQ(request_proxy.requests().size(), 1u);
-    EXPECT_TRUE(env_proxy.requests().empty());
+    EXPECT_TRUE(global_proxy.requests().empty());
 
-    // A mapping without an entry for the scheme leaves the environment in charge.
+    // A mapping without an entry for the scheme leaves the global proxy in charge.
     request_proxy.clear_requests();
     r.proxies = std::map<QString, QString>{{QStringLiteral("https"), request_proxy.base_url()}};
     http::get(r);
     EXPECT_TRUE(request_proxy.requests().empty());
-    EXPECT_EQ(env_proxy.requests().size(), 1u);
+    EXPECT_EQ(global_proxy.requests().size(), 1u);
 
-    // Without any proxy the origin is reached directly.
-    env_.unset("http_proxy");
-    env_proxy.clear_requests();
+    // Without a global proxy the origin is reached directly, whatever the environment says.
+    http::set_global_proxy(std::nullopt);
+    global_proxy.clear_requests();
     server_->clear_requests();
     EXPECT_EQ(http::get(req("/p")).body, "via proxy");
+    EXPECT_TRUE(global_proxy.requests().empty());
     EXPECT_TRUE(env_proxy.requests().empty());
     EXPECT_EQ(server_->requests().size(), 1u);
 }

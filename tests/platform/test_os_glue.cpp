@@ -398,7 +398,7 @@ TEST_F(DarwinGlue, WithoutLibrariesEveryCallFailsOffMacOs) {
     expect_os_error([] { darwin::allow_display_sleep(1); }, message);
     expect_os_error([] { darwin::opengl_symbol(QStringLiteral("glClear")); }, message);
     EXPECT_TRUE(g_cf.created.empty());
-    EXPECT_EQ(darwin::_FRAMEWORKS().at(QStringLiteral("iokit")),
+    EXPECT_EQ(darwin::FRAMEWORKS().at(QStringLiteral("iokit")),
               QStringLiteral("/System/Library/Frameworks/IOKit.framework/IOKit"));
 }
 

@@ -11,6 +11,7 @@
 #include "support/test_http_server.h"
 #include "support/test_media.h"
 #include "support/wait_until.h"
+#include "support/x_server.h"
 #include "video/mpv_widget.h"
 
 #include <QDir>
@@ -69,8 +70,7 @@ protected:
         server = nullptr;
     }
     void SetUp() override {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            GTEST_SKIP() << "needs the X server";
+        SKIP_OR_FAIL_IN_CI(x_server::missing_xcb());
         QDir(get_config_dir()).removeRecursively();
         installed = std::make_unique<FakePrompter::Installed>(prompts);
     }

@@ -1,6 +1,7 @@
 // Opens playlists that are still loading when the program ends: a download from a server that
 // never answers and a large local file. Returning from main must end the process cleanly.
 #include "mainwindow/mainwindow.h"
+#include "platform/runtime.h"
 #include <QThread>
 #include "playlists/playlist_gen.h"
 
@@ -9,6 +10,7 @@
 #include <QFile>
 
 int main(int argc, char** argv) {
+    runtime::use_c_numeric_locale();
     QApplication app(argc, argv);
     if (argc < 3)
         return 2;

@@ -93,7 +93,7 @@ TEST(DialogFit, ContentMovesIntoTheAreaAndTheFooterStaysBelow) {
     // A second call fits again but does not wrap again.
     fit_dialog(&d.dialog, d.buttons);
     EXPECT_EQ(d.dialog.findChildren<FitScrollArea*>().size(), 1);
-    EXPECT_EQ(d.dialog.findChildren<_Fitter*>().size(), 1);
+    EXPECT_EQ(d.dialog.findChildren<Fitter*>().size(), 1);
     EXPECT_EQ(outer_of(d.dialog), outer);
 }
 
@@ -142,7 +142,7 @@ TEST(DialogFit, DialogWithoutLayoutOrAlreadyWrappedIsOnlyFitted) {
     fit_dialog(&bare);
     EXPECT_EQ(bare.layout(), nullptr);
     EXPECT_EQ(bare.findChildren<FitScrollArea*>().size(), 0);
-    EXPECT_EQ(bare.findChildren<_Fitter*>().size(), 1);
+    EXPECT_EQ(bare.findChildren<Fitter*>().size(), 1);
 
     SampleDialog d;
     new FitScrollArea(new QWidget, &d.dialog);

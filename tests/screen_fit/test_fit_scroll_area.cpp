@@ -41,7 +41,7 @@ TEST(FitScrollArea, ConstructionMakesATransparentFramelessArea) {
     EXPECT_EQ(page->objectName(), QStringLiteral("page"));
     EXPECT_EQ(area->objectName(), SCROLL_NAME);
     EXPECT_EQ(area->viewport()->objectName(), VIEWPORT_NAME);
-    EXPECT_EQ(area->styleSheet(), _TRANSPARENT_CSS);
+    EXPECT_EQ(area->styleSheet(), TRANSPARENT_CSS);
     EXPECT_EQ(area->frameShape(), QFrame::NoFrame);
     EXPECT_EQ(area->focusPolicy(), Qt::NoFocus);
     EXPECT_TRUE(area->widgetResizable());

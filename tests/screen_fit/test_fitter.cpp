@@ -17,8 +17,8 @@ using namespace two_screens;
 
 namespace {
 
-_Fitter* fitter_of(QWidget& window) {
-    return window.findChild<_Fitter*>(QString(), Qt::FindDirectChildrenOnly);
+Fitter* fitter_of(QWidget& window) {
+    return window.findChild<Fitter*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 // A window holding one scroll area around content of the given minimum size.
@@ -36,28 +36,28 @@ struct AreaWindow {
     FitScrollArea* area;
 };
 
-class Fitter : public ::testing::Test {
+class FitterTest : public ::testing::Test {
 protected:
     void SetUp() override { QCursor::setPos(QPoint(50, 50)); }
 };
 
-TEST_F(Fitter, OneFitterPerWindowFoundByType) {
+TEST_F(FitterTest, OneFitterPerWindowFoundByType) {
     QWidget window, first_anchor, second_anchor;
     EXPECT_EQ(fit_window(&window, &first_anchor), &window);
-    _Fitter* fitter = fitter_of(window);
+    Fitter* fitter = fitter_of(window);
     ASSERT_NE(fitter, nullptr);
-    EXPECT_EQ(fitter->objectName(), _FITTER_NAME);
+    EXPECT_EQ(fitter->objectName(), FITTER_NAME);
     EXPECT_EQ(fitter->anchor.get(), &first_anchor);
 
     EXPECT_EQ(fit_window(&window), &window);
     EXPECT_EQ(fitter->anchor.get(), &first_anchor);
     fitter->setObjectName(QStringLiteral("renamed"));
     fit_window(&window, &second_anchor);
-    EXPECT_EQ(window.findChildren<_Fitter*>().size(), 1);
+    EXPECT_EQ(window.findChildren<Fitter*>().size(), 1);
     EXPECT_EQ(fitter->anchor.get(), &second_anchor);
 }
 
-TEST_F(Fitter, SqueezesOnlyTheDirectionsThatDoNotFit) {
+TEST_F(FitterTest, SqueezesOnlyTheDirectionsThatDoNotFit) {
     QWidget parent;
     show_at(parent, QPoint(2000, 50)); // on B: usable 784 x 584
     struct Case {
@@ -88,7 +88,7 @@ TEST_F(Fitter, SqueezesOnlyTheDirectionsThatDoNotFit) {
     }
 }
 
-TEST_F(Fitter, RequestedMinimumIsCappedOnASmallScreenAndRestoredOnALargeOne) {
+TEST_F(FitterTest, RequestedMinimumIsCappedOnASmallScreenAndRestoredOnALargeOne) {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(new QLabel(QStringLiteral("Small content")));
@@ -96,7 +96,7 @@ TEST_F(Fitter, RequestedMinimumIsCappedOnASmallScreenAndRestoredOnALargeOne) {
     window.move(2000, 20); // centre on B
 
     fit_window(&window);
-    _Fitter* fitter = fitter_of(window);
+    Fitter* fitter = fitter_of(window);
     EXPECT_EQ(fitter->requested_min, QSize(1000, 700));
     const QSize max_b = QSize(784, 584).shrunkBy(FALLBACK_FRAME);
     EXPECT_EQ(window.minimumSize(), max_b);
@@ -110,7 +110,7 @@ TEST_F(Fitter, RequestedMinimumIsCappedOnASmallScreenAndRestoredOnALargeOne) {
     EXPECT_EQ(window.size(), QSize(1000, 700));
 }
 
-TEST_F(Fitter, HiddenWindowGetsItsNaturalSizeOnceAndKeepsAnExplicitSize) {
+TEST_F(FitterTest, HiddenWindowGetsItsNaturalSizeOnceAndKeepsAnExplicitSize) {
     QWidget parent;
     show_at(parent, QPoint(100, 100));
     QWidget window(&parent, Qt::Window);
@@ -120,7 +120,7 @@ TEST_F(Fitter, HiddenWindowGetsItsNaturalSizeOnceAndKeepsAnExplicitSize) {
     layout->addWidget(label);
 
     fit_window(&window);
-    _Fitter* fitter = fitter_of(window);
+    Fitter* fitter = fitter_of(window);
     const QSize natural = layout->totalSizeHint();
     EXPECT_EQ(window.size(), natural);
     ASSERT_TRUE(fitter->last_size.has_value());
@@ -138,7 +138,7 @@ TEST_F(Fitter, HiddenWindowGetsItsNaturalSizeOnceAndKeepsAnExplicitSize) {
     EXPECT_EQ(*fitter->last_size, window.size());
 }
 
-TEST_F(Fitter, MaximisedOrFullScreenWindowIsLeftAlone) {
+TEST_F(FitterTest, MaximisedOrFullScreenWindowIsLeftAlone) {
     for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
         QWidget window;
         auto* layout = new QVBoxLayout(&window);
@@ -153,7 +153,7 @@ TEST_F(Fitter, MaximisedOrFullScreenWindowIsLeftAlone) {
         const QSize minimum = window.minimumSize();
 
         fit_window(&window);
-        _Fitter* fitter = fitter_of(window);
+        Fitter* fitter = fitter_of(window);
         EXPECT_FALSE(fitter->watching);
         EXPECT_FALSE(fitter->last_size.has_value());
         fitter->_after_show();
@@ -165,7 +165,7 @@ TEST_F(Fitter, MaximisedOrFullScreenWindowIsLeftAlone) {
     }
 }
 
-TEST_F(Fitter, HiddenWindowInASkipStateIsStillFitted) {
+TEST_F(FitterTest, HiddenWindowInASkipStateIsStillFitted) {
     QWidget window;
     window.setMinimumSize(3000, 2000);
     window.setWindowState(Qt::WindowMaximized);
@@ -173,7 +173,7 @@ TEST_F(Fitter, HiddenWindowInASkipStateIsStillFitted) {
     EXPECT_EQ(window.minimumSize(), QSize(1904, 1064).shrunkBy(FALLBACK_FRAME));
 }
 
-TEST_F(Fitter, VisibleWindowKeepsTheUsersSizeWithinBoundsAndGrowsBackOnlyFromTheFittedSize) {
+TEST_F(FitterTest, VisibleWindowKeepsTheUsersSizeWithinBoundsAndGrowsBackOnlyFromTheFittedSize) {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* label = new QLabel(QStringLiteral("Content"));
@@ -181,7 +181,7 @@ TEST_F(Fitter, VisibleWindowKeepsTheUsersSizeWithinBoundsAndGrowsBackOnlyFromThe
     layout->addWidget(label);
     window.move(100, 100);
     fit_window(&window);
-    _Fitter* fitter = fitter_of(window);
+    Fitter* fitter = fitter_of(window);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     settle();
@@ -198,10 +198,10 @@ TEST_F(Fitter, VisibleWindowKeepsTheUsersSizeWithinBoundsAndGrowsBackOnlyFromThe
     EXPECT_EQ(window.size(), natural);
 }
 
-TEST_F(Fitter, NoScrollAreaNoFlagsAndNoLayoutMeasuresTheWindow) {
+TEST_F(FitterTest, NoScrollAreaNoFlagsAndNoLayoutMeasuresTheWindow) {
     QWidget window;
     window.move(100, 100);
-    _Fitter fitter(&window, nullptr);
+    Fitter fitter(&window, nullptr);
     const auto [minimum, hint] = fitter._measure({}, {});
     // A plain widget's minimum size hint is invalid: it counts as zero.
     EXPECT_EQ(minimum, QSize(0, 0));
@@ -210,14 +210,14 @@ TEST_F(Fitter, NoScrollAreaNoFlagsAndNoLayoutMeasuresTheWindow) {
     EXPECT_EQ(fitter._height_for(100, QSize(10, 20), QSize(30, 40), false), 20);
 }
 
-TEST_F(Fitter, HeightForWidthNeverBelowTheMinimum) {
+TEST_F(FitterTest, HeightForWidthNeverBelowTheMinimum) {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* label =
         new QLabel(QStringLiteral("A long text that wraps into several lines when narrow"));
     label->setWordWrap(true);
     layout->addWidget(label);
-    _Fitter fitter(&window, nullptr);
+    Fitter fitter(&window, nullptr);
     ASSERT_TRUE(layout->hasHeightForWidth());
     const int wide = layout->totalHeightForWidth(2000);
     EXPECT_EQ(fitter._height_for(2000, QSize(0, 0), QSize(0, 0), true), wide);

@@ -20,8 +20,8 @@ using namespace two_screens;
 
 namespace {
 
-_Fitter* fitter_of(QWidget& window) {
-    return window.findChild<_Fitter*>(QString(), Qt::FindDirectChildrenOnly);
+Fitter* fitter_of(QWidget& window) {
+    return window.findChild<Fitter*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 // A top-level window whose content wants about `content` pixels.
@@ -101,7 +101,7 @@ TEST_F(Placement, PositionedWindowKeepsItsPlaceOrIsClampedIntoTheScreen) {
 
 TEST_F(Placement, ShowEventStartsBothChecksAndPassesOn) {
     QWidget window, other;
-    _Fitter fitter(&window, nullptr);
+    Fitter fitter(&window, nullptr);
     EXPECT_EQ(fitter.now_timer->interval(), 0);
     EXPECT_EQ(fitter.late_timer->interval(), LATE_CHECK_MS);
     EXPECT_TRUE(fitter.now_timer->isSingleShot());
@@ -125,7 +125,7 @@ TEST_F(Placement, AfterShowPullsTheFrameBackInsideTheScreen) {
     w.window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
     settle();
-    _Fitter* fitter = fitter_of(w.window);
+    Fitter* fitter = fitter_of(w.window);
 
     // Inside the 8 pixel margin but inside the available geometry: stays.
     w.window.move(1920 - w.window.frameGeometry().width() - 2, 2);
@@ -157,7 +157,7 @@ TEST_F(Placement, AfterShowLeavesHiddenWindowsAlone) {
     ContentWindow w(QSize(200, 100));
     w.window.move(100, 100);
     fit_window(&w.window);
-    _Fitter* fitter = fitter_of(w.window);
+    Fitter* fitter = fitter_of(w.window);
     w.window.setMinimumWidth(10);
     fitter->_after_show();
     EXPECT_EQ(w.window.minimumWidth(), 10);
@@ -167,7 +167,7 @@ TEST_F(Placement, MovingToTheOtherScreenRefitsTheWindow) {
     ContentWindow w(QSize(1200, 700));
     w.window.move(100, 100);
     fit_dialog(&w.window);
-    _Fitter* fitter = fitter_of(w.window);
+    Fitter* fitter = fitter_of(w.window);
     EXPECT_FALSE(fitter->watching);
     w.window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
@@ -204,7 +204,7 @@ TEST_F(Placement, AvailableGeometryChangeRefitsOnTheNextPass) {
     fit_window(&window);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    _Fitter* fitter = fitter_of(window);
+    Fitter* fitter = fitter_of(window);
     ASSERT_TRUE(QTest::qWaitFor([&] { return fitter->watching; }));
 
     window.setMinimumWidth(50);

@@ -1,5 +1,6 @@
 // GoogleTest main for the screen fitting tests: Qt's offscreen platform with two screens,
 // configured before the application exists.
+#include "platform/runtime.h"
 #include "two_screens.h"
 
 #include <QApplication>
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
 
+    runtime::use_c_numeric_locale();
     QApplication app(argc, argv);
     if (!two_screens::screen_a() || !two_screens::screen_b() ||
         QGuiApplication::primaryScreen() != two_screens::screen_a() ||

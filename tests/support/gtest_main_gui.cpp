@@ -1,13 +1,13 @@
 // GoogleTest main for widget tests: a QApplication exists.
 #include "adverts/update_state.h"
+#include "platform/runtime.h"
 
 #include <QApplication>
-#include <clocale>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    runtime::use_c_numeric_locale(); // as the program does, before any thread
     QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C"); // libmpv needs C number formatting
     // A window checks for updates only in the tests that ask for it.
     UpdateState::check_delay_ms = -1;
     ::testing::InitGoogleTest(&argc, argv);

@@ -2,24 +2,59 @@
 
 #include "support/test_paths.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <stdexcept>
 
 namespace test_media {
 
-QString make(const QString& name, const QStringList& args) {
+namespace {
+
+QString media_dir() {
     const QString dir = test_paths::generated_dir() + QStringLiteral("/media");
     QDir().mkpath(dir);
-    const QString out = dir + QLatin1Char('/') + name;
+    return dir;
+}
+
+// `name` with a digest of `recipe` before its extension: a changed recipe makes a file of its
+// own instead of reusing the one the old recipe made.
+QString keyed_name(const QString& name, const QByteArray& recipe) {
+    const QString key = QString::fromLatin1(
+        QCryptographicHash::hash(recipe, QCryptographicHash::Sha1).toHex().left(12));
+    const QFileInfo info(name);
+    const QString suffix = info.suffix();
+    return info.completeBaseName() + QLatin1Char('-') + key +
+           (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+}
+
+// A text input of a recipe, written once under a name keyed by its contents.
+QString input_file(const QString& name, const QByteArray& contents) {
+    const QString path = media_dir() + QLatin1Char('/') + keyed_name(name, contents);
+    if (!QFile::exists(path)) {
+        QSaveFile f(path); // whole or not at all, also with other test programs at work
+        if (!f.open(QIODevice::WriteOnly) || f.write(contents) != contents.size() || !f.commit())
+            throw std::runtime_error("cannot write " + path.toStdString());
+    }
+    return path;
+}
+
+} // namespace
+
+QString make(const QString& name, const QStringList& args) {
+    const QString dir = media_dir();
+    const QString file = keyed_name(name, args.join(QChar(0)).toUtf8());
+    const QString out = dir + QLatin1Char('/') + file;
     QLockFile lock(out + QStringLiteral(".lock"));
     lock.setStaleLockTime(120000);
     lock.lock();
     if (!QFile::exists(out)) {
-        const QString tmp = dir + QStringLiteral("/tmp.") + name;
+        const QString tmp = dir + QStringLiteral("/tmp.") + file;
         QProcess p;
         p.setWorkingDirectory(dir);
         p.setProcessChannelMode(QProcess::MergedChannels);
@@ -58,16 +93,8 @@ QString mpegts() {
 }
 
 QString matroska() {
-    const QString dir = test_paths::generated_dir() + QStringLiteral("/media");
-    QDir().mkpath(dir);
-    const QString srt = dir + QStringLiteral("/test_subs.srt");
-    if (!QFile::exists(srt)) {
-        QFile f(srt + QStringLiteral(".tmp"));
-        f.open(QIODevice::WriteOnly);
-        f.write("1\n00:00:00,000 --> 00:00:04,500\nHello subtitle\n\n");
-        f.close();
-        QFile::rename(srt + QStringLiteral(".tmp"), srt);
-    }
+    const QString srt = input_file(QStringLiteral("test_subs.srt"),
+                                   "1\n00:00:00,000 --> 00:00:04,500\nHello subtitle\n\n");
     return make(QStringLiteral("test_tracks.mkv"),
                 av_inputs() << QStringLiteral("-i") << srt << QStringLiteral("-map")
                             << QStringLiteral("0:v") << QStringLiteral("-map") << QStringLiteral("1:a")

@@ -12,7 +12,8 @@ QString mpegts();
 // 5 s of Matroska: the same video, two audio tracks ("eng" titled "English Stereo", "fra"
 // titled "Commentaire") and one subtitle track ("eng").
 QString matroska();
-// A file `name` made once by running ffmpeg with `args`, output path appended.
+// A file made once by running ffmpeg with `args`, output path appended. Its name is `name`
+// with a digest of `args` before the extension, so other arguments make another file.
 QString make(const QString& name, const QStringList& args);
 // Video packets that ffprobe reads from `path`; -1 when it cannot read the file.
 int video_packets(const QString& path);

@@ -10,4 +10,6 @@ QString support_dir(); // tests/support
 QString program();     // build/daneth-player
 // A folder for generated files shared by the tests of one build (media, certificates).
 QString generated_dir();
+// The file that the dynamic loader opens for `soname` ("libz.so.1"); empty when none.
+QString shared_library_file(const char* soname);
 } // namespace test_paths

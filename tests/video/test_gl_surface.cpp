@@ -1,5 +1,6 @@
 // The OpenGL render surface with a real libmpv player under the X server (Mesa's software
 // renderer in CI).
+#include "support/x_server.h"
 #include "video/gl_video_surface.h"
 
 #include <QApplication>
@@ -45,8 +46,7 @@ bool has_bright_pixels(const QImage& img) {
 class SurfaceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            GTEST_SKIP() << "needs an X server";
+        SKIP_OR_FAIL_IN_CI(x_server::missing_xcb());
         ASSERT_NE(mpv_api(), nullptr);
     }
 };

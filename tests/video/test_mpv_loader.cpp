@@ -36,7 +36,7 @@ TEST(MpvLoader, WindowsPinsPathToTheDllFolderWhileOpening) {
             return FAKE_API;
         });
         EXPECT_EQ(during, std::optional<QString>(bundled_dir()));
-        EXPECT_EQ(bundled_dir(), _DEV_DLL_DIR()); // not a packaged build
+        EXPECT_EQ(bundled_dir(), DEV_DLL_DIR()); // not a packaged build
         if (c.path_before)
             EXPECT_EQ(env[QStringLiteral("PATH")], *c.path_before);
         else
@@ -131,7 +131,7 @@ TEST(MpvLoader, DarwinDylibPath) {
     EXPECT_EQ(darwin_dylib_path(QStringLiteral("/Applications/X.app/Contents/MacOS")),
               QStringLiteral("/Applications/X.app/Contents/Frameworks/libmpv.2.dylib"));
     EXPECT_EQ(darwin_dylib_path(std::nullopt),
-              QDir(_DEV_DYLIB_DIR()).filePath(QStringLiteral("libmpv.2.dylib")));
+              QDir(DEV_DYLIB_DIR()).filePath(QStringLiteral("libmpv.2.dylib")));
 }
 
 TEST(MpvLoader, LinuxIgnoresDllDirAndReportsTheFailureAsText) {

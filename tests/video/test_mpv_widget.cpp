@@ -1,10 +1,11 @@
 // Real libmpv inside real widgets under the X server, playing generated media from the
 // loopback test server.
-#include "support/wait_until.h"
+#include "platform/http_client.h"
 #include "support/coloured_share.h"
 #include "support/scoped_env.h"
 #include "support/test_http_server.h"
 #include "support/test_media.h"
+#include "support/wait_until.h"
 #include "video/mpv_player.h"
 #include "video/mpv_widget.h"
 
@@ -290,9 +291,10 @@ public:
 };
 
 TEST_F(MpvWidgetTest, CreationAppliesTheOptionTableTheOwnersVolumeAndTheProxy) {
+    // The global proxy, not the environment's.
     ScopedEnv env;
-    env.set("HTTP_PROXY", QString());
-    env.set("http_proxy", QStringLiteral("http://user:secret@127.0.0.1:9"));
+    env.set("http_proxy", QStringLiteral("http://elsewhere:1"));
+    http::set_global_proxy(QStringLiteral("http://user:secret@127.0.0.1:9"));
     VolumeOwner owner;
     owner.resize(320, 240);
     QStringList log;
@@ -335,6 +337,15 @@ TEST_F(MpvWidgetTest, CreationAppliesTheOptionTableTheOwnersVolumeAndTheProxy) {
         EXPECT_FALSE(line.contains(QStringLiteral("secret"))) << line.toStdString();
     delete w;
     EXPECT_EQ(MpvPlayer::live_count(), before);
+
+    // Without a global proxy the option is set all the same, to the empty text, so that libmpv
+    // does not look in the environment.
+    http::set_global_proxy(std::nullopt);
+    MPVWidget plain(&owner, false, {}, true, QString(), true, false);
+    plain.create_player();
+    ASSERT_NE(plain.player, nullptr);
+    EXPECT_EQ(plain.player->get_property(QStringLiteral("http-proxy")).value_or(QVariant()),
+              QVariant(QString()));
 }
 
 TEST_F(MpvWidgetTest, TwentyWidgetsInARowLeaveNoPlayerAndNoThread) {

@@ -21,7 +21,7 @@ using worker_test::drain;
 using worker_test::server;
 
 // A job that runs until the test opens its gate, then emits its thread's name.
-class GateWorker : public _DaemonWorker {
+class GateWorker : public DaemonWorker {
     Q_OBJECT
 public:
     std::promise<void> gate;
@@ -56,7 +56,7 @@ struct Collector : QObject {
 };
 
 TEST(DaemonWorker, NeverStartedIsNotRunningAndWaitReturnsAtOnce) {
-    auto w = _DaemonWorker::create<GateWorker>();
+    auto w = DaemonWorker::create<GateWorker>();
     EXPECT_FALSE(w->isRunning());
     EXPECT_TRUE(w->wait());
     EXPECT_TRUE(w->wait(100));
@@ -64,7 +64,7 @@ TEST(DaemonWorker, NeverStartedIsNotRunningAndWaitReturnsAtOnce) {
 }
 
 TEST(DaemonWorker, WaitReportsRunningUntilTheJobEndsThenSignalArrives) {
-    auto w = _DaemonWorker::create<GateWorker>();
+    auto w = DaemonWorker::create<GateWorker>();
     Collector c;
     c.attach(w.get());
     w->start();
@@ -80,7 +80,7 @@ TEST(DaemonWorker, WaitReportsRunningUntilTheJobEndsThenSignalArrives) {
 }
 
 TEST(DaemonWorker, ThreadNameIsTheClassNameCutTo15Bytes) {
-    auto w = _DaemonWorker::create<AVeryLongNamedDaemonJob>();
+    auto w = DaemonWorker::create<AVeryLongNamedDaemonJob>();
     Collector c;
     c.attach(w.get());
     w->start();
@@ -92,7 +92,7 @@ TEST(DaemonWorker, ThreadNameIsTheClassNameCutTo15Bytes) {
 
 TEST(DaemonWorker, TerminateBeforeOrDuringTheJobSuppressesSignals) {
     for (const bool before : {true, false}) {
-        auto w = _DaemonWorker::create<GateWorker>();
+        auto w = DaemonWorker::create<GateWorker>();
         Collector c;
         c.attach(w.get());
         if (before)
@@ -109,7 +109,7 @@ TEST(DaemonWorker, TerminateBeforeOrDuringTheJobSuppressesSignals) {
 }
 
 TEST(DaemonWorker, ErrorEscapingTheJobEndsTheThreadSilently) {
-    auto w = _DaemonWorker::create<GateWorker>();
+    auto w = DaemonWorker::create<GateWorker>();
     w->throw_instead = true;
     Collector c;
     c.attach(w.get());
@@ -121,13 +121,13 @@ TEST(DaemonWorker, ErrorEscapingTheJobEndsTheThreadSilently) {
     EXPECT_TRUE(c.results.isEmpty());
 
     // The base job is not implemented: it ends at once.
-    auto base = _DaemonWorker::create<_DaemonWorker>();
+    auto base = DaemonWorker::create<DaemonWorker>();
     base->start();
     EXPECT_TRUE(base->wait(5000));
 }
 
 TEST(DaemonWorker, ThreadKeepsWorkerAliveAfterOwnerDropsItAndDeletesItOnItsOwnThread) {
-    auto w = _DaemonWorker::create<GateWorker>();
+    auto w = DaemonWorker::create<GateWorker>();
     QPointer<GateWorker> watch(w.get());
     Collector c;
     c.attach(w.get());
@@ -155,8 +155,8 @@ TEST(DaemonWorker, ThreadKeepsWorkerAliveAfterOwnerDropsItAndDeletesItOnItsOwnTh
 TEST(DaemonWorker, JsonObjectFetcherThreadIsNamedAfterItsClass) {
     server().set_route(QStringLiteral("/silent-named"),
                        {{"no_response", true}, {"stall_seconds", 3}});
-    auto w = _DaemonWorker::create<JsonObjectFetcher>(server().url(QStringLiteral("/silent-named")),
-                                                      30.0);
+    auto w = DaemonWorker::create<JsonObjectFetcher>(server().url(QStringLiteral("/silent-named")),
+                                                     30.0);
     w->start();
     bool found = false;
     for (int i = 0; i < 100 && !found; ++i) {

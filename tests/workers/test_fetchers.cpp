@@ -57,7 +57,7 @@ struct ObjectOutcome {
 };
 
 ObjectOutcome fetch_object(const QString& path, double timeout = 5.0) {
-    auto w = _DaemonWorker::create<JsonObjectFetcher>(url(path), timeout);
+    auto w = DaemonWorker::create<JsonObjectFetcher>(url(path), timeout);
     ObjectOutcome out;
     QObject ctx;
     QObject::connect(w.get(), &JsonObjectFetcher::resultReady, &ctx,
@@ -135,7 +135,7 @@ TEST(JsonObjectFetcher, SilentServerTimesOutAndTerminateSuppressesEverything) {
     EXPECT_EQ(out.errors[0].kind, QStringLiteral("Timeout"));
 
     route(QStringLiteral("/obj-slow"), {{"delay_headers", 0.3}, {"body", "{\"a\": 1}"}});
-    auto w = _DaemonWorker::create<JsonObjectFetcher>(url(QStringLiteral("/obj-slow")));
+    auto w = DaemonWorker::create<JsonObjectFetcher>(url(QStringLiteral("/obj-slow")));
     int signals_seen = 0;
     QObject ctx;
     QObject::connect(w.get(), &JsonObjectFetcher::resultReady, &ctx, [&] { ++signals_seen; });
@@ -484,7 +484,7 @@ struct DownloadOutcome {
 
 DownloadOutcome download(const QString& u, const QString& dest, double timeout = 5.0,
                          const std::optional<QString>& sha = std::nullopt) {
-    auto w = _DaemonWorker::create<BinaryDownloader>(u, dest, timeout, sha);
+    auto w = DaemonWorker::create<BinaryDownloader>(u, dest, timeout, sha);
     DownloadOutcome out;
     QObject ctx;
     QObject::connect(w.get(), &BinaryDownloader::resultReady, &ctx,
@@ -585,8 +585,8 @@ TEST_F(Downloader, MessagesNeverCarryCredentials) {
 }
 
 TEST_F(Downloader, PartFileIsNamedPerWorkerAndTerminateOnlySilencesSignals) {
-    auto a = _DaemonWorker::create<BinaryDownloader>(url(QStringLiteral("/x")), dest_);
-    auto b = _DaemonWorker::create<BinaryDownloader>(url(QStringLiteral("/x")), dest_);
+    auto a = DaemonWorker::create<BinaryDownloader>(url(QStringLiteral("/x")), dest_);
+    auto b = DaemonWorker::create<BinaryDownloader>(url(QStringLiteral("/x")), dest_);
     const QRegularExpression re(QStringLiteral("^") + QRegularExpression::escape(dest_) +
                                 QStringLiteral("\\.[0-9a-f]+\\.part$"));
     EXPECT_TRUE(re.match(a->_part).hasMatch()) << a->_part.toStdString();
@@ -597,7 +597,7 @@ TEST_F(Downloader, PartFileIsNamedPerWorkerAndTerminateOnlySilencesSignals) {
     const QByteArray body = QByteArray("GIF89a") + QByteArray(50000, 'n');
     route(QStringLiteral("/dl/slow"),
           {{"body_b64", b64(body)}, {"chunk_size", 10000}, {"chunk_delay", 0.05}});
-    auto w = _DaemonWorker::create<BinaryDownloader>(url(QStringLiteral("/dl/slow")), dest_);
+    auto w = DaemonWorker::create<BinaryDownloader>(url(QStringLiteral("/dl/slow")), dest_);
     int signals_seen = 0;
     QObject ctx;
     QObject::connect(w.get(), &BinaryDownloader::resultReady, &ctx, [&] { ++signals_seen; });
@@ -630,8 +630,7 @@ protected:
     };
     Run run(std::vector<WatermarkPrefetchEntry> entries, WatermarkPrefetcher::CachePathFn fn = {},
             std::function<void(WatermarkPrefetcher*)> on_pause = {}) {
-        auto w =
-            _DaemonWorker::create<WatermarkPrefetcher>(std::move(entries), fn ? fn : path_fn());
+        auto w = DaemonWorker::create<WatermarkPrefetcher>(std::move(entries), fn ? fn : path_fn());
         Run r;
         WatermarkPrefetcher* raw = w.get();
         w->_sleep = [&r, raw, on_pause](double s) {

@@ -17,14 +17,14 @@ int main(int argc, char** argv) {
     const QString dir = QString::fromLocal8Bit(argv[2]);
     QObject receiver;
 
-    auto manifest = _DaemonWorker::create<JsonObjectFetcher>(url, 60.0);
+    auto manifest = DaemonWorker::create<JsonObjectFetcher>(url, 60.0);
     QObject::connect(manifest.get(), &JsonObjectFetcher::resultReady, &receiver,
                      [] { std::puts("result"); });
     manifest->start();
     auto download =
-        _DaemonWorker::create<BinaryDownloader>(url, dir + QStringLiteral("/file.bin"), 60.0);
+        DaemonWorker::create<BinaryDownloader>(url, dir + QStringLiteral("/file.bin"), 60.0);
     download->start();
-    auto prefetch = _DaemonWorker::create<WatermarkPrefetcher>(
+    auto prefetch = DaemonWorker::create<WatermarkPrefetcher>(
         std::vector<WatermarkPrefetchEntry>{{false, QString(64, QLatin1Char('a')), url}},
         [dir](const QString& sha, const QString&) {
             return dir + QLatin1Char('/') + sha + QStringLiteral(".gif");

@@ -1,0 +1,19 @@
+#pragma once
+// Text out of JSON records (the configuration, server replies, playlist rows), by two rules:
+// `json_text` takes only strings, `json_str` writes any other value in its JSON form.
+
+#include <QString>
+#include <nlohmann/json.hpp>
+
+// A string value as its text; any other value (null, a number, a list, ...) gives the empty
+// text.
+QString json_text(const nlohmann::ordered_json& value);
+// The member `key` of `record` by the same rule; a record that is no object, or a missing
+// member, gives the empty text.
+QString json_text(const nlohmann::ordered_json& record, const char* key);
+
+// The member `key` of `record` as lines and keys show it: a string as itself, any other value
+// in its JSON form ("5", "2.5", "true", "[1]"); `fallback` when the record is no object or the
+// member is missing or null.
+QString json_str(const nlohmann::ordered_json& record, const char* key,
+                 const QString& fallback = {});
