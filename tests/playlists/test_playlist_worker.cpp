@@ -87,13 +87,13 @@ TEST_F(PlaylistWorker, LocalRoadReadsFilesAndReportsFromCache) {
     EXPECT_EQ(r.channels[0].name, QStringLiteral("One"));
     EXPECT_EQ(r.channels[0].category, QStringLiteral("News"));
 
-    // Any readable file gives a result, an empty or foreign one an empty list.
+    // A file that is not a playlist is refused as a download of it would be.
     write_file(path, "<html>not a playlist</html>");
     PlaylistFetchThread w2(path, std::nullopt, {}, {}, {}, path);
     out = run_worker(w2);
-    ASSERT_EQ(out.results.size(), 1u);
-    EXPECT_TRUE(out.results[0].channels.isEmpty());
-    EXPECT_FALSE(out.results[0].name.has_value());
+    EXPECT_TRUE(out.results.empty());
+    ASSERT_EQ(out.errors.size(), 1u);
+    EXPECT_EQ(out.errors[0].text(), QStringLiteral("The server did not return a playlist"));
 
     PlaylistFetchThread missing(path, std::nullopt, {}, {}, {}, path + QStringLiteral(".none"));
     out = run_worker(missing);
