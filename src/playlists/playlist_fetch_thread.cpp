@@ -211,12 +211,15 @@ void PlaylistFetchThread::run() {
         result.name = name;
         result.background = background;
         if (local_path) {
-            const QString text = _read_text(*local_path);
-            if (_cancelled.load())
-                return;
-            result.channels = _parse(text);
+            // Read, decoded and parsed slice by slice: the file's whole text is never held.
+            QString err;
+            auto channels = read_playlist_channels(*local_path, _cancelled,
+                                                   pause_between_slices, &err, READ_SLICE);
+            if (!channels)
+                throw fsutil::OsError(err);
             if (_cancelled.load())
                 return; // a parse cut short is never reported
+            result.channels = std::move(*channels);
             result.from_cache = true;
         } else {
             if (!_run_url_road(result.channels))
