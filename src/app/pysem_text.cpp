@@ -252,7 +252,8 @@ namespace {
 // Qt's own decoder, much faster; it keeps a leading byte-order mark as U+FEFF. Valid UTF-8
 // decodes the same everywhere, so only text it finds invalid needs the exact decoder.
 std::optional<QString> decode_valid_utf8(QByteArrayView bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
     QString text = decoder.decode(bytes);
     if (decoder.hasError())
         return std::nullopt;

@@ -722,7 +722,7 @@ private:
         const long page = sysconf(_SC_PAGESIZE);
         const auto upto = static_cast<size_t>(keep - base_) / static_cast<size_t>(page) *
                           static_cast<size_t>(page);
-        if (upto < released_ + (8u << 20))
+        if (upto < released_ + (1u << 20))
             return;
         ::madvise(const_cast<char*>(base_) + released_, upto - released_, MADV_DONTNEED);
         released_ = upto;

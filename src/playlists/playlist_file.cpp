@@ -78,7 +78,17 @@ namespace {
 // parse_m3u_sliced makes in the decoded text.
 qsizetype slice_end(const char* b, qsizetype n, qsizetype pos, qsizetype chars) {
     qsizetype i = pos;
-    for (qsizetype seen = 0; i < n; ++i) {
+    qsizetype seen = 0;
+    // Eight bytes at a time while they cannot reach the count: continuation bytes are 10xxxxxx.
+    constexpr quint64 high = 0x8080808080808080ULL;
+    while (i + 8 <= n && seen + 8 <= chars) {
+        quint64 w;
+        std::memcpy(&w, b + i, 8);
+        const quint64 continuation = w & ~(w << 1) & high;
+        seen += 8 - __builtin_popcountll(continuation);
+        i += 8;
+    }
+    for (; i < n; ++i) {
         if ((static_cast<unsigned char>(b[i]) & 0xC0) != 0x80 && seen++ == chars)
             break;
     }
@@ -93,16 +103,22 @@ qsizetype slice_end(const char* b, qsizetype n, qsizetype pos, qsizetype chars) 
 std::optional<QList<Channel>> channels_of_bytes(const char* b, qsizetype n,
                                                 const std::atomic<bool>& cancelled,
                                                 const std::function<void()>& pause) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
     QList<Channel> out;
     const long page = sysconf(_SC_PAGESIZE);
+    QString text; // one buffer for every slice: the records copy what they keep
     qsizetype pos = 0;
     while (pos < n) {
         const qsizetype end = slice_end(b, n, pos, PARSE_SLICE);
-        const QString text = decoder.decode(QByteArrayView(b + pos, end - pos));
+        const QByteArrayView bytes(b + pos, end - pos);
+        const qsizetype room = decoder.requiredSpace(bytes.size());
+        if (text.size() < room)
+            text.resize(room);
+        const QChar* text_end = decoder.appendToBuffer(text.data(), bytes);
         if (decoder.hasError())
             return std::nullopt;
-        out.append(parse_m3u(text));
+        out.append(parse_m3u(QStringView(text.constData(), text_end - text.constData())));
         // Bytes already parsed are not needed again.
         const qsizetype done = end / page * page;
         if (done > 0)

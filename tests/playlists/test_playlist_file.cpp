@@ -156,6 +156,8 @@ TEST(PlaylistChannels, LargeFileIsParsedInSlicesStraightFromItsBytes) {
     QByteArray broken = bytes;
     broken.insert(broken.size() - 100, "\xff\xc3");
     broken.insert(100, "\xe2\x82");
+    broken.insert(broken.size() / 2, "\xf0\x80\x80");
+    broken.append("\xe2\x82"); // cut short at the very end
     const QString broken_path = write(dir, "broken.m3u", broken);
     const Channels fallback = read_channels(broken_path);
     ASSERT_TRUE(fallback.channels);
