@@ -1,5 +1,6 @@
 #include "app/pysem.h"
 #include "guide/epg_index.h"
+#include "guide/epg_index_builder.h"
 #include "guide_test_util.h"
 
 #include <QDir>
@@ -35,6 +36,50 @@ TEST(EpgIndexFile, HasTheExactBytes) {
                                 "},\"channel_names\":{\"abc\":\"One\"},\"channel_logos\":{\"abc\":"
                                 "\"http://logo.example/abc.png\"}}";
     EXPECT_EQ(index_cache_json(sample_index()).toStdString(), expected.toStdString());
+}
+
+// The index file as an ASCII-only dump of the whole document writes it.
+std::string dumped_document(const EpgIndexData& d) {
+    nlohmann::ordered_json doc = nlohmann::ordered_json::object();
+    doc["index"] = nlohmann::ordered_json::object();
+    for (const auto& [key, list] : d.index) {
+        nlohmann::ordered_json arr = nlohmann::ordered_json::array();
+        for (const EpgProgramme& p : *list)
+            arr.push_back({p.start, p.stop, p.title.toStdString(), p.desc.toStdString()});
+        doc["index"][key.toStdString()] = arr;
+    }
+    doc["channel_names"] = nlohmann::ordered_json::object();
+    for (const auto& [key, name] : d.channel_names)
+        doc["channel_names"][key.toStdString()] = name.toStdString();
+    doc["channel_logos"] = nlohmann::ordered_json::object();
+    for (const auto& [key, logo] : d.channel_logos)
+        doc["channel_logos"][key.toStdString()] = logo.toStdString();
+    return doc.dump(-1, ' ', true);
+}
+
+TEST(EpgIndexFile, BuiltIndexesAreWrittenAsTheDumpWritesThem) {
+    // Texts of every kind a guide gives: accents, scripts, emoji, quotes, backslashes, tabs,
+    // carriage returns and DEL from character references, whole and fractional times.
+    const QByteArray xml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<tv><channel id="Caf&#xe9;.tv"><display-name>Caf&#xe9; &#x1F600;</display-name>
+<display-name>"Q" \ B</display-name><icon src="http://l/&#x4e2d;.png"/></channel>
+<channel id="plain"><display-name>Plain</display-name></channel>
+<programme start="20240101100000 +0000" stop="20240101110000 +0000" channel="Caf&#xe9;.tv">
+<title>&#x41f;&#x440;&#x438; "quoted" \path\</title><desc>tab&#9;cr&#13;del&#x7f; &#x10FFFF;</desc></programme>
+<programme start="2024-01-01 11:00:30" stop="2024-01-01 12:00" channel="Caf&#xe9;.tv"><title>&#x1F3AC; only</title></programme>
+<programme start="20240101100000 +0000" stop="20240101103000 +0000" channel="plain"><title>ascii</title></programme>
+<programme start="20240101100000 +0000" stop="20240101103000 +0000" channel="nochannel"><title>&#xfeff;&#xfffd;&#x80;</title></programme>
+</tv>)";
+    QTemporaryDir dir;
+    const QString guide = dir.filePath(QStringLiteral("g.xml"));
+    write_bytes(guide, xml);
+    EpgBuildOptions o;
+    o.cutoff = 0;
+    const auto d = build_epg_index(guide, o);
+    ASSERT_TRUE(d);
+    ASSERT_EQ(d->index.size(), 5); // "plain" is both an id and a name
+    EXPECT_EQ(index_cache_json(*d).toStdString(), dumped_document(*d));
+    EXPECT_EQ(index_cache_json(sample_index()).toStdString(), dumped_document(sample_index()));
 }
 
 TEST(EpgIndexFile, MatchesAnAsciiDumpOfTheSameDocument) {
