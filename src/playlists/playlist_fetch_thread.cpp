@@ -213,8 +213,8 @@ void PlaylistFetchThread::run() {
         if (local_path) {
             // Read, decoded and parsed slice by slice: the file's whole text is never held.
             QString err;
-            auto channels = read_playlist_channels(*local_path, _cancelled,
-                                                   pause_between_slices, &err, READ_SLICE);
+            auto channels = read_playlist_channels(*local_path, _cancelled, pause_between_slices,
+                                                   &err, READ_SLICE);
             if (!channels)
                 throw fsutil::OsError(err);
             if (_cancelled.load())
