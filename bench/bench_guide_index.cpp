@@ -21,6 +21,7 @@
 #include <vector>
 
 #include <expat.h>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -107,11 +108,19 @@ long long generate(const char* path, int channels, int days) {
                 desc += rng.word();
                 desc += (w % 9 == 8) ? ". " : " ";
             }
+            // A few titles hold what the index file escapes: accents, an emoji, quotes.
+            const char* title_format = id % 50 == 0    ? "Caf\xc3\xa9 %s &amp; %s \xf0\x9f\x8e\xac"
+                                       : id % 50 == 25 ? "The \"%s\" %s \\ \xc3\x9c"
+                                                         "ber"
+                                                       : "The %s %s";
             std::fprintf(f,
                          "  <programme start=\"%s\" stop=\"%s\" channel=\"ch%04d.bench.tv\">\n"
-                         "    <title lang=\"en\">The %s %s</title>\n"
+                         "    <title lang=\"en\">",
+                         stamp(t).c_str(), stamp(t + len).c_str(), c);
+            std::fprintf(f, title_format, rng.word(), rng.word());
+            std::fprintf(f,
+                         "</title>\n"
                          "    <sub-title lang=\"en\">Episode %lld</sub-title>\n",
-                         stamp(t).c_str(), stamp(t + len).c_str(), c, rng.word(), rng.word(),
                          id % 40 + 1);
             if (id % 10 != 0)
                 std::fprintf(f, "    <desc lang=\"en\">%s&amp; more.</desc>\n", desc.c_str());
@@ -178,8 +187,7 @@ int main() {
         return 1;
 
     int rc = 0;
-    // Alternate the two runs a few times and keep the best of each: other processes on the
-    // machine make single runs noisy.
+    // Alternate the runs a few times and take the median of each.
     const int rounds = 5;
     std::vector<double> bare_runs, ns_runs, nopause_runs, index_runs, build_runs, write_runs;
     int pauses = 0;
@@ -197,6 +205,7 @@ int main() {
         ns_runs.push_back(seconds_since(t0));
 
         data.reset();
+        malloc_trim(0);
         reset_peak();
         if (r == 0)
             rss_before = status_kb("VmRSS:");
@@ -229,7 +238,11 @@ int main() {
         build_epg_index(guide, no_pause);
         nopause_runs.push_back(seconds_since(t0));
     }
-    auto best = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
+    // Medians: other processes on the machine make single runs noisy.
+    auto best = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
     auto list = [](const std::vector<double>& v) {
         std::string out;
         for (double x : v)
@@ -241,23 +254,43 @@ int main() {
 
     data.reset();
     const qint64 index_size = QFileInfo(index_file).size();
-    data.reset();
-    reset_peak();
-    t0 = Clock::now();
-    const auto loaded = read_index_cache_file(guide);
-    const double load_time = seconds_since(t0);
-    const long long peak_load = status_kb("VmHWM:");
+    std::vector<double> load_runs;
+    long long peak_load = 0;
+    long long rss_before_load = 0;
+    std::optional<EpgIndexData> loaded;
+    for (int r = 0; r < rounds; ++r) {
+        loaded.reset();
+        malloc_trim(0);
+        reset_peak();
+        if (r == 0)
+            rss_before_load = status_kb("VmRSS:");
+        t0 = Clock::now();
+        loaded = read_index_cache_file(guide);
+        load_runs.push_back(seconds_since(t0));
+        if (r == 0)
+            peak_load = status_kb("VmHWM:");
+    }
+    const double load_time = best(load_runs);
+    long long distinct_lists = 0;
+    if (loaded) {
+        const EpgProgrammeList* last = nullptr;
+        for (const auto& item : loaded->index)
+            if (item.second.get() != last) {
+                ++distinct_lists;
+                last = item.second.get();
+            }
+    }
 
-    std::printf("bare expat parse: best %.3f s (runs %s)%s\n", bare, list(bare_runs).c_str(),
+    std::printf("bare expat parse: median %.3f s (runs %s)%s\n", bare, list(bare_runs).c_str(),
                 bare_ok ? "" : " FAILED");
-    std::printf("index build: best %.3f s (runs %s; parse and build %s; index file write %s), "
+    std::printf("index build: median %.3f s (runs %s; parse and build %s; index file write %s), "
                 "%zu programmes, %lld keys\n",
                 index_time, list(index_runs).c_str(), list(build_runs).c_str(),
                 list(write_runs).c_str(), programmes,
                 loaded ? static_cast<long long>(loaded->index.size()) : -1LL);
-    std::printf("bare expat parse with namespace processing: best %.3f s (runs %s)\n",
+    std::printf("bare expat parse with namespace processing: median %.3f s (runs %s)\n",
                 best(ns_runs), list(ns_runs).c_str());
-    std::printf("parse and build without the %d pauses of 1 ms: best %.3f s (runs %s)\n", pauses,
+    std::printf("parse and build without its %d pauses: median %.3f s (runs %s)\n", pauses,
                 best(nopause_runs), list(nopause_runs).c_str());
     std::printf("ratio without the pauses (build + write): %.2f\n",
                 (best(nopause_runs) + best(write_runs)) / bare);
@@ -267,11 +300,53 @@ int main() {
         "peak memory while indexing (VmHWM): %.1f MB (RSS before %.1f MB; guide file %.1f MB)\n",
         static_cast<double>(peak_index) / 1024, static_cast<double>(rss_before) / 1024,
         static_cast<double>(size) / 1e6);
-    std::printf("index file: %.1f MB, loaded back in %.3f s, peak memory while loading %.1f MB%s\n",
-                static_cast<double>(index_size) / 1e6, load_time,
-                static_cast<double>(peak_load) / 1024, loaded ? "" : " (LOAD FAILED)");
+    std::printf("index file: %.1f MB, loaded back: median %.3f s (runs %s), %lld keys on %lld "
+                "lists%s\n",
+                static_cast<double>(index_size) / 1e6, load_time, list(load_runs).c_str(),
+                loaded ? static_cast<long long>(loaded->index.size()) : -1LL, distinct_lists,
+                loaded ? "" : " (LOAD FAILED)");
+    std::printf("ratio load/index: %.1f%% (target <= 15%%: %s)\n", 100 * load_time / index_time,
+                load_time <= 0.15 * index_time ? "met" : "MISSED");
+    std::printf("peak memory while loading (VmHWM): %.1f MB (RSS before %.1f MB) against %.1f MB "
+                "while indexing (target: no higher: %s)\n",
+                static_cast<double>(peak_load) / 1024, static_cast<double>(rss_before_load) / 1024,
+                static_cast<double>(peak_index) / 1024, peak_load <= peak_index ? "met" : "MISSED");
+    loaded.reset();
 
-    // The window reads the index file on a worker: measure how long its event loop ever waits.
+    // The window builds and reads the index on workers: measure how long its event loop waits.
+    {
+        int argc = 1;
+        char name[] = "bench_guide_index";
+        char* argv[] = {name, nullptr};
+        QCoreApplication app(argc, argv);
+        EPGIndexThread builder(guide, QStringLiteral("playlist::bench"));
+        bool done = false;
+        std::optional<EpgIndexResult> kept;
+        QObject::connect(&builder, &EPGIndexThread::resultReady, &app,
+                         [&](const EpgIndexResult& r) { kept = r; });
+        QObject::connect(&builder, &QThread::finished, &app, [&] { done = true; });
+        double longest_ms = 0;
+        auto last = Clock::now();
+        QTimer tick;
+        tick.setInterval(0);
+        QObject::connect(&tick, &QTimer::timeout, &app, [&] {
+            const auto now = Clock::now();
+            longest_ms =
+                std::max(longest_ms, std::chrono::duration<double, std::milli>(now - last).count());
+            last = now;
+            if (done)
+                app.quit();
+        });
+        t0 = Clock::now();
+        builder.start();
+        tick.start();
+        app.exec();
+        builder.wait();
+        std::printf("index built on a worker: %.3f s%s; longest gap between event-loop "
+                    "iterations %.2f ms (target <= 50 ms: %s)\n",
+                    seconds_since(t0), kept ? "" : " (BUILD FAILED)", longest_ms,
+                    longest_ms <= 50 ? "met" : "MISSED");
+    }
     {
         int argc = 1;
         char name[] = "bench_guide_index";
@@ -295,8 +370,8 @@ int main() {
         tick.setInterval(0);
         QObject::connect(&tick, &QTimer::timeout, &app, [&] {
             const auto now = Clock::now();
-            longest_ms = std::max(
-                longest_ms, std::chrono::duration<double, std::milli>(now - last).count());
+            longest_ms =
+                std::max(longest_ms, std::chrono::duration<double, std::milli>(now - last).count());
             last = now;
             if (done)
                 app.quit();

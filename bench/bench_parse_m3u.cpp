@@ -1,14 +1,21 @@
-// Parses a generated 100,000-entry playlist and prints the throughput and the memory the
-// channel list holds. Run it from a Release or RelWithDebInfo build.
+// Reads, decodes and parses a generated 100,000-entry playlist file as the fetch worker's file
+// road does, then parses its text alone; prints the throughput and the memory the channel list
+// holds. Run it from a Release or RelWithDebInfo build.
 #include "app/pysem.h"
 #include "playlists/m3u_parser.h"
+#include "playlists/playlist_file.h"
 #include "playlists/playlist_gen.h"
 #include "playlists/playlist_parse.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <malloc.h>
+#include <vector>
 
 namespace {
 
@@ -21,6 +28,17 @@ long status_kib(const char* key) {
         if (line.startsWith(k))
             return line.mid(k.size()).trimmed().split(' ').value(0).toLong();
     return -1;
+}
+
+void reset_peak() {
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
 size_t heap_in_use() {
@@ -37,7 +55,64 @@ int main(int argc, char** argv) {
     opt.seed = 7;
     opt.crlf = true;
     opt.bom = true;
-    const QByteArray file = playlist_gen::generate(opt).text.toUtf8();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench.m3u"));
+    {
+        const QByteArray bytes = playlist_gen::generate(opt).text.toUtf8();
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+            return 1;
+    }
+    malloc_trim(0);
+
+    // The file road of the fetch worker: read, decode and parse, measured from an idle heap.
+    const double file_mb = QFileInfo(path).size() / 1e6;
+    std::vector<double> road_runs, text_road_runs;
+    long road_peak_kib = 0, text_road_peak_kib = 0, rss_start = 0;
+    qsizetype road_count = 0;
+    for (int r = 0; r < rounds; ++r) {
+        std::atomic<bool> cancelled{false};
+        malloc_trim(0);
+        reset_peak();
+        rss_start = status_kib("VmRSS:");
+        QElapsedTimer t;
+        t.start();
+        {
+            const auto channels = read_playlist_channels(path, cancelled, nullptr, nullptr);
+            road_runs.push_back(t.nsecsElapsed() / 1e9);
+            road_count = channels ? channels->size() : -1;
+            road_peak_kib = std::max(road_peak_kib, status_kib("VmHWM:") - rss_start);
+        }
+        // Before: the whole text read first, then parsed.
+        malloc_trim(0);
+        reset_peak();
+        const long rss = status_kib("VmRSS:");
+        t.restart();
+        {
+            const auto text = read_playlist_file(path, cancelled, nullptr, nullptr);
+            const QList<Channel> channels = parse_m3u_sliced(*text, cancelled, nullptr);
+            text_road_runs.push_back(t.nsecsElapsed() / 1e9);
+            text_road_peak_kib = std::max(text_road_peak_kib, status_kib("VmHWM:") - rss);
+        }
+    }
+    const double road_s = median(road_runs);
+    const double road_mb = road_peak_kib * 1024 / 1e6;
+    std::printf("file road (read, decode, parse): median %.3f s  %.0f MB/s  (%lld channels; "
+                "target >= 250 MB/s: %s)\n",
+                road_s, file_mb / road_s, static_cast<long long>(road_count),
+                file_mb / road_s >= 250 ? "met" : "MISSED");
+    std::printf("file road memory above start-up (VmHWM - RSS): %.1f MB = %.2f x the file "
+                "(target <= 3 x: %s)\n",
+                road_mb, road_mb / file_mb, road_mb <= 3 * file_mb ? "met" : "MISSED");
+    std::printf("text road (whole text, then parse): median %.3f s  %.0f MB/s; memory above "
+                "start-up %.2f x the file\n",
+                median(text_road_runs), file_mb / median(text_road_runs),
+                text_road_peak_kib * 1024 / 1e6 / file_mb);
+
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        return 1;
+    const QByteArray file = in.readAll();
     const double mb = file.size() / 1e6;
     std::printf("playlist: %d entries, %.1f MB (UTF-8)\n", entries, mb);
 

@@ -2,6 +2,7 @@
 #include "app/pysem.h"
 
 #include <QChar>
+#include <QStringDecoder>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -246,7 +247,26 @@ QString PyUtf8Decoder::decode(QByteArrayView bytes, bool final) {
     return out;
 }
 
+namespace {
+
+// Qt's own decoder, much faster; it keeps a leading byte-order mark as U+FEFF. Valid UTF-8
+// decodes the same everywhere, so only text it finds invalid needs the exact decoder.
+std::optional<QString> decode_valid_utf8(QByteArrayView bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    if (text.isNull())
+        text = QStringLiteral("");
+    return text;
+}
+
+} // namespace
+
 std::optional<QString> py_decode_utf8_strict(QByteArrayView bytes) {
+    if (auto text = decode_valid_utf8(bytes))
+        return text;
     PyUtf8Decoder d(PyDecodeErrors::Strict);
     QString text = d.decode(bytes, true);
     if (d.has_error())
@@ -257,6 +277,8 @@ std::optional<QString> py_decode_utf8_strict(QByteArrayView bytes) {
 }
 
 QString py_decode_utf8(QByteArrayView bytes, PyDecodeErrors errors) {
+    if (auto text = decode_valid_utf8(bytes))
+        return *std::move(text);
     PyUtf8Decoder d(errors);
     return d.decode(bytes, true);
 }

@@ -85,7 +85,9 @@ QByteArray index_cache_json(const EpgIndexData& data);
 void write_index_cache_file(const QString& guide_path, const EpgIndexData& data);
 
 // The index file of `guide_path` when it is usable: it exists, is not older than the guide file,
-// parses, and its "index" has at least one key. Every key gets its own list.
+// parses, and its "index" has at least one key. A key whose programmes repeat, byte for byte,
+// those of the key before it (a channel's display-name keys after its id key) shares that list,
+// as in a built index; other keys get lists of their own.
 std::optional<EpgIndexData> read_index_cache_file(const QString& guide_path);
 // The same check on JSON text alone (no times compared).
 std::optional<EpgIndexData> parse_index_cache_json(const char* begin, const char* end);

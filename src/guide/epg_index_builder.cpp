@@ -11,7 +11,6 @@
 #include <QStringDecoder>
 #include <QStringList>
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -428,8 +427,9 @@ void XMLCALL build_end(void* ud, const XML_Char*) {
     c->discard(idx);
 }
 
-void sleep_1ms() {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+// The build runs on a worker of low priority: giving way is enough, a fixed sleep only costs.
+void give_way() {
+    std::this_thread::yield();
 }
 
 } // namespace
@@ -437,7 +437,7 @@ void sleep_1ms() {
 std::optional<EpgIndexData> build_epg_index(const QString& path, const EpgBuildOptions& options) {
     BuildContext ctx;
     ctx.cancel_flag = options.cancelled;
-    ctx.pause = options.pause ? options.pause : std::function<void()>(sleep_1ms);
+    ctx.pause = options.pause ? options.pause : std::function<void()>(give_way);
     ctx.cutoff =
         options.cutoff
             ? *options.cutoff

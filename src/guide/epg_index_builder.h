@@ -24,7 +24,8 @@ private:
 struct EpgBuildOptions {
     // Read between elements; once set during the parse the build stops and gives nullopt.
     const std::atomic<bool>* cancelled = nullptr;
-    // Called before every EPG_INDEX_YIELD_EVERY-th element and channel; sleeps 1 ms by default.
+    // Called before every EPG_INDEX_YIELD_EVERY-th element and channel; by default it gives way
+    // to other threads without sleeping.
     std::function<void()> pause;
     // Programmes that ended before it are dropped; by default the history cut-off of now.
     std::optional<double> cutoff;

@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <exception>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 EPGIndexThread::EPGIndexThread(const QString& path, const QString& key)
     : QThread(nullptr), path(path), key(key) {
     static const int registered = qRegisterMetaType<EpgIndexResult>();
@@ -43,6 +46,9 @@ void EPGIndexThread::_write_index_cache(const EpgIndex& index, const EpgChannelN
 }
 
 void EPGIndexThread::run() {
+    // Below the window's thread, so that the build's pauses need not sleep.
+    setPriority(QThread::LowPriority);
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
     try {
         EpgBuildOptions options;
         options.cancelled = &_cancelled;

@@ -17,6 +17,14 @@
 
 namespace {
 
+// The start of a file as text, as far as the playlist recognition reads it.
+QString file_head(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.read(PLAYLIST_ENTRY_SCAN_CHARS * 4));
+}
+
 // Thrown from the chunk receiver to end a transfer the owner cancelled.
 struct DownloadStopped {};
 
@@ -208,15 +216,18 @@ void PlaylistFetchThread::run() {
         result.name = name;
         result.background = background;
         if (local_path) {
-            const QString text = _read_text(*local_path);
-            if (_cancelled.load())
-                return;
-            result.channels = _parse(text);
+            // Read, decoded and parsed slice by slice: the file's whole text is never held.
+            QString err;
+            auto channels = read_playlist_channels(*local_path, _cancelled, pause_between_slices,
+                                                   &err, READ_SLICE);
+            if (!channels)
+                throw fsutil::OsError(err);
             if (_cancelled.load())
                 return; // a parse cut short is never reported
+            result.channels = std::move(*channels);
             // A file of anything else must not replace the open playlist with an empty list; it
             // is refused as a download of it would be.
-            if (!looks_like_playlist(text, result.channels))
+            if (!looks_like_playlist(file_head(*local_path), result.channels))
                 throw std::runtime_error("The server did not return a playlist");
             result.from_cache = true;
         } else {

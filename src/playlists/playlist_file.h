@@ -2,6 +2,9 @@
 // Reading a playlist file (the user's file or a cached copy) as text, in slices when it is
 // large so that the reading thread can pause and notice a cancellation.
 
+#include "playlists/m3u_parser.h"
+
+#include <QList>
 #include <QString>
 #include <atomic>
 #include <functional>
@@ -17,3 +20,14 @@ inline constexpr qint64 READ_SLICE = 4194304; // 4 MiB
 std::optional<QString> read_playlist_file(const QString& path, const std::atomic<bool>& cancelled,
                                           const std::function<void()>& pause, QString* error,
                                           qint64 slice_bytes = READ_SLICE);
+
+// The channels of a playlist file: what parse_m3u_sliced gives for the text read_playlist_file
+// reads. A file larger than `slice_bytes` that is valid UTF-8 is decoded and parsed slice by
+// slice straight from its mapped bytes, so its whole text is never held; after each slice
+// `cancelled` is tested (the channels so far are returned once it is set) and `pause` called.
+// Other files take the text road. nullopt with `error` set when the file cannot be read.
+std::optional<QList<Channel>> read_playlist_channels(const QString& path,
+                                                     const std::atomic<bool>& cancelled,
+                                                     const std::function<void()>& pause,
+                                                     QString* error,
+                                                     qint64 slice_bytes = READ_SLICE);

@@ -1,6 +1,8 @@
 // Reading playlist files: the one-piece and sliced roads, characters across slices, invalid
 // bytes, the byte-order mark, cancellation and unreadable paths.
 #include "playlists/playlist_file.h"
+#include "playlists/playlist_gen.h"
+#include "playlists/playlist_parse.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,6 +97,100 @@ TEST(PlaylistFile, EmptyFileCancellationAndFailures) {
     EXPECT_FALSE(read(dir.filePath(QStringLiteral("folder.m3u"))).text);
     // A path under a regular file cannot be opened either.
     EXPECT_FALSE(read(dir.filePath(QStringLiteral("empty.m3u/x"))).text);
+}
+
+// The file road gives what reading the whole text and parsing it gives, record for record.
+void expect_same_channels(const QList<Channel>& got, const QList<Channel>& want, const char* what) {
+    ASSERT_EQ(got.size(), want.size()) << what;
+    for (qsizetype i = 0; i < got.size(); ++i) {
+        const Channel& a = got[i];
+        const Channel& b = want[i];
+        ASSERT_TRUE(a.name == b.name && a.name.isNull() == b.name.isNull() && a.url == b.url &&
+                    a.category == b.category && a.category.isNull() == b.category.isNull() &&
+                    a.logo == b.logo && a.logo.isNull() == b.logo.isNull() &&
+                    a.tvg_id == b.tvg_id && a.tvg_id.isNull() == b.tvg_id.isNull())
+            << what << ": record " << i;
+    }
+}
+
+struct Channels {
+    std::optional<QList<Channel>> channels;
+    int pauses = 0;
+    QString error;
+};
+
+Channels read_channels(const QString& path, bool cancel = false, qint64 slice = READ_SLICE) {
+    Channels r;
+    std::atomic<bool> cancelled{cancel};
+    r.channels = read_playlist_channels(
+        path, cancelled, [&] { ++r.pauses; }, &r.error, slice);
+    return r;
+}
+
+QList<Channel> text_road(const QString& path) {
+    std::atomic<bool> cancelled{false};
+    const auto text = read_playlist_file(path, cancelled, nullptr, nullptr);
+    EXPECT_TRUE(text);
+    return parse_m3u_sliced(text.value_or(QString()), cancelled, nullptr);
+}
+
+TEST(PlaylistChannels, LargeFileIsParsedInSlicesStraightFromItsBytes) {
+    QTemporaryDir dir;
+    playlist_gen::Options opt;
+    opt.entries = 30000; // several parse slices, non-ASCII names, CRLF and a byte-order mark
+    opt.crlf = true;
+    opt.bom = true;
+    const QByteArray bytes = playlist_gen::generate(opt).text.toUtf8();
+    ASSERT_GT(bytes.size(), READ_SLICE);
+    const QString path = write(dir, "big.m3u", bytes);
+    const QList<Channel> want = text_road(path);
+    ASSERT_GT(want.size(), 20000);
+
+    const Channels got = read_channels(path);
+    ASSERT_TRUE(got.channels);
+    expect_same_channels(*got.channels, want, "valid UTF-8");
+    EXPECT_GE(got.pauses, 2) << "one pause per parse slice";
+    EXPECT_EQ(got.channels->first().name, want.first().name);
+
+    // Invalid bytes anywhere: the text road drops them, and the result is the same.
+    QByteArray broken = bytes;
+    broken.insert(broken.size() - 100, "\xff\xc3");
+    broken.insert(100, "\xe2\x82");
+    broken.insert(broken.size() / 2, "\xf0\x80\x80");
+    broken.append("\xe2\x82"); // cut short at the very end
+    const QString broken_path = write(dir, "broken.m3u", broken);
+    const Channels fallback = read_channels(broken_path);
+    ASSERT_TRUE(fallback.channels);
+    expect_same_channels(*fallback.channels, text_road(broken_path), "invalid bytes");
+
+    // Cancelled: the records of the first slice only, and no pause.
+    const Channels stopped = read_channels(path, true);
+    ASSERT_TRUE(stopped.channels);
+    EXPECT_LT(stopped.channels->size(), want.size());
+    EXPECT_EQ(stopped.pauses, 0);
+}
+
+TEST(PlaylistChannels, SmallFilesAndFailures) {
+    QTemporaryDir dir;
+    const QByteArray bytes("\xef\xbb\xbf#EXTM3U\n#EXTINF:-1 group-title=\"Caf\xc3\xa9\",One\n"
+                           "http://a/1\n#EXTINF:-1,\xf0\x9f\x93\xba\nhttp://a/2");
+    const QString path = write(dir, "small.m3u", bytes);
+    for (const qint64 slice : {READ_SLICE, qint64(8)}) { // the one-piece and the mapped road
+        const Channels got = read_channels(path, false, slice);
+        ASSERT_TRUE(got.channels);
+        expect_same_channels(*got.channels, text_road(path), "small");
+        ASSERT_EQ(got.channels->size(), 2);
+        EXPECT_EQ(got.channels->at(0).category, QStringLiteral("Caf\u00e9"));
+        EXPECT_EQ(got.channels->at(1).name, QStringLiteral("\U0001F4FA"));
+    }
+    const Channels empty = read_channels(write(dir, "empty.m3u", QByteArray()));
+    ASSERT_TRUE(empty.channels);
+    EXPECT_TRUE(empty.channels->isEmpty());
+
+    const Channels missing = read_channels(dir.filePath(QStringLiteral("missing.m3u")));
+    EXPECT_FALSE(missing.channels);
+    EXPECT_FALSE(missing.error.isEmpty());
+    EXPECT_FALSE(read_channels(dir.filePath(QStringLiteral("small.m3u/x")), false, 8).channels);
 }
 
 } // namespace
