@@ -65,6 +65,7 @@ void MainWindow::_shutdown_for_close() {
     // and deletes itself, without touching the window.
     guarded("playlist workers", [this] { _retire_playlist_workers(); });
     guarded("guide workers", [this] { _shutdown_epg_workers(); });
+    guarded("xtream workers", [this] { _retire_xtream_workers(); });
     guarded("logo loaders", [this] {
         for (IconLoader* loader : QSet<IconLoader*>(_logos->_abandoned_loaders))
             if (loader && loader->isRunning())

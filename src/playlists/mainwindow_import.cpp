@@ -94,6 +94,8 @@ void MainWindow::import_playlist() {
                 kept.push_back(account);
         kept.push_back(std::move(merged));
         _update_config_value("xtreamAccounts", std::move(kept));
+        load_xtream_account(account_name, text_field(r, "username"), text_field(r, "password"),
+                            text_field(r, "server"));
         return;
     }
 
