@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
         if (reply_ns >= 0) // the gaps that count: from the answer on
             longest_ms = std::max(longest_ms, (now - last) / 1e6);
         last = now;
-        if (first_rows_ns < 0 && w.sidebar->count() > 0) {
+        if (first_rows_ns < 0 && w.sidebar->count() > 0 &&
+            w.sidebar->item(0)->text().startsWith(QStringLiteral("Channel "))) {
             first_rows_ns = now;
             first_rows = w.sidebar->count();
         }

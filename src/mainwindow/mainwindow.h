@@ -856,7 +856,7 @@ public:
     void _start_xtream_list_request(
         const QString& action, const nlohmann::ordered_json& params, double timeout,
         std::function<nlohmann::ordered_json(const nlohmann::ordered_json&)> build,
-        std::function<void(const nlohmann::ordered_json&)> on_success,
+        std::function<void(std::shared_ptr<nlohmann::ordered_json>)> on_success,
         std::function<void(const QString&)> on_error);
     void load_xtream_account(const QString& name, const QString& username, const QString& password,
                              const QString& server);
@@ -871,6 +871,7 @@ public:
     void load_xtream_items_for_category(const QString& kind, const QString& category_id,
                                         const QString& category_name);
     void _render_xtream_items(const nlohmann::ordered_json& items);
+    void _render_xtream_items(std::shared_ptr<const nlohmann::ordered_json> items);
     void _redisplay_xtream_items();
     void show_xtream_search_results(const QString& text);
 

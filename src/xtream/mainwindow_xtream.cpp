@@ -118,7 +118,7 @@ QString MainWindow::_xtream_build_url(const QString& kind, const nlohmann::order
 void MainWindow::_start_xtream_list_request(const QString& action,
                                             const nlohmann::ordered_json& params, double timeout,
                                             std::function<Json(const Json&)> build,
-                                            std::function<void(const Json&)> on_success,
+                                            std::function<void(std::shared_ptr<Json>)> on_success,
                                             std::function<void(const QString&)> on_error) {
     const int token = ++_xtream->list_request_token;
     for (XtreamRequestThread* w : QSet<XtreamRequestThread*>(_xtream->list_workers))
@@ -134,7 +134,7 @@ void MainWindow::_start_xtream_list_request(const QString& action,
                 if (token != _xtream->list_request_token)
                     return;
                 try {
-                    on_success(*answer.data);
+                    on_success(answer.data);
                 } catch (const std::exception& e) {
                     debug_print(QStringLiteral("Xtream list failed: ") +
                                 QString::fromUtf8(e.what()));
@@ -308,7 +308,8 @@ void MainWindow::load_xtream_categories(const QString& kind) {
     _start_xtream_list_request(
         xtream::categories_action(kind), nullptr, xtream::DEFAULT_REQUEST_TIMEOUT,
         [](const Json& answer) { return xtream::normalize_categories(answer); },
-        [this, kind, failed](const Json& categories) {
+        [this, kind, failed](std::shared_ptr<Json> answer) {
+            const Json& categories = *answer;
             _xtream->xtream_categories_cache[kind.toStdString()] = categories;
             try {
                 show_xtream_categories(kind, categories, false, false);
@@ -407,14 +408,14 @@ void MainWindow::load_xtream_items_for_category(const QString& kind, const QStri
     _start_xtream_list_request(
         action, {{"category_id", category_id.toStdString()}}, xtream::XTREAM_CATEGORY_ITEMS_TIMEOUT,
         build,
-        [this, kind, category_name, failed](const Json& items) {
-            if (items.empty()) {
+        [this, kind, category_name, failed](std::shared_ptr<Json> items) {
+            if (items->empty()) {
                 prompter().information(this, tr("Xtream API"), tr("No items in this category."));
                 hide_loading_overlay();
                 return;
             }
             try {
-                _xtream->xtream_current_items = items;
+                _xtream->xtream_current_items = std::move(items);
                 _browser->current_category = category_name;
                 _render_xtream_items(_xtream->xtream_current_items);
                 _xtream->xtream_level = QStringLiteral("items");
@@ -432,6 +433,12 @@ void MainWindow::load_xtream_items_for_category(const QString& kind, const QStri
 }
 
 void MainWindow::_render_xtream_items(const nlohmann::ordered_json& items) {
+    _render_xtream_items(std::make_shared<const Json>(items.is_array() ? items : Json::array()));
+}
+
+void MainWindow::_render_xtream_items(std::shared_ptr<const nlohmann::ordered_json> list) {
+    if (!list || !list->is_array())
+        list = std::make_shared<const Json>(Json::array());
     _show_video_page();
     _browser->showing_categories = false;
     _browser->showing_favorites = false;
@@ -441,30 +448,42 @@ void MainWindow::_render_xtream_items(const nlohmann::ordered_json& items) {
     _scroll_sidebar_to_top();
 
     // Rows are made as their chunk is added, so a large category costs the first chunk only.
-    auto list = std::make_shared<Json>(items.is_array() ? items : Json::array());
     QStringList names;
     names.reserve(static_cast<qsizetype>(list->size()));
     for (const Json& it : *list)
         names << qs(field(it, "name"));
     const std::vector<size_t> order =
         sorting::sorted_indices(names, qs(_sidebar_state->channel_sort_order));
-    const Json category =
+    // What every row shares, made once.
+    struct RowContext {
+        std::shared_ptr<const Json> list;
+        Json category;
+        Json account_ref;
+        QString unnamed;
+        std::optional<QIcon> icon;
+        std::optional<QSize> hint;
+    };
+    auto ctx = std::make_shared<RowContext>();
+    ctx->list = list;
+    ctx->category =
         _browser->current_category ? Json(_browser->current_category->toStdString()) : Json();
-    const Json account_ref = xtream::account_reference(_xtream->xtream_account);
-    const QString unnamed = tr("Unnamed");
-    const std::optional<QIcon> icon = _logos->default_icon;
+    ctx->account_ref = xtream::account_reference(_xtream->xtream_account);
+    ctx->unnamed = tr("Unnamed");
+    ctx->icon = _logos->default_icon;
+    // One row height for all: the list then never measures every row again.
+    ctx->hint = _measure_plain_row_hint();
 
     std::vector<PendingSearchRow> rows;
     rows.reserve(order.size());
     for (size_t i : order) {
         PendingSearchRow r;
         r.logo = qs(field((*list)[i], "logo"));
-        r.make = [list, i, category, account_ref, unnamed, icon, this] {
-            const Json& it = (*list)[i];
+        r.make = [ctx, i, this] {
+            const Json& it = (*ctx->list)[i];
             const QString raw = qs(field(it, "name"));
-            const QString name = raw.isEmpty() ? unnamed : raw;
+            const QString name = raw.isEmpty() ? ctx->unnamed : raw;
             const QString url = qs(field(it, "url"));
-            Json meta = xtream::row_meta(it, category, account_ref);
+            Json meta = xtream::row_meta(it, ctx->category, ctx->account_ref);
             meta["name"] = name.toStdString();
             auto row = std::make_unique<QListWidgetItem>(name);
             row->setData(browser::SidebarItemRoles::Url, url);
@@ -474,8 +493,10 @@ void MainWindow::_render_xtream_items(const nlohmann::ordered_json& items) {
                 debug_print(QStringLiteral("xtream live item url stored: '") + url +
                             QStringLiteral("' id=") + xtream::id_text(field(it, "id")) +
                             QStringLiteral(" name='") + name + QLatin1Char('\''));
-            if (icon && !icon->isNull())
-                row->setIcon(*icon);
+            if (ctx->icon && !ctx->icon->isNull())
+                row->setIcon(*ctx->icon);
+            if (ctx->hint)
+                row->setSizeHint(*ctx->hint);
             _apply_item_tooltip(row.get(), name);
             return row;
         };
@@ -495,7 +516,7 @@ void MainWindow::_render_xtream_items(const nlohmann::ordered_json& items) {
 }
 
 void MainWindow::_redisplay_xtream_items() {
-    if (_xtream->xtream_current_items.is_array() && !_xtream->xtream_current_items.empty())
+    if (_xtream->xtream_current_items && !_xtream->xtream_current_items->empty())
         _render_xtream_items(_xtream->xtream_current_items);
 }
 
@@ -517,7 +538,7 @@ void MainWindow::show_xtream_search_results(const QString& text) {
         if (query.isEmpty())
             _render_xtream_items(_xtream->xtream_current_items);
         else
-            _render_xtream_items(xtream::filter_by_name(_xtream->xtream_current_items, query));
+            _render_xtream_items(xtream::filter_by_name(*_xtream->xtream_current_items, query));
     }
 }
 

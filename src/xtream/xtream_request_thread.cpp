@@ -16,7 +16,7 @@ XtreamRequestThread::XtreamRequestThread(RequestFn request_fn, const QString& ac
 
 void XtreamRequestThread::run() {
     try {
-        auto answer = std::make_shared<const nlohmann::ordered_json>(request_fn(action, params));
+        auto answer = std::make_shared<nlohmann::ordered_json>(request_fn(action, params));
         if (!_cancelled)
             emit resultReady(XtreamAnswer{std::move(answer)});
     } catch (...) {

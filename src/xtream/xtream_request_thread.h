@@ -14,7 +14,7 @@
 
 // The answer as the signal carries it: shared, so a large catalogue is never copied.
 struct XtreamAnswer {
-    std::shared_ptr<const nlohmann::ordered_json> data;
+    std::shared_ptr<nlohmann::ordered_json> data;
 };
 Q_DECLARE_METATYPE(XtreamAnswer)
 

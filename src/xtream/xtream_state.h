@@ -5,6 +5,7 @@
 
 #include <QSet>
 #include <QString>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -18,7 +19,9 @@ struct XtreamState {
     QString xtream_level = QStringLiteral("root");
     std::optional<QString> xtream_current_kind;
     nlohmann::ordered_json xtream_categories_cache = nlohmann::ordered_json::object();
-    nlohmann::ordered_json xtream_current_items = nlohmann::ordered_json::array();
+    // Shared with the rows still to be made, so a large category is never copied.
+    std::shared_ptr<const nlohmann::ordered_json> xtream_current_items =
+        std::make_shared<const nlohmann::ordered_json>(nlohmann::ordered_json::array());
     bool showing_detail = false;
     nlohmann::ordered_json detail_context = nlohmann::ordered_json::object();
     bool detail_return_armed = false;
@@ -48,7 +51,8 @@ struct XtreamState {
         xtream_level = QStringLiteral("root");
         xtream_current_kind.reset();
         xtream_categories_cache = nlohmann::ordered_json::object();
-        xtream_current_items = nlohmann::ordered_json::array();
+        xtream_current_items =
+            std::make_shared<const nlohmann::ordered_json>(nlohmann::ordered_json::array());
         ++list_request_token; // a list of the previous account is not shown
     }
 };
