@@ -89,8 +89,9 @@ QString encode_query(const Json& params) {
 
 QString describe_params(const Json& params) {
     Json shown = params;
-    if (shown.is_object() && shown.contains("password"))
-        shown["password"] = "***";
+    for (const char* key : {"username", "password"})
+        if (shown.is_object() && shown.contains(key))
+            shown[key] = "***";
     return qs(shown.dump());
 }
 

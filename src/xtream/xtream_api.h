@@ -35,7 +35,7 @@ Json request_params(const QString& username, const QString& password, const QStr
                     const Json& extra);
 // Form-encoded query string in map order; every name and value percent-encoded.
 QString encode_query(const Json& params);
-// The map as text for a debug line, with the password shown as "***".
+// The map as text for a debug line, with the user name and password shown as "***".
 QString describe_params(const Json& params);
 
 // One GET of <server>/player_api.php; the decoded JSON answer. Throws std::runtime_error whose

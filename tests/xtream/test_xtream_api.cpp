@@ -3,6 +3,8 @@
 // catalogue records built from answers.
 #include "xtream/xtream_api.h"
 
+#include "app/debug.h"
+
 #include "support/test_http_server.h"
 #include "support/test_xtream_server.h"
 
@@ -66,6 +68,7 @@ TEST(XtreamQuery, OrderOverridesEncodingAndMasking) {
               Q("username=user%20one&password=p%26ss%3D%2Fx&action=a&n=5"));
     const QString shown = xtream::describe_params(creds);
     EXPECT_FALSE(shown.contains(Q("p&ss"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(Q("user one"))) << shown.toStdString();
     EXPECT_TRUE(shown.contains(Q("\"password\":\"***\""))) << shown.toStdString();
 }
 
@@ -105,6 +108,22 @@ TEST(XtreamRequest, SendsTheAccountsQueryAndUserAgent) {
     EXPECT_EQ(reqs[0]["query"], Json::parse(R"([["username","user one"],["password","p@ss/word"],
                                                 ["action","get_series_info"],["series_id","7"]])"));
     EXPECT_EQ(xt.http.requests()[0]["headers"]["User-Agent"], "TestAgent/1.0");
+}
+
+// The test runs with debug output on.
+TEST(XtreamRequest, DebugLinesCarryNoCredentials) {
+    ASSERT_TRUE(debug_enabled());
+    TestXtreamServer xt;
+    testing::internal::CaptureStdout();
+    xtream::request(account_of(xt), Q("get_vod_info"), {{"vod_id", "55"}});
+    const QString url = xtream::build_stream_url(xt.server_url(), xt.username, xt.password,
+                                                 Q("vod"), 55, Q("mkv"), Q("ts"));
+    debug_print(xtream::stream_url_debug_lead(Q("vod")) + url);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Xtream request: "), std::string::npos) << out;
+    EXPECT_NE(out.find("Xtream movie URL: "), std::string::npos) << out;
+    for (const char* secret : {"user one", "user%20one", "p@ss", "p%40ss"})
+        EXPECT_EQ(out.find(secret), std::string::npos) << secret << " in " << out;
 }
 
 TEST(XtreamRequest, GoesThroughTheAccountsProxy) {
