@@ -224,6 +224,29 @@ TEST_F(Xtream, FilmsAndSeriesKinds) {
     EXPECT_TRUE(row(Q("A Film"))->data(browser::SidebarItemRoles::Url).toString().isEmpty());
 }
 
+TEST_F(Xtream, SortOrdersOfBothLevels) {
+    activate();
+    xt.set_answer(Q("get_live_streams"), Json::parse(R"([{"stream_id": 1, "name": "Ch 10"},
+                                                          {"stream_id": 2, "name": "Ch 2"}])"));
+    open(Q("LIVE TV"));
+    const int loads = api_calls("get_live_categories");
+    w->_set_category_sort("desc");
+    ASSERT_TRUE(wait_until([&] { return list_idle(); }));
+    QCoreApplication::processEvents();
+    // A new order fetches the list again.
+    EXPECT_EQ(api_calls("get_live_categories"), loads + 1);
+    EXPECT_EQ(rows(), (QStringList{Q("Sport"), Q("News")}));
+
+    open(Q("News"));
+    EXPECT_EQ(rows(), (QStringList{Q("Ch 10"), Q("Ch 2")}));
+    w->_set_channel_sort("natural_asc");
+    EXPECT_EQ(rows(), (QStringList{Q("Ch 2"), Q("Ch 10")}));
+    w->searchEdit->setText(Q("CH"));
+    settle_search();
+    EXPECT_EQ(rows(), (QStringList{Q("Ch 2"), Q("Ch 10")}));
+    EXPECT_EQ(api_calls("get_live_streams"), 1);
+}
+
 TEST_F(Xtream, BadRepliesGiveTheirMessages) {
     activate();
     struct Case {
