@@ -75,6 +75,7 @@ MainWindow::MainWindow()
 MainWindow::~MainWindow() {
     _retire_playlist_workers();
     _shutdown_epg_workers();
+    _retire_xtream_workers();
     // The player draws into the widget's native window, a child of ours: end the player while
     // that window and its ancestors still exist.
     delete videoWidget;

@@ -75,6 +75,9 @@ struct RecentSelection;
 namespace network {
 class PlayerSetter;
 } // namespace network
+namespace xtream {
+struct RequestSnapshot;
+} // namespace xtream
 
 // Each feature's state (see the header named beside it).
 struct BrowserState;   // mainwindow/browser_state.h
@@ -839,6 +842,66 @@ public:
     void _update_recording_indicator_visibility();
     void _blink_record_indicator();
     void on_record_indicator_toggled(bool enabled);
+
+    // ---- Xtream accounts and catalogue: server requests and stream URLs, activation, the
+    //      root, category and item lists and their search (src/xtream/mainwindow_xtream.cpp) ----
+    static QString _normalize_xtream_server(const std::optional<QString>& server);
+    // A copy of what a request reads of the active account and the network settings.
+    xtream::RequestSnapshot _xtream_request_snapshot() const;
+    nlohmann::ordered_json _xtream_request(const QString& action);
+    nlohmann::ordered_json _xtream_request(const QString& action,
+                                           const nlohmann::ordered_json& extra_params,
+                                           double timeout = 10.0);
+    QString _xtream_build_url(const QString& kind, const nlohmann::ordered_json& stream_id,
+                              const QString& extension = QString());
+    // A catalogue request on a worker; only the newest one's outcome is handed on.
+    void _start_xtream_list_request(
+        const QString& action, const nlohmann::ordered_json& params, double timeout,
+        std::function<nlohmann::ordered_json(const nlohmann::ordered_json&)> build,
+        std::function<void(std::shared_ptr<nlohmann::ordered_json>)> on_success,
+        std::function<void(const QString&)> on_error);
+    void load_xtream_account(const QString& name, const QString& username, const QString& password,
+                             const QString& server);
+    void load_xtream_account(const QString& name, const QString& username, const QString& password,
+                             const QString& server, bool show_root);
+    void show_xtream_root();
+    void show_xtream_root(bool keep_video_page);
+    void load_xtream_categories(const QString& kind);
+    void show_xtream_categories(const QString& kind, const nlohmann::ordered_json& categories,
+                                bool keep_video_page = false, bool from_search = false);
+    void _show_cached_or_load_categories();
+    void load_xtream_items_for_category(const QString& kind, const QString& category_id,
+                                        const QString& category_name);
+    void _render_xtream_items(const nlohmann::ordered_json& items);
+    void _render_xtream_items(std::shared_ptr<const nlohmann::ordered_json> items);
+    void _redisplay_xtream_items();
+    void show_xtream_search_results(const QString& text);
+
+    // ---- Detail requests and the detail page shell (src/xtream/mainwindow_detail.cpp) ----
+    using DetailSuccess = std::function<void(const nlohmann::ordered_json&)>;
+    using DetailError = std::function<void(const QString&)>;
+    void _start_detail_request(const QString& action, const nlohmann::ordered_json& params,
+                               DetailSuccess on_success, DetailError on_error = nullptr,
+                               const QString& overlay_message = QString());
+    void _handle_detail_success(int token, const DetailSuccess& handler,
+                                const nlohmann::ordered_json& data);
+    void _handle_detail_error(int token, const DetailError& handler, const QString& err);
+    void _cancel_detail_request();
+    void _on_detail_worker_finished();
+    // Closing: cancels the detail and list workers, waits up to 100 ms for each.
+    void _retire_xtream_workers();
+    void _show_video_page();
+    void _show_detail_page();
+    void _clear_detail_view();
+    void _set_detail_watch_callback(std::function<void()> fn);
+    void _set_detail_watch_later_callback(std::function<void()> fn);
+    void _on_detail_watch_clicked();
+    void _on_detail_watch_later_clicked();
+    void _on_detail_back_to_series();
+    static QString _detail_field(const QString& label, const nlohmann::ordered_json& value);
+    // Stopping playback returns to the detail page it was started from.
+    bool _detail_return_due() const;
+    void _connect_detail_page();
 
     // ---- Update check (src/adverts/mainwindow_update.cpp) ----
     // Reads the verifying keys and, except in the store build, arms the one check of the run.

@@ -103,10 +103,14 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem* item) {
             prompter().warning(this, tr("Watch Later"), tr("Missing item id; removing entry."));
             remove_from_watch_later(d.remove_key);
             break;
-        // The Xtream catalogue, its detail pages and the favourites, recent and watch-later
-        // lists are other features, not built yet.
         case A::LoadXtreamCategories:
+            load_xtream_categories(d.kind);
+            break;
         case A::LoadXtreamItems:
+            load_xtream_items_for_category(d.kind, d.id, d.name);
+            break;
+        // The detail pages and the favourites, recent and watch-later lists are other
+        // features, not built yet.
         case A::ShowFavorites:
         case A::ShowRecent:
         case A::ShowWatchLater:
@@ -176,8 +180,8 @@ void MainWindow::on_back_clicked() {
         ctx.only_default_category = _browser->only_default_category;
         const browser::BackPlan plan = browser::plan_back(ctx);
 
-        // Leaving a detail page (_show_video_page) belongs to the Xtream feature, not built
-        // yet; no detail page can be open without it.
+        if (plan.show_video_page)
+            _show_video_page();
         if (plan.try_restore_search && _restore_search_after_category_back())
             return;
         if (plan.clear_list_flags) {
@@ -197,10 +201,12 @@ void MainWindow::on_back_clicked() {
         case browser::BackView::CategoryList:
             show_categories();
             break;
-        // The Xtream levels are shown by the Xtream feature, not built yet.
         case browser::BackView::XtreamCachedCategories:
         case browser::BackView::XtreamLoadCategories:
+            _show_cached_or_load_categories();
+            break;
         case browser::BackView::XtreamRoot:
+            show_xtream_root(true);
             break;
         }
         if (plan.clear_previous_view)
@@ -245,8 +251,9 @@ void MainWindow::_set_category_sort(const nlohmann::ordered_json& order) {
     case browser::SortRedisplay::ShowCategories:
         show_categories();
         break;
-    // Fetching the Xtream categories again (load_xtream_categories) belongs to the Xtream
-    // feature, not built yet.
+    case browser::SortRedisplay::XtreamLoadCategories:
+        load_xtream_categories(_xtream->xtream_current_kind.value_or(QString()));
+        break;
     default:
         break;
     }
@@ -260,8 +267,9 @@ void MainWindow::_set_channel_sort(const nlohmann::ordered_json& order) {
     case browser::SortRedisplay::ShowChannels:
         show_channels_for(*_browser->current_category);
         break;
-    // Listing the Xtream items again (_redisplay_xtream_items) belongs to the Xtream feature,
-    // not built yet.
+    case browser::SortRedisplay::XtreamItems:
+        _redisplay_xtream_items();
+        break;
     default:
         break;
     }

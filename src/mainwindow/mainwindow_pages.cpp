@@ -88,6 +88,7 @@ void MainWindow::_build_detail_page() {
     detailEpisodesList->hide();
     detailEpisodeInfo->hide();
     detailWatchButton->setEnabled(false);
+    _connect_detail_page();
 }
 
 void MainWindow::_build_detail_body(QVBoxLayout* detail_layout) {

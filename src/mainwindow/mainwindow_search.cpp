@@ -35,8 +35,9 @@ void MainWindow::_execute_debounced_search() {
         ++_search->_current_search_id;
         _search->_search_chunk_timer->stop();
         const QString text = _search->_pending_search_text;
-        // The Xtream catalogue search belongs to the Xtream feature, which is not built yet.
-        if (!_xtream->xtream_mode)
+        if (_xtream->xtream_mode)
+            show_xtream_search_results(text);
+        else
             show_search_results(text);
     });
 }
@@ -142,7 +143,11 @@ void MainWindow::_render_next_search_chunk() {
                                 _search->_pending_search_items.size());
     for (size_t i = start; i < end; ++i) {
         // Logo requests ("logo") go to the logo queue, which is not built yet.
-        sidebar->addItem(_search->_pending_search_items[i].item.release());
+        PendingSearchRow& r = _search->_pending_search_items[i];
+        if (!r.item && r.make)
+            r.item = r.make();
+        if (r.item)
+            sidebar->addItem(r.item.release());
     }
     _search->_pending_search_index = static_cast<int>(end);
     if (end < _search->_pending_search_items.size()) {
@@ -208,7 +213,7 @@ bool MainWindow::_restore_search_after_category_back() {
         return false;
     case browser::SearchRestore::XtreamCachedCategories:
     case browser::SearchRestore::XtreamLoadCategories:
-        // Showing the kind's categories belongs to the Xtream feature, not built yet.
+        _show_cached_or_load_categories();
         break;
     case browser::SearchRestore::PlaylistCategoryList:
         _browser->current_category.reset();

@@ -3,6 +3,7 @@
 
 #include <QListWidgetItem>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,8 @@ struct PendingSearchRow {
     std::unique_ptr<QListWidgetItem> item;
     QString logo;
     bool is_category = false;
+    // Makes the item when its chunk is added, for rows built lazily.
+    std::function<std::unique_ptr<QListWidgetItem>()> make;
 };
 
 struct SearchState {

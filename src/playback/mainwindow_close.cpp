@@ -44,6 +44,7 @@ void MainWindow::_shutdown_for_close() {
     guarded(QStringLiteral("[Close] playlist workers failed: "),
             [this] { _retire_playlist_workers(); });
     guarded(QStringLiteral("[Close] guide workers failed: "), [this] { _shutdown_epg_workers(); });
+    guarded(QStringLiteral("[Close] Xtream workers failed: "), [this] { _retire_xtream_workers(); });
     for (IconLoader* loader : QSet<IconLoader*>(_logos->_abandoned_loaders))
         if (loader && loader->isRunning())
             loader->wait(100);

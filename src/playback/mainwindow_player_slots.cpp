@@ -159,10 +159,15 @@ void MainWindow::_stop_playback() {
         _resume->current_resume_key.reset();
         _resume->pending_seek_position.reset();
         _playback->last_paused_position.reset();
+        // Playback started from a film or series page goes back to that page.
+        const bool back_to_detail = _detail_return_due();
         _xtream->detail_return_active = false;
         _update_recording_menu_state();
         _show_video_loading_overlay(false);
-        _show_video_placeholder(true);
+        if (back_to_detail)
+            _show_detail_page();
+        else
+            _show_video_placeholder(true);
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("Failed to stop playback: ") + QString::fromUtf8(e.what()));
     }

@@ -89,6 +89,8 @@ void MainWindow::import_playlist() {
                 kept.push_back(account);
         kept.push_back(std::move(merged));
         _update_config_value("xtreamAccounts", std::move(kept));
+        load_xtream_account(account_name, json_text(r, "username"), json_text(r, "password"),
+                            json_text(r, "server"));
         return;
     }
 

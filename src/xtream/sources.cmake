@@ -1,7 +1,13 @@
 # Files of src/xtream.
 list(APPEND DANETH_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/xtream_api.h
+    ${CMAKE_CURRENT_LIST_DIR}/xtream_api.cpp
 )
 list(APPEND DANETH_UI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/xtream_request_thread.h
+    ${CMAKE_CURRENT_LIST_DIR}/xtream_request_thread.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_xtream.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_detail.cpp
 )
 
 # The window's state of this feature.

@@ -1,10 +1,15 @@
 #pragma once
 // The open Xtream account, its place in the catalogue and the detail page's context. A playlist
-// load leaves the account: the state starts afresh, keeping only the live stream extension.
+// load leaves the account: the state starts afresh, keeping only the live stream extension and
+// the request workers (they end on their own; their late answers are dropped by number).
 
+#include <QSet>
 #include <QString>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+
+class XtreamRequestThread;
 
 struct XtreamState {
     // A setting read at start; it outlives the account.
@@ -14,12 +19,40 @@ struct XtreamState {
     QString xtream_level = QStringLiteral("root");
     std::optional<QString> xtream_current_kind;
     nlohmann::ordered_json xtream_categories_cache = nlohmann::ordered_json::object();
-    nlohmann::ordered_json xtream_current_items = nlohmann::ordered_json::array();
+    // Shared with the rows still to be made, so a large category is never copied.
+    std::shared_ptr<const nlohmann::ordered_json> xtream_current_items =
+        std::make_shared<const nlohmann::ordered_json>(nlohmann::ordered_json::array());
     bool showing_detail = false;
     nlohmann::ordered_json detail_context = nlohmann::ordered_json::object();
     bool detail_return_armed = false;
     bool detail_return_active = false;
 
-    // Leaves the account and its catalogue; only the settings stay.
-    void leave_account() { *this = XtreamState{.xtream_live_extension = xtream_live_extension}; }
+    // Detail requests: only the newest number's outcome reaches its page.
+    int detail_request_token = 0;
+    QSet<XtreamRequestThread*> detail_workers;
+    // Category and item lists: likewise, only the newest list is shown.
+    int list_request_token = 0;
+    QSet<XtreamRequestThread*> list_workers;
+
+    // Leaves the account and its catalogue; only the settings and the workers stay.
+    void leave_account() {
+        XtreamState fresh;
+        fresh.xtream_live_extension = xtream_live_extension;
+        fresh.detail_request_token = detail_request_token;
+        fresh.detail_workers = detail_workers;
+        fresh.list_request_token = list_request_token + 1; // a list on its way is not shown
+        fresh.list_workers = list_workers;
+        *this = std::move(fresh);
+    }
+    // Makes `account` the active one, at the root of a new catalogue.
+    void enter_account(const nlohmann::ordered_json& account) {
+        xtream_account = account;
+        xtream_mode = true;
+        xtream_level = QStringLiteral("root");
+        xtream_current_kind.reset();
+        xtream_categories_cache = nlohmann::ordered_json::object();
+        xtream_current_items =
+            std::make_shared<const nlohmann::ordered_json>(nlohmann::ordered_json::array());
+        ++list_request_token; // a list of the previous account is not shown
+    }
 };

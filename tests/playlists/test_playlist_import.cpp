@@ -24,6 +24,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include "xtream/xtream_state.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -496,8 +498,12 @@ TEST_F(Import, ASavedAccountNameIsReplacedOnlyAfterAskingAndKeepsItsGuideFields)
     const json& acc = accounts[1];
     EXPECT_EQ(acc["name"], "Acc");
     EXPECT_EQ(acc["username"], "new");
-    EXPECT_EQ(acc["server"], "host:8080");
+    // The imported account is opened, which stores its server normalised.
+    EXPECT_EQ(acc["server"], "http://host:8080");
     EXPECT_EQ(acc["epg_last_update"], "2026-01-01 10:00:00");
+    EXPECT_TRUE(w->_xtream->xtream_mode);
+    EXPECT_EQ(w->_xtream->xtream_account["name"], "Acc");
+    EXPECT_EQ(w->_xtream->xtream_account["password"], "secret");
     EXPECT_EQ(acc["proxy"], json({{"enabled", false}, {"name", ""}}));
 
     // A new account name asks nothing; a nameless one is stored under its server.

@@ -4,7 +4,8 @@
 Prints "PORT <port> CONTROL <control_port>" on its first line. The control port (plain HTTP)
 takes:  POST /routes (JSON object path -> route), POST /route?path=/x (one route),
         GET /requests (JSON list of logged requests), POST /clear.
-A route is a JSON object:
+A route key is a path, or a path followed by "?action=<value>" for requests whose query has
+that action (tried first). A route is a JSON object:
   status, headers, body | body_b64 | body_file, gzip, redirect, delay_headers,
   chunk_size, chunk_delay, stall_after, stall_seconds, never_end, content_length (number or
   false to omit), chunked, close_early, no_response.
@@ -151,9 +152,12 @@ class Handler(BaseHTTPRequestHandler):
             self.forward()
             return
         log_request(self)
-        path = urllib.parse.urlsplit(self.path).path
+        url = urllib.parse.urlsplit(self.path)
+        path = url.path
+        action = (urllib.parse.parse_qs(url.query).get("action") or [""])[0]
         with LOCK:
-            route = ROUTES.get(path) or ROUTES.get("*")
+            route = ((action and ROUTES.get(path + "?action=" + action)) or ROUTES.get(path)
+                     or ROUTES.get("*"))
         if route is None:
             self.reply_plain(404, b"not found")
             return

@@ -10,6 +10,8 @@ add_library(daneth_test_support STATIC
     ${SUPPORT}/test_http_server.cpp
     ${SUPPORT}/test_media.h
     ${SUPPORT}/test_media.cpp
+    ${SUPPORT}/test_xtream_server.h
+    ${SUPPORT}/test_xtream_server.cpp
     ${SUPPORT}/wait_until.h
     ${SUPPORT}/test_files.h
     ${SUPPORT}/coloured_share.h

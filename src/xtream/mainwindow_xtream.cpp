@@ -1,0 +1,553 @@
+// The Xtream account in the window: its server requests and stream URLs, its activation, and
+// the catalogue levels of the sidebar (root, category list, items) with their search. The
+// catalogue requests wait on a worker under the loading overlay; only the newest one is shown.
+#include "app/debug.h"
+#include "app/pysem.h"
+#include "dialogs/prompter.h"
+#include "guide/guide_state.h"
+#include "mainwindow/browser_state.h"
+#include "mainwindow/channel_model.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/search_state.h"
+#include "mainwindow/sidebar_state.h"
+#include "workers/logo_state.h"
+#include "xtream/xtream_api.h"
+#include "xtream/xtream_request_thread.h"
+#include "xtream/xtream_state.h"
+
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+QString qs(const Json& v) {
+    return v.is_string() ? QString::fromStdString(v.get<std::string>()) : QString();
+}
+
+Json field(const Json& rec, const char* key, const Json& fallback = Json()) {
+    if (!rec.is_object())
+        return fallback;
+    const auto it = rec.find(key);
+    return it == rec.end() ? fallback : *it;
+}
+
+bool valid_kind(const QString& kind) {
+    return kind == QLatin1String("live") || kind == QLatin1String("vod") ||
+           kind == QLatin1String("series");
+}
+
+// A JSON record as the QVariantMap a sidebar row keeps.
+QVariant to_variant(const Json& v) {
+    return QJsonDocument::fromJson(QByteArray::fromStdString(v.dump())).toVariant();
+}
+
+QVariant to_variant_map(const Json& obj) {
+    QVariantMap out;
+    for (const auto& [k, v] : obj.items()) {
+        const QString key = QString::fromStdString(k);
+        if (v.is_string())
+            out.insert(key, QString::fromStdString(v.get<std::string>()));
+        else if (v.is_number_integer())
+            out.insert(key, static_cast<qlonglong>(v.get<long long>()));
+        else if (v.is_number_unsigned())
+            out.insert(key, static_cast<qulonglong>(v.get<unsigned long long>()));
+        else if (v.is_number_float())
+            out.insert(key, v.get<double>());
+        else if (v.is_boolean())
+            out.insert(key, v.get<bool>());
+        else if (v.is_null())
+            out.insert(key, QVariant());
+        else if (v.is_object())
+            out.insert(key, to_variant_map(v));
+        else
+            out.insert(key, to_variant(v));
+    }
+    return out;
+}
+
+} // namespace
+
+// ---- Server interface ----
+
+QString MainWindow::_normalize_xtream_server(const std::optional<QString>& server) {
+    return xtream::normalize_server(server);
+}
+
+xtream::RequestSnapshot MainWindow::_xtream_request_snapshot() const {
+    xtream::RequestSnapshot s;
+    const Json& account = _xtream->xtream_account;
+    if (!account.is_object() || account.empty())
+        return s;
+    s.configured = true;
+    s.server = qs(field(account, "server"));
+    s.username = qs(field(account, "username"));
+    s.password = qs(field(account, "password"));
+    s.user_agent = _entry_user_agent(account);
+    s.proxies = _entry_proxies(account);
+    return s;
+}
+
+nlohmann::ordered_json MainWindow::_xtream_request(const QString& action,
+                                                   const nlohmann::ordered_json& extra_params,
+                                                   double timeout) {
+    return xtream::request(_xtream_request_snapshot(), action, extra_params, timeout);
+}
+
+nlohmann::ordered_json MainWindow::_xtream_request(const QString& action) {
+    return _xtream_request(action, nullptr, xtream::DEFAULT_REQUEST_TIMEOUT);
+}
+
+QString MainWindow::_xtream_build_url(const QString& kind, const nlohmann::ordered_json& stream_id,
+                                      const QString& extension) {
+    const Json& account = _xtream->xtream_account;
+    if (!account.is_object() || account.empty())
+        throw std::runtime_error("Xtream account is not configured");
+    const QString url = xtream::build_stream_url(
+        qs(field(account, "server")), qs(field(account, "username")),
+        qs(field(account, "password")), kind, stream_id, extension, _xtream->xtream_live_extension);
+    if (!url.isEmpty())
+        debug_print(xtream::stream_url_debug_lead(kind) + url);
+    return url;
+}
+
+void MainWindow::_start_xtream_list_request(const QString& action,
+                                            const nlohmann::ordered_json& params, double timeout,
+                                            std::function<Json(const Json&)> build,
+                                            std::function<void(std::shared_ptr<Json>)> on_success,
+                                            std::function<void(const QString&)> on_error) {
+    const int token = ++_xtream->list_request_token;
+    for (XtreamRequestThread* w : QSet<XtreamRequestThread*>(_xtream->list_workers))
+        w->cancel();
+    const xtream::RequestSnapshot snap = _xtream_request_snapshot();
+    auto fn = [snap, timeout, build](const QString& a, const Json& p) {
+        return build(xtream::request(snap, a, p, timeout));
+    };
+    auto* worker = new XtreamRequestThread(fn, action, params, this);
+    _xtream->list_workers.insert(worker);
+    connect(worker, &XtreamRequestThread::resultReady, this,
+            [this, token, on_success](const XtreamAnswer& answer) {
+                if (token != _xtream->list_request_token)
+                    return;
+                try {
+                    on_success(answer.data);
+                } catch (const std::exception& e) {
+                    debug_print(QStringLiteral("Xtream list failed: ") +
+                                QString::fromUtf8(e.what()));
+                }
+            });
+    connect(
+        worker, &XtreamRequestThread::error, this, [this, token, on_error](const WorkerError& err) {
+            if (token != _xtream->list_request_token)
+                return;
+            try {
+                on_error(err.message);
+            } catch (const std::exception& e) {
+                debug_print(QStringLiteral("Xtream list failed: ") + QString::fromUtf8(e.what()));
+            }
+        });
+    connect(worker, &QThread::finished, this, [this, worker] {
+        _xtream->list_workers.remove(worker);
+        worker->deleteLater();
+    });
+    worker->start();
+}
+
+// ---- Activation ----
+
+void MainWindow::load_xtream_account(const QString& name, const QString& username,
+                                     const QString& password, const QString& server) {
+    load_xtream_account(name, username, password, server, true);
+}
+
+void MainWindow::load_xtream_account(const QString& raw_name, const QString& raw_username,
+                                     const QString& raw_password, const QString& raw_server,
+                                     bool show_root) {
+    const QString server = _normalize_xtream_server(raw_server);
+    const QString username = py_strip(raw_username).toString();
+    const QString password = py_strip(raw_password).toString();
+    QString name = py_strip(raw_name).toString();
+    if (name.isEmpty())
+        name = server;
+    const Json accounts = _get_xtream_accounts();
+    Json stored;
+    for (const Json& a : accounts)
+        if (qs(field(a, "name")) == name) {
+            stored = a;
+            break;
+        }
+    if (server.isEmpty() || username.isEmpty() || password.isEmpty()) {
+        prompter().warning(this, tr("Xtream API"),
+                           tr("Name, username, password, and server are required."));
+        return;
+    }
+    const bool has = stored.is_object();
+    auto own = [&](const char* key, const Json& fallback) {
+        const Json v = field(stored, key);
+        return py_truth(v) ? v : fallback;
+    };
+    Json record = Json::object();
+    record["name"] = name.toStdString();
+    record["username"] = username.toStdString();
+    record["password"] = password.toStdString();
+    record["server"] = server.toStdString();
+    record["epg_url"] = has ? field(stored, "epg_url", "") : Json("");
+    record["epg_auto"] = has ? field(stored, "epg_auto", true) : Json(true);
+    record["epg_offset"] = has ? field(stored, "epg_offset", 0) : Json(0);
+    record["epg_path"] = has ? field(stored, "epg_path", "") : Json("");
+    record["userAgent"] = own("userAgent", {{"enabled", false}, {"value", ""}});
+    record["proxy"] = own("proxy", {{"enabled", false}, {"name", ""}});
+
+    if (qs(record["epg_path"]).isEmpty()) {
+        QString guide_url = qs(record["epg_url"]);
+        if (py_truth(record["epg_auto"]) || guide_url.isEmpty()) {
+            const QString derived = _compute_autodetect_epg_url(server, username, password);
+            if (!derived.isEmpty())
+                guide_url = derived;
+        }
+        if (const std::optional<QString> cached = _epg_cached_path_for_url(guide_url))
+            record["epg_path"] = cached->toStdString();
+    }
+    _xtream->enter_account(record);
+    _browser->_search_before_category.reset();
+
+    // The stored list keeps the guide status of the activated account: the playlist manager
+    // shows it until the next download rewrites it.
+    Json kept = Json::array();
+    Json status = Json::object();
+    for (const Json& a : accounts) {
+        if (qs(field(a, "name")) == name) {
+            for (const char* k : {"epg_size", "epg_channels", "epg_programmes", "epg_last_update",
+                                  "epg_last_error"})
+                if (a.contains(k))
+                    status[k] = a[k];
+            continue;
+        }
+        kept.push_back(a);
+    }
+    Json saved = record;
+    saved.update(status);
+    kept.push_back(std::move(saved));
+    _update_config_value("xtreamAccounts", std::move(kept));
+    _update_config_value("lastPlaylistType", "xtream");
+    _update_config_value("lastXtreamAccount", record);
+
+    _ensure_epg_index_loaded(QStringLiteral("xtream::") + name);
+    QTimer::singleShot(_guide->_epg_startup_sweep_delay_ms, this,
+                       &MainWindow::_maybe_run_startup_epg_reload);
+    _apply_entry_network_to_player(record);
+    current_playlist_name = _friendly_source_label(server, name);
+    _refresh_playlist_header();
+    if (!show_root)
+        return;
+    _browser->channels.clear();
+    _browser->channels_by_category = {};
+    _browser->categories.clear();
+    _clear_sidebar();
+    if (searchEdit)
+        searchEdit->clear();
+    show_xtream_root(false);
+}
+
+// ---- Root and category lists ----
+
+void MainWindow::show_xtream_root() {
+    show_xtream_root(false);
+}
+
+void MainWindow::show_xtream_root(bool keep_video_page) {
+    _reset_offline_playback_if_active();
+    if (!keep_video_page)
+        _show_video_page();
+    _browser->showing_categories = true;
+    _browser->showing_favorites = false;
+    _browser->showing_watch_later = false;
+    _browser->showing_recent = false;
+    _clear_sidebar();
+    _browser->current_category.reset();
+    _set_search_state(false, tr("Search streams..."), tr("Choose a category first to search."),
+                      true);
+    if (sidebar) {
+        const std::pair<const char*, const char*> pseudo_rows[] = {
+            {"Favorite Streams", "favorites"},
+            {"Recent Streams", "recent"},
+            {"Watch Later", "watchlater"},
+        };
+        for (const auto& [text, value] : pseudo_rows) {
+            auto* item = new QListWidgetItem(tr(text));
+            item->setData(browser::SidebarItemRoles::RowData,
+                          browser::SidebarRowData::pseudo(QString::fromLatin1(value)));
+            _apply_item_tooltip(item, item->text());
+            sidebar->addItem(item);
+        }
+        for (const char* kind : {"live", "vod", "series"}) {
+            const QString k = QString::fromLatin1(kind);
+            auto* item = new QListWidgetItem(_xtream_kind_label(k));
+            item->setData(browser::SidebarItemRoles::RowData,
+                          browser::SidebarRowData::xtream_root(k));
+            sidebar->addItem(item);
+        }
+    }
+    _xtream->xtream_level = QStringLiteral("root");
+    _refresh_window_title(tr("Xtream API"));
+}
+
+void MainWindow::load_xtream_categories(const QString& kind) {
+    if (!valid_kind(kind))
+        return;
+    _xtream->xtream_current_kind = kind;
+    if (searchEdit)
+        searchEdit->clear();
+    show_loading_overlay(tr("Loading {kind} categories...")
+                             .replace(QStringLiteral("{kind}"), _xtream_kind_label(kind)));
+    const QString failed = tr("Failed to load categories:");
+    _start_xtream_list_request(
+        xtream::categories_action(kind), nullptr, xtream::DEFAULT_REQUEST_TIMEOUT,
+        [](const Json& answer) { return xtream::normalize_categories(answer); },
+        [this, kind, failed](std::shared_ptr<Json> answer) {
+            const Json& categories = *answer;
+            _xtream->xtream_categories_cache[kind.toStdString()] = categories;
+            try {
+                show_xtream_categories(kind, categories, false, false);
+            } catch (const std::exception& e) {
+                prompter().warning(this, tr("Xtream API"),
+                                   failed + QLatin1Char('\n') + QString::fromUtf8(e.what()));
+            }
+            hide_loading_overlay();
+        },
+        [this, failed](const QString& message) {
+            prompter().warning(this, tr("Xtream API"), failed + QLatin1Char('\n') + message);
+            hide_loading_overlay();
+        });
+}
+
+void MainWindow::show_xtream_categories(const QString& kind,
+                                        const nlohmann::ordered_json& categories,
+                                        bool keep_video_page, bool from_search) {
+    _reset_offline_playback_if_active();
+    if (!keep_video_page)
+        _show_video_page();
+    _sidebar_state->_suppress_category_scroll_updates = true;
+    _browser->showing_categories = true;
+    _browser->showing_favorites = false;
+    _browser->showing_watch_later = false;
+    _browser->showing_recent = false;
+    _clear_sidebar();
+    _set_search_state(true, tr("Search categories..."), QString(), !from_search);
+    const bool empty = !categories.is_array() || categories.empty();
+    if (empty && !from_search) {
+        prompter().information(this, tr("Xtream API"), tr("No items in this category."));
+        show_xtream_root(false);
+        return;
+    }
+    // Starred and protected categories come from their own features, not built yet: every
+    // category is in the one group and unmarked.
+    QStringList names;
+    if (categories.is_array())
+        for (const Json& c : categories)
+            names << qs(field(c, "name"));
+    const QString order = qs(_sidebar_state->category_sort_order);
+    if (sidebar) {
+        for (size_t i : sorting::sorted_indices(names, order)) {
+            const Json& c = categories[i];
+            const QString raw = qs(field(c, "name"));
+            const QString match = raw.isEmpty() ? QStringLiteral("Unnamed") : raw;
+            const QString shown = raw.isEmpty() ? tr("Unnamed") : raw;
+            auto* item = new QListWidgetItem(shown);
+            const Json id = field(c, "id");
+            QVariantMap data = browser::SidebarRowData::xtream_cat(kind, qs(id), match);
+            if (id.is_null())
+                data.remove(QStringLiteral("id"));
+            item->setData(browser::SidebarItemRoles::RowData, data);
+            _apply_item_tooltip(item, shown);
+            sidebar->addItem(item);
+        }
+    }
+    _xtream->xtream_level = QStringLiteral("category_list");
+    _refresh_window_title(_xtream_kind_label(kind));
+    if (_sidebar_state->_xtream_category_scroll)
+        _restore_category_scroll(QStringLiteral("xtream"));
+    else
+        QTimer::singleShot(0, this, [this] { _clear_category_scroll_suppress(); });
+}
+
+// ---- Category items ----
+
+void MainWindow::load_xtream_items_for_category(const QString& kind, const QString& category_id,
+                                                const QString& category_name) {
+    if (category_id.isEmpty())
+        return;
+    show_loading_overlay(
+        tr("Loading {name}...")
+            .replace(QStringLiteral("{name}"), category_name.isEmpty() ? kind : category_name));
+    if (searchEdit)
+        searchEdit->clear();
+    const QString failed = tr("Failed to load items:");
+    const QString action = xtream::items_action(kind);
+    if (action.isEmpty()) {
+        prompter().warning(this, tr("Xtream API"),
+                           failed + QLatin1Char('\n') + tr("Unknown catalogue kind: %1").arg(kind));
+        hide_loading_overlay();
+        return;
+    }
+    const Json account = _xtream->xtream_account;
+    const QString live_ext = _xtream->xtream_live_extension;
+    auto build = [kind, account, live_ext](const Json& answer) {
+        const QString server = qs(field(account, "server"));
+        const QString user = qs(field(account, "username"));
+        const QString pass = qs(field(account, "password"));
+        return xtream::build_items(answer, kind, [&](const Json& id, const QString& ext) {
+            return xtream::build_stream_url(server, user, pass, QStringLiteral("live"), id, ext,
+                                            live_ext);
+        });
+    };
+    _start_xtream_list_request(
+        action, {{"category_id", category_id.toStdString()}}, xtream::XTREAM_CATEGORY_ITEMS_TIMEOUT,
+        build,
+        [this, kind, category_name, failed](std::shared_ptr<Json> items) {
+            if (items->empty()) {
+                prompter().information(this, tr("Xtream API"), tr("No items in this category."));
+                hide_loading_overlay();
+                return;
+            }
+            try {
+                _xtream->xtream_current_items = std::move(items);
+                _browser->current_category = category_name;
+                _render_xtream_items(_xtream->xtream_current_items);
+                _xtream->xtream_level = QStringLiteral("items");
+                _set_search_state(true, _xtream_search_placeholder(kind), QString(), true);
+            } catch (const std::exception& e) {
+                prompter().warning(this, tr("Xtream API"),
+                                   failed + QLatin1Char('\n') + QString::fromUtf8(e.what()));
+            }
+            hide_loading_overlay();
+        },
+        [this, failed](const QString& message) {
+            prompter().warning(this, tr("Xtream API"), failed + QLatin1Char('\n') + message);
+            hide_loading_overlay();
+        });
+}
+
+void MainWindow::_render_xtream_items(const nlohmann::ordered_json& items) {
+    _render_xtream_items(std::make_shared<const Json>(items.is_array() ? items : Json::array()));
+}
+
+void MainWindow::_render_xtream_items(std::shared_ptr<const nlohmann::ordered_json> list) {
+    if (!list || !list->is_array())
+        list = std::make_shared<const Json>(Json::array());
+    _show_video_page();
+    _browser->showing_categories = false;
+    _browser->showing_favorites = false;
+    _browser->showing_watch_later = false;
+    _browser->showing_recent = false;
+    _clear_sidebar();
+    _scroll_sidebar_to_top();
+
+    // Rows are made as their chunk is added, so a large category costs the first chunk only.
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(list->size()));
+    for (const Json& it : *list)
+        names << qs(field(it, "name"));
+    const std::vector<size_t> order =
+        sorting::sorted_indices(names, qs(_sidebar_state->channel_sort_order));
+    // What every row shares, made once.
+    struct RowContext {
+        std::shared_ptr<const Json> list;
+        Json category;
+        Json account_ref;
+        QString unnamed;
+        std::optional<QIcon> icon;
+        std::optional<QSize> hint;
+    };
+    auto ctx = std::make_shared<RowContext>();
+    ctx->list = list;
+    ctx->category =
+        _browser->current_category ? Json(_browser->current_category->toStdString()) : Json();
+    ctx->account_ref = xtream::account_reference(_xtream->xtream_account);
+    ctx->unnamed = tr("Unnamed");
+    ctx->icon = _logos->default_icon;
+    // One row height for all: the list then never measures every row again.
+    ctx->hint = _measure_plain_row_hint();
+
+    std::vector<PendingSearchRow> rows;
+    rows.reserve(order.size());
+    for (size_t i : order) {
+        PendingSearchRow r;
+        r.logo = qs(field((*list)[i], "logo"));
+        r.make = [ctx, i, this] {
+            const Json& it = (*ctx->list)[i];
+            const QString raw = qs(field(it, "name"));
+            const QString name = raw.isEmpty() ? ctx->unnamed : raw;
+            const QString url = qs(field(it, "url"));
+            Json meta = xtream::row_meta(it, ctx->category, ctx->account_ref);
+            meta["name"] = name.toStdString();
+            auto row = std::make_unique<QListWidgetItem>(name);
+            row->setData(browser::SidebarItemRoles::Url, url);
+            row->setData(browser::SidebarItemRoles::Name, name);
+            row->setData(browser::SidebarItemRoles::Record, to_variant_map(meta));
+            if (qs(field(it, "kind")) == QLatin1String("live"))
+                debug_print(QStringLiteral("xtream live item url stored: '") + url +
+                            QStringLiteral("' id=") + xtream::id_text(field(it, "id")) +
+                            QStringLiteral(" name='") + name + QLatin1Char('\''));
+            if (ctx->icon && !ctx->icon->isNull())
+                row->setIcon(*ctx->icon);
+            if (ctx->hint)
+                row->setSizeHint(*ctx->hint);
+            _apply_item_tooltip(row.get(), name);
+            return row;
+        };
+        rows.push_back(std::move(r));
+    }
+    _search->_pending_search_items = std::move(rows);
+    _search->_pending_search_index = 0;
+    _search->_pending_search_id = _search->_current_search_id;
+    _search->_pending_title_refresh = _xtream->xtream_current_kind
+                                          ? _xtream_kind_label(*_xtream->xtream_current_kind)
+                                          : QString();
+    if (!_search->_pending_search_items.empty())
+        _render_next_search_chunk();
+    else
+        _refresh_window_title(_search->_pending_title_refresh);
+    QTimer::singleShot(0, this, [this] { _scroll_sidebar_to_top(); });
+}
+
+void MainWindow::_redisplay_xtream_items() {
+    if (_xtream->xtream_current_items && !_xtream->xtream_current_items->empty())
+        _render_xtream_items(_xtream->xtream_current_items);
+}
+
+// ---- Catalogue search ----
+
+void MainWindow::show_xtream_search_results(const QString& text) {
+    if (!_xtream->xtream_mode)
+        return;
+    const QString query = py_lower(py_strip(text));
+    if (_xtream->xtream_level == QLatin1String("category_list") && _xtream->xtream_current_kind) {
+        const QString kind = *_xtream->xtream_current_kind;
+        const Json cached =
+            field(_xtream->xtream_categories_cache, kind.toStdString().c_str(), Json::array());
+        if (query.isEmpty())
+            show_xtream_categories(kind, cached, true, false);
+        else
+            show_xtream_categories(kind, xtream::filter_by_name(cached, query), true, true);
+    } else if (_xtream->xtream_level == QLatin1String("items")) {
+        if (query.isEmpty())
+            _render_xtream_items(_xtream->xtream_current_items);
+        else
+            _render_xtream_items(xtream::filter_by_name(*_xtream->xtream_current_items, query));
+    }
+}
+
+// The kind's categories from the cache when it holds some, else from the server.
+void MainWindow::_show_cached_or_load_categories() {
+    const QString kind = _xtream->xtream_current_kind.value_or(QString());
+    const Json cached = field(_xtream->xtream_categories_cache, kind.toStdString().c_str());
+    if (cached.is_array() && !cached.empty())
+        show_xtream_categories(kind, cached, true, false);
+    else
+        load_xtream_categories(kind);
+}

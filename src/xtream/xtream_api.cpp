@@ -1,0 +1,302 @@
+#include "xtream/xtream_api.h"
+
+#include "app/debug.h"
+#include "app/pysem.h"
+#include "platform/http_client.h"
+
+#include <QUrl>
+#include <initializer_list>
+#include <stdexcept>
+
+namespace xtream {
+
+namespace {
+
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// A value as text: a text unchanged, a number in its decimal form; empty for anything else.
+QString text_of(const Json& v) {
+    if (v.is_string())
+        return qs(v.get<std::string>());
+    if (v.is_number_integer() || v.is_number_unsigned())
+        return qs(v.dump());
+    if (v.is_number_float())
+        return py_float_repr(v.get<double>());
+    return QString();
+}
+
+const Json& field(const Json& rec, const char* key) {
+    static const Json none;
+    if (!rec.is_object())
+        return none;
+    const auto it = rec.find(key);
+    return it == rec.end() ? none : *it;
+}
+
+// The first of the fields whose value is true in the Python sense, else null.
+Json first_truthy(const Json& rec, std::initializer_list<const char*> keys) {
+    for (const char* k : keys) {
+        const Json& v = field(rec, k);
+        if (py_truth(v))
+            return v;
+    }
+    return nullptr;
+}
+
+QString first_text(const Json& rec, std::initializer_list<const char*> keys) {
+    return text_of(first_truthy(rec, keys));
+}
+
+QString encode_part(const QString& s) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(s));
+}
+
+} // namespace
+
+QString normalize_server(const std::optional<QString>& server) {
+    if (!server || server->isEmpty())
+        return QString();
+    QString s = py_strip(*server).toString();
+    while (s.endsWith(QLatin1Char('/')))
+        s.chop(1);
+    if (s.isEmpty())
+        return QString();
+    if (s.startsWith(QLatin1String("http://")) || s.startsWith(QLatin1String("https://")))
+        return s;
+    return QStringLiteral("http://") + s;
+}
+
+Json request_params(const QString& username, const QString& password, const QString& action,
+                    const Json& extra) {
+    Json p = Json::object();
+    p["username"] = username.toStdString();
+    p["password"] = password.toStdString();
+    p["action"] = action.toStdString();
+    if (extra.is_object())
+        for (const auto& [k, v] : extra.items())
+            p[k] = v;
+    return p;
+}
+
+QString encode_query(const Json& params) {
+    QStringList parts;
+    for (const auto& [k, v] : params.items())
+        parts << encode_part(qs(k)) + QLatin1Char('=') + encode_part(text_of(v));
+    return parts.join(QLatin1Char('&'));
+}
+
+QString describe_params(const Json& params) {
+    Json shown = params;
+    for (const char* key : {"username", "password"})
+        if (shown.is_object() && shown.contains(key))
+            shown[key] = "***";
+    return qs(shown.dump());
+}
+
+Json request(const RequestSnapshot& account, const QString& action, const Json& extra,
+             double timeout) {
+    if (!account.configured)
+        throw std::runtime_error("Xtream account is not configured");
+    const Json params = request_params(account.username, account.password, action, extra);
+    const QString url = account.server + QStringLiteral("/player_api.php");
+    debug_print(QStringLiteral("Xtream request: ") + url + QStringLiteral(" params=") +
+                describe_params(params));
+    http::Request req;
+    req.url = url + QLatin1Char('?') + encode_query(params);
+    req.user_agent = account.user_agent;
+    req.proxies = account.proxies;
+    req.timeout = timeout;
+    http::Response resp;
+    try {
+        resp = http::get(req);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(redact(QString::fromUtf8(e.what())).toStdString());
+    }
+    try {
+        return Json::parse(resp.body.constData(), resp.body.constData() + resp.body.size());
+    } catch (const std::exception& e) {
+        throw std::runtime_error(
+            redact(QStringLiteral("The answer is not JSON: ") + QString::fromUtf8(e.what()))
+                .toStdString());
+    }
+}
+
+QString stream_url_debug_lead(const QString& kind) {
+    if (kind == QLatin1String("live"))
+        return QStringLiteral("Xtream live URL: ");
+    if (kind == QLatin1String("vod"))
+        return QStringLiteral("Xtream movie URL: ");
+    if (kind == QLatin1String("series"))
+        return QStringLiteral("Xtream series URL: ");
+    return QString();
+}
+
+QString build_stream_url(const QString& server, const QString& username, const QString& password,
+                         const QString& kind, const Json& stream_id, const QString& extension,
+                         const QString& live_extension) {
+    QString ext = extension;
+    QString segment;
+    if (kind == QLatin1String("live")) {
+        segment = QStringLiteral("/live/");
+        if (ext.isEmpty())
+            ext = live_extension.isEmpty() ? QStringLiteral("ts") : live_extension;
+    } else if (kind == QLatin1String("vod") || kind == QLatin1String("series")) {
+        segment =
+            kind == QLatin1String("vod") ? QStringLiteral("/movie/") : QStringLiteral("/series/");
+        if (ext.isEmpty())
+            ext = QStringLiteral("mp4");
+    } else {
+        return QString();
+    }
+    QString base = server;
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base + segment + encode_part(username) + QLatin1Char('/') + encode_part(password) +
+           QLatin1Char('/') + text_of(stream_id) + QLatin1Char('.') + ext;
+}
+
+QString id_text(const Json& v) {
+    return py_truth(v) ? text_of(v) : QString();
+}
+
+Json normalize_categories(const Json& answer) {
+    Json out = Json::array();
+    if (!answer.is_array())
+        return out;
+    for (const Json& el : answer) {
+        if (!el.is_object())
+            throw std::runtime_error("a category of the answer is not a record");
+        const QString id = py_strip(id_text(field(el, "category_id"))).toString();
+        const Json& raw_name = field(el, "category_name");
+        QString name;
+        if (py_truth(raw_name)) {
+            if (!raw_name.is_string())
+                throw std::runtime_error("a category name of the answer is not text");
+            name = py_strip(qs(raw_name.get<std::string>())).toString();
+        }
+        if (id.isEmpty())
+            continue;
+        if (name.isEmpty())
+            name = QStringLiteral("Category ") + id;
+        out.push_back({{"id", id.toStdString()}, {"name", name.toStdString()}});
+    }
+    return out;
+}
+
+QString categories_action(const QString& kind) {
+    if (kind == QLatin1String("live"))
+        return QStringLiteral("get_live_categories");
+    if (kind == QLatin1String("vod"))
+        return QStringLiteral("get_vod_categories");
+    if (kind == QLatin1String("series"))
+        return QStringLiteral("get_series_categories");
+    return QString();
+}
+
+QString items_action(const QString& kind) {
+    if (kind == QLatin1String("live"))
+        return QStringLiteral("get_live_streams");
+    if (kind == QLatin1String("vod"))
+        return QStringLiteral("get_vod_streams");
+    if (kind == QLatin1String("series"))
+        return QStringLiteral("get_series");
+    return QString();
+}
+
+Json build_items(const Json& answer, const QString& kind, const LiveUrlFn& live_url) {
+    Json out = Json::array();
+    if (!answer.is_array())
+        return out;
+    const bool live = kind == QLatin1String("live");
+    const bool series = kind == QLatin1String("series");
+    for (const Json& entry : answer) {
+        if (!entry.is_object())
+            continue;
+        const Json id = first_truthy(entry, {"stream_id", "series_id"});
+        if (id.is_null())
+            continue;
+        const Json& raw_name = field(entry, "name");
+        QString name = py_strip(text_of(raw_name)).toString();
+        if (name.isEmpty())
+            name = kind.left(1).toUpper() + kind.mid(1).toLower() + QLatin1Char(' ') + text_of(id);
+        const QString ext = first_text(entry, {"container_extension", "ext"});
+        Json meta;
+        if (live) {
+            meta = {
+                {"stream_id", id},
+                {"ext", ext.toStdString()},
+                {"epg_channel_id",
+                 first_text(entry, {"epg_channel_id", "EPG_CHANNEL_ID"}).toStdString()},
+                {"tvg_id",
+                 first_text(entry, {"tvg_id", "epg_channel_id", "EPG_CHANNEL_ID"}).toStdString()},
+                {"tvg_name", name.toStdString()}};
+        } else if (series) {
+            meta = {{"series_id", id}};
+        } else {
+            meta = {{"stream_id", id}, {"ext", ext.toStdString()}};
+        }
+        Json item = Json::object();
+        item["name"] = name.toStdString();
+        item["url"] = live && live_url ? live_url(id, ext).toStdString() : std::string();
+        item["logo"] = first_text(entry, {"stream_icon", "cover"}).toStdString();
+        item["kind"] = kind.toStdString();
+        item["stream_id"] = series ? Json() : id;
+        item["id"] = id;
+        item["meta"] = std::move(meta);
+        item["ext"] = ext.toStdString();
+        out.push_back(std::move(item));
+    }
+    return out;
+}
+
+Json account_reference(const Json& account) {
+    if (!account.is_object() || account.empty())
+        return nullptr;
+    return {{"name", text_of(field(account, "name")).toStdString()},
+            {"server", text_of(field(account, "server")).toStdString()},
+            {"username", text_of(field(account, "username")).toStdString()}};
+}
+
+Json row_meta(const Json& item, const Json& category, const Json& account_ref) {
+    const QString kind = text_of(field(item, "kind"));
+    Json meta = field(item, "meta").is_object() ? field(item, "meta") : Json::object();
+    const Json& id = field(item, "id");
+    const char* id_key = kind == QLatin1String("series") ? "series_id" : "stream_id";
+    meta[id_key] = py_truth(id) ? id : field(meta, id_key);
+    Json m = Json::object();
+    m["kind"] = kind.toStdString();
+    m["meta"] = meta;
+    if (!id.is_null())
+        m["id"] = id;
+    m["logo"] = text_of(field(item, "logo")).toStdString();
+    const Json& own_tvg = field(item, "tvg_id");
+    if (py_truth(own_tvg))
+        m["tvg_id"] = own_tvg;
+    else if (!field(meta, "epg_channel_id").is_null())
+        m["tvg_id"] = field(meta, "epg_channel_id");
+    m["category"] = category;
+    const QString name = text_of(field(item, "name"));
+    m["name"] = name.toStdString();
+    const QString ext = text_of(field(item, "ext"));
+    if (!ext.isEmpty())
+        m["ext"] = ext.toStdString();
+    else if (!field(meta, "ext").is_null())
+        m["ext"] = field(meta, "ext");
+    if (!account_ref.is_null())
+        m["account"] = account_ref;
+    return m;
+}
+
+Json filter_by_name(const Json& list, const QString& query) {
+    Json out = Json::array();
+    if (!list.is_array())
+        return out;
+    for (const Json& el : list)
+        if (py_lower(text_of(field(el, "name"))).contains(query))
+            out.push_back(el);
+    return out;
+}
+
+} // namespace xtream

@@ -1,0 +1,80 @@
+#pragma once
+// The Xtream Codes server interface without widgets: the typed server address made a base URL,
+// one player_api.php request from a copy of the account, the stream URLs, and the catalogue
+// records built from the answers (categories, items, row records, the name search).
+
+#include <QString>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+namespace xtream {
+
+using Json = nlohmann::ordered_json;
+
+inline constexpr double DEFAULT_REQUEST_TIMEOUT = 10.0;
+inline constexpr double XTREAM_CATEGORY_ITEMS_TIMEOUT = 30.0;
+
+// Blanks and trailing slashes removed, "http://" put before a text without a scheme.
+QString normalize_server(const std::optional<QString>& server);
+
+// What a request reads of the account and the network settings, copied on the GUI thread so
+// that a worker never reads window state.
+struct RequestSnapshot {
+    bool configured = false; // an account is active
+    QString server;
+    QString username;
+    QString password;
+    QString user_agent;
+    std::optional<std::map<QString, QString>> proxies;
+};
+
+// username, password, action, then `extra` in its order (a name already present keeps its place).
+Json request_params(const QString& username, const QString& password, const QString& action,
+                    const Json& extra);
+// Form-encoded query string in map order; every name and value percent-encoded.
+QString encode_query(const Json& params);
+// The map as text for a debug line, with the user name and password shown as "***".
+QString describe_params(const Json& params);
+
+// One GET of <server>/player_api.php; the decoded JSON answer. Throws std::runtime_error whose
+// text is free of credentials.
+Json request(const RequestSnapshot& account, const QString& action, const Json& extra = Json(),
+             double timeout = DEFAULT_REQUEST_TIMEOUT);
+
+// The stream URL of a live channel ("live"), film ("vod") or episode ("series"); the user name
+// and password are percent-encoded as path segments. Empty for any other kind.
+QString build_stream_url(const QString& server, const QString& username, const QString& password,
+                         const QString& kind, const Json& stream_id, const QString& extension,
+                         const QString& live_extension);
+// The debug line's lead for a kind ("Xtream live URL: "), empty for other kinds.
+QString stream_url_debug_lead(const QString& kind);
+
+// An id in text form: a number as its digits, a text unchanged; empty for null, false, zero
+// and empty values.
+QString id_text(const Json& v);
+
+// `get_*_categories` answer -> list of {id, name}. Not an array: the empty list. Throws
+// std::runtime_error for an element that is not a record or a name that is not text.
+Json normalize_categories(const Json& answer);
+
+// The catalogue request of a kind's category list or of a category's items, empty for others.
+QString categories_action(const QString& kind);
+QString items_action(const QString& kind);
+
+// Builds the live stream URL of an item from its id and extension.
+using LiveUrlFn = std::function<QString(const Json& id, const QString& ext)>;
+// `get_live_streams` / `get_vod_streams` / `get_series` answer -> list of XtreamItem.
+Json build_items(const Json& answer, const QString& kind, const LiveUrlFn& live_url);
+
+// The record kept under Qt::UserRole + 2 of an item row; `account_ref` names the account
+// (never its password).
+Json row_meta(const Json& item, const Json& category, const Json& account_ref);
+// {name, server, username} of an account record, or null when it is none.
+Json account_reference(const Json& account);
+
+// The elements whose `name` holds `query` (already trimmed and lower-cased), in their order.
+Json filter_by_name(const Json& list, const QString& query);
+
+} // namespace xtream

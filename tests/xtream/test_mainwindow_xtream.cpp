@@ -1,0 +1,398 @@
+// The Xtream account in the constructed window against the test Xtream server: activation, the
+// root, category and item levels, their search, Back, bad replies, detail requests on a worker
+// and the detail page shell.
+#include "app/app_paths.h"
+#include "config/config_state.h"
+#include "guide/guide_state.h"
+#include "mainwindow/browser_state.h"
+#include "mainwindow/channel_model.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/search_state.h"
+#include "playback/playback_state.h"
+#include "support/fake_prompter.h"
+#include "support/test_xtream_server.h"
+#include "support/wait_until.h"
+#include "xtream/xtream_request_thread.h"
+#include "xtream/xtream_state.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTextBrowser>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+QString Q(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+class Xtream : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QDir(get_config_dir()).removeRecursively();
+        installed = std::make_unique<FakePrompter::Installed>(fake);
+        w = std::make_unique<MainWindow>();
+        w->_guide->_epg_startup_sweep_delay_ms = 0;
+        w->resize(900, 500);
+        w->show();
+    }
+    void TearDown() override { w.reset(); }
+    void activate() {
+        w->load_xtream_account(Q(" Acc "), Q(" ") + xt.username, xt.password, xt.server_url());
+    }
+    QStringList rows() const {
+        QStringList out;
+        for (int i = 0; i < w->sidebar->count(); ++i)
+            out << w->sidebar->item(i)->text();
+        return out;
+    }
+    QListWidgetItem* row(const QString& text) const {
+        for (int i = 0; i < w->sidebar->count(); ++i)
+            if (w->sidebar->item(i)->text() == text)
+                return w->sidebar->item(i);
+        return nullptr;
+    }
+    bool list_idle() const { return w->_xtream->list_workers.isEmpty(); }
+    // Clicks a row and waits for the catalogue request it starts.
+    void open(const QString& text) {
+        QListWidgetItem* r = row(text);
+        ASSERT_TRUE(r) << text.toStdString() << " in " << rows().join(Q("|")).toStdString();
+        w->on_sidebar_clicked(r);
+        ASSERT_TRUE(wait_until([&] { return list_idle(); }));
+        QCoreApplication::processEvents();
+    }
+    void settle_search() {
+        w->_search->_search_debounce_timer->stop();
+        w->_execute_debounced_search();
+        wait_until([&] { return w->_search->_pending_search_items.empty(); }, 3000);
+    }
+    int api_calls(const char* action) const {
+        int n = 0;
+        for (const Json& r : xt.api_requests())
+            n += r["action"] == action;
+        return n;
+    }
+    bool no_credentials_shown() const {
+        for (const FakePrompter::Call& c : fake.calls)
+            if (c.text.contains(xt.username) || c.text.contains(xt.password) ||
+                c.text.contains(Q("p%40ss")))
+                return false;
+        return true;
+    }
+
+    TestXtreamServer xt;
+    FakePrompter fake;
+    std::unique_ptr<FakePrompter::Installed> installed;
+    std::unique_ptr<MainWindow> w;
+};
+
+TEST_F(Xtream, ActivationStoresTheAccountAndShowsTheRoot) {
+    w->config["xtreamAccounts"] = Json::parse(R"([
+        {"name": "Acc", "username": "old", "password": "old", "server": "http://old",
+         "epg_url": "http://g/x.xml", "epg_auto": false, "epg_offset": 2, "epg_size": 10,
+         "epg_channels": 3, "epg_last_error": "boom",
+         "userAgent": {"enabled": true, "value": "Own/1"}},
+        {"name": "Other", "username": "o", "password": "o", "server": "http://o"},
+        {"name": "Broken", "server": "http://b"}
+    ])");
+    activate();
+    const Json& acc = w->_xtream->xtream_account;
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : acc.items())
+        keys.push_back(k);
+    EXPECT_EQ(keys, (std::vector<std::string>{"name", "username", "password", "server", "epg_url",
+                                              "epg_auto", "epg_offset", "epg_path", "userAgent",
+                                              "proxy"}));
+    EXPECT_EQ(acc["name"], "Acc");
+    EXPECT_EQ(acc["username"], xt.username.toStdString());
+    EXPECT_EQ(acc["epg_url"], "http://g/x.xml");
+    EXPECT_EQ(acc["epg_offset"], 2);
+    EXPECT_EQ(acc["userAgent"]["value"], "Own/1");
+    EXPECT_TRUE(w->_xtream->xtream_mode);
+    const Json stored = w->config["xtreamAccounts"];
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0]["name"], "Other");
+    EXPECT_EQ(stored[1]["name"], "Acc");
+    // The guide status of the account stays for the playlist manager.
+    EXPECT_EQ(stored[1]["epg_size"], 10);
+    EXPECT_EQ(stored[1]["epg_last_error"], "boom");
+    EXPECT_EQ(w->config["lastPlaylistType"], "xtream");
+    EXPECT_EQ(w->config["lastXtreamAccount"], acc);
+    EXPECT_EQ(w->current_playlist_name, Q("Acc"));
+    EXPECT_EQ(rows(), (QStringList{Q("Favorite Streams"), Q("Recent Streams"), Q("Watch Later"),
+                                   Q("LIVE TV"), Q("MOVIES"), Q("SERIES")}));
+    EXPECT_EQ(w->windowTitle(), Q("Xtream API"));
+    EXPECT_FALSE(w->searchEdit->isEnabled());
+    EXPECT_EQ(xt.api_requests().size(), 0u);
+}
+
+TEST_F(Xtream, ActivationNeedsServerUserAndPassword) {
+    w->load_xtream_account(Q("A"), Q("u"), Q("p"), Q("   "));
+    ASSERT_EQ(fake.count(Q("warning")), 1);
+    EXPECT_EQ(fake.last(Q("warning"))->text,
+              Q("Name, username, password, and server are required."));
+    EXPECT_FALSE(w->_xtream->xtream_mode);
+    // An empty name is the normalised server.
+    w->load_xtream_account(Q(""), Q("u"), Q("p"), Q("host:81/"));
+    EXPECT_EQ(w->_xtream->xtream_account["name"], "http://host:81");
+    EXPECT_EQ(w->_xtream->xtream_account["server"], "http://host:81");
+}
+
+TEST_F(Xtream, WithoutRootTheSidebarStays) {
+    const QStringList before = rows();
+    w->load_xtream_account(Q("Acc"), xt.username, xt.password, xt.server_url(), false);
+    EXPECT_EQ(rows(), before);
+    EXPECT_TRUE(w->_xtream->xtream_mode);
+}
+
+TEST_F(Xtream, CategoriesItemsSearchAndBack) {
+    activate();
+    open(Q("LIVE TV"));
+    EXPECT_EQ(rows(), (QStringList{Q("News"), Q("Sport")}));
+    EXPECT_EQ(w->_xtream->xtream_level, Q("category_list"));
+    EXPECT_EQ(w->windowTitle(), Q("LIVE TV"));
+    EXPECT_EQ(w->_xtream->xtream_categories_cache["live"].size(), 2u);
+
+    open(Q("News"));
+    EXPECT_EQ(w->_xtream->xtream_level, Q("items"));
+    EXPECT_EQ(rows(), (QStringList{Q("News One"), Q("News Two")}));
+    QListWidgetItem* one = row(Q("News One"));
+    const QString url = one->data(browser::SidebarItemRoles::Url).toString();
+    EXPECT_EQ(url, xt.server_url() + xt.stream_path(Q("live"), Q("101.ts")));
+    const QVariantMap meta = one->data(browser::SidebarItemRoles::Record).toMap();
+    EXPECT_EQ(meta[Q("kind")], Q("live"));
+    EXPECT_EQ(meta[Q("tvg_id")], Q("news.one"));
+    EXPECT_EQ(meta[Q("category")], Q("News"));
+    EXPECT_EQ(meta[Q("account")].toMap().value(Q("name")), Q("Acc"));
+    EXPECT_FALSE(meta[Q("account")].toMap().contains(Q("password")));
+    const Json last = xt.api_requests().back();
+    EXPECT_EQ(last["action"], "get_live_streams");
+    EXPECT_EQ(last["query"][3], Json::array({"category_id", "1"}));
+
+    // Search at the items level: trimmed, any case, on the name only.
+    w->searchEdit->setText(Q("  news TWO "));
+    settle_search();
+    EXPECT_EQ(rows(), (QStringList{Q("News Two")}));
+    w->searchEdit->setText(Q("   "));
+    settle_search();
+    EXPECT_EQ(rows().size(), 2);
+
+    // Back shows the cached list without asking the server again.
+    const int before = api_calls("get_live_categories");
+    w->on_back_clicked();
+    EXPECT_EQ(rows(), (QStringList{Q("News"), Q("Sport")}));
+    EXPECT_EQ(api_calls("get_live_categories"), before);
+
+    // Category search, then a search without matches.
+    w->searchEdit->setText(Q("SPO"));
+    settle_search();
+    EXPECT_EQ(rows(), (QStringList{Q("Sport")}));
+    w->searchEdit->setText(Q("zzz"));
+    settle_search();
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_EQ(w->searchEdit->text(), Q("zzz"));
+    EXPECT_EQ(fake.count(Q("information")), 0);
+
+    w->on_back_clicked();
+    EXPECT_EQ(w->_xtream->xtream_level, Q("root"));
+}
+
+TEST_F(Xtream, FilmsAndSeriesKinds) {
+    activate();
+    open(Q("SERIES"));
+    EXPECT_EQ(rows(), (QStringList{Q("Category 20")}));
+    open(Q("Category 20"));
+    ASSERT_EQ(rows(), (QStringList{Q("A Series")}));
+    const QVariantMap sm = row(Q("A Series"))->data(browser::SidebarItemRoles::Record).toMap();
+    EXPECT_EQ(sm[Q("kind")], Q("series"));
+    EXPECT_EQ(sm[Q("meta")].toMap()[Q("series_id")], Q("7"));
+    w->on_back_clicked();
+    w->on_back_clicked();
+    open(Q("MOVIES"));
+    open(Q("Films"));
+    EXPECT_EQ(rows(), (QStringList{Q("A Film")}));
+    EXPECT_TRUE(row(Q("A Film"))->data(browser::SidebarItemRoles::Url).toString().isEmpty());
+}
+
+TEST_F(Xtream, SortOrdersOfBothLevels) {
+    activate();
+    xt.set_answer(Q("get_live_streams"), Json::parse(R"([{"stream_id": 1, "name": "Ch 10"},
+                                                          {"stream_id": 2, "name": "Ch 2"}])"));
+    open(Q("LIVE TV"));
+    const int loads = api_calls("get_live_categories");
+    w->_set_category_sort("desc");
+    ASSERT_TRUE(wait_until([&] { return list_idle(); }));
+    QCoreApplication::processEvents();
+    // A new order fetches the list again.
+    EXPECT_EQ(api_calls("get_live_categories"), loads + 1);
+    EXPECT_EQ(rows(), (QStringList{Q("Sport"), Q("News")}));
+
+    open(Q("News"));
+    EXPECT_EQ(rows(), (QStringList{Q("Ch 10"), Q("Ch 2")}));
+    w->_set_channel_sort("natural_asc");
+    EXPECT_EQ(rows(), (QStringList{Q("Ch 2"), Q("Ch 10")}));
+    w->searchEdit->setText(Q("CH"));
+    settle_search();
+    EXPECT_EQ(rows(), (QStringList{Q("Ch 2"), Q("Ch 10")}));
+    EXPECT_EQ(api_calls("get_live_streams"), 1);
+}
+
+TEST_F(Xtream, BadRepliesGiveTheirMessages) {
+    activate();
+    struct Case {
+        const char* name;
+        Json route;
+        const char* kind; // of the box
+        const char* text; // its beginning
+    } cases[] = {
+        {"500", TestXtreamServer::failing(500), "warning", "Failed to load categories:\n"},
+        {"html", {{"body", "<html>hi</html>"}}, "warning", "Failed to load categories:\n"},
+        {"object",
+         {{"body", R"({"user_info": {"auth": 0}})"}},
+         "information",
+         "No items in this category."},
+        {"ids as text only",
+         {{"body", R"([{"category_id": "", "category_name": "x"}])"}},
+         "information",
+         "No items in this category."},
+        {"bad element",
+         {{"body", R"([["1", "News"]])"}},
+         "warning",
+         "Failed to load categories:\n"},
+        {"name no text",
+         {{"body", R"([{"category_id": 1, "category_name": {"a": 1}}])"}},
+         "warning",
+         "Failed to load categories:\n"},
+    };
+    for (const Case& c : cases) {
+        fake.calls.clear();
+        xt.set_action(Q("get_live_categories"), c.route);
+        open(Q("LIVE TV"));
+        ASSERT_EQ(fake.calls.size(), 1) << c.name;
+        EXPECT_EQ(fake.calls[0].kind, Q(c.kind)) << c.name;
+        EXPECT_EQ(fake.calls[0].title, Q("Xtream API")) << c.name;
+        EXPECT_TRUE(fake.calls[0].text.startsWith(Q(c.text)))
+            << c.name << ": " << fake.calls[0].text.toStdString();
+        EXPECT_TRUE(no_credentials_shown()) << c.name;
+        // The root is still (or again) shown, the overlay gone.
+        EXPECT_EQ(rows().size(), 6) << c.name;
+        EXPECT_EQ(w->_xtream->xtream_current_kind, Q("live")) << c.name;
+    }
+    // Items: a missing field is skipped, a single record is no list.
+    xt.set_answer(Q("get_live_categories"), TestXtreamServer::fixture(Q("get_live_categories")));
+    open(Q("LIVE TV"));
+    fake.calls.clear();
+    xt.set_answer(Q("get_live_streams"), Json::object({{"error", "x"}}));
+    open(Q("News"));
+    ASSERT_EQ(fake.count(Q("information")), 1);
+    EXPECT_EQ(rows(), (QStringList{Q("News"), Q("Sport")}));
+    EXPECT_EQ(w->_xtream->xtream_level, Q("category_list"));
+    xt.set_action(Q("get_live_streams"), TestXtreamServer::failing(500));
+    open(Q("News"));
+    ASSERT_EQ(fake.count(Q("warning")), 1);
+    EXPECT_TRUE(fake.last(Q("warning"))->text.startsWith(Q("Failed to load items:\n500")));
+    EXPECT_TRUE(no_credentials_shown());
+}
+
+TEST_F(Xtream, OnlyTheNewestListIsShown) {
+    activate();
+    xt.set_action(Q("get_vod_categories"),
+                  TestXtreamServer::slow(
+                      1.0, Json::parse(R"([{"category_id": 1, "category_name": "Late"}])")));
+    w->on_sidebar_clicked(row(Q("MOVIES")));
+    w->show_xtream_root(false);
+    w->on_sidebar_clicked(row(Q("LIVE TV")));
+    ASSERT_TRUE(wait_until([&] { return list_idle(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rows(), (QStringList{Q("News"), Q("Sport")}));
+}
+
+TEST_F(Xtream, DetailRequestsOnlyTheNewestIsDelivered) {
+    activate();
+    xt.set_action(Q("get_vod_info"),
+                  TestXtreamServer::slow(0.5, TestXtreamServer::fixture(Q("get_vod_info"))));
+    QStringList got;
+    w->_start_detail_request(
+        Q("get_vod_info"), {{"vod_id", "55"}}, [&](const Json&) { got << Q("first"); }, nullptr,
+        Q("Loading..."));
+    w->_start_detail_request(Q("get_series_info"), {{"series_id", "7"}}, [&](const Json& d) {
+        got << Q("second");
+        EXPECT_EQ(d, TestXtreamServer::fixture(Q("get_series_info")));
+    });
+    ASSERT_TRUE(wait_until([&] { return w->_xtream->detail_workers.isEmpty(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(got, QStringList{Q("second")});
+
+    // A failure without its own handler shows the general box, without credentials.
+    xt.set_action(Q("get_vod_info"), TestXtreamServer::failing(500));
+    w->_start_detail_request(Q("get_vod_info"), {{"vod_id", "55"}}, nullptr);
+    ASSERT_TRUE(wait_until([&] { return fake.count(Q("warning")) == 1; }));
+    EXPECT_TRUE(fake.last(Q("warning"))->text.startsWith(Q("Failed to load details:\n")));
+    EXPECT_TRUE(no_credentials_shown());
+}
+
+TEST_F(Xtream, ClosingWithADetailRequestRunning) {
+    activate();
+    xt.set_action(Q("get_vod_info"), TestXtreamServer::slow(1.0, Json::object()));
+    bool delivered = false;
+    w->_start_detail_request(Q("get_vod_info"), {{"vod_id", "55"}},
+                             [&](const Json&) { delivered = true; });
+    XtreamRequestThread* worker = *w->_xtream->detail_workers.begin();
+    QPointer<XtreamRequestThread> alive(worker);
+    w->close();
+    w.reset();
+    // The worker runs out its request on its own and goes, delivering nothing.
+    ASSERT_TRUE(wait_until([&] { return alive.isNull(); }, 10000));
+    EXPECT_FALSE(delivered);
+}
+
+TEST_F(Xtream, DetailShellButtonsAndReturn) {
+    EXPECT_FALSE(w->detailWatchButton->isEnabled());
+    w->detailWatchButton->click(); // nothing to run
+    activate();
+    int watched = 0, later = 0;
+    w->_xtream->detail_context = {{"type", "movie"}};
+    w->_set_detail_watch_callback([&] { ++watched; });
+    w->_set_detail_watch_later_callback([&] { ++later; });
+    EXPECT_TRUE(w->detailWatchButton->isEnabled());
+    EXPECT_TRUE(w->detailHeaderWatchLater->isEnabled());
+    w->_show_detail_page();
+    EXPECT_EQ(w->rightStack->currentIndex(), 1);
+    EXPECT_TRUE(w->_xtream->showing_detail);
+    w->detailHeaderWatchLater->click();
+    w->detailWatchLaterButton->click();
+    EXPECT_EQ(later, 2);
+    w->detailWatchButton->click();
+    EXPECT_EQ(watched, 1);
+    EXPECT_TRUE(w->_xtream->detail_return_armed);
+    EXPECT_EQ(w->rightStack->currentIndex(), 0);
+
+    // Another type arms nothing.
+    w->_xtream->detail_context = {{"type", "live"}};
+    w->detailWatchButton->click();
+    EXPECT_FALSE(w->_xtream->detail_return_armed);
+
+    // Emptying keeps the context and drops the callbacks.
+    w->detailSeasonsCombo->show();
+    w->_clear_detail_view();
+    EXPECT_FALSE(w->detailWatchButton->isEnabled());
+    EXPECT_FALSE(w->detailHeaderWatchLater->isEnabled());
+    EXPECT_FALSE(w->detailWatchLaterButton->isEnabled());
+    EXPECT_TRUE(w->detailSeasonsCombo->isHidden());
+    EXPECT_EQ(w->_xtream->detail_context["type"], "live");
+
+    EXPECT_EQ(MainWindow::_detail_field(Q("Genre:"), "Drama"), Q("Genre: Drama"));
+    EXPECT_EQ(MainWindow::_detail_field(Q("Duration:"), 95), Q("Duration: 95"));
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+// End to end with the test Xtream server and a real player: a live channel opened from its
+// category, and a film played from the detail page, whose stop returns to that page.
+#include "app/app_paths.h"
+#include "guide/guide_state.h"
+#include "mainwindow/channel_model.h"
+#include "mainwindow/mainwindow.h"
+#include "support/fake_prompter.h"
+#include "support/test_xtream_server.h"
+#include "support/wait_until.h"
+#include "video/mpv_widget.h"
+#include "xtream/xtream_state.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+QString Q(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+QListWidgetItem* row(QListWidget* list, const QString& text) {
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text() == text)
+            return list->item(i);
+    return nullptr;
+}
+
+TEST(XtreamMedia, LiveChannelAndFilmPlay) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs the X server";
+    QDir(get_config_dir()).removeRecursively();
+    FakePrompter fake;
+    FakePrompter::Installed installed(fake);
+    TestXtreamServer xt;
+    ASSERT_TRUE(xt.http.running());
+
+    auto w = std::make_unique<MainWindow>();
+    w->_guide->_epg_startup_sweep_delay_ms = 0;
+    w->setGeometry(100, 100, 960, 540);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    w->load_xtream_account(Q("Acc"), xt.username, xt.password, xt.server_url());
+
+    auto open = [&](const char* text) {
+        QListWidgetItem* r = row(w->sidebar, Q(text));
+        ASSERT_TRUE(r) << text;
+        w->on_sidebar_clicked(r);
+        ASSERT_TRUE(wait_until([&] { return w->_xtream->list_workers.isEmpty(); }));
+        QCoreApplication::processEvents();
+    };
+    open("LIVE TV");
+    open("News");
+    QListWidgetItem* live = row(w->sidebar, Q("News One"));
+    ASSERT_TRUE(live);
+    w->on_sidebar_clicked(live);
+    ASSERT_TRUE(wait_until([&] { return w->videoWidget->playback_started.load(); }, 20000));
+    w->_stop_playback();
+    EXPECT_EQ(w->rightStack->currentIndex(), 0);
+
+    // The film's Watch on its detail page plays the served film; Stop brings the page back.
+    w->_xtream->detail_context = {{"type", "movie"}};
+    w->_clear_detail_view();
+    const QString film = w->_xtream_build_url(Q("vod"), 55, Q("mkv"));
+    w->_set_detail_watch_callback([&] { w->_play_single_source(film, Q("A Film")); });
+    w->_show_detail_page();
+    w->detailWatchButton->click();
+    EXPECT_EQ(w->rightStack->currentIndex(), 0);
+    ASSERT_TRUE(wait_until([&] { return w->videoWidget->playback_started.load(); }, 20000));
+    EXPECT_TRUE(w->_xtream->detail_return_active);
+    w->_stop_playback();
+    EXPECT_EQ(w->rightStack->currentIndex(), 1);
+    EXPECT_TRUE(w->_xtream->showing_detail);
+    EXPECT_TRUE(fake.calls.isEmpty());
+    w->close();
+}
+
+} // namespace
