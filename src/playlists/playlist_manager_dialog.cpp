@@ -367,6 +367,8 @@ void PlaylistManagerDialog::remove_playlist() {
         main_window->current_playlist_key.reset();
         main_window->current_playlist_name.clear();
         main_window->_refresh_window_title();
+        // The header would otherwise still offer the removed playlist's reload.
+        main_window->_refresh_playlist_header();
         prompter().information(this, tr("Playlist Removed"),
                                tr("The playlist was removed and unloaded from the player."));
     }

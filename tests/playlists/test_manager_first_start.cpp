@@ -48,18 +48,23 @@ bool click(QWidget* widget) {
     return click_at(widget, widget->rect().center());
 }
 
+// Replaces the focused field's text, so a repeated step types it once.
 bool type_text(const QString& text) {
-    return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), text});
+    return xdotool(
+               {QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")}) &&
+           xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), text});
 }
 
 // Steps run from a timer, so they go on inside the modal loops that the clicks open. Each step
-// acts once, then waits for its condition.
+// acts, then waits for its condition; windows of tests beside this one may cover ours for a
+// moment, so a step whose condition does not come acts again now and then.
 class Script : public QObject {
 public:
     struct Step {
         QString what;
         std::function<bool()> act; // false: the input could not be sent
         std::function<bool()> until;
+        int again_ms;
     };
     std::vector<Step> steps;
     size_t index = 0;
@@ -67,9 +72,12 @@ public:
     bool failed = false;
     QString failure;
     QElapsedTimer clock;
+    qint64 last_act = 0;
+    QWidget* main = nullptr; // raised before each act while no dialog runs
 
-    void add(const QString& what, std::function<bool()> act, std::function<bool()> until) {
-        steps.push_back({what, std::move(act), std::move(until)});
+    void add(const QString& what, std::function<bool()> act, std::function<bool()> until,
+             int again_ms = 3000) {
+        steps.push_back({what, std::move(act), std::move(until), again_ms});
     }
     bool finished() const { return failed || index >= steps.size(); }
     void start() {
@@ -84,16 +92,28 @@ public:
             if (!acted) {
                 acted = true;
                 clock.start();
-                if (step.act && !step.act()) {
-                    fail(step.what + QStringLiteral(": the input was not sent"));
-                    return;
-                }
+                last_act = -step.again_ms;
             }
             if (step.until()) {
                 ++index;
                 acted = false;
-            } else if (clock.elapsed() > 15000) {
+                return;
+            }
+            if (clock.elapsed() > 30000) {
                 fail(step.what + QStringLiteral(": timed out"));
+                return;
+            }
+            if (step.act && clock.elapsed() - last_act >= step.again_ms) {
+                last_act = clock.elapsed();
+                QWidget* top = QApplication::activeModalWidget();
+                if (!top)
+                    top = main;
+                if (top) {
+                    top->raise();
+                    top->activateWindow();
+                }
+                if (!step.act())
+                    fail(step.what + QStringLiteral(": the input was not sent"));
             }
         });
         timer->start();
@@ -102,7 +122,13 @@ public:
 private:
     void fail(const QString& why) {
         failed = true;
-        failure = why;
+        QWidget* modal = QApplication::activeModalWidget();
+        failure = why + QStringLiteral(" (modal: ") +
+                  (modal ? modal->windowTitle() : QStringLiteral("none")) +
+                  QStringLiteral(", active: ") +
+                  (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle()
+                                                : QStringLiteral("none")) +
+                  u')';
         // Leave every modal loop, so the test can end.
         while (QWidget* modal = QApplication::activeModalWidget()) {
             auto* d = qobject_cast<QDialog*>(modal);
@@ -169,6 +195,7 @@ TEST(ManagerFirstStart, CtrlPAddsALoopbackPlaylistWhoseChannelPlays) {
         return import && import->isVisible();
     };
     Script s;
+    s.main = &w;
     s.add(QStringLiteral("window active"), nullptr, active(&w));
     s.add(
         QStringLiteral("Ctrl+P opens the manager"),
@@ -219,9 +246,9 @@ TEST(ManagerFirstStart, CtrlPAddsALoopbackPlaylistWhoseChannelPlays) {
     s.add(
         QStringLiteral("a channel click plays it"),
         [&] { return click_row(w.sidebar, QStringLiteral("One")); },
-        [&] { return started.count() > 0; });
+        [&] { return started.count() > 0; }, 12000);
     s.start();
-    ASSERT_TRUE(wait_until([&] { return s.finished(); }, 150000));
+    ASSERT_TRUE(wait_until([&] { return s.finished(); }, 200000));
     ASSERT_FALSE(s.failed) << s.failure.toStdString();
 
     EXPECT_EQ(w._get_config_dict("savedPlaylists")["Loopback"]["value"], list_url.toStdString());

@@ -499,6 +499,8 @@ TEST_F(Manager, EditsAPlaylistEntry) {
                                         {"proxy", {{"enabled", true}, {"name", ""}}}}));
     EXPECT_EQ(d->playlist_list->currentItem(), nullptr);
 
+    ASSERT_TRUE(wait_until([&] { return idle(); })); // its guide download ends (404)
+
     // Blank fields are refused; a taken name asks first, and No keeps both.
     select(d->playlist_list, QStringLiteral("Other"));
     when_modal(QStringLiteral("Edit Playlist"), [](QDialog* f) {
@@ -583,6 +585,7 @@ TEST_F(Manager, RemovesPlaylistsAndUnloadsOnlyTheOpenOne) {
     w->load_playlist_from_url(url, QStringLiteral("Open"));
     ASSERT_TRUE(wait_until([&] { return idle() && !loaded.empty(); }));
     ASSERT_FALSE(w->_browser->channels.empty());
+    ASSERT_FALSE(w->playlistHeader->isHidden());
     PlaylistManagerDialog* d = open();
 
     d->remove_button->click();
@@ -615,6 +618,7 @@ TEST_F(Manager, RemovesPlaylistsAndUnloadsOnlyTheOpenOne) {
     EXPECT_EQ(w->config["lastPlaylistURL"], "");
     EXPECT_FALSE(w->current_playlist_key.has_value());
     EXPECT_FALSE(w->windowTitle().contains(QStringLiteral("Open")));
+    EXPECT_TRUE(w->playlistHeader->isHidden());
     EXPECT_EQ(fake.last(QStringLiteral("information"))->title, QStringLiteral("Playlist Removed"));
     EXPECT_EQ(rows(d->playlist_list), (QStringList{QStringLiteral("Spare")}));
 }
