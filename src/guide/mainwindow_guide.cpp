@@ -212,7 +212,7 @@ void MainWindow::_auto_update_due_epg(const QString& reason) {
         _auto_update_playlist_epg(name, policy, reason);
     for (const QString& name : epg_sweep_account_order(_get_xtream_accounts(), open_account))
         _auto_update_xtream_epg(name, policy, reason);
-    // The manager dialog's status lines are refreshed by the manager once it exists.
+    _refresh_playlist_manager(true, true);
 }
 
 bool MainWindow::_auto_update_playlist_epg(const QString& playlist_name, const QString& policy,
@@ -294,6 +294,7 @@ void MainWindow::trigger_playlist_epg_update(const QString& playlist_name) {
                 QString::number(s.offset) + QStringLiteral("h)"));
     _start_epg_xml_fetch(url, Json{{"type", "playlist"}, {"name", k}, {"offset", s.offset}});
     _guide->_epg_inflight.insert({QStringLiteral("playlist"), playlist_name});
+    _refresh_playlist_manager(true, false);
 }
 
 void MainWindow::_trigger_playlist_epg_background(const QString& playlist_name) {
@@ -340,6 +341,7 @@ void MainWindow::trigger_xtream_epg_update(const QString& account_name) {
                 json_str(acc, "epg_offset", QStringLiteral("0")) + QStringLiteral("h)"));
     _start_epg_xml_fetch(url, xtream_context(acc, account_name));
     _guide->_epg_inflight.insert({QStringLiteral("xtream"), account_name});
+    _refresh_playlist_manager(false, true);
 }
 
 void MainWindow::_trigger_xtream_epg_background(const QString& account_name) {
@@ -597,6 +599,7 @@ void MainWindow::_on_epg_xml_ready(const EpgDownloadResult& info) {
                         .arg(info.path));
     _start_epg_index(info.path, epg_context_key(ctx));
     _guide->_epg_inflight.erase(inflight_pair(ctx));
+    _refresh_playlist_manager(true, true, true);
 }
 
 void MainWindow::_on_epg_xml_error(const WorkerError& err, const Json& ctx) {
@@ -606,6 +609,7 @@ void MainWindow::_on_epg_xml_error(const WorkerError& err, const Json& ctx) {
     debug_print(QStringLiteral("[EPG] Failed to fetch ") + context_repr(ctx) +
                 QStringLiteral(": ") + message);
     _guide->_epg_inflight.erase(inflight_pair(ctx));
+    _refresh_playlist_manager(true, true);
 }
 
 void MainWindow::_on_epg_index_ready(const EpgIndexResult& payload) {

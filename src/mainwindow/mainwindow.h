@@ -59,6 +59,7 @@ class MPVWidget;
 class PlaceholderVideoWidget;
 class PlayerHandle;
 class PlaylistFetchThread;
+class PlaylistManagerDialog;
 class RecordingIndicator;
 struct EpgDownloadResult;
 struct EpgIndexData;
@@ -263,6 +264,13 @@ public:
     // that is already saved is replaced only after the user agreed.
     void import_playlist();
     bool _confirm_import_replace(const QString& text);
+
+    // ---- Playlist and account manager (src/playlists/mainwindow_manager.cpp) ----
+    // The manager dialog while it is open, else null.
+    PlaylistManagerDialog* _playlist_manager = nullptr;
+    void show_playlist_manager();
+    // Refreshes an open manager: both lists first when `refill`, then the chosen status lines.
+    void _refresh_playlist_manager(bool playlist_line, bool xtream_line, bool refill = false);
 
     // ---- Local playlist files (src/mainwindow/mainwindow_local_files.cpp) ----
     bool _is_local_file(const QString& source) const;

@@ -30,7 +30,9 @@ void MainWindow::_build_menu_bar() {
 
 void MainWindow::_build_file_menu() {
     QMenu* file = menuBar()->addMenu(tr("File"));
-    file->addAction(_new_action(tr("Playlists"), QStringLiteral("Ctrl+P")));
+    QAction* playlists = _new_action(tr("Playlists"), QStringLiteral("Ctrl+P"));
+    connect(playlists, &QAction::triggered, this, &MainWindow::show_playlist_manager);
+    file->addAction(playlists);
     openStreamAction = _new_action(tr("Open Stream"), QStringLiteral("Ctrl+O"));
     connect(openStreamAction, &QAction::triggered, this, &MainWindow::open_stream);
     file->addAction(openStreamAction);
@@ -55,7 +57,9 @@ void MainWindow::_build_view_menu() {
     restoreMultiviewAction = _new_action(tr("Restore Last Multi-View"));
     view->addAction(restoreMultiviewAction);
     view->addSeparator();
-    view->addAction(_new_action(tr("View Playlists")));
+    QAction* view_playlists = _new_action(tr("View Playlists"));
+    connect(view_playlists, &QAction::triggered, this, &MainWindow::show_playlist_manager);
+    view->addAction(view_playlists);
     view->addAction(_new_action(tr("View Favorites")));
     view->addAction(_new_action(tr("View Watch Later")));
     view->addSeparator();

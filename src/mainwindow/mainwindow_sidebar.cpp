@@ -96,8 +96,8 @@ QWidget* MainWindow::_build_back_row() {
     return back_row;
 }
 
-// The name button opens the playlist manager once that exists; the reload button reloads the
-// open playlist or stops its refresh.
+// The name button opens the playlist manager; the reload button reloads the open playlist or
+// stops its refresh.
 void MainWindow::_build_playlist_header() {
     playlistHeader = new QWidget();
     playlistHeader->setObjectName(QStringLiteral("playlistHeader"));
@@ -110,6 +110,7 @@ void MainWindow::_build_playlist_header() {
     // narrower again after it was wide.
     playlistNameLabel->setSizePolicy(QSizePolicy::Ignored,
                                      playlistNameLabel->sizePolicy().verticalPolicy());
+    connect(playlistNameLabel, &QPushButton::clicked, this, &MainWindow::show_playlist_manager);
     _playlists->_playlist_full_name.clear();
     playlistAgeLabel = new QLabel(QString());
     playlistAgeLabel->setObjectName(QStringLiteral("playlistAgeLabel"));

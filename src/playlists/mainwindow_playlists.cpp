@@ -167,6 +167,7 @@ void MainWindow::_record_playlist_cache_meta(const std::optional<QString>& name,
                                          .toStdString();
         entry["cache_last_error"] = "";
         _update_config_value("savedPlaylists", std::move(saved));
+        _refresh_playlist_manager(true, false);
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("[PLAYLIST] Could not record cache metadata: ") + error_text(e));
     }
@@ -183,6 +184,7 @@ void MainWindow::_note_playlist_cache_error(const std::optional<QString>& name,
             return;
         (*it)["cache_last_error"] = first_code_points(error, 300).toStdString();
         _update_config_value("savedPlaylists", std::move(saved));
+        _refresh_playlist_manager(true, false);
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("[PLAYLIST] Could not record cache error: ") + error_text(e));
     }

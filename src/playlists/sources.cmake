@@ -18,6 +18,8 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/playlist_fetch_thread.cpp
     ${CMAKE_CURRENT_LIST_DIR}/playlist_store.h
     ${CMAKE_CURRENT_LIST_DIR}/playlist_store.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/manager_rules.h
+    ${CMAKE_CURRENT_LIST_DIR}/manager_rules.cpp
 )
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_playlists.cpp
@@ -27,6 +29,9 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/playlist_import_dialog.h
     ${CMAKE_CURRENT_LIST_DIR}/playlist_import_dialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_import.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/playlist_manager_dialog.h
+    ${CMAKE_CURRENT_LIST_DIR}/playlist_manager_dialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_manager.cpp
 )
 
 # The window's state of this feature.

@@ -1,0 +1,217 @@
+#include "playlists/manager_rules.h"
+
+#include "app/pysem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace manager {
+
+namespace {
+
+const QString SEP = QStringLiteral(" \u2022 ");
+
+QString text_of(const Json& record, const char* key) {
+    if (!record.is_object())
+        return {};
+    const auto it = record.find(key);
+    return it != record.end() && it->is_string() ? QString::fromStdString(it->get<std::string>())
+                                                 : QString();
+}
+
+double number_of(const Json& record, const char* key) {
+    if (!record.is_object())
+        return 0.0;
+    const auto it = record.find(key);
+    return it != record.end() && it->is_number() && !it->is_boolean() ? it->get<double>() : 0.0;
+}
+
+QString joined(const QString& head, const QString& tail, const QString& sep) {
+    return head.isEmpty() ? tail : head + sep + tail;
+}
+
+} // namespace
+
+QString human_size(double num_bytes) {
+    if (num_bytes <= 2)
+        return QStringLiteral("0 B");
+    if (num_bytes < 1024)
+        return QString::number(static_cast<long long>(num_bytes)) + QStringLiteral(" B");
+    static const char* const units[] = {"KB", "MB", "GB"};
+    double v = num_bytes;
+    for (const char* unit : units) {
+        v /= 1024.0;
+        if (v < 1024.0)
+            return QString::number(v, 'f', 1) + u' ' + QLatin1String(unit);
+    }
+    return QString::number(v / 1024.0, 'f', 1) + QStringLiteral(" TB");
+}
+
+QString guide_line(const Json& entry, const StatusTexts& texts) {
+    QString line;
+    const QString last = text_of(entry, "epg_last_update");
+    if (!last.isEmpty()) {
+        line = texts.last_update + u' ' + last;
+        const double size = number_of(entry, "epg_size");
+        if (size != 0)
+            line += SEP + human_size(size);
+    }
+    const QString error = text_of(entry, "epg_last_error");
+    if (!error.isEmpty())
+        line = joined(line, texts.error + u' ' + error, SEP);
+    return line;
+}
+
+QString playlist_status_text(const Json* entry, bool inflight, const CacheState& cache,
+                             const StatusTexts& texts) {
+    QString text;
+    if (entry) {
+        if (inflight)
+            return texts.updating;
+        const Json record = playlist_entry_record(*entry);
+        text = guide_line(record, texts);
+        if (cache.age_text) {
+            QString cache_line = *cache.age_text;
+            const double size = number_of(record, "cache_size");
+            if (size != 0)
+                cache_line += SEP + human_size(size);
+            const QString error = text_of(record, "cache_last_error");
+            if (!error.isEmpty())
+                cache_line += SEP + texts.error + u' ' + error;
+            text = joined(text, texts.playlist + u' ' + cache_line, QStringLiteral("\n"));
+        } else if (cache.source_is_address) {
+            text = joined(text, texts.playlist + u' ' + texts.not_cached, QStringLiteral("\n"));
+        }
+    }
+    return text.isEmpty() ? texts.not_updated : text;
+}
+
+QString account_status_text(const Json* account, bool inflight, const StatusTexts& texts) {
+    QString text;
+    if (account) {
+        if (inflight)
+            return texts.updating;
+        text = guide_line(*account, texts);
+    }
+    return text.isEmpty() ? texts.not_updated : text;
+}
+
+QStringList sorted_playlist_names(const Json& saved_playlists) {
+    if (!saved_playlists.is_object())
+        return {};
+    // UTF-8 byte order is code-point order.
+    std::vector<std::string> keys;
+    for (const auto& item : saved_playlists.items())
+        keys.push_back(item.key());
+    std::sort(keys.begin(), keys.end());
+    QStringList out;
+    for (const std::string& k : keys)
+        out << QString::fromStdString(k);
+    return out;
+}
+
+Json playlist_entry(const QString& mode, const QString& value, const Json& epg_url,
+                    const Json& epg_auto, const Json& epg_offset, const Json& user_agent,
+                    const Json& proxy) {
+    return Json{
+        {"mode", mode.toStdString()},
+        {"value", value.toStdString()},
+        {"epg_url", epg_url.is_null() ? Json("") : epg_url},
+        {"epg_auto", epg_auto.is_null() ? Json(true) : epg_auto},
+        {"epg_offset", epg_offset.is_null() ? Json(0) : epg_offset},
+        {"userAgent", user_agent.is_null() ? Json{{"enabled", false}, {"value", ""}} : user_agent},
+        {"proxy", proxy.is_null() ? Json{{"enabled", false}, {"name", ""}} : proxy}};
+}
+
+Json playlist_entry_record(const Json& stored) {
+    if (stored.is_string())
+        return Json{{"mode", "url"}, {"value", stored}};
+    return stored;
+}
+
+Json account_record(const XtreamAccountFields& f) {
+    const QString name = f.name.isEmpty() ? f.server : f.name;
+    const auto part = [&](const char* key, Json absent) {
+        const auto it = f.ua_proxy.is_object() ? f.ua_proxy.find(key) : f.ua_proxy.end();
+        return f.ua_proxy.is_object() && it != f.ua_proxy.end() ? *it : absent;
+    };
+    return Json{{"name", name.toStdString()},
+                {"username", f.username.toStdString()},
+                {"password", f.password.toStdString()},
+                {"server", f.server.toStdString()},
+                {"epg_url", f.epg_url.toStdString()},
+                {"epg_auto", f.epg_auto},
+                {"epg_offset", f.epg_offset},
+                {"userAgent", part("userAgent", Json{{"enabled", false}, {"value", ""}})},
+                {"proxy", part("proxy", Json{{"enabled", false}, {"name", ""}})}};
+}
+
+int clamp_offset(const Json& value) {
+    double v = 0.0;
+    if (value.is_number() && !value.is_boolean()) {
+        v = value.get<double>();
+    } else if (value.is_string()) {
+        bool ok = false;
+        v = QString::fromStdString(value.get<std::string>()).trimmed().toDouble(&ok);
+        if (!ok)
+            v = 0.0;
+    }
+    if (!std::isfinite(v))
+        return 0;
+    return static_cast<int>(std::clamp(std::trunc(v), -24.0, 24.0));
+}
+
+bool is_listed_account(const Json& stored) {
+    if (!stored.is_object())
+        return false;
+    for (const char* key : {"server", "username", "password"}) {
+        const auto it = stored.find(key);
+        if (it == stored.end() || !py_truth(*it))
+            return false;
+    }
+    return true;
+}
+
+QString account_key(const Json& account) {
+    const QString name = text_of(account, "name");
+    return name.isEmpty() ? text_of(account, "server") : name;
+}
+
+QString account_row_text(const Json& account, const QString& fallback) {
+    const QString key = account_key(account);
+    return key.isEmpty() ? fallback : key;
+}
+
+Json find_account(const Json& accounts, const QString& key) {
+    if (!accounts.is_array())
+        return nullptr;
+    for (const Json& account : accounts)
+        if (account.is_object() && account_key(account) == key)
+            return account;
+    return nullptr;
+}
+
+Json replace_accounts(const Json& stored, const QString& drop_key, const Json& append) {
+    Json out = Json::array();
+    if (stored.is_array())
+        for (const Json& entry : stored)
+            if (!(is_listed_account(entry) && account_key(entry) == drop_key))
+                out.push_back(entry);
+    if (!append.is_null())
+        out.push_back(append);
+    return out;
+}
+
+bool removes_open_playlist(const QString& name, const QString& source,
+                           const std::optional<QString>& current_key,
+                           const QString& last_playlist_url, bool xtream_mode) {
+    if (xtream_mode)
+        return false;
+    if (current_key && !current_key->isEmpty())
+        return *current_key == name;
+    return !source.isEmpty() && last_playlist_url == source;
+}
+
+} // namespace manager

@@ -1,0 +1,609 @@
+#include "playlists/playlist_manager_dialog.h"
+
+#include "app/app_paths.h"
+#include "app/debug.h"
+#include "app/pysem.h"
+#include "dialogs/prompter.h"
+#include "guide/guide_state.h"
+#include "mainwindow/browser_state.h"
+#include "mainwindow/mainwindow.h"
+#include "playlists/playlist_entry.h"
+#include "screen_fit/screen_fit.h"
+#include "xtream/xtream_state.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+QString text_field(const Json& record, const char* key) {
+    if (!record.is_object())
+        return {};
+    const auto it = record.find(key);
+    return it != record.end() && it->is_string() ? QString::fromStdString(it->get<std::string>())
+                                                 : QString();
+}
+
+Json field_or_null(const Json& record, const char* key) {
+    if (!record.is_object())
+        return nullptr;
+    const auto it = record.find(key);
+    return it != record.end() ? *it : Json();
+}
+
+// The guide URL field follows the auto-detect box: editable only while detection is off.
+void tie_guide_field(QCheckBox* auto_box, QLineEdit* url_input) {
+    url_input->setEnabled(!auto_box->isChecked());
+    QObject::connect(auto_box, &QCheckBox::toggled, url_input,
+                     [url_input](bool checked) { url_input->setEnabled(!checked); });
+}
+
+} // namespace
+
+PlaylistManagerDialog::PlaylistManagerDialog(MainWindow* parent)
+    : QDialog(parent), main_window(parent) {
+    setWindowTitle(tr("Manage Playlists"));
+    setMinimumSize(500, 400);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* tabs = new QTabWidget(this);
+    layout->addWidget(tabs);
+
+    auto* playlist_tab = new QWidget;
+    auto* playlist_layout = new QVBoxLayout(playlist_tab);
+    playlist_list = new QListWidget;
+    connect(playlist_list, &QListWidget::itemDoubleClicked, this,
+            &PlaylistManagerDialog::load_selected_playlist);
+    connect(playlist_list, &QListWidget::currentItemChanged, this,
+            [this] { _update_playlist_epg_status_label(); });
+    playlist_layout->addWidget(new QLabel(tr("Saved Playlists:")));
+    playlist_layout->addWidget(playlist_list);
+    auto* playlist_buttons = new QHBoxLayout;
+    add_button = new QPushButton(tr("Add"));
+    connect(add_button, &QPushButton::clicked, this, [this] { add_playlist(); });
+    playlist_buttons->addWidget(add_button);
+    edit_button = new QPushButton(tr("Edit"));
+    connect(edit_button, &QPushButton::clicked, this, [this] { edit_playlist(); });
+    playlist_buttons->addWidget(edit_button);
+    reload_button = new QPushButton(tr("Reload Playlist"));
+    reload_button->setToolTip(tr("Download this playlist again, ignoring the cache"));
+    connect(reload_button, &QPushButton::clicked, this, [this] { reload_selected_playlist(); });
+    playlist_buttons->addWidget(reload_button);
+    update_epg_button = new QPushButton(tr("Update TV Guide"));
+    connect(update_epg_button, &QPushButton::clicked, this, [this] { update_playlist_epg(); });
+    playlist_buttons->addWidget(update_epg_button);
+    remove_button = new QPushButton(tr("Remove"));
+    connect(remove_button, &QPushButton::clicked, this, [this] { remove_playlist(); });
+    playlist_buttons->addWidget(remove_button);
+    playlist_layout->addLayout(playlist_buttons);
+    playlist_epg_status = new QLabel(QString());
+    playlist_epg_status->setStyleSheet(QStringLiteral("color: gray;"));
+    playlist_layout->addWidget(playlist_epg_status);
+    tabs->addTab(playlist_tab, tr("Playlists"));
+
+    auto* xtream_tab = new QWidget;
+    auto* xtream_layout = new QVBoxLayout(xtream_tab);
+    xtream_list = new QListWidget;
+    // A double click would load the account into the window; that arrives with the Xtream
+    // catalogue.
+    connect(xtream_list, &QListWidget::currentItemChanged, this,
+            [this] { _update_xtream_epg_status_label(); });
+    xtream_layout->addWidget(new QLabel(tr("Xtream API Accounts:")));
+    xtream_layout->addWidget(xtream_list);
+    auto* xtream_buttons = new QHBoxLayout;
+    add_xtream_button = new QPushButton(tr("Add"));
+    connect(add_xtream_button, &QPushButton::clicked, this, [this] { add_xtream_account(); });
+    xtream_buttons->addWidget(add_xtream_button);
+    edit_xtream_button = new QPushButton(tr("Edit"));
+    connect(edit_xtream_button, &QPushButton::clicked, this, [this] { edit_xtream_account(); });
+    xtream_buttons->addWidget(edit_xtream_button);
+    update_xtream_epg_button = new QPushButton(tr("Update TV Guide"));
+    connect(update_xtream_epg_button, &QPushButton::clicked, this, [this] { update_xtream_epg(); });
+    xtream_buttons->addWidget(update_xtream_epg_button);
+    info_xtream_button = new QPushButton(tr("Info"));
+    connect(info_xtream_button, &QPushButton::clicked, this, [this] { show_xtream_info(); });
+    xtream_buttons->addWidget(info_xtream_button);
+    remove_xtream_button = new QPushButton(tr("Remove"));
+    connect(remove_xtream_button, &QPushButton::clicked, this, [this] { remove_xtream_account(); });
+    xtream_buttons->addWidget(remove_xtream_button);
+    xtream_layout->addLayout(xtream_buttons);
+    xtream_epg_status = new QLabel(QString());
+    xtream_epg_status->setStyleSheet(QStringLiteral("color: gray;"));
+    xtream_layout->addWidget(xtream_epg_status);
+    tabs->addTab(xtream_tab, tr("Xtream API"));
+
+    auto* dialog_buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    connect(dialog_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(dialog_buttons);
+
+    load_playlists();
+    load_xtream_accounts();
+    screen_fit::fit_window(this);
+}
+
+std::optional<QString> PlaylistManagerDialog::current_text(QListWidget* list) {
+    QListWidgetItem* item = list ? list->currentItem() : nullptr;
+    if (!item)
+        return std::nullopt;
+    return item->text();
+}
+
+bool PlaylistManagerDialog::confirm_replace(const QString& text) {
+    return prompter().question(this, tr("Confirm Replace"), text,
+                               QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No) == QMessageBox::Yes;
+}
+
+manager::StatusTexts PlaylistManagerDialog::status_texts() const {
+    manager::StatusTexts t;
+    t.updating = tr("Updating TV guide...");
+    t.last_update = tr("Last TV guide update:");
+    t.error = tr("Error:");
+    t.playlist = tr("Playlist:");
+    t.not_cached = tr("Not cached");
+    t.not_updated = tr("TV guide not updated");
+    return t;
+}
+
+// ---- Saved playlists ----
+
+void PlaylistManagerDialog::load_playlists() {
+    const std::optional<QString> remembered = current_text(playlist_list);
+    playlist_list->clear();
+    for (const QString& name :
+         manager::sorted_playlist_names(main_window->_get_config_dict("savedPlaylists")))
+        playlist_list->addItem(name);
+    if (remembered) {
+        const auto found = playlist_list->findItems(*remembered, Qt::MatchExactly);
+        if (!found.isEmpty())
+            playlist_list->setCurrentItem(found.first());
+    }
+    _update_playlist_epg_status_label();
+}
+
+void PlaylistManagerDialog::add_current_playlist() {
+    add_playlist();
+}
+
+void PlaylistManagerDialog::add_playlist() {
+    const std::optional<Json> request = main_window->_prompt_playlist_import(this, false);
+    if (!request || !request->is_object() || request->empty())
+        return;
+    const Json& r = *request;
+    const QString mode = text_field(r, "mode");
+    const QString name = text_field(r, "name").trimmed();
+    QString value = text_field(r, "value").trimmed();
+    if (name.isEmpty() || value.isEmpty())
+        return;
+    if (mode != QLatin1String("file") && mode != QLatin1String("url"))
+        return;
+    const std::string key = name.toStdString();
+    if (main_window->_get_config_dict("savedPlaylists").contains(key) &&
+        !confirm_replace(tr("A playlist named \"%1\" is already saved.\nReplace it?").arg(name)))
+        return;
+    if (mode == QLatin1String("file")) {
+        const std::optional<QString> stored = main_window->_store_playlist_file(value, name);
+        if (!stored)
+            return; // already warned
+        value = *stored;
+    }
+    Json playlists = main_window->_get_config_dict("savedPlaylists");
+    playlists[key] = manager::playlist_entry(
+        mode, value, field_or_null(r, "epg_url"), field_or_null(r, "epg_auto"),
+        field_or_null(r, "epg_offset"), field_or_null(r, "userAgent"), field_or_null(r, "proxy"));
+    // Saved before opening, so the playlist stays saved even when opening fails.
+    main_window->_update_config_value("savedPlaylists", std::move(playlists));
+    if (mode == QLatin1String("file"))
+        main_window->load_playlist_from_file(value, name);
+    else
+        main_window->load_playlist_from_url(value, name);
+    load_playlists();
+    main_window->_trigger_playlist_epg_background(name);
+}
+
+void PlaylistManagerDialog::edit_playlist() {
+    const std::optional<QString> old_name = current_text(playlist_list);
+    if (!old_name) {
+        prompter().warning(this, tr("No Selection"), tr("Please select a playlist to edit."));
+        return;
+    }
+    const std::string old_key = old_name->toStdString();
+    const Json saved = main_window->_get_config_dict("savedPlaylists");
+    if (!saved.contains(old_key))
+        return;
+    const Json entry = manager::playlist_entry_record(saved[old_key]);
+    const QString source = main_window->_playlist_entry_source(entry);
+    const PlaylistEpgSettings epg = main_window->_playlist_entry_epg_settings(entry);
+
+    QDialog form(this);
+    form.setWindowTitle(tr("Edit Playlist"));
+    form.setMinimumSize(500, 150);
+    auto* rows = new QFormLayout(&form);
+    auto* name_input = new QLineEdit(*old_name);
+    auto* url_input = new QLineEdit(source);
+    auto* epg_url_input = new QLineEdit(epg.url);
+    auto* epg_auto_checkbox = new QCheckBox(tr("Auto-detect TV Guide URL"));
+    epg_auto_checkbox->setChecked(epg.auto_detect);
+    tie_guide_field(epg_auto_checkbox, epg_url_input);
+    auto* epg_offset_spin = new QSpinBox;
+    epg_offset_spin->setRange(-24, 24);
+    epg_offset_spin->setValue(manager::clamp_offset(Json(epg.offset)));
+    epg_offset_spin->setSuffix(QStringLiteral(" h"));
+    rows->addRow(tr("Playlist Name:"), name_input);
+    rows->addRow(tr("M3U URL:"), url_input);
+    rows->addRow(tr("TV Guide URL:"), epg_url_input);
+    rows->addRow(QString(), epg_auto_checkbox);
+    rows->addRow(tr("TV Guide Offset:"), epg_offset_spin);
+    const auto [ua_proxy_container, ua_proxy_getter] = main_window->_build_ua_proxy_widgets(entry);
+    rows->addRow(ua_proxy_container);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, &form, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &form, &QDialog::reject);
+    rows->addRow(buttons);
+    screen_fit::fit_dialog(&form, buttons);
+    if (form.exec() != QDialog::Accepted)
+        return;
+
+    const QString new_name = name_input->text().trimmed();
+    const QString new_value = url_input->text().trimmed();
+    if (new_name.isEmpty() || new_value.isEmpty()) {
+        prompter().warning(this, tr("Invalid Input"), tr("Name and URL cannot be empty."));
+        return;
+    }
+    const Json ua_proxy = ua_proxy_getter();
+    const std::string new_key = new_name.toStdString();
+    // The configuration may have changed while the form was open.
+    Json playlists = main_window->_get_config_dict("savedPlaylists");
+    if (new_key != old_key && playlists.contains(new_key) &&
+        !confirm_replace(
+            tr("A playlist named \"%1\" is already saved.\nReplace it?").arg(new_name)))
+        return;
+    const QString mode = entry.is_object() && !text_field(entry, "mode").isEmpty()
+                             ? text_field(entry, "mode")
+                             : QStringLiteral("url");
+    playlists.erase(old_key);
+    playlists.erase(new_key);
+    playlists[new_key] = manager::playlist_entry(
+        mode, new_value, epg_url_input->text().trimmed().toStdString(),
+        epg_auto_checkbox->isChecked(), epg_offset_spin->value(),
+        field_or_null(ua_proxy, "userAgent"), field_or_null(ua_proxy, "proxy"));
+    main_window->_update_config_value("savedPlaylists", std::move(playlists));
+    load_playlists();
+    main_window->_trigger_playlist_epg_background(new_name);
+}
+
+void PlaylistManagerDialog::load_selected_playlist(QListWidgetItem* item) {
+    if (!item)
+        return;
+    const QString name = item->text();
+    const Json saved = main_window->_get_config_dict("savedPlaylists");
+    if (!saved.contains(name.toStdString()))
+        return;
+    const QString source = main_window->_playlist_entry_source(saved[name.toStdString()]);
+    debug_print(QStringLiteral("[PLAYLIST] Manager load: name=") + name +
+                QStringLiteral(" source=") + source);
+    accept();
+    if (!source.isEmpty() && QFileInfo::exists(source))
+        main_window->load_playlist_from_file(source, name);
+    else
+        main_window->load_playlist_from_url(source, name);
+}
+
+void PlaylistManagerDialog::reload_selected_playlist() {
+    const std::optional<QString> name = current_text(playlist_list);
+    if (!name) {
+        prompter().warning(this, tr("No Selection"), tr("Please select a playlist to update."));
+        return;
+    }
+    const Json saved = main_window->_get_config_dict("savedPlaylists");
+    const std::string key = name->toStdString();
+    const Json entry = saved.contains(key) ? saved[key] : Json();
+    const QString source = main_window->_playlist_entry_source(entry);
+    if (source.isEmpty() || main_window->_is_local_file(source)) {
+        prompter().information(
+            this, tr("Reload Playlist"),
+            tr("This playlist is a local file, so there is nothing to download."));
+        return;
+    }
+    main_window->_start_playlist_refresh(source, *name, false);
+    _update_playlist_epg_status_label();
+}
+
+void PlaylistManagerDialog::update_playlist_epg() {
+    const std::optional<QString> name = current_text(playlist_list);
+    if (!name) {
+        prompter().warning(this, tr("No Selection"), tr("Please select a playlist to update."));
+        return;
+    }
+    main_window->trigger_playlist_epg_update(*name);
+}
+
+void PlaylistManagerDialog::remove_playlist() {
+    const std::optional<QString> name = current_text(playlist_list);
+    if (!name) {
+        prompter().warning(this, tr("No Selection"), tr("Please select a playlist to remove."));
+        return;
+    }
+    if (prompter().question(this, tr("Confirm Remove"), tr("Remove playlist '%1'?").arg(*name),
+                            QMessageBox::Yes | QMessageBox::No,
+                            QMessageBox::NoButton) != QMessageBox::Yes)
+        return;
+    Json playlists = main_window->_get_config_dict("savedPlaylists");
+    const std::string key = name->toStdString();
+    if (!playlists.contains(key))
+        return;
+    const QString source = main_window->_playlist_entry_source(playlists[key]);
+    playlists.erase(key);
+    main_window->_update_config_value("savedPlaylists", std::move(playlists));
+    const QString last_url = text_field(main_window->config, "lastPlaylistURL");
+    const std::optional<QString> current_key = main_window->current_playlist_key;
+    debug_print(QStringLiteral("[PLAYLIST] Deleted playlist '") + *name +
+                QStringLiteral("' with source '") + source + u'\'');
+    debug_print(QStringLiteral("[PLAYLIST] Current lastPlaylistURL: '") + last_url + u'\'');
+    debug_print(QStringLiteral("[PLAYLIST] Current playlist_key: '") +
+                current_key.value_or(QStringLiteral("None")) + u'\'');
+    if (manager::removes_open_playlist(*name, source, current_key, last_url,
+                                       main_window->_xtream->xtream_mode)) {
+        debug_print(QStringLiteral(
+            "[PLAYLIST] Deleted playlist is currently loaded - clearing UI and lastPlaylistURL"));
+        main_window->_update_config_value("lastPlaylistURL", "");
+        main_window->_browser->channels.clear();
+        main_window->_browser->channels_by_category = {};
+        main_window->_browser->categories.clear();
+        main_window->_clear_sidebar();
+        main_window->current_playlist_key.reset();
+        main_window->current_playlist_name.clear();
+        main_window->_refresh_window_title();
+        // The header would otherwise still offer the removed playlist's reload.
+        main_window->_refresh_playlist_header();
+        prompter().information(this, tr("Playlist Removed"),
+                               tr("The playlist was removed and unloaded from the player."));
+    }
+    load_playlists();
+}
+
+// ---- Xtream accounts ----
+
+void PlaylistManagerDialog::load_xtream_accounts() {
+    const std::optional<QString> remembered = current_text(xtream_list);
+    xtream_list->clear();
+    for (const Json& account : main_window->_get_xtream_accounts())
+        xtream_list->addItem(manager::account_row_text(account, tr("Account")));
+    if (remembered && !remembered->isEmpty()) {
+        const auto found = xtream_list->findItems(*remembered, Qt::MatchExactly);
+        if (!found.isEmpty())
+            xtream_list->setCurrentItem(found.first());
+    }
+    _update_xtream_epg_status_label();
+}
+
+std::optional<XtreamAccountFields> PlaylistManagerDialog::_prompt_xtream_fields(
+    const QString& name, const QString& username, const QString& password, const QString& server,
+    const QString& epg_url, bool epg_auto, const Json& epg_offset, const Json& entry) {
+    QDialog dialog(this);
+    dialog.setWindowTitle(tr("Xtream API Account"));
+    dialog.setMinimumSize(520, 280);
+    auto* form = new QFormLayout(&dialog);
+    auto* name_input = new QLineEdit(name);
+    auto* user_input = new QLineEdit(username);
+    auto* pass_input = new QLineEdit(password);
+    pass_input->setEchoMode(QLineEdit::Password);
+    auto* server_input = new QLineEdit(server);
+    form->addRow(tr("Name:"), name_input);
+    form->addRow(tr("Username:"), user_input);
+
+    auto* password_row = new QWidget;
+    auto* password_row_layout = new QHBoxLayout(password_row);
+    password_row_layout->setContentsMargins(0, 0, 0, 0);
+    password_row_layout->setSpacing(6);
+    password_row_layout->addWidget(pass_input, 1);
+    const QIcon eye_icon(get_icon_path(QStringLiteral("fa_eye.svg")));
+    const QIcon eye_slash_icon(get_icon_path(QStringLiteral("fa_eye_slash.svg")));
+    auto* toggle_pass_btn = new QPushButton;
+    toggle_pass_btn->setCheckable(true);
+    toggle_pass_btn->setFlat(true);
+    toggle_pass_btn->setIcon(eye_icon);
+    toggle_pass_btn->setIconSize(QSize(16, 16));
+    toggle_pass_btn->setFixedWidth(32);
+    toggle_pass_btn->setToolTip(tr("Show password"));
+    const auto _toggle_password = [this, pass_input, toggle_pass_btn, eye_icon,
+                                   eye_slash_icon](bool checked) {
+        pass_input->setEchoMode(checked ? QLineEdit::Normal : QLineEdit::Password);
+        toggle_pass_btn->setIcon(checked ? eye_slash_icon : eye_icon);
+        toggle_pass_btn->setToolTip(checked ? tr("Hide password") : tr("Show password"));
+    };
+    connect(toggle_pass_btn, &QPushButton::toggled, &dialog, _toggle_password);
+    password_row_layout->addWidget(toggle_pass_btn, 0);
+    form->addRow(tr("Password:"), password_row);
+    form->addRow(tr("Server (with port):"), server_input);
+
+    auto* epg_url_input = new QLineEdit(epg_url);
+    epg_url_input->setPlaceholderText(tr("Leave empty to auto-detect"));
+    auto* epg_auto_checkbox = new QCheckBox(tr("Auto-detect TV Guide URL"));
+    epg_auto_checkbox->setChecked(epg_auto);
+    tie_guide_field(epg_auto_checkbox, epg_url_input);
+    auto* epg_offset_spin = new QSpinBox;
+    epg_offset_spin->setRange(-24, 24);
+    epg_offset_spin->setValue(manager::clamp_offset(epg_offset));
+    epg_offset_spin->setSuffix(QStringLiteral(" h"));
+    form->addRow(tr("TV Guide URL:"), epg_url_input);
+    form->addRow(QString(), epg_auto_checkbox);
+    form->addRow(tr("TV Guide Offset:"), epg_offset_spin);
+
+    const auto [ua_proxy_container, ua_proxy_getter] = main_window->_build_ua_proxy_widgets(entry);
+    form->addRow(ua_proxy_container);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    screen_fit::fit_dialog(&dialog, buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    XtreamAccountFields fields;
+    fields.name = name_input->text().trimmed();
+    fields.username = user_input->text().trimmed();
+    fields.password = pass_input->text().trimmed();
+    fields.server = server_input->text().trimmed();
+    fields.epg_url = epg_url_input->text().trimmed();
+    fields.epg_auto = epg_auto_checkbox->isChecked();
+    fields.epg_offset = epg_offset_spin->value();
+    fields.ua_proxy = ua_proxy_getter();
+    return fields;
+}
+
+void PlaylistManagerDialog::add_xtream_account() {
+    const std::optional<XtreamAccountFields> fields =
+        _prompt_xtream_fields(QString(), QString(), QString(), QString(), QString(), true,
+                              main_window->_get_default_epg_offset());
+    if (!fields)
+        return;
+    if (fields->username.isEmpty() || fields->password.isEmpty() || fields->server.isEmpty()) {
+        prompter().warning(this, tr("Xtream API"),
+                           tr("Username, password, and server are required."));
+        return;
+    }
+    const Json record = manager::account_record(*fields);
+    const QString key = manager::account_key(record);
+    if (!manager::find_account(main_window->_get_xtream_accounts(), key).is_null() &&
+        !confirm_replace(
+            tr("An Xtream account named \"%1\" is already saved.\nReplace it?").arg(key)))
+        return;
+    main_window->_update_config_value(
+        "xtreamAccounts",
+        manager::replace_accounts(main_window->_get_config_list("xtreamAccounts"), key, record));
+    load_xtream_accounts();
+    main_window->_trigger_xtream_epg_background(key);
+}
+
+void PlaylistManagerDialog::edit_xtream_account() {
+    const std::optional<QString> old_name = current_text(xtream_list);
+    if (!old_name) {
+        prompter().warning(this, tr("No Selection"), tr("Please select an account to edit."));
+        return;
+    }
+    const Json account = manager::find_account(main_window->_get_xtream_accounts(), *old_name);
+    if (account.is_null()) {
+        prompter().warning(this, tr("Not Found"), tr("Account not found."));
+        return;
+    }
+    const std::optional<XtreamAccountFields> fields = _prompt_xtream_fields(
+        text_field(account, "name"), text_field(account, "username"),
+        text_field(account, "password"), text_field(account, "server"),
+        text_field(account, "epg_url"),
+        account.contains("epg_auto") ? py_truth(account["epg_auto"]) : true,
+        account.contains("epg_offset") ? account["epg_offset"] : Json(0), account);
+    if (!fields)
+        return;
+    if (fields->username.isEmpty() || fields->password.isEmpty() || fields->server.isEmpty()) {
+        prompter().warning(this, tr("Xtream API"),
+                           tr("Username, password, and server are required."));
+        return;
+    }
+    // Read again: a guide result or another instance may have changed the list meanwhile.
+    main_window->_update_config_value(
+        "xtreamAccounts", manager::replace_accounts(main_window->_get_config_list("xtreamAccounts"),
+                                                    *old_name, manager::account_record(*fields)));
+    load_xtream_accounts();
+    main_window->_trigger_xtream_epg_background(
+        manager::account_key(manager::account_record(*fields)));
+}
+
+void PlaylistManagerDialog::update_xtream_epg() {
+    const std::optional<QString> name = current_text(xtream_list);
+    if (!name) {
+        prompter().warning(this, tr("No Selection"), tr("Please select an account to update."));
+        return;
+    }
+    main_window->trigger_xtream_epg_update(*name);
+}
+
+void PlaylistManagerDialog::show_xtream_info() {
+    const std::optional<QString> name = current_text(xtream_list);
+    if (!name) {
+        prompter().warning(this, tr("No Selection"), tr("Please select an account to view info."));
+        return;
+    }
+    const Json account = manager::find_account(main_window->_get_xtream_accounts(), *name);
+    if (account.is_null()) {
+        prompter().warning(this, tr("Not Found"), tr("Account not found."));
+        return;
+    }
+    if (text_field(account, "server").trimmed().isEmpty() ||
+        text_field(account, "username").trimmed().isEmpty() ||
+        text_field(account, "password").trimmed().isEmpty()) {
+        prompter().warning(this, tr("Xtream API"),
+                           tr("Username, password, and server are required."));
+        return;
+    }
+    // The account status request belongs to the Xtream catalogue's requests.
+}
+
+void PlaylistManagerDialog::remove_xtream_account() {
+    const std::optional<QString> name = current_text(xtream_list);
+    if (!name) {
+        prompter().warning(this, tr("No Selection"), tr("Please select an account to remove."));
+        return;
+    }
+    if (prompter().question(this, tr("Confirm Remove"), tr("Remove account '%1'?").arg(*name),
+                            QMessageBox::Yes | QMessageBox::No,
+                            QMessageBox::NoButton) != QMessageBox::Yes)
+        return;
+    main_window->_update_config_value(
+        "xtreamAccounts",
+        manager::replace_accounts(main_window->_get_config_list("xtreamAccounts"), *name, nullptr));
+    load_xtream_accounts();
+}
+
+// ---- Status lines ----
+
+void PlaylistManagerDialog::_update_playlist_epg_status_label() {
+    if (!playlist_epg_status)
+        return;
+    const std::optional<QString> name = current_text(playlist_list);
+    const Json saved = main_window->_get_config_dict("savedPlaylists");
+    const Json* entry = nullptr;
+    Json record;
+    manager::CacheState cache;
+    bool inflight = false;
+    if (name && saved.contains(name->toStdString())) {
+        record = manager::playlist_entry_record(saved[name->toStdString()]);
+        entry = &record;
+        inflight =
+            main_window->_guide->_epg_inflight.count({QStringLiteral("playlist"), *name}) > 0;
+        if (!inflight) {
+            const QString source = main_window->_playlist_entry_source(record);
+            if (const std::optional<double> age = main_window->_playlist_cache_age(source))
+                cache.age_text = main_window->_human_age(*age);
+            cache.source_is_address = !source.isEmpty() && !main_window->_is_local_file(source);
+        }
+    }
+    playlist_epg_status->setText(
+        manager::playlist_status_text(entry, inflight, cache, status_texts()));
+}
+
+void PlaylistManagerDialog::_update_xtream_epg_status_label() {
+    if (!xtream_epg_status)
+        return;
+    const std::optional<QString> name = current_text(xtream_list);
+    Json account;
+    bool inflight = false;
+    if (name) {
+        account = manager::find_account(main_window->_get_xtream_accounts(), *name);
+        inflight = main_window->_guide->_epg_inflight.count({QStringLiteral("xtream"), *name}) > 0;
+    }
+    xtream_epg_status->setText(manager::account_status_text(account.is_null() ? nullptr : &account,
+                                                            inflight, status_texts()));
+}

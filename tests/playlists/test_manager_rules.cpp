@@ -1,0 +1,213 @@
+// The manager's plain decisions: size texts, the status lines of every state, the order of
+// the saved names, the records it writes, account look-ups and the account list it stores.
+#include "playlists/manager_rules.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using manager::Json;
+
+std::vector<std::string> keys(const Json& j) {
+    std::vector<std::string> out;
+    for (const auto& item : j.items())
+        out.push_back(item.key());
+    return out;
+}
+
+TEST(ManagerRules, HumanSize) {
+    const std::vector<std::pair<double, const char*>> cases = {{0, "0 B"},
+                                                               {2, "0 B"},
+                                                               {3, "3 B"},
+                                                               {1023, "1023 B"},
+                                                               {1024, "1.0 KB"},
+                                                               {865280, "845.0 KB"},
+                                                               {19293798, "18.4 MB"},
+                                                               {1073741824, "1.0 GB"},
+                                                               {1099511627776.0, "1.0 TB"},
+                                                               {5.0 * 1099511627776.0, "5.0 TB"}};
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(manager::human_size(bytes), QString::fromUtf8(text)) << bytes;
+}
+
+TEST(ManagerRules, PlaylistStatusLines) {
+    const manager::StatusTexts t;
+    const Json guide_ok = {{"epg_last_update", "2024-03-05 21:14:09"}, {"epg_size", 19293798}};
+    const Json guide_failed_after = {{"epg_last_update", "2024-03-06 08:00:02"},
+                                     {"epg_size", 19293798},
+                                     {"epg_last_error", "HTTP 404"}};
+    const Json guide_first_failed = {{"epg_last_update", "2024-03-06 08:00:02"},
+                                     {"epg_last_error", "HTTP 404"}};
+    const Json size_only = {{"epg_size", 500000}};
+    const Json copy_ok = {{"cache_size", 2411725}, {"cache_last_error", ""}};
+    const Json copy_failed = {{"cache_size", 2411725}, {"cache_last_error", "timed out"}};
+    const Json guide_and_copy = {{"epg_last_update", "2024-03-05 21:14:09"},
+                                 {"epg_size", 19293798},
+                                 {"cache_size", 2411725}};
+    const manager::CacheState file{};                         // local file or no source
+    const manager::CacheState not_cached{std::nullopt, true}; // address, no copy
+    const auto aged = [](const char* age) {
+        return manager::CacheState{QString::fromUtf8(age), true};
+    };
+    struct Case {
+        const char* what;
+        const Json* entry;
+        bool inflight;
+        manager::CacheState cache;
+        const char* text;
+    };
+    const Json legacy = "http://a/list.m3u";
+    const Json empty = Json::object();
+    const Json small_copy = {{"cache_size", 865280}};
+    const Json zero_copy = {{"cache_size", 0}};
+    const std::vector<Case> cases = {
+        {"no row", nullptr, false, aged("Updated just now"), "TV guide not updated"},
+        {"in flight hides both lines", &guide_and_copy, true, aged("Updated 3 hours ago"),
+         "Updating TV guide..."},
+        {"nothing known", &empty, false, file, "TV guide not updated"},
+        {"local file with a guide", &guide_ok, false, file,
+         "Last TV guide update: 2024-03-05 21:14:09 \u2022 18.4 MB"},
+        {"guide and copy", &guide_and_copy, false, aged("Updated 12 minutes ago"),
+         "Last TV guide update: 2024-03-05 21:14:09 \u2022 18.4 MB\n"
+         "Playlist: Updated 12 minutes ago \u2022 2.3 MB"},
+        {"copy only", &small_copy, false, aged("Updated just now"),
+         "Playlist: Updated just now \u2022 845.0 KB"},
+        {"copy size zero left out", &zero_copy, false, aged("Updated 2 days ago"),
+         "Playlist: Updated 2 days ago"},
+        {"refresh failed", &copy_failed, false, aged("Updated 3 hours ago"),
+         "Playlist: Updated 3 hours ago \u2022 2.3 MB \u2022 Error: timed out"},
+        {"copy without error", &copy_ok, false, aged("Updated 3 hours ago"),
+         "Playlist: Updated 3 hours ago \u2022 2.3 MB"},
+        {"refresh error without a copy is not shown", &copy_failed, false, not_cached,
+         "Playlist: Not cached"},
+        {"never downloaded", &empty, false, not_cached, "Playlist: Not cached"},
+        {"legacy text entry", &legacy, false, not_cached, "Playlist: Not cached"},
+        {"failed after a success", &guide_failed_after, false, file,
+         "Last TV guide update: 2024-03-06 08:00:02 \u2022 18.4 MB \u2022 Error: HTTP 404"},
+        {"first attempt failed", &guide_first_failed, false, file,
+         "Last TV guide update: 2024-03-06 08:00:02 \u2022 Error: HTTP 404"},
+        {"size without a time is not shown", &size_only, false, file, "TV guide not updated"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(manager::playlist_status_text(c.entry, c.inflight, c.cache, t),
+                  QString::fromUtf8(c.text))
+            << c.what;
+}
+
+TEST(ManagerRules, AccountStatusLines) {
+    const manager::StatusTexts t;
+    const Json ok = {{"epg_last_update", "2024-03-05 21:14:09"}, {"epg_size", 19293798}};
+    const Json error_only = {{"epg_last_error", "refused"}};
+    EXPECT_EQ(manager::account_status_text(nullptr, true, t),
+              QStringLiteral("TV guide not updated"));
+    EXPECT_EQ(manager::account_status_text(&ok, true, t), QStringLiteral("Updating TV guide..."));
+    EXPECT_EQ(manager::account_status_text(&ok, false, t),
+              QString::fromUtf8("Last TV guide update: 2024-03-05 21:14:09 \u2022 18.4 MB"));
+    // Never written by the guide handlers; shown without a leading separator.
+    EXPECT_EQ(manager::account_status_text(&error_only, false, t),
+              QStringLiteral("Error: refused"));
+}
+
+TEST(ManagerRules, NamesInCodePointOrder) {
+    const Json saved = {{"b", 1}, {"A", 1}, {"\u00c4", 1}, {"a", 1}};
+    EXPECT_EQ(manager::sorted_playlist_names(saved),
+              (QStringList{QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("b"),
+                           QString::fromUtf8("\u00c4")}));
+    EXPECT_TRUE(manager::sorted_playlist_names(Json::array({1})).isEmpty());
+}
+
+TEST(ManagerRules, PlaylistEntryHasSevenKeysWithDefaults) {
+    const Json e = manager::playlist_entry(QStringLiteral("url"), QStringLiteral("http://x"),
+                                           nullptr, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(keys(e), (std::vector<std::string>{"mode", "value", "epg_url", "epg_auto",
+                                                 "epg_offset", "userAgent", "proxy"}));
+    EXPECT_EQ(e["epg_url"], "");
+    EXPECT_EQ(e["epg_auto"], true);
+    EXPECT_EQ(e["epg_offset"], 0);
+    EXPECT_EQ(e["userAgent"], (Json{{"enabled", false}, {"value", ""}}));
+    EXPECT_EQ(e["proxy"], (Json{{"enabled", false}, {"name", ""}}));
+    EXPECT_EQ(manager::playlist_entry_record("http://a"),
+              (Json{{"mode", "url"}, {"value", "http://a"}}));
+}
+
+TEST(ManagerRules, AccountRecordAndOffsets) {
+    manager::XtreamAccountFields f;
+    f.username = QStringLiteral("u");
+    f.password = QStringLiteral("p");
+    f.server = QStringLiteral("http://s:8080");
+    f.epg_offset = -3;
+    const Json r = manager::account_record(f);
+    EXPECT_EQ(keys(r),
+              (std::vector<std::string>{"name", "username", "password", "server", "epg_url",
+                                        "epg_auto", "epg_offset", "userAgent", "proxy"}));
+    EXPECT_EQ(r["name"], "http://s:8080"); // no name: the server
+    EXPECT_EQ(r["epg_offset"], -3);
+    EXPECT_EQ(r["proxy"], (Json{{"enabled", false}, {"name", ""}}));
+
+    const std::vector<std::pair<Json, int>> offsets = {{30, 24},   {-30, -24}, {2.9, 2},
+                                                       {-2.9, -2}, {"", 0},    {nullptr, 0},
+                                                       {" 5 ", 5}, {"abc", 0}, {true, 0}};
+    for (const auto& [value, expected] : offsets)
+        EXPECT_EQ(manager::clamp_offset(value), expected) << value.dump();
+}
+
+TEST(ManagerRules, AccountLookUpsTakeTheServerForAMissingName) {
+    const Json accounts = {{{"name", ""}, {"server", "http://s"}},
+                           {{"name", "Home"}, {"server", "http://h"}},
+                           {{"name", "Home"}, {"server", "http://second"}}};
+    EXPECT_EQ(manager::account_row_text(accounts[0], QStringLiteral("Account")),
+              QStringLiteral("http://s"));
+    EXPECT_EQ(manager::account_row_text(Json::object(), QStringLiteral("Account")),
+              QStringLiteral("Account"));
+    EXPECT_EQ(manager::find_account(accounts, QStringLiteral("http://s")), accounts[0]);
+    EXPECT_EQ(manager::find_account(accounts, QStringLiteral("Home")), accounts[1]);
+    EXPECT_TRUE(manager::find_account(accounts, QStringLiteral("http://h")).is_null());
+}
+
+TEST(ManagerRules, ReplacingAccountsKeepsTheEntriesTheListSkips) {
+    const Json a = {{"name", "A"}, {"username", "u"}, {"password", "p"}, {"server", "http://a"}};
+    const Json b = {{"name", "B"},
+                    {"username", "u"},
+                    {"password", "p"},
+                    {"server", "http://b"},
+                    {"proxy", {{"enabled", true}, {"name", "Home"}}}};
+    const Json incomplete = {{"name", "A"}, {"username", "u"}, {"server", "http://a"}};
+    const Json stored = Json::array({a, "junk", incomplete, b, a});
+    const Json added = {{"name", "A"}, {"server", "http://new"}};
+
+    // Every listed "A" goes; the skipped entries and B stay where they were.
+    EXPECT_EQ(manager::replace_accounts(stored, QStringLiteral("A"), added),
+              Json::array({"junk", incomplete, b, added}));
+    EXPECT_EQ(manager::replace_accounts(stored, QStringLiteral("B"), nullptr),
+              Json::array({a, "junk", incomplete, a}));
+    EXPECT_EQ(manager::replace_accounts(Json("no list"), QStringLiteral("A"), added),
+              Json::array({added}));
+}
+
+TEST(ManagerRules, RemovingUnloadsOnlyTheOpenPlaylist) {
+    struct Case {
+        const char* what;
+        std::optional<QString> key;
+        const char* last_url;
+        bool xtream;
+        bool expected;
+    };
+    const QString name = QStringLiteral("B");
+    const QString source = QStringLiteral("http://same/list.m3u");
+    const std::vector<Case> cases = {
+        {"its key is open", QStringLiteral("B"), "http://other", false, true},
+        {"another playlist with the same source is open", QStringLiteral("A"),
+         "http://same/list.m3u", false, false},
+        {"no key: the last source decides", std::nullopt, "http://same/list.m3u", false, true},
+        {"no key, other source", QString(), "http://other", false, false},
+        {"an account is open", QStringLiteral("B"), "http://same/list.m3u", true, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(manager::removes_open_playlist(name, source, c.key, QString::fromUtf8(c.last_url),
+                                                 c.xtream),
+                  c.expected)
+            << c.what;
+    EXPECT_FALSE(manager::removes_open_playlist(name, QString(), std::nullopt, QString(), false));
+}
+
+} // namespace

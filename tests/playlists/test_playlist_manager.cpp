@@ -1,0 +1,786 @@
+// The playlist and account manager in the window, offscreen: its tabs, the status lines as the
+// cache and the guide change (guides from the loopback server), adding, editing, reloading and
+// removing playlists, and the account form with adding, editing and removing accounts.
+#include "app/app_paths.h"
+#include "guide/guide_state.h"
+#include "mainwindow/browser_state.h"
+#include "mainwindow/mainwindow.h"
+#include "playlists/eliding_button.h"
+#include "playlists/playlist_fetch_thread.h"
+#include "playlists/playlist_import_dialog.h"
+#include "playlists/playlist_manager_dialog.h"
+#include "playlists/playlist_state.h"
+#include "support/fake_prompter.h"
+#include "support/wait_until.h"
+#include "workers/worker_test_util.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimer>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+using json = nlohmann::ordered_json;
+using worker_test::server;
+
+const QByteArray PLAYLIST = "#EXTM3U\n#EXTINF:-1 group-title=\"News\",One\nhttp://a/1\n";
+
+QByteArray guide_xml() {
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n"
+                     "<channel id=\"one.tv\"><display-name>One</display-name></channel>\n"
+                     "<programme start=\"20990101100000 +0000\" stop=\"20990101110000 +0000\" "
+                     "channel=\"one.tv\"><title>Show</title></programme>\n";
+    return xml + "<!-- " + QByteArray(1100, '.') + " -->\n</tv>\n";
+}
+
+// Runs `drive` on the first modal dialog titled `title` once it runs; a dialog still open
+// afterwards is cancelled, so no test can hang in it.
+void when_modal(const QString& title, const std::function<void(QDialog*)>& drive) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, title, drive] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || d->windowTitle() != title)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        drive(d);
+        if (d->isVisible())
+            d->reject();
+    });
+    timer->start();
+}
+
+// The field beside the form label `label`.
+template <typename T = QLineEdit> T* field(QWidget* form, const QString& label) {
+    for (QLabel* l : form->findChildren<QLabel*>())
+        if (l->text() == label)
+            return qobject_cast<T*>(l->buddy());
+    return nullptr;
+}
+
+QCheckBox* check_box(QWidget* form, const QString& text) {
+    for (QCheckBox* c : form->findChildren<QCheckBox*>())
+        if (c->text() == text)
+            return c;
+    return nullptr;
+}
+
+void press(QDialog* d, QDialogButtonBox::StandardButton which) {
+    d->findChild<QDialogButtonBox*>()->button(which)->click();
+}
+
+QStringList rows(QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+std::vector<std::string> keys(const json& j) {
+    std::vector<std::string> out;
+    for (const auto& item : j.items())
+        out.push_back(item.key());
+    return out;
+}
+
+void select(QListWidget* list, const QString& text) {
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty()) << text.toStdString();
+    list->setCurrentItem(found.first());
+}
+
+void set_mtime(const QString& path, qint64 seconds) {
+    struct timespec t[2] = {{static_cast<time_t>(seconds), 0}, {static_cast<time_t>(seconds), 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), t, 0), 0);
+}
+
+json account(const char* name, const char* server_url) {
+    return json{{"name", name}, {"username", "u"}, {"password", "p"}, {"server", server_url}};
+}
+
+class Manager : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QDir(get_config_dir()).removeRecursively();
+        w = std::make_unique<MainWindow>();
+        QObject::connect(w.get(), &MainWindow::playlistDataLoaded, w.get(),
+                         [this](const PlaylistFetchResult& r, bool) { loaded.push_back(r.url); });
+    }
+    void TearDown() override {
+        EXPECT_TRUE(wait_until([this] { return idle(); }));
+        w->_playlist_manager = nullptr;
+        dialog.reset();
+        w.reset();
+    }
+    bool idle() const {
+        return w->_playlists->_playlist_workers.empty() && w->_guide->_epg_workers.isEmpty() &&
+               w->_guide->_epg_inflight.empty();
+    }
+    PlaylistManagerDialog* open() {
+        dialog = std::make_unique<PlaylistManagerDialog>(w.get());
+        // The window refreshes the open manager through this member.
+        w->_playlist_manager = dialog.get();
+        return dialog.get();
+    }
+    json saved() const { return w->_get_config_dict("savedPlaylists"); }
+    json stored_accounts() const { return w->_get_config_list("xtreamAccounts"); }
+    QString playlist_line() const { return dialog->playlist_epg_status->text(); }
+    QString xtream_line() const { return dialog->xtream_epg_status->text(); }
+
+    FakePrompter fake;
+    FakePrompter::Installed installed{fake};
+    std::unique_ptr<MainWindow> w;
+    std::unique_ptr<PlaylistManagerDialog> dialog;
+    std::vector<QString> loaded;
+};
+
+// ---- the dialog ------------------------------------------------------------------------------
+
+TEST_F(Manager, OpensEmptyWithItsTwoTabs) {
+    PlaylistManagerDialog* d = open();
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Manage Playlists"));
+    EXPECT_EQ(d->parentWidget(), w.get());
+    EXPECT_GE(d->minimumWidth(), 1);
+    auto* tabs = d->findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("Playlists"));
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("Xtream API"));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    const QList<std::pair<QPushButton*, const char*>> buttons = {
+        {d->add_button, "Add"},
+        {d->edit_button, "Edit"},
+        {d->reload_button, "Reload Playlist"},
+        {d->update_epg_button, "Update TV Guide"},
+        {d->remove_button, "Remove"},
+        {d->add_xtream_button, "Add"},
+        {d->edit_xtream_button, "Edit"},
+        {d->update_xtream_epg_button, "Update TV Guide"},
+        {d->info_xtream_button, "Info"},
+        {d->remove_xtream_button, "Remove"}};
+    for (const auto& [button, text] : buttons) {
+        EXPECT_EQ(button->text(), QString::fromUtf8(text));
+        EXPECT_TRUE(button->isEnabled());
+        EXPECT_EQ(button->toolTip().isEmpty(), button != d->reload_button) << text;
+    }
+    EXPECT_EQ(d->reload_button->toolTip(),
+              QStringLiteral("Download this playlist again, ignoring the cache"));
+    EXPECT_EQ(d->playlist_list->count(), 0);
+    EXPECT_EQ(d->xtream_list->count(), 0);
+    EXPECT_EQ(playlist_line(), QStringLiteral("TV guide not updated"));
+    EXPECT_EQ(xtream_line(), QStringLiteral("TV guide not updated"));
+    EXPECT_EQ(d->playlist_epg_status->styleSheet(), QStringLiteral("color: gray;"));
+
+    // The opener holds the dialog only while it runs; Close changes nothing.
+    dialog.reset();
+    w->_playlist_manager = nullptr;
+    bool held = false;
+    when_modal(QStringLiteral("Manage Playlists"), [&](QDialog* m) {
+        held = w->_playlist_manager == m;
+        press(m, QDialogButtonBox::Close);
+    });
+    const json before = w->config;
+    w->show_playlist_manager();
+    EXPECT_TRUE(held);
+    EXPECT_EQ(w->_playlist_manager, nullptr);
+    EXPECT_EQ(w->config, before);
+
+    // File > Playlists, View > View Playlists and the playlist header's name button open a
+    // new manager each time.
+    QList<QAction*> openers;
+    for (QAction* menu : w->menuBar()->actions())
+        for (QAction* a : menu->menu()->actions())
+            if (a->text() == QStringLiteral("Playlists") ||
+                a->text() == QStringLiteral("View Playlists"))
+                openers << a;
+    ASSERT_EQ(openers.size(), 2);
+    EXPECT_EQ(openers[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    QList<QDialog*> seen;
+    const auto note = [&](QDialog* m) {
+        seen << m;
+        m->reject();
+    };
+    for (QAction* a : openers) {
+        when_modal(QStringLiteral("Manage Playlists"), note);
+        a->trigger();
+    }
+    when_modal(QStringLiteral("Manage Playlists"), note);
+    w->playlistNameLabel->click();
+    ASSERT_EQ(seen.size(), 3);
+    EXPECT_NE(seen[0], seen[1]);
+    EXPECT_EQ(w->_playlist_manager, nullptr);
+}
+
+TEST_F(Manager, DoubleClickLoadsASavedPlaylistAndCloses) {
+    server().set_route(QStringLiteral("/mgr/dbl.m3u"), {{"body", PLAYLIST.toStdString()}});
+    const QString url = server().url(QStringLiteral("/mgr/dbl.m3u"));
+    w->_update_config_value("savedPlaylists", json{{"Net", url.toStdString()}, {"Gone", "x"}});
+    PlaylistManagerDialog* d = open();
+    d->show();
+    QListWidgetItem* gone =
+        d->playlist_list->findItems(QStringLiteral("Gone"), Qt::MatchExactly)[0];
+    w->_update_config_value("savedPlaylists", json{{"Net", url.toStdString()}});
+    Q_EMIT d->playlist_list->itemDoubleClicked(gone);
+    EXPECT_TRUE(d->isVisible()); // no longer saved: nothing happens
+    Q_EMIT d->playlist_list->itemDoubleClicked(d->playlist_list->item(1));
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    ASSERT_TRUE(wait_until([&] { return idle() && !loaded.empty(); }));
+    EXPECT_EQ(loaded.back(), url);
+    EXPECT_EQ(w->current_playlist_name, QStringLiteral("Net"));
+}
+
+TEST_F(Manager, ListsNamesInCodePointOrderAndKeepsTheRowOnRefill) {
+    w->_update_config_value(
+        "savedPlaylists",
+        json{{"b", "http://b"}, {"A", "http://A"}, {"\u00c4", "http://ae"}, {"a", "http://a"}});
+    w->_update_config_value("xtreamAccounts",
+                            json::array({account("Home", "http://h"), account("", "http://s"),
+                                         json{{"name", "Half"}, {"server", "http://x"}}}));
+    PlaylistManagerDialog* d = open();
+    EXPECT_EQ(rows(d->playlist_list),
+              (QStringList{QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("b"),
+                           QString::fromUtf8("\u00c4")}));
+    EXPECT_EQ(d->playlist_list->currentItem(), nullptr);
+    // Incomplete accounts are not listed; one without a name shows its server.
+    EXPECT_EQ(rows(d->xtream_list),
+              (QStringList{QStringLiteral("Home"), QStringLiteral("http://s")}));
+    select(d->playlist_list, QStringLiteral("b"));
+    select(d->xtream_list, QStringLiteral("http://s"));
+    d->load_playlists();
+    d->load_xtream_accounts();
+    EXPECT_EQ(d->playlist_list->currentItem()->text(), QStringLiteral("b"));
+    EXPECT_EQ(d->xtream_list->currentItem()->text(), QStringLiteral("http://s"));
+    json pl = saved();
+    pl.erase("b");
+    w->_update_config_value("savedPlaylists", pl);
+    d->load_playlists();
+    EXPECT_EQ(d->playlist_list->currentItem(), nullptr);
+}
+
+// ---- status lines ----------------------------------------------------------------------------
+
+TEST_F(Manager, PlaylistLineShowsTheCopyAndTheGuideAsTheyChange) {
+    server().set_route(QStringLiteral("/mgr/guide.xml"), {{"body", guide_xml().toStdString()}});
+    server().set_route(QStringLiteral("/mgr/missing.xml"), {{"status", 404}, {"body", "no"}});
+    const QString list_url = server().url(QStringLiteral("/mgr/list.m3u"));
+    const QString local = QDir(get_config_dir()).filePath(QStringLiteral("local.m3u"));
+    QDir().mkpath(get_config_dir());
+    {
+        QFile f(local);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(PLAYLIST);
+    }
+    w->_update_config_value(
+        "savedPlaylists",
+        json{{"Net",
+              {{"mode", "url"},
+               {"value", list_url.toStdString()},
+               {"epg_url", server().url(QStringLiteral("/mgr/guide.xml")).toStdString()},
+               {"cache_size", 2411725}}},
+             {"Local",
+              {{"mode", "file"},
+               {"value", local.toStdString()},
+               {"epg_url", server().url(QStringLiteral("/mgr/missing.xml")).toStdString()}}},
+             {"Bare", "http://never.invalid/list.m3u"}});
+    PlaylistManagerDialog* d = open();
+
+    select(d->playlist_list, QStringLiteral("Net"));
+    EXPECT_EQ(playlist_line(), QStringLiteral("Playlist: Not cached"));
+    const std::optional<QString> copy = w->_playlist_cache_path(list_url);
+    ASSERT_TRUE(copy);
+    QDir().mkpath(QFileInfo(*copy).path());
+    {
+        QFile f(*copy);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(PLAYLIST);
+    }
+    set_mtime(*copy, QDateTime::currentSecsSinceEpoch() - 12 * 60 - 5);
+    select(d->playlist_list, QStringLiteral("Bare"));
+    EXPECT_EQ(playlist_line(), QStringLiteral("Playlist: Not cached"));
+    select(d->playlist_list, QStringLiteral("Net"));
+    EXPECT_EQ(playlist_line(), QString::fromUtf8("Playlist: Updated 12 minutes ago \u2022 2.3 MB"));
+    select(d->playlist_list, QStringLiteral("Local"));
+    EXPECT_EQ(playlist_line(), QStringLiteral("TV guide not updated"));
+
+    // A guide update from the manager: in flight at once, then its time and size.
+    select(d->playlist_list, QStringLiteral("Net"));
+    d->update_epg_button->click();
+    EXPECT_EQ(playlist_line(), QStringLiteral("Updating TV guide..."));
+    ASSERT_TRUE(wait_until([&] { return w->_guide->_epg_inflight.empty(); }));
+    const json net = saved()["Net"];
+    const QString expected_guide =
+        QStringLiteral("Last TV guide update: ") +
+        QString::fromStdString(net["epg_last_update"].get<std::string>()) +
+        QString::fromUtf8(" \u2022 ") +
+        QString::number(net["epg_size"].get<double>() / 1024.0, 'f', 1) + QStringLiteral(" KB");
+    // The refill kept the row and the guide result changed the line on its own.
+    EXPECT_EQ(d->playlist_list->currentItem()->text(), QStringLiteral("Net"));
+    EXPECT_EQ(playlist_line(),
+              expected_guide +
+                  QString::fromUtf8("\nPlaylist: Updated 12 minutes ago \u2022 2.3 MB"));
+
+    // A failed first download of a local playlist's guide: its time and the error.
+    select(d->playlist_list, QStringLiteral("Local"));
+    d->update_epg_button->click();
+    EXPECT_EQ(playlist_line(), QStringLiteral("Updating TV guide..."));
+    ASSERT_TRUE(wait_until([&] { return w->_guide->_epg_inflight.empty(); }));
+    const json local_entry = saved()["Local"];
+    ASSERT_TRUE(local_entry.contains("epg_last_error"));
+    EXPECT_EQ(playlist_line(),
+              QStringLiteral("Last TV guide update: ") +
+                  QString::fromStdString(local_entry["epg_last_update"].get<std::string>()) +
+                  QString::fromUtf8(" \u2022 Error: ") +
+                  QString::fromStdString(local_entry["epg_last_error"].get<std::string>()));
+    EXPECT_FALSE(local_entry["epg_last_error"].get<std::string>().empty());
+}
+
+TEST_F(Manager, AccountLineAndGuideUpdates) {
+    server().set_route(QStringLiteral("/mgr/xt.xml"), {{"body", guide_xml().toStdString()}});
+    json a = account("Home", "http://127.0.0.1:1");
+    a["epg_url"] = server().url(QStringLiteral("/mgr/xt.xml")).toStdString();
+    json first = account("Twin", "http://one");
+    first["epg_last_update"] = "2024-03-05 21:14:09";
+    first["epg_size"] = 19293798;
+    json second = account("Twin", "http://two");
+    second["epg_last_update"] = "2020-01-01 00:00:00";
+    w->_update_config_value("xtreamAccounts", json::array({a, first, second}));
+    PlaylistManagerDialog* d = open();
+
+    // No selection: each Update TV Guide button warns with its own text.
+    d->update_xtream_epg_button->click();
+    d->update_epg_button->click();
+    d->reload_button->click();
+    ASSERT_EQ(fake.count(QStringLiteral("warning")), 3);
+    EXPECT_EQ(fake.calls[0].title, QStringLiteral("No Selection"));
+    EXPECT_EQ(fake.calls[0].text, QStringLiteral("Please select an account to update."));
+    EXPECT_EQ(fake.calls[1].text, QStringLiteral("Please select a playlist to update."));
+    EXPECT_EQ(fake.calls[2].text, QStringLiteral("Please select a playlist to update."));
+
+    // Of two namesakes the first in stored order.
+    d->xtream_list->setCurrentRow(1);
+    EXPECT_EQ(xtream_line(),
+              QString::fromUtf8("Last TV guide update: 2024-03-05 21:14:09 \u2022 18.4 MB"));
+    select(d->xtream_list, QStringLiteral("Home"));
+    EXPECT_EQ(xtream_line(), QStringLiteral("TV guide not updated"));
+    d->update_xtream_epg_button->click();
+    EXPECT_EQ(xtream_line(), QStringLiteral("Updating TV guide..."));
+    ASSERT_TRUE(wait_until([&] { return w->_guide->_epg_inflight.empty(); }));
+    EXPECT_TRUE(xtream_line().startsWith(QStringLiteral("Last TV guide update: ")))
+        << xtream_line().toStdString();
+    EXPECT_EQ(d->xtream_list->currentItem()->text(), QStringLiteral("Home"));
+}
+
+// ---- playlists -------------------------------------------------------------------------------
+
+TEST_F(Manager, AddsAPlaylistThatOpensAndFetchesItsGuide) {
+    server().set_route(QStringLiteral("/mgr/add.m3u"), {{"body", PLAYLIST.toStdString()}});
+    server().set_route(QStringLiteral("/mgr/add.xml"), {{"body", guide_xml().toStdString()}});
+    const QString url = server().url(QStringLiteral("/mgr/add.m3u"));
+    const QString guide = server().url(QStringLiteral("/mgr/add.xml"));
+    w->_update_config_value("savedPlaylists", json{{"Old", "http://old"}});
+    PlaylistManagerDialog* d = open();
+    select(d->playlist_list, QStringLiteral("Old"));
+    const auto fill = [&](const QString& name, const QString& list) {
+        return [=](QDialog* dlg) {
+            auto* import = qobject_cast<PlaylistImportDialog*>(dlg);
+            ASSERT_NE(import, nullptr);
+            EXPECT_EQ(import->tabs->count(), 1);
+            import->playlist_name_input->setText(name);
+            import->playlist_url_input->setText(list);
+            import->epg_auto_checkbox->setChecked(false);
+            import->epg_url_input->setText(guide);
+            import->buttons->button(QDialogButtonBox::Ok)->click();
+        };
+    };
+    when_modal(QStringLiteral("Add Playlist"),
+               fill(QStringLiteral("  New  "), QStringLiteral(" ") + url));
+    d->add_button->click();
+    const json entry = saved()["New"];
+    EXPECT_EQ(keys(entry), (std::vector<std::string>{"mode", "value", "epg_url", "epg_auto",
+                                                     "epg_offset", "userAgent", "proxy"}));
+    EXPECT_EQ(entry["value"], url.toStdString());
+    EXPECT_EQ(entry["epg_url"], guide.toStdString());
+    EXPECT_EQ(rows(d->playlist_list), (QStringList{QStringLiteral("New"), QStringLiteral("Old")}));
+    EXPECT_EQ(d->playlist_list->currentItem()->text(), QStringLiteral("Old"));
+    EXPECT_TRUE(
+        w->_guide->_epg_inflight.count({QStringLiteral("playlist"), QStringLiteral("New")}));
+    ASSERT_TRUE(wait_until([&] { return idle() && !loaded.empty(); }));
+    EXPECT_EQ(loaded.back(), url);
+    EXPECT_EQ(w->current_playlist_name, QStringLiteral("New"));
+    EXPECT_TRUE(saved()["New"].contains("epg_last_update"));
+
+    // A taken name is replaced only after the user agreed.
+    const json before = saved();
+    when_modal(QStringLiteral("Add Playlist"),
+               fill(QStringLiteral("New"), QStringLiteral("http://x/2.m3u")));
+    d->add_button->click();
+    EXPECT_EQ(fake.last(QStringLiteral("question"))->text,
+              QStringLiteral("A playlist named \"New\" is already saved.\nReplace it?"));
+    EXPECT_EQ(saved(), before);
+}
+
+TEST_F(Manager, EditsAPlaylistEntry) {
+    server().set_route(QStringLiteral("/mgr/none.xml"), {{"status", 404}, {"body", "no"}});
+    const std::string guide = server().url(QStringLiteral("/mgr/none.xml")).toStdString();
+    w->_update_config_value("savedProxies", json{{"Home", json::object()}});
+    w->_update_config_value("savedPlaylists",
+                            json{{"Legacy", "http://legacy/list.m3u"},
+                                 {"Full",
+                                  {{"mode", "file"},
+                                   {"value", "/lists/full.m3u"},
+                                   {"epg_url", guide},
+                                   {"epg_auto", false},
+                                   {"epg_offset", 30},
+                                   {"userAgent", {{"enabled", true}, {"value", "UA/1"}}},
+                                   {"proxy", {{"enabled", true}, {"name", "Gone"}}},
+                                   {"cache_size", 5}}},
+                                 {"Other", "http://other"}});
+    PlaylistManagerDialog* d = open();
+    d->edit_button->click();
+    EXPECT_EQ(fake.last(QStringLiteral("warning"))->text,
+              QStringLiteral("Please select a playlist to edit."));
+
+    // A legacy entry: OK without changes writes the seven keys, the entry moves last.
+    select(d->playlist_list, QStringLiteral("Legacy"));
+    when_modal(QStringLiteral("Edit Playlist"), [](QDialog* f) {
+        EXPECT_EQ(field(f, QStringLiteral("M3U URL:"))->text(),
+                  QStringLiteral("http://legacy/list.m3u"));
+        EXPECT_TRUE(check_box(f, QStringLiteral("Auto-detect TV Guide URL"))->isChecked());
+        EXPECT_FALSE(field(f, QStringLiteral("TV Guide URL:"))->isEnabled());
+        press(f, QDialogButtonBox::Ok);
+    });
+    d->edit_button->click();
+    EXPECT_EQ(keys(saved()), (std::vector<std::string>{"Full", "Other", "Legacy"}));
+    EXPECT_EQ(saved()["Legacy"], (json{{"mode", "url"},
+                                       {"value", "http://legacy/list.m3u"},
+                                       {"epg_url", ""},
+                                       {"epg_auto", true},
+                                       {"epg_offset", 0},
+                                       {"userAgent", {{"enabled", false}, {"value", ""}}},
+                                       {"proxy", {{"enabled", false}, {"name", ""}}}}));
+    EXPECT_EQ(d->playlist_list->currentItem()->text(), QStringLiteral("Legacy"));
+
+    // A full entry: fields shown, renamed with blanks stripped; status fields and the old key go.
+    select(d->playlist_list, QStringLiteral("Full"));
+    when_modal(QStringLiteral("Edit Playlist"), [](QDialog* f) {
+        EXPECT_EQ(field<QSpinBox>(f, QStringLiteral("TV Guide Offset:"))->value(), 24);
+        EXPECT_TRUE(field(f, QStringLiteral("TV Guide URL:"))->isEnabled());
+        field(f, QStringLiteral("Playlist Name:"))->setText(QStringLiteral("  Renamed "));
+        field(f, QStringLiteral("M3U URL:"))->setText(QStringLiteral(" /lists/new.m3u "));
+        press(f, QDialogButtonBox::Ok);
+    });
+    d->edit_button->click();
+    EXPECT_FALSE(saved().contains("Full"));
+    EXPECT_EQ(saved()["Renamed"], (json{{"mode", "file"},
+                                        {"value", "/lists/new.m3u"},
+                                        {"epg_url", guide},
+                                        {"epg_auto", false},
+                                        {"epg_offset", 24},
+                                        {"userAgent", {{"enabled", true}, {"value", "UA/1"}}},
+                                        {"proxy", {{"enabled", true}, {"name", ""}}}}));
+    EXPECT_EQ(d->playlist_list->currentItem(), nullptr);
+
+    ASSERT_TRUE(wait_until([&] { return idle(); })); // its guide download ends (404)
+
+    // Blank fields are refused; a taken name asks first, and No keeps both.
+    select(d->playlist_list, QStringLiteral("Other"));
+    when_modal(QStringLiteral("Edit Playlist"), [](QDialog* f) {
+        field(f, QStringLiteral("M3U URL:"))->setText(QStringLiteral("   "));
+        press(f, QDialogButtonBox::Ok);
+    });
+    d->edit_button->click();
+    EXPECT_EQ(fake.last(QStringLiteral("warning"))->title, QStringLiteral("Invalid Input"));
+    EXPECT_EQ(fake.last(QStringLiteral("warning"))->text,
+              QStringLiteral("Name and URL cannot be empty."));
+    const json before = saved();
+    const auto rename_to_legacy = [](QDialog* f) {
+        field(f, QStringLiteral("Playlist Name:"))->setText(QStringLiteral("Legacy"));
+        press(f, QDialogButtonBox::Ok);
+    };
+    when_modal(QStringLiteral("Edit Playlist"), rename_to_legacy);
+    d->edit_button->click();
+    EXPECT_EQ(fake.count(QStringLiteral("question")), 1);
+    EXPECT_EQ(saved(), before);
+    fake.question_answers = {QMessageBox::Yes};
+    when_modal(QStringLiteral("Edit Playlist"), rename_to_legacy);
+    d->edit_button->click();
+    EXPECT_EQ(keys(saved()), (std::vector<std::string>{"Renamed", "Legacy"}));
+    EXPECT_EQ(saved()["Legacy"]["value"], "http://other");
+    EXPECT_EQ(rows(d->playlist_list),
+              (QStringList{QStringLiteral("Legacy"), QStringLiteral("Renamed")}));
+
+    // Cancel changes nothing.
+    const json kept = saved();
+    select(d->playlist_list, QStringLiteral("Legacy"));
+    when_modal(QStringLiteral("Edit Playlist"), [](QDialog* f) {
+        field(f, QStringLiteral("Playlist Name:"))->setText(QStringLiteral("X"));
+        press(f, QDialogButtonBox::Cancel);
+    });
+    d->edit_button->click();
+    EXPECT_EQ(saved(), kept);
+}
+
+TEST_F(Manager, ReloadsAnAddressAndRefusesALocalFile) {
+    server().set_route(QStringLiteral("/mgr/reload.m3u"), {{"body", PLAYLIST.toStdString()}});
+    const QString url = server().url(QStringLiteral("/mgr/reload.m3u"));
+    const QString local = QDir(get_config_dir()).filePath(QStringLiteral("here.m3u"));
+    QDir().mkpath(get_config_dir());
+    {
+        QFile f(local);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(PLAYLIST);
+    }
+    w->_update_config_value("savedPlaylists",
+                            json{{"Net", {{"mode", "url"}, {"value", url.toStdString()}}},
+                                 {"Here", {{"mode", "file"}, {"value", local.toStdString()}}},
+                                 {"Empty", json::object()}});
+    PlaylistManagerDialog* d = open();
+    for (const char* name : {"Here", "Empty"}) {
+        select(d->playlist_list, QString::fromUtf8(name));
+        d->reload_button->click();
+        EXPECT_EQ(
+            fake.last(QStringLiteral("information"))->text,
+            QStringLiteral("This playlist is a local file, so there is nothing to download."));
+    }
+    EXPECT_TRUE(w->_playlists->_playlist_workers.empty());
+
+    select(d->playlist_list, QStringLiteral("Net"));
+    EXPECT_EQ(playlist_line(), QStringLiteral("Playlist: Not cached"));
+    d->reload_button->click();
+    d->reload_button->click(); // the first one still runs: nothing new starts
+    EXPECT_EQ(w->_playlists->_playlist_workers.size(), 1u);
+    ASSERT_TRUE(wait_until([&] { return w->_playlists->_playlist_workers.empty(); }));
+    // The cache step refreshed the open manager's line.
+    EXPECT_TRUE(playlist_line().startsWith(QString::fromUtf8("Playlist: Updated just now \u2022 ")))
+        << playlist_line().toStdString();
+    EXPECT_EQ(saved()["Net"]["cache_last_error"], "");
+}
+
+TEST_F(Manager, RemovesPlaylistsAndUnloadsOnlyTheOpenOne) {
+    server().set_route(QStringLiteral("/mgr/open.m3u"), {{"body", PLAYLIST.toStdString()}});
+    const QString url = server().url(QStringLiteral("/mgr/open.m3u"));
+    w->_update_config_value("savedPlaylists",
+                            json{{"Open", {{"mode", "url"}, {"value", url.toStdString()}}},
+                                 {"Twin", {{"mode", "url"}, {"value", url.toStdString()}}},
+                                 {"Spare", "http://spare"}});
+    w->load_playlist_from_url(url, QStringLiteral("Open"));
+    ASSERT_TRUE(wait_until([&] { return idle() && !loaded.empty(); }));
+    ASSERT_FALSE(w->_browser->channels.empty());
+    ASSERT_FALSE(w->playlistHeader->isHidden());
+    PlaylistManagerDialog* d = open();
+
+    d->remove_button->click();
+    EXPECT_EQ(fake.last(QStringLiteral("warning"))->text,
+              QStringLiteral("Please select a playlist to remove."));
+    select(d->playlist_list, QStringLiteral("Spare"));
+    d->remove_button->click(); // answered No
+    EXPECT_EQ(fake.last(QStringLiteral("question"))->title, QStringLiteral("Confirm Remove"));
+    EXPECT_EQ(fake.last(QStringLiteral("question"))->text,
+              QStringLiteral("Remove playlist 'Spare'?"));
+    EXPECT_TRUE(saved().contains("Spare"));
+
+    // The same source as the open one, but not the open one: the window keeps it.
+    select(d->playlist_list, QStringLiteral("Twin"));
+    fake.question_answers = {QMessageBox::Yes};
+    d->remove_button->click();
+    EXPECT_FALSE(saved().contains("Twin"));
+    EXPECT_EQ(fake.count(QStringLiteral("information")), 0);
+    EXPECT_FALSE(w->_browser->channels.empty());
+    EXPECT_EQ(rows(d->playlist_list),
+              (QStringList{QStringLiteral("Open"), QStringLiteral("Spare")}));
+
+    select(d->playlist_list, QStringLiteral("Open"));
+    fake.question_answers = {QMessageBox::Yes};
+    d->remove_button->click();
+    EXPECT_FALSE(saved().contains("Open"));
+    EXPECT_TRUE(w->_browser->channels.empty());
+    EXPECT_TRUE(w->_browser->categories.isEmpty());
+    EXPECT_EQ(w->sidebar->count(), 0);
+    EXPECT_EQ(w->config["lastPlaylistURL"], "");
+    EXPECT_FALSE(w->current_playlist_key.has_value());
+    EXPECT_FALSE(w->windowTitle().contains(QStringLiteral("Open")));
+    EXPECT_TRUE(w->playlistHeader->isHidden());
+    EXPECT_EQ(fake.last(QStringLiteral("information"))->title, QStringLiteral("Playlist Removed"));
+    EXPECT_EQ(rows(d->playlist_list), (QStringList{QStringLiteral("Spare")}));
+}
+
+// ---- accounts --------------------------------------------------------------------------------
+
+TEST_F(Manager, AccountFormTrimsTogglesAndClamps) {
+    PlaylistManagerDialog* d = open();
+    when_modal(QStringLiteral("Xtream API Account"), [](QDialog* f) {
+        EXPECT_GE(f->minimumWidth(), 1);
+        QLineEdit* pass = field(f, QStringLiteral("Username:"));
+        ASSERT_NE(pass, nullptr);
+        QLineEdit* password = nullptr;
+        for (QLineEdit* e : f->findChildren<QLineEdit*>())
+            if (e->echoMode() == QLineEdit::Password)
+                password = e;
+        ASSERT_NE(password, nullptr);
+        QPushButton* eye = nullptr;
+        for (QPushButton* b : f->findChildren<QPushButton*>())
+            if (b->toolTip() == QStringLiteral("Show password"))
+                eye = b;
+        ASSERT_NE(eye, nullptr);
+        EXPECT_FALSE(eye->icon().isNull());
+        eye->click();
+        EXPECT_EQ(password->echoMode(), QLineEdit::Normal);
+        EXPECT_EQ(eye->toolTip(), QStringLiteral("Hide password"));
+        eye->click();
+        EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(eye->toolTip(), QStringLiteral("Show password"));
+        EXPECT_EQ(field<QSpinBox>(f, QStringLiteral("TV Guide Offset:"))->value(), 24);
+        QLineEdit* guide = field(f, QStringLiteral("TV Guide URL:"));
+        EXPECT_FALSE(guide->isEnabled());
+        EXPECT_EQ(guide->placeholderText(), QStringLiteral("Leave empty to auto-detect"));
+        guide->setText(QStringLiteral(" http://g "));
+        field(f, QStringLiteral("Name:"))->setText(QStringLiteral(" N a "));
+        field(f, QStringLiteral("Username:"))->setText(QStringLiteral(" u "));
+        password->setText(QStringLiteral(" p w "));
+        field(f, QStringLiteral("Server (with port):"))->setText(QStringLiteral(" http://s:80/ "));
+        press(f, QDialogButtonBox::Ok);
+    });
+    const auto fields = d->_prompt_xtream_fields({}, {}, {}, {}, {}, true, 30);
+    ASSERT_TRUE(fields);
+    EXPECT_EQ(fields->name, QStringLiteral("N a"));
+    EXPECT_EQ(fields->username, QStringLiteral("u"));
+    EXPECT_EQ(fields->password, QStringLiteral("p w"));
+    EXPECT_EQ(fields->server, QStringLiteral("http://s:80/"));
+    EXPECT_EQ(fields->epg_url, QStringLiteral("http://g")); // kept while disabled
+    EXPECT_TRUE(fields->epg_auto);
+    EXPECT_EQ(fields->epg_offset, 24);
+    EXPECT_EQ(fields->ua_proxy, (json{{"userAgent", {{"enabled", false}, {"value", ""}}},
+                                      {"proxy", {{"enabled", false}, {"name", ""}}}}));
+
+    when_modal(QStringLiteral("Xtream API Account"), [](QDialog* f) {
+        EXPECT_TRUE(field(f, QStringLiteral("TV Guide URL:"))->isEnabled());
+        EXPECT_EQ(field<QSpinBox>(f, QStringLiteral("TV Guide Offset:"))->value(), -24);
+        field(f, QStringLiteral("Name:"))->setText(QStringLiteral("changed"));
+        press(f, QDialogButtonBox::Cancel);
+    });
+    EXPECT_FALSE(d->_prompt_xtream_fields(QStringLiteral("n"), {}, {}, {}, {}, false, -30));
+}
+
+TEST_F(Manager, AddsEditsAndRemovesAccountsKeepingWhatTheListSkips) {
+    // Every account's guide is derived from its server: all of them point at the loopback
+    // server, which has no guide for them.
+    const QString base = server().base_url();
+    const auto at = [&](const char* path) {
+        return (base + QString::fromUtf8(path)).toStdString();
+    };
+    const std::string bare = at("/bare"), fresh = at("/new");
+    const QString bare_q = QString::fromStdString(bare), fresh_q = QString::fromStdString(fresh);
+    const json incomplete = {{"name", "Half"}, {"server", "http://half"}};
+    json other = account("Other", at("/o").c_str());
+    other["proxy"] = {{"enabled", true}, {"name", "Home"}};
+    w->_update_config_value("xtreamAccounts",
+                            json::array({"junk", incomplete, other, account("", bare.c_str())}));
+    PlaylistManagerDialog* d = open();
+    const auto fill = [](const char* name, const char* user, const std::string& server_url) {
+        return [=](QDialog* f) {
+            field(f, QStringLiteral("Name:"))->setText(QString::fromUtf8(name));
+            field(f, QStringLiteral("Username:"))->setText(QString::fromUtf8(user));
+            for (QLineEdit* e : f->findChildren<QLineEdit*>())
+                if (e->echoMode() == QLineEdit::Password)
+                    e->setText(QStringLiteral("secret"));
+            field(f, QStringLiteral("Server (with port):"))
+                ->setText(QString::fromStdString(server_url));
+            press(f, QDialogButtonBox::Ok);
+        };
+    };
+
+    // Required fields.
+    when_modal(QStringLiteral("Xtream API Account"), fill("X", "   ", at("/x")));
+    d->add_xtream_button->click();
+    EXPECT_EQ(fake.last(QStringLiteral("warning"))->text,
+              QStringLiteral("Username, password, and server are required."));
+
+    // No name: stored under the server; the skipped entries stay in place.
+    when_modal(QStringLiteral("Xtream API Account"), fill("", "me", fresh));
+    d->add_xtream_button->click();
+    json stored = stored_accounts();
+    ASSERT_EQ(stored.size(), 5u);
+    EXPECT_EQ(stored[0], "junk");
+    EXPECT_EQ(stored[1], incomplete);
+    EXPECT_EQ(stored[2], other);
+    EXPECT_EQ(stored[4]["name"], fresh);
+    EXPECT_EQ(keys(stored[4]),
+              (std::vector<std::string>{"name", "username", "password", "server", "epg_url",
+                                        "epg_auto", "epg_offset", "userAgent", "proxy"}));
+    EXPECT_EQ(rows(d->xtream_list), (QStringList{QStringLiteral("Other"), bare_q, fresh_q}));
+    ASSERT_TRUE(wait_until([&] { return idle(); })); // its guide download ends (404)
+    stored = stored_accounts();
+
+    // A taken name asks; No keeps the saved account.
+    when_modal(QStringLiteral("Xtream API Account"), fill("Other", "me", at("/x")));
+    d->add_xtream_button->click();
+    EXPECT_EQ(fake.last(QStringLiteral("question"))->text,
+              QStringLiteral("An Xtream account named \"Other\" is already saved.\nReplace it?"));
+    EXPECT_EQ(stored_accounts(), stored);
+
+    // Editing an account without a name; a guide result for another account arrives while
+    // the form is open and survives.
+    select(d->xtream_list, bare_q);
+    when_modal(QStringLiteral("Xtream API Account"), [&](QDialog* f) {
+        EXPECT_EQ(field(f, QStringLiteral("Server (with port):"))->text(), bare_q);
+        json now = stored_accounts();
+        now[2]["epg_last_update"] = "2024-01-01 00:00:00";
+        w->_update_config_value("xtreamAccounts", now);
+        field(f, QStringLiteral("Name:"))->setText(QStringLiteral("Bare"));
+        press(f, QDialogButtonBox::Ok);
+    });
+    d->edit_xtream_button->click();
+    ASSERT_TRUE(wait_until([&] { return idle(); }));
+    stored = stored_accounts();
+    ASSERT_EQ(stored.size(), 5u);
+    EXPECT_EQ(stored[2]["epg_last_update"], "2024-01-01 00:00:00");
+    EXPECT_EQ(stored[2]["proxy"], other["proxy"]);
+    EXPECT_EQ(stored[4]["name"], "Bare");
+    EXPECT_EQ(stored[4]["server"], bare);
+    EXPECT_EQ(stored[1], incomplete);
+
+    // Edit with no selection, and removing.
+    d->xtream_list->setCurrentItem(nullptr);
+    d->edit_xtream_button->click();
+    EXPECT_EQ(fake.last(QStringLiteral("warning"))->text,
+              QStringLiteral("Please select an account to edit."));
+    d->remove_xtream_button->click();
+    EXPECT_EQ(fake.last(QStringLiteral("warning"))->text,
+              QStringLiteral("Please select an account to remove."));
+    const json other_now = stored[2], bare_now = stored[4];
+    select(d->xtream_list, fresh_q);
+    fake.question_answers = {QMessageBox::Yes};
+    d->remove_xtream_button->click();
+    EXPECT_EQ(fake.last(QStringLiteral("question"))->text,
+              QStringLiteral("Remove account '%1'?").arg(fresh_q));
+    stored = stored_accounts();
+    EXPECT_EQ(stored, json::array({"junk", incomplete, other_now, bare_now}));
+    EXPECT_EQ(rows(d->xtream_list), (QStringList{QStringLiteral("Other"), QStringLiteral("Bare")}));
+
+    // The information box's checks.
+    d->xtream_list->setCurrentItem(nullptr);
+    d->info_xtream_button->click();
+    EXPECT_EQ(fake.last(QStringLiteral("warning"))->text,
+              QStringLiteral("Please select an account to view info."));
+}
+
+} // namespace
