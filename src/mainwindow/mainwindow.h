@@ -8,11 +8,13 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QMap>
 #include <QSet>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -35,6 +37,7 @@ class QDropEvent;
 class QFrame;
 class QGroupBox;
 class QHBoxLayout;
+class QIcon;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -662,13 +665,26 @@ public:
     bool _is_extrastereo_active() const;
     void _toggle_extrastereo(bool enabled);
 
-    // ---- Floating toolbar and buffer bar widgets (src/mainwindow/mainwindow_video.cpp) ----
+    // ---- Floating toolbar and buffer bar widgets (src/mainwindow/mainwindow_toolbar.cpp,
+    //      the buffer bar in src/mainwindow/mainwindow_video.cpp) ----
     QWidget* floatingToolbar = nullptr;
+    QPushButton* toolbar_play_btn = nullptr;
+    QPushButton* toolbar_stop_btn = nullptr;
+    QPushButton* toolbar_fullscreen_btn = nullptr;
+    QPushButton* toolbar_pip_btn = nullptr;
+    QPushButton* toolbar_multiview_btn = nullptr;
+    QPushButton* toolbar_record_btn = nullptr;
+    QPushButton* toolbar_folder_btn = nullptr;
     QPushButton* toolbar_audio_btn = nullptr;
     QPushButton* toolbar_subtitle_btn = nullptr;
+    QPushButton* toolbar_streaminfo_btn = nullptr;
     QPushButton* toolbar_mute_btn = nullptr;
     QSlider* toolbar_volume_slider = nullptr;
     QLabel* toolbar_volume_label = nullptr;
+    QPushButton* toolbar_screenshot_btn = nullptr;
+    QPushButton* toolbar_shots_folder_btn = nullptr;
+    QPushButton* toolbar_prev_btn = nullptr;
+    QPushButton* toolbar_next_btn = nullptr;
     QWidget* video_container = nullptr;
     QWidget* buffer_bar = nullptr;
     QWidget* buffer_fill = nullptr;
@@ -676,6 +692,34 @@ public:
     QLabel* buffer_time_left = nullptr;
     QLabel* buffer_cache_label = nullptr;
     QLabel* buffer_time_right = nullptr;
+
+    // ---- Floating toolbar: construction, play button and overlay layout
+    //      (src/mainwindow/mainwindow_toolbar.cpp) ----
+    // Builds the toolbar once; a second call changes nothing.
+    void _init_floating_toolbar();
+    void _position_floating_toolbar();
+    // Without `playing`, the main player widget's confirmed start decides; without `paused`,
+    // not paused.
+    void _update_play_button_icon(std::optional<bool> paused = std::nullopt,
+                                  std::optional<bool> playing = std::nullopt);
+    bool _cache_fill_enabled() const;
+    // Places every overlay of the video container from its current size.
+    void _layout_overlays();
+
+    // ---- Toolbar, buffer bar and label theming, record button
+    //      (src/mainwindow/mainwindow_toolbar_theme.cpp). The theme application passes the
+    //      theme's palette (colour key to "#rrggbb") and name. ----
+    void _apply_toolbar_theme(const QMap<QString, QString>& palette);
+    QIcon _tint_icon(const QIcon& icon, const QString& color, const QSize& size) const;
+    static std::array<int, 3> _hex_to_rgb(const QString& color);
+    int _toolbar_radius() const;
+    void _update_toolbar_mask();
+    void _apply_buffer_bar_theme(const QString& theme, const QMap<QString, QString>& palette);
+    void _apply_buffer_label_theme(const QString& theme);
+    void _update_buffer_bar_mask();
+    void _update_buffer_label_masks();
+    int _buffer_label_radius(QLabel* lbl) const;
+    void _update_record_button_icon();
 
     // ---- Window modes, read by many features ----
     bool pip_active = false;

@@ -51,10 +51,10 @@ void MainWindow::_toolbar_toggle_play_pause() {
     try {
         if (read_flag(player, names::PAUSE)) {
             player->command({names::CMD_SET, names::PAUSE, QStringLiteral("no")});
-            // The toolbar's play button (_update_play_button_icon) follows once the toolbar
-            // exists; the pause report then sets it again.
+            _update_play_button_icon(false, true);
         } else {
             player->command({names::CMD_SET, names::PAUSE, QStringLiteral("yes")});
+            _update_play_button_icon(true, true);
         }
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("Toolbar play/pause failed: ") + error_text(e));
@@ -70,6 +70,9 @@ void MainWindow::_toolbar_stop() {
 
 void MainWindow::_toolbar_toggle_record() {
     toggle_recording();
+    // The click flipped the checkable button; a refused start reports nothing, so the button
+    // is put back to the real state here.
+    _update_record_button_icon();
 }
 
 void MainWindow::_toolbar_toggle_mute() {

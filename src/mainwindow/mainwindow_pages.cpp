@@ -194,6 +194,7 @@ void MainWindow::_build_first_view() {
     record_dir = get_recordings_dir();
     screenshot_dir = get_screenshots_dir();
     is_fullscreen = false;
+    _init_floating_toolbar();
     _toolbar->_hover_poll_timer->start();
     _toolbar->_buffer_info_timer->start();
 }

@@ -140,7 +140,7 @@ void MainWindow::on_record_toggled(bool checked) {
         videoWidget->set_record_path(std::nullopt);
     }
     _update_recording_menu_state();
-    // The toolbar's record button (_update_record_button_icon) follows once the toolbar exists.
+    _update_record_button_icon();
 }
 
 void MainWindow::_restart_current_stream_for_recording() {
@@ -242,7 +242,7 @@ void MainWindow::_on_recording_started(const QString& path) {
     _recording->_auto_record_failure_reported = false;
     _update_recording_menu_state();
     _update_recording_indicator_visibility();
-    // The toolbar's record button (_update_record_button_icon) follows once the toolbar exists.
+    _update_record_button_icon();
 }
 
 void MainWindow::_on_recording_stopped() {
@@ -250,6 +250,7 @@ void MainWindow::_on_recording_stopped() {
     _recording->is_recording_active = false;
     _update_recording_menu_state();
     _update_recording_indicator_visibility();
+    _update_record_button_icon();
 }
 
 void MainWindow::_on_recording_failed(const QString& path, const QString& error) {

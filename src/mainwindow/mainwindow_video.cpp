@@ -105,6 +105,9 @@ void MainWindow::_recreate_video_widget() {
                 videoWidget->player->set_property(mpv_names::MUTE, *mute);
         });
     }
+    // The new widget went to the top of the container's stack; the toolbar goes above it again.
+    if (floatingToolbar)
+        floatingToolbar->raise();
     debug_print(QStringLiteral("[Proxy] Video widget recreated successfully"));
 }
 

@@ -14,6 +14,8 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/drop_rules.cpp
     ${CMAKE_CURRENT_LIST_DIR}/track_labels.h
     ${CMAKE_CURRENT_LIST_DIR}/track_labels.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/overlay_rules.h
+    ${CMAKE_CURRENT_LIST_DIR}/overlay_rules.cpp
 )
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow.h
@@ -39,6 +41,8 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_player_menus.cpp
     ${CMAKE_CURRENT_LIST_DIR}/recording_indicator.h
     ${CMAKE_CURRENT_LIST_DIR}/recording_indicator.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_toolbar.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_toolbar_theme.cpp
 )
 
 # The window's state of this feature.

@@ -9,6 +9,8 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QMenu;
 class QTimer;
@@ -28,6 +30,19 @@ struct ToolbarState {
     QTimer* _buffer_info_timer = nullptr;
     QTimer* _hover_poll_timer = nullptr;
     QTimer* _toolbar_autohide_timer = nullptr;
+    // The untinted icons the toolbar was built with, in their loading order; theming tints
+    // from these every time, so tints never accumulate.
+    std::vector<std::pair<QString, QIcon>> _toolbar_base_icons;
+    QIcon toolbar_play_icon;
+    QIcon toolbar_pause_icon;
+    QIcon toolbar_stop_icon;
+    QIcon toolbar_record_icon;
+    // The theme palette the toolbar was last themed with (empty before the first theme); the
+    // record button's idle look reads it.
+    QMap<QString, QString> _toolbar_palette;
+    // Where the toolbar's icons and the record icon are looked up; tests replace them.
+    std::function<QString(const QString&)> _icon_path_lookup;
+    std::function<QString(const QString&)> _resource_path_lookup;
     // Runs a menu modally at a global position; tests replace it.
     std::function<void(QMenu* menu, const QPoint& pos)> _run_menu;
 };

@@ -29,9 +29,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    // The toolbar, buffer bar and multiview grid are placed by their own features once built.
+    // The multiview grid is placed by its own feature once built.
     _update_loading_overlay_geometry();
     _update_placeholder_geometry();
+    _layout_overlays();
 }
 
 void MainWindow::_shutdown_for_close() {

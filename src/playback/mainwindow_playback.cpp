@@ -261,4 +261,5 @@ void MainWindow::_reset_offline_playback_if_active() {
     _end_current_stream();
     _show_video_loading_overlay(false);
     _show_video_placeholder(true);
+    _update_play_button_icon(true, false);
 }

@@ -37,6 +37,7 @@ void MainWindow::_on_playback_started() {
     videoWidget->setFocus();
     clear_status();
     _update_playlist_refresh_rate_limits();
+    _update_play_button_icon(false, true);
     if (_resume->pending_seek_position && *_resume->pending_seek_position > 0) {
         const double position = *_resume->pending_seek_position;
         try {
@@ -60,6 +61,8 @@ void MainWindow::_on_playback_started() {
         _toolbar->_toolbar_autohide_timer->stop();
         _toolbar->_toolbar_autohide_timer->start(3000);
     }
+    if (!is_fullscreen && !multiview_active)
+        _layout_overlays();
 }
 
 void MainWindow::_on_playback_failed() {
@@ -70,6 +73,7 @@ void MainWindow::_on_playback_failed() {
     // A failure ends the start it reports: its start timer must not report it once more.
     videoWidget->cancel_pending_start();
     _show_video_loading_overlay(false);
+    _update_play_button_icon(true, false);
     if (playback::is_same_file(url, _playback->offline_video_path)) {
         // The offline clip itself failed: starting it again would fail again, without end.
         show_status(QStringLiteral("Channel offline"), true);
@@ -107,6 +111,7 @@ void MainWindow::_on_playback_ended(const QString& reason) {
             videoWidget->player->set_property(mpv_names::PAUSE, true);
             _resume->current_resume_key.reset();
             _resume->pending_seek_position.reset();
+            _update_play_button_icon(true, false);
         } catch (const std::exception& e) {
             debug_print(QStringLiteral("Failed to reset local playback after end: ") +
                         QString::fromUtf8(e.what()));
@@ -119,10 +124,12 @@ void MainWindow::_on_buffer_state_changed(double percent, bool paused_for_cache)
     _toolbar->_toolbar_buffering = paused_for_cache;
     const double fill = percent >= 0.0 ? std::max(0.0, std::min(100.0, percent)) : 0.0;
     // No cache fill is drawn while a local file plays directly.
-    _toolbar->_buffer_fill_percent = _playback->direct_local_playback ? 0.0 : fill;
+    _toolbar->_buffer_fill_percent = _cache_fill_enabled() ? fill : 0.0;
+    _layout_overlays();
 }
 
 void MainWindow::_on_pause_toggled(bool paused, double position) {
+    _update_play_button_icon(paused, videoWidget && videoWidget->playback_started);
     if (!_resume->current_resume_key)
         return;
     if (paused) {
@@ -168,6 +175,7 @@ void MainWindow::_stop_playback() {
             _show_detail_page();
         else
             _show_video_placeholder(true);
+        _update_play_button_icon(true, false);
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("Failed to stop playback: ") + QString::fromUtf8(e.what()));
     }

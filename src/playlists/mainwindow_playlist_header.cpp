@@ -204,8 +204,7 @@ void MainWindow::_apply_reload_button_theme(const QString& color) {
             reloadPlaylistButton->setIcon(
                 style()->standardIcon(stopping ? QStyle::SP_MediaStop : QStyle::SP_BrowserReload));
         } else {
-            // Tinting with the theme colour joins here once the overlays' icon tint exists.
-            reloadPlaylistButton->setIcon(icon);
+            reloadPlaylistButton->setIcon(_tint_icon(icon, color, size));
         }
         reloadPlaylistButton->setIconSize(size);
     } catch (const std::exception& e) {

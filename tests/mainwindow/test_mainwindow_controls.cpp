@@ -139,6 +139,8 @@ TEST_F(Controls, WithoutASliderTheVolumeStepsDirectlyAndShowsNoMessage) {
         {std::nullopt, 5, false, u"105.0"_s, false},
         {50.0, -5, true, u"45.0"_s, true},
     };
+    // The constructor built the toolbar's slider; this is the road without one.
+    w->toolbar_volume_slider = nullptr;
     for (const Case& c : cases) {
         fake->failing_reads.clear();
         if (c.volume)
@@ -372,6 +374,7 @@ TEST_F(Controls, NoMenuIsShownWithoutItsButton) {
     set_tracks({track(u"audio"_s, 1), track(u"audio"_s, 2)});
     int runs = 0;
     w->_toolbar->_run_menu = [&](QMenu*, const QPoint&) { ++runs; };
+    w->toolbar_audio_btn = nullptr; // the constructor built the toolbar's
     w->_toolbar_cycle_audio();
     EXPECT_EQ(runs, 0);
 }

@@ -390,7 +390,8 @@ TEST_F(WindowTree, EmptyConfigurationGivesTheDefaults) {
     EXPECT_FALSE(w->current_playlist_key.has_value());
     EXPECT_EQ(w->_playback->current_channel_index, -1);
     EXPECT_EQ(w->_xtream->xtream_level, QStringLiteral("root"));
-    EXPECT_EQ(w->_toolbar->toolbar_icon_size, QSize(18, 18));
+    // The toolbar, built by the constructor, sets its icon size.
+    EXPECT_EQ(w->_toolbar->toolbar_icon_size, QSize(26, 26));
     EXPECT_TRUE(w->_watermark->watermark_hit_size.isEmpty());
     EXPECT_EQ(w->_logos->max_concurrent_loaders, 5);
     EXPECT_EQ(w->_search->_search_chunk_size, 100);

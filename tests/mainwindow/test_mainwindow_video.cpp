@@ -140,6 +140,34 @@ TEST_F(WindowVideo, OverlaysShowAboveThePlayingPicture) {
     w->close();
 }
 
+TEST_F(WindowVideo, ToolbarShowsAboveThePlayingPicture) {
+    auto w = playing_window();
+    // Wider than the picture: it fills the container's height, so the toolbar near the bottom
+    // edge lies over the picture and not over a black band.
+    w->setGeometry(60, 300, 1800, 600);
+    QWidget* vc = w->video_container;
+    QWidget* tb = w->floatingToolbar;
+    ASSERT_TRUE(tb);
+    double under_toolbar = 1.0;
+    double above_toolbar = 0.0;
+    for (int attempt = 0; attempt < 5 && (under_toolbar >= 0.05 || above_toolbar <= 0.3);
+         ++attempt) {
+        w->raise();
+        spin(500);
+        w->_layout_overlays();
+        tb->show();
+        spin(300);
+        const QRect at = tb->geometry();
+        ASSERT_GT(at.top(), 200);
+        grab(vc, vc->rect());
+        under_toolbar = coloured_share(grab(tb, tb->rect().adjusted(4, 4, -4, -4)));
+        above_toolbar = coloured_share(grab(vc, QRect(at.left(), at.top() - 120, at.width(), 80)));
+    }
+    EXPECT_GT(above_toolbar, 0.3) << "no picture above the toolbar";
+    EXPECT_LT(under_toolbar, 0.05) << "the picture shows through the toolbar";
+    w->close();
+}
+
 TEST_F(WindowVideo, TenWindowsComeAndGoWithoutLeakingAPlayer) {
     const int before = MpvPlayer::live_count();
     for (int i = 0; i < 10; ++i) {
