@@ -2,11 +2,13 @@
 
 #include "app/app_paths.h"
 #include "app/debug.h"
+#include "app/json_text.h"
 #include "app/pysem.h"
 #include "dialogs/prompter.h"
 #include "guide/guide_state.h"
 #include "mainwindow/browser_state.h"
 #include "mainwindow/mainwindow.h"
+#include "playlists/manager_rules.h"
 #include "playlists/playlist_entry.h"
 #include "screen_fit/screen_fit.h"
 #include "xtream/xtream_state.h"
@@ -97,8 +99,8 @@ PlaylistManagerDialog::PlaylistManagerDialog(MainWindow* parent)
     auto* xtream_tab = new QWidget;
     auto* xtream_layout = new QVBoxLayout(xtream_tab);
     xtream_list = new QListWidget;
-    // A double click would load the account into the window; that arrives with the Xtream
-    // catalogue.
+    connect(xtream_list, &QListWidget::itemDoubleClicked, this,
+            &PlaylistManagerDialog::load_selected_xtream);
     connect(xtream_list, &QListWidget::currentItemChanged, this,
             [this] { _update_xtream_epg_status_label(); });
     xtream_layout->addWidget(new QLabel(tr("Xtream API Accounts:")));
@@ -300,6 +302,18 @@ void PlaylistManagerDialog::load_selected_playlist(QListWidgetItem* item) {
         main_window->load_playlist_from_file(source, name);
     else
         main_window->load_playlist_from_url(source, name);
+}
+
+void PlaylistManagerDialog::load_selected_xtream(QListWidgetItem* item) {
+    if (!item)
+        return;
+    const Json account = manager::find_account(main_window->_get_xtream_accounts(), item->text());
+    if (account.is_null())
+        return;
+    // An account stored without a name goes by its server.
+    main_window->load_xtream_account(manager::account_key(account), json_text(account, "username"),
+                                     json_text(account, "password"), json_text(account, "server"));
+    accept();
 }
 
 void PlaylistManagerDialog::reload_selected_playlist() {

@@ -54,6 +54,7 @@ public:
 
     // ---- Xtream accounts ----
     void load_xtream_accounts();
+    void load_selected_xtream(QListWidgetItem* item);
     void add_xtream_account();
     void edit_xtream_account();
     void update_xtream_epg();

@@ -11,6 +11,7 @@
 #include "playback/playback_state.h"
 #include "support/fake_prompter.h"
 #include "support/test_xtream_server.h"
+#include "playlists/playlist_manager_dialog.h"
 #include "support/wait_until.h"
 #include "xtream/xtream_request_thread.h"
 #include "xtream/xtream_state.h"
@@ -396,3 +397,24 @@ TEST_F(Xtream, DetailShellButtonsAndReturn) {
 }
 
 } // namespace
+
+// The manager's account list opens an account with a double click, an account stored without a
+// name too (its server stands in for the name), and closes.
+TEST_F(Xtream, TheManagersAccountListOpensAnAccount) {
+    const QString server = xt.server_url();
+    w->_update_config_value(
+        "xtreamAccounts",
+        Json::array({Json{{"server", server.toStdString()},
+                          {"username", xt.username.toStdString()},
+                          {"password", xt.password.toStdString()}}}));
+    PlaylistManagerDialog dialog(w.get());
+    dialog.show();
+    ASSERT_EQ(dialog.xtream_list->count(), 1);
+    Q_EMIT dialog.xtream_list->itemDoubleClicked(dialog.xtream_list->item(0));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(w->_xtream->xtream_mode);
+    ASSERT_TRUE(wait_until([&] { return list_idle(); }));
+    EXPECT_FALSE(rows().isEmpty());
+    EXPECT_TRUE(no_credentials_shown());
+}
