@@ -261,8 +261,12 @@ void MpvPlayer::dispatch(mpv_event* event) {
     }
     if (event->event_id == MPV_EVENT_START_FILE && event->data)
         ev.playlist_entry_id = static_cast<mpv_event_start_file*>(event->data)->playlist_entry_id;
-    if (event->event_id == MPV_EVENT_END_FILE && event->data)
-        ev.playlist_entry_id = static_cast<mpv_event_end_file*>(event->data)->playlist_entry_id;
+    if (event->event_id == MPV_EVENT_END_FILE && event->data) {
+        const auto* end = static_cast<mpv_event_end_file*>(event->data);
+        ev.playlist_entry_id = end->playlist_entry_id;
+        ev.playlist_insert_id = end->playlist_insert_id;
+        ev.playlist_insert_num_entries = end->playlist_insert_num_entries;
+    }
     for (const EventHandler& h : handlers)
         guarded(QStringLiteral("[mpv] Event handler failed: "), [&] { h(ev); });
 }

@@ -26,6 +26,9 @@ struct MpvEvent {
     quint64 reply_userdata = 0;
     QVariantMap node;             // mpv_event_to_node's map, empty when it could not be made
     qint64 playlist_entry_id = 0; // start-file and end-file: the entry the event is about
+    // end-file of an entry that libmpv expanded (a playlist): the entries put in its place.
+    qint64 playlist_insert_id = 0;
+    int playlist_insert_num_entries = 0;
 };
 
 class MpvPlayer final : public PlayerHandle {

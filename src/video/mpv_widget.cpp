@@ -177,6 +177,7 @@ MPVWidget::MPVWidget(QWidget* parent, bool debug_enabled_, DebugCallback debug_c
 
     connect(this, &MPVWidget::_playbackConfirmed, this, &MPVWidget::_on_playback_confirmed_slot);
     connect(this, &MPVWidget::_playbackFailedFor, this, &MPVWidget::_on_playback_failed_for);
+    connect(this, &MPVWidget::_playbackRedirected, this, &MPVWidget::_on_playback_redirected);
 
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -680,6 +681,7 @@ void MPVWidget::play(const QString& url, const std::optional<QString>& record_pa
 
     if (!_render_ready()) {
         _play_entry_id = -1;
+        _redirect_last = -1;
         _pending_render_url = url;
         _debug(QStringLiteral("render context not ready yet -> playback deferred"));
         return;
@@ -690,6 +692,7 @@ void MPVWidget::play(const QString& url, const std::optional<QString>& record_pa
 void MPVWidget::_load_url(const QString& url) {
     // Until the load answers, nothing that the event thread reports belongs to this play.
     _play_entry_id = -1;
+    _redirect_last = -1;
     if (!player)
         throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
     const QVariant result = player->command({names::CMD_LOADFILE, url, names::LOADFILE_REPLACE});
@@ -709,10 +712,22 @@ void MPVWidget::cancel_pending_start() {
     _pending_record_path.reset();
     // No entry is -1: reports of the stopped playback are refused until the next play().
     _play_entry_id = -1;
+    _redirect_last = -1;
 }
 
 bool MPVWidget::_accepts_entry(qint64 entry) const {
-    return _play_entry_id == 0 || entry == _play_entry_id;
+    return _play_entry_id == 0 || entry == _play_entry_id ||
+           (entry >= _redirect_first && entry <= _redirect_last);
+}
+
+void MPVWidget::_on_playback_redirected(qint64 from, qint64 first, int count) {
+    // The play's own entry (or one it was expanded to) became a playlist: its entries are the
+    // play's too, while a report of a really earlier play is still refused.
+    if (count <= 0 || first <= 0 || _play_entry_id < 0 || !_accepts_entry(from))
+        return;
+    _redirect_first = first;
+    _redirect_last = first + count - 1;
+    _debug(QStringLiteral("mpv expanded a playlist into %1 entries").arg(count));
 }
 
 void MPVWidget::_on_playback_confirmed_slot(qint64 active_entry, qint64 restart_entry) {
@@ -866,6 +881,12 @@ void MPVWidget::on_end_file(const MpvEvent& event) {
     _debug(QStringLiteral("mpv event end-file reason=") + reason + QStringLiteral(" error=") +
            error_text + QStringLiteral(" file_error=") + file_error_text + QStringLiteral(" url=") +
            current_url.get().value_or(QStringLiteral("None")));
+    if (reason.toLower() == QLatin1String("redirect")) {
+        // Not an end: the entry was a playlist and playback goes on with its entries.
+        emit _playbackRedirected(event.playlist_entry_id, event.playlist_insert_id,
+                                 event.playlist_insert_num_entries);
+        return;
+    }
     const bool failed = error_failed || reason.toLower() == QLatin1String("error") ||
                         (file_error.isValid() &&
                          file_error_text.toLower().contains(QLatin1String("loading failed")));

@@ -212,6 +212,8 @@ signals:
     // thread, with the playlist entries it was seen for.
     void _playbackConfirmed(qint64 active_entry, qint64 restart_entry);
     void _playbackFailedFor(qint64 entry);
+    // The entry `from` was a playlist that libmpv replaced by `count` entries from `first` on.
+    void _playbackRedirected(qint64 from, qint64 first, int count);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -224,6 +226,7 @@ private:
     class MouseOverlay;
     void _on_playback_confirmed_slot(qint64 active_entry, qint64 restart_entry);
     void _on_playback_failed_for(qint64 entry);
+    void _on_playback_redirected(qint64 from, qint64 first, int count);
     void _check_playback_timeout();
     void _stop_and_clear_for_new_playback();
     bool _accepts_entry(qint64 entry) const;
@@ -237,6 +240,9 @@ private:
     // The playlist entry that the latest play() loaded: 0 before any play() (loads made by the
     // owner are then all accepted), -1 while its load has not answered or failed.
     qint64 _play_entry_id = 0;
+    // The entries libmpv put in place of the play's own (a playlist it expanded); GUI thread.
+    qint64 _redirect_first = 0;
+    qint64 _redirect_last = -1;
     std::atomic<qint64> _active_entry{0};  // event thread: the entry of the last start-file
     std::atomic<qint64> _restart_entry{0}; // event thread: the entry of the last restart
     // Orders a recording's start against a recorder error reported on the event thread.

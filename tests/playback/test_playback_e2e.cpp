@@ -239,3 +239,18 @@ TEST_F(PlaybackE2E, ClosingWithAWorkerStillRunningDoesNotCrash) {
 }
 
 } // namespace
+
+// A playlist address given as a single source (Open Stream): libmpv expands it and plays its
+// first entry, and that start is confirmed as the play's own, so no offline clip follows.
+TEST_F(PlaybackE2E, APlaylistAddressAsASingleSourceIsConfirmed) {
+    open_window();
+    QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
+    QSignalSpy failed(w->videoWidget, &MPVWidget::playbackFailed);
+    w->_play_single_source(server->url(QStringLiteral("/list.m3u")));
+    ASSERT_TRUE(started.wait(START_TIMEOUT_MS)) << "the expanded playlist's start was not confirmed";
+    // Past the start time-out nothing fails and the offline clip never comes.
+    QTest::qWait(START_TIMEOUT_MS + 500);
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_FALSE(w->_playback->_offline_playback_active);
+    EXPECT_FALSE(status_shows_error());
+}
