@@ -99,6 +99,13 @@ inline const QString TRACK_LIST = QStringLiteral("track-list");
 inline const QString AID = QStringLiteral("aid");
 inline const QString SID = QStringLiteral("sid");
 inline const QString VID = QStringLiteral("vid");
+// Keys and the key-driven extras: engine key input, aspect override, the statistics overlay.
+inline const QString CMD_KEYPRESS = QStringLiteral("keypress");
+inline const QString CMD_OSD_MSG = QStringLiteral("osd-msg");
+inline const QString CMD_CYCLE_VALUES = QStringLiteral("cycle-values");
+inline const QString CMD_SCRIPT_BINDING = QStringLiteral("script-binding");
+inline const QString VIDEO_ASPECT_OVERRIDE = QStringLiteral("video-aspect-override");
+inline const QString STATS_TOGGLE_BINDING = QStringLiteral("stats/display-stats-toggle");
 
 // Event node fields.
 inline const QString EV_REASON = QStringLiteral("reason");
