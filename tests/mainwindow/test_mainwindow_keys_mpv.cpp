@@ -137,29 +137,42 @@ TEST_F(KeysMpv, AdvertisedKeysActOnThePlayingFile) {
     EXPECT_FALSE(out.contains(u"mpv keypress failed"_s)) << out.toStdString();
 }
 
-// Every filter entry is one the engine can build: a refused chain would uncheck the entry again.
-TEST_F(KeysMpv, EveryFilterEntryIsAcceptedWhilePlaying) {
-    play(test_media::matroska(), u"Filters"_s);
-    emit w->videoMenu->aboutToShow();
-    emit w->audioMenu->aboutToShow();
-    QList<QAction*> toggles;
-    const QList<QAction*> video = submenu(w->videoMenu, u"Filters"_s)->actions();
-    for (QAction* a : video.mid(2)) // past Deinterlace and the separator
-        toggles << a;
-    const QList<QAction*> audio = submenu(w->audioMenu, u"Filters"_s)->actions();
-    for (QAction* a : audio.mid(1)) // past Extrastereo
-        toggles << a;
-    ASSERT_EQ(toggles.size(), 11);
+// Every filter entry is one the engine can build. The engine takes any chain and reports a
+// filter it cannot build only in its log, which reaches the debug output. The video and the
+// audio entries run on players of their own: libavfilter 5.1 has been seen to crash on the
+// engine's thread when the audio chain changes after a round of video chain changes.
+void expect_filters_build(PlayerHandle* player, const QList<QAction*>& toggles) {
     for (QAction* a : toggles) {
         SCOPED_TRACE(a->text().toStdString());
+        CaptureStdout();
         a->setChecked(true);
+        spin(400);
+        const QString out = QString::fromStdString(GetCapturedStdout());
         EXPECT_TRUE(a->isChecked());
-        spin(300);
+        EXPECT_TRUE(out.contains(u"Set "_s)) << out.toStdString();
+        EXPECT_FALSE(out.contains(u"parsing the filter graph failed"_s)) << out.toStdString();
+        EXPECT_FALSE(out.contains(u"Creating filter 'lavfi' failed"_s)) << out.toStdString();
         EXPECT_TRUE(text_of(player, u"vid"_s) == u"1"_s) << "the picture was dropped";
         EXPECT_TRUE(text_of(player, u"aid"_s) == u"1"_s) << "the sound was dropped";
         a->setChecked(false);
     }
+}
+
+TEST_F(KeysMpv, EveryVideoFilterEntryBuildsWhilePlaying) {
+    play(test_media::matroska(), u"Filters"_s);
+    emit w->videoMenu->aboutToShow();
+    const QList<QAction*> entries = submenu(w->videoMenu, u"Filters"_s)->actions();
+    ASSERT_EQ(entries.size(), 10);
+    expect_filters_build(player, entries.mid(2)); // past Deinterlace and the separator
     EXPECT_TRUE(text_of(player, u"vf"_s).isEmpty() || text_of(player, u"vf"_s) == u"[]"_s);
+}
+
+TEST_F(KeysMpv, EveryAudioFilterEntryBuildsWhilePlaying) {
+    play(test_media::matroska(), u"Filters"_s);
+    emit w->audioMenu->aboutToShow();
+    const QList<QAction*> entries = submenu(w->audioMenu, u"Filters"_s)->actions();
+    ASSERT_EQ(entries.size(), 4);
+    expect_filters_build(player, entries.mid(1)); // past Extrastereo
 }
 
 // At first start and after each theme switch the menu bar's labels stand out from its
