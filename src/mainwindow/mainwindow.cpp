@@ -70,6 +70,9 @@ MainWindow::MainWindow()
     _init_epg_guide();
     _init_playback();
     _init_recording();
+    _connect_menu_builders();
+    _init_theme();
+    show_categories();
 }
 
 MainWindow::~MainWindow() {

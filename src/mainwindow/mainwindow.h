@@ -38,6 +38,7 @@ class QFrame;
 class QGroupBox;
 class QHBoxLayout;
 class QIcon;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -57,6 +58,7 @@ class QVBoxLayout;
 class QWidget;
 
 class ElidingButton;
+class EpgThemeColors;
 class EPGXmlFetchThread;
 class MPVWidget;
 class PlaceholderVideoWidget;
@@ -872,6 +874,43 @@ public:
                               const QString& state_key, const QString& filter_string);
     QAction* _build_af_toggle(const QString& label, const QString& state_key,
                               const QString& filter_string);
+
+    // ---- Themes: the colour record, the application style sheet and switching
+    //      (src/mainwindow/mainwindow_theme.cpp) ----
+    void apply_theme_palette();
+    QString _progress_bar_stylesheet() const;
+    EpgThemeColors _get_epg_theme_colors() const;
+    void set_theme(const QString& theme);
+    // Connects the View menu's theme entries and applies the stored theme; end of construction.
+    void _init_theme();
+
+    // ---- Keyboard: shortcuts and keys forwarded to the main player
+    //      (src/mainwindow/mainwindow_keys.cpp) ----
+    void keyPressEvent(QKeyEvent* event) override;
+    bool _handle_key_event(QKeyEvent* event);
+    // `action` is a key_rules::KeyAction.
+    void _run_key_action(int action, double amount);
+    std::optional<QString> _qt_key_to_mpv(QKeyEvent* event) const;
+    QStringList _format_modifiers(Qt::KeyboardModifiers mods) const;
+    void _cycle_audio_tracks(int direction = 1);
+    void _cycle_aspect_ratio();
+    void _toggle_statistics();
+
+    // ---- Play, Video and Audio menus and the output devices, filled on every opening
+    //      (src/mainwindow/mainwindow_av_menus.cpp) ----
+    void _connect_menu_builders();
+    void _build_play_menu();
+    void _build_video_menu();
+    void _build_audio_menu();
+    // Each empties `menu`, frees what its last filling made, and fills it.
+    void _fill_play_menu(QMenu* menu);
+    void _fill_video_menu(QMenu* menu);
+    void _fill_audio_menu(QMenu* menu);
+    void _build_audio_devices_menu(QMenu* menu);
+    void _set_audio_device(const QString& device);
+    void _release_menu_entries(QMenu* menu);
+    // A plain entry parented to the window; `on_trigger` may be empty.
+    QAction* _menu_entry(QMenu* menu, const QString& text, const std::function<void()>& on_trigger);
 
     // ---- Recording and the recording indicator (src/mainwindow/mainwindow_recording.cpp) ----
     // End of construction: the dot and its timer, the Recording menu's entries and the player

@@ -129,6 +129,13 @@ inline const QString TRACK_CODEC = QStringLiteral("codec");
 inline const QString TRACK_AUDIO = QStringLiteral("audio");
 inline const QString TRACK_SUB = QStringLiteral("sub");
 inline const QString TRACK_VIDEO = QStringLiteral("video");
+// Keys and the key-driven extras: engine key input, aspect override, the statistics overlay.
+inline const QString CMD_KEYPRESS = QStringLiteral("keypress");
+inline const QString CMD_OSD_MSG = QStringLiteral("osd-msg");
+inline const QString CMD_CYCLE_VALUES = QStringLiteral("cycle-values");
+inline const QString CMD_SCRIPT_BINDING = QStringLiteral("script-binding");
+inline const QString VIDEO_ASPECT_OVERRIDE = QStringLiteral("video-aspect-override");
+inline const QString STATS_TOGGLE_BINDING = QStringLiteral("stats/display-stats-toggle");
 
 // Event node fields.
 inline const QString EV_REASON = QStringLiteral("reason");

@@ -149,7 +149,8 @@ TEST_F(SingleSource, RecordingPathStatusLineAndRecentRows) {
     EXPECT_FALSE(w->statusLabel->isVisibleTo(w.get()));
 
     // A recent entry whose URL a row of the loaded list holds plays as that row; one with a
-    // stored key plays as a single source even then.
+    // stored key plays as a single source even then. (The first view's category rows go.)
+    w->sidebar->clear();
     auto* row = new QListWidgetItem(Q("Row"));
     row->setData(Qt::UserRole, Q("http://h/row"));
     row->setData(Qt::UserRole + 1, Q("Row name"));

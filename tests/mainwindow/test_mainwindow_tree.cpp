@@ -1,10 +1,10 @@
 // The constructed window: widget tree, initial state, timers and menu bar.
-#include "app/app_paths.h"
-#include "mainwindow/mainwindow.h"
 #include "adverts/watermark_state.h"
+#include "app/app_paths.h"
 #include "guide/guide_state.h"
 #include "library/library_state.h"
 #include "mainwindow/browser_state.h"
+#include "mainwindow/mainwindow.h"
 #include "mainwindow/menu_state.h"
 #include "mainwindow/overlay_state.h"
 #include "mainwindow/recording_state.h"
@@ -14,11 +14,11 @@
 #include "mainwindow/toolbar_state.h"
 #include "playback/playback_state.h"
 #include "playlists/playlist_state.h"
-#include "workers/logo_state.h"
-#include "xtream/xtream_state.h"
 #include "support/fake_prompter.h"
 #include "video/mpv_widget.h"
 #include "video/placeholder_video_widget.h"
+#include "workers/logo_state.h"
+#include "xtream/xtream_state.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -98,13 +99,21 @@ TEST_F(WindowTree, SplitterStackAndPagesAreLaidOutAsBuilt) {
     EXPECT_EQ(page->layout()->spacing(), 0);
     EXPECT_EQ(page->layout()->contentsMargins(), QMargins());
 
-    // Black opaque surfaces: the window, the splitter, the video page, the right pane.
-    for (QWidget* opaque :
-         {static_cast<QWidget*>(w.get()), static_cast<QWidget*>(split), page, right}) {
+    // Black opaque surfaces: the window and the splitter fill themselves; the video page and the
+    // right pane are painted black by the application style sheet, which takes over their fill.
+    for (QWidget* opaque : {static_cast<QWidget*>(w.get()), static_cast<QWidget*>(split)}) {
         EXPECT_TRUE(opaque->autoFillBackground()) << opaque->objectName().toStdString();
         EXPECT_TRUE(opaque->testAttribute(Qt::WA_OpaquePaintEvent));
         EXPECT_FALSE(opaque->testAttribute(Qt::WA_NoSystemBackground));
         EXPECT_EQ(opaque->palette().color(opaque->backgroundRole()), QColor(0, 0, 0));
+    }
+    w->show();
+    QCoreApplication::processEvents();
+    for (QWidget* styled : {page, right}) {
+        const QImage img = styled->grab().toImage();
+        ASSERT_FALSE(img.isNull());
+        EXPECT_EQ(img.pixelColor(img.width() - 1, img.height() - 1), QColor(0, 0, 0))
+            << styled->objectName().toStdString();
     }
 }
 
@@ -199,7 +208,8 @@ TEST_F(WindowTree, VideoContainerHoldsThePlayerAndItsHiddenOverlaysAboveIt) {
     EXPECT_EQ(w->videoPlaceholder, nullptr);
     EXPECT_EQ(w->videoPlaceholderVideo->parentWidget(), vc);
     EXPECT_EQ(w->videoPlaceholderVideo->objectName(), QStringLiteral("videoPlaceholderVideo"));
-    EXPECT_EQ(w->videoPlaceholderVideo->video_path, std::optional(w->_overlays->base_placeholder_video_path));
+    EXPECT_EQ(w->videoPlaceholderVideo->video_path,
+              std::optional(w->_overlays->base_placeholder_video_path));
     EXPECT_TRUE(w->videoPlaceholderVideo->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_EQ(w->videoPlaceholderVideo->player, nullptr); // made at its first play
     EXPECT_FALSE(w->videoPlaceholderVideo->isHidden());
@@ -381,7 +391,8 @@ TEST_F(WindowTree, EmptyConfigurationGivesTheDefaults) {
     EXPECT_TRUE(w->_resume->resume_positions.is_object() && w->_resume->resume_positions.empty());
     EXPECT_FALSE(w->_recording->record_enabled);
     EXPECT_TRUE(w->_recording->low_latency_recording);
-    EXPECT_TRUE(w->_library->favorite_categories.is_array() && w->_library->favorite_categories.empty());
+    EXPECT_TRUE(w->_library->favorite_categories.is_array() &&
+                w->_library->favorite_categories.empty());
     EXPECT_EQ(w->_sidebar_state->category_sort_order, "playlist");
     EXPECT_EQ(w->_sidebar_state->channel_sort_order, "playlist");
     EXPECT_EQ(w->_menus->startup_action, "lastPlaylist");
@@ -414,8 +425,10 @@ TEST_F(WindowTree, StoredSettingsAreReadByTheirGetters) {
         std::function<void(const MainWindow&)> check;
     };
     const std::vector<Case> cases = {
-        {R"({"volume": "abc"})", [](const MainWindow& w) { EXPECT_FALSE(w._toolbar->last_volume); }},
-        {R"({"volume": 80})", [](const MainWindow& w) { EXPECT_EQ(w._toolbar->last_volume, 80.0); }},
+        {R"({"volume": "abc"})",
+         [](const MainWindow& w) { EXPECT_FALSE(w._toolbar->last_volume); }},
+        {R"({"volume": 80})",
+         [](const MainWindow& w) { EXPECT_EQ(w._toolbar->last_volume, 80.0); }},
         {R"({"watermarkEnabled": "Yes"})",
          [](const MainWindow& w) { EXPECT_TRUE(w._watermark->watermark_enabled); }},
         {R"({"watermarkEnabled": " yes"})",
@@ -423,16 +436,22 @@ TEST_F(WindowTree, StoredSettingsAreReadByTheirGetters) {
         {R"({"watermarkEnabled": 0})",
          [](const MainWindow& w) { EXPECT_FALSE(w._watermark->watermark_enabled); }},
         {R"({"xtreamLiveExtension": ""})",
-         [](const MainWindow& w) { EXPECT_EQ(w._xtream->xtream_live_extension, QStringLiteral("ts")); }},
+         [](const MainWindow& w) {
+             EXPECT_EQ(w._xtream->xtream_live_extension, QStringLiteral("ts"));
+         }},
         {R"({"xtreamLiveExtension": "m3u8"})",
-         [](const MainWindow& w) { EXPECT_EQ(w._xtream->xtream_live_extension, QStringLiteral("m3u8")); }},
+         [](const MainWindow& w) {
+             EXPECT_EQ(w._xtream->xtream_live_extension, QStringLiteral("m3u8"));
+         }},
         {R"({"resumePositions": [1, 2]})",
          [](const MainWindow& w) { EXPECT_EQ(w._resume->resume_positions, json::object()); }},
         {R"({"favoriteCategories": "News"})",
          [](const MainWindow& w) { EXPECT_EQ(w._library->favorite_categories, json::array()); }},
         {R"({"theme": 7, "startupAction": "nothing", "channelSortOrder": "az"})",
          [](const MainWindow& w) {
-             EXPECT_EQ(w._menus->current_theme, 7); // plain reads keep the stored value
+             // Read as stored, then made "light" by the theme applied at start.
+             EXPECT_EQ(w._menus->current_theme, "light");
+             EXPECT_EQ(w.config["theme"], "light");
              EXPECT_EQ(w._menus->startup_action, "nothing");
              EXPECT_EQ(w._sidebar_state->channel_sort_order, "az");
          }},
@@ -581,7 +600,7 @@ TEST_F(WindowTree, CheckedStatesStartFromTheSettingsAndEachPairHasOneChoice) {
     auto w = make();
     // Pairs kept to one choice by their setters, not by an exclusive group.
     EXPECT_TRUE(w->findChildren<QActionGroup*>().isEmpty());
-    EXPECT_FALSE(w->lightModeAction->isChecked()); // applying the theme sets the mark
+    EXPECT_TRUE(w->lightModeAction->isChecked()); // the stored theme is applied at start
     EXPECT_FALSE(w->darkModeAction->isChecked());
     EXPECT_TRUE(w->lightModeAction->isCheckable() && w->darkModeAction->isCheckable());
     EXPECT_TRUE(w->recordAction->isChecked());

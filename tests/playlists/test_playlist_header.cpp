@@ -89,9 +89,9 @@ TEST_F(Header, StatesOfTheOpenSource) {
     EXPECT_TRUE(w->reloadPlaylistButton->isEnabled());
     EXPECT_EQ(w->reloadPlaylistButton->toolTip(), QStringLiteral("Reload Playlist"));
     EXPECT_EQ(busy(), QStringLiteral("false"));
-    // The first switch, before any theming, uses the fallback colour.
+    // The theme applied at start gave the icon the light theme's text colour.
     EXPECT_EQ(w->_playlists->_reload_icon_state, QStringLiteral("reload"));
-    EXPECT_EQ(w->_playlists->_reload_icon_colour, QStringLiteral("#1f1f1f"));
+    EXPECT_EQ(w->_playlists->_reload_icon_colour, QStringLiteral("#1a1c1f"));
     EXPECT_FALSE(w->reloadPlaylistButton->icon().isNull());
     EXPECT_EQ(w->reloadPlaylistButton->iconSize(), QSize(16, 16));
 

@@ -1,0 +1,55 @@
+#pragma once
+// The two colour themes: the window's colour record, the guide's colour set, the application
+// style sheet and the progress-bar sheet. Plain text building, no widget.
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+// Seven #rrggbb colours under fixed keys; empty until the first theme is applied, then replaced
+// whole on every application. Readers always pass a fallback.
+class ThemePalette {
+public:
+    ThemePalette() = default;
+    bool empty() const { return colours_.isEmpty(); }
+    // The colour under `key`, or `fallback` when the record lacks it.
+    QString value(const QString& key, const QString& fallback = QString()) const;
+    const QList<QPair<QString, QString>>& entries() const { return colours_; }
+    void insert(const QString& key, const QString& colour);
+    bool operator==(const ThemePalette& other) const = default;
+
+private:
+    QList<QPair<QString, QString>> colours_;
+};
+
+// The guide's colour set: 21 keys, always all present.
+class EpgThemeColors {
+public:
+    QString value(const QString& key) const;
+    const QList<QPair<QString, QString>>& entries() const { return colours_; }
+    void insert(const QString& key, const QString& colour);
+
+private:
+    QList<QPair<QString, QString>> colours_;
+};
+
+namespace theme {
+
+// "dark" for "dark", "light" for anything else (the comparison is exact).
+bool is_dark(const QString& theme);
+// The name set_theme keeps: "dark" or "light"; empty, unknown and mis-cased names are "light".
+QString normalized(const QString& theme);
+
+ThemePalette palette_for(const QString& theme);
+EpgThemeColors epg_colors_for(const QString& theme);
+
+// "#2b7cff" -> "43, 124, 255"; leading "#"s are dropped.
+QString rgb_of(const QString& hex_colour);
+
+// The progress-bar rules for `palette` (possibly empty) under `theme`.
+QString progress_bar_stylesheet(const ThemePalette& palette, const QString& theme);
+// The whole application sheet for `palette` (a full record) under `theme`, the progress-bar
+// rules last.
+QString application_style_sheet(const ThemePalette& palette, const QString& theme);
+
+} // namespace theme
