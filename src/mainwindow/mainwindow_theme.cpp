@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMap>
 
 namespace {
 
@@ -25,6 +26,12 @@ void MainWindow::apply_theme_palette() {
     const QString current = theme_text(_menus->current_theme);
     _menus->_palette = theme::palette_for(current);
     app->setStyleSheet(theme::application_style_sheet(_menus->_palette, current));
+    QMap<QString, QString> colours;
+    for (const auto& [key, colour] : _menus->_palette.entries())
+        colours.insert(key, colour);
+    _apply_toolbar_theme(colours);
+    _apply_buffer_bar_theme(current, colours);
+    _apply_buffer_label_theme(current);
     _apply_reload_button_theme(_menus->_palette.value(QStringLiteral("text")));
 }
 

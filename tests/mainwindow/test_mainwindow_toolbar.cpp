@@ -697,3 +697,14 @@ TEST(ToolbarBeforeBuild, ThemingAndLayoutWithoutWidgetsDoNothing) {
 }
 
 } // namespace
+
+// The View menu's theme switch re-themes the toolbar, its icons and the volume label.
+TEST_F(Toolbar, SetThemeReachesTheToolbar) {
+    w->set_theme(u"dark"_s);
+    EXPECT_TRUE(drawn_in(image_of(w->toolbar_next_btn->icon()), QColor(u"#f2f4f8"_s)));
+    EXPECT_EQ(w->toolbar_volume_label->styleSheet(), u"color: #f2f4f8; padding-left: 4px;"_s);
+    w->set_theme(u"light"_s);
+    EXPECT_TRUE(drawn_in(image_of(w->toolbar_next_btn->icon()), QColor(u"#1a1c1f"_s)));
+    EXPECT_TRUE(w->floatingToolbar->styleSheet().contains(u"rgba(255, 255, 255, 0.92)"_s));
+    EXPECT_EQ(w->toolbar_volume_label->styleSheet(), u"color: #1a1c1f; padding-left: 4px;"_s);
+}
