@@ -15,7 +15,7 @@ PACKAGES=(
   qt6-translations-l10n qt6-image-formats-plugins libqt6svg6 libgl1-mesa-dri libglx-mesa0 libegl1
   fonts-dejavu-core ca-certificates
   # tests
-  xvfb xauth ffmpeg python3 openssl xdotool
+  xvfb xauth ffmpeg python3 openssl xdotool clang-format
 )
 
 missing=()

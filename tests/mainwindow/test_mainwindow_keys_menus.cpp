@@ -173,6 +173,9 @@ TEST_F(KeysMenus, KeysWaitWhileTypingOrWhileADialogIsModal) {
 
 TEST_F(KeysMenus, VolumeSubtitleAudioRecordingAndBackKeys) {
     fake->properties.insert(u"volume"_s, 50.0);
+    // Without the toolbar's slider the keys step from the player's own volume (the slider's
+    // road is the toolbar's tests').
+    w->toolbar_volume_slider = nullptr;
     press(Qt::Key_0, u"0"_s, Qt::ControlModifier);
     EXPECT_EQ(sent(u"set"_s).value(0), (QStringList{u"set"_s, u"volume"_s, u"55.0"_s}));
     fake->commands.clear();
@@ -384,6 +387,7 @@ TEST_F(KeysMenus, VideoMenuTracksFiltersAndChecks) {
 }
 
 TEST_F(KeysMenus, AudioMenuEntriesMuteAndVolume) {
+    w->toolbar_volume_slider = nullptr; // the volume entries step from the player's volume
     fake->properties.insert(u"track-list"_s, QVariantList{track(u"audio"_s, 1, u"Only"_s)});
     fake->properties.insert(u"aid"_s, qlonglong(1));
     fake->properties.insert(u"mute"_s, true);

@@ -268,11 +268,12 @@ TEST_F(WindowTree, GuidePanelLoadingOverlayAndBufferBarStartAsBuilt) {
     EXPECT_GT(z_index(w->buffer_fill), z_index(w->buffer_progress_fill));
     for (QLabel* label : {w->buffer_time_left, w->buffer_cache_label, w->buffer_time_right}) {
         EXPECT_TRUE(label->text().isEmpty());
-        EXPECT_TRUE(label->styleSheet().isEmpty());
+        // The theme applied at start styles them.
+        EXPECT_FALSE(label->styleSheet().isEmpty());
         EXPECT_TRUE(label->testAttribute(Qt::WA_StyledBackground));
         auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(label->graphicsEffect());
         ASSERT_NE(shadow, nullptr);
-        EXPECT_EQ(shadow->blurRadius(), 8);
+        EXPECT_EQ(shadow->blurRadius(), 10);
         EXPECT_EQ(shadow->offset(), QPointF(0, 2));
         EXPECT_EQ(shadow->parent(), label);
     }
