@@ -35,11 +35,11 @@ protected:
         QTest::qWait(300);
         return w;
     }
-    // What the screen shows over the header strip and the rows below it.
+    // What the screen shows over the header strip, where the rows below it stood before it
+    // was shown.
     QImage strip(MainWindow* w) {
         QTest::qWait(400);
-        const QRect r(w->sidebar_container->mapToGlobal(QPoint(0, 0)),
-                      QSize(w->sidebar_container->width(), 90));
+        const QRect r(w->playlistHeader->mapToGlobal(QPoint(0, 0)), w->playlistHeader->size());
         return QGuiApplication::primaryScreen()
             ->grabWindow(0, r.x(), r.y(), r.width(), r.height())
             .toImage()
