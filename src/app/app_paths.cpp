@@ -21,7 +21,9 @@ QString get_config_dir() {
 
 namespace {
 
-fs::path to_path(const QString& p) { return fs::path(QFile::encodeName(p).toStdString()); }
+fs::path to_path(const QString& p) {
+    return fs::path(QFile::encodeName(p).toStdString());
+}
 
 QString media_dir(const char* override_var, const QString& platform_dir) {
     if (platform::env_set(override_var)) {
@@ -39,7 +41,9 @@ void throw_if(const std::error_code& ec, const char* what) {
 
 } // namespace
 
-QString get_recordings_dir() { return media_dir("TARNEL_RECORDINGS_DIR", paths::get_recordings_dir()); }
+QString get_recordings_dir() {
+    return media_dir("TARNEL_RECORDINGS_DIR", paths::get_recordings_dir());
+}
 
 QString get_screenshots_dir() {
     return media_dir("TARNEL_SCREENSHOTS_DIR", paths::get_screenshots_dir());
@@ -85,7 +89,8 @@ QString resource_path_below(const QString& root, const QString& platform_answer,
     const QString candidates[] = {
         platform_answer,
         root + QLatin1Char('/') + filename,
-        root + (icon ? QStringLiteral("/src/resources/icons/") : QStringLiteral("/src/resources/")) +
+        root +
+            (icon ? QStringLiteral("/src/resources/icons/") : QStringLiteral("/src/resources/")) +
             filename,
     };
     for (const QString& c : candidates)
@@ -100,5 +105,6 @@ QString get_resource_path(const QString& filename) {
 }
 
 QString get_icon_path(const QString& filename) {
-    return resource_path_below(paths::program_root(), paths::get_icon_path(filename), filename, true);
+    return resource_path_below(paths::program_root(), paths::get_icon_path(filename), filename,
+                               true);
 }

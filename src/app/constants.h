@@ -51,9 +51,10 @@ inline constexpr int CURSOR_HIDE_DELAY_MS = 3000;
 inline constexpr int SEARCH_RESULT_LIMIT = 500;
 
 inline const QStringList STREAM_URL_EXTENSIONS = {
-    QStringLiteral(".ts"),  QStringLiteral(".m3u8"), QStringLiteral(".mp4"), QStringLiteral(".mkv"),
-    QStringLiteral(".avi"), QStringLiteral(".mov"),  QStringLiteral(".m4v"), QStringLiteral(".mpg"),
-    QStringLiteral(".mpeg"), QStringLiteral(".flv"), QStringLiteral(".wmv"),
+    QStringLiteral(".ts"),  QStringLiteral(".m3u8"), QStringLiteral(".mp4"),
+    QStringLiteral(".mkv"), QStringLiteral(".avi"),  QStringLiteral(".mov"),
+    QStringLiteral(".m4v"), QStringLiteral(".mpg"),  QStringLiteral(".mpeg"),
+    QStringLiteral(".flv"), QStringLiteral(".wmv"),
 };
 
 inline constexpr int SEARCH_ID_MIN_DIGITS = 3;

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 
-bool debug_flag_from_env(const char* value) { return value && std::strcmp(value, "1") == 0; }
+bool debug_flag_from_env(const char* value) {
+    return value && std::strcmp(value, "1") == 0;
+}
 
 bool debug_enabled() {
     static const bool enabled = debug_flag_from_env(std::getenv("DANETH_DEBUG"));
@@ -37,9 +39,9 @@ const std::vector<RedactRow>& redact_patterns() {
                                                        "([^/\\s'\"]+)/([^/\\s'\"]+)/"),
                                         opts),
                      QStringLiteral("/\\1/***/***/")});
-        r.push_back({QRegularExpression(
-                         QStringLiteral("\\b([a-z][a-z0-9+.\\-]*://)([^/@\\s'\"]+)@"), opts),
-                     QStringLiteral("\\1***@")});
+        r.push_back(
+            {QRegularExpression(QStringLiteral("\\b([a-z][a-z0-9+.\\-]*://)([^/@\\s'\"]+)@"), opts),
+             QStringLiteral("\\1***@")});
         return r;
     }();
     return rows;
@@ -56,12 +58,24 @@ QString redact(const QString& text) {
 
 namespace debug_detail {
 
-QString to_text(const QString& v) { return v; }
-QString to_text(const char* v) { return v ? QString::fromUtf8(v) : QStringLiteral("None"); }
-QString to_text(const std::string& v) { return QString::fromStdString(v); }
-QString to_text(const QByteArray& v) { return QString::fromUtf8(v); }
-QString to_text(bool v) { return v ? QStringLiteral("True") : QStringLiteral("False"); }
-QString to_text(double v) { return py_float_repr(v); }
+QString to_text(const QString& v) {
+    return v;
+}
+QString to_text(const char* v) {
+    return v ? QString::fromUtf8(v) : QStringLiteral("None");
+}
+QString to_text(const std::string& v) {
+    return QString::fromStdString(v);
+}
+QString to_text(const QByteArray& v) {
+    return QString::fromUtf8(v);
+}
+QString to_text(bool v) {
+    return v ? QStringLiteral("True") : QStringLiteral("False");
+}
+QString to_text(double v) {
+    return py_float_repr(v);
+}
 
 QString to_text(const QStringList& v) {
     QStringList quoted;

@@ -28,26 +28,22 @@ QString to_text(const QVariant& v);
 QString to_text(bool v);
 QString to_text(double v);
 template <typename T>
-    requires std::is_integral_v<T>
-QString to_text(T v) {
+requires std::is_integral_v<T> QString to_text(T v) {
     return QString::number(v);
 }
 template <typename T>
-    requires std::is_floating_point_v<T>
-QString to_text(T v) {
+requires std::is_floating_point_v<T> QString to_text(T v) {
     return to_text(static_cast<double>(v));
 }
 template <typename T>
-    requires std::is_enum_v<T>
-QString to_text(T v) {
+requires std::is_enum_v<T> QString to_text(T v) {
     return QString::number(static_cast<long long>(v));
 }
 void write_line(const QStringList& parts);
 } // namespace debug_detail
 
 // Writes "[DEBUG]" and each redacted argument, separated by single spaces, as one line.
-template <typename... Args>
-void debug_print(const Args&... args) {
+template <typename... Args> void debug_print(const Args&... args) {
     if (!debug_enabled())
         return;
     QStringList parts;

@@ -13,7 +13,9 @@ std::vector<long long> _version_tuple(const QString& v) {
     return out;
 }
 
-std::vector<long long> _version_tuple(long long v) { return _version_tuple(QString::number(v)); }
+std::vector<long long> _version_tuple(long long v) {
+    return _version_tuple(QString::number(v));
+}
 
 QString stream_id_from_url(const QString& url) {
     if (url.isEmpty())
@@ -39,4 +41,6 @@ QString site_link(const QString& url, bool store_build) {
     return before + joiner + STORE_LINK_QUERY + rest;
 }
 
-const std::vector<ThirdPartyComponent>& third_party_components() { return THIRD_PARTY_COMPONENTS; }
+const std::vector<ThirdPartyComponent>& third_party_components() {
+    return THIRD_PARTY_COMPONENTS;
+}

@@ -77,7 +77,8 @@ std::optional<double> py_float(const QString& text) {
         const char c = lower[i];
         if (c >= '0' && c <= '9') {
             digits = true;
-        } else if (c != '.' && c != 'e' && !((c == '+' || c == '-') && i > 0 && lower[i - 1] == 'e')) {
+        } else if (c != '.' && c != 'e' &&
+                   !((c == '+' || c == '-') && i > 0 && lower[i - 1] == 'e')) {
             return std::nullopt;
         }
     }

@@ -43,7 +43,9 @@ std::optional<long long> py_int_of(const nlohmann::ordered_json& v);
 
 // Code-point order (UTF-16 code-unit order differs above U+FFFF).
 int py_compare(const QString& a, const QString& b);
-inline bool py_less(const QString& a, const QString& b) { return py_compare(a, b) < 0; }
+inline bool py_less(const QString& a, const QString& b) {
+    return py_compare(a, b) < 0;
+}
 // ---- Whitespace, lines, lower case and UTF-8 of text read from playlists and servers ----
 
 // Unicode whitespace as the text rules know it: U+0009-000D, U+001C-001F, U+0020, U+0085, U+00A0,

@@ -20,8 +20,8 @@
 
 const QStringList& STARTUP_PROXY_VARIABLES() {
     static const QStringList names = {
-        QStringLiteral("HTTP_PROXY"), QStringLiteral("HTTPS_PROXY"), QStringLiteral("http_proxy"),
-        QStringLiteral("https_proxy"), QStringLiteral("ALL_PROXY"),  QStringLiteral("all_proxy"),
+        QStringLiteral("HTTP_PROXY"),  QStringLiteral("HTTPS_PROXY"), QStringLiteral("http_proxy"),
+        QStringLiteral("https_proxy"), QStringLiteral("ALL_PROXY"),   QStringLiteral("all_proxy"),
         QStringLiteral("SOCKS_PROXY"), QStringLiteral("socks_proxy"),
     };
     return names;
@@ -39,8 +39,8 @@ nlohmann::ordered_json read_startup_language(const QString& config_dir) {
         return english;
     const QByteArray data = file.readAll();
     try {
-        const auto doc = nlohmann::ordered_json::parse(data.constData(),
-                                                       data.constData() + data.size());
+        const auto doc =
+            nlohmann::ordered_json::parse(data.constData(), data.constData() + data.size());
         if (!doc.is_object())
             return english;
         const auto it = doc.find("language");

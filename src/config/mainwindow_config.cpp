@@ -3,12 +3,12 @@
 
 #include "app/debug.h"
 #include "app/guarded.h"
+#include "config/config_state.h"
 #include "config/config_store.h"
 #include "config/source_defaults.h"
 #include "dialogs/prompter.h"
-#include "mainwindow/mainwindow.h"
-#include "config/config_state.h"
 #include "library/library_state.h"
+#include "mainwindow/mainwindow.h"
 #include "platform/relaunch.h"
 
 #include <QCoreApplication>
@@ -137,9 +137,9 @@ void MainWindow::save_config(bool full_replace) {
     if (!app || QThread::currentThread() != app->thread())
         return;
     prompter().warning(this, tr("Config Save Failed"),
-                       tr("Could not save settings to:") + QStringLiteral("\n") + _cfg->config_path +
-                           QStringLiteral("\n\n") + tr("Reason:") + QStringLiteral(" ") +
-                           outcome.error + QStringLiteral("\n") +
+                       tr("Could not save settings to:") + QStringLiteral("\n") +
+                           _cfg->config_path + QStringLiteral("\n\n") + tr("Reason:") +
+                           QStringLiteral(" ") + outcome.error + QStringLiteral("\n") +
                            tr("Favorites/recents may not persist until this is fixed."));
 }
 

@@ -4,11 +4,11 @@
 
 #include "app/debug.h"
 #include "app/pysem.h"
+#include "config/config_state.h"
 #include "config/network_settings.h"
 #include "mainwindow/mainwindow.h"
-#include "config/config_state.h"
-#include "xtream/xtream_state.h"
 #include "platform/http_client.h"
+#include "xtream/xtream_state.h"
 
 #include "video/mpv_names.h"
 #include "video/mpv_widget.h"
@@ -129,8 +129,8 @@ std::map<QString, QString> MainWindow::_build_playlist_headers(const Json& entry
 }
 
 Json MainWindow::_active_entry() const {
-    return network::active_entry(_xtream->xtream_mode, _xtream->xtream_account, current_playlist_key,
-                                 _get_config_dict("savedPlaylists"));
+    return network::active_entry(_xtream->xtream_mode, _xtream->xtream_account,
+                                 current_playlist_key, _get_config_dict("savedPlaylists"));
 }
 
 // ---- Applying network settings to players ----

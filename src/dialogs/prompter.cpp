@@ -90,4 +90,6 @@ Prompter& prompter() {
     return g_prompter ? *g_prompter : real;
 }
 
-void set_prompter(Prompter* p) { g_prompter = p; }
+void set_prompter(Prompter* p) {
+    g_prompter = p;
+}

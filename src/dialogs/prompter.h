@@ -32,10 +32,10 @@ public:
                                             const QString& label, const QStringList& items,
                                             int current = 0) = 0;
     // Empty when the user cancelled.
-    virtual QString get_open_file_name(QWidget* parent, const QString& caption,
-                                       const QString& dir, const QString& filter) = 0;
-    virtual QString get_save_file_name(QWidget* parent, const QString& caption,
-                                       const QString& dir, const QString& filter) = 0;
+    virtual QString get_open_file_name(QWidget* parent, const QString& caption, const QString& dir,
+                                       const QString& filter) = 0;
+    virtual QString get_save_file_name(QWidget* parent, const QString& caption, const QString& dir,
+                                       const QString& filter) = 0;
     virtual QString get_existing_directory(QWidget* parent, const QString& caption,
                                            const QString& dir) = 0;
     // A non-modal information box with an action button and Close; returns at once. A click on

@@ -2,10 +2,10 @@
 // triggers, download and index queues, their results, the in-memory indexes with their sidecars,
 // and the cache prune.
 
-#include "mainwindow/mainwindow.h"
-#include "guide/guide_state.h"
-#include "xtream/xtream_state.h"
 #include "guide/epg_index_thread.h"
+#include "guide/guide_state.h"
+#include "mainwindow/mainwindow.h"
+#include "xtream/xtream_state.h"
 
 #include "app/debug.h"
 #include "app/guarded.h"
@@ -92,7 +92,8 @@ double MainWindow::_epg_now() const {
 // ---- Source keys ----
 
 std::optional<QString> MainWindow::_current_epg_key() const {
-    return current_epg_key(_xtream->xtream_mode, _xtream->xtream_account, _xtream->xtream_current_kind.value_or(QString()),
+    return current_epg_key(_xtream->xtream_mode, _xtream->xtream_account,
+                           _xtream->xtream_current_kind.value_or(QString()),
                            current_playlist_key.value_or(QString()), current_playlist_name);
 }
 
@@ -201,12 +202,12 @@ void MainWindow::_auto_update_due_epg(const QString& reason) {
     if (policy == QStringLiteral("manual"))
         return;
     QString open_playlist, open_account;
-    if (_xtream->xtream_mode && _xtream->xtream_account.is_object() && !_xtream->xtream_account.empty())
+    if (_xtream->xtream_mode && _xtream->xtream_account.is_object() &&
+        !_xtream->xtream_account.empty())
         open_account = json_str(_xtream->xtream_account, "name");
     else
-        open_playlist =
-            current_playlist_key.value_or(QString()).isEmpty() ? current_playlist_name
-                                                               : *current_playlist_key;
+        open_playlist = current_playlist_key.value_or(QString()).isEmpty() ? current_playlist_name
+                                                                           : *current_playlist_key;
     for (const QString& name :
          epg_sweep_playlist_order(_get_config_dict("savedPlaylists"), open_playlist))
         _auto_update_playlist_epg(name, policy, reason);
@@ -238,9 +239,9 @@ bool MainWindow::_auto_update_playlist_epg(const QString& playlist_name, const Q
         return false;
     debug_print(QStringLiteral("[EPG] Auto update (") + reason +
                 QStringLiteral(") for playlist '") + playlist_name + QStringLiteral("'"));
-    _start_epg_xml_fetch(url, Json{{"type", "playlist"},
-                                   {"name", playlist_name.toStdString()},
-                                   {"offset", s.offset}});
+    _start_epg_xml_fetch(
+        url,
+        Json{{"type", "playlist"}, {"name", playlist_name.toStdString()}, {"offset", s.offset}});
     _guide->_epg_inflight.insert({QStringLiteral("playlist"), playlist_name});
     return true;
 }
@@ -445,7 +446,8 @@ void MainWindow::_launch_epg_xml_fetch(const QString& epg_url, const Json& conte
     auto* worker = new EPGXmlFetchThread(epg_url, target, context, 20, headers, proxies);
     worker->rate_limit_bps.store(0); // the background cap comes with the playback group
     _guide->_epg_rate_workers.insert(worker);
-    connect(worker, &QThread::finished, this, [this, worker] { _guide->_epg_rate_workers.remove(worker); });
+    connect(worker, &QThread::finished, this,
+            [this, worker] { _guide->_epg_rate_workers.remove(worker); });
     connect(worker, &EPGXmlFetchThread::resultReady, this,
             [this, epg_url](const EpgDownloadResult& info) {
                 std::vector<Json> contexts = _guide->_epg_download_queue.settle(epg_url);
@@ -615,7 +617,8 @@ void MainWindow::_on_epg_xml_error(const WorkerError& err, const Json& ctx) {
 void MainWindow::_on_epg_index_ready(const EpgIndexResult& payload) {
     if (payload.key.isEmpty())
         return;
-    _guide->_epg_memory.install(payload.key, payload.index, payload.channel_names, payload.channel_logos);
+    _guide->_epg_memory.install(payload.key, payload.index, payload.channel_names,
+                                payload.channel_logos);
     _note_epg_index_source(payload.key, payload.path);
     _remember_epg_index(payload.key);
     debug_print(QStringLiteral("[EPG] Index ready for %1: %2 channel keys")
@@ -627,7 +630,8 @@ void MainWindow::_on_epg_index_ready(const EpgIndexResult& payload) {
 
 void MainWindow::_remember_epg_index(const QString& key) {
     guarded(QStringLiteral("[EPG] Index cache bookkeeping failed: "), [&] {
-        _guide->_epg_memory.remember(key, _current_epg_key(), [](const QString& l) { debug_print(l); });
+        _guide->_epg_memory.remember(key, _current_epg_key(),
+                                     [](const QString& l) { debug_print(l); });
     });
 }
 
@@ -726,7 +730,7 @@ void MainWindow::_on_epg_index_cache_loaded(const EpgIndexResult& result, bool o
     EpgIndexResult r = result;
     const qsizetype count = r.index.size();
     _guide->_epg_memory.install(r.key, std::move(r.index), std::move(r.channel_names),
-                        std::move(r.channel_logos));
+                                std::move(r.channel_logos));
     _note_epg_index_source(r.key, r.path);
     _remember_epg_index(r.key);
     debug_print(QStringLiteral("[EPG] Index ready for %1: %2 channel keys (from cache)")

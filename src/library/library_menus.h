@@ -53,7 +53,7 @@ void fill_recent_menu(QMenu* menu, const Json& recent,
 
 struct RecentStreamPlay {
     QString url;
-    QString label; // also the record name of the play
+    QString label;      // also the record name of the play
     QString resume_key; // the stored key, so that a replay finds its resume position
     QString entry_type;
     Json epg_ctx = nullptr;

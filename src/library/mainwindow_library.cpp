@@ -1,7 +1,7 @@
 // The main window's favourites, watch-later, recent and history lists: the window holds the
 // lists, the plain functions of library_lists decide, and every change is stored at once.
-#include "mainwindow/mainwindow.h"
 #include "library/library_state.h"
+#include "mainwindow/mainwindow.h"
 
 #include "dialogs/prompter.h"
 #include "library/library_lists.h"
@@ -22,7 +22,8 @@ nlohmann::ordered_json MainWindow::load_history() {
     return _normalize_history_entries(_get_config_list("playlistHistory"));
 }
 
-nlohmann::ordered_json MainWindow::_normalize_history_entries(const nlohmann::ordered_json& entries) const {
+nlohmann::ordered_json
+MainWindow::_normalize_history_entries(const nlohmann::ordered_json& entries) const {
     return library::_normalize_history_entries(entries);
 }
 
@@ -36,11 +37,13 @@ nlohmann::ordered_json MainWindow::load_recent_channels() {
 
 QString MainWindow::_resolve_playlist_name(const QString& source,
                                            const std::optional<QString>& provided_name) const {
-    return library::_resolve_playlist_name(source, provided_name, _get_config_dict("savedPlaylists"));
+    return library::_resolve_playlist_name(source, provided_name,
+                                           _get_config_dict("savedPlaylists"));
 }
 
 void MainWindow::add_to_history(const QString& url, const std::optional<QString>& name) {
-    auto change = library::add_to_history(_library->history, url, name, _get_config_dict("savedPlaylists"));
+    auto change =
+        library::add_to_history(_library->history, url, name, _get_config_dict("savedPlaylists"));
     if (!change.changed)
         return;
     _library->history = std::move(change.list);
@@ -48,7 +51,9 @@ void MainWindow::add_to_history(const QString& url, const std::optional<QString>
     update_history_menu();
 }
 
-void MainWindow::save_history() { _update_config_value("playlistHistory", _library->history); }
+void MainWindow::save_history() {
+    _update_config_value("playlistHistory", _library->history);
+}
 
 void MainWindow::clear_history() {
     _library->history = nlohmann::ordered_json::array();
@@ -60,7 +65,8 @@ void MainWindow::add_recent_channel(const QString& name, const QString& url,
                                     const std::optional<QString>& resume_key,
                                     const std::optional<QString>& entry_type,
                                     const nlohmann::ordered_json& epg_ctx) {
-    auto change = library::add_recent_channel(_library->recent_channels, name, url, resume_key, entry_type, epg_ctx);
+    auto change = library::add_recent_channel(_library->recent_channels, name, url, resume_key,
+                                              entry_type, epg_ctx);
     if (!change.changed)
         return;
     _library->recent_channels = std::move(change.list);
@@ -82,7 +88,8 @@ void MainWindow::add_to_watch_later(const nlohmann::ordered_json& entry) {
 }
 
 void MainWindow::remove_from_watch_later(const QString& key) {
-    auto change = library::remove_from_watch_later(_library->watch_later, key, _library->current_watch_later_entry);
+    auto change = library::remove_from_watch_later(_library->watch_later, key,
+                                                   _library->current_watch_later_entry);
     if (change.changed) {
         _library->watch_later = std::move(change.list);
         _save_watch_later();
@@ -107,9 +114,13 @@ void MainWindow::remove_from_favorites(const QString& url) {
     save_favorites();
 }
 
-bool MainWindow::is_favorite(const QString& url) const { return library::is_favorite(_library->favorites, url); }
+bool MainWindow::is_favorite(const QString& url) const {
+    return library::is_favorite(_library->favorites, url);
+}
 
-void MainWindow::save_favorites() { _update_config_value("favorites", _library->favorites); }
+void MainWindow::save_favorites() {
+    _update_config_value("favorites", _library->favorites);
+}
 
 void MainWindow::star_category(const QString& category) {
     auto change = library::star_category(_library->favorite_categories, category);
@@ -127,16 +138,20 @@ void MainWindow::unstar_category(const QString& category) {
     _update_config_value("favoriteCategories", _library->favorite_categories);
 }
 
-void MainWindow::copy_stream_url(const QString& url) { library::copy_stream_url(url, this); }
+void MainWindow::copy_stream_url(const QString& url) {
+    library::copy_stream_url(url, this);
+}
 
-void MainWindow::copy_stream_title(const QString& title) { library::copy_stream_title(title); }
+void MainWindow::copy_stream_title(const QString& title) {
+    library::copy_stream_title(title);
+}
 
 // Choosing an entry loads or plays it through the channel browser, which connects its own
 // handlers once it exists; until then the entries only list the streams.
 void MainWindow::update_history_menu() {
-    library::fill_history_menu(historyMenu, _library->history, [this](const library::HistorySelection& sel) {
-        on_history_selected(sel);
-    });
+    library::fill_history_menu(
+        historyMenu, _library->history,
+        [this](const library::HistorySelection& sel) { on_history_selected(sel); });
 }
 
 void MainWindow::on_history_selected(const library::HistorySelection& selection) {
@@ -147,8 +162,7 @@ void MainWindow::on_history_selected(const library::HistorySelection& selection)
 }
 
 void MainWindow::update_recent_menu() {
-    library::fill_recent_menu(recentMenu, _library->recent_channels,
-                              [this](const library::RecentSelection& sel) {
-                                  on_recent_channel_selected(sel);
-                              });
+    library::fill_recent_menu(
+        recentMenu, _library->recent_channels,
+        [this](const library::RecentSelection& sel) { on_recent_channel_selected(sel); });
 }

@@ -244,7 +244,8 @@ ClickDecision decide_click(const ClickedRow& row, const ClickContext& ctx) {
             }
             if (kind == QLatin1String("vod") || kind == QLatin1String("series")) {
                 const bool vod = kind == QLatin1String("vod");
-                d.step = vod ? QStringLiteral("xtream film item") : QStringLiteral("xtream series item");
+                d.step =
+                    vod ? QStringLiteral("xtream film item") : QStringLiteral("xtream series item");
                 const QVariant id = vod ? first_non_empty(meta, {"stream_id", "vod_id", "id"})
                                         : first_non_empty(meta, {"series_id", "stream_id", "id"});
                 if (variant_empty(id))

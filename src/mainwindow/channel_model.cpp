@@ -42,8 +42,8 @@ ChannelGroups group_channels(const std::vector<Channel>& channels) {
     return g;
 }
 
-std::vector<Channel> channels_in(const std::vector<Channel>& channels,
-                                 const CategoryIndex& groups, const QString& category) {
+std::vector<Channel> channels_in(const std::vector<Channel>& channels, const CategoryIndex& groups,
+                                 const QString& category) {
     std::vector<Channel> out;
     if (const auto* list = groups.find(category)) {
         out.reserve(list->size());
@@ -62,7 +62,8 @@ QVariantMap pseudo(const QString& value) {
     return {{QStringLiteral("type"), QStringLiteral("pseudo")}, {QStringLiteral("value"), value}};
 }
 QVariantMap xtream_root(const QString& kind) {
-    return {{QStringLiteral("type"), QStringLiteral("xtream-root")}, {QStringLiteral("kind"), kind}};
+    return {{QStringLiteral("type"), QStringLiteral("xtream-root")},
+            {QStringLiteral("kind"), kind}};
 }
 QVariantMap xtream_cat(const QString& kind, const QString& id, const QString& name) {
     return {{QStringLiteral("type"), QStringLiteral("xtream-cat")},

@@ -47,16 +47,16 @@ struct ChannelGroups {
 ChannelGroups group_channels(const std::vector<Channel>& channels);
 
 // The channels of one group in file order; empty for an unknown category.
-std::vector<Channel> channels_in(const std::vector<Channel>& channels,
-                                 const CategoryIndex& groups, const QString& category);
+std::vector<Channel> channels_in(const std::vector<Channel>& channels, const CategoryIndex& groups,
+                                 const QString& category);
 
 // Item data roles of sidebar rows.
 namespace SidebarItemRoles {
-inline constexpr int Url = Qt::UserRole;         // stream URL, or the SidebarRowData map
-inline constexpr int RowData = Qt::UserRole;     // navigation rows
-inline constexpr int Name = Qt::UserRole + 1;    // stream name
-inline constexpr int Record = Qt::UserRole + 2;  // Channel record or a {name, category, logo} map
-inline constexpr int Extra = Qt::UserRole + 3;   // recent rows: the entry's type
+inline constexpr int Url = Qt::UserRole;        // stream URL, or the SidebarRowData map
+inline constexpr int RowData = Qt::UserRole;    // navigation rows
+inline constexpr int Name = Qt::UserRole + 1;   // stream name
+inline constexpr int Record = Qt::UserRole + 2; // Channel record or a {name, category, logo} map
+inline constexpr int Extra = Qt::UserRole + 3;  // recent rows: the entry's type
 } // namespace SidebarItemRoles
 
 // The maps navigation rows carry under SidebarItemRoles::RowData; each call gives a new copy.

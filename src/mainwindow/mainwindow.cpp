@@ -35,13 +35,12 @@ MainWindow::MainWindow()
     : QMainWindow(nullptr), _cfg(std::make_unique<ConfigState>()),
       _playlists(std::make_unique<PlaylistState>()), _library(std::make_unique<LibraryState>()),
       _guide(std::make_unique<GuideState>()), _xtream(std::make_unique<XtreamState>()),
-      _browser(std::make_unique<BrowserState>()),
-      _sidebar_state(std::make_unique<SidebarState>()), _search(std::make_unique<SearchState>()),
-      _overlays(std::make_unique<OverlayState>()), _toolbar(std::make_unique<ToolbarState>()),
-      _playback(std::make_unique<PlaybackState>()), _resume(std::make_unique<ResumeState>()),
-      _recording(std::make_unique<RecordingState>()), _logos(std::make_unique<LogoState>()),
-      _watermark(std::make_unique<WatermarkState>()), _menus(std::make_unique<MenuState>()),
-      _update(std::make_unique<UpdateState>()),
+      _browser(std::make_unique<BrowserState>()), _sidebar_state(std::make_unique<SidebarState>()),
+      _search(std::make_unique<SearchState>()), _overlays(std::make_unique<OverlayState>()),
+      _toolbar(std::make_unique<ToolbarState>()), _playback(std::make_unique<PlaybackState>()),
+      _resume(std::make_unique<ResumeState>()), _recording(std::make_unique<RecordingState>()),
+      _logos(std::make_unique<LogoState>()), _watermark(std::make_unique<WatermarkState>()),
+      _menus(std::make_unique<MenuState>()), _update(std::make_unique<UpdateState>()),
       config(_cfg->_config_store.config) {
     connect(this, &MainWindow::configSaveRequested, this, &MainWindow::_start_config_save_timer);
     setWindowTitle(PLAYER_NAME);

@@ -378,7 +378,8 @@ public:
     // an own proxy nor an own User-Agent.
     std::optional<QString> _entry_has_own_proxy(const nlohmann::ordered_json& entry) const;
     // The entry's proxies as network::Proxies.
-    std::optional<std::map<QString, QString>> _entry_proxies(const nlohmann::ordered_json& entry) const;
+    std::optional<std::map<QString, QString>>
+    _entry_proxies(const nlohmann::ordered_json& entry) const;
     std::optional<QString> _entry_effective_proxy_url(const nlohmann::ordered_json& entry) const;
     QString _entry_user_agent(const nlohmann::ordered_json& entry) const;
     std::map<QString, QString> _build_playlist_headers(const nlohmann::ordered_json& entry) const;
@@ -440,9 +441,10 @@ public:
     void _trigger_playlist_epg_background(const QString& playlist_name);
     void trigger_xtream_epg_update(const QString& account_name);
     void _trigger_xtream_epg_background(const QString& account_name);
-    QString _compute_autodetect_epg_url(const QString& source_url,
-                                        const std::optional<QString>& username = std::nullopt,
-                                        const std::optional<QString>& password = std::nullopt) const;
+    QString
+    _compute_autodetect_epg_url(const QString& source_url,
+                                const std::optional<QString>& username = std::nullopt,
+                                const std::optional<QString>& password = std::nullopt) const;
     std::optional<QString> _find_current_playlist_entry_name() const;
     // Download queue.
     void _start_epg_xml_fetch(const QString& epg_url, const nlohmann::ordered_json& context);
@@ -464,9 +466,10 @@ public:
     bool _epg_index_is_stale(const QString& key);
     void _ensure_epg_index_loaded(const std::optional<QString>& key);
     // An EpgProgrammeListPtr.
-    std::shared_ptr<const std::vector<EpgProgramme>> _match_epg_programmes(const std::optional<QString>& channel_name,
-                                              const std::optional<QString>& tvg_id = std::nullopt,
-                                              const std::optional<QString>& tvg_name = std::nullopt);
+    std::shared_ptr<const std::vector<EpgProgramme>>
+    _match_epg_programmes(const std::optional<QString>& channel_name,
+                          const std::optional<QString>& tvg_id = std::nullopt,
+                          const std::optional<QString>& tvg_name = std::nullopt);
     void _warm_epg_indices();
     // Sidecars.
     // Whether the index file beside the guide exists and is not older than the guide.
@@ -609,7 +612,8 @@ public:
     std::optional<QString> current_playlist_key;
 
     // ---- Playback control: channels, offline clip and status line, player event slots and
-    //      stop (src/playback/mainwindow_playback.cpp, src/playback/mainwindow_player_slots.cpp) ----
+    //      stop (src/playback/mainwindow_playback.cpp, src/playback/mainwindow_player_slots.cpp)
+    //      ----
     // Connects the status line's timer, the Recording menu and the player widget's signals, and
     // sets the recording cache mode; the last block of construction.
     void _init_playback();

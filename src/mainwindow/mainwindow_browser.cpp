@@ -3,15 +3,15 @@
 #include "app/constants.h"
 #include "app/debug.h"
 #include "app/json_text.h"
-#include "mainwindow/channel_model.h"
-#include "mainwindow/mainwindow.h"
 #include "library/library_state.h"
 #include "mainwindow/browser_state.h"
+#include "mainwindow/channel_model.h"
+#include "mainwindow/mainwindow.h"
 #include "mainwindow/sidebar_state.h"
+#include "mainwindow/titles.h"
 #include "playback/playback_state.h"
 #include "workers/logo_state.h"
 #include "xtream/xtream_state.h"
-#include "mainwindow/titles.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -24,10 +24,7 @@
 #include <algorithm>
 #include <exception>
 
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 // ---- Views ----
 
@@ -120,7 +117,8 @@ void MainWindow::_start_sidebar_fill(const std::vector<Channel>& items) {
     _sidebar_state->_sidebar_row_hint = _measure_plain_row_hint();
     if (sidebar) {
         _sidebar_state->_sidebar_row_fm = sidebar->fontMetrics();
-        _sidebar_state->_sidebar_text_room = std::max(40, sidebar->viewport()->width() - CHANNEL_ICON_W - 30);
+        _sidebar_state->_sidebar_text_room =
+            std::max(40, sidebar->viewport()->width() - CHANNEL_ICON_W - 30);
     } else {
         _sidebar_state->_sidebar_row_fm.reset();
         _sidebar_state->_sidebar_text_room = 0;
@@ -129,7 +127,8 @@ void MainWindow::_start_sidebar_fill(const std::vector<Channel>& items) {
         _sidebar_state->_sidebar_fill_timer = new QTimer(this);
         _sidebar_state->_sidebar_fill_timer->setSingleShot(true);
         _sidebar_state->_sidebar_fill_timer->setInterval(0);
-        connect(_sidebar_state->_sidebar_fill_timer, &QTimer::timeout, this, [this] { _fill_sidebar_chunk(); });
+        connect(_sidebar_state->_sidebar_fill_timer, &QTimer::timeout, this,
+                [this] { _fill_sidebar_chunk(); });
     }
     _fill_sidebar_chunk(SIDEBAR_FILL_FIRST);
 }
@@ -158,7 +157,8 @@ void MainWindow::_fill_sidebar_chunk(int limit) {
     if (_sidebar_state->_sidebar_fill_items.empty() || !sidebar)
         return;
     const size_t count = static_cast<size_t>(limit > 0 ? limit : SIDEBAR_FILL_CHUNK);
-    const size_t end = std::min(_sidebar_state->_sidebar_fill_items.size(), _sidebar_state->_sidebar_fill_pos + count);
+    const size_t end = std::min(_sidebar_state->_sidebar_fill_items.size(),
+                                _sidebar_state->_sidebar_fill_pos + count);
     const bool have_icon = _logos->default_icon && !_logos->default_icon->isNull();
     for (size_t i = _sidebar_state->_sidebar_fill_pos; i < end; ++i) {
         const Channel& ch = _sidebar_state->_sidebar_fill_items[i];
@@ -169,7 +169,8 @@ void MainWindow::_fill_sidebar_chunk(int limit) {
         if (have_icon)
             item->setIcon(*_logos->default_icon);
         if (_sidebar_state->_sidebar_row_hint && _sidebar_state->_sidebar_row_fm &&
-            _sidebar_state->_sidebar_row_fm->horizontalAdvance(ch.name) <= _sidebar_state->_sidebar_text_room)
+            _sidebar_state->_sidebar_row_fm->horizontalAdvance(ch.name) <=
+                _sidebar_state->_sidebar_text_room)
             item->setSizeHint(*_sidebar_state->_sidebar_row_hint);
         sidebar->addItem(item);
         _apply_item_tooltip(item, ch.name);
@@ -211,8 +212,7 @@ void MainWindow::_apply_item_tooltip(QListWidgetItem* item, const QString& text)
 
 std::vector<Channel> MainWindow::_sort_list(const std::vector<Channel>& items,
                                             const QString& sort_order) const {
-    return sorting::sort_list<Channel>(items, sort_order,
-                                       [](const Channel& c) { return c.name; });
+    return sorting::sort_list<Channel>(items, sort_order, [](const Channel& c) { return c.name; });
 }
 
 QStringList MainWindow::_sort_list(const QStringList& names, const QString& sort_order) const {
@@ -224,10 +224,9 @@ sorting::NaturalKey MainWindow::_natural_sort_key(const QString& s) {
 }
 
 void MainWindow::_refresh_window_title(const QString& extra) {
-    setWindowTitle(titles::window_title(extra, _playback->current_channel_name.value_or(QString()),
-                                        _xtream->showing_detail,
-                                        detailTitle ? detailTitle->text() : QString(),
-                                        current_playlist_name));
+    setWindowTitle(titles::window_title(
+        extra, _playback->current_channel_name.value_or(QString()), _xtream->showing_detail,
+        detailTitle ? detailTitle->text() : QString(), current_playlist_name));
 }
 
 QString MainWindow::_friendly_source_label(const QString& source, const QString& name) {
@@ -281,7 +280,8 @@ void MainWindow::_restore_category_scroll(const QString& mode) {
     QTimer::singleShot(50, this, [this, bar, target, playlist] {
         // Another view may have been opened meanwhile (a refresh reopens its category): the
         // playlist category list's offset belongs to that list only.
-        const bool moved_on = playlist && (!_browser->showing_categories || _browser->current_category);
+        const bool moved_on =
+            playlist && (!_browser->showing_categories || _browser->current_category);
         if (bar && !moved_on)
             bar->setValue(std::min(target, bar->maximum()));
         _sidebar_state->_suppress_category_scroll_updates = false;

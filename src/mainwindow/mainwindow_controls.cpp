@@ -85,8 +85,8 @@ void MainWindow::_toolbar_toggle_mute() {
             {names::CMD_SET, names::MUTE, muted ? QStringLiteral("yes") : QStringLiteral("no")});
         if (toolbar_mute_btn) {
             toolbar_mute_btn->setChecked(muted);
-            toolbar_mute_btn->setIcon(_toolbar->toolbar_mute_icons.value(muted ? QStringLiteral("muted")
-                                                                     : QStringLiteral("normal")));
+            toolbar_mute_btn->setIcon(_toolbar->toolbar_mute_icons.value(
+                muted ? QStringLiteral("muted") : QStringLiteral("normal")));
         }
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("Toolbar mute failed: ") + error_text(e));
@@ -116,8 +116,8 @@ void MainWindow::_update_mute_button(bool muted) {
         return;
     const bool blocked = toolbar_mute_btn->blockSignals(true);
     toolbar_mute_btn->setChecked(muted);
-    toolbar_mute_btn->setIcon(
-        _toolbar->toolbar_mute_icons.value(muted ? QStringLiteral("muted") : QStringLiteral("normal")));
+    toolbar_mute_btn->setIcon(_toolbar->toolbar_mute_icons.value(muted ? QStringLiteral("muted")
+                                                                       : QStringLiteral("normal")));
     toolbar_mute_btn->blockSignals(blocked);
 }
 

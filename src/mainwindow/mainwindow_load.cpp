@@ -1,9 +1,9 @@
 // Loading a parsed playlist into the channel browser: the channel model, the open source, the
 // entry's network settings, the history, the first sidebar view and the delayed guide check.
 #include "app/debug.h"
+#include "mainwindow/browser_state.h"
 #include "mainwindow/channel_model.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/browser_state.h"
 #include "playlists/playlist_state.h"
 #include "xtream/xtream_state.h"
 

@@ -1,8 +1,8 @@
 // The menu bar. Only Ctrl+P, Ctrl+O, Ctrl+N, Ctrl+G and F1 are real shortcuts; the keys written
 // in other texts are served by the window's key handler. Each feature connects its own entries.
-#include "mainwindow/mainwindow.h"
 #include "adverts/watermark_state.h"
 #include "guide/guide_state.h"
+#include "mainwindow/mainwindow.h"
 #include "mainwindow/recording_state.h"
 
 #include <QAction>
@@ -75,7 +75,8 @@ void MainWindow::_build_view_menu() {
 void MainWindow::_add_view_guide_and_theme_entries(QMenu* view) {
     tvGuideAction = _new_action(tr("TV Guide"));
     // Nothing plays at start, so there is normally no live guide context yet.
-    tvGuideAction->setEnabled(!_guide->_current_live_epg.is_null() && !_guide->_current_live_epg.empty());
+    tvGuideAction->setEnabled(!_guide->_current_live_epg.is_null() &&
+                              !_guide->_current_live_epg.empty());
     view->addAction(tvGuideAction);
     globalTvGuideAction = _new_action(tr("Global TV Guide"), QStringLiteral("Ctrl+G"));
     view->addAction(globalTvGuideAction);

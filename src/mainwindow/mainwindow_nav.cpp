@@ -5,12 +5,12 @@
 #include "app/json_text.h"
 #include "dialogs/prompter.h"
 #include "mainwindow/browser_nav.h"
+#include "mainwindow/browser_state.h"
 #include "mainwindow/channel_model.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/browser_state.h"
-#include "playback/playback_state.h"
 #include "mainwindow/search_state.h"
 #include "mainwindow/sidebar_state.h"
+#include "playback/playback_state.h"
 #include "xtream/xtream_state.h"
 
 #include <QAction>
@@ -38,7 +38,8 @@ void discard_entries(QMenu* menu) {
 } // namespace
 
 void MainWindow::_connect_browser_navigation() {
-    connect(_search->_search_debounce_timer, &QTimer::timeout, this, &MainWindow::_execute_debounced_search);
+    connect(_search->_search_debounce_timer, &QTimer::timeout, this,
+            &MainWindow::_execute_debounced_search);
     connect(_search->_search_chunk_timer, &QTimer::timeout, this, [this] {
         guarded(QStringLiteral("[SIDEBAR] Could not add result rows: "),
                 [this] { _render_next_search_chunk(); });
@@ -66,8 +67,8 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem* item) {
                                       item->data(browser::SidebarItemRoles::Record),
                                       item->data(browser::SidebarItemRoles::Extra), item->text()};
         const browser::ClickContext ctx{searchEdit ? searchEdit->text() : QString(),
-                                        _browser->showing_categories, _browser->showing_watch_later, _browser->showing_recent,
-                                        _xtream->xtream_mode};
+                                        _browser->showing_categories, _browser->showing_watch_later,
+                                        _browser->showing_recent, _xtream->xtream_mode};
         const int index = sidebar->row(item);
         const browser::ClickDecision d = browser::decide_click(row, ctx);
 
@@ -173,7 +174,8 @@ void MainWindow::on_back_clicked() {
         ctx.showing_watch_later = _browser->showing_watch_later;
         ctx.has_previous_view = _browser->previous_view_state.is_object();
         if (ctx.has_previous_view) {
-            ctx.previous_search_text = json_text(_browser->previous_view_state.value("search_text", json()));
+            ctx.previous_search_text =
+                json_text(_browser->previous_view_state.value("search_text", json()));
             ctx.previous_category =
                 json_text(_browser->previous_view_state.value("current_category", json()));
         }
@@ -221,7 +223,8 @@ void MainWindow::_build_sort_menu() {
         return;
     discard_entries(sortMenu);
     const bool for_categories = browser::sort_menu_for_categories(
-        _xtream->xtream_mode, _xtream->xtream_level, _browser->showing_categories, _browser->current_category.has_value());
+        _xtream->xtream_mode, _xtream->xtream_level, _browser->showing_categories,
+        _browser->current_category.has_value());
     const nlohmann::ordered_json& current =
         for_categories ? _sidebar_state->category_sort_order : _sidebar_state->channel_sort_order;
     QAction* header =
@@ -245,9 +248,9 @@ void MainWindow::_build_sort_menu() {
 void MainWindow::_set_category_sort(const nlohmann::ordered_json& order) {
     _sidebar_state->category_sort_order = order;
     _update_config_value("categorySortOrder", order);
-    switch (browser::category_sort_redisplay(_xtream->xtream_mode, _xtream->xtream_level,
-                                             _xtream->xtream_current_kind.has_value(), _browser->showing_categories,
-                                             _browser->current_category.has_value())) {
+    switch (browser::category_sort_redisplay(
+        _xtream->xtream_mode, _xtream->xtream_level, _xtream->xtream_current_kind.has_value(),
+        _browser->showing_categories, _browser->current_category.has_value())) {
     case browser::SortRedisplay::ShowCategories:
         show_categories();
         break;
@@ -263,7 +266,8 @@ void MainWindow::_set_category_sort(const nlohmann::ordered_json& order) {
 void MainWindow::_set_channel_sort(const nlohmann::ordered_json& order) {
     _sidebar_state->channel_sort_order = order;
     _update_config_value("channelSortOrder", order);
-    switch (browser::channel_sort_redisplay(_xtream->xtream_mode, _browser->current_category.has_value())) {
+    switch (browser::channel_sort_redisplay(_xtream->xtream_mode,
+                                            _browser->current_category.has_value())) {
     case browser::SortRedisplay::ShowChannels:
         show_channels_for(*_browser->current_category);
         break;

@@ -116,7 +116,8 @@ void MainWindow::_show_video_placeholder(bool visible) {
             debug_print(QStringLiteral("[PlaceholderVideo] Hidden"));
         }
     } else if (videoPlaceholder) {
-        if (visible && _overlays->base_placeholder_pixmap && !_overlays->base_placeholder_pixmap->isNull()) {
+        if (visible && _overlays->base_placeholder_pixmap &&
+            !_overlays->base_placeholder_pixmap->isNull()) {
             videoPlaceholder->setPixmap(*_overlays->base_placeholder_pixmap);
             _update_placeholder_geometry();
             videoPlaceholder->raise();
@@ -157,7 +158,8 @@ void MainWindow::_update_placeholder_geometry() {
 void MainWindow::_start_placeholder_video() {
     // Only the armed timer runs this; a hide stops that timer, and a hidden widget is left
     // alone in any case, so the clip never decodes where nobody sees it.
-    if (!_overlays->_use_video_placeholder || !videoPlaceholderVideo || videoPlaceholderVideo->isHidden())
+    if (!_overlays->_use_video_placeholder || !videoPlaceholderVideo ||
+        videoPlaceholderVideo->isHidden())
         return;
     _update_placeholder_geometry();
     const QRect g = videoPlaceholderVideo->geometry();
@@ -188,11 +190,13 @@ void MainWindow::_refresh_display_sleep() {
     guarded(QStringLiteral("[power] display sleep assertion: "), [&] {
         const bool playing = _video_is_playing();
         if (playing && !_overlays->_display_sleep_assertion) {
-            _overlays->_display_sleep_assertion =
-                _overlays->_prevent_display_sleep ? _overlays->_prevent_display_sleep() : darwin::prevent_display_sleep();
+            _overlays->_display_sleep_assertion = _overlays->_prevent_display_sleep
+                                                      ? _overlays->_prevent_display_sleep()
+                                                      : darwin::prevent_display_sleep();
         } else if (!playing && _overlays->_display_sleep_assertion) {
             // Cleared first: a failed release is not retried.
-            const std::uint32_t held = *std::exchange(_overlays->_display_sleep_assertion, std::nullopt);
+            const std::uint32_t held =
+                *std::exchange(_overlays->_display_sleep_assertion, std::nullopt);
             if (_overlays->_allow_display_sleep)
                 _overlays->_allow_display_sleep(held);
             else

@@ -5,9 +5,9 @@
 
 #include "app/debug.h"
 #include "app/pysem.h"
+#include "mainwindow/track_labels.h"
 #include "video/mpv_names.h"
 #include "video/mpv_widget.h"
-#include "mainwindow/track_labels.h"
 #include "video/player_handle.h"
 
 #include <QAction>
@@ -116,10 +116,11 @@ void toggle_filter(MainWindow* window, const FilterKind& kind, QAction* action,
         const QString chain = chain_of(flags);
         player->command({names::CMD_SET, kind.property, chain});
         try {
-            MainWindow::_show_osd_text(player,
-                                       track_labels::fill_s(MainWindow::tr(kind.changed),
-                                              chain.isEmpty() ? MainWindow::tr("off") : chain),
-                                       1500);
+            MainWindow::_show_osd_text(
+                player,
+                track_labels::fill_s(MainWindow::tr(kind.changed),
+                                     chain.isEmpty() ? MainWindow::tr("off") : chain),
+                1500);
         } catch (const std::exception&) {
         }
         debug_print(kind.set_line + QLatin1Char('\'') + chain + QLatin1Char('\''));
@@ -131,7 +132,8 @@ void toggle_filter(MainWindow* window, const FilterKind& kind, QAction* action,
         } catch (const std::exception&) {
         }
         try {
-            MainWindow::_show_osd_text(player, track_labels::fill_s(MainWindow::tr(kind.failed), label), 2000);
+            MainWindow::_show_osd_text(
+                player, track_labels::fill_s(MainWindow::tr(kind.failed), label), 2000);
         } catch (const std::exception&) {
         }
         const bool blocked = action->blockSignals(true);

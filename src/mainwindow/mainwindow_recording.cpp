@@ -167,7 +167,8 @@ void MainWindow::_restart_current_stream_for_recording() {
         return; // counts as idle
     }
     if (!_playback->offline_video_path.isEmpty() &&
-        (*url == _playback->offline_video_path || playback::is_same_file(url, _playback->offline_video_path)))
+        (*url == _playback->offline_video_path ||
+         playback::is_same_file(url, _playback->offline_video_path)))
         return;
     QString name = _playback->current_channel_name.value_or(QString());
     if (name.isEmpty()) {

@@ -82,11 +82,12 @@ void MainWindow::_on_playback_position(double pos, double duration) {
     _toolbar->_buffer_duration = duration;
     _toolbar->_buffer_progress_percent =
         _toolbar->_buffer_duration > 0
-            ? std::max(0.0, std::min(100.0, _toolbar->_buffer_play_pos / _toolbar->_buffer_duration * 100.0))
+            ? std::max(0.0, std::min(100.0, _toolbar->_buffer_play_pos /
+                                                _toolbar->_buffer_duration * 100.0))
             : 0.0;
     const bool starting = videoWidget && videoWidget->is_starting_new_playback();
-    if (!resume::report_recordable(_resume->current_resume_key, _playback->direct_local_playback, starting,
-                                   _resume->pending_seek_position.has_value()))
+    if (!resume::report_recordable(_resume->current_resume_key, _playback->direct_local_playback,
+                                   starting, _resume->pending_seek_position.has_value()))
         return;
     // Reports from before the resume seek took effect would lower the stored place.
     if (_resume->_resume_seek_target) {
@@ -95,10 +96,10 @@ void MainWindow::_on_playback_position(double pos, double duration) {
         _resume->_resume_seek_target.reset();
     }
     const QString key = *_resume->current_resume_key;
-    const double now =
-        _resume->_resume_clock ? _resume->_resume_clock() : QDateTime::currentMSecsSinceEpoch() / 1000.0;
-    const auto result =
-        resume::apply_report(_resume->resume_positions, _resume->_resume_last_save, key, pos, duration, now);
+    const double now = _resume->_resume_clock ? _resume->_resume_clock()
+                                              : QDateTime::currentMSecsSinceEpoch() / 1000.0;
+    const auto result = resume::apply_report(_resume->resume_positions, _resume->_resume_last_save,
+                                             key, pos, duration, now);
     if (!result.hand_over)
         return;
     _trim_resume_positions();

@@ -3,11 +3,11 @@
 #include "app/debug.h"
 #include "app/guarded.h"
 #include "mainwindow/browser_nav.h"
+#include "mainwindow/browser_state.h"
 #include "mainwindow/channel_model.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/browser_state.h"
-#include "workers/logo_state.h"
 #include "mainwindow/search_state.h"
+#include "workers/logo_state.h"
 #include "xtream/xtream_state.h"
 
 #include <QAction>
@@ -68,7 +68,8 @@ void MainWindow::show_search_results(const QString& raw) {
     _clear_sidebar();
     if (text.isEmpty()) {
         _browser->showing_categories = true;
-        switch (browser::cleared_search_view(_browser->current_category.has_value(), _browser->only_default_category)) {
+        switch (browser::cleared_search_view(_browser->current_category.has_value(),
+                                             _browser->only_default_category)) {
         case browser::ClearedSearchView::ChannelsOfCategory:
             show_channels_for(*_browser->current_category);
             break;
@@ -83,7 +84,8 @@ void MainWindow::show_search_results(const QString& raw) {
     }
     _browser->showing_categories = false;
     const browser::PlaylistSearchHits hits =
-        browser::search_playlist(text, _browser->categories, _browser->channels, _browser->current_category, _search->search_scope);
+        browser::search_playlist(text, _browser->categories, _browser->channels,
+                                 _browser->current_category, _search->search_scope);
     const bool category_open = _browser->current_category.has_value();
     const bool have_icon = _logos->default_icon && !_logos->default_icon->isNull();
 
@@ -139,8 +141,9 @@ void MainWindow::_render_next_search_chunk() {
     if (_search->_pending_search_id != _search->_current_search_id || !sidebar)
         return;
     const size_t start = static_cast<size_t>(_search->_pending_search_index);
-    const size_t end = std::min(start + static_cast<size_t>(std::max(1, _search->_search_chunk_size)),
-                                _search->_pending_search_items.size());
+    const size_t end =
+        std::min(start + static_cast<size_t>(std::max(1, _search->_search_chunk_size)),
+                 _search->_pending_search_items.size());
     for (size_t i = start; i < end; ++i) {
         // Logo requests ("logo") go to the logo queue, which is not built yet.
         PendingSearchRow& r = _search->_pending_search_items[i];
@@ -200,15 +203,16 @@ void MainWindow::_set_search_scope(const QString& scope, const QString& label) {
 // ---- Search restore after Back ----
 
 bool MainWindow::_restore_search_after_category_back() {
-    const std::optional<QString> text = std::exchange(_browser->_search_before_category, std::nullopt);
+    const std::optional<QString> text =
+        std::exchange(_browser->_search_before_category, std::nullopt);
     const QString kind = _xtream->xtream_current_kind.value_or(QString());
     bool cached = false;
     if (_xtream->xtream_categories_cache.is_object()) {
         const auto it = _xtream->xtream_categories_cache.find(kind.toStdString());
         cached = it != _xtream->xtream_categories_cache.end() && it->is_array() && !it->empty();
     }
-    switch (browser::plan_search_restore(text, _xtream->xtream_mode, _xtream->xtream_level, kind, cached,
-                                         _browser->current_category.has_value())) {
+    switch (browser::plan_search_restore(text, _xtream->xtream_mode, _xtream->xtream_level, kind,
+                                         cached, _browser->current_category.has_value())) {
     case browser::SearchRestore::None:
         return false;
     case browser::SearchRestore::XtreamCachedCategories:

@@ -1,6 +1,6 @@
 // The left column: playlist header, search row, back and sort row and the sidebar list.
-#include "mainwindow/mainwindow.h"
 #include "guide/guide_state.h"
+#include "mainwindow/mainwindow.h"
 #include "mainwindow/search_state.h"
 #include "playlists/playlist_state.h"
 
@@ -50,7 +50,8 @@ void MainWindow::_build_sidebar() {
             &MainWindow::_refresh_playlist_header);
     _playlists->_playlist_age_timer = new QTimer(this);
     _playlists->_playlist_age_timer->setInterval(60000);
-    connect(_playlists->_playlist_age_timer, &QTimer::timeout, this, &MainWindow::_tick_playlist_age);
+    connect(_playlists->_playlist_age_timer, &QTimer::timeout, this,
+            &MainWindow::_tick_playlist_age);
     _playlists->_playlist_age_timer->start();
 
     sidebar_container = new QWidget();

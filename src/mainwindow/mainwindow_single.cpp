@@ -1,11 +1,11 @@
 // Single sources: a stream URL or local file played outside the channel list (Open Stream,
 // drops, detail pages, recent lists, the start-up replay), the Open Stream dialog and drops on
 // the window.
-#include "mainwindow/mainwindow.h"
-#include "playback/playback_state.h"
-#include "mainwindow/resume_state.h"
-#include "xtream/xtream_state.h"
 #include "library/library_menus.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/resume_state.h"
+#include "playback/playback_state.h"
+#include "xtream/xtream_state.h"
 
 #include "app/debug.h"
 #include "app/json_text.h"

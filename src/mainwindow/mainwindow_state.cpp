@@ -1,9 +1,9 @@
 // The window's initial state: settings mirrored from the configuration, the empty state of
 // every feature, the state timers and the resources of the idle placeholder and default logo.
-#include "mainwindow/mainwindow.h"
 #include "adverts/watermark_state.h"
 #include "guide/guide_state.h"
 #include "library/library_state.h"
+#include "mainwindow/mainwindow.h"
 #include "mainwindow/menu_state.h"
 #include "mainwindow/overlay_state.h"
 #include "mainwindow/recording_state.h"
@@ -118,7 +118,8 @@ void MainWindow::_init_search_timers() {
 void MainWindow::_init_lists() {
     _library->watch_later = _get_watch_later();
     _library->favorites = load_favorites();
-    _library->favorite_categories = library::load_favorite_categories(_get_config_list("favoriteCategories"));
+    _library->favorite_categories =
+        library::load_favorite_categories(_get_config_list("favoriteCategories"));
     _sidebar_state->category_sort_order = plain(config, "categorySortOrder", "playlist");
     _sidebar_state->channel_sort_order = plain(config, "channelSortOrder", "playlist");
     _library->recent_channels = load_recent_channels();

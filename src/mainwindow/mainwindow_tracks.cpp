@@ -176,8 +176,8 @@ void MainWindow::_toolbar_track_dropup(const QString& track_type, const QString&
         return;
     }
     QMenu* menu = _build_track_menu(QString(), track_type, current, on_select,
-                                    /*include_disable=*/subtitles, /*scrollable=*/false,
-                                    QString(), /*allow_single_toggle=*/subtitles);
+                                    /*include_disable=*/subtitles, /*scrollable=*/false, QString(),
+                                    /*allow_single_toggle=*/subtitles);
     _exec_dropup_menu(button, menu);
     menu->deleteLater();
 }
@@ -278,7 +278,9 @@ void MainWindow::_show_audio_osd(PlayerHandle* player) {
         const QVariantList tracks = track_labels::tracks_of_type(
             player->get_property(names::TRACK_LIST), names::TRACK_AUDIO);
         const QString fallback = tr("Audio track {n}").replace(QStringLiteral("{n}"), id);
-        _show_osd_text(player, track_labels::fill_s(tr("Audio: %s"), message_label(tracks, id, fallback)), 2000);
+        _show_osd_text(player,
+                       track_labels::fill_s(tr("Audio: %s"), message_label(tracks, id, fallback)),
+                       2000);
     });
 }
 

@@ -7,7 +7,9 @@
 
 namespace sorting {
 
-QString plain_sort_key(const QString& s) { return py_lower(s); }
+QString plain_sort_key(const QString& s) {
+    return py_lower(s);
+}
 
 NaturalKey natural_sort_key(const QString& s) {
     NaturalKey key;
@@ -37,8 +39,8 @@ NaturalKey natural_sort_key(const QString& s) {
                 key.texts.push_back(lower.sliced(text_from, i - text_from));
                 in_number = true;
             }
-            digits.push_back(static_cast<char>('0' + (cp < 0x80 ? int(cp - '0')
-                                                                 : QChar::digitValue(cp))));
+            digits.push_back(
+                static_cast<char>('0' + (cp < 0x80 ? int(cp - '0') : QChar::digitValue(cp))));
         } else if (in_number) {
             flush_number();
             in_number = false;

@@ -16,8 +16,11 @@ struct SortOrderChoice {
     const char* label;
 };
 inline constexpr SortOrderChoice SORT_ORDERS[] = {
-    {"playlist", "Playlist Order"}, {"asc", "A - Z"},         {"desc", "Z - A"},
-    {"natural_asc", "Natural A - Z"}, {"natural_desc", "Natural Z - A"},
+    {"playlist", "Playlist Order"},
+    {"asc", "A - Z"},
+    {"desc", "Z - A"},
+    {"natural_asc", "Natural A - Z"},
+    {"natural_desc", "Natural Z - A"},
 };
 
 // Alternating text and number parts, starting and ending with a (possibly empty) text part.

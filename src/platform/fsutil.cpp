@@ -33,8 +33,12 @@ void blocking_sleep(double seconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
-fs::path to_path(const QString& p) { return fs::path(QFile::encodeName(p).toStdString()); }
-QString from_path(const fs::path& p) { return QFile::decodeName(QByteArray::fromStdString(p.string())); }
+fs::path to_path(const QString& p) {
+    return fs::path(QFile::encodeName(p).toStdString());
+}
+QString from_path(const fs::path& p) {
+    return QFile::decodeName(QByteArray::fromStdString(p.string()));
+}
 
 OsError os_error_from(const std::error_code& ec, const QString& path) {
     return OsError(QStringLiteral("[Errno %1] %2: '%3'")
@@ -90,13 +94,14 @@ void system_rmtree(const QString& path, const OnError& onerror) {
 
 const QStringList& DOS_DEVICE_NAMES() {
     static const QStringList names = [] {
-        QStringList n = {QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
-                         QStringLiteral("NUL"), QStringLiteral("CONIN$"), QStringLiteral("CONOUT$")};
+        QStringList n = {QStringLiteral("CON"),    QStringLiteral("PRN"),
+                         QStringLiteral("AUX"),    QStringLiteral("NUL"),
+                         QStringLiteral("CONIN$"), QStringLiteral("CONOUT$")};
         for (int i = 1; i <= 9; ++i) {
             n << QStringLiteral("COM%1").arg(i) << QStringLiteral("LPT%1").arg(i);
         }
-        for (const QString& sup : {QStringLiteral("\u00B9"), QStringLiteral("\u00B2"),
-                                   QStringLiteral("\u00B3")}) {
+        for (const QString& sup :
+             {QStringLiteral("\u00B9"), QStringLiteral("\u00B2"), QStringLiteral("\u00B3")}) {
             n << QStringLiteral("COM") + sup << QStringLiteral("LPT") + sup;
         }
         return n;
@@ -163,7 +168,8 @@ QString safe_filename(const QString& name, const OsName& os_name) {
 void write_file_atomic(const QString& dst, const QByteArray& data) {
     write_file_atomic(dst, [&data, &dst](QIODevice& out) {
         if (out.write(data) != data.size())
-            throw OsError(QStringLiteral("cannot write beside '%1': %2").arg(dst, out.errorString()));
+            throw OsError(
+                QStringLiteral("cannot write beside '%1': %2").arg(dst, out.errorString()));
     });
 }
 

@@ -18,7 +18,9 @@
 namespace paths {
 namespace {
 
-QString home() { return QDir::homePath(); }
+QString home() {
+    return QDir::homePath();
+}
 
 QString join(const QString& a, const QString& b) {
     if (a.endsWith(QLatin1Char('/')))
@@ -26,10 +28,16 @@ QString join(const QString& a, const QString& b) {
     return a + QLatin1Char('/') + b;
 }
 
-QString join(const QString& a, const QString& b, const QString& c) { return join(join(a, b), c); }
+QString join(const QString& a, const QString& b, const QString& c) {
+    return join(join(a, b), c);
+}
 
-bool is_win(const OsName& os) { return platform::_platform(os) == QLatin1String("win32"); }
-bool is_mac(const OsName& os) { return platform::_platform(os) == QLatin1String("darwin"); }
+bool is_win(const OsName& os) {
+    return platform::_platform(os) == QLatin1String("win32");
+}
+bool is_mac(const OsName& os) {
+    return platform::_platform(os) == QLatin1String("darwin");
+}
 
 // The XDG variable's folder joined with `leaf`, else the home fallback.
 QString xdg_or(const char* var, const QString& fallback_under_home, const QString& leaf) {
@@ -42,8 +50,12 @@ QString xdg_or(const char* var, const QString& fallback_under_home, const QStrin
 
 } // namespace
 
-bool is_snap() { return platform::env_set("SNAP"); }
-bool is_flatpak() { return platform::env_set("FLATPAK_ID"); }
+bool is_snap() {
+    return platform::env_set("SNAP");
+}
+bool is_flatpak() {
+    return platform::env_set("FLATPAK_ID");
+}
 
 bool is_frozen() {
 #ifdef DANETH_PACKAGED_BUILD
@@ -53,9 +65,13 @@ bool is_frozen() {
 #endif
 }
 
-QString bundle_root() { return program_root(); }
+QString bundle_root() {
+    return program_root();
+}
 
-QString get_app_name() { return platform_constants::APP_NAME_SHORT; }
+QString get_app_name() {
+    return platform_constants::APP_NAME_SHORT;
+}
 
 QString program_root() {
 #if defined(Q_OS_LINUX)
@@ -86,7 +102,9 @@ QString get_config_dir(const OsName& os_name) {
     return xdg_or("XDG_DATA_HOME", QStringLiteral(".local/share"), get_app_name());
 }
 
-QString get_data_dir(const OsName& os_name) { return get_config_dir(os_name); }
+QString get_data_dir(const OsName& os_name) {
+    return get_config_dir(os_name);
+}
 
 QString get_cache_dir(const OsName& os_name) {
     if (is_snap() && platform::env_set("SNAP_USER_DATA"))
@@ -96,7 +114,8 @@ QString get_cache_dir(const OsName& os_name) {
     if (is_win(os_name))
         return join(_windows_dir(QStringLiteral("data")), QStringLiteral("cache"));
     if (is_mac(os_name))
-        return join(home(), QStringLiteral("Library/Caches"), platform_constants::MACOS_DATA_FOLDER);
+        return join(home(), QStringLiteral("Library/Caches"),
+                    platform_constants::MACOS_DATA_FOLDER);
     return xdg_or("XDG_CACHE_HOME", QStringLiteral(".cache"), get_app_name());
 }
 
@@ -199,9 +218,10 @@ std::optional<QString> _qt_known_folder(const QString& kind) {
 }
 
 QString _windows_dir(const QString& kind) {
-    return windows_dir(kind, _qt_known_folder,
-                       [](const QString& name) { return qEnvironmentVariable(name.toUtf8().constData()); },
-                       home(), QLatin1Char('/'));
+    return windows_dir(
+        kind, _qt_known_folder,
+        [](const QString& name) { return qEnvironmentVariable(name.toUtf8().constData()); }, home(),
+        QLatin1Char('/'));
 }
 
 QString get_resource_path(const QString& filename) {

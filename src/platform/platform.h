@@ -26,7 +26,11 @@ inline QString _platform(const OsName& os_name = std::nullopt) {
 }
 
 // An environment variable counts as set only when present and non-empty.
-inline QString env_value(const char* name) { return qEnvironmentVariable(name); }
-inline bool env_set(const char* name) { return !qEnvironmentVariable(name).isEmpty(); }
+inline QString env_value(const char* name) {
+    return qEnvironmentVariable(name);
+}
+inline bool env_set(const char* name) {
+    return !qEnvironmentVariable(name).isEmpty();
+}
 
 } // namespace platform

@@ -1,9 +1,9 @@
 // Closing the main window: background work is told to stop and waited for briefly, a running
 // recording is ended so that its file is complete, and the players are released.
 #include "mainwindow/mainwindow.h"
-#include "workers/logo_state.h"
 #include "mainwindow/overlay_state.h"
 #include "mainwindow/search_state.h"
+#include "workers/logo_state.h"
 
 #include "app/debug.h"
 #include "app/guarded.h"
@@ -45,7 +45,8 @@ void MainWindow::_shutdown_for_close() {
     guarded(QStringLiteral("[Close] playlist workers failed: "),
             [this] { _retire_playlist_workers(); });
     guarded(QStringLiteral("[Close] guide workers failed: "), [this] { _shutdown_epg_workers(); });
-    guarded(QStringLiteral("[Close] Xtream workers failed: "), [this] { _retire_xtream_workers(); });
+    guarded(QStringLiteral("[Close] Xtream workers failed: "),
+            [this] { _retire_xtream_workers(); });
     for (IconLoader* loader : QSet<IconLoader*>(_logos->_abandoned_loaders))
         if (loader && loader->isRunning())
             loader->wait(100);

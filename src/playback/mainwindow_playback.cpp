@@ -1,7 +1,7 @@
 // Starting channels in the main player, the offline clip that stands in for a failed one, and
 // the status line under the video.
-#include "mainwindow/mainwindow.h"
 #include "mainwindow/browser_state.h"
+#include "mainwindow/mainwindow.h"
 #include "mainwindow/recording_state.h"
 #include "mainwindow/resume_state.h"
 #include "playback/playback_state.h"
@@ -173,7 +173,8 @@ void MainWindow::play_previous_channel() {
 }
 
 void MainWindow::restart_current_playback() {
-    if (sidebar && _playback->current_channel_index >= 0 && _playback->current_channel_index < sidebar->count()) {
+    if (sidebar && _playback->current_channel_index >= 0 &&
+        _playback->current_channel_index < sidebar->count()) {
         _play_channel_at_index(_playback->current_channel_index);
         return;
     }

@@ -1,9 +1,9 @@
 // The main window's answers to its player widget: a confirmed start, a failure, an end, the
 // cache state and pauses; and the common stop.
 #include "mainwindow/mainwindow.h"
-#include "playback/playback_state.h"
 #include "mainwindow/resume_state.h"
 #include "mainwindow/toolbar_state.h"
+#include "playback/playback_state.h"
 #include "xtream/xtream_state.h"
 
 #include "app/debug.h"

@@ -43,7 +43,8 @@ void MainWindow::_refresh_playlist_header() {
         return;
     try {
         const QString manager_hint = tr("Open the playlist manager");
-        if (_xtream->xtream_mode && _xtream->xtream_account.is_object() && !_xtream->xtream_account.empty()) {
+        if (_xtream->xtream_mode && _xtream->xtream_account.is_object() &&
+            !_xtream->xtream_account.empty()) {
             const auto it = _xtream->xtream_account.find("name");
             const QString name = it != _xtream->xtream_account.end() && it->is_string()
                                      ? QString::fromStdString(it->get<std::string>())
@@ -127,7 +128,8 @@ void MainWindow::_tick_playlist_age() {
         if (_xtream->xtream_mode || current_playlist_source.isEmpty())
             return;
         // A transient message is never cut short by the tick.
-        if (_playlists->_playlist_header_msg_timer && _playlists->_playlist_header_msg_timer->isActive())
+        if (_playlists->_playlist_header_msg_timer &&
+            _playlists->_playlist_header_msg_timer->isActive())
             return;
         _refresh_playlist_header();
     });
@@ -179,7 +181,8 @@ void MainWindow::_set_reload_icon(const QString& which) {
     if (_playlists->_reload_icon_state == which)
         return;
     _playlists->_reload_icon_state = which;
-    _apply_reload_button_theme(_playlists->_reload_icon_colour && !_playlists->_reload_icon_colour->isEmpty()
+    _apply_reload_button_theme(_playlists->_reload_icon_colour &&
+                                       !_playlists->_reload_icon_colour->isEmpty()
                                    ? *_playlists->_reload_icon_colour
                                    : QStringLiteral("#1f1f1f"));
     reloadPlaylistButton->setProperty(
@@ -195,8 +198,8 @@ void MainWindow::_apply_reload_button_theme(const QString& color) {
     try {
         _playlists->_reload_icon_colour = color;
         const QSize size(16, 16);
-        const bool stopping =
-            _playlists->_reload_icon_state.value_or(QStringLiteral("reload")) == QLatin1String("stop");
+        const bool stopping = _playlists->_reload_icon_state.value_or(QStringLiteral("reload")) ==
+                              QLatin1String("stop");
         const QString path = get_icon_path(stopping ? QStringLiteral("fa_stop.svg")
                                                     : QStringLiteral("fa_reload.svg"));
         const QIcon icon = QFileInfo(path).isFile() ? QIcon(path) : QIcon();

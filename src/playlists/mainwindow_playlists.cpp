@@ -1,10 +1,10 @@
 // The main window's side of playlists: the cache folder, the bookkeeping in saved entries, the
 // fetch workers it starts and their reports, cache-first opening with background refreshes,
 // and the background download cap while something plays.
-#include "mainwindow/mainwindow.h"
 #include "config/config_store.h"
-#include "playlists/playlist_entry.h"
 #include "mainwindow/browser_state.h"
+#include "mainwindow/mainwindow.h"
+#include "playlists/playlist_entry.h"
 #include "playlists/playlist_state.h"
 #include "xtream/xtream_state.h"
 
@@ -272,7 +272,8 @@ void MainWindow::_on_playlist_ready(const PlaylistFetchResult& result,
             worker = qobject_cast<PlaylistFetchThread*>(sender());
         const QString label = name_or_url(result.name, result.url);
         if (!result.background) {
-            if (superseded(_playlists->_playlist_worker_generation, worker, _playlists->_playlist_load_generation)) {
+            if (superseded(_playlists->_playlist_worker_generation, worker,
+                           _playlists->_playlist_load_generation)) {
                 // The user opened another playlist meanwhile; this older load must not
                 // replace it.
                 debug_print(
@@ -283,10 +284,9 @@ void MainWindow::_on_playlist_ready(const PlaylistFetchResult& result,
             // A superseded load above leaves the overlay to the latest one.
             hide_loading_overlay();
             if (!_load_playlist_data(QString(), result.url, result.name, result.channels)) {
-                Q_EMIT playlistLoadFailed(
-                    WorkerError{QStringLiteral("LoadError"),
-                                tr("The playlist could not be shown.")},
-                    false);
+                Q_EMIT playlistLoadFailed(WorkerError{QStringLiteral("LoadError"),
+                                                      tr("The playlist could not be shown.")},
+                                          false);
                 return;
             }
             _playlists->_last_loaded_playlist = result;
@@ -328,7 +328,8 @@ void MainWindow::_on_playlist_error(const WorkerError& error, PlaylistFetchThrea
             return;
         }
         _note_playlist_cache_error(name, error.text());
-        if (superseded(_playlists->_playlist_worker_generation, worker, _playlists->_playlist_load_generation)) {
+        if (superseded(_playlists->_playlist_worker_generation, worker,
+                       _playlists->_playlist_load_generation)) {
             debug_print(QStringLiteral("[PLAYLIST] superseded load failed: ") + error.text());
             return;
         }
@@ -349,8 +350,8 @@ void MainWindow::_on_playlist_worker_finished(PlaylistFetchThread* worker) {
 void MainWindow::_apply_refresh_keeping_place(const QString& data, const QString& url,
                                               const std::optional<QString>& name,
                                               const QList<Channel>& channels) {
-    const bool was_in_category =
-        !_browser->showing_categories && !_browser->showing_favorites && !_browser->showing_watch_later && !_browser->showing_recent;
+    const bool was_in_category = !_browser->showing_categories && !_browser->showing_favorites &&
+                                 !_browser->showing_watch_later && !_browser->showing_recent;
     const std::optional<QString> prev_category =
         was_in_category ? _browser->current_category : std::optional<QString>();
     const int prev_scroll = sidebar ? sidebar->verticalScrollBar()->value() : 0;
@@ -363,7 +364,8 @@ void MainWindow::_apply_refresh_keeping_place(const QString& data, const QString
     applied.from_cache = false;
     applied.background = true;
     _playlists->_last_loaded_playlist = applied;
-    if (prev_category && !prev_category->isEmpty() && _browser->categories.contains(*prev_category)) {
+    if (prev_category && !prev_category->isEmpty() &&
+        _browser->categories.contains(*prev_category)) {
         try {
             show_channels_for(*prev_category);
             // After the fill has started: starting it forgets a queued position.

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-inline constexpr double PLAYLIST_CACHE_TEMP_MAX_AGE_SECONDS = 3600;    // abandoned download
+inline constexpr double PLAYLIST_CACHE_TEMP_MAX_AGE_SECONDS = 3600; // abandoned download
 
 // First 16 lower-case hex digits of the SHA-1 of the URL's UTF-8 bytes (a null URL hashes as
 // empty text).

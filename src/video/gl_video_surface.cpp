@@ -10,7 +10,9 @@
 
 namespace {
 
-void* _get_proc_address(void* /*ctx*/, const char* name) { return _gl_proc_address(name); }
+void* _get_proc_address(void* /*ctx*/, const char* name) {
+    return _gl_proc_address(name);
+}
 
 QString mpv_error_text(const MpvApi* mpv, int code) {
     return QString::fromUtf8(mpv->mpv_error_string_fn(code));
@@ -107,7 +109,8 @@ void GLVideoSurface::_create_render_context() {
         if (rc < 0)
             throw std::runtime_error(mpv_error_text(_mpv, rc).toStdString());
         _ctx = ctx;
-        _mpv->mpv_render_context_set_update_callback_fn(_ctx, &GLVideoSurface::_on_mpv_update, this);
+        _mpv->mpv_render_context_set_update_callback_fn(_ctx, &GLVideoSurface::_on_mpv_update,
+                                                        this);
     } catch (const std::exception& e) {
         _ctx = nullptr;
         _debug(QStringLiteral("render context creation failed: ") + QString::fromUtf8(e.what()));
@@ -135,7 +138,9 @@ void GLVideoSurface::_free_render_context() {
         doneCurrent();
 }
 
-void GLVideoSurface::_on_context_lost() { _free_render_context(); }
+void GLVideoSurface::_on_context_lost() {
+    _free_render_context();
+}
 
 void GLVideoSurface::_on_frame_ready() {
     if (!_ctx)
@@ -161,7 +166,8 @@ void GLVideoSurface::_on_frame_ready() {
 
 void GLVideoSurface::_render() {
     const QSize size = render_size(this->size(), devicePixelRatioF());
-    mpv_opengl_fbo fbo{static_cast<int>(defaultFramebufferObject()), size.width(), size.height(), 0};
+    mpv_opengl_fbo fbo{static_cast<int>(defaultFramebufferObject()), size.width(), size.height(),
+                       0};
     int flip_y = 1;
     int block = 0;
     mpv_render_param params[] = {

@@ -158,9 +158,13 @@ void PlaceholderVideoWidget::stop() {
         [&] { player->command({names::CMD_STOP}); }, _placeholder_log);
 }
 
-void PlaceholderVideoWidget::pause() { _set_paused(true); }
+void PlaceholderVideoWidget::pause() {
+    _set_paused(true);
+}
 
-void PlaceholderVideoWidget::resume() { _set_paused(false); }
+void PlaceholderVideoWidget::resume() {
+    _set_paused(false);
+}
 
 void PlaceholderVideoWidget::_set_paused(bool paused) {
     if (!player || _destroyed)

@@ -122,7 +122,8 @@ TEST(ResourceLookup, OrderOfCandidates) {
               r + QStringLiteral("/app.png"));
     // in both: the component's answer comes first
     touch(platform_icon);
-    EXPECT_EQ(resource_path_below(r, platform_icon, QStringLiteral("app.png"), true), platform_icon);
+    EXPECT_EQ(resource_path_below(r, platform_icon, QStringLiteral("app.png"), true),
+              platform_icon);
     // in neither: the program-root path, although it does not exist
     EXPECT_EQ(resource_path_below(r, r + QStringLiteral("/src/resources/none.gif"),
                                   QStringLiteral("none.gif"), false),

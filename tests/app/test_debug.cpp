@@ -34,12 +34,12 @@ INSTANTIATE_TEST_SUITE_P(
         RedactCase{"http://srv:8080/live/bob/pw/123.ts", "http://srv:8080/live/***/***/123.ts"},
         RedactCase{"http://srv/Series/bob/pw/55.mkv", "http://srv/Series/***/***/55.mkv"},
         RedactCase{"http://srv/movies/u/p/7.mp4", "http://srv/movies/***/***/7.mp4"},
-        RedactCase{"http://srv/timeshift/u/p/60/2024/1.ts", "http://srv/timeshift/***/***/60/2024/1.ts"},
+        RedactCase{"http://srv/timeshift/u/p/60/2024/1.ts",
+                   "http://srv/timeshift/***/***/60/2024/1.ts"},
         RedactCase{"http://srv/live/only.ts", "http://srv/live/only.ts"},
         // user information
         RedactCase{"http://alice:pw@proxy:3128", "http://***@proxy:3128"},
-        RedactCase{"socks5h://u@h", "socks5h://***@h"},
-        RedactCase{"mail a@b", "mail a@b"},
+        RedactCase{"socks5h://u@h", "socks5h://***@h"}, RedactCase{"mail a@b", "mail a@b"},
         // untouched text
         RedactCase{"nothing to see /here?x=1", "nothing to see /here?x=1"},
         RedactCase{"monkey=1 usernames=2 xuser=3", "monkey=1 usernames=2 xuser=3"}));
@@ -55,8 +55,9 @@ TEST(DebugText, ValuesPrintLikeTheirOrdinaryForm) {
     EXPECT_EQ(debug_detail::to_text(42).toStdString(), "42");
     EXPECT_EQ(debug_detail::to_text(2.0).toStdString(), "2.0");
     EXPECT_EQ(debug_detail::to_text(true).toStdString(), "True");
-    EXPECT_EQ(redact(debug_detail::to_text(QStringList{QStringLiteral("http://u:p@h/x")})).toStdString(),
-              "['http://***@h/x']");
+    EXPECT_EQ(
+        redact(debug_detail::to_text(QStringList{QStringLiteral("http://u:p@h/x")})).toStdString(),
+        "['http://***@h/x']");
 }
 
 } // namespace

@@ -49,7 +49,8 @@ TEST(SiteLink, StoreBuildsCarryTheQuery) {
     EXPECT_EQ(site_link(base, false), base);
     EXPECT_EQ(site_link(QString(), false), QString());
     EXPECT_EQ(site_link(base, true), base + QStringLiteral("?from=mas"));
-    EXPECT_EQ(site_link(base + QStringLiteral("?a=1"), true), base + QStringLiteral("?a=1&from=mas"));
+    EXPECT_EQ(site_link(base + QStringLiteral("?a=1"), true),
+              base + QStringLiteral("?a=1&from=mas"));
     EXPECT_EQ(site_link(base + QStringLiteral("#contact"), true),
               base + QStringLiteral("?from=mas#contact"));
 }
@@ -70,9 +71,16 @@ TEST(PySem, WholeAndRealNumbers) {
 
 TEST(PySem, ShortestRealText) {
     const std::vector<std::pair<double, const char*>> rows = {
-        {5.0, "5.0"},     {0.1, "0.1"},      {-2.5, "-2.5"},   {1e16, "1e+16"},
-        {1e-5, "1e-05"},  {0.0001, "0.0001"}, {123456789012345.0, "123456789012345.0"},
-        {1.5e300, "1.5e+300"}, {0.0, "0.0"}, {HUGE_VAL, "inf"},
+        {5.0, "5.0"},
+        {0.1, "0.1"},
+        {-2.5, "-2.5"},
+        {1e16, "1e+16"},
+        {1e-5, "1e-05"},
+        {0.0001, "0.0001"},
+        {123456789012345.0, "123456789012345.0"},
+        {1.5e300, "1.5e+300"},
+        {0.0, "0.0"},
+        {HUGE_VAL, "inf"},
     };
     for (const auto& [v, text] : rows)
         EXPECT_EQ(py_float_repr(v).toStdString(), text);

@@ -29,8 +29,13 @@ json language_of(const QByteArray* content, bool as_folder = false) {
 }
 
 TEST(StartupLanguage, BadFilesGiveEnglish) {
-    const std::vector<QByteArray> bad = {"", "not json", "[1, 2]", "\"de\"", "{\"language\": ",
-                                         "{\"other\": 1}", QByteArray("\xff\xfe{}", 4),
+    const std::vector<QByteArray> bad = {"",
+                                         "not json",
+                                         "[1, 2]",
+                                         "\"de\"",
+                                         "{\"language\": ",
+                                         "{\"other\": 1}",
+                                         QByteArray("\xff\xfe{}", 4),
                                          "{\"language\": \"\xc3\x28\"}"};
     EXPECT_EQ(language_of(nullptr), json("en"));
     EXPECT_EQ(language_of(nullptr, true), json("en"));
@@ -107,10 +112,11 @@ TEST_F(Translations, UnsupportedAndSystemLanguages) {
 
 TEST_F(Translations, MissingFileInstallsNothing) {
     QTemporaryDir empty;
-    EXPECT_FALSE(translations::load_translation_from(QCoreApplication::instance(), json("de"),
-                                                     empty.path(), qt_folder, QStringLiteral("en")));
+    EXPECT_FALSE(translations::load_translation_from(
+        QCoreApplication::instance(), json("de"), empty.path(), qt_folder, QStringLiteral("en")));
     EXPECT_FALSE(translations::qt_base_installed());
-    EXPECT_EQ(translations::available_languages_in(empty.path()), QStringList{QStringLiteral("en")});
+    EXPECT_EQ(translations::available_languages_in(empty.path()),
+              QStringList{QStringLiteral("en")});
     EXPECT_EQ(translations::available_languages_in(empty.filePath(QStringLiteral("missing"))),
               QStringList{QStringLiteral("en")});
 }

@@ -19,8 +19,9 @@ TEST(InstallationReport, OneCriticalBoxEndingWithTheFailure) {
     EXPECT_EQ(fake.calls[0].kind, QStringLiteral("critical"));
     EXPECT_EQ(fake.calls[0].title, QStringLiteral("Installation Problem"));
     EXPECT_EQ(fake.calls[0].text,
-              QStringLiteral("Daneth Player cannot start because its video component (libmpv) could "
-                             "not be loaded.\n\nPlease reinstall Daneth Player.\n\nlibmpv.so.2: cannot open"));
+              QStringLiteral(
+                  "Daneth Player cannot start because its video component (libmpv) could "
+                  "not be loaded.\n\nPlease reinstall Daneth Player.\n\nlibmpv.so.2: cannot open"));
 }
 
 TEST(LibmpvLoading, MissingOrBrokenLibraryGivesAnErrorText) {
@@ -32,9 +33,12 @@ TEST(LibmpvLoading, MissingOrBrokenLibraryGivesAnErrorText) {
     EXPECT_TRUE(result.error->contains(QStringLiteral("libmpv-does-not-exist.so.9")));
 
     // A library that opens but is not libmpv.
-    result = mpv_loader::load(std::nullopt, nullptr, [] { return mpv_loader::open_library({QStringLiteral("libz.so.1")}); });
+    result = mpv_loader::load(std::nullopt, nullptr, [] {
+        return mpv_loader::open_library({QStringLiteral("libz.so.1")});
+    });
     ASSERT_TRUE(result.error);
-    EXPECT_TRUE(result.error->contains(QStringLiteral("mpv_client_api_version"))) << result.error->toStdString();
+    EXPECT_TRUE(result.error->contains(QStringLiteral("mpv_client_api_version")))
+        << result.error->toStdString();
 
     // The system's libmpv loads and is new enough.
     EXPECT_FALSE(MPV_LOAD_ERROR()) << MPV_LOAD_ERROR()->toStdString();

@@ -1,5 +1,5 @@
-#include "support/test_files.h"
 #include "config/config_store.h"
+#include "support/test_files.h"
 
 #include <gtest/gtest.h>
 

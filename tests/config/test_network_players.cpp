@@ -1,8 +1,8 @@
 // The entry's proxy and user agent reach the real libmpv player of the window.
 #include "app/app_paths.h"
 #include "app/constants.h"
-#include "mainwindow/mainwindow.h"
 #include "config/config_state.h"
+#include "mainwindow/mainwindow.h"
 #include "platform/http_client.h"
 #include "video/mpv_widget.h"
 #include "video/player_handle.h"
@@ -27,8 +27,11 @@ TEST(NetworkPlayers, EntryValuesAreSetOnTheMainPlayer) {
     ASSERT_EQ(w._all_players().size(), 1u);
 
     json saved = json::object();
-    saved["office"] = {{"type", "http"}, {"host", "127.0.0.1"}, {"port", 3128},
-                       {"username", "pu"}, {"password", "p@ss:/x"}};
+    saved["office"] = {{"type", "http"},
+                       {"host", "127.0.0.1"},
+                       {"port", 3128},
+                       {"username", "pu"},
+                       {"password", "p@ss:/x"}};
     w._update_config_value("savedProxies", saved);
     const json entry = {{"mode", "url"},
                         {"value", "http://lists.example/a.m3u"},
@@ -36,7 +39,8 @@ TEST(NetworkPlayers, EntryValuesAreSetOnTheMainPlayer) {
                         {"proxy", {{"enabled", true}, {"name", "office"}}}};
     w._apply_entry_network_to_player(entry);
     EXPECT_EQ(w._cfg->_network_entry, entry);
-    EXPECT_EQ(property_text(w, "http-proxy"), QStringLiteral("http://pu:p%40ss%3A%2Fx@127.0.0.1:3128"));
+    EXPECT_EQ(property_text(w, "http-proxy"),
+              QStringLiteral("http://pu:p%40ss%3A%2Fx@127.0.0.1:3128"));
     EXPECT_EQ(property_text(w, "user-agent"), QStringLiteral("Box/2"));
 
     // No entry and no global proxy: the proxy is removed, the default user agent is set.
@@ -54,9 +58,12 @@ TEST(NetworkPlayers, RecreatingTheWidgetStartsAPlayerUnderTheNewProxy) {
     old->player->set_property(QStringLiteral("mute"), true);
     EXPECT_EQ(property_text(w, "http-proxy"), QString());
 
-    w._update_config_value("proxySettings", {{"enabled", true}, {"type", "http"},
-                                             {"host", "127.0.0.1"}, {"port", 3129},
-                                             {"username", "g"}, {"password", "a@b"}});
+    w._update_config_value("proxySettings", {{"enabled", true},
+                                             {"type", "http"},
+                                             {"host", "127.0.0.1"},
+                                             {"port", 3129},
+                                             {"username", "g"},
+                                             {"password", "a@b"}});
     w._apply_proxy_settings(true);
     ASSERT_NE(w.videoWidget, nullptr);
     EXPECT_NE(w.videoWidget, old);

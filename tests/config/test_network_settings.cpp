@@ -3,13 +3,13 @@
 
 #include "app/app_paths.h"
 #include "app/constants.h"
+#include "config/config_state.h"
 #include "config/network_settings.h"
 #include "mainwindow/mainwindow.h"
-#include "config/config_state.h"
-#include "xtream/xtream_state.h"
 #include "platform/http_client.h"
 #include "support/scoped_env.h"
 #include "support/test_http_server.h"
+#include "xtream/xtream_state.h"
 
 #include <gtest/gtest.h>
 
@@ -411,7 +411,8 @@ TEST_F(NetworkWindow, StrippingReferencesWritesOnlyWhatChanged) {
     EXPECT_TRUE(w._cfg->_config_dirty_keys.empty());
 
     w._strip_saved_proxy_references(q("Work"));
-    EXPECT_EQ(w._cfg->_config_dirty_keys, (std::set<std::string>{"savedPlaylists", "xtreamAccounts"}));
+    EXPECT_EQ(w._cfg->_config_dirty_keys,
+              (std::set<std::string>{"savedPlaylists", "xtreamAccounts"}));
     const Json off = {{"enabled", false}, {"name", ""}};
     EXPECT_EQ(w.config["savedPlaylists"]["A"]["proxy"], off);
     EXPECT_EQ(w.config["savedPlaylists"]["B"], "http://legacy");

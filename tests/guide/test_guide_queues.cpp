@@ -1,7 +1,6 @@
 // Decisions of the guide pipeline (keys, guide URLs, policy, sweep order, queue admission, the
 // in-memory cache, pruning) and the guide download worker against a loopback server.
 
-#include "support/wait_until.h"
 #include "guide/epg_cache.h"
 #include "guide/epg_fetch_thread.h"
 #include "guide/epg_index_builder.h"
@@ -11,6 +10,7 @@
 #include "guide/epg_sources.h"
 #include "guide_test_util.h"
 #include "support/test_http_server.h"
+#include "support/wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,6 @@ namespace {
 QString qs(const char* s) {
     return QString::fromUtf8(s);
 }
-
 
 // A small XMLTV guide with `channels` channels, each with two programmes.
 QByteArray guide_xml(int channels, const char* prefix = "ch") {

@@ -2,18 +2,18 @@
 // downloaded, indexed in the background and found by channel; a new window takes the index from
 // its sidecar; the queues, the sweep, the triggers and the prune as the window runs them.
 
-#include "support/wait_until.h"
 #include "app/app_paths.h"
 #include "guide/epg_cache.h"
 #include "guide/epg_index.h"
-#include "guide/epg_sources.h"
-#include "mainwindow/mainwindow.h"
 #include "guide/epg_index_thread.h"
+#include "guide/epg_sources.h"
 #include "guide/guide_state.h"
 #include "mainwindow/browser_state.h"
-#include "xtream/xtream_state.h"
+#include "mainwindow/mainwindow.h"
 #include "support/fake_prompter.h"
 #include "support/test_http_server.h"
+#include "support/wait_until.h"
+#include "xtream/xtream_state.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,6 @@ namespace {
 QString qs(const char* s) {
     return QString::fromUtf8(s);
 }
-
 
 QByteArray guide_xml(const char* prefix = "ch") {
     QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n";
@@ -79,7 +78,9 @@ protected:
     static Json saved(MainWindow& w, const char* name) {
         return w._get_config_dict("savedPlaylists")[name];
     }
-    static bool idle(MainWindow& w) { return w._guide->_epg_workers.isEmpty() && w._guide->_epg_inflight.empty(); }
+    static bool idle(MainWindow& w) {
+        return w._guide->_epg_workers.isEmpty() && w._guide->_epg_inflight.empty();
+    }
 
     FakePrompter prompts;
     TestHttpServer server;
@@ -94,9 +95,9 @@ TEST_F(MainWindowGuide, GuideDownloadCarriesTheEntrysUserAgentAndProxy) {
     opt.proxy = true;
     TestHttpServer proxy(opt);
     auto w = window();
-    w->_update_config_value("savedProxies", Json{{"p", Json{{"type", "http"},
-                                                            {"host", "127.0.0.1"},
-                                                            {"port", proxy.port()}}}});
+    w->_update_config_value(
+        "savedProxies",
+        Json{{"p", Json{{"type", "http"}, {"host", "127.0.0.1"}, {"port", proxy.port()}}}});
     w->_update_config_value(
         "savedPlaylists",
         Json{{"Box", Json{{"mode", "url"},
@@ -126,8 +127,8 @@ TEST_F(MainWindowGuide, GuideDownloadsIndexesAndComesBackFromTheSidecar) {
         w->current_playlist_key = qs("News");
         w->_trigger_playlist_epg_background(qs("News"));
         EXPECT_EQ(w->_guide->_epg_inflight.count({qs("playlist"), qs("News")}), 1u);
-        ASSERT_TRUE(
-            wait_until([&] { return idle(*w) && w->_guide->_epg_indices.contains(qs("playlist::News")); }));
+        ASSERT_TRUE(wait_until(
+            [&] { return idle(*w) && w->_guide->_epg_indices.contains(qs("playlist::News")); }));
 
         const Json entry = saved(*w, "News");
         const QString installed = epg_cache_xml_path(w->config_dir, url);
@@ -160,7 +161,8 @@ TEST_F(MainWindowGuide, GuideDownloadsIndexesAndComesBackFromTheSidecar) {
     EXPECT_TRUE(qobject_cast<EpgIndexCacheLoader*>(*w->_guide->_epg_workers.begin()));
     w->_match_epg_programmes(std::nullopt, qs("ch0.tv")); // no second load while one runs
     EXPECT_EQ(w->_guide->_epg_workers.size(), 1);
-    ASSERT_TRUE(wait_until([&] { return idle(*w) && w->_guide->_epg_indices.contains(qs("playlist::News")); }));
+    ASSERT_TRUE(wait_until(
+        [&] { return idle(*w) && w->_guide->_epg_indices.contains(qs("playlist::News")); }));
     const std::string out = GetCapturedStdout();
     const auto again = w->_match_epg_programmes(std::nullopt, qs("ch0.tv"));
     ASSERT_TRUE(again);
@@ -180,7 +182,8 @@ TEST_F(MainWindowGuide, GuideDownloadsIndexesAndComesBackFromTheSidecar) {
     w2->current_playlist_key = qs("News");
     CaptureStdout();
     w2->_match_epg_programmes(std::nullopt, qs("ch0.tv"));
-    ASSERT_TRUE(wait_until([&] { return idle(*w2) && w2->_guide->_epg_indices.contains(qs("playlist::News")); }));
+    ASSERT_TRUE(wait_until(
+        [&] { return idle(*w2) && w2->_guide->_epg_indices.contains(qs("playlist::News")); }));
     const std::string rebuilt = GetCapturedStdout();
     EXPECT_NE(rebuilt.find("is damaged or holds an empty index"), std::string::npos) << rebuilt;
     EXPECT_NE(rebuilt.find("[EPG] Indexing "), std::string::npos) << rebuilt;
@@ -439,8 +442,8 @@ TEST_F(MainWindowGuide, ReplacedGuideDropsTheIndexAndAnOlderSidecarIsRefused) {
     // Warm-up finds the cached guide by URL, records its path and builds the index.
     w->_warm_epg_indices();
     EXPECT_EQ(saved(*w, "C")["epg_path"], xml.toStdString());
-    ASSERT_TRUE(
-        wait_until([&] { return idle(*w) && w->_guide->_epg_indices.contains(qs("playlist::C")); }));
+    ASSERT_TRUE(wait_until(
+        [&] { return idle(*w) && w->_guide->_epg_indices.contains(qs("playlist::C")); }));
     ASSERT_TRUE(w->_match_epg_programmes(qs("old Channel 0")));
 
     // A newer guide replaces the file; its sidecar is now older than the guide.
@@ -467,8 +470,8 @@ TEST_F(MainWindowGuide, ReplacedGuideDropsTheIndexAndAnOlderSidecarIsRefused) {
     w->_ensure_epg_index_loaded(qs("playlist::C"));
     EXPECT_EQ(w->_guide->_epg_index_queue.running(), 1);
     EXPECT_EQ(w->_guide->_epg_index_queue.waiting(), 0);
-    ASSERT_TRUE(
-        wait_until([&] { return idle(*w) && w->_guide->_epg_indices.contains(qs("playlist::C")); }));
+    ASSERT_TRUE(wait_until(
+        [&] { return idle(*w) && w->_guide->_epg_indices.contains(qs("playlist::C")); }));
     EXPECT_TRUE(w->_match_epg_programmes(qs("new Channel 1")));
     EXPECT_FALSE(w->_match_epg_programmes(qs("old Channel 1")));
 }
@@ -542,10 +545,11 @@ TEST_F(MainWindowGuide, OpeningASavedPlaylistFetchesItsGuideAfterTheStartupDelay
     server.set_route(qs("/news.xml"), {{"body", guide_xml().toStdString()}});
     const QString list = server.url(qs("/news.m3u"));
     auto w = window();
-    w->_update_config_value("savedPlaylists",
-                            Json{{"News", Json{{"mode", "url"},
-                                               {"value", list.toStdString()},
-                                               {"epg_url", server.url(qs("/news.xml")).toStdString()}}}});
+    w->_update_config_value(
+        "savedPlaylists",
+        Json{{"News", Json{{"mode", "url"},
+                           {"value", list.toStdString()},
+                           {"epg_url", server.url(qs("/news.xml")).toStdString()}}}});
     w->_configure_epg_auto_reload(true);
     w->_guide->_epg_startup_sweep_delay_ms = 400;
     w->load_playlist_from_url(list, qs("News"));

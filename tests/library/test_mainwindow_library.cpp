@@ -1,8 +1,8 @@
 // The window's lists persist through the configuration file and survive a restart.
 #include "app/app_paths.h"
+#include "library/library_state.h"
 #include "mainwindow/mainwindow.h"
 #include "playlists/playlist_fetch_thread.h"
-#include "library/library_state.h"
 #include "support/fake_prompter.h"
 #include "support/test_http_server.h"
 
@@ -43,12 +43,14 @@ TEST_F(WindowLists, ChangesAreStoredAndLoadedAgain) {
         w.add_to_history(QStringLiteral("/home/u/b.m3u"), QStringLiteral("Bee"));
         w.add_recent_channel(QStringLiteral("Film"), QStringLiteral("http://h/movie/u/p/1.mkv"),
                              QStringLiteral("movie:1"), QStringLiteral("movie"));
-        w.add_to_favorites(QStringLiteral("http://h/1.ts"), QStringLiteral("One"), QStringLiteral("News"));
+        w.add_to_favorites(QStringLiteral("http://h/1.ts"), QStringLiteral("One"),
+                           QStringLiteral("News"));
         w.add_to_favorites(QStringLiteral("http://h/1.ts"), QStringLiteral("One again"));
         w.star_category(QStringLiteral("News"));
         w.add_to_watch_later({{"type", "movie"}, {"stream_id", 12}, {"name", "Film"}});
         ASSERT_EQ(fake.count(QStringLiteral("information")), 1);
-        EXPECT_EQ(fake.last(QStringLiteral("information"))->text, QStringLiteral("Added to watch later."));
+        EXPECT_EQ(fake.last(QStringLiteral("information"))->text,
+                  QStringLiteral("Added to watch later."));
         w.remove_from_watch_later(QStringLiteral("movie:999"));
         EXPECT_EQ(fake.last(QStringLiteral("warning"))->text,
                   QStringLiteral("Entry not found; nothing removed."));
@@ -103,8 +105,9 @@ TEST_F(WindowLists, JunkInTheFileLoadsWithoutLosingGoodEntries) {
 
 TEST_F(WindowLists, HistoryAndRecentMenusShowTheirEntriesAndHistoryOpensAPlaylist) {
     TestHttpServer server;
-    server.set_route(QStringLiteral("/h.m3u"),
-                     {{"body", "#EXTM3U\n#EXTINF:-1 group-title=\"News\",One & Two\nhttp://h/1.ts\n"}});
+    server.set_route(
+        QStringLiteral("/h.m3u"),
+        {{"body", "#EXTM3U\n#EXTINF:-1 group-title=\"News\",One & Two\nhttp://h/1.ts\n"}});
     MainWindow w;
     ASSERT_NE(w.historyMenu, nullptr);
     ASSERT_NE(w.recentMenu, nullptr);

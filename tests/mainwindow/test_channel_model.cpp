@@ -70,9 +70,9 @@ TEST(ChannelModel, GroupsInFirstAppearanceOrder) {
         }
         EXPECT_EQ(total, c.channels.size());
         EXPECT_EQ(g.channels_by_category.find(QStringLiteral("missing")), nullptr);
-        EXPECT_TRUE(browser::channels_in(c.channels, g.channels_by_category,
-                                         QStringLiteral("missing"))
-                        .empty());
+        EXPECT_TRUE(
+            browser::channels_in(c.channels, g.channels_by_category, QStringLiteral("missing"))
+                .empty());
     }
 }
 
@@ -82,9 +82,8 @@ TEST(ChannelModel, RowDataMapsAreFreshCopies) {
     const QVariantMap b = browser::SidebarRowData::pseudo(QStringLiteral("recent"));
     EXPECT_EQ(b.value(QStringLiteral("type")).toString(), QStringLiteral("pseudo"));
     EXPECT_EQ(b.value(QStringLiteral("value")).toString(), QStringLiteral("recent"));
-    const QVariantMap c = browser::SidebarRowData::xtream_cat(QStringLiteral("vod"),
-                                                              QStringLiteral("7"),
-                                                              QStringLiteral("Films"));
+    const QVariantMap c = browser::SidebarRowData::xtream_cat(
+        QStringLiteral("vod"), QStringLiteral("7"), QStringLiteral("Films"));
     EXPECT_EQ(c.value(QStringLiteral("type")).toString(), QStringLiteral("xtream-cat"));
     EXPECT_EQ(c.value(QStringLiteral("id")).toString(), QStringLiteral("7"));
     EXPECT_EQ(c.value(QStringLiteral("name")).toString(), QStringLiteral("Films"));

@@ -1,10 +1,10 @@
 // The channel browser's views in the constructed window: chunked fill, cancelling, scroll memory
 // and window titles.
 #include "app/app_paths.h"
-#include "mainwindow/channel_model.h"
-#include "mainwindow/mainwindow.h"
 #include "library/library_state.h"
 #include "mainwindow/browser_state.h"
+#include "mainwindow/channel_model.h"
+#include "mainwindow/mainwindow.h"
 #include "mainwindow/sidebar_state.h"
 #include "playback/playback_state.h"
 #include "support/fake_prompter.h"
@@ -96,8 +96,8 @@ TEST_F(Browser, NewViewMidFillCancelsTheOldFill) {
     w->show_channels_for(QStringLiteral("A"));
     ASSERT_FALSE(w->_sidebar_state->_sidebar_fill_items.empty());
     w->show_channels_for(QStringLiteral("B"));
-    EXPECT_EQ(row_texts(), (QStringList{QStringLiteral("b0"), QStringLiteral("b1"),
-                                        QStringLiteral("b2")}));
+    EXPECT_EQ(row_texts(),
+              (QStringList{QStringLiteral("b0"), QStringLiteral("b1"), QStringLiteral("b2")}));
     // Let any stray step run: none may append rows of "A".
     wait_until([] { return false; }, 100);
     EXPECT_EQ(w->sidebar->count(), 3);
@@ -107,10 +107,10 @@ TEST_F(Browser, NewViewMidFillCancelsTheOldFill) {
     ASSERT_FALSE(w->_sidebar_state->_sidebar_fill_items.empty());
     w->show_categories();
     wait_until([] { return false; }, 100);
-    EXPECT_EQ(row_texts(), (QStringList{QStringLiteral("Favorite Streams"),
-                                        QStringLiteral("Recent Streams"),
-                                        QStringLiteral("Watch Later"), QStringLiteral("A"),
-                                        QStringLiteral("B")}));
+    EXPECT_EQ(
+        row_texts(),
+        (QStringList{QStringLiteral("Favorite Streams"), QStringLiteral("Recent Streams"),
+                     QStringLiteral("Watch Later"), QStringLiteral("A"), QStringLiteral("B")}));
 }
 
 TEST_F(Browser, CategoryListMarksStarredFirstAndSortsEachGroup) {
@@ -150,7 +150,8 @@ TEST_F(Browser, ChannelViewsKeepModelAndFlatListIgnoresSortOrder) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("All Channels"));
     w->show_channels_for(QString());
     EXPECT_EQ(row_texts(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
-    EXPECT_EQ(w->_browser->channels[w->_browser->channels_by_category.at(QString()).front()].name, QStringLiteral("b"));
+    EXPECT_EQ(w->_browser->channels[w->_browser->channels_by_category.at(QString()).front()].name,
+              QStringLiteral("b"));
     w->show_channels_for(QStringLiteral("Nowhere"));
     EXPECT_EQ(w->sidebar->count(), 0);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Nowhere"));

@@ -1,9 +1,9 @@
 // Transport, mute and volume, screenshots, track menus, track setters and their messages, with
 // a fake player in the window's player widget.
-#include "playback/playback_fixture.h"
-#include "support/menu_texts.h"
 #include "mainwindow/recording_state.h"
 #include "mainwindow/toolbar_state.h"
+#include "playback/playback_fixture.h"
+#include "support/menu_texts.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -120,7 +120,8 @@ TEST_F(Controls, VolumeStepsGoThroughTheSliderWithinItsRange) {
         EXPECT_EQ(osd_texts().last(), u"Volume: %1% @1200"_s.arg(shown));
         if (c.unmuted) {
             EXPECT_FALSE(mute_btn->isChecked());
-            EXPECT_EQ(mute_btn->icon().cacheKey(), w->_toolbar->toolbar_mute_icons[u"normal"_s].cacheKey());
+            EXPECT_EQ(mute_btn->icon().cacheKey(),
+                      w->_toolbar->toolbar_mute_icons[u"normal"_s].cacheKey());
         }
     }
 }

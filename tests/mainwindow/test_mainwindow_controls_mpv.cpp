@@ -2,11 +2,11 @@
 // and messages on a Matroska file with two audio tracks and a subtitle track, a screenshot file,
 // and recordings of a served live stream that play back.
 #include "app/app_paths.h"
-#include "support/menu_texts.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/recording_state.h"
 #include "mainwindow/toolbar_state.h"
 #include "support/fake_prompter.h"
+#include "support/menu_texts.h"
 #include "support/scoped_env.h"
 #include "support/test_http_server.h"
 #include "support/test_media.h"

@@ -30,8 +30,6 @@ namespace {
 
 const QString TEST_SOURCE = QStringLiteral("av://lavfi:testsrc2=size=640x360:rate=25");
 
-
-
 QString clip_path(PlaceholderVideoWidget* clip) {
     if (!clip->player)
         return QString();

@@ -1,19 +1,19 @@
 // The channel browser in the constructed window: loading a parsed playlist, clicks, the
 // debounced search and its stepped rows, Back with the search restore, scope and sort changes.
 #include "app/app_paths.h"
-#include "mainwindow/channel_model.h"
-#include "mainwindow/mainwindow.h"
 #include "config/config_state.h"
 #include "guide/guide_state.h"
 #include "library/library_state.h"
 #include "mainwindow/browser_state.h"
+#include "mainwindow/channel_model.h"
+#include "mainwindow/mainwindow.h"
 #include "mainwindow/search_state.h"
 #include "playback/playback_state.h"
 #include "playlists/playlist_state.h"
-#include "xtream/xtream_state.h"
 #include "support/fake_prompter.h"
 #include "support/test_files.h"
 #include "support/wait_until.h"
+#include "xtream/xtream_state.h"
 
 #include <QAction>
 #include <QDir>
@@ -75,7 +75,8 @@ protected:
     // Waits until the debounced search for every text change so far has run.
     bool settle() {
         return wait_until([this] {
-            return !w->_search->_search_debounce_timer->isActive() && !w->_search->_search_chunk_timer->isActive();
+            return !w->_search->_search_debounce_timer->isActive() &&
+                   !w->_search->_search_chunk_timer->isActive();
         });
     }
     QAction* entry(QMenu* menu, const QString& text) const {
@@ -113,7 +114,8 @@ TEST_F(Nav, LoadShowsCategoriesLeavesXtreamAndClearsTheListFlags) {
         w->_load_playlist_data(QString(), S("http://h/tv.m3u"), S("Mine"), news_and_sport()));
     EXPECT_EQ(rows(), with_pseudo({S("News"), S("Sport")}));
     EXPECT_EQ(w->_browser->categories, (QStringList{S("News"), S("Sport")}));
-    EXPECT_EQ(w->_browser->channels_by_category.keys(), (QStringList{S("News"), QString(), S("Sport")}));
+    EXPECT_EQ(w->_browser->channels_by_category.keys(),
+              (QStringList{S("News"), QString(), S("Sport")}));
     const std::vector<size_t>& news = w->_browser->channels_by_category.at(S("News"));
     ASSERT_EQ(news.size(), 2u);
     EXPECT_EQ(w->_browser->channels[news[1]].name, S("BBC News"));
@@ -152,7 +154,9 @@ TEST_F(Nav, APlaylistFileReadByTheLoaderShowsItsCategories) {
     write_file(path, "#EXTM3U\n#EXTINF:-1 group-title=\"Zeta\",Z1\nhttp://h/z1.ts\n"
                      "#EXTINF:-1 group-title=\"Alpha\",A1\nhttp://h/a1.ts\n");
     w->load_playlist_from_file(path);
-    ASSERT_TRUE(wait_until([&] { return w->_playlists->_playlist_workers.empty() && !w->_browser->channels.empty(); }));
+    ASSERT_TRUE(wait_until([&] {
+        return w->_playlists->_playlist_workers.empty() && !w->_browser->channels.empty();
+    }));
     EXPECT_EQ(rows(), with_pseudo({S("Zeta"), S("Alpha")}));
     EXPECT_EQ(w->current_playlist_source, path);
     EXPECT_EQ(w->current_playlist_key, S("tv")); // the loader names a file by its stem

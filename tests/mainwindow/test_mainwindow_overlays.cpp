@@ -227,7 +227,9 @@ TEST_F(Overlays, DisplaySleepHoldsAtMostOneAssertionAndForgetsAFailedRelease) {
     int taken = 0;
     QList<std::uint32_t> released;
     bool release_fails = false;
-    w->_overlays->_prevent_display_sleep = [&] { return static_cast<std::uint32_t>(100 + ++taken); };
+    w->_overlays->_prevent_display_sleep = [&] {
+        return static_cast<std::uint32_t>(100 + ++taken);
+    };
     w->_overlays->_allow_display_sleep = [&](std::uint32_t id) {
         released << id;
         if (release_fails)
@@ -379,10 +381,9 @@ protected:
     QString slow_route(const char* name, int delay_ms) {
         static int serial = 0;
         const QString path = QStringLiteral("/%1-%2.m3u").arg(QLatin1String(name)).arg(++serial);
-        server().set_route(path,
-                           {{"body", PLAYLIST},
-                            {"chunk_size", 8},
-                            {"chunk_delay", delay_ms / 1000.0 / (sizeof(PLAYLIST) / 8 + 1)}});
+        server().set_route(path, {{"body", PLAYLIST},
+                                  {"chunk_size", 8},
+                                  {"chunk_delay", delay_ms / 1000.0 / (sizeof(PLAYLIST) / 8 + 1)}});
         return server().url(path);
     }
     static constexpr char PLAYLIST[] = "#EXTM3U\n#EXTINF:-1 group-title=\"News\",One\nhttp://a/1\n";
@@ -430,7 +431,8 @@ TEST_F(OverlayLoads, AnOlderLoadThatEndsFirstLeavesTheOverlayToTheLatest) {
     w->load_playlist_from_url(slow);
     // The superseded fast load ends first: the latest one is still loading under the overlay.
     ASSERT_TRUE(wait_until([&] {
-        return std::any_of(w->_playlists->_playlist_workers.begin(), w->_playlists->_playlist_workers.end(),
+        return std::any_of(w->_playlists->_playlist_workers.begin(),
+                           w->_playlists->_playlist_workers.end(),
                            [&](PlaylistFetchThread* t) { return t->url == fast; }) == false;
     }));
     EXPECT_TRUE(loaded.isEmpty());

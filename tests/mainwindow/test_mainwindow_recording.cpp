@@ -1,9 +1,9 @@
 // Manual and automatic recording, the cache modes, the media folders and the recording dot,
 // with a fake player in the window's player widget.
 #include "mainwindow/recording_indicator.h"
-#include "playback/playback_fixture.h"
 #include "mainwindow/recording_state.h"
 #include "mainwindow/resume_state.h"
+#include "playback/playback_fixture.h"
 #include "playback/playback_state.h"
 
 #include <QAction>
@@ -86,7 +86,8 @@ TEST_F(Recording, ANamelessStreamIsRecordedAsRecording) {
 }
 
 TEST_F(Recording, NothingStartsWithoutPlaybackOrInMultiview) {
-    const QString why = u"Recording is not available while no stream plays.\nPlay a stream to record."_s;
+    const QString why =
+        u"Recording is not available while no stream plays.\nPlay a stream to record."_s;
     w->toggle_recording();
     EXPECT_FALSE(w->start_recording());
     EXPECT_TRUE(stream_records().isEmpty());

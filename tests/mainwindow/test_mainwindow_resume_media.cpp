@@ -3,13 +3,13 @@
 #include "app/app_paths.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/resume_state.h"
-#include "xtream/xtream_state.h"
 #include "support/fake_prompter.h"
 #include "support/test_http_server.h"
 #include "support/test_media.h"
 #include "support/wait_until.h"
 #include "support/x_server.h"
 #include "video/mpv_widget.h"
+#include "xtream/xtream_state.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -66,7 +66,8 @@ TEST(ResumeMedia, StopAtAPositionAndResumeThere) {
     w->setGeometry(100, 100, 960, 540);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    w->_xtream->xtream_account = json{{"server", server.base_url().toStdString()}, {"username", "ann"}};
+    w->_xtream->xtream_account =
+        json{{"server", server.base_url().toStdString()}, {"username", "ann"}};
     w->videoWidget->position_emit_interval = 0.3;
     const auto key = w->_resume_key_for_movie(42);
     ASSERT_TRUE(key.has_value());

@@ -1,22 +1,22 @@
 // Single sources, resume positions, the Open Stream dialog and drops in the constructed window
 // (no display server: the player is real but draws nowhere).
 #include "app/app_paths.h"
-#include "mainwindow/mainwindow.h"
-#include "library/library_menus.h"
 #include "config/config_state.h"
+#include "library/library_menus.h"
 #include "library/library_state.h"
+#include "mainwindow/mainwindow.h"
 #include "mainwindow/recording_state.h"
 #include "mainwindow/resume_state.h"
 #include "mainwindow/toolbar_state.h"
 #include "playback/playback_state.h"
 #include "playlists/playlist_state.h"
-#include "xtream/xtream_state.h"
-#include "video/fake_player.h"
 #include "support/fake_prompter.h"
 #include "support/test_files.h"
 #include "support/test_http_server.h"
 #include "support/wait_until.h"
+#include "video/fake_player.h"
 #include "video/mpv_widget.h"
+#include "xtream/xtream_state.h"
 
 #include <QAction>
 #include <QApplication>
@@ -110,7 +110,8 @@ TEST_F(SingleSource, StateOfAStart) {
     w->_play_single_source(Q("http://h/film.mp4"), Q("Film"), std::nullopt, std::nullopt, Q("vod"));
     EXPECT_EQ(w->_playback->last_paused_position, std::nullopt) << "does not carry over";
     EXPECT_FALSE(w->_playback->direct_local_playback);
-    EXPECT_EQ(w->_resume->current_resume_key, Q("http://h/film.mp4")) << "a URL of type vod keys itself";
+    EXPECT_EQ(w->_resume->current_resume_key, Q("http://h/film.mp4"))
+        << "a URL of type vod keys itself";
     EXPECT_EQ(w->_library->recent_channels[0]["resume_key"], "http://h/film.mp4");
     EXPECT_EQ(w->_library->recent_channels[0]["type"], "vod");
     w->_play_single_source(Q("http://h/film.mp4"), Q("Film"));
@@ -179,7 +180,8 @@ TEST_F(SingleSource, DetailReturnOnlyWhenArmed) {
     w->_play_single_source(Q("http://h/f"), Q("F"));
     EXPECT_TRUE(w->_xtream->detail_return_active);
     EXPECT_FALSE(w->_xtream->detail_return_armed) << "the arming is used up";
-    EXPECT_EQ(w->_library->recent_channels[0]["type"], "movie") << "the type comes from the detail page";
+    EXPECT_EQ(w->_library->recent_channels[0]["type"], "movie")
+        << "the type comes from the detail page";
     w->_play_single_source(Q("http://h/g"), Q("G"));
     EXPECT_FALSE(w->_xtream->detail_return_active);
 }
@@ -334,7 +336,8 @@ TEST_F(SingleSource, RecentMenuReplaysWithTheStoredKeyAndType) {
     EXPECT_EQ(fake.count(Q("question")), 1) << "the stored key finds its position";
     EXPECT_EQ(w->_resume->current_resume_key, key);
     EXPECT_EQ(w->_resume->pending_seek_position, 300.0);
-    EXPECT_EQ(w->_library->recent_channels[0]["resume_key"], key.toStdString()) << "not the URL form";
+    EXPECT_EQ(w->_library->recent_channels[0]["resume_key"], key.toStdString())
+        << "not the URL form";
     EXPECT_EQ(w->_library->recent_channels[0]["type"], "movie");
     EXPECT_EQ(w->_library->recent_channels[0]["name"], "Film");
 }

@@ -6,9 +6,9 @@
 #include "support/fake_prompter.h"
 #include "support/wait_until.h"
 #include "support/x_server.h"
-#include "video/placeholder_video_widget.h"
 #include "video/mpv_player.h"
 #include "video/mpv_widget.h"
+#include "video/placeholder_video_widget.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -38,7 +38,6 @@ QImage grab(QWidget* widget, const QRect& rect) {
     return shot;
 }
 
-
 double mean_lightness(const QImage& shot) {
     double sum = 0;
     int n = 0;
@@ -47,7 +46,6 @@ double mean_lightness(const QImage& shot) {
             sum += shot.pixelColor(x, y).lightness();
     return n ? sum / n : 0.0;
 }
-
 
 class WindowVideo : public ::testing::Test {
 protected:

@@ -12,11 +12,14 @@ TEST(WindowTitle, FirstNonEmptyWins) {
     EXPECT_EQ(titles::window_title(none, QStringLiteral("BBC"), true, QStringLiteral("Film"),
                                    QStringLiteral("List")),
               QStringLiteral("BBC"));
-    EXPECT_EQ(titles::window_title(none, none, true, QStringLiteral("Film"), QStringLiteral("List")),
-              QStringLiteral("Film"));
-    EXPECT_EQ(titles::window_title(none, none, false, QStringLiteral("Film"), QStringLiteral("List")),
+    EXPECT_EQ(
+        titles::window_title(none, none, true, QStringLiteral("Film"), QStringLiteral("List")),
+        QStringLiteral("Film"));
+    EXPECT_EQ(
+        titles::window_title(none, none, false, QStringLiteral("Film"), QStringLiteral("List")),
+        QStringLiteral("List"));
+    EXPECT_EQ(titles::window_title(none, none, true, none, QStringLiteral("List")),
               QStringLiteral("List"));
-    EXPECT_EQ(titles::window_title(none, none, true, none, QStringLiteral("List")), QStringLiteral("List"));
     EXPECT_EQ(titles::window_title(none, none, false, none, none), QStringLiteral("Daneth Player"));
 }
 
@@ -32,7 +35,8 @@ TEST(SourceLabel, Table) {
         {"", "", "Playlist"},
     };
     for (const auto& [source, name, label] : rows)
-        EXPECT_EQ(titles::friendly_source_label(QString::fromUtf8(source), QString::fromUtf8(name)).toStdString(),
+        EXPECT_EQ(titles::friendly_source_label(QString::fromUtf8(source), QString::fromUtf8(name))
+                      .toStdString(),
                   label)
             << source;
 }

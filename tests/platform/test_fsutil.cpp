@@ -15,7 +15,9 @@ namespace {
 
 const OsName WIN = QStringLiteral("win32");
 
-fsutil::OsError win_error(int code) { return fsutil::OsError(QStringLiteral("boom"), 13, code); }
+fsutil::OsError win_error(int code) {
+    return fsutil::OsError(QStringLiteral("boom"), 13, code);
+}
 
 TEST(AtomicReplace, LinuxTriesOnceAndPropagates) {
     int calls = 0;
@@ -23,8 +25,8 @@ TEST(AtomicReplace, LinuxTriesOnceAndPropagates) {
         ++calls;
         throw win_error(32);
     };
-    EXPECT_THROW(fsutil::atomic_replace(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("linux"),
-                                        replace, [](double) { FAIL(); }),
+    EXPECT_THROW(fsutil::atomic_replace(QStringLiteral("a"), QStringLiteral("b"),
+                                        QStringLiteral("linux"), replace, [](double) { FAIL(); }),
                  fsutil::OsError);
     EXPECT_EQ(calls, 1);
 }
@@ -171,8 +173,8 @@ TEST(RemoveTree, WindowsCollectsEntriesThatCannotBeRemoved) {
         onerror(path);
     };
     const auto left = fsutil::remove_tree(QStringLiteral("C:/cache"), WIN, rmtree);
-    EXPECT_EQ(left, (QStringList{QStringLiteral("C:/cache/a/held.txt"), QStringLiteral("C:/cache/a"),
-                                 QStringLiteral("C:/cache")}));
+    EXPECT_EQ(left, (QStringList{QStringLiteral("C:/cache/a/held.txt"),
+                                 QStringLiteral("C:/cache/a"), QStringLiteral("C:/cache")}));
 }
 
 TEST(SafeFilename, WindowsTable) {

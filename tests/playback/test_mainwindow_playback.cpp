@@ -1,7 +1,5 @@
 // Playing channels, the offline clip and status line, the player widget's slots, stop and the
 // recording paths of the window, with a fake player.
-#include "playback_fixture.h"
-#include "video/placeholder_video_widget.h"
 #include "library/library_state.h"
 #include "mainwindow/browser_state.h"
 #include "mainwindow/recording_state.h"
@@ -9,7 +7,9 @@
 #include "mainwindow/search_state.h"
 #include "mainwindow/toolbar_state.h"
 #include "playback/playback_state.h"
+#include "playback_fixture.h"
 #include "playlists/playlist_state.h"
+#include "video/placeholder_video_widget.h"
 #include "workers/logo_state.h"
 #include "xtream/xtream_state.h"
 
@@ -60,7 +60,8 @@ TEST_F(PlaybackWindow, PlayingAChannelResetsThePlaybackStateAndRemembersTheChann
     EXPECT_EQ(loaded(), QStringList{url});
     EXPECT_TRUE(w->videoWidget->is_starting_new_playback());
     EXPECT_EQ(w->_playback->current_channel_name, QStringLiteral("News 24"));
-    EXPECT_FALSE(w->_resume->current_resume_key || w->_resume->pending_seek_position || w->_playback->last_paused_position);
+    EXPECT_FALSE(w->_resume->current_resume_key || w->_resume->pending_seek_position ||
+                 w->_playback->last_paused_position);
     EXPECT_FALSE(w->_xtream->detail_return_active);
     EXPECT_FALSE(w->_playback->direct_local_playback);
     EXPECT_FALSE(w->statusLabel->isVisibleTo(w.get()));
@@ -105,7 +106,8 @@ TEST_F(PlaybackWindow, ANamelessChannelNeverShowsOrStoresItsCredentials) {
     const std::string stored = w->config["lastChannel"]["name"].get<std::string>();
     EXPECT_EQ(stored.find("s3cret"), std::string::npos);
     EXPECT_EQ(w->config["lastChannel"]["url"], url.toStdString());
-    EXPECT_EQ(w->_library->recent_channels[0]["name"].get<std::string>().find("alice"), std::string::npos);
+    EXPECT_EQ(w->_library->recent_channels[0]["name"].get<std::string>().find("alice"),
+              std::string::npos);
     const QString first = w->videoWidget->_pending_record_path.value_or(QString());
     ASSERT_FALSE(first.isEmpty());
     EXPECT_FALSE(first.contains(QStringLiteral("s3cret")));
@@ -339,8 +341,8 @@ TEST_F(PlaybackWindow, StopClearsThePlaybackState) {
     EXPECT_EQ(sent(QStringLiteral("stop")).size(), 1);
     EXPECT_FALSE(w->videoWidget->playback_started);
     EXPECT_FALSE(w->videoWidget->current_url.get());
-    EXPECT_FALSE(w->_playback->current_channel_name || w->_resume->current_resume_key || w->_resume->pending_seek_position ||
-                 w->_playback->last_paused_position);
+    EXPECT_FALSE(w->_playback->current_channel_name || w->_resume->current_resume_key ||
+                 w->_resume->pending_seek_position || w->_playback->last_paused_position);
     EXPECT_FALSE(w->_xtream->detail_return_active);
     EXPECT_FALSE(w->toggleRecordAction->isEnabled());
 

@@ -2,8 +2,8 @@
 // the X server: a good channel, a missing one and a stalled one; stopping a start; closing the
 // window while recording and while workers still run.
 #include "app/app_paths.h"
-#include "mainwindow/mainwindow.h"
 #include "mainwindow/browser_state.h"
+#include "mainwindow/mainwindow.h"
 #include "mainwindow/recording_state.h"
 #include "playback/playback_state.h"
 #include "playlists/playlist_state.h"
@@ -40,7 +40,6 @@ nlohmann::ordered_json live_route() {
             {"chunk_delay", 0.05},
             {"headers", {{"Content-Type", "video/mp2t"}}}};
 }
-
 
 class PlaybackE2E : public ::testing::Test {
 protected:
@@ -92,8 +91,8 @@ protected:
     // Loads the served playlist and opens its one category with a click, as the user does.
     void load_playlist() {
         w->load_playlist_from_url(server->url(QStringLiteral("/list.m3u")), QStringLiteral("Test"));
-        ASSERT_TRUE(wait_until([&] { return w->_browser->categories == QStringList{QStringLiteral("Test")}; },
-                               10000));
+        ASSERT_TRUE(wait_until(
+            [&] { return w->_browser->categories == QStringList{QStringLiteral("Test")}; }, 10000));
         QListWidgetItem* category = nullptr;
         for (int row = 0; row < w->sidebar->count(); ++row)
             if (w->sidebar->item(row)->text() == QStringLiteral("Test"))
@@ -163,7 +162,8 @@ TEST_F(PlaybackE2E, GoodMissingAndStalledChannelsWithTheOfflineClip) {
 TEST_F(PlaybackE2E, WithoutTheClipFailuresShowChannelError) {
     open_window();
     load_playlist();
-    w->_playback->offline_video_path = QDir::temp().filePath(QStringLiteral("no-such-offline-clip.mp4"));
+    w->_playback->offline_video_path =
+        QDir::temp().filePath(QStringLiteral("no-such-offline-clip.mp4"));
     QSignalSpy failed(w->videoWidget, &MPVWidget::playbackFailed);
 
     w->_play_channel_at_index(1);
@@ -247,7 +247,8 @@ TEST_F(PlaybackE2E, APlaylistAddressAsASingleSourceIsConfirmed) {
     QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
     QSignalSpy failed(w->videoWidget, &MPVWidget::playbackFailed);
     w->_play_single_source(server->url(QStringLiteral("/list.m3u")));
-    ASSERT_TRUE(started.wait(START_TIMEOUT_MS)) << "the expanded playlist's start was not confirmed";
+    ASSERT_TRUE(started.wait(START_TIMEOUT_MS))
+        << "the expanded playlist's start was not confirmed";
     // Past the start time-out nothing fails and the offline clip never comes.
     QTest::qWait(START_TIMEOUT_MS + 500);
     EXPECT_EQ(failed.count(), 0);

@@ -2,8 +2,8 @@
 // never answers and a large local file. Returning from main must end the process cleanly.
 #include "mainwindow/mainwindow.h"
 #include "platform/runtime.h"
-#include <QThread>
 #include "playlists/playlist_gen.h"
+#include <QThread>
 
 #include <QApplication>
 #include <QDir>

@@ -1,19 +1,19 @@
-#include "support/test_files.h"
 #include "app/constants.h"
+#include "support/test_files.h"
 // The window's playlist road against the loopback server: cache-first opening of saved URL
 // playlists with background refreshes, what each load records in its saved entry, the cache
 // folder's methods and pruning, the refresh limits and the background download cap.
 #include "app/app_paths.h"
-#include "mainwindow/mainwindow.h"
+#include "config/config_state.h"
 #include "library/library_state.h"
 #include "mainwindow/browser_state.h"
-#include "config/config_state.h"
-#include "playlists/playlist_state.h"
-#include "xtream/xtream_state.h"
+#include "mainwindow/mainwindow.h"
 #include "playlists/playlist_cache.h"
+#include "playlists/playlist_state.h"
 #include "support/fake_prompter.h"
 #include "support/test_paths.h"
 #include "workers/worker_test_util.h"
+#include "xtream/xtream_state.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -164,8 +164,11 @@ TEST_F(WindowPlaylists, DownloadsCarryTheEntrysUserAgentAndProxy) {
     opt.proxy_auth = QStringLiteral("pu:p@ss");
     TestHttpServer proxy(opt);
     json saved_proxies = json::object();
-    saved_proxies["office"] = {{"type", "http"}, {"host", "127.0.0.1"}, {"port", proxy.port()},
-                               {"username", "pu"}, {"password", "p@ss"}};
+    saved_proxies["office"] = {{"type", "http"},
+                               {"host", "127.0.0.1"},
+                               {"port", proxy.port()},
+                               {"username", "pu"},
+                               {"password", "p@ss"}};
     w->_update_config_value("savedProxies", saved_proxies);
     save_playlist(QStringLiteral("Net"), {{"mode", "url"},
                                           {"value", url.toStdString()},

@@ -3,13 +3,13 @@
 // the reload / stop button, against the loopback server.
 #include "app/app_paths.h"
 #include "mainwindow/mainwindow.h"
-#include "playlists/playlist_state.h"
-#include "xtream/xtream_state.h"
 #include "playlists/eliding_button.h"
+#include "playlists/playlist_state.h"
 #include "support/fake_prompter.h"
 #include "support/test_files.h"
 #include "support/wait_until.h"
 #include "workers/worker_test_util.h"
+#include "xtream/xtream_state.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -27,7 +27,6 @@ using json = nlohmann::ordered_json;
 using worker_test::server;
 
 const QByteArray PLAYLIST = "#EXTM3U\n#EXTINF:-1,One\nhttp://a/1\n";
-
 
 class Header : public ::testing::Test {
 protected:
@@ -210,7 +209,8 @@ TEST_F(Header, RunningRefreshShowsRefreshingAndTheButtonStopsIt) {
     EXPECT_EQ(age_text(), QStringLiteral("Refresh stopped"));
     // When the message runs out, the age comes back.
     w->_playlists->_playlist_header_msg_timer->start(1);
-    ASSERT_TRUE(wait_until([this] { return !w->_playlists->_playlist_header_msg_timer->isActive(); }));
+    ASSERT_TRUE(
+        wait_until([this] { return !w->_playlists->_playlist_header_msg_timer->isActive(); }));
     QApplication::processEvents();
     EXPECT_EQ(age_text(), QStringLiteral("Updated 2 hours ago"));
 }

@@ -4,13 +4,14 @@
 // is replaced.
 #include "app/app_paths.h"
 #include "mainwindow/mainwindow.h"
-#include "playlists/playlist_state.h"
 #include "playlists/playlist_import_dialog.h"
+#include "playlists/playlist_state.h"
 #include "support/fake_prompter.h"
 #include "support/test_files.h"
 #include "support/wait_until.h"
 #include "workers/worker_test_util.h"
 
+#include "xtream/xtream_state.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,7 +25,6 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
-#include "xtream/xtream_state.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +93,8 @@ protected:
     json saved() const { return w->_get_config_dict("savedPlaylists"); }
     bool opened(const QString& url) {
         return wait_until([&] {
-            return w->_playlists->_playlist_workers.empty() && !loaded.empty() && loaded.back().url == url;
+            return w->_playlists->_playlist_workers.empty() && !loaded.empty() &&
+                   loaded.back().url == url;
         });
     }
 

@@ -1,8 +1,8 @@
 // The playlist fetch worker against the loopback server: the local road, downloads through
 // gzip, redirects and a proxy, the reply's character set and the cached copy, and every way a
 // download fails or is cancelled, after which the good cached copy is still what it was.
-#include "support/test_files.h"
 #include "playlists/playlist_fetch_thread.h"
+#include "support/test_files.h"
 #include "workers/worker_test_util.h"
 
 #include "playlists/playlist_cache.h"

@@ -1,8 +1,7 @@
 #include "support/fake_prompter.h"
 
 namespace {
-template <typename T>
-T take(std::deque<T>& q, const T& fallback) {
+template <typename T> T take(std::deque<T>& q, const T& fallback) {
     if (q.empty())
         return fallback;
     T v = std::move(q.front());
@@ -25,12 +24,14 @@ const FakePrompter::Call* FakePrompter::last(const QString& kind) const {
     return nullptr;
 }
 
-QMessageBox::StandardButton FakePrompter::critical(QWidget*, const QString& title, const QString& text) {
+QMessageBox::StandardButton FakePrompter::critical(QWidget*, const QString& title,
+                                                   const QString& text) {
     calls.append({QStringLiteral("critical"), title, text});
     return QMessageBox::Ok;
 }
 
-QMessageBox::StandardButton FakePrompter::warning(QWidget*, const QString& title, const QString& text) {
+QMessageBox::StandardButton FakePrompter::warning(QWidget*, const QString& title,
+                                                  const QString& text) {
     calls.append({QStringLiteral("warning"), title, text});
     return QMessageBox::Ok;
 }
@@ -41,7 +42,8 @@ QMessageBox::StandardButton FakePrompter::information(QWidget*, const QString& t
     return QMessageBox::Ok;
 }
 
-QMessageBox::StandardButton FakePrompter::question(QWidget*, const QString& title, const QString& text,
+QMessageBox::StandardButton FakePrompter::question(QWidget*, const QString& title,
+                                                   const QString& text,
                                                    QMessageBox::StandardButtons,
                                                    QMessageBox::StandardButton) {
     calls.append({QStringLiteral("question"), title, text});

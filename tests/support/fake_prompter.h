@@ -20,7 +20,7 @@ public:
     std::deque<QMessageBox::StandardButton> question_answers; // default: No
     std::deque<std::optional<QString>> text_answers;          // default: cancelled
     std::deque<std::optional<QString>> item_answers;          // default: cancelled
-    std::deque<QString> file_answers;                          // default: cancelled ("")
+    std::deque<QString> file_answers;                         // default: cancelled ("")
 
     // Each notice's action button: its text and what a click on it runs.
     struct Notice {
@@ -32,8 +32,10 @@ public:
     int count(const QString& kind) const;
     const Call* last(const QString& kind) const;
 
-    QMessageBox::StandardButton critical(QWidget*, const QString& title, const QString& text) override;
-    QMessageBox::StandardButton warning(QWidget*, const QString& title, const QString& text) override;
+    QMessageBox::StandardButton critical(QWidget*, const QString& title,
+                                         const QString& text) override;
+    QMessageBox::StandardButton warning(QWidget*, const QString& title,
+                                        const QString& text) override;
     QMessageBox::StandardButton information(QWidget*, const QString& title,
                                             const QString& text) override;
     QMessageBox::StandardButton question(QWidget*, const QString& title, const QString& text,

@@ -25,7 +25,9 @@ inline QByteArray read_file(const QString& path) {
 }
 
 // Base64 text, as the test server's "body_b64" route field takes it.
-inline std::string b64(const QByteArray& b) { return b.toBase64().toStdString(); }
+inline std::string b64(const QByteArray& b) {
+    return b.toBase64().toStdString();
+}
 
 // Sets the file's modification time to `seconds` ago.
 inline void set_age(const QString& path, double seconds) {

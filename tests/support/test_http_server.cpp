@@ -101,7 +101,8 @@ void TestHttpServer::set_routes(const nlohmann::ordered_json& routes) {
 }
 
 void TestHttpServer::set_route(const QString& path, const nlohmann::ordered_json& route) {
-    control("POST", "/route?path=" + QString::fromLatin1(QUrl::toPercentEncoding(path)).toStdString(),
+    control("POST",
+            "/route?path=" + QString::fromLatin1(QUrl::toPercentEncoding(path)).toStdString(),
             route.dump());
 }
 
@@ -109,9 +110,13 @@ nlohmann::ordered_json TestHttpServer::requests() const {
     return nlohmann::ordered_json::parse(control("GET", "/requests", ""));
 }
 
-void TestHttpServer::clear_requests() { control("POST", "/clear", ""); }
+void TestHttpServer::clear_requests() {
+    control("POST", "/clear", "");
+}
 
-void TestHttpServer::release_stalls() { control("POST", "/stop", ""); }
+void TestHttpServer::release_stalls() {
+    control("POST", "/stop", "");
+}
 
 namespace {
 
@@ -131,7 +136,8 @@ const TestCertificates& TestCertificates::get() {
         const QString dir = test_paths::generated_dir() + QStringLiteral("/certs");
         QDir().mkpath(dir);
         TestCertificates c{dir + QStringLiteral("/ca.pem"), dir + QStringLiteral("/server.pem"),
-                           dir + QStringLiteral("/server.key"), dir + QStringLiteral("/foreign.pem"),
+                           dir + QStringLiteral("/server.key"),
+                           dir + QStringLiteral("/foreign.pem"),
                            dir + QStringLiteral("/foreign.key")};
         // Test binaries run in parallel: one makes the files, the others wait for it.
         QLockFile lock(dir + QStringLiteral("/.lock"));
@@ -146,27 +152,31 @@ const TestCertificates& TestCertificates::get() {
             ext.close();
             const QString days = QStringLiteral("3650");
             openssl({QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                     QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
-                     QStringLiteral("ca.key"), QStringLiteral("-out"), QStringLiteral("ca.pem"),
-                     QStringLiteral("-days"), days, QStringLiteral("-subj"),
-                     QStringLiteral("/CN=Test Authority")},
+                     QStringLiteral("rsa:2048"), QStringLiteral("-nodes"),
+                     QStringLiteral("-keyout"), QStringLiteral("ca.key"), QStringLiteral("-out"),
+                     QStringLiteral("ca.pem"), QStringLiteral("-days"), days,
+                     QStringLiteral("-subj"), QStringLiteral("/CN=Test Authority")},
                     dir);
             openssl({QStringLiteral("req"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                     QStringLiteral("-nodes"), QStringLiteral("-keyout"), QStringLiteral("server.key"),
-                     QStringLiteral("-out"), QStringLiteral("server.csr"), QStringLiteral("-subj"),
+                     QStringLiteral("-nodes"), QStringLiteral("-keyout"),
+                     QStringLiteral("server.key"), QStringLiteral("-out"),
+                     QStringLiteral("server.csr"), QStringLiteral("-subj"),
                      QStringLiteral("/CN=127.0.0.1")},
                     dir);
             openssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
                      QStringLiteral("server.csr"), QStringLiteral("-CA"), QStringLiteral("ca.pem"),
-                     QStringLiteral("-CAkey"), QStringLiteral("ca.key"), QStringLiteral("-CAcreateserial"),
-                     QStringLiteral("-out"), QStringLiteral("server.pem"), QStringLiteral("-days"), days,
+                     QStringLiteral("-CAkey"), QStringLiteral("ca.key"),
+                     QStringLiteral("-CAcreateserial"), QStringLiteral("-out"),
+                     QStringLiteral("server.pem"), QStringLiteral("-days"), days,
                      QStringLiteral("-extfile"), QStringLiteral("san.ext")},
                     dir);
             openssl({QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                     QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
-                     QStringLiteral("foreign.key.tmp"), QStringLiteral("-out"), QStringLiteral("foreign.pem"),
-                     QStringLiteral("-days"), days, QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
-                     QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1,DNS:localhost")},
+                     QStringLiteral("rsa:2048"), QStringLiteral("-nodes"),
+                     QStringLiteral("-keyout"), QStringLiteral("foreign.key.tmp"),
+                     QStringLiteral("-out"), QStringLiteral("foreign.pem"), QStringLiteral("-days"),
+                     days, QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                     QStringLiteral("-addext"),
+                     QStringLiteral("subjectAltName=IP:127.0.0.1,DNS:localhost")},
                     dir);
             QFile::rename(dir + QStringLiteral("/foreign.key.tmp"), c.foreign_key);
         }

@@ -3,8 +3,8 @@
 // the route fields), with a request log; or a logging forward proxy that reaches only loopback.
 //
 //   TestHttpServer server;
-//   server.set_route("/list.m3u", {{"body", "#EXTM3U\n"}, {"headers", {{"Content-Type", "audio/x-mpegurl"}}}});
-//   fetch(server.url("/list.m3u"));
+//   server.set_route("/list.m3u", {{"body", "#EXTM3U\n"}, {"headers", {{"Content-Type",
+//   "audio/x-mpegurl"}}}}); fetch(server.url("/list.m3u"));
 //   server.requests()[0]["headers"]["User-Agent"];
 
 #include <QString>
@@ -19,8 +19,8 @@ public:
         bool https = false;
         QString cert_file; // PEM certificate (chain) and key for https
         QString key_file;
-        bool proxy = false;     // a forward proxy instead of a scripted server
-        QString proxy_auth;     // "user:password" that the proxy requires (empty: none)
+        bool proxy = false; // a forward proxy instead of a scripted server
+        QString proxy_auth; // "user:password" that the proxy requires (empty: none)
     };
 
     TestHttpServer();

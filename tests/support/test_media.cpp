@@ -58,9 +58,9 @@ QString make(const QString& name, const QStringList& args) {
         QProcess p;
         p.setWorkingDirectory(dir);
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QStringLiteral("ffmpeg"), QStringList{QStringLiteral("-y"), QStringLiteral("-v"),
-                                                      QStringLiteral("error")}
-                                              << args << tmp);
+        p.start(QStringLiteral("ffmpeg"),
+                QStringList{QStringLiteral("-y"), QStringLiteral("-v"), QStringLiteral("error")}
+                    << args << tmp);
         if (!p.waitForFinished(120000) || p.exitCode() != 0)
             throw std::runtime_error("ffmpeg failed for " + name.toStdString() + ": " +
                                      p.readAll().toStdString());
@@ -71,44 +71,46 @@ QString make(const QString& name, const QStringList& args) {
 
 namespace {
 QStringList av_inputs() {
-    return {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-            QStringLiteral("testsrc2=size=320x240:rate=25:duration=5"),
-            QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-            QStringLiteral("sine=frequency=440:duration=5"),
-            QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-            QStringLiteral("sine=frequency=880:duration=5")};
+    return {QStringLiteral("-f"), QStringLiteral("lavfi"),
+            QStringLiteral("-i"), QStringLiteral("testsrc2=size=320x240:rate=25:duration=5"),
+            QStringLiteral("-f"), QStringLiteral("lavfi"),
+            QStringLiteral("-i"), QStringLiteral("sine=frequency=440:duration=5"),
+            QStringLiteral("-f"), QStringLiteral("lavfi"),
+            QStringLiteral("-i"), QStringLiteral("sine=frequency=880:duration=5")};
 }
 } // namespace
 
 QString mpegts() {
     return make(QStringLiteral("test_av.ts"),
-                av_inputs() << QStringLiteral("-map") << QStringLiteral("0:v") << QStringLiteral("-map")
-                            << QStringLiteral("1:a") << QStringLiteral("-map") << QStringLiteral("2:a")
+                av_inputs() << QStringLiteral("-map") << QStringLiteral("0:v")
+                            << QStringLiteral("-map") << QStringLiteral("1:a")
+                            << QStringLiteral("-map") << QStringLiteral("2:a")
                             << QStringLiteral("-c:v") << QStringLiteral("mpeg2video")
-                            << QStringLiteral("-q:v") << QStringLiteral("5") << QStringLiteral("-c:a")
-                            << QStringLiteral("mp2") << QStringLiteral("-metadata:s:a:0")
-                            << QStringLiteral("language=eng") << QStringLiteral("-metadata:s:a:1")
-                            << QStringLiteral("language=deu") << QStringLiteral("-f")
-                            << QStringLiteral("mpegts"));
+                            << QStringLiteral("-q:v") << QStringLiteral("5")
+                            << QStringLiteral("-c:a") << QStringLiteral("mp2")
+                            << QStringLiteral("-metadata:s:a:0") << QStringLiteral("language=eng")
+                            << QStringLiteral("-metadata:s:a:1") << QStringLiteral("language=deu")
+                            << QStringLiteral("-f") << QStringLiteral("mpegts"));
 }
 
 QString matroska() {
     const QString srt = input_file(QStringLiteral("test_subs.srt"),
                                    "1\n00:00:00,000 --> 00:00:04,500\nHello subtitle\n\n");
-    return make(QStringLiteral("test_tracks.mkv"),
-                av_inputs() << QStringLiteral("-i") << srt << QStringLiteral("-map")
-                            << QStringLiteral("0:v") << QStringLiteral("-map") << QStringLiteral("1:a")
-                            << QStringLiteral("-map") << QStringLiteral("2:a") << QStringLiteral("-map")
-                            << QStringLiteral("3:s") << QStringLiteral("-c:v")
-                            << QStringLiteral("mpeg2video") << QStringLiteral("-q:v")
-                            << QStringLiteral("5") << QStringLiteral("-c:a") << QStringLiteral("mp2")
-                            << QStringLiteral("-c:s") << QStringLiteral("srt")
-                            << QStringLiteral("-metadata:s:a:0") << QStringLiteral("language=eng")
-                            << QStringLiteral("-metadata:s:a:0") << QStringLiteral("title=English Stereo")
-                            << QStringLiteral("-metadata:s:a:1") << QStringLiteral("language=fra")
-                            << QStringLiteral("-metadata:s:a:1") << QStringLiteral("title=Commentaire")
-                            << QStringLiteral("-metadata:s:s:0") << QStringLiteral("language=eng")
-                            << QStringLiteral("-f") << QStringLiteral("matroska"));
+    return make(
+        QStringLiteral("test_tracks.mkv"),
+        av_inputs() << QStringLiteral("-i") << srt << QStringLiteral("-map")
+                    << QStringLiteral("0:v") << QStringLiteral("-map") << QStringLiteral("1:a")
+                    << QStringLiteral("-map") << QStringLiteral("2:a") << QStringLiteral("-map")
+                    << QStringLiteral("3:s") << QStringLiteral("-c:v")
+                    << QStringLiteral("mpeg2video") << QStringLiteral("-q:v") << QStringLiteral("5")
+                    << QStringLiteral("-c:a") << QStringLiteral("mp2") << QStringLiteral("-c:s")
+                    << QStringLiteral("srt") << QStringLiteral("-metadata:s:a:0")
+                    << QStringLiteral("language=eng") << QStringLiteral("-metadata:s:a:0")
+                    << QStringLiteral("title=English Stereo") << QStringLiteral("-metadata:s:a:1")
+                    << QStringLiteral("language=fra") << QStringLiteral("-metadata:s:a:1")
+                    << QStringLiteral("title=Commentaire") << QStringLiteral("-metadata:s:s:0")
+                    << QStringLiteral("language=eng") << QStringLiteral("-f")
+                    << QStringLiteral("matroska"));
 }
 
 int video_packets(const QString& path) {

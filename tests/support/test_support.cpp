@@ -88,7 +88,8 @@ TEST(TestCertificates, AuthoritySignsServerButNotForeign) {
     const auto& c = TestCertificates::get();
     auto verify = [&](const QString& cert) {
         QProcess p;
-        p.start(QStringLiteral("openssl"), {QStringLiteral("verify"), QStringLiteral("-CAfile"), c.ca_file, cert});
+        p.start(QStringLiteral("openssl"),
+                {QStringLiteral("verify"), QStringLiteral("-CAfile"), c.ca_file, cert});
         p.waitForFinished(30000);
         return p.exitCode() == 0;
     };

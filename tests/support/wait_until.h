@@ -4,8 +4,8 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QtCore/qtestsupport_core.h>
 #include <QThread>
+#include <QtCore/qtestsupport_core.h>
 #include <functional>
 
 inline bool wait_until(const std::function<bool()>& done, int ms = 15000) {

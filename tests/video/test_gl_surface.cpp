@@ -57,8 +57,8 @@ TEST_F(SurfaceTest, DrawsFramesOfTheAttachedPlayer) {
     holder.resize(320, 240);
     int ready_calls = 0;
     QStringList debug;
-    GLVideoSurface surface(&holder, player.api, [&] { ++ready_calls; },
-                           [&](const QString& m) { debug << m; });
+    GLVideoSurface surface(
+        &holder, player.api, [&] { ++ready_calls; }, [&](const QString& m) { debug << m; });
     surface.resize(holder.size());
 
     surface.attach(player.h); // OpenGL is not ready yet: the context comes with initializeGL
@@ -97,8 +97,8 @@ TEST_F(SurfaceTest, FailedCreationStillCallsReadyOnceAndPaintsBlack) {
     first.resize(100, 100);
     int ready_calls = 0;
     QStringList debug;
-    GLVideoSurface second(&holder, player.api, [&] { ++ready_calls; },
-                          [&](const QString& m) { debug << m; });
+    GLVideoSurface second(
+        &holder, player.api, [&] { ++ready_calls; }, [&](const QString& m) { debug << m; });
     second.setGeometry(100, 0, 100, 100);
     holder.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&holder));

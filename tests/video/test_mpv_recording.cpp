@@ -1,8 +1,8 @@
 // Recording a served live stream with real libmpv inside a real player widget under the X
 // server.
 #include "support/test_http_server.h"
-#include "support/wait_until.h"
 #include "support/test_media.h"
+#include "support/wait_until.h"
 #include "video/mpv_widget.h"
 
 #include <QElapsedTimer>
@@ -38,8 +38,6 @@ struct PlayerWindow {
 qint64 size_of(const QString& path) {
     return QFileInfo(path).size();
 }
-
-
 
 class RecordingTest : public ::testing::Test {
 protected:

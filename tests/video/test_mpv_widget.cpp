@@ -56,7 +56,6 @@ struct PlayerWindow {
     QStringList log;
 };
 
-
 class MpvWidgetTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {

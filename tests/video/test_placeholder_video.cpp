@@ -1,8 +1,8 @@
 // The idle clip player: real libmpv under the X server, and a fake player for what it sends.
 #include "app/app_paths.h"
-#include "support/wait_until.h"
-#include "support/coloured_share.h"
 #include "fake_player.h"
+#include "support/coloured_share.h"
+#include "support/wait_until.h"
 #include "video/placeholder_video_widget.h"
 
 #include <QCloseEvent>
@@ -17,11 +17,9 @@
 
 namespace {
 
-
 QString idle_clip() {
     return get_resource_path(QStringLiteral("base.mp4"));
 }
-
 
 TEST(PlaceholderVideo, LoopsTheShippedIdleClipMutedAndStretched) {
     ASSERT_TRUE(QFileInfo::exists(idle_clip())) << "base.mp4 is not staged";

@@ -1,8 +1,8 @@
 // The render-surface path of the player widget and the idle clip player, forced on this
 // platform (which embeds by window id), under the X server with Mesa's software renderer.
 #include "app/app_paths.h"
-#include "support/wait_until.h"
 #include "support/test_media.h"
+#include "support/wait_until.h"
 #include "video/gl_video_surface.h"
 #include "video/mpv_widget.h"
 #include "video/placeholder_video_widget.h"
@@ -18,7 +18,6 @@
 #include <memory>
 
 namespace {
-
 
 double lit_share(const QImage& img) {
     int lit = 0, samples = 0;

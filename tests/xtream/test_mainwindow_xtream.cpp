@@ -9,9 +9,9 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/search_state.h"
 #include "playback/playback_state.h"
+#include "playlists/playlist_manager_dialog.h"
 #include "support/fake_prompter.h"
 #include "support/test_xtream_server.h"
-#include "playlists/playlist_manager_dialog.h"
 #include "support/wait_until.h"
 #include "xtream/xtream_request_thread.h"
 #include "xtream/xtream_state.h"
@@ -402,11 +402,10 @@ TEST_F(Xtream, DetailShellButtonsAndReturn) {
 // name too (its server stands in for the name), and closes.
 TEST_F(Xtream, TheManagersAccountListOpensAnAccount) {
     const QString server = xt.server_url();
-    w->_update_config_value(
-        "xtreamAccounts",
-        Json::array({Json{{"server", server.toStdString()},
-                          {"username", xt.username.toStdString()},
-                          {"password", xt.password.toStdString()}}}));
+    w->_update_config_value("xtreamAccounts",
+                            Json::array({Json{{"server", server.toStdString()},
+                                              {"username", xt.username.toStdString()},
+                                              {"password", xt.password.toStdString()}}}));
     PlaylistManagerDialog dialog(w.get());
     dialog.show();
     ASSERT_EQ(dialog.xtream_list->count(), 1);
