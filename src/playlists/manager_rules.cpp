@@ -1,5 +1,6 @@
 #include "playlists/manager_rules.h"
 
+#include "app/json_text.h"
 #include "app/pysem.h"
 
 #include <algorithm>
@@ -12,14 +13,6 @@ namespace manager {
 namespace {
 
 const QString SEP = QStringLiteral(" \u2022 ");
-
-QString text_of(const Json& record, const char* key) {
-    if (!record.is_object())
-        return {};
-    const auto it = record.find(key);
-    return it != record.end() && it->is_string() ? QString::fromStdString(it->get<std::string>())
-                                                 : QString();
-}
 
 double number_of(const Json& record, const char* key) {
     if (!record.is_object())
@@ -51,14 +44,14 @@ QString human_size(double num_bytes) {
 
 QString guide_line(const Json& entry, const StatusTexts& texts) {
     QString line;
-    const QString last = text_of(entry, "epg_last_update");
+    const QString last = json_text(entry, "epg_last_update");
     if (!last.isEmpty()) {
         line = texts.last_update + u' ' + last;
         const double size = number_of(entry, "epg_size");
         if (size != 0)
             line += SEP + human_size(size);
     }
-    const QString error = text_of(entry, "epg_last_error");
+    const QString error = json_text(entry, "epg_last_error");
     if (!error.isEmpty())
         line = joined(line, texts.error + u' ' + error, SEP);
     return line;
@@ -77,7 +70,7 @@ QString playlist_status_text(const Json* entry, bool inflight, const CacheState&
             const double size = number_of(record, "cache_size");
             if (size != 0)
                 cache_line += SEP + human_size(size);
-            const QString error = text_of(record, "cache_last_error");
+            const QString error = json_text(record, "cache_last_error");
             if (!error.isEmpty())
                 cache_line += SEP + texts.error + u' ' + error;
             text = joined(text, texts.playlist + u' ' + cache_line, QStringLiteral("\n"));
@@ -175,8 +168,8 @@ bool is_listed_account(const Json& stored) {
 }
 
 QString account_key(const Json& account) {
-    const QString name = text_of(account, "name");
-    return name.isEmpty() ? text_of(account, "server") : name;
+    const QString name = json_text(account, "name");
+    return name.isEmpty() ? json_text(account, "server") : name;
 }
 
 QString account_row_text(const Json& account, const QString& fallback) {

@@ -31,14 +31,6 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-QString text_field(const Json& record, const char* key) {
-    if (!record.is_object())
-        return {};
-    const auto it = record.find(key);
-    return it != record.end() && it->is_string() ? QString::fromStdString(it->get<std::string>())
-                                                 : QString();
-}
-
 Json field_or_null(const Json& record, const char* key) {
     if (!record.is_object())
         return nullptr;
@@ -185,9 +177,9 @@ void PlaylistManagerDialog::add_playlist() {
     if (!request || !request->is_object() || request->empty())
         return;
     const Json& r = *request;
-    const QString mode = text_field(r, "mode");
-    const QString name = text_field(r, "name").trimmed();
-    QString value = text_field(r, "value").trimmed();
+    const QString mode = json_text(r, "mode");
+    const QString name = json_text(r, "name").trimmed();
+    QString value = json_text(r, "value").trimmed();
     if (name.isEmpty() || value.isEmpty())
         return;
     if (mode != QLatin1String("file") && mode != QLatin1String("url"))
@@ -273,8 +265,8 @@ void PlaylistManagerDialog::edit_playlist() {
         !confirm_replace(
             tr("A playlist named \"%1\" is already saved.\nReplace it?").arg(new_name)))
         return;
-    const QString mode = entry.is_object() && !text_field(entry, "mode").isEmpty()
-                             ? text_field(entry, "mode")
+    const QString mode = entry.is_object() && !json_text(entry, "mode").isEmpty()
+                             ? json_text(entry, "mode")
                              : QStringLiteral("url");
     playlists.erase(old_key);
     playlists.erase(new_key);
@@ -362,7 +354,7 @@ void PlaylistManagerDialog::remove_playlist() {
     const QString source = main_window->_playlist_entry_source(playlists[key]);
     playlists.erase(key);
     main_window->_update_config_value("savedPlaylists", std::move(playlists));
-    const QString last_url = text_field(main_window->config, "lastPlaylistURL");
+    const QString last_url = json_text(main_window->config, "lastPlaylistURL");
     const std::optional<QString> current_key = main_window->current_playlist_key;
     debug_print(QStringLiteral("[PLAYLIST] Deleted playlist '") + *name +
                 QStringLiteral("' with source '") + source + u'\'');
@@ -514,9 +506,8 @@ void PlaylistManagerDialog::edit_xtream_account() {
         return;
     }
     const std::optional<XtreamAccountFields> fields = _prompt_xtream_fields(
-        text_field(account, "name"), text_field(account, "username"),
-        text_field(account, "password"), text_field(account, "server"),
-        text_field(account, "epg_url"),
+        json_text(account, "name"), json_text(account, "username"), json_text(account, "password"),
+        json_text(account, "server"), json_text(account, "epg_url"),
         account.contains("epg_auto") ? py_truth(account["epg_auto"]) : true,
         account.contains("epg_offset") ? account["epg_offset"] : Json(0), account);
     if (!fields)
@@ -555,9 +546,9 @@ void PlaylistManagerDialog::show_xtream_info() {
         prompter().warning(this, tr("Not Found"), tr("Account not found."));
         return;
     }
-    if (text_field(account, "server").trimmed().isEmpty() ||
-        text_field(account, "username").trimmed().isEmpty() ||
-        text_field(account, "password").trimmed().isEmpty()) {
+    if (json_text(account, "server").trimmed().isEmpty() ||
+        json_text(account, "username").trimmed().isEmpty() ||
+        json_text(account, "password").trimmed().isEmpty()) {
         prompter().warning(this, tr("Xtream API"),
                            tr("Username, password, and server are required."));
         return;
