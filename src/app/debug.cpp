@@ -8,12 +8,27 @@
 #include <cstring>
 
 bool debug_flag_from_env(const char* value) {
-    return value && std::strcmp(value, "1") == 0;
+    return value && (std::strcmp(value, "1") == 0 || mpv_verbose_flag_from_env(value));
 }
 
 bool debug_enabled() {
     static const bool enabled = debug_flag_from_env(std::getenv("DANETH_DEBUG"));
     return enabled;
+}
+
+bool mpv_verbose_flag_from_env(const char* value) {
+    return value && std::strcmp(value, "mpv") == 0;
+}
+
+bool mpv_verbose_enabled() {
+    static const bool enabled = mpv_verbose_flag_from_env(std::getenv("DANETH_DEBUG"));
+    return enabled;
+}
+
+QString player_log_level(bool debug, bool verbose) {
+    if (!debug)
+        return QStringLiteral("error");
+    return verbose ? QStringLiteral("v") : QStringLiteral("warn");
 }
 
 namespace {

@@ -9,10 +9,16 @@
 #include <string>
 #include <type_traits>
 
-// True only when DANETH_DEBUG was exactly "1" when the program started.
+// True only when DANETH_DEBUG was exactly "1" or "mpv" when the program started.
 bool debug_enabled();
 // The rule behind debug_enabled, for a given variable value (nullptr = unset).
 bool debug_flag_from_env(const char* value);
+// DANETH_DEBUG "mpv" asks for more: libmpv's verbose messages as well.
+bool mpv_verbose_enabled();
+bool mpv_verbose_flag_from_env(const char* value);
+// The level of libmpv's messages a player forwards: errors always (the stream recorder reports a
+// file it cannot write only there), warnings too with debug output, its verbose level on request.
+QString player_log_level(bool debug, bool verbose);
 
 // Masks passwords, user names, tokens and keys in query parameters, the two credential path
 // segments of stream addresses and the user information of URLs.

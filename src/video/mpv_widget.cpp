@@ -291,8 +291,7 @@ void MPVWidget::create_player() {
         [this](const QString& level, const QString& component, const QString& text) {
             _mpv_log(level, component, text);
         },
-        // Errors always: the stream recorder reports a file it cannot write only in the log.
-        debug_enabled ? names::LOG_LEVEL_TERMINAL_DEFAULT : names::LOG_LEVEL_ERROR, mpv_api(),
+        player_log_level(debug_enabled, mpv_verbose_enabled()), mpv_api(),
         /*start_events=*/false);
     MpvPlayer* mpv = created.get();
     // The handlers read `player` on the event thread: it is set before that thread starts, and

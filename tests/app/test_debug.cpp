@@ -44,11 +44,23 @@ INSTANTIATE_TEST_SUITE_P(
         RedactCase{"nothing to see /here?x=1", "nothing to see /here?x=1"},
         RedactCase{"monkey=1 usernames=2 xuser=3", "monkey=1 usernames=2 xuser=3"}));
 
-TEST(DebugFlag, OnlyExactlyOne) {
+TEST(DebugFlag, OnlyExactlyOneOrMpv) {
     EXPECT_TRUE(debug_flag_from_env("1"));
-    for (const char* v : {"", "0", "true", " 1", "1 ", "01", "yes"})
+    EXPECT_TRUE(debug_flag_from_env("mpv"));
+    for (const char* v : {"", "0", "true", " 1", "1 ", "01", "yes", "MPV", "mpv "})
         EXPECT_FALSE(debug_flag_from_env(v)) << v;
     EXPECT_FALSE(debug_flag_from_env(nullptr));
+    EXPECT_TRUE(mpv_verbose_flag_from_env("mpv"));
+    EXPECT_FALSE(mpv_verbose_flag_from_env("1"));
+    EXPECT_FALSE(mpv_verbose_flag_from_env(nullptr));
+}
+
+// libmpv's verbose lines (frame-rate notes many times a second) come only when asked for.
+TEST(DebugFlag, LibmpvLevelFollowsTheDebugSetting) {
+    EXPECT_EQ(player_log_level(false, false), QStringLiteral("error"));
+    EXPECT_EQ(player_log_level(false, true), QStringLiteral("error"));
+    EXPECT_EQ(player_log_level(true, false), QStringLiteral("warn"));
+    EXPECT_EQ(player_log_level(true, true), QStringLiteral("v"));
 }
 
 TEST(DebugText, ValuesPrintLikeTheirOrdinaryForm) {
