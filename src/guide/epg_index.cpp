@@ -265,38 +265,17 @@ public:
 
     bool read(EpgIndexData& out) {
         ws();
-        if (!take('{'))
-            return false;
-        ws();
-        if (take('}'))
-            return finish();
-        for (;;) {
-            ws();
-            if (!string_raw())
-                return false;
-            const std::string_view key(raw_.data(), raw_.size());
-            ws();
-            if (!take(':'))
-                return false;
-            ws();
-            bool ok = true;
-            if (key == "index")
-                ok = index(out.index);
-            else if (key == "channel_names")
-                ok = text_map(out.channel_names);
-            else if (key == "channel_logos")
-                ok = text_map(out.channel_logos);
-            else
-                ok = skip_value();
-            if (!ok)
-                return false;
-            ws();
-            if (take(','))
-                continue;
-            if (take('}'))
-                return finish();
-            return false;
-        }
+        return object([&] {
+                   const std::string_view key(raw_.data(), raw_.size());
+                   if (key == "index")
+                       return index(out.index);
+                   if (key == "channel_names")
+                       return text_map(out.channel_names);
+                   if (key == "channel_logos")
+                       return text_map(out.channel_logos);
+                   return skip_value();
+               }) &&
+               finish();
     }
 
 private:
@@ -588,7 +567,9 @@ private:
         }
     }
 
-    bool text_map(EpgOrderedMap<QString>& map) {
+    // An object whose members `member` reads: it is called with the key in `raw_` and the
+    // reader at the member's value, which it consumes.
+    template <typename F> bool object(F&& member) {
         if (!take('{'))
             return false;
         ws();
@@ -598,19 +579,27 @@ private:
             ws();
             if (!string_raw())
                 return false;
-            const QString key = text();
             ws();
             if (!take(':'))
                 return false;
             ws();
-            if (!string_raw())
+            if (!member())
                 return false;
-            map.set(key, text());
             ws();
             if (take(','))
                 continue;
             return take('}');
         }
+    }
+
+    bool text_map(EpgOrderedMap<QString>& map) {
+        return object([&] {
+            const QString key = text();
+            if (!string_raw())
+                return false;
+            map.set(key, text());
+            return true;
+        });
     }
 
     bool programme(EpgProgramme& prog) {
@@ -675,23 +664,11 @@ private:
     }
 
     bool index(EpgIndex& index) {
-        if (!take('{'))
-            return false;
-        ws();
-        if (take('}'))
-            return true;
         const char* prev_begin = nullptr;
         size_t prev_size = 0;
         EpgProgrammeListPtr prev;
-        for (;;) {
-            ws();
-            if (!string_raw())
-                return false;
+        return object([&] {
             const QString key = text();
-            ws();
-            if (!take(':'))
-                return false;
-            ws();
             const char* begin = p_;
             if (prev && static_cast<size_t>(end_ - p_) >= prev_size &&
                 std::memcmp(begin, prev_begin, prev_size) == 0) {
@@ -708,11 +685,8 @@ private:
                 index.set(key, std::move(list));
             }
             give_back(prev_begin);
-            ws();
-            if (take(','))
-                continue;
-            return take('}');
-        }
+            return true;
+        });
     }
 
     // Drops the mapped pages before `keep` from memory; they are read again only if touched.
