@@ -496,6 +496,8 @@ public:
     void _cancel_sidebar_fill();
     void _clear_sidebar();
     void _apply_item_tooltip(QListWidgetItem* item, const QString& text);
+    // The Favorite Streams, Recent Streams and Watch Later rows that head the first level.
+    void _add_library_rows();
     // Orders of the Sort menu over sorting.h; under "playlist" the given order is kept.
     std::vector<Channel> _sort_list(const std::vector<Channel>& items,
                                     const QString& sort_order) const;

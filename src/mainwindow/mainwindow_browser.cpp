@@ -48,18 +48,7 @@ void MainWindow::show_categories() {
     const QStringList ordered = _sort_list(fav_group, order) + _sort_list(rest, order);
 
     if (sidebar) {
-        const std::pair<const char*, const char*> pseudo_rows[] = {
-            {"Favorite Streams", "favorites"},
-            {"Recent Streams", "recent"},
-            {"Watch Later", "watchlater"},
-        };
-        for (const auto& [text, value] : pseudo_rows) {
-            auto* item = new QListWidgetItem(tr(text));
-            item->setData(browser::SidebarItemRoles::RowData,
-                          browser::SidebarRowData::pseudo(QString::fromLatin1(value)));
-            sidebar->addItem(item);
-            _apply_item_tooltip(item, item->text());
-        }
+        _add_library_rows();
         // The protected names come from parental control, which is not built yet: none is
         // protected until then.
         for (const QString& name : ordered) {
@@ -200,6 +189,21 @@ void MainWindow::_clear_sidebar() {
     _stop_search_render();
     if (sidebar)
         sidebar->clear();
+}
+
+void MainWindow::_add_library_rows() {
+    const std::pair<const char*, const char*> rows[] = {
+        {QT_TR_NOOP("Favorite Streams"), "favorites"},
+        {QT_TR_NOOP("Recent Streams"), "recent"},
+        {QT_TR_NOOP("Watch Later"), "watchlater"},
+    };
+    for (const auto& [text, value] : rows) {
+        auto* item = new QListWidgetItem(tr(text));
+        item->setData(browser::SidebarItemRoles::RowData,
+                      browser::SidebarRowData::pseudo(QString::fromLatin1(value)));
+        sidebar->addItem(item);
+        _apply_item_tooltip(item, item->text());
+    }
 }
 
 void MainWindow::_apply_item_tooltip(QListWidgetItem* item, const QString& text) {

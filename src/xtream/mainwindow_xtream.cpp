@@ -25,6 +25,11 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// A catalogue list that could not be loaded or shown: `failed` with the reason below it.
+void warn_list_failed(MainWindow* window, const QString& failed, const QString& reason) {
+    prompter().warning(window, MainWindow::tr("Xtream API"), failed + QLatin1Char('\n') + reason);
+}
+
 QString qs(const Json& v) {
     return v.is_string() ? QString::fromStdString(v.get<std::string>()) : QString();
 }
@@ -272,18 +277,7 @@ void MainWindow::show_xtream_root(bool keep_video_page) {
     _set_search_state(false, tr("Search streams..."), tr("Choose a category first to search."),
                       true);
     if (sidebar) {
-        const std::pair<const char*, const char*> pseudo_rows[] = {
-            {"Favorite Streams", "favorites"},
-            {"Recent Streams", "recent"},
-            {"Watch Later", "watchlater"},
-        };
-        for (const auto& [text, value] : pseudo_rows) {
-            auto* item = new QListWidgetItem(tr(text));
-            item->setData(browser::SidebarItemRoles::RowData,
-                          browser::SidebarRowData::pseudo(QString::fromLatin1(value)));
-            _apply_item_tooltip(item, item->text());
-            sidebar->addItem(item);
-        }
+        _add_library_rows();
         for (const char* kind : {"live", "vod", "series"}) {
             const QString k = QString::fromLatin1(kind);
             auto* item = new QListWidgetItem(_xtream_kind_label(k));
@@ -314,13 +308,12 @@ void MainWindow::load_xtream_categories(const QString& kind) {
             try {
                 show_xtream_categories(kind, categories, false, false);
             } catch (const std::exception& e) {
-                prompter().warning(this, tr("Xtream API"),
-                                   failed + QLatin1Char('\n') + QString::fromUtf8(e.what()));
+                warn_list_failed(this, failed, QString::fromUtf8(e.what()));
             }
             hide_loading_overlay();
         },
         [this, failed](const QString& message) {
-            prompter().warning(this, tr("Xtream API"), failed + QLatin1Char('\n') + message);
+            warn_list_failed(this, failed, message);
             hide_loading_overlay();
         });
 }
@@ -389,8 +382,7 @@ void MainWindow::load_xtream_items_for_category(const QString& kind, const QStri
     const QString failed = tr("Failed to load items:");
     const QString action = xtream::items_action(kind);
     if (action.isEmpty()) {
-        prompter().warning(this, tr("Xtream API"),
-                           failed + QLatin1Char('\n') + tr("Unknown catalogue kind: %1").arg(kind));
+        warn_list_failed(this, failed, tr("Unknown catalogue kind: %1").arg(kind));
         hide_loading_overlay();
         return;
     }
@@ -421,13 +413,12 @@ void MainWindow::load_xtream_items_for_category(const QString& kind, const QStri
                 _xtream->xtream_level = QStringLiteral("items");
                 _set_search_state(true, _xtream_search_placeholder(kind), QString(), true);
             } catch (const std::exception& e) {
-                prompter().warning(this, tr("Xtream API"),
-                                   failed + QLatin1Char('\n') + QString::fromUtf8(e.what()));
+                warn_list_failed(this, failed, QString::fromUtf8(e.what()));
             }
             hide_loading_overlay();
         },
         [this, failed](const QString& message) {
-            prompter().warning(this, tr("Xtream API"), failed + QLatin1Char('\n') + message);
+            warn_list_failed(this, failed, message);
             hide_loading_overlay();
         });
 }
