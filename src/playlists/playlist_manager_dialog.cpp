@@ -56,6 +56,14 @@ PlaylistManagerDialog::PlaylistManagerDialog(MainWindow* parent)
     auto* tabs = new QTabWidget(this);
     layout->addWidget(tabs);
 
+    // One button of a tab's row, clicked into `slot`.
+    const auto button = [this](QHBoxLayout* row, const QString& text,
+                               void (PlaylistManagerDialog::*slot)()) {
+        auto* b = new QPushButton(text);
+        connect(b, &QPushButton::clicked, this, [this, slot] { (this->*slot)(); });
+        row->addWidget(b);
+        return b;
+    };
     auto* playlist_tab = new QWidget;
     auto* playlist_layout = new QVBoxLayout(playlist_tab);
     playlist_list = new QListWidget;
@@ -66,22 +74,14 @@ PlaylistManagerDialog::PlaylistManagerDialog(MainWindow* parent)
     playlist_layout->addWidget(new QLabel(tr("Saved Playlists:")));
     playlist_layout->addWidget(playlist_list);
     auto* playlist_buttons = new QHBoxLayout;
-    add_button = new QPushButton(tr("Add"));
-    connect(add_button, &QPushButton::clicked, this, [this] { add_playlist(); });
-    playlist_buttons->addWidget(add_button);
-    edit_button = new QPushButton(tr("Edit"));
-    connect(edit_button, &QPushButton::clicked, this, [this] { edit_playlist(); });
-    playlist_buttons->addWidget(edit_button);
-    reload_button = new QPushButton(tr("Reload Playlist"));
+    add_button = button(playlist_buttons, tr("Add"), &PlaylistManagerDialog::add_playlist);
+    edit_button = button(playlist_buttons, tr("Edit"), &PlaylistManagerDialog::edit_playlist);
+    reload_button = button(playlist_buttons, tr("Reload Playlist"),
+                           &PlaylistManagerDialog::reload_selected_playlist);
     reload_button->setToolTip(tr("Download this playlist again, ignoring the cache"));
-    connect(reload_button, &QPushButton::clicked, this, [this] { reload_selected_playlist(); });
-    playlist_buttons->addWidget(reload_button);
-    update_epg_button = new QPushButton(tr("Update TV Guide"));
-    connect(update_epg_button, &QPushButton::clicked, this, [this] { update_playlist_epg(); });
-    playlist_buttons->addWidget(update_epg_button);
-    remove_button = new QPushButton(tr("Remove"));
-    connect(remove_button, &QPushButton::clicked, this, [this] { remove_playlist(); });
-    playlist_buttons->addWidget(remove_button);
+    update_epg_button = button(playlist_buttons, tr("Update TV Guide"),
+                               &PlaylistManagerDialog::update_playlist_epg);
+    remove_button = button(playlist_buttons, tr("Remove"), &PlaylistManagerDialog::remove_playlist);
     playlist_layout->addLayout(playlist_buttons);
     playlist_epg_status = new QLabel(QString());
     playlist_epg_status->setStyleSheet(QStringLiteral("color: gray;"));
@@ -98,21 +98,16 @@ PlaylistManagerDialog::PlaylistManagerDialog(MainWindow* parent)
     xtream_layout->addWidget(new QLabel(tr("Xtream API Accounts:")));
     xtream_layout->addWidget(xtream_list);
     auto* xtream_buttons = new QHBoxLayout;
-    add_xtream_button = new QPushButton(tr("Add"));
-    connect(add_xtream_button, &QPushButton::clicked, this, [this] { add_xtream_account(); });
-    xtream_buttons->addWidget(add_xtream_button);
-    edit_xtream_button = new QPushButton(tr("Edit"));
-    connect(edit_xtream_button, &QPushButton::clicked, this, [this] { edit_xtream_account(); });
-    xtream_buttons->addWidget(edit_xtream_button);
-    update_xtream_epg_button = new QPushButton(tr("Update TV Guide"));
-    connect(update_xtream_epg_button, &QPushButton::clicked, this, [this] { update_xtream_epg(); });
-    xtream_buttons->addWidget(update_xtream_epg_button);
-    info_xtream_button = new QPushButton(tr("Info"));
-    connect(info_xtream_button, &QPushButton::clicked, this, [this] { show_xtream_info(); });
-    xtream_buttons->addWidget(info_xtream_button);
-    remove_xtream_button = new QPushButton(tr("Remove"));
-    connect(remove_xtream_button, &QPushButton::clicked, this, [this] { remove_xtream_account(); });
-    xtream_buttons->addWidget(remove_xtream_button);
+    add_xtream_button =
+        button(xtream_buttons, tr("Add"), &PlaylistManagerDialog::add_xtream_account);
+    edit_xtream_button =
+        button(xtream_buttons, tr("Edit"), &PlaylistManagerDialog::edit_xtream_account);
+    update_xtream_epg_button =
+        button(xtream_buttons, tr("Update TV Guide"), &PlaylistManagerDialog::update_xtream_epg);
+    info_xtream_button =
+        button(xtream_buttons, tr("Info"), &PlaylistManagerDialog::show_xtream_info);
+    remove_xtream_button =
+        button(xtream_buttons, tr("Remove"), &PlaylistManagerDialog::remove_xtream_account);
     xtream_layout->addLayout(xtream_buttons);
     xtream_epg_status = new QLabel(QString());
     xtream_epg_status->setStyleSheet(QStringLiteral("color: gray;"));
