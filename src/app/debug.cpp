@@ -1,6 +1,7 @@
 #include "app/debug.h"
 
 #include "app/pysem.h"
+#include "video/mpv_names.h"
 
 #include <QRegularExpression>
 #include <cstdio>
@@ -27,8 +28,8 @@ bool mpv_verbose_enabled() {
 
 QString player_log_level(bool debug, bool verbose) {
     if (!debug)
-        return QStringLiteral("error");
-    return verbose ? QStringLiteral("v") : QStringLiteral("warn");
+        return mpv_names::LOG_LEVEL_ERROR;
+    return verbose ? mpv_names::LOG_LEVEL_VERBOSE : mpv_names::LOG_LEVEL_WARN;
 }
 
 namespace {

@@ -150,8 +150,9 @@ inline const QString MSG_LEFT_DBL = QStringLiteral("qt-left-dbl");
 inline const QString MSG_LEFT_CLICK = QStringLiteral("qt-left-click");
 
 // Log levels.
-inline const QString LOG_LEVEL_TERMINAL_DEFAULT = QStringLiteral("terminal-default");
 inline const QString LOG_LEVEL_NONE = QStringLiteral("no");
 inline const QString LOG_LEVEL_ERROR = QStringLiteral("error");
+inline const QString LOG_LEVEL_WARN = QStringLiteral("warn");
+inline const QString LOG_LEVEL_VERBOSE = QStringLiteral("v");
 
 } // namespace mpv_names
