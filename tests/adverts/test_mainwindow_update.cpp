@@ -11,6 +11,7 @@
 #include "support/scoped_env.h"
 #include "support/test_http_server.h"
 #include "support/wait_until.h"
+#include "support/window_fixture.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -41,16 +42,11 @@ private:
     int saved_;
 };
 
-class UpdateCheck : public ::testing::Test {
+class UpdateCheck : public WindowTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(server.running());
-        QDir(get_config_dir()).removeRecursively();
-        installed = std::make_unique<FakePrompter::Installed>(fake);
-    }
-    void TearDown() override {
-        w.reset();
-        installed.reset();
+        WindowTest::SetUp();
     }
     // config.json with the feed on the loopback server and the test key as the only key.
     void write_config(bool with_keys = true) {
@@ -89,7 +85,7 @@ protected:
         return true;
     }
     void make_window() {
-        w = std::make_unique<MainWindow>();
+        open_window();
         w->_overlays->_open_external_url = [this](const QUrl& url) {
             opened << url;
             return true;
@@ -98,9 +94,6 @@ protected:
 
     TestHttpServer server;
     TestKey key = TestKey::make();
-    FakePrompter fake;
-    std::unique_ptr<FakePrompter::Installed> installed;
-    std::unique_ptr<MainWindow> w;
     QList<QUrl> opened;
 };
 
@@ -127,8 +120,8 @@ TEST_F(UpdateCheck, ANewerSignedReleaseIsOfferedOnceAndDownloadOpensItsAddress) 
         CheckDelay delay(0);
         make_window();
     }
-    ASSERT_TRUE(wait_until([&] { return fake.count(QStringLiteral("notice")) == 1; }, 15000));
-    const auto* notice = fake.last(QStringLiteral("notice"));
+    ASSERT_TRUE(wait_until([&] { return prompts.count(QStringLiteral("notice")) == 1; }, 15000));
+    const auto* notice = prompts.last(QStringLiteral("notice"));
     EXPECT_EQ(notice->title, QStringLiteral("Daneth Player"));
     EXPECT_EQ(notice->text,
               QStringLiteral("A new version is available: 1.31.2. You are running 1.31.1."));
@@ -136,10 +129,10 @@ TEST_F(UpdateCheck, ANewerSignedReleaseIsOfferedOnceAndDownloadOpensItsAddress) 
     EXPECT_EQ(w->_update->_appcast_fetcher->timeout, 5.0);
     EXPECT_TRUE(w->_update->_update_notified);
 
-    ASSERT_EQ(fake.notices.size(), 1);
-    EXPECT_EQ(fake.notices[0].action_text, QStringLiteral("Download"));
+    ASSERT_EQ(prompts.notices.size(), 1);
+    EXPECT_EQ(prompts.notices[0].action_text, QStringLiteral("Download"));
     EXPECT_TRUE(opened.isEmpty());
-    fake.notices[0].on_action();
+    prompts.notices[0].on_action();
     EXPECT_EQ(opened, QList<QUrl>{QUrl(QString::fromStdString(DOWNLOAD))});
 
     // A second feed in the same run raises nothing.
@@ -147,7 +140,7 @@ TEST_F(UpdateCheck, ANewerSignedReleaseIsOfferedOnceAndDownloadOpensItsAddress) 
     w->_check_for_update();
     ASSERT_TRUE(fetch_done());
     EXPECT_EQ(feed_requests(), 2);
-    EXPECT_EQ(fake.count(QStringLiteral("notice")), 1);
+    EXPECT_EQ(prompts.count(QStringLiteral("notice")), 1);
 }
 
 TEST_F(UpdateCheck, TheSameOrAnOlderReleaseOrARefusedFeedIsNotOffered) {
@@ -166,12 +159,12 @@ TEST_F(UpdateCheck, TheSameOrAnOlderReleaseOrARefusedFeedIsNotOffered) {
         w->_check_for_update();
         ASSERT_TRUE(fetch_done()) << c.what;
         EXPECT_EQ(feed_requests(), before + 1) << c.what;
-        EXPECT_EQ(fake.count(QStringLiteral("notice")), 0) << c.what;
+        EXPECT_EQ(prompts.count(QStringLiteral("notice")), 0) << c.what;
     }
     server.set_route(QStringLiteral("/latest.json"), {{"status", 404}, {"body", "gone"}});
     w->_check_for_update();
     ASSERT_TRUE(fetch_done());
-    EXPECT_EQ(fake.count(QStringLiteral("notice")), 0);
+    EXPECT_EQ(prompts.count(QStringLiteral("notice")), 0);
     EXPECT_FALSE(w->_update->_update_notified);
 }
 
@@ -182,7 +175,7 @@ TEST_F(UpdateCheck, OnlyTheConfiguredKeysAreTrusted) {
     w->_check_for_update();
     ASSERT_TRUE(fetch_done());
     EXPECT_EQ(feed_requests(), 1);
-    EXPECT_EQ(fake.count(QStringLiteral("notice")), 0);
+    EXPECT_EQ(prompts.count(QStringLiteral("notice")), 0);
 }
 
 TEST_F(UpdateCheck, ASnapCopyNeverAsks) {
@@ -198,7 +191,7 @@ TEST_F(UpdateCheck, ASnapCopyNeverAsks) {
     EXPECT_FALSE(w->_update->timer->isActive());
     EXPECT_EQ(w->_update->_appcast_fetcher, nullptr);
     EXPECT_EQ(feed_requests(), 0);
-    EXPECT_EQ(fake.count(QStringLiteral("notice")), 0);
+    EXPECT_EQ(prompts.count(QStringLiteral("notice")), 0);
 }
 
 TEST(UpdateNotice, IsANonModalBoxWhoseDownloadButtonRunsTheAction) {

@@ -7,6 +7,7 @@
 #include "support/fake_prompter.h"
 #include "support/test_files.h"
 #include "support/wait_until.h"
+#include "support/window_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -26,15 +27,6 @@ using testing::internal::GetCapturedStdout;
 
 namespace {
 
-// Lets queued events and short timers run for a moment.
-void settle(int ms) {
-    const QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-}
-
 Json read_json(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -42,11 +34,11 @@ Json read_json(const QString& path) {
     return Json::parse(f.readAll().toStdString(), nullptr, false);
 }
 
-class MainWindowConfig : public ::testing::Test {
+class MainWindowConfig : public WindowTest {
 protected:
     void SetUp() override {
+        WindowTest::SetUp();
         dir = get_config_dir();
-        QDir(dir).removeRecursively();
         json = QDir(dir).filePath(QStringLiteral("config.json"));
     }
     // A window whose restarts are recorded instead of carried out.
@@ -126,8 +118,6 @@ TEST_F(MainWindowConfig, ClosingTheWindowWritesPendingChanges) {
 }
 
 TEST_F(MainWindowConfig, SaveFailureWarnsOnceAndKeepsTheKeys) {
-    FakePrompter fake;
-    FakePrompter::Installed installed(fake);
     auto w = window();
     QTemporaryDir tmp;
     const QString blocker = tmp.filePath(QStringLiteral("file"));
@@ -137,8 +127,8 @@ TEST_F(MainWindowConfig, SaveFailureWarnsOnceAndKeepsTheKeys) {
     w->_cfg->config_path = bad_dir + QStringLiteral("/config.json");
     w->_update_config_value("theme", "dark", true);
     w->_update_config_value("volume", 40, true);
-    ASSERT_EQ(fake.count(QStringLiteral("warning")), 1);
-    const auto* box = fake.last(QStringLiteral("warning"));
+    ASSERT_EQ(prompts.count(QStringLiteral("warning")), 1);
+    const auto* box = prompts.last(QStringLiteral("warning"));
     EXPECT_EQ(box->title, QStringLiteral("Config Save Failed"));
     EXPECT_TRUE(box->text.startsWith(QStringLiteral("Could not save settings to:\n") +
                                      w->_cfg->config_path + QStringLiteral("\n\nReason: ")))
@@ -187,7 +177,7 @@ TEST_F(MainWindowConfig, RestartRequestReachesEveryInstanceOnceAfterTheirChanges
     EXPECT_EQ(file_at_b_restart["language"], "de");
 
     // The same stamp never restarts again, and a new instance does not restart for it.
-    settle(600);
+    spin(600);
     b->_reload_config_from_disk();
     a->_reload_config_from_disk();
     EXPECT_EQ(restarts_b, 1);
@@ -213,8 +203,6 @@ TEST_F(MainWindowConfig, RestartRequestThatIsNoNumberIsReported) {
 }
 
 TEST_F(MainWindowConfig, NewPlayerStartsTheRelaunchCommandOrWarns) {
-    FakePrompter fake;
-    FakePrompter::Installed installed(fake);
     auto w = window();
     QStringList started;
     w->_cfg->_spawn_detached = [&](const QStringList& argv) -> qint64 {
@@ -223,15 +211,15 @@ TEST_F(MainWindowConfig, NewPlayerStartsTheRelaunchCommandOrWarns) {
     };
     w->open_new_player();
     EXPECT_EQ(started, runtime::relaunch_command(runtime::main_file()));
-    EXPECT_EQ(fake.count(QStringLiteral("warning")), 0);
+    EXPECT_EQ(prompts.count(QStringLiteral("warning")), 0);
 
     w->_cfg->_spawn_detached = [](const QStringList& argv) -> qint64 {
         return runtime::spawn_detached(QStringList{QStringLiteral("/nonexistent/daneth-player")} +
                                        argv.mid(1));
     };
     w->open_new_player();
-    ASSERT_EQ(fake.count(QStringLiteral("warning")), 1);
-    const auto* box = fake.last(QStringLiteral("warning"));
+    ASSERT_EQ(prompts.count(QStringLiteral("warning")), 1);
+    const auto* box = prompts.last(QStringLiteral("warning"));
     EXPECT_EQ(box->title, QStringLiteral("New Player"));
     EXPECT_TRUE(box->text.startsWith(QStringLiteral("Could not open a new player window:\n")));
     EXPECT_TRUE(box->text.contains(QStringLiteral("No such file"))) << box->text.toStdString();
@@ -261,8 +249,6 @@ TEST_F(MainWindowConfig, BadFilesGiveDefaultsAndAreNeverThrownAway) {
          nullptr},
     };
     // The theme applied at start is a pending change, so closing tries to save.
-    FakePrompter fake;
-    FakePrompter::Installed installed(fake);
     for (const Case& c : cases) {
         QDir(dir).removeRecursively();
         c.make();

@@ -13,6 +13,7 @@
 #include "support/fake_prompter.h"
 #include "support/test_http_server.h"
 #include "support/wait_until.h"
+#include "support/window_fixture.h"
 #include "xtream/xtream_state.h"
 
 #include <gtest/gtest.h>
@@ -62,14 +63,8 @@ void touch(const QString& path, long long seconds) {
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), t, 0), 0);
 }
 
-class MainWindowGuide : public ::testing::Test {
+class MainWindowGuide : public WindowTest {
 protected:
-    void SetUp() override {
-        QDir(get_config_dir()).removeRecursively();
-        set_prompter(&prompts);
-    }
-    void TearDown() override { set_prompter(nullptr); }
-
     std::unique_ptr<MainWindow> window() {
         auto w = std::make_unique<MainWindow>();
         w->_guide->_epg_clock = [] { return 1714572000.0; };
@@ -82,7 +77,6 @@ protected:
         return w._guide->_epg_workers.isEmpty() && w._guide->_epg_inflight.empty();
     }
 
-    FakePrompter prompts;
     TestHttpServer server;
 };
 
@@ -420,9 +414,7 @@ TEST_F(MainWindowGuide, ClosingWithDownloadsRunningIsSafe) {
     // The cancelled download ends on its own, installs nothing and leaves no temporary file;
     // its late signals and deletion run on an event loop whose window is gone.
     ASSERT_TRUE(wait_until([&] { return temporaries().isEmpty(); }));
-    const QDeadlineTimer deadline(300);
-    while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    spin(300);
     EXPECT_FALSE(QFileInfo::exists(dest));
 }
 

@@ -9,6 +9,7 @@
 #include "playback/playback_state.h"
 #include "support/fake_prompter.h"
 #include "support/wait_until.h"
+#include "support/window_fixture.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -29,12 +30,11 @@ std::vector<Channel> make_channels(int n, const QString& category, const QString
     return out;
 }
 
-class Browser : public ::testing::Test {
+class Browser : public WindowTest {
 protected:
     void SetUp() override {
-        QDir(get_config_dir()).removeRecursively();
-        installed = std::make_unique<FakePrompter::Installed>(fake);
-        w = std::make_unique<MainWindow>();
+        WindowTest::SetUp();
+        open_window();
         w->resize(900, 400);
         w->show();
     }
@@ -45,15 +45,6 @@ protected:
         w->_browser->categories = g.categories;
         w->_browser->only_default_category = g.only_default_category;
     }
-    QStringList row_texts() const {
-        QStringList out;
-        for (int i = 0; i < w->sidebar->count(); ++i)
-            out << w->sidebar->item(i)->text();
-        return out;
-    }
-    FakePrompter fake;
-    std::unique_ptr<FakePrompter::Installed> installed;
-    std::unique_ptr<MainWindow> w;
 };
 
 TEST_F(Browser, FillAddsFirstRowsAtOnceAndTheRestInChunks) {
@@ -96,7 +87,7 @@ TEST_F(Browser, NewViewMidFillCancelsTheOldFill) {
     w->show_channels_for(QStringLiteral("A"));
     ASSERT_FALSE(w->_sidebar_state->_sidebar_fill_items.empty());
     w->show_channels_for(QStringLiteral("B"));
-    EXPECT_EQ(row_texts(),
+    EXPECT_EQ(rows(),
               (QStringList{QStringLiteral("b0"), QStringLiteral("b1"), QStringLiteral("b2")}));
     // Let any stray step run: none may append rows of "A".
     wait_until([] { return false; }, 100);
@@ -107,10 +98,9 @@ TEST_F(Browser, NewViewMidFillCancelsTheOldFill) {
     ASSERT_FALSE(w->_sidebar_state->_sidebar_fill_items.empty());
     w->show_categories();
     wait_until([] { return false; }, 100);
-    EXPECT_EQ(
-        row_texts(),
-        (QStringList{QStringLiteral("Favorite Streams"), QStringLiteral("Recent Streams"),
-                     QStringLiteral("Watch Later"), QStringLiteral("A"), QStringLiteral("B")}));
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("Favorite Streams"),
+                                   QStringLiteral("Recent Streams"), QStringLiteral("Watch Later"),
+                                   QStringLiteral("A"), QStringLiteral("B")}));
 }
 
 TEST_F(Browser, CategoryListMarksStarredFirstAndSortsEachGroup) {
@@ -122,11 +112,10 @@ TEST_F(Browser, CategoryListMarksStarredFirstAndSortsEachGroup) {
     w->_library->favorite_categories = nlohmann::ordered_json::array({"Zoo", "Mid", "Gone"});
     w->_sidebar_state->category_sort_order = "asc";
     w->show_categories();
-    EXPECT_EQ(row_texts(),
-              (QStringList{QStringLiteral("Favorite Streams"), QStringLiteral("Recent Streams"),
-                           QStringLiteral("Watch Later"), QStringLiteral("⭐ Mid"),
-                           QStringLiteral("⭐ Zoo"), QStringLiteral("Arts"),
-                           QStringLiteral("Watch Later")}));
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("Favorite Streams"),
+                                   QStringLiteral("Recent Streams"), QStringLiteral("Watch Later"),
+                                   QStringLiteral("⭐ Mid"), QStringLiteral("⭐ Zoo"),
+                                   QStringLiteral("Arts"), QStringLiteral("Watch Later")}));
     const QVariantMap pseudo = w->sidebar->item(2)->data(Qt::UserRole).toMap();
     EXPECT_EQ(pseudo.value(QStringLiteral("type")).toString(), QStringLiteral("pseudo"));
     EXPECT_EQ(pseudo.value(QStringLiteral("value")).toString(), QStringLiteral("watchlater"));
@@ -145,11 +134,10 @@ TEST_F(Browser, ChannelViewsKeepModelAndFlatListIgnoresSortOrder) {
           Channel(QStringLiteral("c"), QStringLiteral("u3"), QStringLiteral("G"))});
     w->_sidebar_state->channel_sort_order = "asc";
     w->show_all_channels_flat();
-    EXPECT_EQ(row_texts(),
-              (QStringList{QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("c")}));
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("c")}));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("All Channels"));
     w->show_channels_for(QString());
-    EXPECT_EQ(row_texts(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
     EXPECT_EQ(w->_browser->channels[w->_browser->channels_by_category.at(QString()).front()].name,
               QStringLiteral("b"));
     w->show_channels_for(QStringLiteral("Nowhere"));

@@ -11,6 +11,7 @@
 #include "support/test_http_server.h"
 #include "support/test_media.h"
 #include "support/wait_until.h"
+#include "support/window_fixture.h"
 #include "support/x_server.h"
 #include "video/mpv_widget.h"
 #include "video/player_handle.h"
@@ -73,15 +74,14 @@ QString text_of(PlayerHandle* player, const QString& name) {
     return v ? v->toString() : QString();
 }
 
-class ControlsMpv : public ::testing::Test {
+class ControlsMpv : public WindowTest {
 protected:
     void SetUp() override {
         SKIP_OR_FAIL_IN_CI(x_server::missing_xcb());
-        QDir(get_config_dir()).removeRecursively();
+        WindowTest::SetUp();
         env.set("TARNEL_RECORDINGS_DIR", dir.filePath(u"recordings"_s));
         env.set("TARNEL_SCREENSHOTS_DIR", dir.filePath(u"shots"_s));
-        installed = std::make_unique<FakePrompter::Installed>(prompts);
-        w = std::make_unique<MainWindow>();
+        open_window();
         w->setWindowTitle(u"controls test"_s);
         w->setGeometry(200, 200, 960, 600);
         w->show();
@@ -100,9 +100,6 @@ protected:
     }
     QTemporaryDir dir;
     ScopedEnv env;
-    FakePrompter prompts;
-    std::unique_ptr<FakePrompter::Installed> installed;
-    std::unique_ptr<MainWindow> w;
     SpyHandle* spy = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "app/app_paths.h"
 #include "mainwindow/mainwindow.h"
 #include "support/fake_prompter.h"
+#include "support/window_fixture.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -23,10 +24,10 @@ QList<Channel> two_groups() {
                     QStringLiteral("Sport"))};
 }
 
-class HeaderPaint : public ::testing::Test {
+class HeaderPaint : public WindowTest {
 protected:
     std::unique_ptr<MainWindow> open() {
-        QDir(get_config_dir()).removeRecursively();
+        fresh_profile();
         auto w = std::make_unique<MainWindow>();
         w->resize(1000, 600);
         w->move(0, 0);
@@ -68,8 +69,6 @@ protected:
                           << "*.png";
         }
     }
-    FakePrompter fake;
-    FakePrompter::Installed installed{fake};
 };
 
 void load(MainWindow* w, const QString& source, const QString& name) {

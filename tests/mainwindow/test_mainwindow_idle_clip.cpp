@@ -7,6 +7,7 @@
 #include "support/coloured_share.h"
 #include "support/fake_prompter.h"
 #include "support/wait_until.h"
+#include "support/window_fixture.h"
 #include "support/x_server.h"
 #include "video/mpv_widget.h"
 #include "video/placeholder_video_widget.h"
@@ -40,12 +41,11 @@ QString clip_path(PlaceholderVideoWidget* clip) {
     }
 }
 
-class IdleClip : public ::testing::Test {
+class IdleClip : public WindowTest {
 protected:
     void SetUp() override {
         SKIP_OR_FAIL_IN_CI(x_server::missing_xcb());
-        QDir(get_config_dir()).removeRecursively();
-        installed = std::make_unique<FakePrompter::Installed>(fake);
+        WindowTest::SetUp();
     }
     std::unique_ptr<MainWindow> make_window() {
         auto w = std::make_unique<MainWindow>();
@@ -57,8 +57,6 @@ protected:
         w->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
     }
-    FakePrompter fake;
-    std::unique_ptr<FakePrompter::Installed> installed;
 };
 
 TEST_F(IdleClip, PlaysWhileNothingElseDoesAndStopsWhenAChannelStarts) {

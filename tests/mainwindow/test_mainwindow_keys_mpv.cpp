@@ -8,6 +8,7 @@
 #include "support/menu_texts.h"
 #include "support/test_media.h"
 #include "support/wait_until.h"
+#include "support/window_fixture.h"
 #include "video/mpv_widget.h"
 #include "video/player_handle.h"
 
@@ -41,14 +42,13 @@ QMenu* submenu(const QMenu* menu, const QString& title) {
     return a ? a->menu() : nullptr;
 }
 
-class KeysMpv : public ::testing::Test {
+class KeysMpv : public WindowTest {
 protected:
     void SetUp() override {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             GTEST_SKIP() << "needs the X server";
-        QDir(get_config_dir()).removeRecursively();
-        installed = std::make_unique<FakePrompter::Installed>(prompts);
-        w = std::make_unique<MainWindow>();
+        WindowTest::SetUp();
+        open_window();
         w->setWindowTitle(u"keys test"_s);
         w->setGeometry(200, 200, 960, 600);
         w->show();
@@ -76,9 +76,6 @@ protected:
         const bool handled = w->_handle_key_event(&ev);
         return {handled, QString::fromStdString(GetCapturedStdout())};
     }
-    FakePrompter prompts;
-    std::unique_ptr<FakePrompter::Installed> installed;
-    std::unique_ptr<MainWindow> w;
     PlayerHandle* player = nullptr;
 };
 

@@ -13,6 +13,7 @@
 #include "support/fake_prompter.h"
 #include "support/test_files.h"
 #include "support/wait_until.h"
+#include "support/window_fixture.h"
 #include "xtream/xtream_state.h"
 
 #include <QAction>
@@ -45,27 +46,14 @@ QList<Channel> news_and_sport() {
             Channel(S("Arena"), S("http://h/live/5.ts"), S("Sport"))};
 }
 
-class Nav : public ::testing::Test {
+class Nav : public WindowTest {
 protected:
     void SetUp() override {
-        QDir(get_config_dir()).removeRecursively();
-        installed = std::make_unique<FakePrompter::Installed>(fake);
-        w = std::make_unique<MainWindow>();
+        WindowTest::SetUp();
+        open_window();
         w->_guide->_epg_startup_sweep_delay_ms = 0;
         w->resize(900, 500);
         w->show();
-    }
-    QStringList rows() const {
-        QStringList out;
-        for (int i = 0; i < w->sidebar->count(); ++i)
-            out << w->sidebar->item(i)->text();
-        return out;
-    }
-    QListWidgetItem* row(const QString& text) const {
-        for (int i = 0; i < w->sidebar->count(); ++i)
-            if (w->sidebar->item(i)->text() == text)
-                return w->sidebar->item(i);
-        return nullptr;
     }
     void click(const QString& text) {
         QListWidgetItem* item = row(text);
@@ -85,9 +73,6 @@ protected:
                 return a;
         return nullptr;
     }
-    FakePrompter fake;
-    std::unique_ptr<FakePrompter::Installed> installed;
-    std::unique_ptr<MainWindow> w;
 };
 
 // The category list: the three pseudo rows, then the categories.
@@ -229,13 +214,13 @@ TEST_F(Nav, ClicksOpenACategoryAndHandAChannelToPlayback) {
     item->setData(Qt::UserRole, QVariantMap{{S("type"), S("movie")}, {S("key"), S("k")}});
     w->sidebar->addItem(item);
     Q_EMIT w->sidebar->itemClicked(item);
-    ASSERT_FALSE(fake.calls.isEmpty());
-    EXPECT_EQ(fake.calls[0].kind, S("warning"));
-    EXPECT_EQ(fake.calls[0].title, S("Watch Later"));
-    EXPECT_EQ(fake.calls[0].text, S("Missing item id; removing entry."));
+    ASSERT_FALSE(prompts.calls.isEmpty());
+    EXPECT_EQ(prompts.calls[0].kind, S("warning"));
+    EXPECT_EQ(prompts.calls[0].title, S("Watch Later"));
+    EXPECT_EQ(prompts.calls[0].text, S("Missing item id; removing entry."));
     // No entry has that key: the removal says so.
-    ASSERT_EQ(fake.calls.size(), 2);
-    EXPECT_EQ(fake.calls[1].title, S("Watch Later"));
+    ASSERT_EQ(prompts.calls.size(), 2);
+    EXPECT_EQ(prompts.calls[1].title, S("Watch Later"));
     EXPECT_EQ(w->_library->recent_channels.size(), 1u);
 }
 

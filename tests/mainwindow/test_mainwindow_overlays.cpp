@@ -11,6 +11,7 @@
 #include "support/fake_prompter.h"
 #include "support/test_http_server.h"
 #include "support/wait_until.h"
+#include "support/window_fixture.h"
 #include "video/fake_player.h"
 #include "video/mpv_widget.h"
 #include "video/placeholder_video_widget.h"
@@ -38,12 +39,11 @@ int z_index(QWidget* w) {
     return static_cast<int>(w->parentWidget()->children().indexOf(w));
 }
 
-class Overlays : public ::testing::Test {
+class Overlays : public WindowTest {
 protected:
     void SetUp() override {
-        QDir(get_config_dir()).removeRecursively();
-        installed = std::make_unique<FakePrompter::Installed>(fake);
-        w = std::make_unique<MainWindow>();
+        WindowTest::SetUp();
+        open_window();
         w->resize(1000, 600);
         w->show();
         // The layout has placed the player widget; fit the overlays as the resize handler does.
@@ -63,9 +63,6 @@ protected:
         w->videoWidget->player = std::move(fake_player);
         return raw;
     }
-    FakePrompter fake;
-    std::unique_ptr<FakePrompter::Installed> installed;
-    std::unique_ptr<MainWindow> w;
 };
 
 // ---- the window loading overlay ----
@@ -417,7 +414,7 @@ TEST_F(OverlayLoads, ShowsFromTheStartOfALoadUntilItsResultOrError) {
     EXPECT_TRUE(w->loadingOverlay->isVisible());
     ASSERT_TRUE(wait_until([&] { return failed == 1; }));
     EXPECT_FALSE(w->loadingOverlay->isVisible());
-    EXPECT_EQ(fake.count(QStringLiteral("warning")), 1);
+    EXPECT_EQ(prompts.count(QStringLiteral("warning")), 1);
 
     // A background refresh shows nothing.
     w->_start_playlist_refresh(slow_route("refresh", 0), QStringLiteral("R"), true);

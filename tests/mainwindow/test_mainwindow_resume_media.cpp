@@ -7,6 +7,7 @@
 #include "support/test_http_server.h"
 #include "support/test_media.h"
 #include "support/wait_until.h"
+#include "support/window_fixture.h"
 #include "support/x_server.h"
 #include "video/mpv_widget.h"
 #include "xtream/xtream_state.h"
@@ -51,17 +52,16 @@ double time_pos(const MainWindow& w) {
     }
 }
 
-TEST(ResumeMedia, StopAtAPositionAndResumeThere) {
+class ResumeMedia : public WindowTest {};
+
+TEST_F(ResumeMedia, StopAtAPositionAndResumeThere) {
     SKIP_OR_FAIL_IN_CI(x_server::missing_xcb());
-    QDir(get_config_dir()).removeRecursively();
-    FakePrompter fake;
-    FakePrompter::Installed installed(fake);
     TestHttpServer server;
     ASSERT_TRUE(server.running());
     server.set_route(Q("/movie/ann/pw/42.mkv"), {{"body_file", film().toStdString()}});
     const QString url = server.url(Q("/movie/ann/pw/42.mkv"));
 
-    auto w = std::make_unique<MainWindow>();
+    open_window();
     w->setWindowTitle(Q("resume media test"));
     w->setGeometry(100, 100, 960, 540);
     w->show();
@@ -74,7 +74,7 @@ TEST(ResumeMedia, StopAtAPositionAndResumeThere) {
 
     // First viewing: nothing stored, no question; the viewer skips ahead to 20 s.
     w->_play_single_source(url, Q("Film"), Q("Film"), key);
-    EXPECT_EQ(fake.count(Q("question")), 0);
+    EXPECT_EQ(prompts.count(Q("question")), 0);
     ASSERT_TRUE(wait_until([&] { return w->videoWidget->playback_started.load(); }, 15000));
     w->videoWidget->player->command({Q("seek"), Q("20"), Q("absolute"), Q("exact")});
     ASSERT_TRUE(wait_until([&] { return stored_position(*w, *key) >= 20.5; }, 15000))
@@ -87,12 +87,12 @@ TEST(ResumeMedia, StopAtAPositionAndResumeThere) {
     EXPECT_NEAR(w->_resume->resume_positions[key->toStdString()].value("duration", 0.0), 60.0, 1.0);
 
     // Opened again: asked, answered Yes, and playback continues near the stopped position.
-    fake.question_answers = {QMessageBox::Yes};
+    prompts.question_answers = {QMessageBox::Yes};
     w->_play_single_source(url, Q("Film"), Q("Film"), key);
-    ASSERT_EQ(fake.count(Q("question")), 1);
-    EXPECT_TRUE(fake.last(Q("question"))->text.startsWith(Q("Resume from 0:2")))
-        << fake.last(Q("question"))->text.toStdString();
-    EXPECT_TRUE(fake.last(Q("question"))->text.endsWith(Q("(Total 1:00)")));
+    ASSERT_EQ(prompts.count(Q("question")), 1);
+    EXPECT_TRUE(prompts.last(Q("question"))->text.startsWith(Q("Resume from 0:2")))
+        << prompts.last(Q("question"))->text.toStdString();
+    EXPECT_TRUE(prompts.last(Q("question"))->text.endsWith(Q("(Total 1:00)")));
     ASSERT_EQ(w->_resume->pending_seek_position, stopped_at);
     // Reports from before the seek never replace the stored place; later ones move it on.
     double lowest = stored_position(*w, *key);

@@ -14,6 +14,7 @@
 #include "support/test_files.h"
 #include "support/test_http_server.h"
 #include "support/wait_until.h"
+#include "support/window_fixture.h"
 #include "video/fake_player.h"
 #include "video/mpv_widget.h"
 #include "xtream/xtream_state.h"
@@ -65,12 +66,12 @@ public:
     QMessageBox::StandardButton last_default = QMessageBox::NoButton;
 };
 
-class SingleSource : public ::testing::Test {
+class SingleSource : public WindowTest {
 protected:
     void SetUp() override {
-        QDir(get_config_dir()).removeRecursively();
-        installed = std::make_unique<FakePrompter::Installed>(fake);
-        w = std::make_unique<MainWindow>();
+        WindowTest::SetUp();
+        set_prompter(&fake); // the base's Installed puts the real one back at the end
+        open_window();
         ASSERT_TRUE(tmp.isValid());
         w->_resume->_resume_clock = [this] { return now; };
         w->_xtream->xtream_account = json{{"server", "http://srv:8080"}, {"username", "ann"}};
@@ -90,8 +91,6 @@ protected:
     double now = 1'700'000'000.0;
     QTemporaryDir tmp;
     PromptWithEvents fake;
-    std::unique_ptr<FakePrompter::Installed> installed;
-    std::unique_ptr<MainWindow> w;
 };
 
 TEST_F(SingleSource, StateOfAStart) {

@@ -15,6 +15,7 @@
 #include "playback/playback_state.h"
 #include "playlists/playlist_state.h"
 #include "support/fake_prompter.h"
+#include "support/window_fixture.h"
 #include "video/mpv_widget.h"
 #include "video/placeholder_video_widget.h"
 #include "workers/logo_state.h"
@@ -56,15 +57,9 @@ void write_config(const json& cfg) {
     f.write(QByteArray::fromStdString(cfg.dump()));
 }
 
-class WindowTree : public ::testing::Test {
+class WindowTree : public WindowTest {
 protected:
-    void SetUp() override {
-        QDir(get_config_dir()).removeRecursively();
-        installed = std::make_unique<FakePrompter::Installed>(fake);
-    }
     std::unique_ptr<MainWindow> make() { return std::make_unique<MainWindow>(); }
-    FakePrompter fake;
-    std::unique_ptr<FakePrompter::Installed> installed;
 };
 
 // Stacking order among siblings: a later child of the parent paints above an earlier one.

@@ -5,6 +5,7 @@
 #include "support/coloured_share.h"
 #include "support/fake_prompter.h"
 #include "support/wait_until.h"
+#include "support/window_fixture.h"
 #include "support/x_server.h"
 #include "video/mpv_player.h"
 #include "video/mpv_widget.h"
@@ -47,12 +48,11 @@ double mean_lightness(const QImage& shot) {
     return n ? sum / n : 0.0;
 }
 
-class WindowVideo : public ::testing::Test {
+class WindowVideo : public WindowTest {
 protected:
     void SetUp() override {
         SKIP_OR_FAIL_IN_CI(x_server::missing_xcb());
-        QDir(get_config_dir()).removeRecursively();
-        installed = std::make_unique<FakePrompter::Installed>(fake);
+        WindowTest::SetUp();
     }
     // A shown window with the test pattern playing in its player widget.
     std::unique_ptr<MainWindow> playing_window() {
@@ -70,8 +70,6 @@ protected:
         EXPECT_TRUE(started.wait(8000)) << "the test pattern did not start";
         return w;
     }
-    FakePrompter fake;
-    std::unique_ptr<FakePrompter::Installed> installed;
 };
 
 // What the screen shows over the video container with the overlays placed.

@@ -1,5 +1,6 @@
 #include "platform/fsutil.h"
 #include "platform/relaunch.h"
+#include "support/wait_until.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -359,11 +360,12 @@ TEST(SpawnDetached, NewSessionNullStreamsNoInheritedDescriptors) {
     EXPECT_GT(pid, 0);
 
     std::vector<nlohmann::json> records;
-    const QDeadlineTimer deadline(30000);
-    while (records.empty() && !deadline.hasExpired()) {
-        QThread::msleep(20);
-        records = read_records(record);
-    }
+    wait_until(
+        [&] {
+            records = read_records(record);
+            return !records.empty();
+        },
+        30000);
     ASSERT_EQ(records.size(), 1u);
     const nlohmann::json& r = records.front();
     EXPECT_EQ(r["pid"], pid);

@@ -3,6 +3,7 @@
 #include "app/app_paths.h"
 #include "mainwindow/mainwindow.h"
 #include "support/fake_prompter.h"
+#include "support/window_fixture.h"
 #include "video/fake_player.h"
 #include "video/mpv_widget.h"
 
@@ -10,12 +11,11 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-class PlaybackWindow : public ::testing::Test {
+class PlaybackWindow : public WindowTest {
 protected:
     void SetUp() override {
-        QDir(get_config_dir()).removeRecursively();
-        installed = std::make_unique<FakePrompter::Installed>(prompts);
-        w = std::make_unique<MainWindow>();
+        WindowTest::SetUp();
+        open_window();
         w->videoWidget->cleanup();
         auto player = std::make_unique<FakePlayer>();
         fake = player.get();
@@ -36,8 +36,5 @@ protected:
             urls << c.value(1);
         return urls;
     }
-    FakePrompter prompts;
-    std::unique_ptr<FakePrompter::Installed> installed;
-    std::unique_ptr<MainWindow> w;
     FakePlayer* fake = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "support/test_http_server.h"
 #include "support/test_media.h"
 #include "support/wait_until.h"
+#include "support/window_fixture.h"
 #include "support/x_server.h"
 #include "video/mpv_widget.h"
 
@@ -41,7 +42,7 @@ nlohmann::ordered_json live_route() {
             {"headers", {{"Content-Type", "video/mp2t"}}}};
 }
 
-class PlaybackE2E : public ::testing::Test {
+class PlaybackE2E : public WindowTest {
 protected:
     static void SetUpTestSuite() {
         server = new TestHttpServer();
@@ -70,16 +71,10 @@ protected:
     }
     void SetUp() override {
         SKIP_OR_FAIL_IN_CI(x_server::missing_xcb());
-        QDir(get_config_dir()).removeRecursively();
-        installed = std::make_unique<FakePrompter::Installed>(prompts);
+        WindowTest::SetUp();
     }
-    void TearDown() override {
-        if (w)
-            w->close();
-        w.reset();
-    }
-    void open_window() {
-        w = std::make_unique<MainWindow>();
+    void open_shown_window() {
+        open_window();
         w->setWindowTitle(QStringLiteral("playback e2e test"));
         w->setGeometry(100, 100, 960, 600);
         w->show();
@@ -110,14 +105,11 @@ protected:
     QString playing() const { return w->videoWidget->current_url.get().value_or(QString()); }
 
     static TestHttpServer* server;
-    FakePrompter prompts;
-    std::unique_ptr<FakePrompter::Installed> installed;
-    std::unique_ptr<MainWindow> w;
 };
 TestHttpServer* PlaybackE2E::server = nullptr;
 
 TEST_F(PlaybackE2E, GoodMissingAndStalledChannelsWithTheOfflineClip) {
-    open_window();
+    open_shown_window();
     load_playlist();
     QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
     QSignalSpy failed(w->videoWidget, &MPVWidget::playbackFailed);
@@ -160,7 +152,7 @@ TEST_F(PlaybackE2E, GoodMissingAndStalledChannelsWithTheOfflineClip) {
 }
 
 TEST_F(PlaybackE2E, WithoutTheClipFailuresShowChannelError) {
-    open_window();
+    open_shown_window();
     load_playlist();
     w->_playback->offline_video_path =
         QDir::temp().filePath(QStringLiteral("no-such-offline-clip.mp4"));
@@ -181,7 +173,7 @@ TEST_F(PlaybackE2E, WithoutTheClipFailuresShowChannelError) {
 }
 
 TEST_F(PlaybackE2E, StopDuringAStartBringsNoOfflineClip) {
-    open_window();
+    open_shown_window();
     QSignalSpy failed(w->videoWidget, &MPVWidget::playbackFailed);
     QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
     w->_play_channel(server->url(QStringLiteral("/stalled.ts")), QStringLiteral("Stalled"));
@@ -203,7 +195,7 @@ TEST_F(PlaybackE2E, StopDuringAStartBringsNoOfflineClip) {
 
 TEST_F(PlaybackE2E, ClosingWhileRecordingLeavesAPlayableFile) {
     QTemporaryDir dir;
-    open_window();
+    open_shown_window();
     w->record_dir = dir.filePath(QStringLiteral("rec"));
     w->_recording->record_enabled = true;
     QSignalSpy recording(w->videoWidget, &MPVWidget::recordingStarted);
@@ -220,7 +212,7 @@ TEST_F(PlaybackE2E, ClosingWhileRecordingLeavesAPlayableFile) {
 }
 
 TEST_F(PlaybackE2E, ClosingWithAWorkerStillRunningDoesNotCrash) {
-    open_window();
+    open_shown_window();
     w->load_playlist_from_url(server->url(QStringLiteral("/stalled.m3u")), QStringLiteral("Slow"));
     ASSERT_TRUE(wait_until([&] { return !w->_playlists->_playlist_workers.empty(); }, 2000));
     PlaylistFetchThread* worker = *w->_playlists->_playlist_workers.begin();
@@ -232,7 +224,7 @@ TEST_F(PlaybackE2E, ClosingWithAWorkerStillRunningDoesNotCrash) {
     ASSERT_TRUE(finished.count() > 0 || finished.wait(15000));
     QTest::qWait(100);
     // A new window works as before.
-    open_window();
+    open_shown_window();
     QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
     w->_play_channel(server->url(QStringLiteral("/good.ts")), QStringLiteral("Good"));
     EXPECT_TRUE(started.wait(START_TIMEOUT_MS + 2000));
@@ -243,7 +235,7 @@ TEST_F(PlaybackE2E, ClosingWithAWorkerStillRunningDoesNotCrash) {
 // A playlist address given as a single source (Open Stream): libmpv expands it and plays its
 // first entry, and that start is confirmed as the play's own, so no offline clip follows.
 TEST_F(PlaybackE2E, APlaylistAddressAsASingleSourceIsConfirmed) {
-    open_window();
+    open_shown_window();
     QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
     QSignalSpy failed(w->videoWidget, &MPVWidget::playbackFailed);
     w->_play_single_source(server->url(QStringLiteral("/list.m3u")));

@@ -1,5 +1,6 @@
 #include "app/constants.h"
 #include "support/test_files.h"
+#include "support/window_fixture.h"
 // The window's playlist road against the loopback server: cache-first opening of saved URL
 // playlists with background refreshes, what each load records in its saved entry, the cache
 // folder's methods and pruning, the refresh limits and the background download cap.
@@ -12,6 +13,7 @@
 #include "playlists/playlist_state.h"
 #include "support/fake_prompter.h"
 #include "support/test_paths.h"
+#include "support/wait_until.h"
 #include "workers/worker_test_util.h"
 #include "xtream/xtream_state.h"
 
@@ -43,30 +45,16 @@ int hits(const char* path) {
             ++n;
     return n;
 }
-bool wait_until(const std::function<bool()>& done, int limit_ms = 15000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > limit_ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    worker_test::drain();
-    return true;
-}
-
 struct Loads {
     std::vector<std::pair<PlaylistFetchResult, bool>> loaded; // result, in place
     std::vector<std::pair<WorkerError, bool>> failed;         // error, background
 };
 
-class WindowPlaylists : public ::testing::Test {
+class WindowPlaylists : public WindowTest {
 protected:
     void SetUp() override {
-        QDir(get_config_dir()).removeRecursively();
-        installed = std::make_unique<FakePrompter::Installed>(fake);
-        w = std::make_unique<MainWindow>();
+        WindowTest::SetUp();
+        open_window();
         QObject::connect(w.get(), &MainWindow::playlistDataLoaded, w.get(),
                          [this](const PlaylistFetchResult& r, bool in_place) {
                              loads.loaded.emplace_back(r, in_place);
@@ -80,7 +68,9 @@ protected:
         w.reset();
     }
     bool wait_idle() {
-        return wait_until([this] { return w->_playlists->_playlist_workers.empty(); });
+        const bool idle = wait_until([this] { return w->_playlists->_playlist_workers.empty(); });
+        worker_test::drain();
+        return idle;
     }
     void save_playlist(const QString& name, const json& entry) {
         json saved = w->_get_config_dict("savedPlaylists");
@@ -90,9 +80,6 @@ protected:
     json entry(const QString& name) const {
         return w->_get_config_dict("savedPlaylists").value(name.toStdString(), json());
     }
-    FakePrompter fake;
-    std::unique_ptr<FakePrompter::Installed> installed;
-    std::unique_ptr<MainWindow> w;
     Loads loads;
 };
 
@@ -220,7 +207,7 @@ TEST_F(WindowPlaylists, ALocalFileFromTheHistoryOpensAsAFile) {
     write_file(path, PLAYLIST);
     w->load_playlist_from_url(path); // the history menu sends every entry here
     ASSERT_TRUE(wait_idle());
-    EXPECT_EQ(fake.count(QStringLiteral("warning")), 0);
+    EXPECT_EQ(prompts.count(QStringLiteral("warning")), 0);
     ASSERT_EQ(loads.loaded.size(), 1u);
     EXPECT_TRUE(loads.loaded[0].first.from_cache);
     EXPECT_EQ(loads.loaded[0].first.name, QStringLiteral("tv")); // keyed by its stem
@@ -255,8 +242,8 @@ TEST_F(WindowPlaylists, ALocalFileThatIsNoPlaylistIsRefusedAndChangesNothing) {
     ASSERT_EQ(loads.failed.size(), 1u);
     EXPECT_FALSE(loads.failed[0].second);
     EXPECT_EQ(loads.loaded.size(), 1u);
-    ASSERT_EQ(fake.count(QStringLiteral("warning")), 1);
-    EXPECT_EQ(fake.last(QStringLiteral("warning"))->text,
+    ASSERT_EQ(prompts.count(QStringLiteral("warning")), 1);
+    EXPECT_EQ(prompts.last(QStringLiteral("warning"))->text,
               QStringLiteral("Failed to download playlist:\nThe server did not return a playlist"));
     EXPECT_EQ(w->current_playlist_source, good);
     EXPECT_EQ(w->_browser->channels.size(), shown);
@@ -269,10 +256,10 @@ TEST_F(WindowPlaylists, FailuresAreShownAndRecorded) {
     save_playlist(QStringLiteral("Gone"), {{"mode", "url"}, {"value", url.toStdString()}});
     w->load_playlist_from_url(url, QStringLiteral("Gone"));
     ASSERT_TRUE(wait_idle());
-    ASSERT_EQ(fake.count(QStringLiteral("warning")), 1);
-    EXPECT_EQ(fake.last(QStringLiteral("warning"))->title, QStringLiteral("Error"));
+    ASSERT_EQ(prompts.count(QStringLiteral("warning")), 1);
+    EXPECT_EQ(prompts.last(QStringLiteral("warning"))->title, QStringLiteral("Error"));
     const QString reason = QStringLiteral("404 Client Error: Not Found for url: ") + url;
-    EXPECT_EQ(fake.last(QStringLiteral("warning"))->text,
+    EXPECT_EQ(prompts.last(QStringLiteral("warning"))->text,
               QStringLiteral("Failed to download playlist:\n") + reason);
     EXPECT_EQ(entry(QStringLiteral("Gone"))["cache_last_error"], reason.toStdString());
     EXPECT_TRUE(loads.loaded.empty());
@@ -281,14 +268,14 @@ TEST_F(WindowPlaylists, FailuresAreShownAndRecorded) {
     const QString nowhere = QStringLiteral("/nonexistent/list.m3u");
     w->load_playlist_from_file(nowhere);
     EXPECT_TRUE(w->_playlists->_playlist_workers.empty());
-    EXPECT_EQ(fake.last(QStringLiteral("warning"))->text,
+    EXPECT_EQ(prompts.last(QStringLiteral("warning"))->text,
               QStringLiteral("Failed to read playlist file:\n") + nowhere);
 
     // A failed background refresh shows no box.
     write_file(*w->_playlist_cache_path(url), PLAYLIST);
     ASSERT_TRUE(w->_start_playlist_refresh(url, QStringLiteral("Gone")));
     ASSERT_TRUE(wait_idle());
-    EXPECT_EQ(fake.count(QStringLiteral("warning")), 2);
+    EXPECT_EQ(prompts.count(QStringLiteral("warning")), 2);
     ASSERT_FALSE(loads.failed.empty());
     EXPECT_TRUE(loads.failed.back().second);
     EXPECT_EQ(read_file(*w->_playlist_cache_path(url)), PLAYLIST);
@@ -345,7 +332,7 @@ TEST_F(WindowPlaylists, ClosingWithWorkersRunningIsSafe) {
     worker_test::drain();
     QThread::msleep(300);
     worker_test::drain();
-    w = std::make_unique<MainWindow>();
+    open_window();
 }
 
 TEST(PlaylistExit, EndingWhileWorkersRunIsClean) {

@@ -8,6 +8,7 @@
 #include "support/fake_prompter.h"
 #include "support/test_files.h"
 #include "support/wait_until.h"
+#include "support/window_fixture.h"
 #include "workers/worker_test_util.h"
 #include "xtream/xtream_state.h"
 
@@ -28,11 +29,11 @@ using worker_test::server;
 
 const QByteArray PLAYLIST = "#EXTM3U\n#EXTINF:-1,One\nhttp://a/1\n";
 
-class Header : public ::testing::Test {
+class Header : public WindowTest {
 protected:
     void SetUp() override {
-        QDir(get_config_dir()).removeRecursively();
-        w = std::make_unique<MainWindow>();
+        WindowTest::SetUp();
+        open_window();
     }
     void TearDown() override {
         for (PlaylistFetchThread* worker : w->_playlists->_playlist_workers)
@@ -48,10 +49,6 @@ protected:
     QString age_text() const { return w->playlistAgeLabel->text(); }
     bool reload_shown() const { return !w->reloadPlaylistButton->isHidden(); }
     QString busy() const { return w->reloadPlaylistButton->property("busy").toString(); }
-
-    FakePrompter fake;
-    FakePrompter::Installed installed{fake};
-    std::unique_ptr<MainWindow> w;
 };
 
 TEST_F(Header, StripSitsAboveTheSidebarWithItsThreeWidgets) {
@@ -226,7 +223,7 @@ TEST_F(Header, FailedRefreshShowsItsSummaryUntilTheMessageRunsOut) {
 
     w->reload_current_playlist();
     ASSERT_TRUE(wait_until([this] { return w->_playlists->_playlist_workers.empty(); }));
-    EXPECT_EQ(fake.count(QStringLiteral("warning")), 0); // no box for a background failure
+    EXPECT_EQ(prompts.count(QStringLiteral("warning")), 0); // no box for a background failure
     EXPECT_EQ(age_text(), QStringLiteral("Playlist not found on the server"));
     EXPECT_TRUE(w->playlistAgeLabel->toolTip().contains(QStringLiteral("404")));
     EXPECT_EQ(w->_playlists->_playlist_header_msg_timer->remainingTime() > 7000, true);

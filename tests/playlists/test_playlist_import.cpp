@@ -9,6 +9,7 @@
 #include "support/fake_prompter.h"
 #include "support/test_files.h"
 #include "support/wait_until.h"
+#include "support/window_fixture.h"
 #include "workers/worker_test_util.h"
 
 #include "xtream/xtream_state.h"
@@ -70,11 +71,11 @@ QComboBox* proxy_combo(QWidget* container) {
     return container->findChild<QComboBox*>();
 }
 
-class Import : public ::testing::Test {
+class Import : public WindowTest {
 protected:
     void SetUp() override {
-        QDir(get_config_dir()).removeRecursively();
-        w = std::make_unique<MainWindow>();
+        WindowTest::SetUp();
+        open_window();
         QObject::connect(w.get(), &MainWindow::playlistDataLoaded, w.get(),
                          [this](const PlaylistFetchResult& r, bool) { loaded.push_back(r); });
     }
@@ -97,10 +98,6 @@ protected:
                    loaded.back().url == url;
         });
     }
-
-    FakePrompter fake;
-    FakePrompter::Installed installed{fake};
-    std::unique_ptr<MainWindow> w;
     std::vector<PlaylistFetchResult> loaded;
 };
 
@@ -177,8 +174,8 @@ TEST_F(Import, TogglesSwitchRowsAndGuideField) {
 }
 
 TEST_F(Import, ChoosingAFileFillsTheFieldAndABlankName) {
-    fake.file_answers = {QString(), QStringLiteral("/music/lists/news.m3u8"),
-                         QStringLiteral("/x/my.list.m3u")};
+    prompts.file_answers = {QString(), QStringLiteral("/music/lists/news.m3u8"),
+                            QStringLiteral("/x/my.list.m3u")};
     prompt(false, [](PlaylistImportDialog* d) {
         d->playlist_name_input->setText(QStringLiteral("   "));
         d->browse_file_btn->click(); // cancelled: nothing changes
@@ -192,7 +189,7 @@ TEST_F(Import, ChoosingAFileFillsTheFieldAndABlankName) {
         EXPECT_EQ(d->playlist_file_input->text(), QStringLiteral("/x/my.list.m3u"));
         EXPECT_EQ(d->playlist_name_input->text(), QStringLiteral("news"));
     });
-    const auto* call = fake.last(QStringLiteral("get_open_file_name"));
+    const auto* call = prompts.last(QStringLiteral("get_open_file_name"));
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->title, QStringLiteral("Select Playlist File"));
 }
@@ -231,7 +228,7 @@ TEST_F(Import, OkWithMissingFieldsWarnsAndKeepsTheDialogOpen) {
          "Xtream API", "Username, password, and server are required."},
     };
     for (const Case& c : cases) {
-        fake.calls.clear();
+        prompts.calls.clear();
         bool stayed_open = false;
         bool input_kept = false;
         const auto result = prompt(true, [&](PlaylistImportDialog* d) {
@@ -248,15 +245,15 @@ TEST_F(Import, OkWithMissingFieldsWarnsAndKeepsTheDialogOpen) {
         });
         EXPECT_FALSE(result) << c.label;
         EXPECT_TRUE(stayed_open) << c.label;
-        ASSERT_EQ(fake.count(QStringLiteral("warning")), 1) << c.label;
-        EXPECT_EQ(fake.last(QStringLiteral("warning"))->title, QString::fromLatin1(c.title));
-        EXPECT_EQ(fake.last(QStringLiteral("warning"))->text, QString::fromLatin1(c.text));
+        ASSERT_EQ(prompts.count(QStringLiteral("warning")), 1) << c.label;
+        EXPECT_EQ(prompts.last(QStringLiteral("warning"))->title, QString::fromLatin1(c.title));
+        EXPECT_EQ(prompts.last(QStringLiteral("warning"))->text, QString::fromLatin1(c.text));
         EXPECT_TRUE(input_kept) << c.label;
     }
     // Without the Xtream tab OK never takes the Xtream path.
-    fake.calls.clear();
+    prompts.calls.clear();
     prompt(false, [](PlaylistImportDialog* d) { ok(d); });
-    EXPECT_EQ(fake.last(QStringLiteral("warning"))->title, QStringLiteral("Playlist"));
+    EXPECT_EQ(prompts.last(QStringLiteral("warning"))->title, QStringLiteral("Playlist"));
 }
 
 TEST_F(Import, UrlRequestKeysInOrderWithTrimmedValues) {
@@ -291,11 +288,11 @@ TEST_F(Import, UrlRequestKeysInOrderWithTrimmedValues) {
     EXPECT_EQ((*result)["epg_offset"], -5);
     EXPECT_EQ((*result)["userAgent"], json({{"enabled", true}, {"value", ""}}));
     EXPECT_EQ((*result)["proxy"], json({{"enabled", true}, {"name", ""}}));
-    EXPECT_TRUE(fake.calls.empty());
+    EXPECT_TRUE(prompts.calls.empty());
 }
 
 TEST_F(Import, FileAndXtreamRequests) {
-    fake.file_answers = {QStringLiteral("/data/evening.m3u")};
+    prompts.file_answers = {QStringLiteral("/data/evening.m3u")};
     auto result = prompt(false, [](PlaylistImportDialog* d) {
         d->import_file_checkbox->setChecked(true);
         d->browse_file_btn->click();
@@ -351,15 +348,15 @@ TEST_F(Import, CancelReturnsNothingAfterInput) {
 
 TEST_F(Import, StoringAFileWarnsWhenItCannotBeStored) {
     EXPECT_FALSE(w->_store_playlist_file(QStringLiteral("/no/such/list.m3u"), QStringLiteral("N")));
-    ASSERT_EQ(fake.count(QStringLiteral("warning")), 1);
-    EXPECT_EQ(fake.last(QStringLiteral("warning"))->title, QStringLiteral("Playlist Import"));
-    EXPECT_EQ(fake.last(QStringLiteral("warning"))->text,
+    ASSERT_EQ(prompts.count(QStringLiteral("warning")), 1);
+    EXPECT_EQ(prompts.last(QStringLiteral("warning"))->title, QStringLiteral("Playlist Import"));
+    EXPECT_EQ(prompts.last(QStringLiteral("warning"))->text,
               QStringLiteral("File not found:\n/no/such/list.m3u"));
     EXPECT_FALSE(QFileInfo::exists(w->playlists_dir));
 
     QTemporaryDir dir;
     EXPECT_FALSE(w->_store_playlist_file(dir.path(), QStringLiteral("N")));
-    EXPECT_TRUE(fake.last(QStringLiteral("warning"))
+    EXPECT_TRUE(prompts.last(QStringLiteral("warning"))
                     ->text.startsWith(QStringLiteral("Failed to import playlist file:\n")));
 
     const QString src = dir.filePath(QStringLiteral("x.m3u"));
@@ -398,7 +395,7 @@ TEST_F(Import, ImportFromALoopbackUrlSavesAndOpensIt) {
     ASSERT_TRUE(opened(url));
     EXPECT_EQ(loaded.back().name, QStringLiteral("Evening"));
     EXPECT_EQ(loaded.back().channels.size(), 2);
-    EXPECT_EQ(fake.count(QStringLiteral("question")), 0); // a new name asks nothing
+    EXPECT_EQ(prompts.count(QStringLiteral("question")), 0); // a new name asks nothing
     // The load recorded its cache fields in the new entry.
     EXPECT_TRUE(saved()["Evening"].contains("cache_size"));
 }
@@ -409,7 +406,7 @@ TEST_F(Import, ImportFromAFileStoresACopyAndOpensIt) {
     write_file(src, PLAYLIST);
     // The first name is taken already: the numbered copy is stored.
     write_file(QDir(w->playlists_dir).filePath(QStringLiteral("Local_List.m3u8")), "old");
-    fake.file_answers = {src};
+    prompts.file_answers = {src};
     import([](PlaylistImportDialog* d) {
         d->playlist_name_input->setText(QStringLiteral("Local List"));
     d->import_file_checkbox->setChecked(true);
@@ -437,18 +434,19 @@ TEST_F(Import, ASavedPlaylistNameIsReplacedOnlyAfterAsking) {
     const json before = saved();
 
     // No: nothing stored, nothing opened, no copy made.
-    fake.question_answers = {QMessageBox::No};
+    prompts.question_answers = {QMessageBox::No};
     import(fill_url(QStringLiteral("News"), url));
-    ASSERT_EQ(fake.count(QStringLiteral("question")), 1);
-    EXPECT_TRUE(fake.last(QStringLiteral("question"))->text.contains(QStringLiteral("\"News\"")));
+    ASSERT_EQ(prompts.count(QStringLiteral("question")), 1);
+    EXPECT_TRUE(
+        prompts.last(QStringLiteral("question"))->text.contains(QStringLiteral("\"News\"")));
     EXPECT_EQ(saved(), before);
     EXPECT_TRUE(w->_playlists->_playlist_workers.empty());
 
     QTemporaryDir dir;
     const QString src = dir.filePath(QStringLiteral("f.m3u"));
     write_file(src, PLAYLIST);
-    fake.file_answers = {src};
-    fake.question_answers = {QMessageBox::No};
+    prompts.file_answers = {src};
+    prompts.question_answers = {QMessageBox::No};
     import([](PlaylistImportDialog* d) {
         d->playlist_name_input->setText(QStringLiteral("News"));
     d->import_file_checkbox->setChecked(true);
@@ -459,7 +457,7 @@ EXPECT_EQ(saved(), before);
 EXPECT_FALSE(QFileInfo::exists(w->playlists_dir));
 
 // Yes: replaced in its place, without the old cache fields, and opened.
-fake.question_answers = {QMessageBox::Yes};
+prompts.question_answers = {QMessageBox::Yes};
 import(fill_url(QStringLiteral("News"), url));
 const json after = saved();
 EXPECT_EQ(keys(after), (std::vector<std::string>{"First", "News", "Last"}));
@@ -486,12 +484,12 @@ TEST_F(Import, ASavedAccountNameIsReplacedOnlyAfterAskingAndKeepsItsGuideFields)
         d->xtream_server_input->setText(QStringLiteral("host:8080"));
         ok(d);
     };
-    fake.question_answers = {QMessageBox::No};
+    prompts.question_answers = {QMessageBox::No};
     import(fill);
-    EXPECT_EQ(fake.count(QStringLiteral("question")), 1);
+    EXPECT_EQ(prompts.count(QStringLiteral("question")), 1);
     EXPECT_EQ(w->config["xtreamAccounts"], before);
 
-    fake.question_answers = {QMessageBox::Yes};
+    prompts.question_answers = {QMessageBox::Yes};
     import(fill);
     const json accounts = w->config["xtreamAccounts"];
     ASSERT_EQ(accounts.size(), 2u); // the account without credentials is not kept
@@ -508,7 +506,7 @@ TEST_F(Import, ASavedAccountNameIsReplacedOnlyAfterAskingAndKeepsItsGuideFields)
     EXPECT_EQ(acc["proxy"], json({{"enabled", false}, {"name", ""}}));
 
     // A new account name asks nothing; a nameless one is stored under its server.
-    fake.calls.clear();
+    prompts.calls.clear();
     import([](PlaylistImportDialog* d) {
         d->tabs->setCurrentIndex(1);
     d->xtream_user_input->setText(QStringLiteral("u2"));
@@ -516,7 +514,7 @@ TEST_F(Import, ASavedAccountNameIsReplacedOnlyAfterAskingAndKeepsItsGuideFields)
     d->xtream_server_input->setText(QStringLiteral("other.host"));
     ok(d);
 });
-EXPECT_EQ(fake.count(QStringLiteral("question")), 0);
+EXPECT_EQ(prompts.count(QStringLiteral("question")), 0);
 EXPECT_EQ(w->config["xtreamAccounts"].back()["name"], "other.host");
 }
 
@@ -525,7 +523,7 @@ TEST_F(Import, CancelledImportStoresNothing) {
 });
 EXPECT_TRUE(saved().empty());
 EXPECT_TRUE(w->_playlists->_playlist_workers.empty());
-EXPECT_TRUE(fake.calls.empty());
+EXPECT_TRUE(prompts.calls.empty());
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "playlists/playlist_state.h"
 #include "support/fake_prompter.h"
 #include "support/wait_until.h"
+#include "support/window_fixture.h"
 #include "workers/worker_test_util.h"
 
 #include <QAction>
@@ -87,13 +88,6 @@ void press(QDialog* d, QDialogButtonBox::StandardButton which) {
     d->findChild<QDialogButtonBox*>()->button(which)->click();
 }
 
-QStringList rows(QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
-
 std::vector<std::string> keys(const json& j) {
     std::vector<std::string> out;
     for (const auto& item : j.items())
@@ -116,11 +110,11 @@ json account(const char* name, const char* server_url) {
     return json{{"name", name}, {"username", "u"}, {"password", "p"}, {"server", server_url}};
 }
 
-class Manager : public ::testing::Test {
+class Manager : public WindowTest {
 protected:
     void SetUp() override {
-        QDir(get_config_dir()).removeRecursively();
-        w = std::make_unique<MainWindow>();
+        WindowTest::SetUp();
+        open_window();
         QObject::connect(w.get(), &MainWindow::playlistDataLoaded, w.get(),
                          [this](const PlaylistFetchResult& r, bool) { loaded.push_back(r.url); });
     }
@@ -144,10 +138,6 @@ protected:
     json stored_accounts() const { return w->_get_config_list("xtreamAccounts"); }
     QString playlist_line() const { return dialog->playlist_epg_status->text(); }
     QString xtream_line() const { return dialog->xtream_epg_status->text(); }
-
-    FakePrompter fake;
-    FakePrompter::Installed installed{fake};
-    std::unique_ptr<MainWindow> w;
     std::unique_ptr<PlaylistManagerDialog> dialog;
     std::vector<QString> loaded;
 };
@@ -256,12 +246,12 @@ TEST_F(Manager, ListsNamesInCodePointOrderAndKeepsTheRowOnRefill) {
                             json::array({account("Home", "http://h"), account("", "http://s"),
                                          json{{"name", "Half"}, {"server", "http://x"}}}));
     PlaylistManagerDialog* d = open();
-    EXPECT_EQ(rows(d->playlist_list),
+    EXPECT_EQ(list_texts(d->playlist_list),
               (QStringList{QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("b"),
                            QString::fromUtf8("\u00c4")}));
     EXPECT_EQ(d->playlist_list->currentItem(), nullptr);
     // Incomplete accounts are not listed; one without a name shows its server.
-    EXPECT_EQ(rows(d->xtream_list),
+    EXPECT_EQ(list_texts(d->xtream_list),
               (QStringList{QStringLiteral("Home"), QStringLiteral("http://s")}));
     select(d->playlist_list, QStringLiteral("b"));
     select(d->xtream_list, QStringLiteral("http://s"));
@@ -369,11 +359,11 @@ TEST_F(Manager, AccountLineAndGuideUpdates) {
     d->update_xtream_epg_button->click();
     d->update_epg_button->click();
     d->reload_button->click();
-    ASSERT_EQ(fake.count(QStringLiteral("warning")), 3);
-    EXPECT_EQ(fake.calls[0].title, QStringLiteral("No Selection"));
-    EXPECT_EQ(fake.calls[0].text, QStringLiteral("Please select an account to update."));
-    EXPECT_EQ(fake.calls[1].text, QStringLiteral("Please select a playlist to update."));
-    EXPECT_EQ(fake.calls[2].text, QStringLiteral("Please select a playlist to update."));
+    ASSERT_EQ(prompts.count(QStringLiteral("warning")), 3);
+    EXPECT_EQ(prompts.calls[0].title, QStringLiteral("No Selection"));
+    EXPECT_EQ(prompts.calls[0].text, QStringLiteral("Please select an account to update."));
+    EXPECT_EQ(prompts.calls[1].text, QStringLiteral("Please select a playlist to update."));
+    EXPECT_EQ(prompts.calls[2].text, QStringLiteral("Please select a playlist to update."));
 
     // Of two namesakes the first in stored order.
     d->xtream_list->setCurrentRow(1);
@@ -419,7 +409,8 @@ TEST_F(Manager, AddsAPlaylistThatOpensAndFetchesItsGuide) {
                                                      "epg_offset", "userAgent", "proxy"}));
     EXPECT_EQ(entry["value"], url.toStdString());
     EXPECT_EQ(entry["epg_url"], guide.toStdString());
-    EXPECT_EQ(rows(d->playlist_list), (QStringList{QStringLiteral("New"), QStringLiteral("Old")}));
+    EXPECT_EQ(list_texts(d->playlist_list),
+              (QStringList{QStringLiteral("New"), QStringLiteral("Old")}));
     EXPECT_EQ(d->playlist_list->currentItem()->text(), QStringLiteral("Old"));
     EXPECT_TRUE(
         w->_guide->_epg_inflight.count({QStringLiteral("playlist"), QStringLiteral("New")}));
@@ -433,7 +424,7 @@ TEST_F(Manager, AddsAPlaylistThatOpensAndFetchesItsGuide) {
     when_modal(QStringLiteral("Add Playlist"),
                fill(QStringLiteral("New"), QStringLiteral("http://x/2.m3u")));
     d->add_button->click();
-    EXPECT_EQ(fake.last(QStringLiteral("question"))->text,
+    EXPECT_EQ(prompts.last(QStringLiteral("question"))->text,
               QStringLiteral("A playlist named \"New\" is already saved.\nReplace it?"));
     EXPECT_EQ(saved(), before);
 }
@@ -456,7 +447,7 @@ TEST_F(Manager, EditsAPlaylistEntry) {
                                  {"Other", "http://other"}});
     PlaylistManagerDialog* d = open();
     d->edit_button->click();
-    EXPECT_EQ(fake.last(QStringLiteral("warning"))->text,
+    EXPECT_EQ(prompts.last(QStringLiteral("warning"))->text,
               QStringLiteral("Please select a playlist to edit."));
 
     // A legacy entry: OK without changes writes the seven keys, the entry moves last.
@@ -508,8 +499,8 @@ TEST_F(Manager, EditsAPlaylistEntry) {
         press(f, QDialogButtonBox::Ok);
     });
     d->edit_button->click();
-    EXPECT_EQ(fake.last(QStringLiteral("warning"))->title, QStringLiteral("Invalid Input"));
-    EXPECT_EQ(fake.last(QStringLiteral("warning"))->text,
+    EXPECT_EQ(prompts.last(QStringLiteral("warning"))->title, QStringLiteral("Invalid Input"));
+    EXPECT_EQ(prompts.last(QStringLiteral("warning"))->text,
               QStringLiteral("Name and URL cannot be empty."));
     const json before = saved();
     const auto rename_to_legacy = [](QDialog* f) {
@@ -518,14 +509,14 @@ TEST_F(Manager, EditsAPlaylistEntry) {
     };
     when_modal(QStringLiteral("Edit Playlist"), rename_to_legacy);
     d->edit_button->click();
-    EXPECT_EQ(fake.count(QStringLiteral("question")), 1);
+    EXPECT_EQ(prompts.count(QStringLiteral("question")), 1);
     EXPECT_EQ(saved(), before);
-    fake.question_answers = {QMessageBox::Yes};
+    prompts.question_answers = {QMessageBox::Yes};
     when_modal(QStringLiteral("Edit Playlist"), rename_to_legacy);
     d->edit_button->click();
     EXPECT_EQ(keys(saved()), (std::vector<std::string>{"Renamed", "Legacy"}));
     EXPECT_EQ(saved()["Legacy"]["value"], "http://other");
-    EXPECT_EQ(rows(d->playlist_list),
+    EXPECT_EQ(list_texts(d->playlist_list),
               (QStringList{QStringLiteral("Legacy"), QStringLiteral("Renamed")}));
 
     // Cancel changes nothing.
@@ -558,7 +549,7 @@ TEST_F(Manager, ReloadsAnAddressAndRefusesALocalFile) {
         select(d->playlist_list, QString::fromUtf8(name));
         d->reload_button->click();
         EXPECT_EQ(
-            fake.last(QStringLiteral("information"))->text,
+            prompts.last(QStringLiteral("information"))->text,
             QStringLiteral("This playlist is a local file, so there is nothing to download."));
     }
     EXPECT_TRUE(w->_playlists->_playlist_workers.empty());
@@ -589,27 +580,27 @@ TEST_F(Manager, RemovesPlaylistsAndUnloadsOnlyTheOpenOne) {
     PlaylistManagerDialog* d = open();
 
     d->remove_button->click();
-    EXPECT_EQ(fake.last(QStringLiteral("warning"))->text,
+    EXPECT_EQ(prompts.last(QStringLiteral("warning"))->text,
               QStringLiteral("Please select a playlist to remove."));
     select(d->playlist_list, QStringLiteral("Spare"));
     d->remove_button->click(); // answered No
-    EXPECT_EQ(fake.last(QStringLiteral("question"))->title, QStringLiteral("Confirm Remove"));
-    EXPECT_EQ(fake.last(QStringLiteral("question"))->text,
+    EXPECT_EQ(prompts.last(QStringLiteral("question"))->title, QStringLiteral("Confirm Remove"));
+    EXPECT_EQ(prompts.last(QStringLiteral("question"))->text,
               QStringLiteral("Remove playlist 'Spare'?"));
     EXPECT_TRUE(saved().contains("Spare"));
 
     // The same source as the open one, but not the open one: the window keeps it.
     select(d->playlist_list, QStringLiteral("Twin"));
-    fake.question_answers = {QMessageBox::Yes};
+    prompts.question_answers = {QMessageBox::Yes};
     d->remove_button->click();
     EXPECT_FALSE(saved().contains("Twin"));
-    EXPECT_EQ(fake.count(QStringLiteral("information")), 0);
+    EXPECT_EQ(prompts.count(QStringLiteral("information")), 0);
     EXPECT_FALSE(w->_browser->channels.empty());
-    EXPECT_EQ(rows(d->playlist_list),
+    EXPECT_EQ(list_texts(d->playlist_list),
               (QStringList{QStringLiteral("Open"), QStringLiteral("Spare")}));
 
     select(d->playlist_list, QStringLiteral("Open"));
-    fake.question_answers = {QMessageBox::Yes};
+    prompts.question_answers = {QMessageBox::Yes};
     d->remove_button->click();
     EXPECT_FALSE(saved().contains("Open"));
     EXPECT_TRUE(w->_browser->channels.empty());
@@ -619,8 +610,9 @@ TEST_F(Manager, RemovesPlaylistsAndUnloadsOnlyTheOpenOne) {
     EXPECT_FALSE(w->current_playlist_key.has_value());
     EXPECT_FALSE(w->windowTitle().contains(QStringLiteral("Open")));
     EXPECT_TRUE(w->playlistHeader->isHidden());
-    EXPECT_EQ(fake.last(QStringLiteral("information"))->title, QStringLiteral("Playlist Removed"));
-    EXPECT_EQ(rows(d->playlist_list), (QStringList{QStringLiteral("Spare")}));
+    EXPECT_EQ(prompts.last(QStringLiteral("information"))->title,
+              QStringLiteral("Playlist Removed"));
+    EXPECT_EQ(list_texts(d->playlist_list), (QStringList{QStringLiteral("Spare")}));
 }
 
 // ---- accounts --------------------------------------------------------------------------------
@@ -711,7 +703,7 @@ TEST_F(Manager, AddsEditsAndRemovesAccountsKeepingWhatTheListSkips) {
     // Required fields.
     when_modal(QStringLiteral("Xtream API Account"), fill("X", "   ", at("/x")));
     d->add_xtream_button->click();
-    EXPECT_EQ(fake.last(QStringLiteral("warning"))->text,
+    EXPECT_EQ(prompts.last(QStringLiteral("warning"))->text,
               QStringLiteral("Username, password, and server are required."));
 
     // No name: stored under the server; the skipped entries stay in place.
@@ -726,14 +718,14 @@ TEST_F(Manager, AddsEditsAndRemovesAccountsKeepingWhatTheListSkips) {
     EXPECT_EQ(keys(stored[4]),
               (std::vector<std::string>{"name", "username", "password", "server", "epg_url",
                                         "epg_auto", "epg_offset", "userAgent", "proxy"}));
-    EXPECT_EQ(rows(d->xtream_list), (QStringList{QStringLiteral("Other"), bare_q, fresh_q}));
+    EXPECT_EQ(list_texts(d->xtream_list), (QStringList{QStringLiteral("Other"), bare_q, fresh_q}));
     ASSERT_TRUE(wait_until([&] { return idle(); })); // its guide download ends (404)
     stored = stored_accounts();
 
     // A taken name asks; No keeps the saved account.
     when_modal(QStringLiteral("Xtream API Account"), fill("Other", "me", at("/x")));
     d->add_xtream_button->click();
-    EXPECT_EQ(fake.last(QStringLiteral("question"))->text,
+    EXPECT_EQ(prompts.last(QStringLiteral("question"))->text,
               QStringLiteral("An Xtream account named \"Other\" is already saved.\nReplace it?"));
     EXPECT_EQ(stored_accounts(), stored);
 
@@ -761,25 +753,26 @@ TEST_F(Manager, AddsEditsAndRemovesAccountsKeepingWhatTheListSkips) {
     // Edit with no selection, and removing.
     d->xtream_list->setCurrentItem(nullptr);
     d->edit_xtream_button->click();
-    EXPECT_EQ(fake.last(QStringLiteral("warning"))->text,
+    EXPECT_EQ(prompts.last(QStringLiteral("warning"))->text,
               QStringLiteral("Please select an account to edit."));
     d->remove_xtream_button->click();
-    EXPECT_EQ(fake.last(QStringLiteral("warning"))->text,
+    EXPECT_EQ(prompts.last(QStringLiteral("warning"))->text,
               QStringLiteral("Please select an account to remove."));
     const json other_now = stored[2], bare_now = stored[4];
     select(d->xtream_list, fresh_q);
-    fake.question_answers = {QMessageBox::Yes};
+    prompts.question_answers = {QMessageBox::Yes};
     d->remove_xtream_button->click();
-    EXPECT_EQ(fake.last(QStringLiteral("question"))->text,
+    EXPECT_EQ(prompts.last(QStringLiteral("question"))->text,
               QStringLiteral("Remove account '%1'?").arg(fresh_q));
     stored = stored_accounts();
     EXPECT_EQ(stored, json::array({"junk", incomplete, other_now, bare_now}));
-    EXPECT_EQ(rows(d->xtream_list), (QStringList{QStringLiteral("Other"), QStringLiteral("Bare")}));
+    EXPECT_EQ(list_texts(d->xtream_list),
+              (QStringList{QStringLiteral("Other"), QStringLiteral("Bare")}));
 
     // The information box's checks.
     d->xtream_list->setCurrentItem(nullptr);
     d->info_xtream_button->click();
-    EXPECT_EQ(fake.last(QStringLiteral("warning"))->text,
+    EXPECT_EQ(prompts.last(QStringLiteral("warning"))->text,
               QStringLiteral("Please select an account to view info."));
 }
 

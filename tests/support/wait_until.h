@@ -1,20 +1,24 @@
 #pragma once
-// Runs the event loop until `done` answers true or `ms` milliseconds have passed.
+// Turning the event loop while a test waits for something to happen.
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QtCore/qtestsupport_core.h>
-#include <functional>
 
-inline bool wait_until(const std::function<bool()>& done, int ms = 15000) {
-    const QDeadlineTimer deadline(ms);
+// Runs the event loop, queued signals and deferred deletions included, until `done` answers true
+// or `ms` milliseconds have passed; the last answer of `done`. Without an application object it
+// only sleeps between the questions.
+template <typename F> bool wait_until(F&& done, int ms = 15000) {
+    QElapsedTimer t;
+    t.start();
     while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
+        if (t.elapsed() >= ms)
+            return done();
+        if (QCoreApplication::instance())
+            QTest::qWait(10);
+        else
+            QThread::msleep(10);
     }
     return true;
 }
@@ -25,14 +29,4 @@ inline void spin(int ms) {
     t.start();
     while (t.elapsed() < ms)
         QTest::qWait(10);
-}
-
-// Runs the event loop, deferred deletions included, until `cond` holds or `ms` milliseconds have
-// passed; the last answer of `cond`.
-template <typename F> bool wait_for(F cond, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!cond() && t.elapsed() < ms)
-        QTest::qWait(20);
-    return cond();
 }

@@ -1,6 +1,7 @@
 // The libmpv player and its event thread against the real libmpv, without a display
 // (vo=null, ao=null).
 #include "support/test_media.h"
+#include "support/wait_until.h"
 #include "video/mpv_player.h"
 
 #include <QDir>
@@ -18,15 +19,6 @@ std::unique_ptr<MpvPlayer> headless_player(MpvPlayer::LogHandler log = {},
                               {QStringLiteral("ao"), QStringLiteral("null")},
                               {QStringLiteral("keep-open"), QStringLiteral("yes")}},
                              std::move(log), level);
-}
-
-template <typename F> bool wait_until(F f, int ms = 8000) {
-    for (int i = 0; i < ms / 10; ++i) {
-        if (f())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return f();
 }
 
 qsizetype thread_count() {

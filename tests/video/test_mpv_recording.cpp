@@ -81,9 +81,9 @@ TEST_F(RecordingTest, DeferredRecordingWritesAGrowingPlayableFileUntilStopped) {
     EXPECT_EQ(started[0][0].toString(), path);
     EXPECT_TRUE(w.widget->recording_active);
 
-    ASSERT_TRUE(wait_for([&] { return size_of(path) > 0; }, 8000)) << "nothing written";
+    ASSERT_TRUE(wait_until([&] { return size_of(path) > 0; }, 8000)) << "nothing written";
     const qint64 first = size_of(path);
-    ASSERT_TRUE(wait_for([&] { return size_of(path) > first + 20000; }, 8000)) << "not growing";
+    ASSERT_TRUE(wait_until([&] { return size_of(path) > first + 20000; }, 8000)) << "not growing";
 
     EXPECT_TRUE(w.widget->set_record_path(std::nullopt));
     EXPECT_EQ(stopped.count(), 1);
@@ -104,7 +104,7 @@ TEST_F(RecordingTest, NewPlayStopsTheOldRecordingFirst) {
     const QString second = dir.filePath(QStringLiteral("second.ts"));
     w.widget->play(server->url(QStringLiteral("/live.ts")), first);
     ASSERT_TRUE(playback.wait(10000));
-    ASSERT_TRUE(wait_for([&] { return size_of(first) > 0; }, 8000));
+    ASSERT_TRUE(wait_until([&] { return size_of(first) > 0; }, 8000));
 
     w.widget->play(server->url(QStringLiteral("/other.ts")), second);
     EXPECT_EQ(stopped.count(), 1); // within play, before the new URL loads
@@ -114,7 +114,7 @@ TEST_F(RecordingTest, NewPlayStopsTheOldRecordingFirst) {
     ASSERT_TRUE(playback.wait(10000));
     ASSERT_EQ(started.count(), 2);
     EXPECT_EQ(started[1][0].toString(), second);
-    ASSERT_TRUE(wait_for([&] { return size_of(second) > 20000; }, 8000));
+    ASSERT_TRUE(wait_until([&] { return size_of(second) > 20000; }, 8000));
     EXPECT_EQ(size_of(first), closed) << "the old file kept growing";
     EXPECT_GT(test_media::video_packets(first), 0);
     w.widget->set_record_path(std::nullopt);
@@ -141,7 +141,7 @@ TEST_F(RecordingTest, UnwritablePlacesAndRefusedFormatsAreFailures) {
     // libmpv's recorder refuses a file type it cannot write; it says so on its own thread.
     const QString odd = dir.filePath(QStringLiteral("live.notaformat"));
     w.widget->set_record_path(odd);
-    ASSERT_TRUE(wait_for([&] { return failed.count() == 2; }, 8000));
+    ASSERT_TRUE(wait_until([&] { return failed.count() == 2; }, 8000));
     EXPECT_EQ(failed[1][0].toString(), odd);
     EXPECT_FALSE(w.widget->recording_active);
     EXPECT_EQ(w.widget->current_record_path.get(), std::nullopt);
@@ -150,7 +150,7 @@ TEST_F(RecordingTest, UnwritablePlacesAndRefusedFormatsAreFailures) {
     // The player still records a good file afterwards.
     const QString good = dir.filePath(QStringLiteral("good.ts"));
     EXPECT_TRUE(w.widget->set_record_path(good));
-    ASSERT_TRUE(wait_for([&] { return size_of(good) > 0; }, 8000));
+    ASSERT_TRUE(wait_until([&] { return size_of(good) > 0; }, 8000));
     QTest::qWait(300);
     EXPECT_TRUE(w.widget->recording_active);
     EXPECT_EQ(failed.count(), 2);

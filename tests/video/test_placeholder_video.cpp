@@ -42,21 +42,21 @@ TEST(PlaceholderVideo, LoopsTheShippedIdleClipMutedAndStretched) {
     EXPECT_EQ(prop("aid").toBool(), false); // "no": no audio track at all
     EXPECT_EQ(prop("gpu-sw").toBool(), true);
     EXPECT_EQ(prop("keep-open").toBool(), true);
-    ASSERT_TRUE(wait_for([&] { return w.is_playing(); }, 8000));
+    ASSERT_TRUE(wait_until([&] { return w.is_playing(); }, 8000));
 
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    EXPECT_TRUE(wait_for([&] { return lit_share(&w) > 0.5; }, 5000)) << "no picture";
+    EXPECT_TRUE(wait_until([&] { return lit_share(&w) > 0.5; }, 5000)) << "no picture";
 
     w.pause();
     EXPECT_FALSE(w.is_playing());
     w.resume();
     EXPECT_TRUE(w.is_playing());
     w.stop();
-    EXPECT_TRUE(wait_for([&] { return !w.is_playing(); }, 5000));
+    EXPECT_TRUE(wait_until([&] { return !w.is_playing(); }, 5000));
     w.play(QString()); // an empty argument keeps the stored clip
-    ASSERT_TRUE(wait_for([&] { return w.is_playing(); }, 8000));
-    EXPECT_TRUE(wait_for([&] { return prop("path").toString() == idle_clip(); }, 5000));
+    ASSERT_TRUE(wait_until([&] { return w.is_playing(); }, 8000));
+    EXPECT_TRUE(wait_until([&] { return prop("path").toString() == idle_clip(); }, 5000));
 
     w.cleanup();
     w.cleanup();

@@ -81,9 +81,10 @@ TEST_F(RenderModeTest, PlayerWidgetDrawsThroughItsSurfaceOnceTheContextExists) {
     EXPECT_TRUE(log.contains(QStringLiteral("render context ready -> starting deferred playback")));
     EXPECT_EQ(w->_gl_surface->geometry(), w->rect());
 
-    EXPECT_TRUE(wait_for([&] { return lit_share(w->_gl_surface->grabFramebuffer()) > 0.3; }, 5000))
+    EXPECT_TRUE(
+        wait_until([&] { return lit_share(w->_gl_surface->grabFramebuffer()) > 0.3; }, 5000))
         << "no picture in the surface";
-    EXPECT_TRUE(wait_for([&] { return lit_share(screen_of(w)) > 0.3; }, 5000))
+    EXPECT_TRUE(wait_until([&] { return lit_share(screen_of(w)) > 0.3; }, 5000))
         << "no picture on the screen";
 
     w->release_render_surface();
@@ -105,10 +106,10 @@ TEST_F(RenderModeTest, IdleClipStartsFromTheReadyNotificationUnlessStopped) {
         EXPECT_EQ(w._pending_render_url, std::optional(clip));
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        ASSERT_TRUE(wait_for([&] { return w.is_playing(); }, 8000));
+        ASSERT_TRUE(wait_until([&] { return w.is_playing(); }, 8000));
         EXPECT_EQ(w._pending_render_url, std::nullopt);
         EXPECT_TRUE(
-            wait_for([&] { return lit_share(w._gl_surface->grabFramebuffer()) > 0.5; }, 5000));
+            wait_until([&] { return lit_share(w._gl_surface->grabFramebuffer()) > 0.5; }, 5000));
         w.resize(200, 100);
         EXPECT_EQ(w._gl_surface->geometry(), w.rect());
     }
@@ -120,7 +121,7 @@ TEST_F(RenderModeTest, IdleClipStartsFromTheReadyNotificationUnlessStopped) {
         EXPECT_EQ(w._pending_render_url, std::nullopt);
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        ASSERT_TRUE(wait_for([&] { return w._gl_surface->has_render_context(); }, 5000));
+        ASSERT_TRUE(wait_until([&] { return w._gl_surface->has_render_context(); }, 5000));
         QTest::qWait(300);
         EXPECT_FALSE(w.is_playing());
         w.cleanup(); // detaches the surface before the player ends

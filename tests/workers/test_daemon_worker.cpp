@@ -1,5 +1,6 @@
 // The daemon worker's start, wait, terminate and lifetime, thread workers given up while they
 // run, and a program that exits while workers still wait on a silent server.
+#include "support/wait_until.h"
 #include "workers/icon_loader.h"
 #include "workers/json_fetchers.h"
 #include "workers/worker.h"
@@ -141,14 +142,8 @@ TEST(DaemonWorker, ThreadKeepsWorkerAliveAfterOwnerDropsItAndDeletesItOnItsOwnTh
     gate->set_value();
     // The thread's share goes when the job ends; the object is then deleted by the event loop
     // of the thread it belongs to (this one).
-    for (int i = 0; i < 200 && !weak.expired(); ++i)
-        QThread::msleep(10);
-    EXPECT_TRUE(weak.expired());
-    for (int i = 0; i < 50 && !watch.isNull(); ++i) {
-        drain();
-        QThread::msleep(10);
-    }
-    EXPECT_TRUE(watch.isNull());
+    EXPECT_TRUE(wait_until([&] { return weak.expired(); }, 2000));
+    EXPECT_TRUE(wait_until([&] { return watch.isNull(); }, 500));
     EXPECT_EQ(c.results.size(), 1);
 }
 
@@ -190,11 +185,7 @@ TEST(ThreadWorker, RetiredWhileRunningFinishesOnItsOwnAndIsDeletedAfterwards) {
         retire_thread_worker(loader, 0); // no wait: it keeps running
         EXPECT_FALSE(watch.isNull()) << "a running thread is never destroyed";
     } // the owner is gone
-    for (int i = 0; i < 300 && !watch.isNull(); ++i) {
-        drain();
-        QThread::msleep(10);
-    }
-    EXPECT_TRUE(watch.isNull());
+    EXPECT_TRUE(wait_until([&] { return watch.isNull(); }, 3000));
     EXPECT_EQ(reports, 0);
 
     // A worker that has ended is deleted at once; `cancel` on it does nothing.

@@ -13,6 +13,7 @@
 #include "support/fake_prompter.h"
 #include "support/test_xtream_server.h"
 #include "support/wait_until.h"
+#include "support/window_fixture.h"
 #include "xtream/xtream_request_thread.h"
 #include "xtream/xtream_state.h"
 
@@ -37,12 +38,11 @@ QString Q(const char* s) {
     return QString::fromUtf8(s);
 }
 
-class Xtream : public ::testing::Test {
+class Xtream : public WindowTest {
 protected:
     void SetUp() override {
-        QDir(get_config_dir()).removeRecursively();
-        installed = std::make_unique<FakePrompter::Installed>(fake);
-        w = std::make_unique<MainWindow>();
+        WindowTest::SetUp();
+        open_window();
         w->_guide->_epg_startup_sweep_delay_ms = 0;
         w->resize(900, 500);
         w->show();
@@ -50,18 +50,6 @@ protected:
     void TearDown() override { w.reset(); }
     void activate() {
         w->load_xtream_account(Q(" Acc "), Q(" ") + xt.username, xt.password, xt.server_url());
-    }
-    QStringList rows() const {
-        QStringList out;
-        for (int i = 0; i < w->sidebar->count(); ++i)
-            out << w->sidebar->item(i)->text();
-        return out;
-    }
-    QListWidgetItem* row(const QString& text) const {
-        for (int i = 0; i < w->sidebar->count(); ++i)
-            if (w->sidebar->item(i)->text() == text)
-                return w->sidebar->item(i);
-        return nullptr;
     }
     bool list_idle() const { return w->_xtream->list_workers.isEmpty(); }
     // Clicks a row and waits for the catalogue request it starts.
@@ -84,7 +72,7 @@ protected:
         return n;
     }
     bool no_credentials_shown() const {
-        for (const FakePrompter::Call& c : fake.calls)
+        for (const FakePrompter::Call& c : prompts.calls)
             if (c.text.contains(xt.username) || c.text.contains(xt.password) ||
                 c.text.contains(Q("p%40ss")))
                 return false;
@@ -92,9 +80,6 @@ protected:
     }
 
     TestXtreamServer xt;
-    FakePrompter fake;
-    std::unique_ptr<FakePrompter::Installed> installed;
-    std::unique_ptr<MainWindow> w;
 };
 
 TEST_F(Xtream, ActivationStoresTheAccountAndShowsTheRoot) {
@@ -139,8 +124,8 @@ TEST_F(Xtream, ActivationStoresTheAccountAndShowsTheRoot) {
 
 TEST_F(Xtream, ActivationNeedsServerUserAndPassword) {
     w->load_xtream_account(Q("A"), Q("u"), Q("p"), Q("   "));
-    ASSERT_EQ(fake.count(Q("warning")), 1);
-    EXPECT_EQ(fake.last(Q("warning"))->text,
+    ASSERT_EQ(prompts.count(Q("warning")), 1);
+    EXPECT_EQ(prompts.last(Q("warning"))->text,
               Q("Name, username, password, and server are required."));
     EXPECT_FALSE(w->_xtream->xtream_mode);
     // An empty name is the normalised server.
@@ -202,7 +187,7 @@ TEST_F(Xtream, CategoriesItemsSearchAndBack) {
     settle_search();
     EXPECT_TRUE(rows().isEmpty());
     EXPECT_EQ(w->searchEdit->text(), Q("zzz"));
-    EXPECT_EQ(fake.count(Q("information")), 0);
+    EXPECT_EQ(prompts.count(Q("information")), 0);
 
     w->on_back_clicked();
     EXPECT_EQ(w->_xtream->xtream_level, Q("root"));
@@ -276,14 +261,14 @@ TEST_F(Xtream, BadRepliesGiveTheirMessages) {
          "Failed to load categories:\n"},
     };
     for (const Case& c : cases) {
-        fake.calls.clear();
+        prompts.calls.clear();
         xt.set_action(Q("get_live_categories"), c.route);
         open(Q("LIVE TV"));
-        ASSERT_EQ(fake.calls.size(), 1) << c.name;
-        EXPECT_EQ(fake.calls[0].kind, Q(c.kind)) << c.name;
-        EXPECT_EQ(fake.calls[0].title, Q("Xtream API")) << c.name;
-        EXPECT_TRUE(fake.calls[0].text.startsWith(Q(c.text)))
-            << c.name << ": " << fake.calls[0].text.toStdString();
+        ASSERT_EQ(prompts.calls.size(), 1) << c.name;
+        EXPECT_EQ(prompts.calls[0].kind, Q(c.kind)) << c.name;
+        EXPECT_EQ(prompts.calls[0].title, Q("Xtream API")) << c.name;
+        EXPECT_TRUE(prompts.calls[0].text.startsWith(Q(c.text)))
+            << c.name << ": " << prompts.calls[0].text.toStdString();
         EXPECT_TRUE(no_credentials_shown()) << c.name;
         // The root is still (or again) shown, the overlay gone.
         EXPECT_EQ(rows().size(), 6) << c.name;
@@ -292,16 +277,16 @@ TEST_F(Xtream, BadRepliesGiveTheirMessages) {
     // Items: a missing field is skipped, a single record is no list.
     xt.set_answer(Q("get_live_categories"), TestXtreamServer::fixture(Q("get_live_categories")));
     open(Q("LIVE TV"));
-    fake.calls.clear();
+    prompts.calls.clear();
     xt.set_answer(Q("get_live_streams"), Json::object({{"error", "x"}}));
     open(Q("News"));
-    ASSERT_EQ(fake.count(Q("information")), 1);
+    ASSERT_EQ(prompts.count(Q("information")), 1);
     EXPECT_EQ(rows(), (QStringList{Q("News"), Q("Sport")}));
     EXPECT_EQ(w->_xtream->xtream_level, Q("category_list"));
     xt.set_action(Q("get_live_streams"), TestXtreamServer::failing(500));
     open(Q("News"));
-    ASSERT_EQ(fake.count(Q("warning")), 1);
-    EXPECT_TRUE(fake.last(Q("warning"))->text.startsWith(Q("Failed to load items:\n500")));
+    ASSERT_EQ(prompts.count(Q("warning")), 1);
+    EXPECT_TRUE(prompts.last(Q("warning"))->text.startsWith(Q("Failed to load items:\n500")));
     EXPECT_TRUE(no_credentials_shown());
 }
 
@@ -337,8 +322,8 @@ TEST_F(Xtream, DetailRequestsOnlyTheNewestIsDelivered) {
     // A failure without its own handler shows the general box, without credentials.
     xt.set_action(Q("get_vod_info"), TestXtreamServer::failing(500));
     w->_start_detail_request(Q("get_vod_info"), {{"vod_id", "55"}}, nullptr);
-    ASSERT_TRUE(wait_until([&] { return fake.count(Q("warning")) == 1; }));
-    EXPECT_TRUE(fake.last(Q("warning"))->text.startsWith(Q("Failed to load details:\n")));
+    ASSERT_TRUE(wait_until([&] { return prompts.count(Q("warning")) == 1; }));
+    EXPECT_TRUE(prompts.last(Q("warning"))->text.startsWith(Q("Failed to load details:\n")));
     EXPECT_TRUE(no_credentials_shown());
 }
 

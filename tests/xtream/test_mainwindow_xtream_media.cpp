@@ -7,6 +7,7 @@
 #include "support/fake_prompter.h"
 #include "support/test_xtream_server.h"
 #include "support/wait_until.h"
+#include "support/window_fixture.h"
 #include "video/mpv_widget.h"
 #include "xtream/xtream_state.h"
 
@@ -26,23 +27,15 @@ QString Q(const char* s) {
     return QString::fromUtf8(s);
 }
 
-QListWidgetItem* row(QListWidget* list, const QString& text) {
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->text() == text)
-            return list->item(i);
-    return nullptr;
-}
+class XtreamMedia : public WindowTest {};
 
-TEST(XtreamMedia, LiveChannelAndFilmPlay) {
+TEST_F(XtreamMedia, LiveChannelAndFilmPlay) {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs the X server";
-    QDir(get_config_dir()).removeRecursively();
-    FakePrompter fake;
-    FakePrompter::Installed installed(fake);
     TestXtreamServer xt;
     ASSERT_TRUE(xt.http.running());
 
-    auto w = std::make_unique<MainWindow>();
+    open_window();
     w->_guide->_epg_startup_sweep_delay_ms = 0;
     w->setGeometry(100, 100, 960, 540);
     w->show();
@@ -50,7 +43,7 @@ TEST(XtreamMedia, LiveChannelAndFilmPlay) {
     w->load_xtream_account(Q("Acc"), xt.username, xt.password, xt.server_url());
 
     auto open = [&](const char* text) {
-        QListWidgetItem* r = row(w->sidebar, Q(text));
+        QListWidgetItem* r = list_row(w->sidebar, Q(text));
         ASSERT_TRUE(r) << text;
         w->on_sidebar_clicked(r);
         ASSERT_TRUE(wait_until([&] { return w->_xtream->list_workers.isEmpty(); }));
@@ -58,7 +51,7 @@ TEST(XtreamMedia, LiveChannelAndFilmPlay) {
     };
     open("LIVE TV");
     open("News");
-    QListWidgetItem* live = row(w->sidebar, Q("News One"));
+    QListWidgetItem* live = list_row(w->sidebar, Q("News One"));
     ASSERT_TRUE(live);
     w->on_sidebar_clicked(live);
     ASSERT_TRUE(wait_until([&] { return w->videoWidget->playback_started.load(); }, 20000));
@@ -78,7 +71,7 @@ TEST(XtreamMedia, LiveChannelAndFilmPlay) {
     w->_stop_playback();
     EXPECT_EQ(w->rightStack->currentIndex(), 1);
     EXPECT_TRUE(w->_xtream->showing_detail);
-    EXPECT_TRUE(fake.calls.isEmpty());
+    EXPECT_TRUE(prompts.calls.isEmpty());
     w->close();
 }
 

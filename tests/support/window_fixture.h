@@ -1,0 +1,57 @@
+#pragma once
+// A main window over a fresh configuration folder, its message boxes answered by a fake.
+
+#include "app/app_paths.h"
+#include "mainwindow/mainwindow.h"
+#include "support/fake_prompter.h"
+
+#include <QDir>
+#include <QListWidget>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Empties the configuration folder a window reads, so each test starts as a new user.
+inline void fresh_profile() {
+    QDir(get_config_dir()).removeRecursively();
+}
+
+// The rows of a list as the user reads them, and the first row that reads `text`.
+inline QStringList list_texts(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+inline QListWidgetItem* list_row(const QListWidget* list, const QString& text) {
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text() == text)
+            return list->item(i);
+    return nullptr;
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { fresh_profile(); }
+    // Closed before it is destroyed: a window destroyed while its player runs leaves X errors.
+    void TearDown() override { close_window(); }
+
+    // Makes `w`, not shown.
+    MainWindow& open_window() {
+        w = std::make_unique<MainWindow>();
+        return *w;
+    }
+    void close_window() {
+        if (!w)
+            return;
+        w->close();
+        w.reset();
+    }
+
+    QStringList rows() const { return list_texts(w->sidebar); }
+    QListWidgetItem* row(const QString& text) const { return list_row(w->sidebar, text); }
+
+    FakePrompter prompts;
+    FakePrompter::Installed installed{prompts};
+    std::unique_ptr<MainWindow> w;
+};
