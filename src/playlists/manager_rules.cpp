@@ -3,8 +3,11 @@
 #include "app/json_text.h"
 #include "app/pysem.h"
 
+#include <QDateTime>
+
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -205,6 +208,105 @@ bool removes_open_playlist(const QString& name, const QString& source,
     if (current_key && !current_key->isEmpty())
         return *current_key == name;
     return !source.isEmpty() && last_playlist_url == source;
+}
+
+namespace {
+
+const Json* field(const Json& record, const char* key) {
+    if (!record.is_object())
+        return nullptr;
+    auto it = record.find(key);
+    return it == record.end() || it->is_null() ? nullptr : &*it;
+}
+
+QString plain_value(const Json* v, const InfoTexts& t) {
+    if (!v)
+        return t.unknown;
+    if (v->is_string())
+        return QString::fromStdString(v->get<std::string>());
+    if (v->is_boolean())
+        return v->get<bool>() ? t.yes : t.no;
+    if (v->is_number_integer())
+        return QString::number(v->get<long long>());
+    if (v->is_number())
+        return QString::number(v->get<double>(), 'g', 15);
+    if (v->is_array()) {
+        QStringList parts;
+        for (const Json& item : *v)
+            parts << plain_value(&item, t);
+        return parts.join(QStringLiteral(", "));
+    }
+    return QString::fromStdString(v->dump());
+}
+
+// 1/"1"/true read as yes, 0/"0"/false as no; anything else as the server wrote it.
+QString flag_value(const Json* v, const InfoTexts& t) {
+    if (v && (v->is_boolean() || v->is_number() || v->is_string())) {
+        const QString text = plain_value(v, t).trimmed();
+        if (text == QLatin1String("1") || text == t.yes)
+            return t.yes;
+        if (text == QLatin1String("0") || text == t.no)
+            return t.no;
+    }
+    return plain_value(v, t);
+}
+
+// A Unix time as local date and time; `none` for no time or zero (an account that never
+// expires); the server's text when it is no number.
+QString time_value(const Json* v, const InfoTexts& t, const QString& none) {
+    const QString text = v ? plain_value(v, t).trimmed() : QString();
+    if (text.isEmpty())
+        return none;
+    bool ok = false;
+    const qint64 secs = text.toLongLong(&ok);
+    if (!ok)
+        return text;
+    if (secs <= 0)
+        return none;
+    return QDateTime::fromSecsSinceEpoch(secs).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+QString label(const QStringList& labels, int i) {
+    return i < labels.size() ? labels[i] : QString();
+}
+
+} // namespace
+
+QString info_row(const QString& label, const QString& value) {
+    return QStringLiteral("<b>") + label.toHtmlEscaped() + QStringLiteral("</b> ") +
+           value.toHtmlEscaped();
+}
+
+QString account_info_html(const QString& account_name, const Json& reply, const InfoTexts& t) {
+    const Json* user = field(reply, "user_info");
+    if (!user || !user->is_object())
+        throw std::runtime_error("The server's answer holds no account information.");
+    static const Json no_server = Json::object();
+    const Json* srv = field(reply, "server_info");
+    const Json& server = srv && srv->is_object() ? *srv : no_server;
+    const QStringList& a = t.account_labels;
+    const QStringList& s = t.server_labels;
+    QStringList lines = {
+        info_row(label(a, 0), account_name),
+        info_row(label(a, 1), plain_value(field(*user, "username"), t)),
+        info_row(label(a, 2), plain_value(field(*user, "status"), t)),
+        info_row(label(a, 3), time_value(field(*user, "exp_date"), t, t.never)),
+        info_row(label(a, 4), flag_value(field(*user, "is_trial"), t)),
+        info_row(label(a, 5), plain_value(field(*user, "active_cons"), t)),
+        info_row(label(a, 6), plain_value(field(*user, "max_connections"), t)),
+        info_row(label(a, 7), time_value(field(*user, "created_at"), t, t.unknown)),
+        info_row(label(a, 8), plain_value(field(*user, "allowed_output_formats"), t)),
+        info_row(label(a, 9), flag_value(field(*user, "auth"), t)),
+        info_row(label(a, 10), plain_value(field(*user, "message"), t)),
+        QStringLiteral("<hr>"),
+        info_row(label(s, 0), plain_value(field(server, "url"), t)),
+        info_row(label(s, 1), plain_value(field(server, "port"), t)),
+        info_row(label(s, 2), plain_value(field(server, "https_port"), t)),
+        info_row(label(s, 3), plain_value(field(server, "server_protocol"), t)),
+        info_row(label(s, 4), plain_value(field(server, "timezone"), t)),
+        info_row(label(s, 5), plain_value(field(server, "time_now"), t)),
+    };
+    return lines.join(QStringLiteral("<br>"));
 }
 
 } // namespace manager

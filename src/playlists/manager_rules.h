@@ -87,4 +87,20 @@ bool removes_open_playlist(const QString& name, const QString& source,
                            const std::optional<QString>& current_key,
                            const QString& last_playlist_url, bool xtream_mode);
 
+// The account information box. Labels come translated, in the box's order: eleven for the
+// account (name, user name, status, expiry, trial, active connections, connection limit,
+// created, output formats, authorised, message) and six for the server (address, port, HTTPS
+// port, protocol, time zone, server time).
+struct InfoTexts {
+    QStringList account_labels;
+    QStringList server_labels;
+    QString yes, no, unknown, never;
+};
+// One line: the label in bold, one space, the value. Both are escaped: the values are the
+// server's words, never markup of ours.
+QString info_row(const QString& label, const QString& value);
+// The box's text: the account lines, "<hr>", the server lines, joined by "<br>". The password
+// is never among them. Throws std::runtime_error when the reply holds no account information.
+QString account_info_html(const QString& account_name, const Json& reply, const InfoTexts& texts);
+
 } // namespace manager

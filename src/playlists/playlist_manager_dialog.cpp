@@ -1,7 +1,9 @@
 #include "playlists/playlist_manager_dialog.h"
 
 #include "app/app_paths.h"
+#include "app/constants.h"
 #include "app/debug.h"
+#include "app/guarded.h"
 #include "app/json_text.h"
 #include "app/pysem.h"
 #include "dialogs/prompter.h"
@@ -11,6 +13,9 @@
 #include "playlists/manager_rules.h"
 #include "playlists/playlist_entry.h"
 #include "screen_fit/screen_fit.h"
+#include "workers/worker.h"
+#include "xtream/xtream_api.h"
+#include "xtream/xtream_request_thread.h"
 #include "xtream/xtream_state.h"
 
 #include <QCheckBox>
@@ -548,7 +553,71 @@ void PlaylistManagerDialog::show_xtream_info() {
                            tr("Username, password, and server are required."));
         return;
     }
-    // The account status request belongs to the Xtream catalogue's requests.
+    if (_info_worker)
+        return; // the answer of the running request is on its way
+    // The request runs on a worker with a copy of the account, under the request time-out, so
+    // a slow server never freezes the dialog.
+    xtream::RequestSnapshot snap;
+    snap.configured = true;
+    snap.server = xtream::normalize_server(json_text(account, "server"));
+    snap.username = json_text(account, "username");
+    snap.password = json_text(account, "password");
+    snap.user_agent = XTREAM_USER_AGENT;
+    auto fn = [snap](const QString&, const Json&) {
+        return xtream::request(snap, QString(), Json(), xtream::DEFAULT_REQUEST_TIMEOUT);
+    };
+    auto* worker = new XtreamRequestThread(fn, QString(), nullptr, this);
+    _info_worker = worker;
+    info_xtream_button->setEnabled(false);
+    const QString shown_name = *name;
+    connect(worker, &XtreamRequestThread::resultReady, this,
+            [this, shown_name](const XtreamAnswer& answer) {
+                guarded(QStringLiteral("[Manager] Account info failed: "),
+                        [&] { _show_xtream_info_reply(shown_name, *answer.data); });
+            });
+    connect(worker, &XtreamRequestThread::error, this, [this](const WorkerError& err) {
+        guarded(QStringLiteral("[Manager] Account info failed: "), [&] {
+            prompter().warning(this, tr("Xtream API Info"),
+                               tr("Failed to fetch info:") + QLatin1Char('\n') + err.message);
+        });
+    });
+    connect(worker, &QThread::finished, this, [this, worker] {
+        if (_info_worker == worker) {
+            _info_worker = nullptr;
+            info_xtream_button->setEnabled(true);
+        }
+        worker->deleteLater();
+    });
+    worker->start();
+}
+
+void PlaylistManagerDialog::_show_xtream_info_reply(const QString& name, const Json& reply) {
+    manager::InfoTexts t;
+    t.account_labels = {tr("Account:"),         tr("Username:"), tr("Status:"),
+                        tr("Expires:"),         tr("Trial:"),    tr("Active connections:"),
+                        tr("Max connections:"), tr("Created:"),  tr("Output formats:"),
+                        tr("Authorised:"),      tr("Message:")};
+    t.server_labels = {tr("Server:"),   tr("Port:"),      tr("HTTPS port:"),
+                       tr("Protocol:"), tr("Time zone:"), tr("Server time:")};
+    t.yes = tr("Yes");
+    t.no = tr("No");
+    t.unknown = tr("Unknown");
+    t.never = tr("Never");
+    QString text;
+    try {
+        text = manager::account_info_html(name, reply, t);
+    } catch (const std::exception&) {
+        prompter().warning(this, tr("Xtream API Info"),
+                           tr("Failed to fetch info:") + QLatin1Char('\n') +
+                               tr("The server's answer holds no account information."));
+        return;
+    }
+    prompter().information(this, tr("Xtream API Account Info"), text);
+}
+
+PlaylistManagerDialog::~PlaylistManagerDialog() {
+    // A request still running ends on its own and reports to nobody.
+    retire_thread_worker(_info_worker);
 }
 
 void PlaylistManagerDialog::remove_xtream_account() {

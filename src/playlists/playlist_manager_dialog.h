@@ -15,6 +15,7 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class XtreamRequestThread;
 
 using XtreamAccountFields = manager::XtreamAccountFields;
 
@@ -23,6 +24,7 @@ class PlaylistManagerDialog : public QDialog {
 
 public:
     explicit PlaylistManagerDialog(MainWindow* parent);
+    ~PlaylistManagerDialog() override;
 
     MainWindow* main_window;
 
@@ -59,6 +61,8 @@ public:
     void edit_xtream_account();
     void update_xtream_epg();
     void show_xtream_info();
+    // The account information request running, if any; one at a time.
+    XtreamRequestThread* _info_worker = nullptr;
     void remove_xtream_account();
     // The account form; nothing when it was not accepted.
     std::optional<XtreamAccountFields>
@@ -73,6 +77,7 @@ public:
     void _update_xtream_epg_status_label();
 
 private:
+    void _show_xtream_info_reply(const QString& name, const nlohmann::ordered_json& reply);
     manager::StatusTexts status_texts() const;
     // The row's text of `list`, or nothing without a current row.
     static std::optional<QString> current_text(QListWidget* list);

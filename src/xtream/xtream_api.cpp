@@ -73,7 +73,8 @@ Json request_params(const QString& username, const QString& password, const QStr
     Json p = Json::object();
     p["username"] = username.toStdString();
     p["password"] = password.toStdString();
-    p["action"] = action.toStdString();
+    if (!action.isEmpty()) // the account status request names no action
+        p["action"] = action.toStdString();
     if (extra.is_object())
         for (const auto& [k, v] : extra.items())
             p[k] = v;

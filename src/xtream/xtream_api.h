@@ -30,7 +30,8 @@ struct RequestSnapshot {
     std::optional<std::map<QString, QString>> proxies;
 };
 
-// username, password, action, then `extra` in its order (a name already present keeps its place).
+// username, password, action (none when empty), then `extra` in its order (a name already
+// present keeps its place).
 Json request_params(const QString& username, const QString& password, const QString& action,
                     const Json& extra);
 // Form-encoded query string in map order; every name and value percent-encoded.

@@ -2,6 +2,7 @@
 // the saved names, the records it writes, account look-ups and the account list it stores.
 #include "playlists/manager_rules.h"
 
+#include <QDateTime>
 #include <gtest/gtest.h>
 
 namespace {
@@ -208,6 +209,92 @@ TEST(ManagerRules, RemovingUnloadsOnlyTheOpenPlaylist) {
                   c.expected)
             << c.what;
     EXPECT_FALSE(manager::removes_open_playlist(name, QString(), std::nullopt, QString(), false));
+}
+
+manager::InfoTexts info_texts() {
+    manager::InfoTexts t;
+    for (int i = 0; i < 11; ++i)
+        t.account_labels << QStringLiteral("A%1:").arg(i);
+    for (int i = 0; i < 6; ++i)
+        t.server_labels << QStringLiteral("S%1:").arg(i);
+    t.yes = QStringLiteral("Yes");
+    t.no = QStringLiteral("No");
+    t.unknown = QStringLiteral("Unknown");
+    t.never = QStringLiteral("Never");
+    return t;
+}
+
+TEST(ManagerRules, AccountInfoBoxLinesAndValues) {
+    const qint64 created = 1700000000;
+    const Json reply = {
+        {"user_info",
+         {{"username", "ann"},
+          {"password", "s3cret"},
+          {"message", "<b>Welcome</b> & enjoy"},
+          {"auth", 1},
+          {"status", "Active"},
+          {"exp_date", nullptr},
+          {"is_trial", "0"},
+          {"active_cons", 2},
+          {"created_at", std::to_string(created)},
+          {"max_connections", "3"},
+          {"allowed_output_formats", {"m3u8", "ts"}}}},
+        {"server_info",
+         {{"url", "tv.example"}, {"port", "80"}, {"https_port", 443}, {"timezone", "UTC"}}}};
+    const QString html = manager::account_info_html(QStringLiteral("Home"), reply, info_texts());
+    const QStringList lines = html.split(QStringLiteral("<br>"));
+    ASSERT_EQ(lines.size(), 18);
+    EXPECT_EQ(lines[11], QStringLiteral("<hr>"));
+    const QString created_text =
+        QDateTime::fromSecsSinceEpoch(created).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    const std::vector<std::string> expected = {
+        "<b>A0:</b> Home",
+        "<b>A1:</b> ann",
+        "<b>A2:</b> Active",
+        "<b>A3:</b> Never", // no expiry date
+        "<b>A4:</b> No",
+        "<b>A5:</b> 2",
+        "<b>A6:</b> 3",
+        "<b>A7:</b> " + created_text.toStdString(),
+        "<b>A8:</b> m3u8, ts",
+        "<b>A9:</b> Yes",
+        "<b>A10:</b> &lt;b&gt;Welcome&lt;/b&gt; &amp; enjoy", // the server's words, not markup
+        "<hr>",
+        "<b>S0:</b> tv.example",
+        "<b>S1:</b> 80",
+        "<b>S2:</b> 443",
+        "<b>S3:</b> Unknown", // missing
+        "<b>S4:</b> UTC",
+        "<b>S5:</b> Unknown",
+    };
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(lines[static_cast<int>(i)].toStdString(), expected[i]) << i;
+    EXPECT_FALSE(html.contains(QStringLiteral("s3cret")));
+
+    // An expiry in the past is still a date; a text that is no number is shown as sent.
+    Json odd = reply;
+    odd["user_info"]["exp_date"] = "1";
+    odd["user_info"]["created_at"] = "yesterday";
+    odd["user_info"]["is_trial"] = "maybe";
+    odd.erase("server_info");
+    const QStringList odd_lines =
+        manager::account_info_html(QStringLiteral("Home"), odd, info_texts())
+            .split(QStringLiteral("<br>"));
+    ASSERT_EQ(odd_lines.size(), 18);
+    EXPECT_EQ(odd_lines[3],
+              QStringLiteral("<b>A3:</b> ") +
+                  QDateTime::fromSecsSinceEpoch(1).toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    EXPECT_EQ(odd_lines[7], QStringLiteral("<b>A7:</b> yesterday"));
+    EXPECT_EQ(odd_lines[4], QStringLiteral("<b>A4:</b> maybe"));
+    EXPECT_EQ(odd_lines[12], QStringLiteral("<b>S0:</b> Unknown"));
+}
+
+TEST(ManagerRules, AccountInfoRefusesAnAnswerWithoutAccount) {
+    for (const Json& reply : {Json::array(), Json("x"), Json{{"user_info", "none"}},
+                              Json{{"server_info", Json::object()}}, Json()})
+        EXPECT_THROW(manager::account_info_html(QStringLiteral("A"), reply, info_texts()),
+                     std::runtime_error)
+            << reply.dump();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // cache and the guide change (guides from the loopback server), adding, editing, reloading and
 // removing playlists, and the account form with adding, editing and removing accounts.
 #include "app/app_paths.h"
+#include "app/constants.h"
 #include "guide/guide_state.h"
 #include "mainwindow/browser_state.h"
 #include "mainwindow/mainwindow.h"
@@ -11,6 +12,7 @@
 #include "playlists/playlist_manager_dialog.h"
 #include "playlists/playlist_state.h"
 #include "support/fake_prompter.h"
+#include "support/test_xtream_server.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
 #include "workers/worker_test_util.h"
@@ -774,6 +776,83 @@ TEST_F(Manager, AddsEditsAndRemovesAccountsKeepingWhatTheListSkips) {
     d->info_xtream_button->click();
     EXPECT_EQ(prompts.last(QStringLiteral("warning"))->text,
               QStringLiteral("Please select an account to view info."));
+}
+
+TEST_F(Manager, AccountInfoAsksTheServerOnAWorkerAndShowsItsAnswer) {
+    TestXtreamServer xt;
+    const std::string server_url = xt.server_url().toStdString();
+    json stored = json::array({{{"name", "Home"},
+                                {"username", xt.username.toStdString()},
+                                {"password", xt.password.toStdString()},
+                                {"server", server_url + "/"}}});
+    w->_update_config_value("xtreamAccounts", stored);
+    const json answer = {{"user_info",
+                          {{"username", xt.username.toStdString()},
+                           {"password", xt.password.toStdString()},
+                           {"status", "Active"},
+                           {"auth", 1},
+                           {"message", "<i>hi</i>"}}},
+                         {"server_info", {{"url", "127.0.0.1"}, {"timezone", "UTC"}}}};
+    const auto info_route = [&](const json& route) {
+        xt.http.set_route(QStringLiteral("/player_api.php"), route);
+    };
+    info_route(TestXtreamServer::slow(1.0, answer));
+    PlaylistManagerDialog* d = open();
+    select(d->xtream_list, QStringLiteral("Home"));
+
+    d->info_xtream_button->click();
+    // The click returns at once; the answer comes later and the button waits for it.
+    EXPECT_TRUE(prompts.calls.isEmpty());
+    EXPECT_FALSE(d->info_xtream_button->isEnabled());
+    d->info_xtream_button->click(); // disabled: no second request
+    ASSERT_TRUE(wait_until([&] { return prompts.count(QStringLiteral("information")) == 1; }));
+    EXPECT_TRUE(wait_until([&] { return d->info_xtream_button->isEnabled(); }));
+    const FakePrompter::Call* box = prompts.last(QStringLiteral("information"));
+    EXPECT_EQ(box->title, QStringLiteral("Xtream API Account Info"));
+    EXPECT_TRUE(box->text.startsWith(QStringLiteral("<b>Account:</b> Home<br><b>Username:</b> ")))
+        << box->text.toStdString();
+    EXPECT_TRUE(box->text.contains(QStringLiteral("<b>Status:</b> Active")));
+    EXPECT_TRUE(box->text.contains(QStringLiteral("<br><hr><br><b>Server:</b> 127.0.0.1")));
+    EXPECT_TRUE(box->text.contains(QStringLiteral("&lt;i&gt;hi&lt;/i&gt;")));
+    EXPECT_FALSE(box->text.contains(xt.password));
+    EXPECT_EQ(box->text.count(QStringLiteral("<br>")), 17);
+    // One request: the account's own credentials, no action, the Xtream user agent.
+    const json reqs = xt.api_requests();
+    ASSERT_EQ(reqs.size(), 1u);
+    EXPECT_EQ(reqs[0]["query"],
+              json::array({json::array({"username", xt.username.toStdString()}),
+                           json::array({"password", xt.password.toStdString()})}));
+    bool agent_seen = false;
+    for (const json& r : xt.http.requests())
+        agent_seen =
+            agent_seen || r["headers"].value("User-Agent", "") == XTREAM_USER_AGENT.toStdString();
+    EXPECT_TRUE(agent_seen);
+    EXPECT_EQ(d->result(), 0); // the box leaves the dialog open
+
+    // Failures: a server error, and an answer without account information.
+    for (const json& route : {TestXtreamServer::failing(500),
+                              json{{"body", "[]"}, {"headers", {{"Content-Type", "text/json"}}}}}) {
+        info_route(route);
+        const int before = prompts.count(QStringLiteral("warning"));
+        d->info_xtream_button->click();
+        ASSERT_TRUE(
+            wait_until([&] { return prompts.count(QStringLiteral("warning")) == before + 1; }));
+        const FakePrompter::Call* warn = prompts.last(QStringLiteral("warning"));
+        EXPECT_EQ(warn->title, QStringLiteral("Xtream API Info"));
+        EXPECT_TRUE(warn->text.startsWith(QStringLiteral("Failed to fetch info:\n")))
+            << warn->text.toStdString();
+        EXPECT_FALSE(warn->text.contains(xt.password));
+        EXPECT_TRUE(wait_until([&] { return d->info_xtream_button->isEnabled(); }));
+    }
+
+    // The dialog closed while a request runs: the answer reaches nobody.
+    info_route(TestXtreamServer::slow(0.5, answer));
+    d->info_xtream_button->click();
+    const int shown = static_cast<int>(prompts.calls.size());
+    w->_playlist_manager = nullptr;
+    dialog.reset();
+    spin(1200);
+    EXPECT_EQ(static_cast<int>(prompts.calls.size()), shown);
 }
 
 } // namespace
