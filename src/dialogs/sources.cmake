@@ -1,7 +1,12 @@
 # Files of src/dialogs.
 list(APPEND DANETH_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/stream_report.h
+    ${CMAKE_CURRENT_LIST_DIR}/stream_report.cpp
 )
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/prompter.h
     ${CMAKE_CURRENT_LIST_DIR}/prompter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/stream_info_window.h
+    ${CMAKE_CURRENT_LIST_DIR}/stream_info_window.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_stream_info.cpp
 )

@@ -75,6 +75,7 @@ MainWindow::MainWindow()
 }
 
 MainWindow::~MainWindow() {
+    _delete_stream_info();
     _retire_playlist_workers();
     _shutdown_epg_workers();
     _retire_xtream_workers();

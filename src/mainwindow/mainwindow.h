@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QMap>
+#include <QPointer>
 #include <QSet>
 #include <QSize>
 #include <QString>
@@ -66,6 +67,7 @@ class PlayerHandle;
 class PlaylistFetchThread;
 class PlaylistManagerDialog;
 class RecordingIndicator;
+class StreamInfoWindow;
 struct EpgDownloadResult;
 struct EpgIndexData;
 struct EpgIndexResult;
@@ -999,6 +1001,19 @@ public:
     // Stopping playback returns to the detail page it was started from.
     bool _detail_return_due() const;
     void _connect_detail_page();
+
+    // ---- Stream information window (src/dialogs/mainwindow_stream_info.cpp) ----
+    // The open window, or none; cleared by that window's own cleanup.
+    QPointer<StreamInfoWindow> _stream_info_dialog;
+    void _show_stream_info_dialog();
+    // The player the report describes and its stream URL.
+    std::pair<PlayerHandle*, std::optional<QString>> get_current_player_info() const;
+    static QVariant mpv_prop(PlayerHandle* player, const QString& name,
+                             const QVariant& def = QVariant());
+    static std::optional<int> _estimate_bpp_from_pixfmt(const QVariant& pixfmt);
+    // Closes the window with the main window: it has no parent and must not outlive us.
+    void _close_stream_info();
+    void _delete_stream_info();
 
     // ---- Update check (src/adverts/mainwindow_update.cpp) ----
     // Reads the verifying keys and, except in the store build, arms the one check of the run.

@@ -67,6 +67,7 @@ void MainWindow::_build_view_menu() {
     update_recent_menu();
     view->addSeparator();
     streamInfoAction = _new_action(tr("Stream Info"));
+    connect(streamInfoAction, &QAction::triggered, this, &MainWindow::_show_stream_info_dialog);
     view->addAction(streamInfoAction);
     _add_view_guide_and_theme_entries(view);
     _add_view_settings_entries(view);

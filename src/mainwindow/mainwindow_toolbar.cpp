@@ -152,7 +152,8 @@ void MainWindow::_init_floating_toolbar() {
     toolbar_subtitle_btn =
         make_btn(subtitle, &MainWindow::_toolbar_cycle_subtitle, tr("Select Subtitle Track"));
     layout->addWidget(toolbar_subtitle_btn);
-    toolbar_streaminfo_btn = make_plain_btn(info, tr("Stream Info"));
+    toolbar_streaminfo_btn =
+        make_btn(info, &MainWindow::_show_stream_info_dialog, tr("Stream Info"));
     layout->addWidget(toolbar_streaminfo_btn);
 
     toolbar_mute_btn = new QPushButton();

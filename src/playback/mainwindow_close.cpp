@@ -36,6 +36,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::_shutdown_for_close() {
+    _close_stream_info();
     if (_search->_search_debounce_timer)
         _search->_search_debounce_timer->stop();
     if (_logos->icon_queue_timer)

@@ -137,6 +137,18 @@ inline const QString CMD_SCRIPT_BINDING = QStringLiteral("script-binding");
 inline const QString VIDEO_ASPECT_OVERRIDE = QStringLiteral("video-aspect-override");
 inline const QString STATS_TOGGLE_BINDING = QStringLiteral("stats/display-stats-toggle");
 
+// What the stream information report reads.
+inline const QString AUDIO_PARAMS = QStringLiteral("audio-params");
+inline const QString DEMUXER_BITRATE = QStringLiteral("demuxer-bitrate");
+inline const QString VIDEO_CODEC = QStringLiteral("video-codec");
+inline const QString VIDEO_FORMAT = QStringLiteral("video-format");
+inline const QString AUDIO_CODEC = QStringLiteral("audio-codec");
+inline const QString AUDIO_CODEC_NAME = QStringLiteral("audio-codec-name");
+inline const QString VIDEO_BITRATE = QStringLiteral("video-bitrate");
+inline const QString PACKET_VIDEO_BITRATE = QStringLiteral("packet-video-bitrate");
+inline const QString AUDIO_BITRATE = QStringLiteral("audio-bitrate");
+inline const QString PACKET_AUDIO_BITRATE = QStringLiteral("packet-audio-bitrate");
+
 // Event node fields.
 inline const QString EV_REASON = QStringLiteral("reason");
 inline const QString EV_ERROR = QStringLiteral("error");

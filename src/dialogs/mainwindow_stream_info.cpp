@@ -1,0 +1,86 @@
+// The Stream Information window of the main window: opening it or bringing it forward, the
+// player it describes, and closing it with the main window.
+#include "dialogs/prompter.h"
+#include "dialogs/stream_info_window.h"
+#include "dialogs/stream_report.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/menu_state.h"
+#include "screen_fit/screen_fit.h"
+#include "video/mpv_widget.h"
+
+#include "app/debug.h"
+#include "app/guarded.h"
+
+#include <QTimer>
+
+std::pair<PlayerHandle*, std::optional<QString>> MainWindow::get_current_player_info() const {
+    // The multiview grid chooses its active cell's player once multiview is built; until
+    // then the main player is the only one.
+    if (!videoWidget)
+        return {nullptr, std::nullopt};
+    return {videoWidget->player.get(), videoWidget->current_url.get()};
+}
+
+QVariant MainWindow::mpv_prop(PlayerHandle* player, const QString& name, const QVariant& def) {
+    return stream_report::mpv_prop(player, name, def);
+}
+
+std::optional<int> MainWindow::_estimate_bpp_from_pixfmt(const QVariant& pixfmt) {
+    return stream_report::estimate_bpp_from_pixfmt(pixfmt);
+}
+
+void MainWindow::_show_stream_info_dialog() {
+    if (!get_current_player_info().first) {
+        prompter().information(this, tr("Stream Info"),
+                               multiview_active ? tr("No active stream in selected cell.")
+                                                : tr("No active stream."));
+        return;
+    }
+    if (_stream_info_dialog && _stream_info_dialog->isVisible()) {
+        if (_stream_info_dialog->isMinimized())
+            _stream_info_dialog->showNormal();
+        _stream_info_dialog->raise();
+        _stream_info_dialog->activateWindow();
+        return;
+    }
+    const stream_report::Colours colours = stream_report::colours_for(
+        _menus->_palette, _menus->current_theme.is_string()
+                              ? QString::fromStdString(_menus->current_theme.get<std::string>())
+                              : QString());
+    auto render = [this](const stream_report::Colours& c) {
+        const auto [player, url] = get_current_player_info();
+        return stream_report::build_html(player, url, c);
+    };
+    auto* window = new StreamInfoWindow(render, colours, this);
+    _stream_info_dialog = window;
+    try {
+        window->render_first();
+    } catch (const std::exception& e) {
+        debug_print(QStringLiteral("Stream info failed: ") + QString::fromUtf8(e.what()));
+        // Never shown: it goes now rather than waiting hidden for the next request.
+        window->deleteLater();
+        return;
+    }
+    window->start_refresh();
+    const QPointer<StreamInfoWindow> recorded(window);
+    auto cleanup = [this, recorded, window] {
+        if (recorded && recorded->timer)
+            recorded->timer->stop();
+        if (_stream_info_dialog == window)
+            _stream_info_dialog = nullptr;
+    };
+    connect(window, &QDialog::finished, this, cleanup);
+    connect(window, &QObject::destroyed, this, cleanup);
+    screen_fit::fit_window(window, this);
+    window->show();
+}
+
+void MainWindow::_close_stream_info() {
+    if (_stream_info_dialog)
+        _stream_info_dialog->close();
+}
+
+void MainWindow::_delete_stream_info() {
+    // Its report reads this window: it goes first.
+    delete _stream_info_dialog.data();
+}

@@ -1,0 +1,142 @@
+// The Stream Information window of the main window with a fake player: the no-stream box, one
+// window brought forward, the refresh, Copy, closing, and closing with the main window.
+#include "dialogs/stream_info_window.h"
+#include "mainwindow/mainwindow.h"
+#include "support/wait_until.h"
+#include "support/window_fixture.h"
+#include "video/fake_player.h"
+#include "video/mpv_widget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString S(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+class StreamInfo : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        open_window();
+        w->resize(900, 600);
+        w->show();
+    }
+    void TearDown() override {
+        if (w && w->_stream_info_dialog)
+            w->_stream_info_dialog->close();
+        WindowTest::TearDown();
+    }
+    // The main player replaced by a fake playing `url`.
+    FakePlayer* fake_playing(const QString& url) {
+        w->videoWidget->cleanup();
+        auto player = std::make_unique<FakePlayer>();
+        FakePlayer* raw = player.get();
+        raw->properties.insert(S("track-list"),
+                               QVariantList{QVariantMap{{S("type"), S("audio")},
+                                                        {S("id"), 1},
+                                                        {S("title"), S("Main <audio>")}}});
+        w->videoWidget->player = std::move(player);
+        w->videoWidget->current_url.set(url);
+        return raw;
+    }
+};
+
+TEST_F(StreamInfo, WithoutAPlayerTheBoxSaysSoAndNoWindowIsBuilt) {
+    w->videoWidget->cleanup();
+    w->streamInfoAction->trigger();
+    ASSERT_EQ(prompts.count(S("information")), 1);
+    EXPECT_EQ(prompts.last(S("information"))->title, S("Stream Info"));
+    EXPECT_EQ(prompts.last(S("information"))->text, S("No active stream."));
+    EXPECT_TRUE(w->_stream_info_dialog.isNull());
+    w->multiview_active = true;
+    w->toolbar_streaminfo_btn->click();
+    EXPECT_EQ(prompts.last(S("information"))->text, S("No active stream in selected cell."));
+    w->multiview_active = false;
+}
+
+TEST_F(StreamInfo, OneNonModalWindowRefreshesAndComesForward) {
+    FakePlayer* fake = fake_playing(S("http://ann:pw0rd@host/live/ann/pw0rd/7.ts"));
+    w->streamInfoAction->trigger();
+    StreamInfoWindow* info = w->_stream_info_dialog;
+    ASSERT_TRUE(info);
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_EQ(info->parent(), nullptr);
+    EXPECT_FALSE(info->isModal());
+    EXPECT_TRUE(info->testAttribute(Qt::WA_DeleteOnClose));
+    EXPECT_EQ(info->windowTitle(), S("Stream Information"));
+    EXPECT_EQ(info->timer->interval(), 1000);
+    EXPECT_FALSE(info->browser->openLinks());
+    EXPECT_TRUE(info->browser->toPlainText().contains(S("Main <audio>")));
+    EXPECT_FALSE(info->browser->toPlainText().contains(S("pw0rd")));
+
+    // A second request brings the same window forward, restored from minimised.
+    info->showMinimized();
+    w->toolbar_streaminfo_btn->click();
+    EXPECT_EQ(w->_stream_info_dialog.data(), info);
+    EXPECT_FALSE(info->isMinimized());
+
+    // The next refresh follows the player's new values.
+    fake->properties.insert(S("video-params"),
+                            QVariantMap{{S("w"), 640}, {S("h"), 360}, {S("codec"), S("h264")}});
+    ASSERT_TRUE(
+        wait_until([&] { return info->browser->toPlainText().contains(S("640x360")); }, 3000));
+
+    // Copy: the shown text without credentials, the note for three seconds.
+    info->copy_btn->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), info->browser->toPlainText());
+    EXPECT_FALSE(QApplication::clipboard()->text().contains(S("pw0rd")));
+    EXPECT_TRUE(info->copied_label->isVisible());
+    EXPECT_EQ(info->copy_hide_timer->interval(), 3000);
+    EXPECT_TRUE(info->copy_hide_timer->isActive());
+
+    // Closing clears the field; the next request builds a new window.
+    QPointer<StreamInfoWindow> old(info);
+    info->close();
+    EXPECT_TRUE(w->_stream_info_dialog.isNull());
+    EXPECT_TRUE(wait_until([&] { return old.isNull(); }, 2000));
+    w->streamInfoAction->trigger();
+    ASSERT_TRUE(w->_stream_info_dialog);
+    EXPECT_NE(w->_stream_info_dialog.data(), old.data());
+}
+
+TEST_F(StreamInfo, RefreshKeepsTheScrollPositionWithinTheNewRange) {
+    fake_playing(S("http://host/a.ts"));
+    w->streamInfoAction->trigger();
+    StreamInfoWindow* info = w->_stream_info_dialog;
+    ASSERT_TRUE(info);
+    info->resize(360, 200);
+    info->setMinimumSize(100, 100);
+    info->resize(360, 200);
+    QTest::qWait(50);
+    QScrollBar* bar = info->browser->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum() / 2);
+    const int middle = bar->value();
+    info->refresh();
+    QTest::qWait(20);
+    EXPECT_EQ(bar->value(), middle);
+}
+
+TEST_F(StreamInfo, ClosesWithTheMainWindow) {
+    fake_playing(S("http://host/a.ts"));
+    w->streamInfoAction->trigger();
+    QPointer<StreamInfoWindow> info = w->_stream_info_dialog.data();
+    ASSERT_TRUE(info);
+    w->close();
+    EXPECT_FALSE(info && info->isVisible());
+    // Gone with the main window, so its report never reads a window that is gone.
+    w.reset();
+    EXPECT_TRUE(wait_until([&] { return info.isNull(); }, 2000));
+}
+
+} // namespace
