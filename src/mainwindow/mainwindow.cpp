@@ -65,6 +65,7 @@ MainWindow::MainWindow()
     _build_menu_bar();
     _build_first_view();
     _connect_browser_navigation();
+    _connect_logo_queue();
     resize(1280, 720);
     _init_epg_guide();
     _init_playback();
@@ -76,6 +77,7 @@ MainWindow::MainWindow()
 
 MainWindow::~MainWindow() {
     _delete_stream_info();
+    _retire_logo_loaders();
     _retire_playlist_workers();
     _shutdown_epg_workers();
     _retire_xtream_workers();

@@ -36,6 +36,7 @@ class QDialog;
 class QDragEnterEvent;
 class QDropEvent;
 class QFrame;
+class QPixmap;
 class QGroupBox;
 class QHBoxLayout;
 class QIcon;
@@ -1001,6 +1002,27 @@ public:
     // Stopping playback returns to the detail page it was started from.
     bool _detail_return_due() const;
     void _connect_detail_page();
+
+    // ---- Channel logo queue and row icons (src/workers/mainwindow_logos.cpp) ----
+    static constexpr int ICON_QUEUE_TICK_MS = 50;
+    void queue_icon(const QString& logo_url, QListWidgetItem* item);
+    void start_icon_queue();
+    void process_icon_queue();
+    void on_icon_ready(const QString& logo_url, const QString& file_path);
+    void on_loader_finished(const QString& logo_url);
+    void clear_icon_queue();
+    void _cleanup_abandoned_loaders();
+    // The 48 x 28 channel icon of an image (any format, whatever the file's suffix); none for
+    // no image.
+    static std::optional<QIcon> _make_channel_icon(const QPixmap& source);
+    static std::optional<QIcon> _make_channel_icon(const QString& path);
+    // Moves the logo of a row that carries a now-playing card into the card.
+    void _apply_item_widget_icon(QListWidgetItem* item, const std::optional<QIcon>& icon);
+    // Drops the waiting rows that leave the sidebar, so no report reaches a deleted row.
+    void _forget_leaving_rows(int first, int last);
+    void _connect_logo_queue();
+    // Hands every loader over to its own end: none is destroyed while its thread runs.
+    void _retire_logo_loaders();
 
     // ---- Stream information window (src/dialogs/mainwindow_stream_info.cpp) ----
     // The open window, or none; cleared by that window's own cleanup.

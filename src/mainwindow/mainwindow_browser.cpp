@@ -163,8 +163,9 @@ void MainWindow::_fill_sidebar_chunk(int limit) {
             item->setSizeHint(*_sidebar_state->_sidebar_row_hint);
         sidebar->addItem(item);
         _apply_item_tooltip(item, ch.name);
-        // Logo requests go to the logo queue, which is not built yet.
+        queue_icon(ch.logo, item);
     }
+    start_icon_queue();
     _sidebar_state->_sidebar_fill_pos = end;
     if (end < _sidebar_state->_sidebar_fill_items.size()) {
         _sidebar_state->_sidebar_fill_timer->start();
@@ -184,6 +185,7 @@ void MainWindow::_cancel_sidebar_fill() {
 }
 
 void MainWindow::_clear_sidebar() {
+    clear_icon_queue();
     _cancel_sidebar_fill();
     // A result list still being added belongs to the view being cleared.
     _stop_search_render();

@@ -64,7 +64,6 @@ QString MainWindow::_xtream_search_placeholder(const QString& kind) const {
 
 void MainWindow::show_search_results(const QString& raw) {
     const QString text = browser::normalise_search_text(raw);
-    // Dropping pending logo loads belongs to the logo queue, which is not built yet.
     _clear_sidebar();
     if (text.isEmpty()) {
         _browser->showing_categories = true;
@@ -130,7 +129,6 @@ void MainWindow::show_search_results(const QString& raw) {
     _search->_pending_search_items = std::move(rows);
     _search->_pending_search_index = 0;
     _search->_pending_search_id = _search->_current_search_id;
-    // With no rows only the logo queue would be started, and it is not built yet.
     if (!_search->_pending_search_items.empty())
         _render_next_search_chunk();
 }
@@ -145,13 +143,16 @@ void MainWindow::_render_next_search_chunk() {
         std::min(start + static_cast<size_t>(std::max(1, _search->_search_chunk_size)),
                  _search->_pending_search_items.size());
     for (size_t i = start; i < end; ++i) {
-        // Logo requests ("logo") go to the logo queue, which is not built yet.
         PendingSearchRow& r = _search->_pending_search_items[i];
         if (!r.item && r.make)
             r.item = r.make();
-        if (r.item)
-            sidebar->addItem(r.item.release());
+        if (r.item) {
+            QListWidgetItem* item = r.item.release();
+            sidebar->addItem(item);
+            queue_icon(r.logo, item);
+        }
     }
+    start_icon_queue();
     _search->_pending_search_index = static_cast<int>(end);
     if (end < _search->_pending_search_items.size()) {
         _search->_search_chunk_timer->start(SEARCH_CHUNK_INTERVAL_MS);

@@ -106,8 +106,8 @@ void MainWindow::_init_logo_state() {
     _logos->default_icon_path = get_resource_path(QStringLiteral("default.png"));
     _watermark->watermark_image_path = DEFAULT_WATERMARK_PATH();
     _playback->offline_video_path = get_resource_path(QStringLiteral("offline.mp4"));
-    _logos->default_icon.reset();
-    _logos->icon_queue_timer = make_timer(this, 50, false);
+    _logos->default_icon = _make_channel_icon(_logos->default_icon_path);
+    _logos->icon_queue_timer = make_timer(this, ICON_QUEUE_TICK_MS, false);
 }
 
 void MainWindow::_init_search_timers() {

@@ -39,8 +39,7 @@ void MainWindow::_shutdown_for_close() {
     _close_stream_info();
     if (_search->_search_debounce_timer)
         _search->_search_debounce_timer->stop();
-    if (_logos->icon_queue_timer)
-        _logos->icon_queue_timer->stop();
+    clear_icon_queue();
     // Cancelled workers emit nothing more; one still running after its 100 ms ends on its own
     // and deletes itself, without touching the window.
     guarded(QStringLiteral("[Close] playlist workers failed: "),

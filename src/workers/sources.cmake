@@ -15,4 +15,5 @@ list(APPEND DANETH_UI_SOURCES
 )
 
 # The window's state of this feature.
-list(APPEND DANETH_UI_SOURCES ${CMAKE_CURRENT_LIST_DIR}/logo_state.h)
+list(APPEND DANETH_UI_SOURCES ${CMAKE_CURRENT_LIST_DIR}/logo_state.h
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_logos.cpp)

@@ -1,0 +1,197 @@
+// The channel logo queue of the main window: known logos at once from memory, the others
+// fetched by at most five loaders at a time, shaped into the channel icon and handed to every
+// row waiting for them.
+#include "app/constants.h"
+#include "app/debug.h"
+#include "app/guarded.h"
+#include "mainwindow/mainwindow.h"
+#include "workers/icon_loader.h"
+#include "workers/logo_state.h"
+#include "workers/worker.h"
+
+#include <QAbstractItemModel>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QTimer>
+
+void MainWindow::_connect_logo_queue() {
+    connect(_logos->icon_queue_timer, &QTimer::timeout, this, &MainWindow::process_icon_queue);
+    // A row deleted while it waits (a view that removes one row) leaves the queue first.
+    connect(sidebar->model(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex&, int first, int last) { _forget_leaving_rows(first, last); });
+    connect(sidebar->model(), &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        _logos->_pending_url_of.clear();
+        for (auto it = _logos->pending_items.begin(); it != _logos->pending_items.end(); ++it)
+            it->clear();
+    });
+}
+
+void MainWindow::_forget_leaving_rows(int first, int last) {
+    if (_logos->_pending_url_of.isEmpty() || !sidebar)
+        return;
+    for (int row = first; row <= last; ++row) {
+        QListWidgetItem* item = sidebar->item(row);
+        auto it = _logos->_pending_url_of.find(item);
+        if (it == _logos->_pending_url_of.end())
+            continue;
+        auto rows = _logos->pending_items.find(it.value());
+        if (rows != _logos->pending_items.end())
+            rows->removeAll(item);
+        _logos->_pending_url_of.erase(it);
+    }
+}
+
+std::optional<QIcon> MainWindow::_make_channel_icon(const QPixmap& source) {
+    if (source.isNull())
+        return std::nullopt;
+    const QSize box(CHANNEL_ICON_W, CHANNEL_ICON_H);
+    QPixmap pixmap = source;
+    if (pixmap.size() != box)
+        pixmap = pixmap.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (pixmap.isNull())
+        return std::nullopt;
+    return QIcon(pixmap);
+}
+
+std::optional<QIcon> MainWindow::_make_channel_icon(const QString& path) {
+    // The format comes from the content: the cache names every logo ".png".
+    QPixmap pixmap;
+    if (!path.isEmpty())
+        pixmap.load(path, nullptr);
+    return _make_channel_icon(pixmap);
+}
+
+void MainWindow::_apply_item_widget_icon(QListWidgetItem* item, const std::optional<QIcon>& icon) {
+    if (!sidebar || !item)
+        return;
+    QWidget* card = sidebar->itemWidget(item);
+    if (!card || !card->property("_is_epg_widget").toBool())
+        return;
+    const QIcon chosen = icon && !icon->isNull() ? *icon : item->icon();
+    if (chosen.isNull())
+        return;
+    auto* label = card->findChild<QLabel*>(QStringLiteral("iconLabel"));
+    const QSize size = label ? label->size() : QSize(CHANNEL_ICON_W, CHANNEL_ICON_H);
+    const QPixmap pixmap = chosen.pixmap(size);
+    if (pixmap.isNull() || !label)
+        return;
+    label->setPixmap(pixmap.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // The list would paint the row's own icon beneath the card.
+    item->setIcon(QIcon());
+    item->setData(Qt::DecorationRole, QVariant());
+}
+
+void MainWindow::queue_icon(const QString& logo_url, QListWidgetItem* item) {
+    if (logo_url.isEmpty() || !item)
+        return;
+    const auto known = _logos->channel_icons.constFind(logo_url);
+    if (known != _logos->channel_icons.constEnd()) {
+        item->setIcon(*known);
+        _apply_item_widget_icon(item, *known);
+        return;
+    }
+    auto waiting = _logos->pending_items.find(logo_url);
+    if (waiting != _logos->pending_items.end()) {
+        waiting->append(item);
+    } else {
+        _logos->pending_items.insert(logo_url, {item});
+        _logos->icon_queue.push_back(logo_url);
+    }
+    _logos->_pending_url_of.insert(item, logo_url);
+}
+
+void MainWindow::start_icon_queue() {
+    if (!_logos->icon_queue.empty() || !_logos->active_loaders.isEmpty())
+        _logos->icon_queue_timer->start();
+}
+
+void MainWindow::process_icon_queue() {
+    const IconLoader::Proxies proxies = _entry_proxies(_active_entry());
+    while (!_logos->icon_queue.empty() &&
+           _logos->active_loaders.size() < _logos->max_concurrent_loaders) {
+        const QString url = _logos->icon_queue.front();
+        _logos->icon_queue.pop_front();
+        const auto known = _logos->channel_icons.constFind(url);
+        if (known != _logos->channel_icons.constEnd()) {
+            for (QListWidgetItem* item : _logos->pending_items.take(url)) {
+                _logos->_pending_url_of.remove(item);
+                item->setIcon(*known);
+            }
+            continue;
+        }
+        if (_logos->active_loaders.contains(url))
+            continue;
+        auto* loader = new IconLoader(url, _logos->icon_cache_dir, proxies);
+        connect(loader, &IconLoader::iconReady, this, &MainWindow::on_icon_ready);
+        connect(loader, &QThread::finished, this, [this, url, loader] {
+            on_loader_finished(url);
+            loader->deleteLater();
+        });
+        _logos->active_loaders.insert(url, loader);
+        loader->start();
+    }
+    if (_logos->icon_queue.empty() && _logos->active_loaders.isEmpty())
+        _logos->icon_queue_timer->stop();
+}
+
+void MainWindow::on_icon_ready(const QString& logo_url, const QString& file_path) {
+    std::optional<QIcon> icon;
+    if (!file_path.isEmpty())
+        icon = _make_channel_icon(file_path);
+    if (icon)
+        _logos->channel_icons.insert(logo_url, *icon);
+    const std::optional<QIcon> shown =
+        icon ? icon
+             : (_logos->default_icon && !_logos->default_icon->isNull() ? _logos->default_icon
+                                                                        : std::nullopt);
+    for (QListWidgetItem* item : _logos->pending_items.take(logo_url)) {
+        _logos->_pending_url_of.remove(item);
+        if (!shown)
+            continue;
+        guarded(QStringLiteral("[Icons] Row update failed: "), [&] {
+            item->setIcon(*shown);
+            _apply_item_widget_icon(item, shown);
+        });
+    }
+}
+
+void MainWindow::on_loader_finished(const QString& logo_url) {
+    _logos->active_loaders.remove(logo_url);
+}
+
+void MainWindow::clear_icon_queue() {
+    if (_logos->icon_queue_timer)
+        _logos->icon_queue_timer->stop();
+    _logos->icon_queue.clear();
+    _logos->pending_items.clear();
+    _logos->_pending_url_of.clear();
+    const QList<IconLoader*> running = _logos->active_loaders.values();
+    for (IconLoader* loader : running) {
+        // Not cancelled: the fetch completes and its cache file is kept for the next time.
+        QObject::disconnect(loader, &IconLoader::iconReady, nullptr, nullptr);
+        QObject::disconnect(loader, &QThread::finished, nullptr, nullptr);
+        _logos->_abandoned_loaders.insert(loader);
+    }
+    _logos->active_loaders.clear();
+    if (!_logos->_abandoned_loaders.isEmpty())
+        QTimer::singleShot(100, this, &MainWindow::_cleanup_abandoned_loaders);
+}
+
+void MainWindow::_cleanup_abandoned_loaders() {
+    QSet<IconLoader*> still;
+    for (IconLoader* loader : std::as_const(_logos->_abandoned_loaders)) {
+        if (loader->isRunning() || !loader->isFinished())
+            still.insert(loader);
+        else
+            loader->deleteLater();
+    }
+    _logos->_abandoned_loaders = still;
+}
+
+void MainWindow::_retire_logo_loaders() {
+    clear_icon_queue();
+    for (IconLoader* loader : std::as_const(_logos->_abandoned_loaders))
+        retire_thread_worker(loader);
+    _logos->_abandoned_loaders.clear();
+}
