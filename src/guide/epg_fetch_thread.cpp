@@ -1,6 +1,7 @@
 #include "guide/epg_fetch_thread.h"
 
 #include "app/debug.h"
+#include "guide/epg_body_writer.h"
 #include "guide/epg_index_builder.h"
 #include "platform/fsutil.h"
 #include "platform/http_client.h"
@@ -89,8 +90,8 @@ qint64 EPGXmlFetchThread::_download(const QString& tmp) {
     req.ca_file = ca_file;
     req.cancel_flag = &_cancelled; // waits for the server end early too
 
-    qint64 total = 0;
     std::optional<QFile> file;
+    std::optional<EpgBodyWriter> body;
     std::optional<DownloadPacer> pacer;
     bool stopped = false;
     QElapsedTimer clock;
@@ -106,6 +107,7 @@ qint64 EPGXmlFetchThread::_download(const QString& tmp) {
             throw fsutil::OsError(
                 QStringLiteral("Cannot write %1: %2").arg(tmp, file->errorString()));
         pacer.emplace(rate_limit_bps.load(), now, sleep);
+        body.emplace(*file, max_inflated_bytes);
     };
     struct Stop {};
     try {
@@ -116,10 +118,7 @@ qint64 EPGXmlFetchThread::_download(const QString& tmp) {
                 throw Stop{};
             if (chunk.isEmpty())
                 return;
-            if (file->write(chunk.data(), chunk.size()) != chunk.size())
-                throw fsutil::OsError(
-                    QStringLiteral("Cannot write %1: %2").arg(tmp, file->errorString()));
-            total += chunk.size();
+            body->write(chunk);
             if (!pacer->after_chunk(chunk.size(), rate_limit_bps.load(), _cancelled))
                 throw Stop{};
         });
@@ -128,8 +127,10 @@ qint64 EPGXmlFetchThread::_download(const QString& tmp) {
     }
     if (!file)
         open(); // an empty body still leaves a (rejected) file to check
+    if (!stopped)
+        body->finish();
     file->close();
-    return stopped ? -1 : total;
+    return stopped ? -1 : body->written();
 }
 
 void EPGXmlFetchThread::run() {

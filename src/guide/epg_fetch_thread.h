@@ -23,6 +23,9 @@ struct EpgDownloadResult {
 };
 Q_DECLARE_METATYPE(EpgDownloadResult)
 
+// The most a gzip guide may inflate to; a larger one is refused rather than fill the disk.
+inline constexpr qint64 EPG_MAX_INFLATED_BYTES = qint64(2) << 30; // 2 GiB
+
 class EPGXmlFetchThread : public QThread {
     Q_OBJECT
 public:
@@ -44,6 +47,8 @@ public:
     const Proxies proxies;
     // Bytes per second; 0 or less: no cap. The owner rewrites it while the download runs.
     std::atomic<qint64> rate_limit_bps{0};
+    // Cap on the inflated size of a gzip body (tests lower it).
+    qint64 max_inflated_bytes = EPG_MAX_INFLATED_BYTES;
     // Trust only this PEM bundle (tests); empty: the system's.
     QString ca_file;
     // This download's temporary file, beside `dest` and named for this download alone.

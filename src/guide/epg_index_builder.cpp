@@ -66,6 +66,7 @@ struct ParseControl {
     bool cancelled = false;
     bool stopped = false;
     int depth = 0;
+    XML_CharacterDataHandler text = nullptr; // where a skipped entity's literal text goes
 
     void stop(const QString& why) {
         if (stopped)
@@ -97,11 +98,37 @@ ParseControl* control_of(void* ud) {
     return static_cast<ParseControl*>(ud);
 }
 
-// Entity declarations are what entity-expansion attacks are made of; no guide needs them.
-void XMLCALL reject_entity_decl(void* ud, const XML_Char*, int, const XML_Char*, int,
-                                const XML_Char*, const XML_Char*, const XML_Char*,
-                                const XML_Char*) {
-    control_of(ud)->stop(QStringLiteral("entity declarations are not accepted"));
+// Nothing outside the guide is ever read. The external subset (a guide's own, or the stand-in
+// asked for below) is parsed as empty text; an external general entity is left out.
+int XMLCALL no_external_entity(XML_Parser parser, const XML_Char* context, const XML_Char*,
+                               const XML_Char*, const XML_Char*) {
+    if (context)
+        return XML_STATUS_OK;
+    XML_Parser subset = XML_ExternalEntityParserCreate(parser, nullptr, nullptr);
+    if (!subset)
+        return XML_STATUS_ERROR;
+    const XML_Status rc = XML_Parse(subset, "", 0, XML_TRUE);
+    XML_ParserFree(subset);
+    return rc;
+}
+
+// Internal entities are welcome (guides declare &nbsp; and the like); one that names an outside
+// resource is refused, as nothing outside the guide is read.
+void XMLCALL refuse_external_entity_decl(void* ud, const XML_Char*, int, const XML_Char*, int,
+                                         const XML_Char*, const XML_Char* system_id,
+                                         const XML_Char*, const XML_Char*) {
+    if (system_id)
+        control_of(ud)->stop(QStringLiteral("external entities are not accepted"));
+}
+
+// An entity the guide uses without declaring it (HTML names such as &eacute;) stays as written
+// instead of failing the whole guide or vanishing from the text.
+void XMLCALL keep_skipped_entity(void* ud, const XML_Char* name, int is_parameter_entity) {
+    ParseControl* c = control_of(ud);
+    if (is_parameter_entity || !c->text || c->stopped)
+        return;
+    const std::string literal = std::string("&") + name + ";";
+    c->text(ud, literal.data(), static_cast<int>(literal.size()));
 }
 
 // Guides in a single-byte encoding other than Latin-1 (windows-1252, ISO-8859-15, ...): one
@@ -137,11 +164,20 @@ public:
             throw EpgIndexError(QStringLiteral("out of memory"));
         control.parser = parser_;
         XML_SetUserData(parser_, &control);
-        XML_SetEntityDeclHandler(parser_, reject_entity_decl);
         XML_SetUnknownEncodingHandler(parser_, single_byte_encoding, nullptr);
-        XML_SetParamEntityParsing(parser_, XML_PARAM_ENTITY_PARSING_NEVER);
+        XML_SetEntityDeclHandler(parser_, refuse_external_entity_decl);
+        // Internal entity declarations are expanded under expat's amplification limits. With
+        // an (empty) external subset assumed, an undeclared entity is skipped, not fatal.
+        XML_SetParamEntityParsing(parser_, XML_PARAM_ENTITY_PARSING_UNLESS_STANDALONE);
+        XML_SetExternalEntityRefHandler(parser_, no_external_entity);
+        XML_UseForeignDTD(parser_, XML_TRUE);
+        XML_SetSkippedEntityHandler(parser_, keep_skipped_entity);
         XML_SetBillionLaughsAttackProtectionMaximumAmplification(parser_, 100.0f);
         XML_SetBillionLaughsAttackProtectionActivationThreshold(parser_, 1u << 20);
+    }
+    void on_text(ParseControl& control, XML_CharacterDataHandler handler) {
+        control.text = handler;
+        XML_SetCharacterDataHandler(parser_, handler);
     }
     ~Parser() { XML_ParserFree(parser_); }
     Parser(const Parser&) = delete;
@@ -445,7 +481,7 @@ std::optional<EpgIndexData> build_epg_index(const QString& path, const EpgBuildO
     {
         Parser parser(ctx);
         XML_SetElementHandler(parser.get(), build_start, build_end);
-        XML_SetCharacterDataHandler(parser.get(), build_text);
+        parser.on_text(ctx, build_text);
         if (!parse_file(path, parser.get(), ctx))
             return std::nullopt;
     }

@@ -18,6 +18,8 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/epg_memory_cache.cpp
     ${CMAKE_CURRENT_LIST_DIR}/epg_prune.h
     ${CMAKE_CURRENT_LIST_DIR}/epg_prune.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/epg_body_writer.h
+    ${CMAKE_CURRENT_LIST_DIR}/epg_body_writer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/epg_fetch_thread.h
     ${CMAKE_CURRENT_LIST_DIR}/epg_fetch_thread.cpp
 )

@@ -106,6 +106,22 @@ template <size_t N> inline bool starts_with(QStringView line, const char16_t (&p
     return true;
 }
 
+// The comma that ends the attributes: the first one outside a quoted value, so that commas in
+// a group or logo value and in the title itself are kept. When quotes never close, none is
+// outside them and the last comma of the line serves.
+qsizetype title_comma(QStringView line) {
+    bool quoted = false;
+    const QChar* p = line.data();
+    for (qsizetype i = 0, n = line.size(); i < n; ++i) {
+        const char16_t c = p[i].unicode();
+        if (c == u'"')
+            quoted = !quoted;
+        else if (c == u',' && !quoted)
+            return i;
+    }
+    return line.lastIndexOf(u',');
+}
+
 } // namespace
 
 std::optional<QStringView> TvgIdPattern::search(QStringView line) const {
@@ -151,7 +167,7 @@ QList<Channel> parse_m3u(QStringView data) {
         if (hits.name >= 0) {
             name = text_of(marker_value(line, hits.name, NAME_MARKER));
         } else {
-            const qsizetype comma = line.lastIndexOf(u',');
+            const qsizetype comma = title_comma(line);
             name = text_of(comma >= 0 ? line.sliced(comma + 1) : line);
         }
 

@@ -22,7 +22,7 @@ QString file_head(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QString();
-    return QString::fromUtf8(file.read(PLAYLIST_ENTRY_SCAN_CHARS * 4));
+    return decode_playlist_file(file.read(PLAYLIST_ENTRY_SCAN_CHARS * 4));
 }
 
 // Thrown from the chunk receiver to end a transfer the owner cancelled.

@@ -14,6 +14,52 @@
 
 namespace {
 
+enum class FileEncoding { Utf8Marked, Utf16LE, Utf16BE, Unmarked };
+
+struct ByteOrderMark {
+    FileEncoding encoding = FileEncoding::Unmarked;
+    qsizetype size = 0;
+};
+
+ByteOrderMark byte_order_mark(QByteArrayView head) {
+    if (head.startsWith("\xEF\xBB\xBF"))
+        return {FileEncoding::Utf8Marked, 3};
+    if (head.startsWith("\xFF\xFE"))
+        return {FileEncoding::Utf16LE, 2};
+    if (head.startsWith("\xFE\xFF"))
+        return {FileEncoding::Utf16BE, 2};
+    return {};
+}
+
+// Decodes a file's bytes piece by piece in the encoding its mark names: UTF-8 after a UTF-8
+// mark with invalid bytes dropped, UTF-16 after a UTF-16 mark, and without a mark strict UTF-8,
+// which gives up at the first invalid byte (the caller then reads the file as Latin-1).
+class FileTextDecoder {
+public:
+    explicit FileTextDecoder(FileEncoding encoding)
+        : encoding_(encoding), utf8_(encoding == FileEncoding::Unmarked ? PyDecodeErrors::Strict
+                                                                        : PyDecodeErrors::Ignore),
+          utf16_(encoding == FileEncoding::Utf16BE ? QStringDecoder::Utf16BE
+                                                   : QStringDecoder::Utf16LE) {}
+
+    QString decode(QByteArrayView bytes, bool final = false) {
+        if (encoding_ == FileEncoding::Utf16LE || encoding_ == FileEncoding::Utf16BE)
+            return utf16_.decode(bytes);
+        return utf8_.decode(bytes, final);
+    }
+    QString flush() { return decode({}, true); }
+    bool failed() const { return utf8_.has_error(); }
+
+private:
+    FileEncoding encoding_;
+    PyUtf8Decoder utf8_;
+    QStringDecoder utf16_;
+};
+
+QString latin1(QByteArrayView bytes) {
+    return bytes.isEmpty() ? QStringLiteral("") : QString::fromLatin1(bytes.data(), bytes.size());
+}
+
 std::optional<QString> read_whole(const QString& path, QString* error) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -27,10 +73,63 @@ std::optional<QString> read_whole(const QString& path, QString* error) {
             *error = f.errorString();
         return std::nullopt;
     }
-    return py_decode_utf8(bytes, PyDecodeErrors::Ignore);
+    return decode_playlist_file(bytes);
+}
+
+// The file's text from byte `from` on, read slice by slice; nullopt with `error` set on a read
+// failure. `failed` is set (and the text so far returned) when strict decoding met bad bytes.
+std::optional<QString> read_slices(QFile& f, qint64 from, FileTextDecoder* decoder,
+                                   qint64 slice_bytes, const std::atomic<bool>& cancelled,
+                                   const std::function<void()>& pause, QString* error,
+                                   bool* failed) {
+    if (!f.seek(from)) {
+        if (error)
+            *error = f.errorString();
+        return std::nullopt;
+    }
+    QString text;
+    text.reserve(f.size() - from);
+    QByteArray slice;
+    while (true) {
+        slice = f.read(slice_bytes);
+        if (f.error() != QFileDevice::NoError) {
+            if (error)
+                *error = f.errorString();
+            return std::nullopt;
+        }
+        if (slice.isEmpty())
+            break;
+        text += decoder ? decoder->decode(slice) : latin1(slice);
+        if (decoder && decoder->failed()) {
+            *failed = true;
+            return text;
+        }
+        if (cancelled.load())
+            return QStringLiteral("");
+        if (pause)
+            pause();
+    }
+    if (decoder) {
+        text += decoder->flush();
+        *failed = decoder->failed();
+    }
+    return text;
 }
 
 } // namespace
+
+QString decode_playlist_file(QByteArrayView bytes) {
+    const ByteOrderMark mark = byte_order_mark(bytes);
+    const QByteArrayView body = bytes.sliced(mark.size);
+    if (mark.encoding == FileEncoding::Unmarked) {
+        if (auto text = py_decode_utf8_strict(body))
+            return *text;
+        return latin1(body);
+    }
+    FileTextDecoder decoder(mark.encoding);
+    QString text = decoder.decode(body, true);
+    return text.isNull() ? QStringLiteral("") : text;
+}
 
 std::optional<QString> read_playlist_file(const QString& path, const std::atomic<bool>& cancelled,
                                           const std::function<void()>& pause, QString* error,
@@ -48,26 +147,12 @@ std::optional<QString> read_playlist_file(const QString& path, const std::atomic
             *error = f.errorString();
         return std::nullopt;
     }
-    PyUtf8Decoder decoder(PyDecodeErrors::Ignore);
-    QString text;
-    text.reserve(info.size());
-    QByteArray slice;
-    while (true) {
-        slice = f.read(slice_bytes);
-        if (f.error() != QFileDevice::NoError) {
-            if (error)
-                *error = f.errorString();
-            return std::nullopt;
-        }
-        if (slice.isEmpty())
-            break;
-        text += decoder.decode(slice);
-        if (cancelled.load())
-            return QStringLiteral("");
-        if (pause)
-            pause();
-    }
-    text += decoder.flush();
+    const ByteOrderMark mark = byte_order_mark(f.peek(3));
+    FileTextDecoder decoder(mark.encoding);
+    bool failed = false;
+    auto text = read_slices(f, mark.size, &decoder, slice_bytes, cancelled, pause, error, &failed);
+    if (text && failed) // not UTF-8 after all: every byte is a Latin-1 character
+        return read_slices(f, 0, nullptr, slice_bytes, cancelled, pause, error, &failed);
     return text;
 }
 
@@ -100,15 +185,15 @@ qsizetype slice_end(const char* b, qsizetype n, qsizetype pos, qsizetype chars) 
 }
 
 // Channels of mapped UTF-8 bytes, or nullopt once a slice is not valid UTF-8.
-std::optional<QList<Channel>> channels_of_bytes(const char* b, qsizetype n,
+std::optional<QList<Channel>> channels_of_bytes(const char* b, qsizetype n, qsizetype from,
                                                 const std::atomic<bool>& cancelled,
                                                 const std::function<void()>& pause) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
                                                      QStringDecoder::Flag::ConvertInitialBom);
     QList<Channel> out;
     const long page = sysconf(_SC_PAGESIZE);
-    QString text; // one buffer for every slice: the records copy what they keep
-    qsizetype pos = 0;
+    QString text;         // one buffer for every slice: the records copy what they keep
+    qsizetype pos = from; // past a byte-order mark
     while (pos < n) {
         const qsizetype end = slice_end(b, n, pos, PARSE_SLICE);
         const QByteArrayView bytes(b + pos, end - pos);
@@ -141,16 +226,22 @@ std::optional<QList<Channel>> read_playlist_channels(const QString& path,
     const QFileInfo info(path);
     if (info.isFile() && info.size() > slice_bytes) {
         QFile f(path);
-        if (f.open(QIODevice::ReadOnly)) {
+        const ByteOrderMark mark =
+            f.open(QIODevice::ReadOnly) ? byte_order_mark(f.peek(3)) : ByteOrderMark{};
+        const bool utf8 =
+            mark.encoding == FileEncoding::Unmarked || mark.encoding == FileEncoding::Utf8Marked;
+        if (f.isOpen() && utf8) {
             const qint64 size = f.size();
             if (uchar* mapped = f.map(0, size)) {
                 ::madvise(mapped, static_cast<size_t>(size), MADV_SEQUENTIAL);
-                auto channels = channels_of_bytes(reinterpret_cast<const char*>(mapped),
-                                                  static_cast<qsizetype>(size), cancelled, pause);
+                auto channels =
+                    channels_of_bytes(reinterpret_cast<const char*>(mapped),
+                                      static_cast<qsizetype>(size), mark.size, cancelled, pause);
                 f.unmap(mapped);
                 if (channels)
                     return channels;
-                // Not valid UTF-8: invalid bytes are dropped on the text road.
+                // Not valid UTF-8: the text road drops the bad bytes of a marked file and reads
+                // an unmarked one as Latin-1.
             }
         }
     }

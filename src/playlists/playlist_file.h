@@ -4,6 +4,7 @@
 
 #include "playlists/m3u_parser.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <atomic>
@@ -12,11 +13,15 @@
 
 inline constexpr qint64 READ_SLICE = 4194304; // 4 MiB
 
-// Reads the file as UTF-8, dropping invalid byte sequences without a trace and keeping a
-// byte-order mark as U+FEFF. A file of at most `slice_bytes` bytes is read in one piece (read
-// once more when that fails); a larger one slice by slice, a character split between slices
-// decoded whole, testing `cancelled` after each slice (empty text once it is set) and then
-// calling `pause`. nullopt with `error` set when the file cannot be read.
+// The text of a playlist file's bytes: a byte-order mark names the encoding (UTF-8, UTF-16 LE
+// or BE) and is dropped, and invalid UTF-8 after a UTF-8 mark is dropped without a trace;
+// without a mark, the bytes are UTF-8 when they are valid UTF-8 and Latin-1 otherwise.
+QString decode_playlist_file(QByteArrayView bytes);
+
+// Reads the file decoded as decode_playlist_file does. A file of at most `slice_bytes` bytes is
+// read in one piece (read once more when that fails); a larger one slice by slice, a character
+// split between slices decoded whole, testing `cancelled` after each slice (empty text once it
+// is set) and then calling `pause`. nullopt with `error` set when the file cannot be read.
 std::optional<QString> read_playlist_file(const QString& path, const std::atomic<bool>& cancelled,
                                           const std::function<void()>& pause, QString* error,
                                           qint64 slice_bytes = READ_SLICE);

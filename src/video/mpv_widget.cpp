@@ -10,6 +10,7 @@
 #include "video/mpv_names.h"
 #include "video/mpv_platform.h"
 #include "video/mpv_player.h"
+#include "video/stream_options.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -694,10 +695,25 @@ void MPVWidget::_load_url(const QString& url) {
     _redirect_last = -1;
     if (!player)
         throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
-    const QVariant result = player->command({names::CMD_LOADFILE, url, names::LOADFILE_REPLACE});
+    const QVariant result = _loadfile(url);
     const qint64 entry = result.toMap().value(names::RESULT_PLAYLIST_ENTRY_ID).toLongLong();
     // A libmpv that names no entry: accept what comes, as without play().
     _play_entry_id = entry > 0 ? entry : 0;
+}
+
+QVariant MPVWidget::_loadfile(const QString& url) {
+    const StreamLoad load = split_stream_options(url);
+    if (load.file_options.isEmpty())
+        return player->command({names::CMD_LOADFILE, load.url, names::LOADFILE_REPLACE});
+    // The headers travel as a map of per-file options, so no value is read as another option.
+    try {
+        return player->command_node(
+            {names::CMD_LOADFILE, load.url, names::LOADFILE_REPLACE, load.file_options});
+    } catch (const MpvError&) {
+        // libmpv 0.38 and later take an insertion index before the options.
+        return player->command_node({names::CMD_LOADFILE, load.url, names::LOADFILE_REPLACE,
+                                     qint64(-1), load.file_options});
+    }
 }
 
 void MPVWidget::cancel_pending_start() {

@@ -231,6 +231,8 @@ private:
     void _stop_and_clear_for_new_playback();
     bool _accepts_entry(qint64 entry) const;
     void _load_url(const QString& url);
+    // The loadfile command, with the header options an address carries after a "|".
+    QVariant _loadfile(const QString& url);
     bool _start_recording(const QString& path);
     bool _stop_recording();
     void _on_recorder_error(const QString& message);

@@ -21,6 +21,8 @@ inline constexpr const char* BERLIN_TZ = "CET-1CEST,M3.5.0,M10.5.0/3";
 
 void write_bytes(const QString& path, const QByteArray& data);
 QByteArray read_bytes(const QString& path);
+// The bytes as one gzip member, as gzip(1) writes a ".gz" file.
+QByteArray gzip_of(const QByteArray& data);
 // Sets a file's modification time, in seconds since the epoch.
 void set_mtime(const QString& path, long long seconds);
 // The process's peak resident memory in bytes (VmHWM), and its reset.

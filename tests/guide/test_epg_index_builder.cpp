@@ -279,9 +279,52 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadGuide{"empty", QByteArray()}, BadGuide{"blank", QByteArray("  \n ")},
                       BadGuide{"malformed_late", many_then_malformed()},
                       BadGuide{"truncated", GRABBER_GUIDE.left(GRABBER_GUIDE.size() / 2)},
-                      BadGuide{"undefined_entity", QByteArray("<tv><x>&nbsp;</x></tv>")},
                       BadGuide{"unbound_prefix", QByteArray("<tv><x:programme/></tv>")}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Guides as grabbers and converters write them: HTML entity names declared in the internal
+// subset, with or without an external DTD, or used without any declaration.
+TEST(EpgIndexBuilder, EntitiesDeclaredOrNot) {
+    const QByteArray programme = "<tv><programme channel=\"c\" start=\"20240115100000 +0000\" "
+                                 "stop=\"20240115110000 +0000\"><title>%T</title><desc>%D</desc>"
+                                 "</programme></tv>";
+    const auto guide = [&](const char* prolog, const char* title, const char* desc) {
+        return QByteArray(prolog) + QByteArray(programme).replace("%T", title).replace("%D", desc);
+    };
+    const struct {
+        const char* what;
+        QByteArray xml;
+        QString title, desc;
+    } cases[] = {
+        {"internal declarations",
+         guide("<?xml version=\"1.0\"?>\n<!DOCTYPE tv [ <!ENTITY nbsp \"&#160;\"> "
+               "<!ENTITY eacute \"&#233;\"> ]>\n",
+               "Caf&eacute;&nbsp;Noir", "x &amp; y"),
+         QStringLiteral("Caf\u00e9\u00a0Noir"), QStringLiteral("x & y")},
+        {"internal declarations beside an external DTD",
+         guide("<!DOCTYPE tv SYSTEM \"xmltv.dtd\" [ <!ENTITY copy \"&#169;\"> ]>", "&copy; 2024",
+               "d"),
+         QStringLiteral("\u00a9 2024"), QStringLiteral("d")},
+        {"an entity nested in a declared one",
+         guide("<!DOCTYPE tv [ <!ENTITY a \"A\"> <!ENTITY ab \"&a;B\"> ]>", "&ab;", "d"),
+         QStringLiteral("AB"), QStringLiteral("d")},
+        {"undeclared, with an external DTD",
+         guide("<!DOCTYPE tv SYSTEM \"xmltv.dtd\">", "Caf&eacute;", "d"),
+         QStringLiteral("Caf&eacute;"), QStringLiteral("d")},
+        {"undeclared, without a DOCTYPE", guide("", "Les Mis&eacute;rables", "&hellip; &amp;"),
+         QStringLiteral("Les Mis&eacute;rables"), QStringLiteral("&hellip; &")},
+        {"undeclared beside declared ones",
+         guide("<!DOCTYPE tv [ <!ENTITY nbsp \"&#160;\"> ]>", "A&nbsp;B&ndash;C", "d"),
+         QStringLiteral("A\u00a0B&ndash;C"), QStringLiteral("d")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const EpgIndexData d = build(c.xml);
+        ASSERT_EQ(list_of(d, "c").size(), 1u);
+        EXPECT_EQ(list_of(d, "c").at(0).title, c.title);
+        EXPECT_EQ(list_of(d, "c").at(0).desc, c.desc);
+    }
+}
 
 TEST(EpgIndexBuilder, ReadsSingleByteEncodings) {
     const EpgIndexData d =

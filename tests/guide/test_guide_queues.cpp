@@ -658,6 +658,89 @@ TEST_F(GuideFetch, BadRepliesNeverReplaceTheInstalledGuide) {
     }
 }
 
+// Guides served as ".xml.gz" files: inflated while written, with or without a Content-Encoding
+// on top, however the body is cut into chunks; the installed file is the XML itself.
+TEST_F(GuideFetch, GzipGuidesAreInflatedOnTheWay) {
+    ASSERT_TRUE(server.running());
+    const QByteArray xml = guide_xml(30);
+    const QByteArray gz = gzip_of(xml);
+    const std::string b64 = gz.toBase64().toStdString();
+    const Json gz_type = {{"Content-Type", "application/x-gzip"}};
+    struct Row {
+        const char* name;
+        Json route;
+        QByteArray installed;
+    };
+    const Row rows[] = {
+        {"gzip file", {{"body_b64", b64}, {"headers", gz_type}, {"chunk_size", 7}}, xml},
+        {"gzip file in one piece", {{"body_b64", b64}, {"headers", gz_type}}, xml},
+        {"gzip file with a Content-Encoding on top",
+         {{"body_b64", b64}, {"headers", gz_type}, {"gzip", true}},
+         xml},
+        {"two gzip members, as concatenated files",
+         {{"body_b64", (gzip_of(xml.left(500)) + gzip_of(xml.mid(500))).toBase64().toStdString()},
+          {"chunk_size", 300}},
+         xml},
+        {"plain guide under a Content-Encoding",
+         {{"body", xml.toStdString()}, {"gzip", true}},
+         xml},
+    };
+    for (const Row& r : rows) {
+        server.set_route(qs("/g.xml.gz"), r.route);
+        EPGXmlFetchThread w(server.url(qs("/g.xml.gz")), dest(), ctx("playlist", "Z"));
+        const Outcome out = run(w);
+        ASSERT_TRUE(out.result) << r.name << ": "
+                                << (out.error ? out.error->message.toStdString() : "");
+        EXPECT_EQ(read_bytes(dest()), r.installed) << r.name;
+        EXPECT_EQ(out.result->size, r.installed.size()) << r.name;
+        EXPECT_EQ(out.result->channels, 30) << r.name;
+        EXPECT_EQ(out.result->programmes, 60) << r.name;
+        EXPECT_TRUE(leftovers().isEmpty()) << r.name;
+    }
+}
+
+TEST_F(GuideFetch, DamagedGzipGuidesNeverReplaceTheInstalledOne) {
+    ASSERT_TRUE(server.running());
+    QDir().mkpath(folder());
+    const QByteArray good = guide_xml(2);
+    const QByteArray gz = gzip_of(guide_xml(400));
+    QByteArray flipped = gz;
+    flipped[gz.size() / 2] = static_cast<char>(flipped[gz.size() / 2] ^ 0x55);
+    QByteArray bad_crc = gz;
+    bad_crc[gz.size() - 6] = static_cast<char>(bad_crc[gz.size() - 6] ^ 0x01);
+    struct Row {
+        const char* name;
+        QByteArray body;
+        qint64 cap;
+        const char* message_start;
+    };
+    const Row rows[] = {
+        {"cut off", gz.left(gz.size() - 40), EPG_MAX_INFLATED_BYTES,
+         "The compressed TV guide is cut off"},
+        {"cut in its trailer", gz.left(gz.size() - 3), EPG_MAX_INFLATED_BYTES,
+         "The compressed TV guide is cut off"},
+        {"damaged data", flipped, EPG_MAX_INFLATED_BYTES, "The compressed TV guide is damaged"},
+        {"wrong checksum", bad_crc, EPG_MAX_INFLATED_BYTES, "The compressed TV guide is damaged"},
+        {"junk after the end", gz + "junk", EPG_MAX_INFLATED_BYTES,
+         "The compressed TV guide is damaged"},
+        {"inflates beyond the cap", gz, 4096, "The TV guide is larger than 4096 bytes"},
+    };
+    for (const Row& r : rows) {
+        write_bytes(dest(), good);
+        server.set_route(qs("/bad.xml.gz"),
+                         {{"body_b64", r.body.toBase64().toStdString()}, {"chunk_size", 1000}});
+        EPGXmlFetchThread w(server.url(qs("/bad.xml.gz")), dest(), ctx("playlist", "P"));
+        w.max_inflated_bytes = r.cap;
+        const Outcome out = run(w);
+        EXPECT_FALSE(out.result) << r.name;
+        ASSERT_TRUE(out.error) << r.name;
+        EXPECT_TRUE(out.error->message.startsWith(qs(r.message_start)))
+            << r.name << ": " << out.error->message.toStdString();
+        EXPECT_EQ(read_bytes(dest()), good) << r.name;
+        EXPECT_TRUE(leftovers().isEmpty()) << r.name;
+    }
+}
+
 TEST_F(GuideFetch, PayloadCheckOnTheFirstBytes) {
     QDir().mkpath(folder());
     const QString p = dir.filePath(qs("probe"));

@@ -8,6 +8,7 @@
 #include "guide/epg_index_thread.h"
 #include "guide/epg_sources.h"
 #include "guide/guide_state.h"
+#include "guide_test_util.h"
 #include "mainwindow/browser_state.h"
 #include "mainwindow/mainwindow.h"
 #include "support/fake_prompter.h"
@@ -183,6 +184,33 @@ TEST_F(MainWindowGuide, GuideDownloadsIndexesAndComesBackFromTheSidecar) {
     EXPECT_NE(rebuilt.find("[EPG] Indexing "), std::string::npos) << rebuilt;
     EXPECT_TRUE(w2->_match_epg_programmes(std::nullopt, qs("ch0.tv")));
     EXPECT_EQ(server.requests().size(), 1u);
+}
+
+// A guide served as a ".xml.gz" file, written by a grabber that declares its entities: it is
+// downloaded, inflated, indexed and found by channel like a plain one.
+TEST_F(MainWindowGuide, GzipGuideWithEntitiesDownloadsIndexesAndIsFound) {
+    ASSERT_TRUE(server.running());
+    QByteArray xml = guide_xml();
+    xml.replace("<tv>", "<!DOCTYPE tv [ <!ENTITY nbsp \"&#160;\"> ]>\n<tv>");
+    xml.replace("Show 1<", "Show&nbsp;1 &eacute;<");
+    server.set_route(qs("/guide.xml.gz"), {{"body_b64", gzip_of(xml).toBase64().toStdString()},
+                                           {"headers", {{"Content-Type", "application/gzip"}}}});
+    const QString url = server.url(qs("/guide.xml.gz"));
+    auto w = window();
+    w->_update_config_value("savedPlaylists", Json{{"Gz", Json{{"mode", "url"},
+                                                               {"value", "http://lists/gz.m3u"},
+                                                               {"epg_url", url.toStdString()}}}});
+    w->current_playlist_key = qs("Gz");
+    w->_trigger_playlist_epg_background(qs("Gz"));
+    ASSERT_TRUE(wait_until(
+        [&] { return idle(*w) && w->_guide->_epg_indices.contains(qs("playlist::Gz")); }));
+    const Json entry = saved(*w, "Gz");
+    EXPECT_EQ(entry["epg_last_error"], "");
+    EXPECT_EQ(entry["epg_channels"], 3);
+    EXPECT_EQ(entry["epg_size"], xml.size());
+    const auto found = w->_match_epg_programmes(qs("ch Channel 1"), qs("ch1.tv"));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->front().title, QStringView(u"Show\u00a01 &eacute;").toString());
 }
 
 TEST_F(MainWindowGuide, SourcesSharingAUrlJoinOneDownloadAndAllAreCleared) {

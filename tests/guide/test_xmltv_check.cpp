@@ -72,6 +72,20 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"json", QByteArray("{\"tv\": []}")}, CheckCase{"trailing_junk", GOOD + "<tv/>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(XmltvCheck, AcceptsDeclaredAndUndeclaredEntities) {
+    Dir d;
+    const QByteArray declared = QByteArray(GOOD)
+                                    .replace("<!DOCTYPE tv SYSTEM \"xmltv.dtd\">",
+                                             "<!DOCTYPE tv [ <!ENTITY nbsp \"&#160;\"> ]>")
+                                    .replace(">T<", ">T&nbsp;1<");
+    const QByteArray undeclared = QByteArray(GOOD).replace(">T<", ">Caf&eacute;<");
+    for (const QByteArray& xml : {declared, undeclared}) {
+        const XmltvCheck c = check_xmltv_file(d.file(xml));
+        EXPECT_TRUE(c.ok) << c.error.toStdString();
+        EXPECT_EQ(c.programmes, 1);
+    }
+}
+
 TEST(XmltvCheck, MissingFileFails) {
     EXPECT_FALSE(check_xmltv_file(QStringLiteral("/nonexistent/x.xml")).ok);
 }
@@ -154,7 +168,7 @@ TEST(HostileGuides, NamesTheReason) {
         build_epg_index(d.file(entity_bomb()), o);
         FAIL() << "no error";
     } catch (const EpgIndexError& e) {
-        EXPECT_TRUE(e.message().contains(QStringLiteral("entity"))) << e.what();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("amplification"))) << e.what();
     }
     try {
         build_epg_index(d.file(deep_nesting(30000)), o);

@@ -247,3 +247,44 @@ TEST_F(PlaybackE2E, APlaylistAddressAsASingleSourceIsConfirmed) {
     EXPECT_FALSE(w->_playback->_offline_playback_active);
     EXPECT_FALSE(status_shows_error());
 }
+
+// A channel written with header options after a "|", as public lists write them: it plays, the
+// server sees those headers on the stream's request, and the channel keeps its address as
+// written for the last channel.
+TEST_F(PlaybackE2E, HeaderOptionsAfterABarReachTheServer) {
+    server->set_route(QStringLiteral("/ua.ts"), live_route());
+    const QString url = server->url(QStringLiteral("/ua.ts")) +
+                        QStringLiteral("|User-Agent=Tester%2F9 (X11, Linux)&Referer=http://ref."
+                                       "example/&X-Token=a,b");
+    server->set_route(QStringLiteral("/options.m3u"),
+                      {{"body", QStringLiteral("#EXTM3U\n#EXTINF:-1 group-title=\"Opt\",Films, "
+                                               "Options HD\n%1\n")
+                                    .arg(url)
+                                    .toStdString()},
+                       {"headers", {{"Content-Type", "audio/x-mpegurl"}}}});
+    open_window();
+    w->load_playlist_from_url(server->url(QStringLiteral("/options.m3u")), QStringLiteral("Opt"));
+    ASSERT_TRUE(wait_until(
+        [&] { return w->_browser->categories == QStringList{QStringLiteral("Opt")}; }, 10000));
+    for (int row = 0; row < w->sidebar->count(); ++row)
+        if (w->sidebar->item(row)->text() == QStringLiteral("Opt")) {
+            Q_EMIT w->sidebar->itemClicked(w->sidebar->item(row));
+            break;
+        }
+    ASSERT_TRUE(wait_until([&] { return w->sidebar->count() == 1; }, 5000));
+    EXPECT_EQ(w->sidebar->item(0)->text(), QStringLiteral("Films, Options HD"));
+    server->clear_requests();
+    QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
+    click_row(0);
+    ASSERT_TRUE(started.wait(START_TIMEOUT_MS + 2000)) << "the channel did not start";
+    EXPECT_EQ(playing(), url);
+    EXPECT_EQ(w->config["lastChannel"]["url"], url.toStdString());
+    nlohmann::ordered_json seen;
+    for (const auto& r : server->requests())
+        if (r["path"] == "/ua.ts")
+            seen = r["headers"];
+    ASSERT_FALSE(seen.is_null()) << server->requests().dump();
+    EXPECT_EQ(seen["User-Agent"], "Tester/9 (X11, Linux)");
+    EXPECT_EQ(seen["Referer"], "http://ref.example/");
+    EXPECT_EQ(seen["X-Token"], "a,b");
+}

@@ -34,6 +34,18 @@ inline std::optional<QString> tvg_id_search(const QString& line) {
     return std::nullopt;
 }
 
+// The first comma outside double quotes; the last comma when none is outside them.
+inline qsizetype title_comma(const QString& line) {
+    const QStringList parts = line.split(u'"');
+    qsizetype at = 0;
+    for (qsizetype k = 0; k < parts.size(); ++k) {
+        if (k % 2 == 0 && parts[k].contains(u','))
+            return at + parts[k].indexOf(u',');
+        at += parts[k].size() + 1;
+    }
+    return line.lastIndexOf(u',');
+}
+
 inline QString present(const QString& s) {
     return s.isNull() ? QStringLiteral("") : s;
 }
@@ -62,7 +74,7 @@ inline std::vector<playlist_gen::Expected> parse(const QString& data) {
             if (const auto v = marker_value(line, QStringLiteral("tvg-name=\"")))
                 cur.name = present(*v);
             else
-                cur.name = present(line.mid(line.lastIndexOf(u',') + 1));
+                cur.name = present(line.mid(title_comma(line) + 1));
             const auto g = marker_value(line, QStringLiteral("group-title=\""));
             cur.category = present(g ? py_strip(*g).toString() : QString());
             const auto l = marker_value(line, QStringLiteral("tvg-logo=\""));

@@ -110,12 +110,13 @@ inline Playlist generate(const Options& o) {
             line += QStringLiteral(" tvg-country=\"UK\" tvg-language=\"English\" "
                                    "tvg-shift=\"0\" catchup=\"default\" catchup-days=\"7\"");
         line += u',';
+        const qsizetype title_at = line.size();
         if (pick(10) == 0)
             line += u' ';
         line += title;
         if (!named) {
-            // Without tvg-name the name is what follows the last comma.
-            e.name = line.sliced(line.lastIndexOf(u',') + 1);
+            // Without tvg-name the name is all that follows the comma after the attributes.
+            e.name = line.sliced(title_at);
         }
         if (pick(3) == 0 && !(k == 0 && first_entry_hidden))
             line.prepend(u'\t');

@@ -71,9 +71,9 @@ TEST(M3uParser, LinesAndRecords) {
         {"space after the comma stays",
          u"#EXTINF:-1, Spaced\nhttp://a/1",
          {{T(u" Spaced"), U1, E, A, A}}},
-        {"comma in the title: text after the last comma",
+        {"comma in the title: text after the attributes' comma",
          u"#EXTINF:-1,News, Weather\nhttp://a/1",
-         {{T(u" Weather"), U1, E, A, A}}},
+         {{T(u"News, Weather"), U1, E, A, A}}},
         {"no comma: the whole trimmed line",
          u"  #EXTINF:-1 \nhttp://a/1",
          {{T(u"#EXTINF:-1"), U1, E, A, A}}},
@@ -161,6 +161,32 @@ TEST(M3uParser, LinesAndRecords) {
         {"non-ASCII text is kept as written",
          u"#EXTINF:-1 tvg-name=\"Канал 1 \U0001F4FA\" group-title=\"Música\",x\nhttp://a/1",
          {{T(u"Канал 1 \U0001F4FA"), U1, T(u"Música"), A, A}}},
+    };
+    for (const Case& c : cases)
+        expect_records(parse_m3u(T(c.text)), c.want, c.what);
+}
+
+// Titles as public lists write them: the name is everything after the comma that ends the
+// attributes, however many commas the title or the quoted values hold.
+TEST(M3uParser, TitlesWithCommas) {
+    const QString E = T(u"");
+    const std::vector<Case> cases = {
+        {"title with a comma after a group",
+         u"#EXTINF:-1 group-title=\"Films\",Movies, Action HD\nhttp://a/1",
+         {{T(u"Movies, Action HD"), U1, T(u"Films"), A, A}}},
+        {"commas inside quoted values do not end the attributes",
+         u"#EXTINF:-1 tvg-id=\"a,b\" tvg-logo=\"http://l/x.png?s=1,2\" group-title=\"News, "
+         u"World\",BBC One, London\nhttp://a/1",
+         {{T(u"BBC One, London"), U1, T(u"News, World"), T(u"http://l/x.png?s=1,2"), T(u"a,b")}}},
+        {"several commas and a space after the first",
+         u"#EXTINF:0 tvg-id=\"x\", Live: Team A, Team B, Final\nhttp://a/1",
+         {{T(u" Live: Team A, Team B, Final"), U1, E, A, T(u"x")}}},
+        {"quotes in the title itself",
+         u"#EXTINF:-1,Film \"Heat, 1995\"\nhttp://a/1",
+         {{T(u"Film \"Heat, 1995\""), U1, E, A, A}}},
+        {"a quote that never closes: the last comma, as before",
+         u"#EXTINF:-1 tvg-logo=\"http://l/x.png,T, U\nhttp://a/1",
+         {{T(u" U"), U1, E, T(u"http://l/x.png,T, U"), A}}},
     };
     for (const Case& c : cases)
         expect_records(parse_m3u(T(c.text)), c.want, c.what);

@@ -65,7 +65,8 @@ TEST(PlaylistFile, SlicedAndWholeReadsAgree) {
     const QString path = write(dir, "mixed.m3u", bytes);
     const Read whole = read(path);
     ASSERT_TRUE(whole.text);
-    EXPECT_EQ(*whole.text, QStringView(u"\uFEFF#EXTM3U\n#EXTINF:-1,Café  TV\n#EXTINF:-1,"
+    // The UTF-8 mark names the encoding and is dropped; invalid bytes after it are dropped too.
+    EXPECT_EQ(*whole.text, QStringView(u"#EXTM3U\n#EXTINF:-1,Café  TV\n#EXTINF:-1,"
                                        u"\U0001F4FA\nhttp://a/1\n")
                                .toString());
     for (qint64 slice = 1; slice <= 8; ++slice) {
@@ -74,6 +75,61 @@ TEST(PlaylistFile, SlicedAndWholeReadsAgree) {
         EXPECT_EQ(*sliced.text, *whole.text) << slice;
         EXPECT_GT(sliced.pauses, 1);
     }
+}
+
+QByteArray utf16(const QString& text, bool big_endian) {
+    QByteArray out(big_endian ? "\xFE\xFF" : "\xFF\xFE");
+    for (const QChar c : text) {
+        const char hi = static_cast<char>(c.unicode() >> 8), lo = static_cast<char>(c.unicode());
+        out += big_endian ? hi : lo;
+        out += big_endian ? lo : hi;
+    }
+    return out;
+}
+
+// Files as editors and other programs save them: the mark, when there is one, names the
+// encoding and is dropped; without one, bytes that are not UTF-8 are Latin-1. Each file reads
+// alike in one piece and slice by slice, into text and into channels.
+TEST(PlaylistFile, EncodingsOfSavedFiles) {
+    QTemporaryDir dir;
+    const QString list = QStringLiteral("#EXTM3U\r\n#EXTINF:-1 group-title=\"Général\",Télé Un\r\n"
+                                        "http://a/1\r\n#EXTINF:-1,Zwei \u20ac\r\nhttp://a/2\r\n");
+    const QString first = QStringLiteral("#EXTINF:-1,Télé Un\nhttp://a/1\n");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"UTF-16 LE with its mark", utf16(list, false), list},
+        {"UTF-16 BE with its mark", utf16(list, true), list},
+        {"UTF-8 with its mark before the first entry", "\xEF\xBB\xBF" + first.toUtf8(), first},
+        {"UTF-8 without a mark", list.toUtf8(), list},
+        {"Latin-1", "#EXTINF:-1,T\xe9l\xe9 Un\nhttp://a/1\n", first},
+        {"Latin-1 whose bad byte comes late", first.toUtf8() + "#EXTINF:-1,Caf\xe9\nhttp://a/2\n",
+         QString::fromLatin1(first.toUtf8()) + QStringLiteral("#EXTINF:-1,Café\nhttp://a/2\n")},
+        {"empty", QByteArray(), QString()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(decode_playlist_file(c.bytes), c.text) << c.what;
+        const QString path = write(dir, "enc.m3u", c.bytes);
+        for (const qint64 slice : {READ_SLICE, qint64(1), qint64(5)}) {
+            const Read r = read(path, false, slice);
+            ASSERT_TRUE(r.text) << c.what;
+            EXPECT_EQ(*r.text, c.text) << c.what << ", slices of " << slice;
+            std::atomic<bool> cancelled{false};
+            const auto channels = read_playlist_channels(path, cancelled, nullptr, nullptr, slice);
+            ASSERT_TRUE(channels) << c.what;
+            const QList<Channel> want = parse_m3u(c.text);
+            ASSERT_EQ(channels->size(), want.size()) << c.what << ", slices of " << slice;
+            for (qsizetype i = 0; i < want.size(); ++i) {
+                EXPECT_EQ(channels->at(i).name, want[i].name) << c.what;
+                EXPECT_EQ(channels->at(i).category, want[i].category) << c.what;
+            }
+        }
+    }
+    const auto latin = parse_m3u(decode_playlist_file("#EXTINF:-1,T\xe9l\xe9 Un\nhttp://a/1\n"));
+    ASSERT_EQ(latin.size(), 1);
+    EXPECT_EQ(latin[0].name, QStringLiteral("Télé Un"));
 }
 
 TEST(PlaylistFile, EmptyFileCancellationAndFailures) {

@@ -87,6 +87,17 @@ TEST_F(PlaylistWorker, LocalRoadReadsFilesAndReportsFromCache) {
     EXPECT_EQ(r.channels[0].name, QStringLiteral("One"));
     EXPECT_EQ(r.channels[0].category, QStringLiteral("News"));
 
+    // A list saved as UTF-16 is recognised and read whole.
+    QByteArray wide("\xFF\xFE");
+    for (const QChar c : QString::fromUtf8(PLAYLIST))
+        wide += QByteArray(reinterpret_cast<const char*>(&c), 2);
+    write_file(path, wide);
+    PlaylistFetchThread w16(path, std::nullopt, {}, {}, {}, path);
+    out = run_worker(w16);
+    ASSERT_EQ(out.results.size(), 1u);
+    ASSERT_EQ(out.results[0].channels.size(), 2);
+    EXPECT_EQ(out.results[0].channels[1].name, QStringLiteral("Two"));
+
     // A file that is not a playlist is refused as a download of it would be.
     write_file(path, "<html>not a playlist</html>");
     PlaylistFetchThread w2(path, std::nullopt, {}, {}, {}, path);

@@ -41,6 +41,10 @@ public:
         return {};
     }
     QVariant command_node(const QVariantList& args) override {
+        {
+            std::lock_guard lock(mutex);
+            node_commands << args;
+        }
         QStringList text;
         for (const QVariant& a : args)
             text << a.toString();
@@ -56,6 +60,7 @@ public:
     QMap<QString, QVariant> properties;
     QSet<QString> failing_reads;
     QSet<QString> refused_commands;
+    QList<QVariantList> node_commands; // as given to command_node, maps and numbers kept
     QSet<QString> refused_sets;
     std::function<bool(const QStringList&)> refuse; // any other command to refuse
     QList<QStringList> commands;

@@ -185,6 +185,47 @@ TEST(MpvWidgetLogic, PlaySendsUnpauseThenLoadfileInArrayForm) {
     EXPECT_EQ(failed.count(), 0);
 }
 
+// An address with header options after a "|": libmpv loads the part before it, with the
+// options as a map of that file's own options; the widget keeps the address as written.
+TEST(MpvWidgetLogic, HeaderOptionsAfterABarBecomePerFileOptions) {
+    Fixture f;
+    f.fake->properties.insert(QStringLiteral("idle-active"), true);
+    const QString url =
+        QStringLiteral("http://h/a.m3u8|User-Agent=Box/1&Referer=http://r/&X-Key=k1,k2");
+    f.widget->play(url);
+    EXPECT_EQ(f.widget->current_url.get(), std::optional<QString>(url));
+    ASSERT_EQ(f.fake->node_commands.size(), 1);
+    const QVariantList& cmd = f.fake->node_commands[0];
+    ASSERT_EQ(cmd.size(), 4);
+    EXPECT_EQ(cmd[0].toString(), QStringLiteral("loadfile"));
+    EXPECT_EQ(cmd[1].toString(), QStringLiteral("http://h/a.m3u8"));
+    EXPECT_EQ(cmd[2].toString(), QStringLiteral("replace"));
+    const QVariantMap options = cmd[3].toMap();
+    EXPECT_EQ(options.value(QStringLiteral("user-agent")), QStringLiteral("Box/1"));
+    EXPECT_EQ(options.value(QStringLiteral("referrer")), QStringLiteral("http://r/"));
+    EXPECT_EQ(options.value(QStringLiteral("http-header-fields")),
+              QStringLiteral("X-Key: k1\\,k2"));
+
+    // A libmpv that wants an insertion index before the options gets one.
+    f.fake->refuse = [](const QStringList& args) {
+        return args.size() == 4 && args[0] == QLatin1String("loadfile");
+    };
+    f.widget->play(url);
+    ASSERT_EQ(f.fake->node_commands.size(), 3);
+    EXPECT_EQ(f.fake->node_commands[2].size(), 5);
+    EXPECT_EQ(f.fake->node_commands[2][3].toLongLong(), -1);
+    EXPECT_EQ(f.fake->node_commands[2][4].toMap(), options);
+    EXPECT_TRUE(f.widget->is_starting_new_playback());
+
+    // Without options the plain array of strings, as before.
+    f.fake->refuse = nullptr;
+    f.widget->play(QStringLiteral("http://h/plain.ts"));
+    EXPECT_EQ(f.fake->node_commands.size(), 3);
+    EXPECT_EQ(f.fake->commands.last(),
+              (QStringList{QStringLiteral("loadfile"), QStringLiteral("http://h/plain.ts"),
+                           QStringLiteral("replace")}));
+}
+
 TEST(MpvWidgetLogic, ConfirmationNeedsARestartThenAPositionOrFrameCount) {
     Fixture f;
     QSignalSpy started(f.widget, &MPVWidget::playbackStarted);
