@@ -102,5 +102,6 @@ std::unique_ptr<MainWindow> start_main_window(QApplication& app,
         window->setGeometry(screen->availableGeometry());
     window->show();
     window->setWindowState(Qt::WindowMaximized);
+    window->schedule_startup_action();
     return window;
 }

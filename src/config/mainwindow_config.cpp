@@ -122,25 +122,26 @@ void MainWindow::_restart_application() {
     }
 }
 
-void MainWindow::save_config(bool full_replace) {
+bool MainWindow::save_config(bool full_replace) {
     const config::SaveOutcome outcome = _cfg->_config_store.save(full_replace);
     if (!outcome.attempted)
-        return;
+        return true;
     if (_cfg->_config_watcher && QFileInfo::exists(_cfg->config_path) &&
         !_cfg->_config_watcher->files().contains(_cfg->config_path))
         _cfg->_config_watcher->addPath(_cfg->config_path);
     if (outcome.ok || _cfg->config_save_error_shown)
-        return;
+        return outcome.ok;
     _cfg->config_save_error_shown = true;
     // Shown only now, with both locks released: the box runs an event loop of its own.
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() != app->thread())
-        return;
+        return false;
     prompter().warning(this, tr("Config Save Failed"),
                        tr("Could not save settings to:") + QStringLiteral("\n") +
                            _cfg->config_path + QStringLiteral("\n\n") + tr("Reason:") +
                            QStringLiteral(" ") + outcome.error + QStringLiteral("\n") +
                            tr("Favorites/recents may not persist until this is fixed."));
+    return false;
 }
 
 void MainWindow::_flush_config_now() {

@@ -11,3 +11,17 @@ list(APPEND DANETH_UI_SOURCES
 
 # The window's state of this feature.
 list(APPEND DANETH_UI_SOURCES ${CMAKE_CURRENT_LIST_DIR}/library_state.h)
+list(APPEND DANETH_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/parental_rules.h
+    ${CMAKE_CURRENT_LIST_DIR}/parental_rules.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/startup_rules.h
+    ${CMAKE_CURRENT_LIST_DIR}/startup_rules.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/config_transfer.h
+    ${CMAKE_CURRENT_LIST_DIR}/config_transfer.cpp
+)
+list(APPEND DANETH_UI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/profile_state.h
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_parental.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_transfer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_startup.cpp
+)

@@ -356,7 +356,7 @@ bool all_digits(const QString& s) {
 PlaylistSearchHits search_playlist(const QString& text, const QStringList& categories,
                                    const std::vector<Channel>& channels,
                                    const std::optional<QString>& current_category,
-                                   const QString& scope) {
+                                   const QString& scope, const QSet<QString>& locked) {
     PlaylistSearchHits hits;
     const bool category_open = current_category.has_value();
     const bool all = scope == QLatin1String("all");
@@ -370,7 +370,7 @@ PlaylistSearchHits search_playlist(const QString& text, const QStringList& categ
     const bool id_query = text.size() >= SEARCH_ID_MIN_DIGITS && all_digits(text);
     for (size_t i = 0; i < channels.size(); ++i) {
         const Channel& ch = channels[i];
-        if (category_open && ch.category != *current_category)
+        if (category_open ? ch.category != *current_category : locked.contains(ch.category))
             continue;
         bool match = !ch.name.isEmpty() && py_lower(ch.name).contains(text);
         // The stream id starts the URL's last segment: only a segment that starts with the

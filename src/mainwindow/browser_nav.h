@@ -5,6 +5,7 @@
 
 #include "playlists/m3u_parser.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -61,9 +62,9 @@ enum class ClickAction {
     PlaySingleSource,        // url, name, record_name, resume_key
 };
 
-// One click's plan, carried out in this order: remember the search text, clear the search box,
-// make the entry's Xtream account current, the PIN gate, the debug line, store the category
-// scroll, set the channel index, then the action.
+// One click's plan, carried out in this order: the PIN gate (a refusal changes nothing),
+// remember the search text, clear the search box, make the entry's Xtream account current, the
+// debug line, store the category scroll, set the channel index, then the action.
 struct ClickDecision {
     QString step; // which rule decided, e.g. "category record", "recent entry", "stream row"
     ClickAction action = ClickAction::None;
@@ -155,10 +156,11 @@ struct PlaylistSearchHits {
 };
 
 // `text` already normalised and not empty; `scope` "all", "categories" or "channels".
+// Channels of a `locked` category are never hits unless that category is the open one.
 PlaylistSearchHits search_playlist(const QString& text, const QStringList& categories,
                                    const std::vector<Channel>& channels,
                                    const std::optional<QString>& current_category,
-                                   const QString& scope);
+                                   const QString& scope, const QSet<QString>& locked = {});
 
 // A channel hit's text: the name, with " (category)" while no category is open.
 QString channel_hit_text(const Channel& ch, bool category_open);

@@ -98,6 +98,7 @@ struct MenuState;      // mainwindow/menu_state.h
 struct OverlayState;   // mainwindow/overlay_state.h
 struct PlaybackState;  // playback/playback_state.h
 struct PlaylistState;  // playlists/playlist_state.h
+struct ProfileState;   // library/profile_state.h
 struct RecordingState; // mainwindow/recording_state.h
 struct ResumeState;    // mainwindow/resume_state.h
 struct SearchState;    // mainwindow/search_state.h
@@ -136,6 +137,7 @@ public:
     std::unique_ptr<WatermarkState> _watermark;
     std::unique_ptr<MenuState> _menus;
     std::unique_ptr<UpdateState> _update;
+    std::unique_ptr<ProfileState> _profile;
 
     // The language value read from config.json at start, exactly as read ("en" when absent);
     // set by start-up right after construction.
@@ -159,7 +161,8 @@ public:
     void _request_restart_all_instances();
     void _check_restart_request();
     void _restart_application();
-    void save_config(bool full_replace = false);
+    // False when a save was attempted and failed.
+    bool save_config(bool full_replace = false);
     void _flush_config_now();
 
     // ---- Stored lists, debounced writes and defaults (src/config/mainwindow_config.cpp) ----
@@ -326,6 +329,48 @@ public:
     void on_history_selected(const library::HistorySelection& selection);
     void update_history_menu();
     void update_recent_menu();
+
+    // ---- Parental PIN, protected categories and starred Xtream categories
+    //      (src/library/mainwindow_parental.cpp). Every call reads the configuration afresh. ----
+    nlohmann::ordered_json _get_protected_categories() const;
+    bool _is_category_protected(const QString& category_name) const;
+    bool _prompt_set_parental_pin();
+    // Without a title the prompt is "Enter PIN".
+    bool _verify_parental_pin();
+    bool _verify_parental_pin(const QString& title);
+    bool _add_category_protection(const QString& category_name);
+    bool _remove_category_protection(const QString& category_name);
+    void _refresh_category_view();
+    // The protected category a stream row belongs to and that is not the open one, else
+    // nothing: playing such a row needs the PIN. `record` is the row's channel record, if any.
+    std::optional<QString> _locked_category_of_stream(const QString& url,
+                                                      const QVariant& record) const;
+    nlohmann::ordered_json _get_xtream_favorite_categories() const;
+    bool _is_xtream_category_favorite(const QString& category_name) const;
+    void star_xtream_category(const QString& category_name,
+                              const std::optional<QString>& category_id = std::nullopt,
+                              const std::optional<QString>& kind = std::nullopt);
+    void unstar_xtream_category(const QString& category_name);
+    void _refresh_xtream_view();
+    // The Xtream root's "Favorite Categories" header and one row per starred record that has
+    // a name and a kind.
+    void _add_starred_xtream_rows();
+
+    // ---- Configuration export and import (src/library/mainwindow_transfer.cpp) ----
+    void export_config();
+    void import_config();
+    void _apply_loaded_config();
+
+    // ---- Start-up action (src/library/mainwindow_startup.cpp) ----
+    // Called once by the program entry once the window is shown.
+    void schedule_startup_action();
+    void _run_startup_action();
+    void set_startup_action(const QString& mode);
+    void update_startup_actions();
+    // Optional check marks of the start-up choices; no menu creates them.
+    QAction* startupNoneAction = nullptr;
+    QAction* startupLastPlaylistAction = nullptr;
+    QAction* startupLastChannelAction = nullptr;
 
     // ---- Single sources: one stream URL or local file outside the channel list; the Open
     //      Stream dialog and drops on the window (src/mainwindow/mainwindow_single.cpp) ----

@@ -4,6 +4,7 @@
 #include "app/debug.h"
 #include "app/json_text.h"
 #include "library/library_state.h"
+#include "library/parental_rules.h"
 #include "mainwindow/browser_state.h"
 #include "mainwindow/channel_model.h"
 #include "mainwindow/mainwindow.h"
@@ -49,10 +50,13 @@ void MainWindow::show_categories() {
 
     if (sidebar) {
         _add_library_rows();
-        // The protected names come from parental control, which is not built yet: none is
-        // protected until then.
+        const nlohmann::ordered_json locked = _get_protected_categories();
+        const QString locked_tip = tr("{name} (Protected)");
         for (const QString& name : ordered) {
+            const bool is_locked = parental::is_protected(locked, name);
             QString text;
+            if (is_locked)
+                text += QStringLiteral("🔒 ");
             if (starred.contains(name))
                 text += QStringLiteral("⭐ ");
             text += name;
@@ -60,7 +64,9 @@ void MainWindow::show_categories() {
             item->setData(browser::SidebarItemRoles::RowData,
                           browser::SidebarRowData::category(name));
             sidebar->addItem(item);
-            _apply_item_tooltip(item, name);
+            _apply_item_tooltip(
+                item,
+                is_locked ? QString(locked_tip).replace(QStringLiteral("{name}"), name) : name);
         }
     }
     _refresh_window_title();

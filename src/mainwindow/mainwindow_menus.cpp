@@ -40,8 +40,12 @@ void MainWindow::_build_file_menu() {
     update_history_menu();
     file->addSeparator();
     QMenu* config_menu = file->addMenu(tr("Config"));
-    config_menu->addAction(_new_action(tr("Import Config")));
-    config_menu->addAction(_new_action(tr("Export Config")));
+    QAction* import_action = _new_action(tr("Import Config"));
+    connect(import_action, &QAction::triggered, this, &MainWindow::import_config);
+    config_menu->addAction(import_action);
+    QAction* export_action = _new_action(tr("Export Config"));
+    connect(export_action, &QAction::triggered, this, &MainWindow::export_config);
+    config_menu->addAction(export_action);
     file->addSeparator();
     QAction* new_player = _new_action(tr("New Player"), QStringLiteral("Ctrl+N"));
     new_player->setToolTip(tr("Open another independent player window"));

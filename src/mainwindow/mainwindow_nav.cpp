@@ -72,14 +72,23 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem* item) {
         const int index = sidebar->row(item);
         const browser::ClickDecision d = browser::decide_click(row, ctx);
 
+        // A protected category opens, and a stream of one that is not open plays, only with
+        // the PIN; refused, the sidebar stays as it was.
+        std::optional<QString> locked = d.pin_category;
+        if (locked && !_is_category_protected(*locked))
+            locked.reset();
+        if (!locked && (d.action == browser::ClickAction::PlayChannel ||
+                        d.action == browser::ClickAction::PlaySingleSource))
+            locked = _locked_category_of_stream(d.url, row.meta);
+        if (locked && !_verify_parental_pin(tr("Enter PIN to access this category")))
+            return;
+
         if (d.remember_search)
             _browser->_search_before_category = d.search_before;
         if (d.clear_search && searchEdit && !searchEdit->text().isEmpty())
             searchEdit->clear();
         // The entry's Xtream account (_ensure_xtream_account_for_entry) is made current by
         // the watch-later feature, which is not built yet.
-        // d.pin_category names the category whose PIN parental control asks for; that
-        // feature is not built, so no category is protected yet.
         if (!d.debug_line.isEmpty())
             debug_print(d.debug_line);
         if (!d.store_scroll.isEmpty())

@@ -82,9 +82,13 @@ void MainWindow::show_search_results(const QString& raw) {
         return;
     }
     _browser->showing_categories = false;
+    QSet<QString> locked;
+    for (const nlohmann::ordered_json& name : _get_protected_categories())
+        if (name.is_string())
+            locked.insert(QString::fromStdString(name.get<std::string>()));
     const browser::PlaylistSearchHits hits =
         browser::search_playlist(text, _browser->categories, _browser->channels,
-                                 _browser->current_category, _search->search_scope);
+                                 _browser->current_category, _search->search_scope, locked);
     const bool category_open = _browser->current_category.has_value();
     const bool have_icon = _logos->default_icon && !_logos->default_icon->isNull();
 

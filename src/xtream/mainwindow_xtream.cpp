@@ -5,6 +5,7 @@
 #include "app/pysem.h"
 #include "dialogs/prompter.h"
 #include "guide/guide_state.h"
+#include "library/parental_rules.h"
 #include "mainwindow/browser_state.h"
 #include "mainwindow/channel_model.h"
 #include "mainwindow/mainwindow.h"
@@ -285,6 +286,7 @@ void MainWindow::show_xtream_root(bool keep_video_page) {
                           browser::SidebarRowData::xtream_root(k));
             sidebar->addItem(item);
         }
+        _add_starred_xtream_rows();
     }
     _xtream->xtream_level = QStringLiteral("root");
     _refresh_window_title(tr("Xtream API"));
@@ -337,26 +339,41 @@ void MainWindow::show_xtream_categories(const QString& kind,
         show_xtream_root(false);
         return;
     }
-    // Starred and protected categories come from their own features, not built yet: every
-    // category is in the one group and unmarked.
+    // Starred categories first, each group in the configured order.
     QStringList names;
     if (categories.is_array())
         for (const Json& c : categories)
             names << qs(field(c, "name"));
+    const Json starred = _get_xtream_favorite_categories();
+    const Json locked = _get_protected_categories();
+    const QString locked_tip = tr("{name} (Protected)");
     const QString order = qs(_sidebar_state->category_sort_order);
+    std::vector<size_t> first, rest;
+    for (size_t i : sorting::sorted_indices(names, order))
+        (parental::is_starred(starred, names[static_cast<qsizetype>(i)]) ? first : rest)
+            .push_back(i);
+    first.insert(first.end(), rest.begin(), rest.end());
     if (sidebar) {
-        for (size_t i : sorting::sorted_indices(names, order)) {
+        for (size_t i : first) {
             const Json& c = categories[i];
             const QString raw = qs(field(c, "name"));
             const QString match = raw.isEmpty() ? QStringLiteral("Unnamed") : raw;
             const QString shown = raw.isEmpty() ? tr("Unnamed") : raw;
-            auto* item = new QListWidgetItem(shown);
+            const bool is_locked = parental::is_protected(locked, match);
+            QString text;
+            if (is_locked)
+                text += QStringLiteral("🔒 ");
+            if (parental::is_starred(starred, raw))
+                text += QStringLiteral("⭐ ");
+            auto* item = new QListWidgetItem(text + shown);
             const Json id = field(c, "id");
             QVariantMap data = browser::SidebarRowData::xtream_cat(kind, qs(id), match);
             if (id.is_null())
                 data.remove(QStringLiteral("id"));
             item->setData(browser::SidebarItemRoles::RowData, data);
-            _apply_item_tooltip(item, shown);
+            _apply_item_tooltip(
+                item,
+                is_locked ? QString(locked_tip).replace(QStringLiteral("{name}"), match) : shown);
             sidebar->addItem(item);
         }
     }

@@ -1,0 +1,91 @@
+#include "library/config_transfer.h"
+
+#include "config/config_store.h"
+#include "platform/fsutil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDevice>
+#include <QFileInfo>
+
+namespace config_transfer {
+
+namespace {
+
+// The path with links resolved as far as it exists: the file's own when it exists, else its
+// folder's with the name appended.
+QString resolved(const QString& path) {
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty())
+        return canonical;
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return QDir(folder.isEmpty() ? info.absolutePath() : folder).filePath(info.fileName());
+}
+
+} // namespace
+
+ImportRead read_import_file(const QString& path) {
+    ImportRead r;
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        r.error = QStringLiteral("%1 does not exist").arg(path);
+        return r;
+    }
+    {
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly) && f.peek(3) == QByteArray("\xEF\xBB\xBF", 3)) {
+            r.error = QStringLiteral("%1 starts with a byte-order mark; it is not plain UTF-8 "
+                                     "JSON")
+                          .arg(path);
+            return r;
+        }
+    }
+    config::LoadResult read = config::read_config_file(path);
+    switch (read.status) {
+    case config::LoadStatus::Good:
+        r.ok = true;
+        r.record = std::move(read.record);
+        break;
+    case config::LoadStatus::NotObject:
+        r.not_object = true;
+        break;
+    case config::LoadStatus::Absent:
+        r.error = QStringLiteral("%1 does not exist").arg(path);
+        break;
+    case config::LoadStatus::Unreadable:
+        r.error = read.error;
+        break;
+    }
+    return r;
+}
+
+bool is_live_config_file(const QString& path, const QString& config_dir) {
+    const QString target = resolved(path);
+    for (const char* name : {"config.json", "config.bak", "config.lock"})
+        if (target == resolved(QDir(config_dir).filePath(QLatin1String(name))))
+            return true;
+    return false;
+}
+
+void write_export_file(const QString& path, const Json& record) {
+    const QFileInfo info(path);
+    if (!QFileInfo(info.absolutePath()).isDir())
+        throw fsutil::OsError(
+            QStringLiteral("the folder %1 does not exist").arg(info.absolutePath()));
+    if (info.isDir())
+        throw fsutil::OsError(QStringLiteral("%1 is a folder").arg(path));
+    const QByteArray data = config::serialize_config(record);
+    fsutil::write_file_atomic(path, [&](QIODevice& out) {
+        // The file holds passwords: the owner alone may read it, whatever the umask.
+        if (auto* file = qobject_cast<QFileDevice*>(&out))
+            if (!file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+                throw fsutil::OsError(QStringLiteral("cannot make %1 private: %2")
+                                          .arg(file->fileName(), file->errorString()));
+        if (out.write(data) != data.size())
+            throw fsutil::OsError(
+                QStringLiteral("cannot write beside %1: %2").arg(path, out.errorString()));
+    });
+}
+
+} // namespace config_transfer

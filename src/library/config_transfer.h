@@ -1,0 +1,33 @@
+#pragma once
+// The files of configuration export and import: the strict reading of an imported file, the
+// private atomic writing of an export, and the refusal to export over the live configuration.
+
+#include <QString>
+#include <nlohmann/json.hpp>
+
+namespace config_transfer {
+
+using Json = nlohmann::ordered_json;
+
+struct ImportRead {
+    bool ok = false;
+    Json record = Json::object();
+    // The file holds valid JSON whose top level is no object.
+    bool not_object = false;
+    // Why the file could not be read or parsed (empty when ok or not_object).
+    QString error;
+};
+
+// Reads `path` under the configuration store's limits (size and nesting). Text with a UTF-8
+// byte-order mark, invalid UTF-8 or invalid JSON is refused. Never throws.
+ImportRead read_import_file(const QString& path);
+
+// Whether `path` is, or links to, config.json, config.bak or config.lock of `config_dir`.
+bool is_live_config_file(const QString& path, const QString& config_dir);
+
+// Writes the record in the configuration file format to a temporary file readable by the
+// owner alone beside `path`, and moves it into place. The folder of `path` must exist. Throws
+// std::runtime_error (fsutil::OsError) with the reason; `path` then keeps its old content.
+void write_export_file(const QString& path, const Json& record);
+
+} // namespace config_transfer

@@ -1,0 +1,287 @@
+// Parental PIN, protected categories and starred Xtream categories: the two PIN dialogs, the
+// protection and star changes, and the redraw of the visible list. The rules are
+// parental_rules'; this file asks, writes and redraws.
+#include "app/debug.h"
+#include "app/json_text.h"
+#include "dialogs/prompter.h"
+#include "library/parental_rules.h"
+#include "library/profile_state.h"
+#include "mainwindow/browser_state.h"
+#include "mainwindow/channel_model.h"
+#include "mainwindow/mainwindow.h"
+#include "screen_fit/fitter.h"
+#include "xtream/xtream_state.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+json config_value(const json& config, const char* key) {
+    if (!config.is_object())
+        return nullptr;
+    const auto it = config.find(key);
+    return it == config.end() ? json(nullptr) : *it;
+}
+
+QLineEdit* pin_field(QDialog* dialog, const QString& placeholder, const QString& name) {
+    auto* field = new QLineEdit(dialog);
+    field->setObjectName(name);
+    field->setMaxLength(4);
+    field->setEchoMode(QLineEdit::Password);
+    field->setPlaceholderText(placeholder);
+    return field;
+}
+
+QLabel* error_label(QDialog* dialog) {
+    auto* label = new QLabel(QString(), dialog);
+    label->setObjectName(QStringLiteral("pinError"));
+    label->setStyleSheet(QStringLiteral("color: red;"));
+    return label;
+}
+
+parental::BrowseState browse_state(const BrowserState& b, const XtreamState& x) {
+    return {b.showing_categories, x.xtream_mode, x.xtream_level, x.xtream_current_kind.has_value()};
+}
+
+} // namespace
+
+// ---- PIN ----
+
+nlohmann::ordered_json MainWindow::_get_protected_categories() const {
+    return parental::protected_list(config_value(config, "protectedCategories"));
+}
+
+bool MainWindow::_is_category_protected(const QString& category_name) const {
+    return parental::is_protected(_get_protected_categories(), category_name);
+}
+
+bool MainWindow::_prompt_set_parental_pin() {
+    if (parental::pin_is_set(config_value(config, "parentalPin")) &&
+        !_verify_parental_pin(tr("Enter current PIN")))
+        return false;
+
+    QDialog dialog(this);
+    dialog.setWindowTitle(tr("Set Parental PIN"));
+    dialog.setMinimumWidth(300);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(tr("Enter new PIN (4 digits):"), &dialog));
+    QLineEdit* pin = pin_field(&dialog, tr("0000-9999"), QStringLiteral("newPin"));
+    layout->addWidget(pin);
+    layout->addWidget(new QLabel(tr("Confirm PIN:"), &dialog));
+    QLineEdit* confirm = pin_field(&dialog, tr("0000-9999"), QStringLiteral("confirmPin"));
+    layout->addWidget(confirm);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    layout->addWidget(buttons);
+    QLabel* error = error_label(&dialog);
+    layout->addWidget(error);
+
+    const auto _validate = [&] {
+        const QString entry = pin->text();
+        if (!parental::is_valid_pin_format(entry)) {
+            error->setText(tr("PIN must be exactly 4 digits"));
+            return;
+        }
+        if (confirm->text() != entry) {
+            error->setText(tr("PINs do not match"));
+            return;
+        }
+        try {
+            _update_config_value("parentalPin", parental::hash_pin(entry));
+        } catch (const std::exception& e) {
+            debug_print(QStringLiteral("[PIN] Could not hash the PIN: ") +
+                        QString::fromUtf8(e.what()));
+            error->setText(tr("The PIN could not be stored."));
+            return;
+        }
+        dialog.accept();
+    };
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, _validate);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    screen_fit::fit_window(&dialog, this);
+    const int result =
+        _profile->_run_pin_dialog ? _profile->_run_pin_dialog(dialog) : dialog.exec();
+    return result == QDialog::Accepted;
+}
+
+bool MainWindow::_verify_parental_pin() {
+    return _verify_parental_pin(tr("Enter PIN"));
+}
+
+bool MainWindow::_verify_parental_pin(const QString& title) {
+    // The prompt compares with the value read now, whatever is reloaded while it is open.
+    const json stored = config_value(config, "parentalPin");
+    if (!parental::pin_is_set(stored))
+        return true;
+
+    QDialog dialog(this);
+    dialog.setWindowTitle(tr("Parental PIN Required"));
+    dialog.setMinimumWidth(280);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(title + QLatin1Char(':'), &dialog));
+    QLineEdit* pin = pin_field(&dialog, tr("Enter 4-digit PIN"), QStringLiteral("pin"));
+    layout->addWidget(pin);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    layout->addWidget(buttons);
+    QLabel* error = error_label(&dialog);
+    layout->addWidget(error);
+
+    bool outcome = false;
+    const auto _check = [&] {
+        if (parental::verify_pin(stored, pin->text())) {
+            outcome = true;
+            dialog.accept();
+            return;
+        }
+        error->setText(tr("Incorrect PIN"));
+        pin->clear();
+        pin->setFocus();
+    };
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, _check);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    screen_fit::fit_window(&dialog, this);
+    if (_profile->_run_pin_dialog)
+        _profile->_run_pin_dialog(dialog);
+    else
+        dialog.exec();
+    return outcome;
+}
+
+// ---- Protected categories ----
+
+bool MainWindow::_add_category_protection(const QString& category_name) {
+    if (!parental::pin_is_set(config_value(config, "parentalPin"))) {
+        if (prompter().question(this, tr("Set PIN First"),
+                                tr("No parental PIN is set. Would you like to set one now?"),
+                                QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+            return false;
+        if (!_prompt_set_parental_pin())
+            return false;
+    }
+    if (!_verify_parental_pin(tr("Enter PIN to add protection")))
+        return false;
+    json list = _get_protected_categories();
+    if (parental::add_protected(list, category_name))
+        _update_config_value("protectedCategories", std::move(list));
+    _refresh_category_view();
+    return true;
+}
+
+bool MainWindow::_remove_category_protection(const QString& category_name) {
+    if (!_verify_parental_pin(tr("Enter PIN to remove protection")))
+        return false;
+    json list = _get_protected_categories();
+    if (parental::remove_protected(list, category_name))
+        _update_config_value("protectedCategories", std::move(list));
+    _refresh_category_view();
+    return true;
+}
+
+void MainWindow::_refresh_category_view() {
+    switch (parental::category_view_redraw(browse_state(*_browser, *_xtream))) {
+    case parental::Redraw::PlaylistCategories:
+        show_categories();
+        break;
+    case parental::Redraw::XtreamCategories:
+        load_xtream_categories(*_xtream->xtream_current_kind);
+        break;
+    case parental::Redraw::XtreamRoot:
+    case parental::Redraw::Nothing:
+        break;
+    }
+}
+
+std::optional<QString> MainWindow::_locked_category_of_stream(const QString& url,
+                                                              const QVariant& record) const {
+    const json list = _get_protected_categories();
+    if (list.empty())
+        return std::nullopt;
+    std::optional<QString> category;
+    const QVariantMap rec = record.toMap();
+    if (rec.contains(QStringLiteral("category")))
+        category = rec.value(QStringLiteral("category")).toString();
+    else
+        for (const Channel& ch : _browser->channels)
+            if (ch.url == url) {
+                category = ch.category;
+                break;
+            }
+    if (!category || !parental::is_protected(list, *category) ||
+        _browser->current_category == *category)
+        return std::nullopt;
+    return category;
+}
+
+// ---- Starred Xtream categories ----
+
+nlohmann::ordered_json MainWindow::_get_xtream_favorite_categories() const {
+    return parental::read_starred(config_value(config, "xtreamFavoriteCategories"));
+}
+
+bool MainWindow::_is_xtream_category_favorite(const QString& category_name) const {
+    return parental::is_starred(_get_xtream_favorite_categories(), category_name);
+}
+
+void MainWindow::star_xtream_category(const QString& category_name,
+                                      const std::optional<QString>& category_id,
+                                      const std::optional<QString>& kind) {
+    json list = _get_xtream_favorite_categories();
+    QString k = kind.value_or(QString());
+    if (k.isEmpty())
+        k = _xtream->xtream_current_kind.value_or(QString());
+    if (!parental::star(list, category_name, category_id.value_or(QString()), k))
+        return;
+    _update_config_value("xtreamFavoriteCategories", std::move(list));
+    _refresh_xtream_view();
+}
+
+void MainWindow::unstar_xtream_category(const QString& category_name) {
+    json list = _get_xtream_favorite_categories();
+    if (parental::unstar(list, category_name))
+        _update_config_value("xtreamFavoriteCategories", std::move(list));
+    _refresh_xtream_view();
+}
+
+void MainWindow::_refresh_xtream_view() {
+    switch (parental::xtream_view_redraw(browse_state(*_browser, *_xtream))) {
+    case parental::Redraw::XtreamRoot:
+        show_xtream_root(true);
+        break;
+    case parental::Redraw::XtreamCategories:
+        load_xtream_categories(*_xtream->xtream_current_kind);
+        break;
+    case parental::Redraw::PlaylistCategories:
+    case parental::Redraw::Nothing:
+        break;
+    }
+}
+
+void MainWindow::_add_starred_xtream_rows() {
+    if (!sidebar)
+        return;
+    const json starred = _get_xtream_favorite_categories();
+    if (starred.empty())
+        return;
+    auto* header = new QListWidgetItem(QStringLiteral("─── ") + tr("Favorite Categories") +
+                                       QStringLiteral(" ───"));
+    header->setFlags(Qt::NoItemFlags);
+    sidebar->addItem(header);
+    for (const json& record : starred) {
+        const QString name = parental::starred_name(record);
+        const QString kind = json_text(record, "kind");
+        if (name.isEmpty() || kind.isEmpty())
+            continue;
+        auto* item = new QListWidgetItem(QStringLiteral("⭐ ") + name);
+        item->setData(browser::SidebarItemRoles::RowData,
+                      browser::SidebarRowData::xtream_fav_category(
+                          kind, json_str(record, "category_id"), name));
+        _apply_item_tooltip(item, name);
+        sidebar->addItem(item);
+    }
+}

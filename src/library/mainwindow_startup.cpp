@@ -1,0 +1,97 @@
+// The start-up action: once the window is shown, reopen the last playlist or account, replay
+// the last stream, or restore the last multiview; the cache pruning follows later.
+#include "app/debug.h"
+#include "app/guarded.h"
+#include "dialogs/prompter.h"
+#include "library/profile_state.h"
+#include "library/startup_rules.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/menu_state.h"
+
+#include <QAction>
+#include <QTimer>
+
+namespace {
+
+constexpr int STARTUP_ACTION_DELAY_MS = 200;
+constexpr int CACHE_PRUNE_DELAY_MS = 8000;
+
+QTimer* single_shot(QObject* parent, int msecs) {
+    auto* timer = new QTimer(parent);
+    timer->setSingleShot(true);
+    timer->setInterval(msecs);
+    return timer;
+}
+
+} // namespace
+
+void MainWindow::schedule_startup_action() {
+    // Once per process start.
+    if (_profile->_startup_action_timer)
+        return;
+    _profile->_cache_prune_timer = single_shot(this, CACHE_PRUNE_DELAY_MS);
+    connect(_profile->_cache_prune_timer, &QTimer::timeout, this, [this] {
+        guarded(QStringLiteral("[CACHE] Prune start failed: "),
+                [this] { _prune_caches_background(); });
+    });
+    _profile->_startup_action_timer = single_shot(this, STARTUP_ACTION_DELAY_MS);
+    connect(_profile->_startup_action_timer, &QTimer::timeout, this, [this] {
+        guarded(QStringLiteral("[STARTUP] Action failed: "), [this] { _run_startup_action(); });
+    });
+    _profile->_cache_prune_timer->start();
+    _profile->_startup_action_timer->start();
+}
+
+void MainWindow::_run_startup_action() {
+    const startup::Plan plan = startup::plan(
+        _menus->startup_action, config,
+        [this](const nlohmann::ordered_json& entry) { return _playlist_entry_source(entry); },
+        [this](const QString& path) { return _is_local_file(path); });
+    for (const QString& line : plan.log)
+        debug_print(QStringLiteral("[STARTUP] ") + line);
+
+    using S = startup::Step;
+    switch (plan.step) {
+    case S::PlayLast:
+        _play_single_source(plan.url, plan.label.isEmpty() ? tr("Stream") : plan.label);
+        break;
+    case S::RestoreMultiview:
+        // Restoring the saved grid belongs to multiview, which is not built yet.
+        break;
+    case S::LoadXtream:
+        load_xtream_account(plan.name, plan.username, plan.password, plan.server);
+        break;
+    case S::LoadFile:
+        load_playlist_from_file(plan.source, plan.name);
+        break;
+    case S::LoadUrl:
+        load_playlist_from_url(plan.source, plan.name);
+        break;
+    case S::NotFound:
+        prompter().information(this, tr("Playlist Not Found"),
+                               tr("The last loaded playlist has been removed. Please select a new "
+                                  "playlist from Manage Playlists."));
+        _update_config_value("lastPlaylistURL", "");
+        break;
+    case S::EmptySource:
+    case S::Nothing:
+        break;
+    }
+}
+
+void MainWindow::set_startup_action(const QString& mode) {
+    const QString value = startup::normalise_action(mode);
+    _menus->startup_action = value.toStdString();
+    _update_config_value("startupAction", value.toStdString());
+    update_startup_actions();
+}
+
+void MainWindow::update_startup_actions() {
+    const nlohmann::ordered_json& action = _menus->startup_action;
+    if (startupNoneAction)
+        startupNoneAction->setChecked(action == "none");
+    if (startupLastPlaylistAction)
+        startupLastPlaylistAction->setChecked(action == "lastPlaylist");
+    if (startupLastChannelAction)
+        startupLastChannelAction->setChecked(action == "lastChannel");
+}

@@ -1,0 +1,174 @@
+// Configuration export and import: File > Config. An import replaces the whole record, saves
+// it and brings the window's running state in line with it.
+#include "adverts/watermark_state.h"
+#include "config/config_state.h"
+#include "dialogs/prompter.h"
+#include "library/config_transfer.h"
+#include "library/library_lists.h"
+#include "library/library_state.h"
+#include "library/parental_rules.h"
+#include "library/startup_rules.h"
+#include "mainwindow/browser_state.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/menu_state.h"
+#include "mainwindow/recording_state.h"
+#include "mainwindow/resume_state.h"
+#include "mainwindow/toolbar_state.h"
+#include "playback/playback_state.h"
+#include "video/player_handle.h"
+#include "xtream/xtream_state.h"
+
+#include <QAction>
+#include <QDir>
+#include <QSignalBlocker>
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+QString file_filter() {
+    return MainWindow::tr("JSON Files (*.json);;All Files (*)");
+}
+
+// The check mark of an optional action, set without running what it is connected to.
+void set_checked_quietly(QAction* action, bool checked) {
+    if (!action)
+        return;
+    const QSignalBlocker block(action);
+    action->setChecked(checked);
+}
+
+} // namespace
+
+void MainWindow::export_config() {
+    // The file holds the PIN's hash and every password: a set PIN guards it.
+    if (parental::pin_is_set(config.value("parentalPin", json())) &&
+        !_verify_parental_pin(tr("Enter PIN to export configuration")))
+        return;
+    // Never the live file: writing it here would bypass the store's lock and merge.
+    const QString path = prompter().get_save_file_name(
+        this, tr("Export Config"), QDir(config_dir).filePath(QStringLiteral("config-export.json")),
+        file_filter());
+    if (path.isEmpty())
+        return;
+    try {
+        if (config_transfer::is_live_config_file(path, config_dir))
+            throw std::runtime_error(
+                tr("This is the program's own configuration file; choose another file.")
+                    .toStdString());
+        if (!QDir().mkpath(config_dir))
+            throw std::runtime_error(
+                QStringLiteral("cannot create the folder %1").arg(config_dir).toStdString());
+        config_transfer::write_export_file(path, config);
+        prompter().information(
+            this, tr("Export Config"),
+            tr("Configuration exported to:") + QStringLiteral("\n") + path +
+                QStringLiteral("\n\n") +
+                tr("The file holds your account and proxy passwords: keep it private."));
+    } catch (const std::exception& e) {
+        prompter().warning(this, tr("Export Failed"),
+                           tr("Could not export configuration:") + QStringLiteral("\n") +
+                               QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::import_config() {
+    // The import replaces the PIN and the protections: a set PIN guards it.
+    if (parental::pin_is_set(config.value("parentalPin", json())) &&
+        !_verify_parental_pin(tr("Enter PIN to import configuration")))
+        return;
+    const QString path =
+        prompter().get_open_file_name(this, tr("Import Config"), config_dir, file_filter());
+    if (path.isEmpty())
+        return;
+    const auto fail = [this](const QString& why) {
+        prompter().warning(this, tr("Import Failed"),
+                           tr("Could not import configuration:") + QStringLiteral("\n") + why);
+    };
+    config_transfer::ImportRead read = config_transfer::read_import_file(path);
+    if (!read.ok) {
+        fail(read.not_object ? tr("Config file must contain a JSON object.") : read.error);
+        return;
+    }
+    try {
+        config = std::move(read.record);
+        _cfg->_config_dirty_keys.clear();
+        const bool saved = save_config(true);
+        _apply_loaded_config();
+        if (!saved) {
+            fail(tr("The settings are in use now, but could not be saved to:") +
+                 QStringLiteral("\n") + _cfg->config_path);
+            return;
+        }
+        prompter().information(this, tr("Import Config"),
+                               tr("Configuration imported successfully."));
+    } catch (const std::exception& e) {
+        fail(QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::_apply_loaded_config() {
+    _library->history = load_history();
+    update_history_menu();
+
+    _toolbar->last_volume = _get_config_number("volume", std::optional<double>());
+
+    _toolbar->show_floating_toolbar = true;
+    set_checked_quietly(showFloatingToolbarAction, true);
+    // The toolbar's visibility is re-evaluated by its auto-hide, which is not built yet.
+
+    _recording->low_latency_recording = _get_config_bool("lowLatencyRecording", true);
+    if (lowLatencyAction && bufferedRecordingAction) {
+        set_checked_quietly(lowLatencyAction, _recording->low_latency_recording);
+        set_checked_quietly(bufferedRecordingAction, !_recording->low_latency_recording);
+    }
+
+    _recording->record_enabled = _get_config_bool("recordEnabled", false);
+    set_checked_quietly(recordAction, _recording->record_enabled);
+
+    _resume->resume_positions = _get_config_dict("resumePositions");
+    _resume->_resume_last_save.clear();
+
+    on_record_toggled(_recording->record_enabled);
+
+    _playback->last_local_dir = _get_last_local_dir();
+
+    _watermark->watermark_enabled = _get_config_bool("watermarkEnabled", true);
+    // Showing or hiding the advert watermark (and storing the key again) belongs to the
+    // watermark feature, which is not built yet.
+    set_checked_quietly(watermarkAction, _watermark->watermark_enabled);
+
+    // An open favourites view is redrawn by the favourites view, which is not built yet.
+    _library->favorites = load_favorites();
+
+    const json theme = config.value("theme", json("light"));
+    set_theme(theme.is_string() ? QString::fromStdString(theme.get<std::string>())
+                                : QStringLiteral("light"));
+
+    const bool muted = _get_config_bool("muted", false);
+    if (PlayerHandle* player = _main_player()) {
+        try {
+            player->command({QStringLiteral("set"), QStringLiteral("mute"),
+                             muted ? QStringLiteral("yes") : QStringLiteral("no")});
+        } catch (const std::exception&) {
+        }
+    }
+    _update_mute_button(muted);
+
+    _library->favorite_categories =
+        library::load_favorite_categories(_get_config_list("favoriteCategories"));
+    // The playlist's category list only: an Xtream list is not redrawn as a playlist's.
+    if (_browser->showing_categories && !_xtream->xtream_mode)
+        show_categories();
+
+    _library->recent_channels = load_recent_channels();
+    if (recentMenu)
+        update_recent_menu();
+
+    _library->watch_later = _get_watch_later();
+
+    _menus->startup_action = startup::derived_action(config);
+    update_startup_actions();
+
+    _configure_epg_auto_reload(true);
+}

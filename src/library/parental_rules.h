@@ -1,0 +1,67 @@
+#pragma once
+// Parental control and starred Xtream categories as plain logic: the PIN's stored form, the
+// protected names and the starred records, and which list a change has to redraw. The main
+// window reads and writes the configuration and shows the dialogs.
+
+#include <QString>
+#include <nlohmann/json.hpp>
+
+namespace parental {
+
+using Json = nlohmann::ordered_json;
+
+// ---- PIN ----
+
+// A PIN is stored when `parentalPin` holds a true-like value (an empty text is none).
+bool pin_is_set(const Json& stored);
+// Exactly four characters, each a decimal or other digit (any script).
+bool is_valid_pin_format(const QString& pin);
+// A self-describing Argon2id hash string with a fresh random salt. Throws std::runtime_error
+// when the hash cannot be made (libsodium refuses, out of memory).
+std::string hash_pin(const QString& pin);
+// A well-formed hash string of the kind hash_pin makes.
+bool is_pin_hash(const std::string& stored);
+// Whether `entry` is the stored PIN: through the hash, or compared as typed for a PIN stored
+// before hashing. A stored value that is not text matches nothing.
+bool verify_pin(const Json& stored, const QString& entry);
+
+// ---- Protected categories ----
+
+// The stored list when it is a list, else an empty one.
+Json protected_list(const Json& stored);
+bool is_protected(const Json& list, const QString& name);
+// Appends the name unless it is there; true when the list changed.
+bool add_protected(Json& list, const QString& name);
+// Removes the first equal element; true when the list changed.
+bool remove_protected(Json& list, const QString& name);
+
+// ---- Starred Xtream categories ----
+
+// Objects as stored, plain texts as {name, kind: null, category_id: null}, the rest skipped;
+// a value that is not a list gives an empty list.
+Json read_starred(const Json& stored);
+bool is_starred(const Json& starred, const QString& name);
+QString starred_name(const Json& record);
+// Appends {name, kind, category_id} unless the name is starred; true when appended. An empty
+// id or kind is stored as null.
+bool star(Json& starred, const QString& name, const QString& category_id, const QString& kind);
+// Removes every record of the name; true when any was removed.
+bool unstar(Json& starred, const QString& name);
+
+// ---- Redrawing after a change ----
+
+struct BrowseState {
+    bool showing_categories = false;
+    bool xtream_mode = false;
+    QString xtream_level;
+    bool xtream_kind_set = false;
+};
+
+enum class Redraw { Nothing, PlaylistCategories, XtreamRoot, XtreamCategories };
+
+// After a protection changed: the lock marks are drawn on category lists only.
+Redraw category_view_redraw(const BrowseState& s);
+// After a star changed.
+Redraw xtream_view_redraw(const BrowseState& s);
+
+} // namespace parental

@@ -1,0 +1,17 @@
+#pragma once
+// Parental control, starred Xtream categories, configuration transfer and the start-up action:
+// the little these keep between calls. Their settings live in the configuration record and
+// are read afresh at every use.
+
+#include <functional>
+
+class QDialog;
+class QTimer;
+
+struct ProfileState {
+    // Runs a PIN dialog modally and gives its result; tests replace it to answer the dialog.
+    std::function<int(QDialog& dialog)> _run_pin_dialog;
+    // The two single-shot timers of the start: the action, then the cache pruning.
+    QTimer* _startup_action_timer = nullptr;
+    QTimer* _cache_prune_timer = nullptr;
+};

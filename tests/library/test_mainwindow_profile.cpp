@@ -1,0 +1,631 @@
+// The window's parental PIN and protected categories, starred Xtream categories, configuration
+// export and import, and the start-up action. PIN dialogs are answered through the window's
+// dialog runner, message boxes and file dialogs through the fake prompter.
+#include "app/app_paths.h"
+#include "app/run.h"
+#include "config/config_state.h"
+#include "guide/guide_state.h"
+#include "library/library_state.h"
+#include "library/parental_rules.h"
+#include "library/profile_state.h"
+#include "mainwindow/browser_state.h"
+#include "mainwindow/channel_model.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/menu_state.h"
+#include "mainwindow/search_state.h"
+#include "playback/playback_state.h"
+#include "support/fake_prompter.h"
+#include "support/wait_until.h"
+#include "xtream/xtream_state.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <deque>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+QString S(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+QList<Channel> news_and_sport() {
+    return {Channel(S("Alpha News"), S("http://h/live/1.ts"), S("News")),
+            Channel(S("Alpha Sport"), S("http://h/live/2.ts"), S("Sport")),
+            Channel(S("Beta News"), S("http://h/live/3.ts"), S("News"))};
+}
+
+// One PIN dialog as the test saw it, and how it was answered.
+struct SeenDialog {
+    QString title;
+    QString prompt;     // the first label
+    QStringList errors; // the error label after each press of OK
+};
+
+class Profile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QDir(get_config_dir()).removeRecursively();
+        installed = std::make_unique<FakePrompter::Installed>(fake);
+        open_window();
+    }
+    void open_window() {
+        w = std::make_unique<MainWindow>();
+        w->_guide->_epg_startup_sweep_delay_ms = 0;
+        w->resize(900, 500);
+        w->show();
+        // Each answer: the texts typed into the dialog's fields for one press of OK each
+        // (a list of field texts per press); no presses at all cancels.
+        w->_profile->_run_pin_dialog = [this](QDialog& d) {
+            SeenDialog seen{d.windowTitle(), d.findChild<QLabel*>()->text(), {}};
+            const std::vector<QStringList> presses =
+                answers.empty() ? std::vector<QStringList>{} : answers.front();
+            if (!answers.empty())
+                answers.pop_front();
+            const QList<QLineEdit*> fields = d.findChildren<QLineEdit*>();
+            for (const QStringList& press : presses) {
+                for (int i = 0; i < fields.size() && i < press.size(); ++i) {
+                    fields[i]->clear();
+                    fields[i]->insert(press[i]); // as typed: the length limit applies
+                }
+                d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+                seen.errors << d.findChild<QLabel*>(QStringLiteral("pinError"))->text();
+                if (d.result() == QDialog::Accepted)
+                    break;
+                field_texts_after.clear();
+                for (QLineEdit* f : fields)
+                    field_texts_after << f->text();
+            }
+            dialogs.push_back(seen);
+            return d.result();
+        };
+    }
+    void answer(std::vector<QStringList> presses) { answers.push_back(std::move(presses)); }
+    void set_pin(const QString& pin) {
+        answer({{pin, pin}});
+        ASSERT_TRUE(w->_prompt_set_parental_pin());
+    }
+    QStringList rows() const {
+        QStringList out;
+        for (int i = 0; i < w->sidebar->count(); ++i)
+            out << w->sidebar->item(i)->text();
+        return out;
+    }
+    QListWidgetItem* row(const QString& text) const {
+        for (int i = 0; i < w->sidebar->count(); ++i)
+            if (w->sidebar->item(i)->text() == text)
+                return w->sidebar->item(i);
+        return nullptr;
+    }
+    void click(const QString& text) {
+        QListWidgetItem* item = row(text);
+        ASSERT_NE(item, nullptr) << text.toStdString();
+        Q_EMIT w->sidebar->itemClicked(item);
+    }
+    void load_playlist() {
+        ASSERT_TRUE(
+            w->_load_playlist_data(QString(), S("http://h/a.m3u"), std::nullopt, news_and_sport()));
+    }
+    bool settle() {
+        return wait_until([this] {
+            return !w->_search->_search_debounce_timer->isActive() &&
+                   !w->_search->_search_chunk_timer->isActive();
+        });
+    }
+    static QByteArray file_bytes(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void write_file(const QString& path, const QByteArray& data) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+    }
+    QString config_json() const { return get_config_dir() + S("/config.json"); }
+
+    FakePrompter fake;
+    std::unique_ptr<FakePrompter::Installed> installed;
+    std::unique_ptr<MainWindow> w;
+    std::deque<std::vector<QStringList>> answers;
+    std::vector<SeenDialog> dialogs;
+    QStringList field_texts_after;
+};
+
+// ---- PIN ----
+
+TEST_F(Profile, SettingAPinChecksItsFormAndStoresASaltedHash) {
+    EXPECT_TRUE(w->_verify_parental_pin(S("Enter PIN"))) << "no PIN: no question";
+    EXPECT_TRUE(dialogs.empty());
+
+    answer({{S("123"), S("123")},
+            {S("12a4"), S("12a4")},
+            {S("123456"), S("1243")}, // the field keeps four characters: "1234"
+            {S("5678"), S("5687")},
+            {S("5678"), S("5678")}});
+    ASSERT_TRUE(w->_prompt_set_parental_pin());
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].title, S("Set Parental PIN"));
+    EXPECT_EQ(dialogs[0].prompt, S("Enter new PIN (4 digits):"));
+    EXPECT_EQ(dialogs[0].errors,
+              (QStringList{S("PIN must be exactly 4 digits"), S("PIN must be exactly 4 digits"),
+                           S("PINs do not match"), S("PINs do not match"), S("PINs do not match")}))
+        << "the message stays until the next press";
+
+    const json stored = w->config["parentalPin"];
+    ASSERT_TRUE(stored.is_string());
+    EXPECT_TRUE(parental::is_pin_hash(stored.get<std::string>()));
+    EXPECT_TRUE(parental::verify_pin(stored, S("5678")));
+
+    // Changing it needs the current PIN; cancelling that prompt ends everything.
+    dialogs.clear();
+    answer({});
+    EXPECT_FALSE(w->_prompt_set_parental_pin());
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].title, S("Parental PIN Required"));
+    EXPECT_EQ(dialogs[0].prompt, S("Enter current PIN:"));
+    EXPECT_EQ(w->config["parentalPin"], stored);
+}
+
+TEST_F(Profile, ThePromptKeepsAskingUntilTheRightPinAndAcceptsALegacyPin) {
+    w->_update_config_value("parentalPin", "4321"); // stored as typed by an older version
+    answer({{S("1111")}, {S("abcd")}, {S("4321")}});
+    EXPECT_TRUE(w->_verify_parental_pin(S("Enter PIN to access this category")));
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].prompt, S("Enter PIN to access this category:"));
+    // The last message stays up to the right entry.
+    EXPECT_EQ(dialogs[0].errors,
+              (QStringList{S("Incorrect PIN"), S("Incorrect PIN"), S("Incorrect PIN")}));
+    EXPECT_EQ(field_texts_after, QStringList{QString()}) << "a wrong entry is cleared";
+
+    answer({{S("1111")}});
+    EXPECT_FALSE(w->_verify_parental_pin()) << "wrong, then cancelled";
+    EXPECT_EQ(dialogs.back().prompt, S("Enter PIN:"));
+
+    // The next set replaces the legacy PIN by its hash.
+    answer({{S("4321")}});
+    answer({{S("2468"), S("2468")}});
+    ASSERT_TRUE(w->_prompt_set_parental_pin());
+    EXPECT_TRUE(parental::is_pin_hash(w->config["parentalPin"].get<std::string>()));
+    EXPECT_FALSE(parental::verify_pin(w->config["parentalPin"], S("4321")));
+}
+
+// ---- Protected categories ----
+
+TEST_F(Profile, AddingAProtectionWithoutAPinOffersToSetOne) {
+    load_playlist();
+    fake.question_answers.push_back(QMessageBox::No);
+    EXPECT_FALSE(w->_add_category_protection(S("News")));
+    ASSERT_EQ(fake.count(S("question")), 1);
+    EXPECT_EQ(fake.last(S("question"))->title, S("Set PIN First"));
+    EXPECT_TRUE(w->_get_protected_categories().empty());
+    EXPECT_TRUE(dialogs.empty());
+
+    // Yes: the new PIN, then typed once more for the protection.
+    fake.question_answers.push_back(QMessageBox::Yes);
+    answer({{S("1357"), S("1357")}});
+    answer({{S("1357")}});
+    EXPECT_TRUE(w->_add_category_protection(S("News")));
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[1].prompt, S("Enter PIN to add protection:"));
+    EXPECT_EQ(w->_get_protected_categories(), json::array({"News"}));
+    EXPECT_TRUE(w->_is_category_protected(S("News")));
+    EXPECT_FALSE(w->_is_category_protected(S("news")));
+
+    // The category list was redrawn with the mark.
+    QListWidgetItem* news = row(S("🔒 News"));
+    ASSERT_NE(news, nullptr) << rows().join(S(" | ")).toStdString();
+    EXPECT_EQ(news->toolTip(), S("News (Protected)"));
+    EXPECT_EQ(row(S("Sport"))->toolTip(), S("Sport"));
+
+    // Removing needs the PIN; refused, the protection stays.
+    answer({});
+    EXPECT_FALSE(w->_remove_category_protection(S("News")));
+    EXPECT_TRUE(w->_is_category_protected(S("News")));
+    answer({{S("1357")}});
+    EXPECT_TRUE(w->_remove_category_protection(S("News")));
+    EXPECT_TRUE(w->_get_protected_categories().empty());
+    EXPECT_NE(row(S("News")), nullptr);
+}
+
+TEST_F(Profile, AProtectedCategoryOpensAndItsChannelsPlayOnlyWithThePin) {
+    load_playlist();
+    set_pin(S("1234"));
+    w->_update_config_value("protectedCategories", json::array({"News"}));
+    w->show_categories();
+    dialogs.clear();
+
+    // Refused: the category list stays as it was.
+    const QStringList before = rows();
+    answer({});
+    click(S("🔒 News"));
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].prompt, S("Enter PIN to access this category:"));
+    EXPECT_EQ(rows(), before);
+    EXPECT_TRUE(w->_browser->showing_categories);
+
+    // A search lists no channel of the protected category, and no PIN is asked for that.
+    dialogs.clear();
+    w->searchEdit->setText(S("alpha"));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(rows(), QStringList{S("Alpha Sport (Sport)")});
+    w->searchEdit->setText(S("news"));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(rows(), QStringList{S("📁 News")}) << "the category itself, behind the PIN";
+    EXPECT_TRUE(dialogs.empty());
+    w->searchEdit->clear();
+    ASSERT_TRUE(settle());
+
+    // A stream row of the protected category outside it (a favourite, a recent entry) asks too.
+    w->_browser->showing_categories = false;
+    w->sidebar->clear();
+    auto* fav = new QListWidgetItem(S("Alpha News"));
+    fav->setData(browser::SidebarItemRoles::Url, S("http://h/live/1.ts"));
+    fav->setData(browser::SidebarItemRoles::Record, QVariantMap{{S("category"), S("News")}});
+    w->sidebar->addItem(fav);
+    auto* recent = new QListWidgetItem(S("Beta News"));
+    recent->setData(browser::SidebarItemRoles::Url, S("http://h/live/3.ts"));
+    w->sidebar->addItem(recent);
+    answer({});
+    Q_EMIT w->sidebar->itemClicked(fav);
+    answer({});
+    Q_EMIT w->sidebar->itemClicked(recent);
+    EXPECT_EQ(dialogs.size(), 2u);
+    EXPECT_FALSE(w->_playback->current_channel_name.has_value()) << "nothing played";
+    EXPECT_FALSE(w->config.contains("lastChannel"));
+
+    // With the PIN the category opens; inside it, its channels play and are searched freely.
+    w->show_categories();
+    answer({{S("1234")}});
+    click(S("🔒 News"));
+    EXPECT_EQ(w->_browser->current_category, S("News"));
+    EXPECT_EQ(rows(), (QStringList{S("Alpha News"), S("Beta News")}));
+    dialogs.clear();
+    click(S("Beta News"));
+    EXPECT_TRUE(dialogs.empty());
+    EXPECT_EQ(w->_playback->current_channel_name, S("Beta News"));
+    w->searchEdit->setText(S("alpha"));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(rows(), QStringList{S("Alpha News")});
+}
+
+// ---- Starred Xtream categories ----
+
+TEST_F(Profile, StarredXtreamCategoriesComeFirstAndAreListedAtTheRoot) {
+    w->_xtream->xtream_mode = true;
+    w->show_xtream_root(false);
+    w->_xtream->xtream_current_kind = S("live");
+    // Stored in an older form: plain texts, and junk that is skipped.
+    w->_update_config_value("xtreamFavoriteCategories", json::array({"Old", 5}));
+    EXPECT_TRUE(w->_is_xtream_category_favorite(S("Old")));
+
+    w->star_xtream_category(S("Sport"), S("7"));
+    const json stored = w->config["xtreamFavoriteCategories"];
+    EXPECT_EQ(stored,
+              json::array({json{{"name", "Old"}, {"kind", nullptr}, {"category_id", nullptr}},
+                           json{{"name", "Sport"}, {"kind", "live"}, {"category_id", "7"}}}));
+    // The root was redrawn: the header and the one record with a kind.
+    const QStringList root = rows();
+    ASSERT_GE(root.size(), 2);
+    EXPECT_EQ(root.mid(root.size() - 2),
+              (QStringList{S("─── Favorite Categories ───"), S("⭐ Sport")}));
+    QListWidgetItem* header = row(S("─── Favorite Categories ───"));
+    EXPECT_EQ(header->flags(), Qt::NoItemFlags);
+    const QVariantMap data = row(S("⭐ Sport"))->data(browser::SidebarItemRoles::RowData).toMap();
+    EXPECT_EQ(data.value(S("type")), S("xtream-fav-category"));
+    EXPECT_EQ(data.value(S("category_id")), S("7"));
+    EXPECT_EQ(data.value(S("kind")), S("live"));
+
+    // A second star of the name, under any kind, changes nothing.
+    w->star_xtream_category(S("Sport"), S("9"), S("vod"));
+    EXPECT_EQ(w->config["xtreamFavoriteCategories"], stored);
+
+    // The category list: starred ones first, protected ones locked.
+    w->_update_config_value("protectedCategories", json::array({"Adult"}));
+    w->show_xtream_categories(S("live"), json::array({json{{"id", "1"}, {"name", "Adult"}},
+                                                      json{{"id", "3"}, {"name", "Kids"}},
+                                                      json{{"id", "7"}, {"name", "Sport"}}}));
+    EXPECT_EQ(rows(), (QStringList{S("⭐ Sport"), S("🔒 Adult"), S("Kids")}));
+    EXPECT_EQ(row(S("🔒 Adult"))->toolTip(), S("Adult (Protected)"));
+
+    // Unstar removes every record of the name.
+    w->_xtream->xtream_level = S("items");
+    w->unstar_xtream_category(S("Sport"));
+    w->unstar_xtream_category(S("Sport"));
+    EXPECT_EQ(w->config["xtreamFavoriteCategories"],
+              json::array({json{{"name", "Old"}, {"kind", nullptr}, {"category_id", nullptr}}}));
+    EXPECT_EQ(rows(), (QStringList{S("⭐ Sport"), S("🔒 Adult"), S("Kids")}))
+        << "an item list is not redrawn";
+}
+
+// ---- Export and import ----
+
+TEST_F(Profile, ExportThenImportOnAFreshProfileReproducesEveryKey) {
+    w->_update_config_value("savedPlaylists",
+                            {{"Ünïcode", {{"mode", "url"}, {"value", "http://h/ü.m3u"}}}});
+    w->_update_config_value("xtreamAccounts",
+                            json::array({{{"name", "Acc"}, {"password", "pässword"}}}));
+    w->_update_config_value("startupAction", "lastStream");
+    w->_update_config_value("theme", "dark");
+    w->_update_config_value("favoriteCategories", json::array({"News"}));
+    w->_update_config_value("volume", 55.5);
+    set_pin(S("9876"));
+    const json exported_record = w->config;
+
+    QTemporaryDir out;
+    const QString file = out.filePath(S("backup.json"));
+    answer({{S("9876")}}); // a set PIN guards the export
+    fake.file_answers.push_back(file);
+    w->export_config();
+    ASSERT_EQ(fake.count(S("information")), 1) << fake.calls.last().text.toStdString();
+    const FakePrompter::Call* done = fake.last(S("information"));
+    EXPECT_EQ(done->title, S("Export Config"));
+    EXPECT_TRUE(done->text.startsWith(S("Configuration exported to:\n") + file));
+    EXPECT_TRUE(done->text.contains(S("passwords")));
+    const FakePrompter::Call* asked = fake.last(S("get_save_file_name"));
+    EXPECT_NE(asked->text, QDir(get_config_dir()).filePath(S("config.json")))
+        << "the live file is never offered";
+    EXPECT_EQ(dialogs.back().prompt, S("Enter PIN to export configuration:"));
+    const QByteArray bytes = file_bytes(file);
+    for (char c : bytes)
+        ASSERT_LT(static_cast<unsigned char>(c), 0x80u) << "non-ASCII is escaped";
+    EXPECT_TRUE(bytes.contains("\\u00dcn\\u00efcode"));
+
+    // A fresh profile.
+    w.reset();
+    QDir(get_config_dir()).removeRecursively();
+    open_window();
+    fake.calls.clear();
+    fake.file_answers.push_back(file);
+    w->import_config();
+    ASSERT_EQ(fake.count(S("information")), 1);
+    EXPECT_EQ(fake.last(S("information"))->text, S("Configuration imported successfully."));
+    EXPECT_EQ(fake.count(S("warning")), 0);
+    for (auto it = exported_record.begin(); it != exported_record.end(); ++it)
+        EXPECT_EQ(w->config[it.key()], it.value()) << it.key();
+    EXPECT_EQ(json::parse(file_bytes(config_json()).toStdString()), exported_record)
+        << "config.json holds exactly the imported record";
+    // Re-derived: the start-up action reads "lastStream" as "lastChannel", the record keeps it.
+    EXPECT_EQ(w->_menus->startup_action, "lastChannel");
+    EXPECT_EQ(w->config["startupAction"], "lastStream");
+    EXPECT_EQ(w->_menus->current_theme, "dark");
+    EXPECT_EQ(w->_library->favorite_categories, json::array({"News"}));
+    // The imported PIN applies at once: the next import asks for it.
+    fake.calls.clear();
+    answer({});
+    w->import_config();
+    EXPECT_EQ(fake.count(S("get_open_file_name")), 0);
+    EXPECT_EQ(dialogs.back().prompt, S("Enter PIN to import configuration:"));
+}
+
+TEST_F(Profile, ADamagedOrForeignFileChangesNothing) {
+    w->_update_config_value("savedPlaylists", {{"Mine", {{"mode", "url"}, {"value", "http://m"}}}});
+    w->_flush_config_now();
+    const json before = w->config;
+    const QByteArray on_disk = file_bytes(config_json());
+    ASSERT_FALSE(on_disk.isEmpty());
+
+    QTemporaryDir dir;
+    const struct {
+        const char* name;
+        QByteArray data;
+        bool not_object;
+    } cases[] = {
+        {"list.json", "[{\"a\": 1}]", true},   {"number.json", "3", true},
+        {"text.json", "\"x\"", true},          {"cut.json", "{\"savedPlaylists\": {", false},
+        {"bom.json", "\xEF\xBB\xBF{}", false}, {"binary.json", "\x89PNG\r\n\x1a\n", false}};
+    for (const auto& c : cases) {
+        const QString p = dir.filePath(S(c.name));
+        write_file(p, c.data);
+        fake.calls.clear();
+        fake.file_answers.push_back(p);
+        w->import_config();
+        ASSERT_EQ(fake.count(S("warning")), 1) << c.name;
+        const FakePrompter::Call* warn = fake.last(S("warning"));
+        EXPECT_EQ(warn->title, S("Import Failed"));
+        EXPECT_TRUE(warn->text.startsWith(S("Could not import configuration:\n"))) << c.name;
+        if (c.not_object) {
+            EXPECT_EQ(
+                warn->text,
+                S("Could not import configuration:\nConfig file must contain a JSON object."));
+        }
+        EXPECT_EQ(fake.count(S("information")), 0);
+        EXPECT_EQ(w->config, before) << c.name;
+        EXPECT_EQ(file_bytes(config_json()), on_disk) << c.name;
+    }
+}
+
+TEST_F(Profile, ExportRefusesTheLiveFileAndImportReportsAFailedSave) {
+    w->_update_config_value("theme", "dark");
+    w->_flush_config_now();
+    const QByteArray on_disk = file_bytes(config_json());
+    fake.file_answers.push_back(config_json());
+    w->export_config();
+    ASSERT_EQ(fake.count(S("warning")), 1);
+    EXPECT_EQ(fake.last(S("warning"))->title, S("Export Failed"));
+    EXPECT_EQ(file_bytes(config_json()), on_disk);
+
+    // An empty object: every re-derived value at its default.
+    QTemporaryDir dir;
+    const QString empty = dir.filePath(S("empty.json"));
+    write_file(empty, "{}");
+    fake.calls.clear();
+    fake.file_answers.push_back(empty);
+    w->import_config();
+    ASSERT_EQ(fake.count(S("information")), 1);
+    EXPECT_EQ(w->_menus->current_theme, "light");
+    EXPECT_EQ(w->_menus->startup_action, "lastPlaylist");
+    EXPECT_TRUE(w->_cfg->_config_dirty_keys.count("theme"));
+    EXPECT_TRUE(w->_cfg->_config_dirty_keys.count("recordEnabled"));
+
+    // The configuration file cannot be replaced: the import says so.
+    QFile::remove(config_json());
+    ASSERT_TRUE(QDir().mkpath(config_json() + S("/blocked")));
+    fake.calls.clear();
+    fake.file_answers.push_back(empty);
+    w->import_config();
+    EXPECT_EQ(fake.count(S("information")), 0);
+    bool reported = false;
+    for (const auto& c : fake.calls)
+        reported |= c.title == S("Import Failed");
+    EXPECT_TRUE(reported);
+    QDir(config_json()).removeRecursively();
+}
+
+// ---- Start-up action ----
+
+TEST_F(Profile, FileConfigEntriesAndTheProgramStartReachTheirOperations) {
+    QAction* config_menu = nullptr;
+    for (QAction* top : w->menuBar()->actions())
+        if (top->menu())
+            for (QAction* a : top->menu()->actions())
+                if (a->menu() && a->text() == S("Config"))
+                    config_menu = a;
+    ASSERT_NE(config_menu, nullptr);
+    for (QAction* a : config_menu->menu()->actions())
+        a->trigger(); // each file dialog is cancelled
+    ASSERT_EQ(fake.calls.size(), 2);
+    EXPECT_EQ(fake.calls[0].kind, S("get_open_file_name"));
+    EXPECT_EQ(fake.calls[0].title, S("Import Config"));
+    EXPECT_EQ(fake.calls[1].kind, S("get_save_file_name"));
+    EXPECT_EQ(fake.calls[1].title, S("Export Config"));
+
+    // The program entry schedules the action once the window is shown.
+    w.reset();
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    ASSERT_NE(app, nullptr);
+    const std::unique_ptr<MainWindow> started = start_main_window(*app, nullptr);
+    ASSERT_NE(started->_profile->_startup_action_timer, nullptr);
+    EXPECT_TRUE(started->_profile->_startup_action_timer->isActive());
+    started->_profile->_startup_action_timer->stop();
+    started->_profile->_cache_prune_timer->stop();
+    app->removeEventFilter(started.get());
+}
+
+TEST_F(Profile, TheActionRunsOnceAfterTheWindowIsShownThenThePruning) {
+    w->schedule_startup_action();
+    QTimer* action = w->_profile->_startup_action_timer;
+    QTimer* prune = w->_profile->_cache_prune_timer;
+    ASSERT_TRUE(action && prune);
+    EXPECT_EQ(action->interval(), 200);
+    EXPECT_EQ(prune->interval(), 8000);
+    EXPECT_TRUE(action->isSingleShot() && prune->isSingleShot());
+    EXPECT_TRUE(action->isActive() && prune->isActive());
+    w->schedule_startup_action();
+    EXPECT_EQ(w->_profile->_startup_action_timer, action) << "once per start";
+    action->stop();
+    prune->stop();
+}
+
+TEST_F(Profile, StartupActionTable) {
+    const struct {
+        const char* action;
+        json keys;
+        const char* message_kind; // the box shown, or ""
+        const char* message_title;
+        const char* played; // the stream handed to playback, or ""
+    } cases[] = {
+        {"none", {{"lastChannel", {{"url", "http://s/1.ts"}, {"name", "One"}}}}, "", "", ""},
+        {"lastChannel",
+         {{"lastChannel", {{"url", "http://s/1.ts"}, {"name", "One"}}}},
+         "",
+         "",
+         "One"},
+        {"lastStream", {{"lastChannel", {{"url", "http://s/1.ts"}}}}, "", "", "Stream"},
+        {"lastChannel", {{"lastChannel", {{"name", "One"}}}}, "", "", ""},
+        {"lastMultiView", json::object(), "", "", ""},
+        {"lastPlaylist",
+         {{"lastPlaylistURL", "http://gone/list.m3u"},
+          {"savedPlaylists", {{"Other", {{"mode", "url"}, {"value", "http://other"}}}}}},
+         "information",
+         "Playlist Not Found",
+         ""},
+        // A saved file playlist whose file is gone: the file message, no download.
+        {"lastPlaylist",
+         {{"lastPlaylistURL", "/gone/list.m3u"},
+          {"savedPlaylists", {{"Local", {{"mode", "file"}, {"value", "/gone/list.m3u"}}}}}},
+         "warning",
+         "Error",
+         ""},
+        {"lastPlaylist", {{"lastPlaylistURL", ""}}, "", "", ""},
+    };
+    for (const auto& c : cases) {
+        w.reset();
+        QDir(get_config_dir()).removeRecursively();
+        open_window();
+        fake.calls.clear();
+        for (auto it = c.keys.begin(); it != c.keys.end(); ++it)
+            w->_update_config_value(it.key(), it.value());
+        w->_menus->startup_action = c.action;
+        w->_run_startup_action();
+        const std::string label = std::string(c.action) + " " + c.keys.dump();
+        if (*c.message_kind) {
+            ASSERT_EQ(fake.count(S(c.message_kind)), 1) << label;
+            EXPECT_EQ(fake.last(S(c.message_kind))->title, S(c.message_title)) << label;
+        } else {
+            EXPECT_TRUE(fake.calls.isEmpty()) << label << " " << fake.calls[0].title.toStdString();
+        }
+        EXPECT_EQ(w->_playback->current_channel_name.value_or(QString()), S(c.played)) << label;
+    }
+    // Not found: the stored source is cleared, so the next start does nothing.
+    w->_update_config_value("lastPlaylistURL", "http://gone/list.m3u");
+    w->_menus->startup_action = "lastPlaylist";
+    w->_run_startup_action();
+    EXPECT_EQ(w->config["lastPlaylistURL"], "");
+    EXPECT_EQ(fake.last(S("information"))->text,
+              S("The last loaded playlist has been removed. Please select a new playlist from "
+                "Manage Playlists."));
+}
+
+TEST_F(Profile, AnXtreamAccountWinsOverAStoredPlaylist) {
+    w->_update_config_value("lastPlaylistType", "xtream");
+    w->_update_config_value(
+        "lastXtreamAccount",
+        {{"name", "Acc"}, {"username", "u"}, {"password", "p"}, {"server", "http://127.0.0.1:9"}});
+    w->_update_config_value("lastPlaylistURL", "http://lists/a.m3u");
+    w->_menus->startup_action = "lastPlaylist";
+    w->_run_startup_action();
+    EXPECT_TRUE(w->_xtream->xtream_mode);
+    EXPECT_EQ(w->_xtream->xtream_level, S("root"));
+    EXPECT_EQ(fake.count(S("information")), 0);
+}
+
+TEST_F(Profile, ChoosingTheStartupAction) {
+    auto* none = new QAction(w.get());
+    none->setCheckable(true);
+    auto* channel = new QAction(w.get());
+    channel->setCheckable(true);
+    w->startupNoneAction = none;
+    w->startupLastChannelAction = channel;
+    const struct {
+        const char* in;
+        const char* stored;
+        bool none_checked, channel_checked;
+    } cases[] = {{"lastStream", "lastChannel", false, true},
+                 {"bogus", "none", true, false},
+                 {"lastMultiView", "lastMultiView", false, false},
+                 {"lastPlaylist", "lastPlaylist", false, false}};
+    for (const auto& c : cases) {
+        w->set_startup_action(S(c.in));
+        EXPECT_EQ(w->config["startupAction"], c.stored) << c.in;
+        EXPECT_EQ(w->_menus->startup_action, c.stored) << c.in;
+        EXPECT_EQ(none->isChecked(), c.none_checked) << c.in;
+        EXPECT_EQ(channel->isChecked(), c.channel_checked) << c.in;
+    }
+}
+
+} // namespace

@@ -1,0 +1,378 @@
+// Parental PIN, protected and starred categories, the start-up plan and the export and import
+// files, without a window.
+#include "library/config_transfer.h"
+#include "library/parental_rules.h"
+#include "library/startup_rules.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+// ---- PIN ----
+
+TEST(ParentalPin, FormatIsFourDigitsOfAnyScript) {
+    const struct {
+        const char* pin;
+        bool ok;
+    } cases[] = {
+        {"1234", true},
+        {"0000", true},
+        {"\u0661\u0662\u0663\u0664", true}, // Arabic-Indic digits
+        {"\uff11\uff12\uff13\uff14", true}, // full-width digits
+        {"12\u00b2\u00b3", true},           // superscripts are digits too
+        {"\U0001d7ce\U0001d7cf12", true},   // mathematical digits beyond the BMP
+        {"123", false},
+        {"12345", false},
+        {"", false},
+        {"12a4", false},
+        {"12 4", false},
+        {"1\u00bd34", false}, // a fraction is numeric, not a digit
+        {"\u2167123", false}, // a Roman numeral
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parental::is_valid_pin_format(QString::fromUtf8(c.pin)), c.ok) << c.pin;
+}
+
+TEST(ParentalPin, HashesAreSaltedSelfDescribingAndVerify) {
+    const std::string a = parental::hash_pin(QStringLiteral("1234"));
+    const std::string b = parental::hash_pin(QStringLiteral("1234"));
+    EXPECT_NE(a, b) << "a fresh salt each time";
+    EXPECT_EQ(a.rfind("$argon2id$", 0), 0u) << a;
+    EXPECT_EQ(a.find("1234"), std::string::npos);
+    EXPECT_TRUE(parental::is_pin_hash(a));
+    EXPECT_TRUE(parental::verify_pin(a, QStringLiteral("1234")));
+    EXPECT_TRUE(parental::verify_pin(b, QStringLiteral("1234")));
+    EXPECT_FALSE(parental::verify_pin(a, QStringLiteral("1235")));
+    EXPECT_FALSE(parental::verify_pin(a, QString()));
+    // The whole hash string typed as the PIN is no way in.
+    EXPECT_FALSE(parental::verify_pin(a, QString::fromStdString(a)));
+}
+
+TEST(ParentalPin, StoredFormsThatAreNoHash) {
+    const struct {
+        json stored;
+        const char* entry;
+        bool ok;
+    } cases[] = {
+        {"1234", "1234", true}, // a PIN stored as typed, before hashing
+        {"1234", "123", false},
+        {"1234", "12345", false},
+        {"$argon2id$v=19$broken", "$argon2id$v=19$broken", true}, // malformed: as typed
+        {"$argon2id$v=19$broken", "1234", false},
+        {1234, "1234", false}, // not text: matches nothing
+        {json::array({"1234"}), "1234", false},
+        {nullptr, "", false},
+        {"", "", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parental::verify_pin(c.stored, QString::fromUtf8(c.entry)), c.ok)
+            << c.stored.dump() << " / " << c.entry;
+    EXPECT_FALSE(parental::is_pin_hash("1234"));
+    EXPECT_FALSE(parental::is_pin_hash("$argon2id$v=19$broken"));
+
+    EXPECT_FALSE(parental::pin_is_set(nullptr));
+    EXPECT_FALSE(parental::pin_is_set(""));
+    EXPECT_TRUE(parental::pin_is_set("1234"));
+    EXPECT_TRUE(parental::pin_is_set(1234)) << "set, though nothing matches it";
+}
+
+// ---- Protected and starred categories ----
+
+TEST(ProtectedCategories, ExactNamesNoDuplicatesFirstRemoved) {
+    json list = parental::protected_list(json("not a list"));
+    ASSERT_TRUE(list.is_array());
+    EXPECT_TRUE(parental::add_protected(list, QStringLiteral("News")));
+    EXPECT_FALSE(parental::add_protected(list, QStringLiteral("News")));
+    EXPECT_TRUE(parental::add_protected(list, QStringLiteral("news")));
+    EXPECT_TRUE(parental::add_protected(list, QStringLiteral(" News")));
+    EXPECT_EQ(list, json::array({"News", "news", " News"}));
+    EXPECT_TRUE(parental::is_protected(list, QStringLiteral("news")));
+    EXPECT_FALSE(parental::is_protected(list, QStringLiteral("NEWS")));
+
+    json twice = json::array({"A", "B", "A"});
+    EXPECT_TRUE(parental::remove_protected(twice, QStringLiteral("A")));
+    EXPECT_EQ(twice, json::array({"B", "A"}));
+    EXPECT_FALSE(parental::remove_protected(twice, QStringLiteral("C")));
+    EXPECT_EQ(twice, json::array({"B", "A"}));
+}
+
+TEST(StarredCategories, ReadingStarringAndUnstarring) {
+    const json stored =
+        json::array({json{{"name", "Sport"}, {"kind", "live"}, {"category_id", "7"}}, "Old", 5,
+                     nullptr, json{{"name", "Sport"}, {"kind", "vod"}, {"category_id", "9"}}});
+    json list = parental::read_starred(stored);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[1], (json{{"name", "Old"}, {"kind", nullptr}, {"category_id", nullptr}}));
+    EXPECT_TRUE(parental::read_starred(json{{"a", 1}}).empty());
+    EXPECT_TRUE(parental::is_starred(list, QStringLiteral("Old")));
+
+    // Any kind: a starred name is not starred again.
+    EXPECT_FALSE(parental::star(list, QStringLiteral("Sport"), QStringLiteral("1"),
+                                QStringLiteral("series")));
+    EXPECT_TRUE(
+        parental::star(list, QStringLiteral("Kids"), QStringLiteral("12"), QStringLiteral("live")));
+    EXPECT_EQ(list.back(), (json{{"name", "Kids"}, {"kind", "live"}, {"category_id", "12"}}));
+    EXPECT_EQ(list.back().begin().key(), "name");
+
+    // Both records of one name go at once.
+    EXPECT_TRUE(parental::unstar(list, QStringLiteral("Sport")));
+    EXPECT_EQ(list.size(), 2u);
+    EXPECT_FALSE(parental::unstar(list, QStringLiteral("Sport")));
+}
+
+TEST(ParentalRedraw, WhichListAChangeRedraws) {
+    using R = parental::Redraw;
+    const QString root = QStringLiteral("root"), cats = QStringLiteral("category_list"),
+                  items = QStringLiteral("items");
+    const struct {
+        parental::BrowseState s;
+        R protection, star;
+    } cases[] = {
+        {{false, false, root, false}, R::Nothing, R::Nothing},
+        {{true, false, root, false}, R::PlaylistCategories, R::Nothing},
+        {{true, true, root, false}, R::Nothing, R::XtreamRoot},
+        {{true, true, cats, true}, R::XtreamCategories, R::XtreamCategories},
+        {{true, true, cats, false}, R::Nothing, R::Nothing},
+        {{true, true, items, true}, R::Nothing, R::Nothing},
+        {{false, true, cats, true}, R::Nothing, R::Nothing},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(parental::category_view_redraw(c.s), c.protection)
+            << c.s.xtream_level.toStdString();
+        EXPECT_EQ(parental::xtream_view_redraw(c.s), c.star) << c.s.xtream_level.toStdString();
+    }
+}
+
+// ---- Start-up plan ----
+
+QString source_of(const json& e) {
+    for (const char* k : {"value", "url", "path"})
+        if (e.contains(k) && e[k].is_string() && !e[k].get<std::string>().empty())
+            return QString::fromStdString(e[k].get<std::string>());
+    return QString();
+}
+
+TEST(StartupPlan, ActionsAndTheirStoredKeys) {
+    using S = startup::Step;
+    const json account = {
+        {"name", "Acc"}, {"username", "u"}, {"password", "p"}, {"server", "http://x"}};
+    const json saved = {{"First", {{"mode", "url"}, {"value", "http://lists/a.m3u"}}},
+                        {"Second", {{"mode", "url"}, {"url", "http://lists/a.m3u"}}},
+                        {"Local", {{"mode", "file"}, {"value", "/gone/list.m3u"}}},
+                        {"Here", {{"mode", "url"}, {"value", "/present/list.m3u"}}}};
+    const struct {
+        json action;
+        json record;
+        S step;
+        const char* name;
+    } cases[] = {
+        {"none", {{"lastChannel", {{"url", "http://s/1.ts"}}}}, S::Nothing, ""},
+        {"lastChannel",
+         {{"lastChannel", {{"url", "http://s/1.ts"}, {"name", "One"}}}},
+         S::PlayLast,
+         ""},
+        {"lastStream", {{"lastChannel", {{"url", "http://s/1.ts"}}}}, S::PlayLast, ""},
+        {"lastChannel", {{"lastChannel", {{"name", "no url"}}}}, S::Nothing, ""},
+        {"lastChannel", {{"lastChannel", "http://s/1.ts"}}, S::Nothing, ""},
+        {"lastMultiView", json::object(), S::RestoreMultiview, ""},
+        {"somethingElse", {{"lastPlaylistURL", "http://lists/a.m3u"}}, S::Nothing, ""},
+        {7, {{"lastPlaylistURL", "http://lists/a.m3u"}}, S::Nothing, ""},
+        {"lastPlaylist",
+         {{"lastPlaylistType", "xtream"},
+          {"lastXtreamAccount", account},
+          {"lastPlaylistURL", "http://lists/a.m3u"},
+          {"savedPlaylists", saved}},
+         S::LoadXtream,
+         "Acc"},
+        {"lastPlaylist",
+         {{"lastPlaylistType", "xtream"},
+          {"lastXtreamAccount", {{"name", "Acc"}, {"server", ""}}},
+          {"lastPlaylistURL", "http://lists/a.m3u"},
+          {"savedPlaylists", saved}},
+         S::LoadUrl,
+         "First"},
+        {"lastPlaylist",
+         {{"lastPlaylistURL", "/gone/list.m3u"}, {"savedPlaylists", saved}},
+         S::LoadFile,
+         "Local"},
+        {"lastPlaylist",
+         {{"lastPlaylistURL", "/present/list.m3u"}, {"savedPlaylists", saved}},
+         S::LoadFile,
+         "Here"},
+        {"lastPlaylist",
+         {{"lastPlaylistURL", "http://other"}, {"savedPlaylists", saved}},
+         S::NotFound,
+         ""},
+        {"lastPlaylist",
+         {{"lastPlaylistURL", "http://lists/a.m3u"}, {"savedPlaylists", 3}},
+         S::NotFound,
+         ""},
+        {"lastPlaylist", json::object(), S::EmptySource, ""},
+    };
+    const auto is_file = [](const QString& p) { return p == QLatin1String("/present/list.m3u"); };
+    for (const auto& c : cases) {
+        const startup::Plan p = startup::plan(c.action, c.record, source_of, is_file);
+        EXPECT_EQ(p.step, c.step) << c.action.dump() << " " << c.record.dump();
+        EXPECT_EQ(p.name, QString::fromUtf8(c.name)) << c.record.dump();
+        ASSERT_FALSE(p.log.isEmpty());
+        EXPECT_TRUE(p.log.first().startsWith(QStringLiteral("Action: ")));
+    }
+
+    const startup::Plan named =
+        startup::plan("lastChannel", {{"lastChannel", {{"url", "http://s/1.ts"}, {"name", "One"}}}},
+                      source_of, is_file);
+    EXPECT_EQ(named.url, QStringLiteral("http://s/1.ts"));
+    EXPECT_EQ(named.label, QStringLiteral("One"));
+    const startup::Plan xt = startup::plan(
+        "lastPlaylist", {{"lastPlaylistType", "xtream"}, {"lastXtreamAccount", account}}, source_of,
+        is_file);
+    EXPECT_EQ(xt.username + xt.password + xt.server, QStringLiteral("uphttp://x"));
+    const startup::Plan empty = startup::plan("lastPlaylist", json::object(), source_of, is_file);
+    EXPECT_TRUE(empty.log.contains(
+        QStringLiteral("lastPlaylistType: playlist, lastPlaylistURL: empty...")));
+}
+
+TEST(StartupPlan, ChoicesAreNormalised) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {{"none", "none"},
+                 {"lastPlaylist", "lastPlaylist"},
+                 {"lastChannel", "lastChannel"},
+                 {"lastMultiView", "lastMultiView"},
+                 {"lastStream", "lastChannel"},
+                 {"LastChannel", "none"},
+                 {"", "none"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(startup::normalise_action(QString::fromUtf8(c.in)), QString::fromUtf8(c.out));
+    EXPECT_EQ(startup::derived_action({{"startupAction", "lastStream"}}), "lastChannel");
+    EXPECT_EQ(startup::derived_action(json::object()), "lastPlaylist");
+    EXPECT_EQ(startup::derived_action({{"startupAction", "odd"}}), "odd");
+}
+
+// ---- Export and import files ----
+
+class TransferFiles : public ::testing::Test {
+protected:
+    QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+    void write(const QString& p, const QByteArray& data) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+    }
+    QByteArray read(const QString& p) {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(TransferFiles, ExportIsTheRecordPrivateAsciiAndRoundTrips) {
+    const json record = {{"savedPlaylists", {{"Café", {{"mode", "url"}, {"value", "http://a"}}}}},
+                         {"empty", json::object()},
+                         {"list", json::array()},
+                         {"emoji", "😀"},
+                         {"volume", 5.0},
+                         {"count", 3}};
+    const QString out = path("export.json");
+    write(out, "old content that is longer than the new one ...........................");
+    config_transfer::write_export_file(out, record);
+    const QByteArray expected = "{\n"
+                                "  \"savedPlaylists\": {\n"
+                                "    \"Caf\\u00e9\": {\n"
+                                "      \"mode\": \"url\",\n"
+                                "      \"value\": \"http://a\"\n"
+                                "    }\n"
+                                "  },\n"
+                                "  \"empty\": {},\n"
+                                "  \"list\": [],\n"
+                                "  \"emoji\": \"\\ud83d\\ude00\",\n"
+                                "  \"volume\": 5.0,\n"
+                                "  \"count\": 3\n"
+                                "}";
+    EXPECT_EQ(read(out), expected);
+    const QFileDevice::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                            QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+    EXPECT_FALSE(QFileInfo(out).permissions() & others) << "readable by the owner alone";
+    EXPECT_TRUE(QFileInfo(out).permissions() & QFile::ReadOwner);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("export.json")})
+        << "no temporary file left";
+
+    const config_transfer::ImportRead back = config_transfer::read_import_file(out);
+    ASSERT_TRUE(back.ok) << back.error.toStdString();
+    EXPECT_EQ(back.record, record);
+    EXPECT_EQ(back.record.dump(), record.dump()) << "same key order";
+}
+
+TEST_F(TransferFiles, ExportNeedsAnExistingFolderAndKeepsTheOldFileOnFailure) {
+    EXPECT_THROW(config_transfer::write_export_file(path("missing/x.json"), json::object()),
+                 std::runtime_error);
+    EXPECT_FALSE(QFileInfo::exists(path("missing")));
+    // A folder where the file should go.
+    QDir(dir.path()).mkdir(QStringLiteral("taken.json"));
+    EXPECT_THROW(config_transfer::write_export_file(path("taken.json"), json::object()),
+                 std::runtime_error);
+}
+
+TEST_F(TransferFiles, TheLiveConfigurationIsRecognisedAlsoThroughALink) {
+    const QString cfg = dir.filePath(QStringLiteral("cfg"));
+    QDir().mkpath(cfg);
+    write(cfg + QStringLiteral("/config.json"), "{}");
+    EXPECT_TRUE(config_transfer::is_live_config_file(cfg + QStringLiteral("/config.json"), cfg));
+    EXPECT_TRUE(config_transfer::is_live_config_file(cfg + QStringLiteral("/config.bak"), cfg));
+    EXPECT_TRUE(
+        config_transfer::is_live_config_file(cfg + QStringLiteral("/../cfg/config.json"), cfg));
+    ASSERT_TRUE(QFile::link(cfg + QStringLiteral("/config.json"), path("link.json")));
+    EXPECT_TRUE(config_transfer::is_live_config_file(path("link.json"), cfg));
+    ASSERT_TRUE(QFile::link(cfg, path("cfglink")));
+    EXPECT_TRUE(config_transfer::is_live_config_file(path("cfglink/config.json"), cfg));
+    EXPECT_FALSE(config_transfer::is_live_config_file(cfg + QStringLiteral("/export.json"), cfg));
+    EXPECT_FALSE(config_transfer::is_live_config_file(path("config.json"), cfg));
+}
+
+TEST_F(TransferFiles, ImportRefusesWhatIsNoConfiguration) {
+    const struct {
+        const char* name;
+        QByteArray data;
+        bool not_object;
+    } cases[] = {
+        {"array.json", "[1, 2]", true},
+        {"number.json", "42", true},
+        {"string.json", "\"text\"", true},
+        {"bom.json", "\xEF\xBB\xBF{\"a\": 1}", false},
+        {"latin1.json", "{\"name\": \"Caf\xE9\"}", false},
+        {"broken.json", "{\"a\": 1", false},
+        {"empty.json", "", false},
+        {"deep.json", QByteArray(300, '[') + QByteArray(300, ']'), false},
+        {"deep_object.json", "{\"a\": " + QByteArray(300, '[') + QByteArray(300, ']') + "}", false},
+    };
+    for (const auto& c : cases) {
+        const QString p = path(c.name);
+        write(p, c.data);
+        const config_transfer::ImportRead r = config_transfer::read_import_file(p);
+        EXPECT_FALSE(r.ok) << c.name;
+        EXPECT_EQ(r.not_object, c.not_object) << c.name;
+        EXPECT_EQ(r.error.isEmpty(), c.not_object) << c.name;
+    }
+    EXPECT_FALSE(config_transfer::read_import_file(path("absent.json")).ok);
+
+    // Larger than the store reads.
+    const QString big = path("big.json");
+    {
+        QFile f(big);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{\"a\": \"");
+        f.resize(16 * 1024 * 1024 + 10);
+    }
+    const config_transfer::ImportRead r = config_transfer::read_import_file(big);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains(QStringLiteral("too large"))) << r.error.toStdString();
+}
+
+} // namespace
