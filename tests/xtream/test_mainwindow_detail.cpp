@@ -543,6 +543,18 @@ TEST_F(Detail, AnImageOfAnEarlierPageNeverLandsOnTheNextOne) {
     EXPECT_TRUE(thumbnails().isEmpty());
 }
 
+TEST_F(Detail, ClosingWhileAnImageLoads) {
+    images.set_routes(Json{{"/stall.png", {{"no_response", true}, {"stall_seconds", 3}}}});
+    xt.set_answer(Q("get_vod_info"),
+                  Json{{"info", {{"movie_image", images.url(Q("/stall.png")).toStdString()}}}});
+    open_movie(55);
+    ASSERT_TRUE(wait_until([&] { return images.requests().size() == 1; }));
+    ASSERT_FALSE(artwork_idle());
+    w.reset(); // the loader is given up, never destroyed while it runs
+    QTest::qWait(300);
+    images.release_stalls();
+}
+
 TEST_F(Detail, SidebarRowsOpenTheirPages) {
     auto open = [&](const char* text) {
         for (int i = 0; i < w->sidebar->count(); ++i)

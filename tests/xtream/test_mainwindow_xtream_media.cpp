@@ -83,7 +83,7 @@ TEST(XtreamMedia, LiveChannelAndFilmPlay) {
 
     // The series page opens its first episode; Watch plays the served episode and Stop brings
     // the page back.
-    w->show_series_detail_page(Q("7"), Q("A Series"), Json::object());
+    w->show_series_detail_page("7", Q("A Series"), Json::object());
     ASSERT_TRUE(wait_until([&] { return w->_xtream->detail_workers.isEmpty(); }));
     QCoreApplication::processEvents();
     ASSERT_EQ(w->rightStack->currentIndex(), 1);
