@@ -40,6 +40,7 @@ class QPixmap;
 class QGroupBox;
 class QHBoxLayout;
 class QIcon;
+class QImage;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -47,6 +48,7 @@ class QListWidget;
 class QListWidgetItem;
 class QMenu;
 class QMovie;
+class QPixmap;
 class QPoint;
 class QPushButton;
 class QResizeEvent;
@@ -1081,6 +1083,30 @@ public:
     // Closes the window with the main window: it has no parent and must not outlive us.
     void _close_stream_info();
     void _delete_stream_info();
+    // ---- Film and series detail pages: information block, artwork and viewer, seasons,
+    //      episodes and the episode menu (src/xtream/mainwindow_detail_pages.cpp) ----
+    static QString _build_info_html(const QString& title, const QStringList& fields,
+                                    const QStringList& extras = QStringList());
+    void show_movie_detail_page(const nlohmann::ordered_json& stream_id,
+                                const QString& display_name, const nlohmann::ordered_json& meta);
+    void _render_movie_detail(const QString& stream_id, const QString& display_name,
+                              const nlohmann::ordered_json& meta,
+                              const nlohmann::ordered_json& info_data);
+    void show_series_detail_page(const nlohmann::ordered_json& series_id,
+                                 const QString& display_name, const nlohmann::ordered_json& meta);
+    void _render_series_detail(const QString& series_id, const QString& display_name,
+                               const nlohmann::ordered_json& meta,
+                               const nlohmann::ordered_json& data);
+    // Starts the image's download; its thumbnail joins the artwork row when it arrives.
+    void _add_thumbnail(const QString& url, int max_w, int max_h);
+    void _place_thumbnail(const QImage& image, const QString& title, int sequence, int max_w,
+                          int max_h);
+    void _retire_artwork_loaders();
+    void _show_image_popup(const QPixmap& pixmap, const QString& title);
+    void _on_detail_season_changed(int _index);
+    void _populate_episode_list();
+    void _on_detail_episode_clicked(QListWidgetItem* item);
+    void _show_episode_context_menu(const QPoint& position);
 
     // ---- Update check (src/adverts/mainwindow_update.cpp) ----
     // Reads the verifying keys and, except in the store build, arms the one check of the run.

@@ -35,6 +35,15 @@ void discard_entries(QMenu* menu) {
     }
 }
 
+// A row's catalogue data as the JSON record the detail pages read.
+json meta_json(const QVariantMap& meta) {
+    const json j = json::parse(QJsonDocument(QJsonObject::fromVariantMap(meta))
+                                   .toJson(QJsonDocument::Compact)
+                                   .toStdString(),
+                               nullptr, false);
+    return j.is_object() ? j : json::object();
+}
+
 } // namespace
 
 void MainWindow::_connect_browser_navigation() {
@@ -119,13 +128,16 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem* item) {
         case A::LoadXtreamItems:
             load_xtream_items_for_category(d.kind, d.id, d.name);
             break;
-        // The detail pages and the favourites, recent and watch-later lists are other
-        // features, not built yet.
+        case A::ShowMovieDetail:
+            show_movie_detail_page(d.id.toStdString(), d.name, meta_json(d.meta));
+            break;
+        case A::ShowSeriesDetail:
+            show_series_detail_page(d.id.toStdString(), d.name, meta_json(d.meta));
+            break;
+        // The favourites, recent and watch-later lists are other features, not built yet.
         case A::ShowFavorites:
         case A::ShowRecent:
         case A::ShowWatchLater:
-        case A::ShowMovieDetail:
-        case A::ShowSeriesDetail:
         case A::None:
             break;
         }

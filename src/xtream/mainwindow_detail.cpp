@@ -2,6 +2,7 @@
 // reaches its page), the switch between the video and detail pages, the page's emptying, its
 // Watch and Watch Later buttons and the return to it after playback.
 #include "app/debug.h"
+#include "app/guarded.h"
 #include "app/pysem.h"
 #include "dialogs/prompter.h"
 #include "mainwindow/mainwindow.h"
@@ -111,6 +112,7 @@ void MainWindow::_retire_xtream_workers() {
     }
     _xtream->detail_workers.clear();
     _xtream->list_workers.clear();
+    _retire_artwork_loaders();
 }
 
 // ---- Pages ----
@@ -131,6 +133,10 @@ void MainWindow::_show_detail_page() {
 }
 
 void MainWindow::_clear_detail_view() {
+    // Images still on their way belong to the page being emptied.
+    _retire_artwork_loaders();
+    ++_xtream->artwork_generation;
+    _xtream->artwork_sequence = 0;
     detailTitle->setText(QString());
     detailSummary->clear();
     detailSeasonsCombo->clear();
@@ -223,4 +229,17 @@ void MainWindow::_connect_detail_page() {
         });
     connect(detailBackToSeriesButton, &QPushButton::clicked, this,
             [this] { _on_detail_back_to_series(); });
+    connect(detailSeasonsCombo, &QComboBox::currentIndexChanged, this, [this](int index) {
+        guarded(QStringLiteral("Season change failed: "),
+                [&] { _on_detail_season_changed(index); });
+    });
+    connect(detailEpisodesList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        guarded(QStringLiteral("Episode selection failed: "),
+                [&] { _on_detail_episode_clicked(item); });
+    });
+    connect(detailEpisodesList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& position) {
+                guarded(QStringLiteral("Episode menu failed: "),
+                        [&] { _show_episode_context_menu(position); });
+            });
 }

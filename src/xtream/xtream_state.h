@@ -5,10 +5,16 @@
 
 #include <QSet>
 #include <QString>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 
+class ArtworkLoader;
+class QDialog;
+class QMenu;
+class QPoint;
 class XtreamRequestThread;
 
 struct XtreamState {
@@ -33,6 +39,17 @@ struct XtreamState {
     // Category and item lists: likewise, only the newest list is shown.
     int list_request_token = 0;
     QSet<XtreamRequestThread*> list_workers;
+    // Artwork of the page on view: each emptying of the page starts a new number, so a late
+    // image never lands on a later page; the place number keeps the row in request order.
+    int artwork_generation = 0;
+    int artwork_sequence = 0;
+    QSet<ArtworkLoader*> artwork_workers;
+    // Overrides of the loader's deadline (seconds) and size cap; tests shorten them.
+    std::optional<double> _artwork_deadline;
+    std::optional<std::int64_t> _artwork_max_bytes;
+    // Tests run the episode menu and the image viewer without their modal loops.
+    std::function<void(QMenu*, const QPoint&)> _run_episode_menu;
+    std::function<void(QDialog*)> _run_image_popup;
 
     // Leaves the account and its catalogue; only the settings and the workers stay.
     void leave_account() {
@@ -42,6 +59,12 @@ struct XtreamState {
         fresh.detail_workers = detail_workers;
         fresh.list_request_token = list_request_token + 1; // a list on its way is not shown
         fresh.list_workers = list_workers;
+        fresh.artwork_generation = artwork_generation + 1; // an image on its way is not shown
+        fresh.artwork_workers = artwork_workers;
+        fresh._artwork_deadline = _artwork_deadline;
+        fresh._artwork_max_bytes = _artwork_max_bytes;
+        fresh._run_episode_menu = _run_episode_menu;
+        fresh._run_image_popup = _run_image_popup;
         *this = std::move(fresh);
     }
     // Makes `account` the active one, at the root of a new catalogue.

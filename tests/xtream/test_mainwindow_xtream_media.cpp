@@ -1,5 +1,6 @@
 // End to end with the test Xtream server and a real player: a live channel opened from its
-// category, and a film played from the detail page, whose stop returns to that page.
+// category, and a film and an episode played from their detail pages, whose stop returns to
+// that page.
 #include "app/app_paths.h"
 #include "guide/guide_state.h"
 #include "mainwindow/channel_model.h"
@@ -71,6 +72,20 @@ TEST_F(XtreamMedia, LiveChannelAndFilmPlay) {
     w->_stop_playback();
     EXPECT_EQ(w->rightStack->currentIndex(), 1);
     EXPECT_TRUE(w->_xtream->showing_detail);
+    EXPECT_TRUE(prompts.calls.isEmpty());
+
+    // The series page opens its first episode; Watch plays the served episode and Stop brings
+    // the page back.
+    w->show_series_detail_page("7", Q("A Series"), Json::object());
+    ASSERT_TRUE(wait_until([&] { return w->_xtream->detail_workers.isEmpty(); }));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w->rightStack->currentIndex(), 1);
+    ASSERT_TRUE(w->detailWatchButton->isEnabled());
+    w->detailWatchButton->click();
+    ASSERT_TRUE(wait_until([&] { return w->videoWidget->playback_started.load(); }, 20000));
+    EXPECT_EQ(w->windowTitle(), Q("Pilot"));
+    w->_stop_playback();
+    EXPECT_EQ(w->rightStack->currentIndex(), 1);
     EXPECT_TRUE(prompts.calls.isEmpty());
     w->close();
 }
