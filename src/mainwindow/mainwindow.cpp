@@ -26,6 +26,7 @@
 #include "video/placeholder_video_widget.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
 #include <QTimer>
@@ -69,12 +70,17 @@ MainWindow::MainWindow()
     _init_epg_guide();
     _init_playback();
     _init_recording();
+    _connect_toolbar_behaviour();
     _connect_menu_builders();
     _init_theme();
     show_categories();
 }
 
 MainWindow::~MainWindow() {
+    // The widgets deleted below would still pass their last events through the filter.
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
+    _toolbar->_filter_events = false;
     _retire_playlist_workers();
     _shutdown_epg_workers();
     _retire_xtream_workers();
