@@ -96,8 +96,8 @@ TEST(BufferMpv, ThePollReadsLibmpvsShapesAndShowsPlausibleSeconds) {
     EXPECT_TRUE(ranges[0].toMap().contains(u"start"_s));
     EXPECT_TRUE(ranges[0].toMap().contains(u"end"_s));
 
-    // What the window makes of it: the seconds ahead of the position, never the cache's
-    // timestamp, which stands about a position's worth further on.
+    // What the window makes of it: seconds ahead of the reader, never the cache's timestamp,
+    // which stands about a position's worth further on.
     w->_poll_buffer_info();
     const double pos = read(*w, u"time-pos"_s).value_or(QVariant(-1.0)).toDouble();
     ASSERT_GT(pos, 5.0);
@@ -106,7 +106,8 @@ TEST(BufferMpv, ThePollReadsLibmpvsShapesAndShowsPlausibleSeconds) {
     EXPECT_GE(cache, 0.0);
     EXPECT_LE(cache, STREAM_SECONDS - pos + 1.5);
     if (const auto cache_time = read(*w, u"demuxer-cache-time"_s)) {
-        EXPECT_NEAR(cache_time->toDouble() - pos, cache, 1.5);
+        // The reader may run ahead of the picture, never the cache beyond its end.
+        EXPECT_LE(cache, cache_time->toDouble() - pos + 1.5);
         EXPECT_GT(cache_time->toDouble(), cache + 4.0);
     }
     const QRegularExpression label(u"^Cache: (\\d+)s$"_s);
