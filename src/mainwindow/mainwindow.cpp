@@ -27,6 +27,7 @@
 #include "video/placeholder_video_widget.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
 #include <QTimer>
@@ -71,6 +72,7 @@ MainWindow::MainWindow()
     _init_epg_guide();
     _init_playback();
     _init_recording();
+    _connect_toolbar_behaviour();
     _connect_menu_builders();
     _init_theme();
     show_categories();
@@ -79,6 +81,10 @@ MainWindow::MainWindow()
 MainWindow::~MainWindow() {
     _delete_stream_info();
     _retire_logo_loaders();
+    // The widgets deleted below would still pass their last events through the filter.
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeEventFilter(this);
+    _toolbar->_filter_events = false;
     _retire_playlist_workers();
     _shutdown_epg_workers();
     _retire_xtream_workers();

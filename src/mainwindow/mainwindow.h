@@ -764,6 +764,34 @@ public:
     // Places every overlay of the video container from its current size.
     void _layout_overlays();
 
+    // ---- Floating toolbar and buffer bar behaviour: the window's event filter, the hover band
+    //      and the auto-hide, and which of them shows (src/mainwindow/mainwindow_hover.cpp) ----
+    // Installed on the application and on the video container, the player widget, the buffer
+    // bar and the sidebar's and guide list's viewports.
+    bool eventFilter(QObject* obj, QEvent* event) override;
+    void _handle_global_mouse_move(QEvent* event);
+    void _handle_mouse_move_for_toolbar(QObject* obj, QEvent* event);
+    void _poll_hover_state();
+    void _update_hover_state_from_global(const QPoint& global_point);
+    bool _hover_band_contains(const QPoint& local_point);
+    void _update_floating_toolbar_visibility();
+    void _show_toolbar_for_interaction(bool autohide = true);
+    void _maybe_hide_toolbar_fullscreen();
+    void toggle_floating_toolbar(bool checked);
+    void _update_buffer_bar_visibility();
+    // The timers' slots; once, by the constructor.
+    void _connect_toolbar_behaviour();
+
+    // ---- Buffer bar: labels, the half-second poll of the main player and seeking
+    //      (src/mainwindow/mainwindow_buffer.cpp) ----
+    void _update_buffer_info_labels();
+    void _poll_buffer_info();
+    bool _buffer_bar_can_seek() const;
+    void _buffer_bar_seek_at_ratio(double ratio);
+    // A drag's seeks: the latest place goes out when the previous seek's interval is over.
+    void _queue_buffer_scrub_seek(double ratio);
+    void _send_pending_scrub_seek();
+
     // ---- Toolbar, buffer bar and label theming, record button
     //      (src/mainwindow/mainwindow_toolbar_theme.cpp). The theme application passes the
     //      theme's palette (colour key to "#rrggbb") and name. ----

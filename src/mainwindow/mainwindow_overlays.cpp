@@ -134,11 +134,15 @@ void MainWindow::_show_video_placeholder(bool visible) {
             buffer_bar->raise();
         _show_video_loading_overlay(false);
     } else if (visible) {
+        _update_buffer_bar_visibility();
         _show_video_loading_overlay(false);
         _toolbar->_toolbar_hover_active = false;
         _toolbar->_buffer_hover_active = false;
+        _update_floating_toolbar_visibility();
+    } else {
+        // The video loading overlay keeps its state, so a starting stream keeps its spinner.
+        _update_buffer_bar_visibility();
     }
-    // Hidden: the video loading overlay keeps its state, so a starting stream keeps its spinner.
 }
 
 void MainWindow::_update_placeholder_geometry() {

@@ -85,6 +85,7 @@ void MainWindow::_on_playback_position(double pos, double duration) {
             ? std::max(0.0, std::min(100.0, _toolbar->_buffer_play_pos /
                                                 _toolbar->_buffer_duration * 100.0))
             : 0.0;
+    _update_buffer_info_labels();
     const bool starting = videoWidget && videoWidget->is_starting_new_playback();
     if (!resume::report_recordable(_resume->current_resume_key, _playback->direct_local_playback,
                                    starting, _resume->pending_seek_position.has_value()))

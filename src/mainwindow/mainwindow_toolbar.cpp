@@ -198,6 +198,7 @@ void MainWindow::_init_floating_toolbar() {
     if (buffer_bar)
         buffer_bar->raise();
     _layout_overlays();
+    _update_floating_toolbar_visibility();
 }
 
 void MainWindow::_position_floating_toolbar() {

@@ -48,8 +48,6 @@ void MainWindow::_build_player_widget() {
                                 /*defer_player=*/true);
     videoWidget->setStyleSheet(BLACK_SURFACE_STYLE);
     videoWidget->setAttribute(Qt::WA_StyledBackground);
-    if (QCoreApplication::instance())
-        QCoreApplication::instance()->installEventFilter(this);
 }
 
 void MainWindow::_create_main_player() {
@@ -106,8 +104,10 @@ void MainWindow::_recreate_video_widget() {
         });
     }
     // The new widget went to the top of the container's stack; the toolbar goes above it again.
-    if (floatingToolbar)
+    if (floatingToolbar) {
         floatingToolbar->raise();
+        _update_floating_toolbar_visibility();
+    }
     debug_print(QStringLiteral("[Proxy] Video widget recreated successfully"));
 }
 

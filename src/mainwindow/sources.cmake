@@ -16,6 +16,8 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/track_labels.cpp
     ${CMAKE_CURRENT_LIST_DIR}/overlay_rules.h
     ${CMAKE_CURRENT_LIST_DIR}/overlay_rules.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/buffer_rules.h
+    ${CMAKE_CURRENT_LIST_DIR}/buffer_rules.cpp
     ${CMAKE_CURRENT_LIST_DIR}/theme.h
     ${CMAKE_CURRENT_LIST_DIR}/theme.cpp
     ${CMAKE_CURRENT_LIST_DIR}/key_rules.h
@@ -48,6 +50,8 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/recording_indicator.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_toolbar.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_toolbar_theme.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_hover.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_buffer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_theme.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_keys.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_av_menus.cpp

@@ -45,4 +45,23 @@ struct ToolbarState {
     std::function<QString(const QString&)> _resource_path_lookup;
     // Runs a menu modally at a global position; tests replace it.
     std::function<void(QMenu* menu, const QPoint& pos)> _run_menu;
+
+    // The buffer figures beside the ones above: seconds cached ahead (none while unknown) and
+    // the stretches the player can seek to, as (start, end) seconds.
+    std::optional<double> _buffer_cache_seconds;
+    std::vector<std::pair<double, double>> _buffer_seekable_ranges;
+    // A left-button drag along the buffer bar that seeks.
+    bool _buffer_scrub_active = false;
+    // While dragging, one seek at a time goes out, to the latest place: the drag's moves only
+    // note it here and arm the timer.
+    std::optional<double> _buffer_scrub_pending_ratio;
+    QTimer* _buffer_scrub_timer = nullptr;
+    // The hover band's measures in pixels.
+    int _buffer_hover_threshold = 220;
+    int _buffer_hover_margin_above_toolbar = 220;
+    int _buffer_hover_windowed_extra = 60;
+    // The global cursor position the hover poll samples; tests replace it.
+    std::function<QPoint()> _cursor_pos;
+    // Off while the window is taken apart: events of half-deleted widgets are not handled.
+    bool _filter_events = true;
 };

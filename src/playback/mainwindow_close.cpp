@@ -33,6 +33,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     _update_loading_overlay_geometry();
     _update_placeholder_geometry();
     _layout_overlays();
+    _update_floating_toolbar_visibility();
 }
 
 void MainWindow::_shutdown_for_close() {

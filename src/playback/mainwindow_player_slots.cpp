@@ -125,7 +125,15 @@ void MainWindow::_on_buffer_state_changed(double percent, bool paused_for_cache)
     const double fill = percent >= 0.0 ? std::max(0.0, std::min(100.0, percent)) : 0.0;
     // No cache fill is drawn while a local file plays directly.
     _toolbar->_buffer_fill_percent = _cache_fill_enabled() ? fill : 0.0;
+    _update_buffer_bar_visibility();
+    // Waiting for the cache keeps the toolbar up in a window; the end of the wait lets it go
+    // again in full screen.
+    if (paused_for_cache && !is_fullscreen)
+        _show_toolbar_for_interaction(false);
+    else if (!paused_for_cache)
+        _maybe_hide_toolbar_fullscreen();
     _layout_overlays();
+    _update_buffer_info_labels();
 }
 
 void MainWindow::_on_pause_toggled(bool paused, double position) {

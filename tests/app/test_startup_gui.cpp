@@ -1,10 +1,13 @@
 #include "app/run.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/toolbar_state.h"
 #include "support/fake_prompter.h"
 #include "video/mpv_api.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -55,6 +58,23 @@ TEST(StartMainWindow, ShownMaximisedAndTheLoopEndsWithZeroWhenClosed) {
     QTimer::singleShot(200, window.get(), [&] { window->close(); });
     EXPECT_EQ(app->exec(), 0);
     EXPECT_FALSE(window->isVisible());
+}
+
+// The window sees every mouse move of the application: one over the menu bar updates the
+// hover state, which drops the toolbar while the idle placeholder shows.
+TEST(StartMainWindow, TheWindowFiltersTheApplicationsMouseMoves) {
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    auto window = start_main_window(*app, nlohmann::ordered_json(nullptr));
+    window->_toolbar->_hover_poll_timer->stop();
+    window->_toolbar->_toolbar_hover_active = true;
+    window->floatingToolbar->show();
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3),
+                     window->menuBar()->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(window->menuBar(), &move);
+    EXPECT_FALSE(window->_toolbar->_toolbar_hover_active);
+    EXPECT_FALSE(window->floatingToolbar->isVisibleTo(window->video_container));
+    window->close();
 }
 
 } // namespace

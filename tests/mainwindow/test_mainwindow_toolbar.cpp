@@ -161,6 +161,11 @@ TEST_F(Toolbar, ControlsStandInOrderWithTheirSizes) {
                               u"Mute / Unmute"_s};
     for (int i = 0; i < tips.size(); ++i)
         EXPECT_EQ(order[i]->toolTip(), tips[i]);
+    // The toolbar is hidden until the pointer brings it up; its layout places the controls once
+    // it shows.
+    EXPECT_FALSE(tb->isVisibleTo(w->video_container));
+    tb->show();
+    QTest::qWait(0);
     for (QWidget* c : order) {
         auto* btn = qobject_cast<QPushButton*>(c);
         if (!btn)

@@ -2,6 +2,7 @@
 // and windows that come and go without leaking a player.
 #include "app/app_paths.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/toolbar_state.h"
 #include "support/coloured_share.h"
 #include "support/fake_prompter.h"
 #include "support/wait_until.h"
@@ -18,6 +19,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -62,6 +64,11 @@ protected:
         w->setGeometry(600, 320, 1280, 720);
         w->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        // The tests place and show the overlays themselves: the hover poll would hide them
+        // again while the pointer is away from the video, and the buffer poll's layout pass
+        // would put them back in their places.
+        w->_toolbar->_hover_poll_timer->stop();
+        w->_toolbar->_buffer_info_timer->stop();
         // The idle clip runs until a channel starts, which hides it.
         EXPECT_TRUE(wait_until([&] { return w->videoPlaceholderVideo->is_playing(); }, 8000));
         w->_show_video_placeholder(false);
