@@ -384,4 +384,21 @@ TEST_F(HelpMenu, TheSiteAddressComesFromTheSettings) {
     EXPECT_TRUE(seen);
 }
 
+TEST_F(HelpMenu, InAStorePackageTheAboutLinkCarriesTheStoreMark) {
+    w->_store_build = true;
+    bool seen = false;
+    on_next_modal(nullptr, [&](QDialog* d) {
+        for (QLabel* l : d->findChildren<QLabel*>()) {
+            if (!l->text().startsWith(u"<a href="_s))
+                continue;
+            seen = true;
+            EXPECT_FALSE(l->openExternalLinks());
+            Q_EMIT l->linkActivated(u"https://www.daneth.tv"_s);
+        }
+    });
+    w->show_about();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(opened, QStringList{u"https://www.daneth.tv?from=mas"_s});
+}
+
 } // namespace
