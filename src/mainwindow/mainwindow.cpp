@@ -7,6 +7,7 @@
 #include "library/library_state.h"
 #include "library/profile_state.h"
 #include "mainwindow/browser_state.h"
+#include "mainwindow/help_state.h"
 #include "mainwindow/menu_state.h"
 #include "mainwindow/overlay_state.h"
 #include "mainwindow/recording_state.h"
@@ -43,7 +44,8 @@ MainWindow::MainWindow()
       _resume(std::make_unique<ResumeState>()), _recording(std::make_unique<RecordingState>()),
       _logos(std::make_unique<LogoState>()), _watermark(std::make_unique<WatermarkState>()),
       _menus(std::make_unique<MenuState>()), _update(std::make_unique<UpdateState>()),
-      _profile(std::make_unique<ProfileState>()), config(_cfg->_config_store.config) {
+      _profile(std::make_unique<ProfileState>()), _help(std::make_unique<HelpState>()),
+      config(_cfg->_config_store.config) {
     connect(this, &MainWindow::configSaveRequested, this, &MainWindow::_start_config_save_timer);
     setWindowTitle(PLAYER_NAME);
     setObjectName(QStringLiteral("MainWindow"));

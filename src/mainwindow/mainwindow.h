@@ -94,6 +94,7 @@ struct RequestSnapshot;
 struct BrowserState;   // mainwindow/browser_state.h
 struct ConfigState;    // config/config_state.h
 struct GuideState;     // guide/guide_state.h
+struct HelpState;      // mainwindow/help_state.h
 struct LibraryState;   // library/library_state.h
 struct LogoState;      // workers/logo_state.h
 struct MenuState;      // mainwindow/menu_state.h
@@ -140,6 +141,7 @@ public:
     std::unique_ptr<MenuState> _menus;
     std::unique_ptr<UpdateState> _update;
     std::unique_ptr<ProfileState> _profile;
+    std::unique_ptr<HelpState> _help;
 
     // The language value read from config.json at start, exactly as read ("en" when absent);
     // set by start-up right after construction.
@@ -1135,6 +1137,20 @@ public:
     void _populate_episode_list();
     void _on_detail_episode_clicked(QListWidgetItem* item);
     void _show_episode_context_menu(const QPoint& position);
+    // ---- Help menu: the Keyboard Shortcuts, Help and About dialogs, the open-source notices and
+    //      the maker's pages (src/mainwindow/mainwindow_help.cpp) ----
+    void show_keyboard_shortcuts();
+    void show_help();
+    void show_about();
+    void _show_third_party_licenses(QWidget* parent);
+    void _show_license_text(QWidget* parent, const QString& key);
+    void open_privacy_policy();
+    void open_feedback_page();
+    // The maker's site, from the configuration or its default.
+    QString _site_url() const;
+    // Opens `url` in the browser (the overlays' opener when a test set one); true when it opened.
+    bool _open_in_browser(const QUrl& url);
+    void _open_site_page(const QString& path, const QString& title, const QString& log_prefix);
 
     // ---- Update check (src/adverts/mainwindow_update.cpp) ----
     // Reads the verifying keys and, except in the store build, arms the one check of the run.

@@ -146,13 +146,19 @@ void MainWindow::_build_recording_menu() {
 
 void MainWindow::_build_help_menu() {
     QMenu* help = menuBar()->addMenu(tr("Help"));
-    help->addAction(_new_action(tr("View Help (F1)"), QStringLiteral("F1")));
-    help->addAction(_new_action(tr("Keyboard Shortcuts")));
+    const auto entry = [this, help](const QString& text, void (MainWindow::*slot)(),
+                                    const QString& shortcut = QString()) {
+        QAction* action = _new_action(text, shortcut);
+        connect(action, &QAction::triggered, this, slot);
+        help->addAction(action);
+    };
+    entry(tr("View Help (F1)"), &MainWindow::show_help, QStringLiteral("F1"));
+    entry(tr("Keyboard Shortcuts"), &MainWindow::show_keyboard_shortcuts);
     help->addSeparator();
-    help->addAction(_new_action(tr("Send Feedback")));
-    help->addAction(_new_action(tr("Privacy Policy")));
+    entry(tr("Send Feedback"), &MainWindow::open_feedback_page);
+    entry(tr("Privacy Policy"), &MainWindow::open_privacy_policy);
     help->addSeparator();
-    help->addAction(_new_action(tr("About")));
+    entry(tr("About"), &MainWindow::show_about);
 }
 
 // For a macOS build; the Linux build keeps Qt's default roles and never calls it.

@@ -23,6 +23,8 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/key_rules.h
     ${CMAKE_CURRENT_LIST_DIR}/key_rules.cpp
     ${CMAKE_CURRENT_LIST_DIR}/menu_tables.h
+    ${CMAKE_CURRENT_LIST_DIR}/reference_pages.h
+    ${CMAKE_CURRENT_LIST_DIR}/reference_pages.cpp
 )
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow.h
@@ -55,6 +57,7 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_theme.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_keys.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_av_menus.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_help.cpp
 )
 
 # The window's state of this feature.
@@ -80,3 +83,6 @@ list(APPEND DANETH_UI_SOURCES ${CMAKE_CURRENT_LIST_DIR}/sidebar_state.h)
 
 # The window's state of this feature.
 list(APPEND DANETH_UI_SOURCES ${CMAKE_CURRENT_LIST_DIR}/toolbar_state.h)
+
+# The window's state of this feature.
+list(APPEND DANETH_UI_SOURCES ${CMAKE_CURRENT_LIST_DIR}/help_state.h)
