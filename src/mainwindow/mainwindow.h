@@ -323,6 +323,9 @@ public:
     void on_history_selected(const library::HistorySelection& selection);
     void update_history_menu();
     void update_recent_menu();
+    // Takes the stored lists again from the record after a reload or a save, except those with
+    // an unsaved change here, so another instance's edits are not written over.
+    void _refresh_library_lists();
 
     // ---- Single sources: one stream URL or local file outside the channel list; the Open
     //      Stream dialog and drops on the window (src/mainwindow/mainwindow_single.cpp) ----
