@@ -60,8 +60,7 @@ TEST(LibraryInstances, TwoInstancesEachAddingAFavouriteKeepBoth) {
             found << QString::fromStdString(fav.value("url", ""));
     }
     found.sort();
-    EXPECT_EQ(found, (QStringList{QStringLiteral("http://one.example/1.ts"),
-                                  QStringLiteral("http://two.example/2.ts")}));
+    EXPECT_EQ(found.join(u' ').toStdString(), "http://one.example/1.ts http://two.example/2.ts");
 }
 
 } // namespace
