@@ -4,6 +4,7 @@
 #include "video/mpv_names.h"
 
 #include <QRegularExpression>
+#include <QUrl>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,6 +35,52 @@ QString player_log_level(bool debug, bool verbose) {
 
 namespace {
 
+// Parameter names whose values are secrets, compared in lower case after undoing escapes.
+bool is_secret_name(const QString& raw_name) {
+    static const QStringList names = {
+        QStringLiteral("password"),      QStringLiteral("passwd"),
+        QStringLiteral("pass"),          QStringLiteral("pwd"),
+        QStringLiteral("username"),      QStringLiteral("user"),
+        QStringLiteral("token"),         QStringLiteral("key"),
+        QStringLiteral("apikey"),        QStringLiteral("secret"),
+        QStringLiteral("auth"),          QStringLiteral("access_token"),
+        QStringLiteral("refresh_token"), QStringLiteral("auth_token"),
+        QStringLiteral("api_key"),
+    };
+    // "pass%77ord" is "password" to the server; only the name's last word counts, so an
+    // escaped separator in front of it does not hide it.
+    const QString decoded = QUrl::fromPercentEncoding(raw_name.toUtf8()).toLower();
+    qsizetype start = decoded.size();
+    while (start > 0 && (decoded[start - 1].isLetterOrNumber() || decoded[start - 1] == u'_'))
+        --start;
+    const QString name = decoded.mid(start);
+    if (name.isEmpty())
+        return false;
+    return names.contains(name) || name.endsWith(QLatin1String("_token")) ||
+           name.endsWith(QLatin1String("_key"));
+}
+
+// name=value pairs: every value of a secret name becomes "***", the name is kept as written.
+QString mask_parameters(const QString& text) {
+    static const QRegularExpression re(QStringLiteral("(?<![\\w%])([\\w%]+)=([^&\\s'\"]+)"),
+                                       QRegularExpression::UseUnicodePropertiesOption);
+    QString out;
+    qsizetype pos = 0;
+    auto it = re.globalMatch(text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        if (!is_secret_name(m.captured(1)))
+            continue;
+        out += QStringView(text).mid(pos, m.capturedStart(2) - pos);
+        out += QStringLiteral("***");
+        pos = m.capturedEnd(2);
+    }
+    if (pos == 0)
+        return text;
+    out += QStringView(text).mid(pos);
+    return out;
+}
+
 struct RedactRow {
     QRegularExpression pattern;
     QString replacement;
@@ -44,19 +91,14 @@ const std::vector<RedactRow>& redact_patterns() {
         const auto opts = QRegularExpression::CaseInsensitiveOption |
                           QRegularExpression::UseUnicodePropertiesOption;
         std::vector<RedactRow> r;
-        // access_token, api_key and auth_token carry secrets too; the longer names come first so
-        // the alternation does not stop at a shorter one.
-        r.push_back({QRegularExpression(
-                         QStringLiteral("\\b(access_token|auth_token|api_key|password|passwd|pass|"
-                                        "pwd|username|user|token|key)=([^&\\s'\"]+)"),
-                         opts),
-                     QStringLiteral("\\1=***")});
         r.push_back({QRegularExpression(QStringLiteral("/(live|movie|movies|series|timeshift)/"
                                                        "([^/\\s'\"]+)/([^/\\s'\"]+)/"),
                                         opts),
                      QStringLiteral("/\\1/***/***/")});
+        // The user information ends at the last "@" before the host: a raw "@" inside a
+        // password must not leave the rest of it visible.
         r.push_back(
-            {QRegularExpression(QStringLiteral("\\b([a-z][a-z0-9+.\\-]*://)([^/@\\s'\"]+)@"), opts),
+            {QRegularExpression(QStringLiteral("\\b([a-z][a-z0-9+.\\-]*://)([^/\\s'\"]+)@"), opts),
              QStringLiteral("\\1***@")});
         return r;
     }();
@@ -66,7 +108,7 @@ const std::vector<RedactRow>& redact_patterns() {
 } // namespace
 
 QString redact(const QString& text) {
-    QString out = text;
+    QString out = mask_parameters(text);
     for (const auto& row : redact_patterns())
         out.replace(row.pattern, row.replacement);
     return out;

@@ -14,6 +14,7 @@
 #include <QThread>
 #include <QUuid>
 
+#include <algorithm>
 #include <stdexcept>
 
 #if defined(Q_OS_UNIX)
@@ -327,6 +328,39 @@ double initial_seen_restart_request(const Json& record) {
     }
 }
 
+const KeySet& LIST_MERGE_KEYS() {
+    static const KeySet keys = {"favorites", "favoriteCategories", "watchLater", "recentChannels",
+                                "playlistHistory"};
+    return keys;
+}
+
+Json merge_list_edits(const Json& base, const Json& mine, const Json& theirs) {
+    if (!mine.is_array())
+        return mine;
+    if (!theirs.is_array())
+        return mine;
+    const Json empty = Json::array();
+    const Json& before = base.is_array() ? base : empty;
+    auto holds = [](const Json& list, const Json& item) {
+        return std::find(list.begin(), list.end(), item) != list.end();
+    };
+    Json out = Json::array();
+    // This instance's list without what the other removed meanwhile.
+    for (const Json& item : mine)
+        if (!holds(before, item) || holds(theirs, item))
+            out.push_back(item);
+    // What the other added, where it put it.
+    std::size_t pos = 0;
+    for (const Json& item : theirs) {
+        if (!holds(before, item) && !holds(mine, item)) {
+            const std::size_t at = std::min(pos, out.size());
+            out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), item);
+        }
+        ++pos;
+    }
+    return out;
+}
+
 bool take_newer_restart_request(const Json& record, double& seen) {
     const double requested = restart_stamp(lookup(record, "restartRequest"));
     if (!(requested > seen))
@@ -350,6 +384,7 @@ Json ConfigStore::load() {
 }
 
 void ConfigStore::load_into() {
+    remove_stale_temps();
     LoadResult r = read_config_file(path_);
     known_good_ = r.status == LoadStatus::Good;
     config = std::move(r.record);
@@ -358,6 +393,8 @@ void ConfigStore::load_into() {
 void ConfigStore::update_value(const std::string& key, Json value) {
     if (!config.is_object())
         config = Json::object();
+    if (LIST_MERGE_KEYS().count(key) && !dirty_keys.count(key))
+        list_bases_[key] = config.contains(key) ? config[key] : Json();
     config[key] = std::move(value);
     dirty_keys.insert(key);
 }
@@ -422,12 +459,17 @@ SaveOutcome ConfigStore::save(bool full_replace) {
             merged = config;
         else if (damaged)
             merged = merge_dirty(fallback_base(), config, dirty_keys);
-        else
-            merged = merge_dirty(std::move(disk.record), config, dirty_keys);
+        else {
+            merged = merge_dirty(disk.record, config, dirty_keys);
+            for (const auto& [key, base] : list_bases_)
+                if (dirty_keys.count(key) && config.contains(key) && disk.record.contains(key))
+                    merged[key] = merge_list_edits(base, config[key], disk.record[key]);
+        }
 
         saving = true;
         tmp_path = QDir(dir_).filePath(QStringLiteral("config.tmp.") + short_uuid());
-        write_private_file(tmp_path, serialize_config(merged));
+        const QByteArray bytes = serialize_config(merged);
+        write_private_file(tmp_path, bytes);
         step(SaveStep::TempWritten);
 
         if (damaged) {
@@ -450,7 +492,9 @@ SaveOutcome ConfigStore::save(bool full_replace) {
 
         config = std::move(merged);
         dirty_keys.clear();
+        list_bases_.clear();
         known_good_ = true;
+        last_written_ = bytes;
     } catch (const std::exception& e) {
         outcome.ok = false;
         outcome.error = QString::fromUtf8(e.what());
@@ -468,9 +512,40 @@ SaveOutcome ConfigStore::save(bool full_replace) {
     return outcome;
 }
 
+void ConfigStore::remove_stale_temps() {
+    if (dir_.isEmpty() || saving)
+        return;
+    const QDir dir(dir_);
+    const QStringList temps =
+        dir.entryList({QStringLiteral("config.tmp.*")}, QDir::Files | QDir::Hidden);
+    if (temps.isEmpty())
+        return;
+    std::unique_lock<std::mutex> own(save_lock_, std::try_to_lock);
+    if (!own.owns_lock())
+        return;
+    // Every save, here or in another instance, writes its temporary while it holds the lock.
+    QLockFile lock(lock_path_);
+    lock.setStaleLockTime(CONFIG_LOCK_STALE_MS);
+    if (!lock.tryLock(0))
+        return;
+    const QDateTime limit = QDateTime::currentDateTime().addSecs(-CONFIG_TEMP_STALE_SECONDS);
+    for (const QString& name : temps) {
+        const QString path = dir.filePath(name);
+        if (QFileInfo(path).lastModified() < limit && QFile::remove(path))
+            debug_print(QStringLiteral("[Config] Removed stale temporary file ") + name);
+    }
+    lock.unlock();
+}
+
 bool ConfigStore::reload_from_disk() {
     if (saving)
         return false;
+    if (!last_written_.isEmpty()) {
+        QFile file(path_);
+        if (file.open(QIODevice::ReadOnly) && file.size() == last_written_.size() &&
+            file.readAll() == last_written_)
+            return false; // this store's own save
+    }
     LoadResult disk = read_config_file(path_);
     if (disk.status != LoadStatus::Good || disk.record.empty())
         return false;

@@ -6,7 +6,9 @@
 #include <QString>
 #include <nlohmann/json.hpp>
 
+#include <QByteArray>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -59,6 +61,18 @@ Json merge_dirty(Json base, const Json& record, const KeySet& dirty);
 // removed here and not saved yet stays removed.
 Json adopt_disk_record(Json disk, const Json& record, const KeySet& dirty);
 
+// The stored lists that instances edit item by item (favourites, starred categories, watch
+// later, recents, history): a save merges this instance's additions and removals into what the
+// file holds now instead of writing its whole list over another instance's edits.
+const KeySet& LIST_MERGE_KEYS();
+// `theirs` with the edits that turned `base` into `mine`: items of `base` missing from `mine`
+// are removed, items of `mine` missing from `base` are kept; items only `theirs` added keep
+// their place. Items are compared whole.
+Json merge_list_edits(const Json& base, const Json& mine, const Json& theirs);
+
+// A temporary of an interrupted save older than this is removed when the store is loaded.
+inline constexpr int CONFIG_TEMP_STALE_SECONDS = 60;
+
 // ---- Restart requests ----
 // The stamp of a `restartRequest` value: 0 for false-like values, 1/0 for booleans, the number
 // itself; throws std::invalid_argument for a value that cannot be compared with a number.
@@ -100,11 +114,15 @@ public:
     void load_into();
     // Sets the value and marks the key dirty.
     void update_value(const std::string& key, Json value);
+    // Removes "config.tmp.*" files older than CONFIG_TEMP_STALE_SECONDS that no running save
+    // holds (a save in any instance holds the lock file). load_into calls it.
+    void remove_stale_temps();
     // Merges the dirty keys (or, with full_replace, writes the whole record) into the file.
     // Never throws; failures are in the outcome and in the debug line "Failed to save config: ".
     SaveOutcome save(bool full_replace = false);
     // Adopts the file's content, keeping unsaved changes. False when nothing was adopted
-    // (a save is running, or the file is missing, unusable or an empty object).
+    // (a save is running, the file is what this store last wrote, or it is missing, unusable
+    // or an empty object).
     bool reload_from_disk();
 
     // Test seam: called at each step of a save; may throw or end the process.
@@ -124,6 +142,11 @@ private:
     // `config` holds what the file held at the last good read or successful save, plus this
     // instance's dirty changes.
     bool known_good_ = false;
+    // The bytes of this store's last write: the change notice of its own save is no news.
+    QByteArray last_written_;
+    // For each dirty list key, its value before this instance's first unsaved edit (null when
+    // the key was absent).
+    std::map<std::string, Json> list_bases_;
 };
 
 } // namespace config

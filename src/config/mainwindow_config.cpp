@@ -89,6 +89,7 @@ void MainWindow::_reload_config_from_disk() {
         if (!_cfg->_config_store.reload_from_disk())
             return;
         debug_print(QStringLiteral("[Config] Reloaded after external change (another instance)"));
+        _refresh_library_lists();
         _check_restart_request();
     });
 }
@@ -126,6 +127,8 @@ bool MainWindow::save_config(bool full_replace) {
     const config::SaveOutcome outcome = _cfg->_config_store.save(full_replace);
     if (!outcome.attempted)
         return true;
+    if (outcome.ok) // the save merged in what other instances had stored meanwhile
+        _refresh_library_lists();
     if (_cfg->_config_watcher && QFileInfo::exists(_cfg->config_path) &&
         !_cfg->_config_watcher->files().contains(_cfg->config_path))
         _cfg->_config_watcher->addPath(_cfg->config_path);

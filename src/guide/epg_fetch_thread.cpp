@@ -23,6 +23,28 @@ void remove_quietly(const QString& path) {
     QFile::remove(path);
 }
 
+// The size cap and the stall rule of a guide download.
+void apply_download_limits(http::Request& req, qint64 max_bytes, double stall_seconds) {
+    req.max_bytes = max_bytes;
+    req.min_rate_bps = EPGXmlFetchThread::MIN_RATE_BPS;
+    req.min_rate_seconds = stall_seconds;
+}
+
+// A broken limit in words of its own; other failures pass unchanged.
+void rethrow_limit_error(const http::HttpError& e, qint64 max_bytes, double stall_seconds) {
+    if (e.kind() == http::ErrorKind::TooLarge)
+        throw http::HttpError(
+            e.kind(), EPGXmlFetchThread::tr("The guide is larger than %1 MiB").arg(max_bytes >> 20),
+            e.status());
+    if (e.kind() == http::ErrorKind::TooSlow)
+        throw http::HttpError(e.kind(),
+                              EPGXmlFetchThread::tr("The guide download stalled: less than %1 "
+                                                    "bytes per second for %2 seconds")
+                                  .arg(EPGXmlFetchThread::MIN_RATE_BPS)
+                                  .arg(stall_seconds),
+                              e.status());
+}
+
 } // namespace
 
 QString epg_download_temp_path(const QString& dest) {
@@ -89,6 +111,7 @@ qint64 EPGXmlFetchThread::_download(const QString& tmp) {
     req.chunk_size = 262144;
     req.ca_file = ca_file;
     req.cancel_flag = &_cancelled; // waits for the server end early too
+    apply_download_limits(req, max_download_bytes, stall_seconds);
 
     std::optional<QFile> file;
     std::optional<EpgBodyWriter> body;
@@ -103,7 +126,7 @@ qint64 EPGXmlFetchThread::_download(const QString& tmp) {
     // Opened with the first chunk: a failed request (status 400 or above) writes nothing.
     const auto open = [&] {
         file.emplace(tmp);
-        if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
+        if (!fsutil::open_private(*file))
             throw fsutil::OsError(
                 QStringLiteral("Cannot write %1: %2").arg(tmp, file->errorString()));
         pacer.emplace(rate_limit_bps.load(), now, sleep);
@@ -124,6 +147,9 @@ qint64 EPGXmlFetchThread::_download(const QString& tmp) {
         });
     } catch (const Stop&) {
         stopped = true;
+    } catch (const http::HttpError& e) {
+        rethrow_limit_error(e, max_download_bytes, stall_seconds);
+        throw;
     }
     if (!file)
         open(); // an empty body still leaves a (rejected) file to check
@@ -136,7 +162,7 @@ qint64 EPGXmlFetchThread::_download(const QString& tmp) {
 void EPGXmlFetchThread::run() {
     bool tmp_written = false;
     try {
-        if (!QDir().mkpath(QFileInfo(dest).path()))
+        if (!fsutil::make_private_dir(QFileInfo(dest).path()))
             throw fsutil::OsError(
                 QStringLiteral("Cannot create folder %1").arg(QFileInfo(dest).path()));
         tmp_written = true;

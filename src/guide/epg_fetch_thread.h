@@ -51,6 +51,13 @@ public:
     qint64 max_inflated_bytes = EPG_MAX_INFLATED_BYTES;
     // Trust only this PEM bundle (tests); empty: the system's.
     QString ca_file;
+    // A guide larger than this, or a body slower than MIN_RATE_BPS on average over
+    // `stall_seconds`, is given up (tests shorten both).
+    static constexpr qint64 MAX_DOWNLOAD_BYTES = 2147483648; // 2 GiB
+    static constexpr qint64 MIN_RATE_BPS = 1024;
+    static constexpr double STALL_SECONDS = 60.0;
+    qint64 max_download_bytes = MAX_DOWNLOAD_BYTES;
+    double stall_seconds = STALL_SECONDS;
     // This download's temporary file, beside `dest` and named for this download alone.
     const QString tmp_path;
 

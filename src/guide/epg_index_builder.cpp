@@ -3,11 +3,13 @@
 #include "app/pysem.h"
 
 #include "app/constants.h"
+#include "app/debug.h"
 #include "guide/xmltv_time.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QStringDecoder>
 #include <QStringList>
 #include <algorithm>
@@ -506,8 +508,23 @@ std::optional<EpgIndexData> build_epg_index(const QString& path, const EpgBuildO
             out.channel_names.set(key, info->names.first());
         if (!info->logo.isEmpty())
             out.channel_logos.set(key, info->logo);
-        for (const QString& name : info->names)
-            out.index.set(epg_channel_key(name), shared);
+        // Each name key writes the channel's programmes once more into the index file, so a
+        // channel with thousands of names would make that file grow with their square.
+        QSet<QString> name_keys;
+        for (const QString& name : info->names) {
+            const QString name_key = epg_channel_key(name);
+            if (name_keys.contains(name_key))
+                continue;
+            if (name_keys.size() == EPG_MAX_NAME_KEYS) {
+                debug_print(QStringLiteral("[EPG] Channel ") + id +
+                            QStringLiteral(" has more than %1 display names; the rest are "
+                                           "ignored")
+                                .arg(EPG_MAX_NAME_KEYS));
+                break;
+            }
+            name_keys.insert(name_key);
+            out.index.set(name_key, shared);
+        }
     }
     return out;
 }

@@ -21,6 +21,10 @@ private:
     QString message_;
 };
 
+// Display-name keys kept per channel; more are ignored (each writes the channel's programmes
+// into the index file once more).
+inline constexpr int EPG_MAX_NAME_KEYS = 32;
+
 struct EpgBuildOptions {
     // Read between elements; once set during the parse the build stops and gives nullopt.
     const std::atomic<bool>* cancelled = nullptr;

@@ -440,14 +440,15 @@ void MainWindow::_launch_epg_xml_fetch(const QString& epg_url, const Json& conte
                 QStringLiteral(" user_agent=") + user_agent + QStringLiteral(" proxied=") +
                 (proxies && !proxies->empty() ? QStringLiteral("True") : QStringLiteral("False")));
     const QString folder = _epg_cache_dir();
-    if (!QDir().mkpath(folder))
+    if (!fsutil::make_private_dir(folder))
         throw fsutil::OsError(QStringLiteral("Cannot create folder ") + folder);
     const QString target = epg_cache_xml_path(config_dir, epg_url);
     auto* worker = new EPGXmlFetchThread(epg_url, target, context, 20, headers, proxies);
-    worker->rate_limit_bps.store(0); // the background cap comes with the playback group
+    worker->rate_limit_bps.store(_playlist_refresh_rate_limit());
     _guide->_epg_rate_workers.insert(worker);
     connect(worker, &QThread::finished, this,
             [this, worker] { _guide->_epg_rate_workers.remove(worker); });
+    _ensure_refresh_rate_timer();
     connect(worker, &EPGXmlFetchThread::resultReady, this,
             [this, epg_url](const EpgDownloadResult& info) {
                 std::vector<Json> contexts = _guide->_epg_download_queue.settle(epg_url);

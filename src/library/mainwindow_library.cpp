@@ -1,5 +1,6 @@
 // The main window's favourites, watch-later, recent and history lists: the window holds the
 // lists, the plain functions of library_lists decide, and every change is stored at once.
+#include "config/config_state.h"
 #include "library/library_state.h"
 #include "mainwindow/mainwindow.h"
 
@@ -136,6 +137,25 @@ void MainWindow::unstar_category(const QString& category) {
         return;
     _library->favorite_categories = std::move(change.list);
     _update_config_value("favoriteCategories", _library->favorite_categories);
+}
+
+void MainWindow::_refresh_library_lists() {
+    const auto& dirty = _cfg->_config_store.dirty_keys;
+    auto take = [&dirty](const char* key, nlohmann::ordered_json& held,
+                         nlohmann::ordered_json fresh) {
+        if (dirty.count(key) || held == fresh)
+            return false;
+        held = std::move(fresh);
+        return true;
+    };
+    if (take("playlistHistory", _library->history, load_history()))
+        update_history_menu();
+    take("favorites", _library->favorites, load_favorites());
+    take("favoriteCategories", _library->favorite_categories,
+         library::load_favorite_categories(_get_config_list("favoriteCategories")));
+    take("watchLater", _library->watch_later, _get_watch_later());
+    if (take("recentChannels", _library->recent_channels, load_recent_channels()))
+        update_recent_menu();
 }
 
 void MainWindow::copy_stream_url(const QString& url) {

@@ -333,6 +333,9 @@ public:
     void on_history_selected(const library::HistorySelection& selection);
     void update_history_menu();
     void update_recent_menu();
+    // Takes the stored lists again from the record after a reload or a save, except those with
+    // an unsaved change here, so another instance's edits are not written over.
+    void _refresh_library_lists();
 
     // ---- Parental PIN, protected categories and starred Xtream categories
     //      (src/library/mainwindow_parental.cpp). Every call reads the configuration afresh. ----

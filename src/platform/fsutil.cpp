@@ -173,6 +173,22 @@ void write_file_atomic(const QString& dst, const QByteArray& data) {
     });
 }
 
+bool make_private_dir(const QString& path) {
+    if (!QDir().mkpath(path))
+        return false;
+    QFile::setPermissions(path,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return true;
+}
+
+bool open_private(QFile& file) {
+    const auto owner_only = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate, owner_only))
+        return false;
+    file.setPermissions(owner_only); // also a file that was there before
+    return true;
+}
+
 void write_file_atomic(const QString& dst, const std::function<void(QIODevice& out)>& write) {
     const QFileInfo info(dst);
     QDir().mkpath(info.absolutePath());

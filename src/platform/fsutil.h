@@ -3,6 +3,7 @@
 
 #include "platform/platform.h"
 
+#include <QFile>
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
@@ -54,5 +55,12 @@ void write_file_atomic(const QString& dst, const QByteArray& data);
 // The same for content too large to hold in memory: `write` streams it into the temporary file
 // and throws to abandon the write.
 void write_file_atomic(const QString& dst, const std::function<void(QIODevice& out)>& write);
+
+// Caches hold stream URLs with credentials: their folders are the owner's alone (0700), made
+// with any missing parents, and their files are created readable by the owner alone (0600).
+// False when the folder cannot be made.
+bool make_private_dir(const QString& path);
+// Opens `file` for writing (truncated), creating it 0600 when it is new.
+bool open_private(QFile& file);
 
 } // namespace fsutil

@@ -9,9 +9,11 @@
 #include <chrono>
 #include <cmath>
 #include <curl/curl.h>
+#include <deque>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
+#include <zlib.h>
 
 namespace http {
 
@@ -40,6 +42,8 @@ QString HttpError::type_name() const {
         return QStringLiteral("HTTPError");
     case ErrorKind::TooLarge:
         return QStringLiteral("ContentTooLarge");
+    case ErrorKind::TooSlow:
+        return QStringLiteral("TooSlow");
     case ErrorKind::ContentDecoding:
         return QStringLiteral("ContentDecodingError");
     case ErrorKind::Cancelled:
@@ -51,8 +55,8 @@ QString HttpError::type_name() const {
 }
 
 bool HttpError::is_connection_failure() const {
-    return kind_ == ErrorKind::Timeout || kind_ == ErrorKind::Connection ||
-           kind_ == ErrorKind::Tls || kind_ == ErrorKind::Proxy;
+    return kind_ == ErrorKind::Timeout || kind_ == ErrorKind::TooSlow ||
+           kind_ == ErrorKind::Connection || kind_ == ErrorKind::Tls || kind_ == ErrorKind::Proxy;
 }
 
 QByteArray Response::header(const QByteArray& name) const {
@@ -160,6 +164,93 @@ QString fmt_seconds(double s) {
     return py_float_repr(s);
 }
 
+// Undoes a gzip or deflate body as it arrives and knows whether its stream came to its end:
+// libcurl's own decoding takes a body cut off inside the stream for a whole one.
+class Inflater {
+public:
+    enum class Format { Gzip, Deflate };
+    explicit Inflater(Format format) : format_(format) { init(15 + 32); }
+    ~Inflater() { inflateEnd(&z_); }
+    Inflater(const Inflater&) = delete;
+    Inflater& operator=(const Inflater&) = delete;
+
+    // Feeds compressed bytes; `out` receives decoded pieces of at most `piece` bytes. Returns
+    // false on damaged data (`error` says why), or when `out` asked to stop.
+    bool feed(const char* data, size_t len, size_t piece,
+              const std::function<bool(const char*, size_t)>& out) {
+        if (len == 0)
+            return true;
+        fed_any_ = true;
+        if (!produced_ && format_ == Format::Deflate)
+            head_.append(data, static_cast<qsizetype>(len)); // kept for a raw-deflate retry
+        buffer_.resize(std::max<size_t>(piece, 4096));
+        const auto* next = reinterpret_cast<const Bytef*>(data);
+        size_t left = len;
+        while (left > 0) {
+            if (ended_) {
+                // Only gzip has members after the first; anything else after the end is ignored.
+                if (format_ != Format::Gzip || static_cast<unsigned char>(*next) != 0x1f)
+                    return true;
+                inflateReset(&z_);
+                ended_ = false;
+            }
+            z_.next_in = const_cast<Bytef*>(next);
+            z_.avail_in = static_cast<uInt>(std::min<size_t>(left, 1u << 30));
+            const uInt given = z_.avail_in;
+            z_.next_out = reinterpret_cast<Bytef*>(buffer_.data());
+            z_.avail_out = static_cast<uInt>(buffer_.size());
+            const int rc = inflate(&z_, Z_NO_FLUSH);
+            const size_t used = given - z_.avail_in;
+            const size_t made = buffer_.size() - z_.avail_out;
+            if (rc == Z_DATA_ERROR && format_ == Format::Deflate && !produced_ && !raw_) {
+                // "deflate" bodies come with and without the zlib wrapper: try the bare stream.
+                raw_ = true;
+                inflateEnd(&z_);
+                init(-15);
+                const QByteArray head = head_;
+                head_.clear();
+                return feed(head.constData(), static_cast<size_t>(head.size()), piece, out);
+            }
+            if (rc != Z_OK && rc != Z_STREAM_END &&
+                !(rc == Z_BUF_ERROR && used == 0 && made == 0)) {
+                error = QString::fromUtf8(z_.msg ? z_.msg : "invalid compressed data");
+                return false;
+            }
+            if (made > 0) {
+                produced_ = true;
+                head_.clear();
+                if (!out(buffer_.data(), made))
+                    return false;
+            }
+            next += used;
+            left -= used;
+            if (rc == Z_STREAM_END)
+                ended_ = true;
+            else if (used == 0 && made == 0)
+                break;
+        }
+        return true;
+    }
+    // True when no byte came at all or the last stream reached its end.
+    bool complete() const { return !fed_any_ || ended_; }
+    QString error;
+
+private:
+    void init(int window_bits) {
+        z_ = z_stream{};
+        if (inflateInit2(&z_, window_bits) != Z_OK)
+            throw std::runtime_error("cannot set up decompression");
+    }
+    Format format_;
+    z_stream z_{};
+    std::vector<char> buffer_;
+    QByteArray head_;
+    bool fed_any_ = false;
+    bool produced_ = false;
+    bool ended_ = false;
+    bool raw_ = false;
+};
+
 struct Transfer {
     Transfer(const Request& r, const ChunkFn& f, Response& out) : req(r), on_chunk(f), resp(out) {}
     const Request& req;
@@ -170,11 +261,18 @@ struct Transfer {
     bool cancelled = false;
     bool stalled = false;
     bool too_large = false;
+    bool too_slow = false;
+    bool decode_failed = false;
+    QString decode_error;
     bool status_failed = false;
     bool connected = false;
     std::int64_t received = 0;
     double read_timeout = 30.0;
     std::chrono::steady_clock::time_point last_activity = std::chrono::steady_clock::now();
+    std::unique_ptr<Inflater> inflater;
+    // Body bytes as they came off the wire, sampled about once a second for the rate rule.
+    std::int64_t wire_bytes = 0;
+    std::deque<std::pair<double, std::int64_t>> rate_samples;
 
     bool cancel_requested() const {
         if (req.cancel_flag && req.cancel_flag->load())
@@ -192,6 +290,32 @@ struct Transfer {
         connected = true;
         last_activity = std::chrono::steady_clock::now();
     }
+    // Records `bytes` more of the body and tells whether the transfer has been too slow for
+    // the whole window.
+    bool rate_too_low(std::int64_t bytes) {
+        if (req.min_rate_bps <= 0)
+            return false;
+        const double now =
+            std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+                .count();
+        wire_bytes += bytes;
+        if (rate_samples.empty()) {
+            if (wire_bytes == 0)
+                return false; // the body has not begun
+            rate_samples.emplace_back(now, 0);
+        }
+        if (now - rate_samples.back().first >= 1.0)
+            rate_samples.emplace_back(now, wire_bytes);
+        const double window = std::max(0.001, req.min_rate_seconds);
+        // The newest sample at least one window old is where the average starts.
+        while (rate_samples.size() > 1 && now - rate_samples[1].first >= window)
+            rate_samples.pop_front();
+        const auto& [since, at] = rate_samples.front();
+        const double span = now - since;
+        if (span < window)
+            return false;
+        return static_cast<double>(wire_bytes - at) < static_cast<double>(req.min_rate_bps) * span;
+    }
 };
 
 bool is_redirect(long status) {
@@ -206,6 +330,17 @@ bool headers_complete(Transfer& t) {
         return true; // interim reply, or a redirect that libcurl follows
     if (t.req.fail_on_status && status >= 400) {
         t.status_failed = true;
+        return false;
+    }
+    const QByteArray encoding = t.resp.header("Content-Encoding").trimmed().toLower();
+    try {
+        if (encoding == "gzip" || encoding == "x-gzip")
+            t.inflater = std::make_unique<Inflater>(Inflater::Format::Gzip);
+        else if (encoding == "deflate")
+            t.inflater = std::make_unique<Inflater>(Inflater::Format::Deflate);
+    } catch (const std::exception& e) {
+        t.decode_error = QString::fromUtf8(e.what());
+        t.decode_failed = true;
         return false;
     }
     if (t.req.max_bytes >= 0 && !t.resp.has_header("Content-Encoding")) {
@@ -228,6 +363,7 @@ size_t header_cb(char* data, size_t size, size_t n, void* user) {
         line.chop(1);
     if (line.startsWith("HTTP/")) {
         t.resp.headers.clear();
+        t.inflater.reset();
         // "HTTP/1.1 404 Not Found"; HTTP/2 has no reason phrase.
         const qsizetype sp1 = line.indexOf(' ');
         const qsizetype sp2 = sp1 < 0 ? -1 : line.indexOf(' ', sp1 + 1);
@@ -243,35 +379,53 @@ size_t header_cb(char* data, size_t size, size_t n, void* user) {
     return len;
 }
 
-size_t write_cb(char* data, size_t size, size_t n, void* user) {
-    auto& t = *static_cast<Transfer*>(user);
-    const size_t len = size * n;
-    t.touch();
+// Hands decoded body bytes on in pieces of at most chunk_size; false ends the transfer.
+bool deliver(Transfer& t, const char* data, size_t len) {
     const size_t step = std::max<size_t>(1, t.req.chunk_size);
     for (size_t off = 0; off < len; off += step) {
         if (t.cancel_requested()) {
             t.cancelled = true;
-            return 0;
+            return false;
         }
         const size_t piece = std::min(step, len - off);
         t.received += static_cast<std::int64_t>(piece);
         if (t.req.max_bytes >= 0 && t.received > t.req.max_bytes) {
             t.too_large = true;
-            return 0;
+            return false;
         }
         if (t.on_chunk) {
             try {
                 t.on_chunk(QByteArrayView(data + off, static_cast<qsizetype>(piece)));
             } catch (...) {
                 t.callback_error = std::current_exception();
-                return 0;
+                return false;
             }
             t.touch(); // time spent by the receiver is no wait for data
         } else {
             t.resp.body.append(data + off, static_cast<qsizetype>(piece));
         }
     }
-    return len;
+    return true;
+}
+
+size_t write_cb(char* data, size_t size, size_t n, void* user) {
+    auto& t = *static_cast<Transfer*>(user);
+    const size_t len = size * n;
+    t.touch();
+    if (t.rate_too_low(static_cast<std::int64_t>(len))) {
+        t.too_slow = true;
+        return 0;
+    }
+    if (!t.inflater)
+        return deliver(t, data, len) ? len : 0;
+    const bool ok = t.inflater->feed(
+        data, len, std::max<size_t>(1, t.req.chunk_size),
+        [&t](const char* piece, size_t piece_len) { return deliver(t, piece, piece_len); });
+    if (!ok && !t.cancelled && !t.too_large && !t.callback_error) {
+        t.decode_failed = true;
+        t.decode_error = t.inflater->error;
+    }
+    return ok ? len : 0;
 }
 
 int progress_cb(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -287,6 +441,10 @@ int progress_cb(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
         if (curl_easy_getinfo(t.curl, CURLINFO_PRETRANSFER_TIME_T, &pre) == CURLE_OK && pre > 0)
             t.touch();
         return 0;
+    }
+    if (t.rate_too_low(0)) {
+        t.too_slow = true;
+        return 1;
     }
     const double idle =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - t.last_activity).count();
@@ -469,6 +627,7 @@ Response get(const Request& req, const ChunkFn& on_chunk) {
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(c, CURLOPT_MAXREDIRS, static_cast<long>(req.max_redirects));
     curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
+    curl_easy_setopt(c, CURLOPT_HTTP_CONTENT_DECODING, 0L); // undone here, with an end check
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!ca.isEmpty()) {
@@ -524,6 +683,16 @@ Response get(const Request& req, const ChunkFn& on_chunk) {
         throw HttpError(ErrorKind::TooLarge,
                         QStringLiteral("Response body larger than %1 bytes").arg(req.max_bytes),
                         resp.status);
+    if (t.too_slow)
+        throw HttpError(ErrorKind::TooSlow,
+                        QStringLiteral("Transfer slower than %1 bytes/s for %2 s")
+                            .arg(req.min_rate_bps)
+                            .arg(fmt_seconds(req.min_rate_seconds)),
+                        resp.status);
+    if (t.decode_failed)
+        throw HttpError(ErrorKind::ContentDecoding,
+                        QStringLiteral("Could not decode the body: ") + t.decode_error,
+                        resp.status);
     if (rc != CURLE_OK) {
         QString detail = QString::fromUtf8(errbuf).trimmed();
         if (detail.isEmpty())
@@ -572,6 +741,11 @@ Response get(const Request& req, const ChunkFn& on_chunk) {
         e.set_url(scrub(resp.url.isEmpty() ? req.url : resp.url));
         throw e;
     }
+    if (t.inflater && !t.inflater->complete())
+        throw HttpError(ErrorKind::ContentDecoding,
+                        QStringLiteral("Could not decode the body: the compressed stream ends "
+                                       "early"),
+                        resp.status);
     return resp;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The one HTTP client of the program (libcurl underneath). A blocking GET meant for worker
-// threads: certificates verified, only http and https (also on redirects), gzip undone, a
+// threads: certificates verified, only http and https (also on redirects), gzip and deflate
+// undone (a compressed body cut short is a decoding error, even when its length matched), a
 // connect time-out plus a time-out for each wait for data, optional streaming in chunks with
 // cancellation between them, and a size cap. Error texts never carry user names or passwords.
 //
@@ -35,8 +36,13 @@ struct Request {
     std::optional<double> connect_timeout; // overrides `timeout` for the connection phase
     std::size_t chunk_size = 65536;        // streamed chunks are at most this long
     std::int64_t max_bytes = -1;           // body cap (decoded bytes); negative: none
-    QString ca_file;                       // trust only this PEM bundle (tests); empty: system
-    bool fail_on_status = true;            // a final status of 400 or above is an HttpError
+    // Once the body has begun, a transfer whose average rate over the last `min_rate_seconds`
+    // stays below `min_rate_bps` ends with ErrorKind::TooSlow (0: no such rule). A server that
+    // trickles a byte now and then never trips the wait-for-data time-out.
+    std::int64_t min_rate_bps = 0;
+    double min_rate_seconds = 60.0;
+    QString ca_file;            // trust only this PEM bundle (tests); empty: system
+    bool fail_on_status = true; // a final status of 400 or above is an HttpError
     int max_redirects = 10;
     // Polled between chunks and while waiting; true ends the transfer with ErrorKind::Cancelled.
     const std::atomic<bool>* cancel_flag = nullptr;
@@ -67,9 +73,10 @@ enum class ErrorKind {
     Tls,        // handshake or certificate verification
     Proxy,
     TooManyRedirects,
-    HttpStatus, // final status 400 or above
-    TooLarge,   // body over max_bytes (announced or received)
-    ContentDecoding,
+    HttpStatus,      // final status 400 or above
+    TooLarge,        // body over max_bytes (announced or received)
+    TooSlow,         // body slower than min_rate_bps for min_rate_seconds
+    ContentDecoding, // a compressed body that is damaged or ends before its stream does
     Cancelled,
     Other,
 };

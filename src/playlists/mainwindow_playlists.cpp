@@ -2,6 +2,8 @@
 // fetch workers it starts and their reports, cache-first opening with background refreshes,
 // and the background download cap while something plays.
 #include "config/config_store.h"
+#include "guide/epg_fetch_thread.h"
+#include "guide/guide_state.h"
 #include "mainwindow/browser_state.h"
 #include "mainwindow/mainwindow.h"
 #include "playlists/playlist_entry.h"
@@ -517,7 +519,8 @@ void MainWindow::_update_playlist_refresh_rate_limits() {
         for (PlaylistFetchThread* w : snapshot(_playlists->_playlist_workers))
             if (w->background)
                 background.push_back(w);
-        if (background.empty()) {
+        const QList<EPGXmlFetchThread*> guides = _guide->_epg_rate_workers.values();
+        if (background.empty() && guides.isEmpty()) {
             if (_playlists->_refresh_rate_timer)
                 _playlists->_refresh_rate_timer->stop();
             return;
@@ -526,6 +529,9 @@ void MainWindow::_update_playlist_refresh_rate_limits() {
         for (PlaylistFetchThread* w : background)
             if (w->throttled)
                 w->rate_limit_bps = cap;
+        // Every guide download is capped, also one the user started.
+        for (EPGXmlFetchThread* w : guides)
+            w->rate_limit_bps.store(cap);
     });
 }
 

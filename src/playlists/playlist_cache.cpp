@@ -98,7 +98,7 @@ void clear_playlist_cache_folder(const QString& folder) {
         if (!left.isEmpty())
             debug_print(QStringLiteral("Playlist cache: %1 item(s) in use, left in place")
                             .arg(left.size()));
-        if (!QDir().mkpath(folder))
+        if (!fsutil::make_private_dir(folder))
             throw fsutil::OsError(QStringLiteral("cannot create folder: ") + folder);
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("Failed to clear playlist cache: ") +

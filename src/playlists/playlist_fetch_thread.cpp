@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -57,12 +59,52 @@ QByteArray read_whole_file(const QString& path) {
 
 void write_whole_file(const QString& path, const QByteArray& data) {
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(data) != data.size() ||
-        !f.flush())
+    if (!fsutil::open_private(f) || f.write(data) != data.size() || !f.flush())
         throw fsutil::OsError(QStringLiteral("cannot write '%1': %2").arg(path, f.errorString()));
 }
 
+// Sets the size cap and the stall rule on the request.
+void apply_download_limits(http::Request& req, qint64 cap, double stall_seconds) {
+    req.max_bytes = cap;
+    req.min_rate_bps = PlaylistFetchThread::MIN_RATE_BPS;
+    req.min_rate_seconds = stall_seconds;
+}
+
+// The failure of a download that broke a limit, in words of its own; other failures unchanged.
+std::optional<http::HttpError> limit_error(const http::HttpError& e, qint64 limit, qint64 cap,
+                                           double stall_seconds) {
+    if (e.kind() == http::ErrorKind::TooLarge) {
+        if (cap < limit)
+            return http::HttpError(e.kind(),
+                                   PlaylistFetchThread::tr("The playlist does not fit in the free "
+                                                           "space of the cache folder (%1 bytes "
+                                                           "free)")
+                                       .arg(cap),
+                                   e.status());
+        return http::HttpError(
+            e.kind(),
+            PlaylistFetchThread::tr("The playlist is larger than %1 MiB").arg(limit >> 20),
+            e.status());
+    }
+    if (e.kind() == http::ErrorKind::TooSlow)
+        return http::HttpError(e.kind(),
+                               PlaylistFetchThread::tr("The playlist download stalled: less than "
+                                                       "%1 bytes per second for %2 seconds")
+                                   .arg(PlaylistFetchThread::MIN_RATE_BPS)
+                                   .arg(stall_seconds),
+                               e.status());
+    return std::nullopt;
+}
+
 } // namespace
+
+qint64 playlist_download_cap(qint64 max_bytes, const QString& folder, qint64* free_bytes) {
+    const QStorageInfo storage(folder);
+    const qint64 free = storage.isValid() && storage.isReady() ? storage.bytesAvailable() : -1;
+    if (free_bytes)
+        *free_bytes = free;
+    return free >= 0 ? std::min(max_bytes, free) : max_bytes;
+}
 
 PlaylistFetchThread::PlaylistFetchThread(const QString& url, const std::optional<QString>& name,
                                          PlaylistFetchTimeout timeout,
@@ -128,10 +170,13 @@ bool PlaylistFetchThread::_throttled_download(const QString& tmp_path) {
     req.chunk_size = static_cast<std::size_t>(CHUNK);
     req.max_redirects = MAX_REDIRECTS;
     req.cancel_flag = &_cancelled; // also ends a wait for a silent server
+    const qint64 cap =
+        playlist_download_cap(max_download_bytes, QFileInfo(tmp_path).absolutePath());
+    apply_download_limits(req, cap, stall_seconds);
 
     QFile file(tmp_path);
     auto open_file = [&] {
-        if (!file.isOpen() && !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        if (!file.isOpen() && !fsutil::open_private(file))
             throw fsutil::OsError(
                 QStringLiteral("cannot write '%1': %2").arg(tmp_path, file.errorString()));
     };
@@ -161,6 +206,8 @@ bool PlaylistFetchThread::_throttled_download(const QString& tmp_path) {
     } catch (const http::HttpError& e) {
         if (e.kind() == http::ErrorKind::Cancelled)
             return false;
+        if (auto limited = limit_error(e, max_download_bytes, cap, stall_seconds))
+            throw *limited;
         if (e.kind() == http::ErrorKind::HttpStatus)
             throw http::HttpError(e.kind(),
                                   e.message() + QStringLiteral(" for url: ") +
@@ -174,7 +221,7 @@ bool PlaylistFetchThread::_run_url_road(QList<Channel>& channels) {
     if (!cache_path)
         throw std::runtime_error("playlist download requires a cache path");
     const QString folder = QFileInfo(*cache_path).absolutePath();
-    if (!QDir().mkpath(folder))
+    if (!fsutil::make_private_dir(folder))
         throw fsutil::OsError(QStringLiteral("cannot create folder '%1'").arg(folder));
     const QString tmp = _temp_path();
     try {

@@ -43,6 +43,12 @@ public:
     static constexpr qint64 READ_SLICE = 4194304;
     static constexpr qsizetype PARSE_SLICE = 2097152;
     static constexpr int MAX_REDIRECTS = 30;
+    // A hostile or broken server must not fill the disk or keep a download busy for ever: the
+    // decoded body is capped, and a body slower than MIN_RATE_BPS on average over
+    // STALL_SECONDS is given up.
+    static constexpr qint64 MAX_DOWNLOAD_BYTES = 536870912; // 512 MiB
+    static constexpr qint64 MIN_RATE_BPS = 1024;
+    static constexpr double STALL_SECONDS = 60.0;
 
     // Stores its arguments and does nothing else. An empty local or cache path counts as none;
     // a worker with a local path reads it, otherwise it downloads `url` into `cache_path`.
@@ -70,6 +76,9 @@ public:
     // Set by the owner: whether the background cap applies; the worker never reads it.
     bool throttled = false;
     std::atomic<bool> _cancelled{false};
+    // The download's limits; tests shorten them.
+    qint64 max_download_bytes = MAX_DOWNLOAD_BYTES;
+    double stall_seconds = STALL_SECONDS;
 
     // The download temporary: the cache path, ".", this worker's number, ".tmp".
     QString _temp_path() const;
@@ -95,6 +104,10 @@ private:
     ReplyCharset _charset;
     bool _utf8_valid = false; // the bytes decoded strictly as UTF-8
 };
+
+// The body cap of a download into `folder`: `max_bytes`, or the folder's free space when that
+// is less (`free_bytes` receives it; negative when unknown).
+qint64 playlist_download_cap(qint64 max_bytes, const QString& folder, qint64* free_bytes = nullptr);
 
 // How the owner (MainWindow::_start_playlist_worker) sets up one worker.
 struct PlaylistWorkerOptions {

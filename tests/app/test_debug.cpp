@@ -30,6 +30,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "a?pass=*** b?pwd=*** c?passwd=*** d?user=*** e?key=***"},
         RedactCase{"q?user='x' done", "q?user='x' done"},
         RedactCase{"q?access_token=abc&api_key=def", "q?access_token=***&api_key=***"},
+        // more secret names, and any name ending in "_token" or "_key"
+        RedactCase{"q?apikey=1&refresh_token=2&secret=3&auth=4",
+                   "q?apikey=***&refresh_token=***&secret=***&auth=***"},
+        RedactCase{"q?id_token=1&client_key=2&Session_Key=3&x=4",
+                   "q?id_token=***&client_key=***&Session_Key=***&x=4"},
+        // names written with escapes are what the server reads
+        RedactCase{"q?pass%77ord=hunter2&%75ser=bob&api%5Fkey=k",
+                   "q?pass%77ord=***&%75ser=***&api%5Fkey=***"},
+        RedactCase{"q?x%20token=t", "q?x%20token=***"},
+        // names that only look alike stay
+        RedactCase{"keys=1 tokens=2 author=3 key_id=4 secretary=5",
+                   "keys=1 tokens=2 author=3 key_id=4 secretary=5"},
         // the two path segments after a stream kind
         RedactCase{"http://srv:8080/live/bob/pw/123.ts", "http://srv:8080/live/***/***/123.ts"},
         RedactCase{"http://srv/Series/bob/pw/55.mkv", "http://srv/Series/***/***/55.mkv"},
@@ -40,6 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
         // user information
         RedactCase{"http://alice:pw@proxy:3128", "http://***@proxy:3128"},
         RedactCase{"socks5h://u@h", "socks5h://***@h"}, RedactCase{"mail a@b", "mail a@b"},
+        // a raw "@" inside the password: the user information ends at the last "@"
+        RedactCase{"http://alice:pa@S3CRET@host/get.php", "http://***@host/get.php"},
+        RedactCase{"see http://a:b@c@d@host:80 and http://x@y/",
+                   "see http://***@host:80 and http://***@y/"},
         // untouched text
         RedactCase{"nothing to see /here?x=1", "nothing to see /here?x=1"},
         RedactCase{"monkey=1 usernames=2 xuser=3", "monkey=1 usernames=2 xuser=3"}));

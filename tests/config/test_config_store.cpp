@@ -506,3 +506,122 @@ TEST(ConfigSave, ALockHeldTooLongIsWaitedForThenTheSaveGoesOn) {
     holder.kill();
     holder.waitForFinished();
 }
+
+// Stored lists are edited item by item in every instance: a save brings its own additions and
+// removals into what the file holds, never the whole list over another instance's edits.
+TEST(ConfigListMerge, EditsOfBothSidesSurvive) {
+    struct Case {
+        const char* name;
+        const char* base;
+        const char* mine;
+        const char* theirs;
+        const char* expected;
+    } cases[] = {
+        {"both add at the end", "[1]", "[1,2]", "[1,3]", "[1,3,2]"},
+        {"both add at the front", "[1]", "[2,1]", "[3,1]", "[3,2,1]"},
+        {"both add the same", "[1]", "[1,2]", "[1,2]", "[1,2]"},
+        {"mine removes, theirs adds", "[1,2]", "[2]", "[1,2,3]", "[2,3]"},
+        {"theirs removes, mine adds", "[1,2]", "[1,2,4]", "[2]", "[2,4]"},
+        {"both remove", "[1,2]", "[2]", "[2]", "[2]"},
+        {"moved to the front", "[1,2,3]", "[3,1,2]", "[1,2,3,4]", "[3,1,2,4]"},
+        {"no base yet", "null", "[5]", "[6]", "[6,5]"},
+        {"objects compared whole", R"([{"u":"a"}])", R"([{"u":"a"},{"u":"b"}])",
+         R"([{"u":"a","n":"x"}])", R"([{"u":"a","n":"x"},{"u":"b"}])"},
+        {"theirs not a list", "[1]", "[1,2]", "7", "[1,2]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(config::merge_list_edits(Json::parse(c.base), Json::parse(c.mine),
+                                           Json::parse(c.theirs))
+                      .dump(),
+                  Json::parse(c.expected).dump());
+    }
+}
+
+TEST(ConfigListMerge, TwoStoresEachAddingAFavouriteKeepBoth) {
+    Folder f;
+    write_file(f.json, R"({"favorites": [{"url": "old"}], "theme": "dark"})");
+    ConfigStore a, b;
+    a.set_config_dir(f.dir);
+    b.set_config_dir(f.dir);
+    a.load_into();
+    b.load_into();
+    a.update_value("favorites", Json::parse(R"([{"url": "old"}, {"url": "a"}])"));
+    b.update_value("favorites", Json::parse(R"([{"url": "old"}, {"url": "b"}])"));
+    ASSERT_TRUE(a.save().ok);
+    ASSERT_TRUE(b.reload_from_disk()); // b's own change is pending and stays
+    EXPECT_EQ(b.config["favorites"].size(), 2u);
+    ASSERT_TRUE(b.save().ok);
+    EXPECT_EQ(read_json(f.json)["favorites"].dump(), R"([{"url":"old"},{"url":"a"},{"url":"b"}])");
+    EXPECT_EQ(b.config["favorites"], read_json(f.json)["favorites"]);
+
+    // A removal in one instance is not undone by the other's later addition.
+    a.load_into();
+    a.update_value("favorites", Json::parse(R"([{"url": "a"}, {"url": "b"}])"));
+    b.update_value("favorites", Json::parse(R"([{"url": "old"}, {"url": "a"}, {"url": "b"},
+                                                {"url": "c"}])"));
+    ASSERT_TRUE(a.save().ok);
+    ASSERT_TRUE(b.save().ok);
+    EXPECT_EQ(read_json(f.json)["favorites"].dump(), R"([{"url":"a"},{"url":"b"},{"url":"c"}])");
+    // Keys that are no stored list are still written whole.
+    EXPECT_EQ(read_json(f.json)["theme"], "dark");
+}
+
+TEST(ConfigReload, TheStoresOwnSaveIsNoExternalChange) {
+    Folder f;
+    ConfigStore mine, other;
+    mine.set_config_dir(f.dir);
+    other.set_config_dir(f.dir);
+    mine.update_value("theme", "dark");
+    ASSERT_TRUE(mine.save().ok);
+    EXPECT_FALSE(mine.reload_from_disk()) << "its own write";
+    other.load_into();
+    other.update_value("volume", 40);
+    ASSERT_TRUE(other.save().ok);
+    ASSERT_TRUE(mine.reload_from_disk());
+    EXPECT_EQ(mine.config["volume"], 40);
+}
+
+// A save killed after writing its temporary leaves a full copy of the configuration; loading
+// removes such copies once they are a minute old, unless a save holds the lock.
+TEST(ConfigLoad, StaleTemporariesOfKilledSavesAreRemoved) {
+    Folder f;
+    write_file(f.json, "{\"a\": 1}");
+    // A real save killed after its temporary was written.
+    QProcess killed;
+    killed.start(QStringLiteral(CONFIG_HELPER),
+                 {QStringLiteral("save-die"), f.dir,
+                  QString::number(static_cast<int>(config::SaveStep::TempWritten))});
+    ASSERT_TRUE(killed.waitForFinished(20000));
+    QStringList temps = QDir(f.dir).entryList({QStringLiteral("config.tmp.*")}, QDir::Files);
+    ASSERT_EQ(temps.size(), 1);
+    const QString old_tmp = QDir(f.dir).filePath(temps[0]);
+    const QString young_tmp = QDir(f.dir).filePath(QStringLiteral("config.tmp.0badf00d"));
+    write_file(young_tmp, "{}");
+    set_age(old_tmp, 120);
+    set_age(young_tmp, 30);
+    const QString other = QDir(f.dir).filePath(QStringLiteral("config.tmp-notes"));
+    write_file(other, "x");
+    set_age(other, 120);
+
+    // While another instance holds the lock (it may be saving), nothing goes.
+    {
+        QProcess holder;
+        holder.start(QStringLiteral(CONFIG_HELPER),
+                     {QStringLiteral("hold-lock"), f.dir + QStringLiteral("/config.lock"),
+                      QStringLiteral("3000")});
+        ASSERT_TRUE(holder.waitForReadyRead(20000));
+        ConfigStore s;
+        s.set_config_dir(f.dir);
+        s.load_into();
+        EXPECT_TRUE(QFileInfo::exists(old_tmp));
+        ASSERT_TRUE(holder.waitForFinished(20000));
+    }
+    ConfigStore s;
+    s.set_config_dir(f.dir);
+    s.load_into();
+    EXPECT_FALSE(QFileInfo::exists(old_tmp));
+    EXPECT_TRUE(QFileInfo::exists(young_tmp));
+    EXPECT_TRUE(QFileInfo::exists(other));
+    EXPECT_EQ(s.config["a"], 1);
+}

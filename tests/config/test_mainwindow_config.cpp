@@ -292,3 +292,53 @@ TEST_F(MainWindowConfig, BadFilesGiveDefaultsAndAreNeverThrownAway) {
         }
     }
 }
+
+// A window's own save is not reported as another instance's change.
+TEST_F(MainWindowConfig, OwnSaveIsNoExternalChange) {
+    auto w = window();
+    CaptureStdout();
+    w->_update_config_value("volume", 30, true);
+    w->_update_config_value("theme", "dark", true);
+    QDeadlineTimer settle(1000); // the change notices of both saves arrive meanwhile
+    while (!settle.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    const std::string out = GetCapturedStdout();
+    EXPECT_EQ(out.find("another instance"), std::string::npos) << out;
+    EXPECT_EQ(w->config["volume"], 30);
+}
+
+// A window's lists are copies of the record's: after another instance's change is adopted the
+// copies follow it, so the next change of this window keeps the other's entry; a copy with a
+// change of its own pending stays as it is, and its save merges both.
+TEST_F(MainWindowConfig, ListsFollowAnotherInstancesChange) {
+    auto mine = window();
+    auto other = window();
+    mine->add_to_favorites(QStringLiteral("http://h/mine.ts"), QStringLiteral("Mine"));
+    mine->star_category(QStringLiteral("Mine"));
+    mine->_flush_config_now();
+    ASSERT_TRUE(wait_until([&] { return other->config.contains("favorites"); }));
+    EXPECT_TRUE(other->is_favorite(QStringLiteral("http://h/mine.ts")));
+    EXPECT_EQ(other->_library->favorite_categories, Json::array({"Mine"}));
+
+    other->add_to_history(QStringLiteral("http://h/list.m3u"));
+    other->_cfg->_config_save_timer->stop(); // pending here
+    mine->add_to_history(QStringLiteral("http://h/other-list.m3u"));
+    mine->add_to_favorites(QStringLiteral("http://h/second.ts"), QStringLiteral("Second"));
+    mine->_flush_config_now();
+    ASSERT_TRUE(
+        wait_until([&] { return other->is_favorite(QStringLiteral("http://h/second.ts")); }));
+    ASSERT_EQ(other->_library->history.size(), 1u) << "its pending history stays its own";
+
+    other->add_to_favorites(QStringLiteral("http://h/third.ts"), QStringLiteral("Third"));
+    other->_flush_config_now();
+    mine->_flush_config_now();
+    const Json stored = read_json(json);
+    QStringList urls;
+    for (const Json& f : stored["favorites"])
+        urls << QString::fromStdString(f.value("url", ""));
+    EXPECT_EQ(urls,
+              (QStringList{QStringLiteral("http://h/mine.ts"), QStringLiteral("http://h/second.ts"),
+                           QStringLiteral("http://h/third.ts")}));
+    EXPECT_EQ(stored["playlistHistory"].size(), 2u) << "both histories were merged";
+    EXPECT_EQ(other->_library->history.size(), 2u);
+}

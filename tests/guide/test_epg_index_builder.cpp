@@ -1,3 +1,4 @@
+#include "guide/epg_index.h"
 #include "guide/epg_index_builder.h"
 #include "guide_test_util.h"
 
@@ -125,6 +126,33 @@ TEST(EpgIndexBuilder, IndexesAGrabberGuide) {
     EXPECT_EQ(list_of(d, "orphan.id").at(0).desc, QStringLiteral("No channel element"));
     EXPECT_FALSE(d.channel_names.contains(QStringLiteral("orphan.id")));
     EXPECT_EQ(d.channel_names.size(), 2);
+}
+
+// Every display-name key repeats its channel's programmes in the index file: one channel with
+// thousands of names and programmes must not make that file grow with their square.
+TEST(EpgIndexBuilder, AChannelKeepsAtMost32NameKeys) {
+    QByteArray xml = "<tv><channel id=\"big\">";
+    for (int i = 0; i < 6000; ++i)
+        xml += "<display-name>N" + QByteArray::number(i) + "</display-name>";
+    // Repeated names count once.
+    xml += "<display-name>N0</display-name></channel>";
+    for (int i = 0; i < 6000; ++i)
+        xml += "<programme channel=\"big\" start=\"20240115" + QByteArray::number(100000 + i % 60) +
+               " +0000\" stop=\"20240116000000 "
+               "+0000\"><title>T</title></programme>";
+    xml += "</tv>";
+    const EpgIndexData d = build(xml);
+    QStringList expected{QStringLiteral("big")};
+    for (int i = 0; i < EPG_MAX_NAME_KEYS; ++i)
+        expected << QStringLiteral("n%1").arg(i);
+    EXPECT_EQ(keys_of(d.index), expected);
+    EXPECT_EQ(list_of(d, "n31").size(), 6000u);
+    EXPECT_EQ(d.channel_names.find(QStringLiteral("big"))
+                  ? *d.channel_names.find(QStringLiteral("big"))
+                  : QString(),
+              QStringLiteral("N0"));
+    // The index file stays within a small multiple of the guide.
+    EXPECT_LT(index_cache_json(d).size(), xml.size() * 40);
 }
 
 TEST(EpgIndexBuilder, TitleAndDescriptionRules) {

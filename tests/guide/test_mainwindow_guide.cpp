@@ -4,6 +4,7 @@
 
 #include "app/app_paths.h"
 #include "guide/epg_cache.h"
+#include "guide/epg_fetch_thread.h"
 #include "guide/epg_index.h"
 #include "guide/epg_index_thread.h"
 #include "guide/epg_sources.h"
@@ -11,6 +12,7 @@
 #include "guide_test_util.h"
 #include "mainwindow/browser_state.h"
 #include "mainwindow/mainwindow.h"
+#include "playlists/playlist_state.h"
 #include "support/fake_prompter.h"
 #include "support/test_http_server.h"
 #include "support/wait_until.h"
@@ -591,4 +593,35 @@ TEST_F(MainWindowGuide, OpeningASavedPlaylistFetchesItsGuideAfterTheStartupDelay
     const auto by_name = w->_match_epg_programmes(qs("ch Channel 2"));
     ASSERT_TRUE(by_name);
     EXPECT_EQ(by_name->front().title, qs("Show 2"));
+}
+
+// Guide downloads are background downloads too: while something plays they get the configured
+// cap, when they start and at every re-apply, and they keep the re-apply timer running.
+TEST_F(MainWindowGuide, GuideDownloadsJoinTheBackgroundRateCap) {
+    server.set_route(
+        qs("/slow.xml"),
+        {{"body", guide_xml().toStdString()}, {"chunk_size", 100}, {"chunk_delay", 0.1}});
+    auto w = window();
+    bool playing = true;
+    w->_playlists->_is_playback_active = [&playing] { return playing; };
+    w->_update_config_value("backgroundRateBps", 524288);
+    w->_launch_epg_xml_fetch(server.url(qs("/slow.xml")), Json{{"type", "playlist"}});
+    ASSERT_EQ(w->_guide->_epg_rate_workers.size(), 1);
+    EPGXmlFetchThread* worker = *w->_guide->_epg_rate_workers.begin();
+    EXPECT_EQ(worker->rate_limit_bps.load(), 524288);
+    ASSERT_TRUE(w->_playlists->_refresh_rate_timer);
+    EXPECT_TRUE(w->_playlists->_refresh_rate_timer->isActive());
+
+    playing = false;
+    w->_update_playlist_refresh_rate_limits();
+    EXPECT_EQ(worker->rate_limit_bps.load(), 0);
+    EXPECT_TRUE(w->_playlists->_refresh_rate_timer->isActive()) << "a guide download runs";
+    playing = true;
+    w->_update_config_value("backgroundRateBps", 262144);
+    w->_update_playlist_refresh_rate_limits();
+    EXPECT_EQ(worker->rate_limit_bps.load(), 262144);
+
+    ASSERT_TRUE(wait_until([&] { return w->_guide->_epg_rate_workers.isEmpty(); }, 30000));
+    w->_update_playlist_refresh_rate_limits();
+    EXPECT_FALSE(w->_playlists->_refresh_rate_timer->isActive());
 }

@@ -14,6 +14,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
+#include <zlib.h>
+
 namespace {
 
 using http::ErrorKind;
@@ -32,11 +35,13 @@ template <typename Fn> HttpError expect_error(Fn&& fn) {
 }
 
 const char* kind_name(ErrorKind k) {
-    static const char* names[] = {"InvalidUrl", "UnsupportedScheme", "InvalidHeader",
-                                  "Timeout",    "Connection",        "Tls",
-                                  "Proxy",      "TooManyRedirects",  "HttpStatus",
-                                  "TooLarge",   "ContentDecoding",   "Cancelled",
-                                  "Other"};
+    static const char* names[] = {"InvalidUrl",    "UnsupportedScheme",
+                                  "InvalidHeader", "Timeout",
+                                  "Connection",    "Tls",
+                                  "Proxy",         "TooManyRedirects",
+                                  "HttpStatus",    "TooLarge",
+                                  "TooSlow",       "ContentDecoding",
+                                  "Cancelled",     "Other"};
     return names[static_cast<int>(k)];
 }
 
@@ -51,6 +56,21 @@ int closed_port() {
     ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
     ::close(fd);
     return ntohs(addr.sin_port);
+}
+
+// `data` compressed as gzip (window_bits 31), zlib (15) or bare deflate (-15).
+QByteArray compress_as(const QByteArray& data, int window_bits) {
+    z_stream z{};
+    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, window_bits, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out(static_cast<qsizetype>(deflateBound(&z, static_cast<uLong>(data.size()))), 0);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+    z.avail_in = static_cast<uInt>(data.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(static_cast<qsizetype>(z.total_out));
+    deflateEnd(&z);
+    return out;
 }
 
 std::string big_text(size_t n) {
@@ -231,6 +251,97 @@ TEST_F(HttpClient, UndoesGzip) {
     // A body that claims gzip but is not is a decoding failure.
     route("/badgz", {{"body", "not gzip at all"}, {"headers", {{"Content-Encoding", "gzip"}}}});
     EXPECT_EQ(expect_error([&] { http::get(req("/badgz")); }).kind(), ErrorKind::ContentDecoding);
+}
+
+// libcurl takes a compressed body that stops inside its stream for a whole one when the length
+// matches what was sent; such a body is a decoding failure here, in every encoding.
+TEST_F(HttpClient, CompressedBodiesAreWholeOrADecodingFailure) {
+    const QByteArray text = QByteArray::fromStdString(big_text(200000));
+    struct Case {
+        const char* name;
+        const char* encoding;
+        QByteArray body;
+        bool whole;
+    } cases[] = {
+        {"gzip", "gzip", compress_as(text, 31), true},
+        {"zlib deflate", "deflate", compress_as(text, 15), true},
+        {"bare deflate", "deflate", compress_as(text, -15), true},
+        {"two gzip members", "gzip",
+         compress_as(text.left(1000), 31) + compress_as(text.mid(1000), 31), true},
+        {"gzip cut in half", "gzip",
+         compress_as(text, 31).chopped(compress_as(text, 31).size() / 2), false},
+        {"gzip without its trailer", "gzip", compress_as(text, 31).chopped(8), false},
+        {"zlib cut", "deflate", compress_as(text, 15).chopped(20), false},
+        {"second gzip member cut", "gzip",
+         compress_as(text.left(1000), 31) + compress_as(text.mid(1000), 31).chopped(30), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The announced length is what is sent: nothing but the stream tells the cut.
+        route("/z", {{"body_b64", c.body.toBase64().toStdString()},
+                     {"headers", {{"Content-Encoding", c.encoding}}}});
+        for (bool streamed : {false, true}) {
+            QByteArray got;
+            auto run = [&] {
+                if (!streamed)
+                    got = http::get(req("/z")).body;
+                else
+                    http::get(req("/z"), [&](QByteArrayView p) { got.append(p); });
+            };
+            if (c.whole) {
+                run();
+                EXPECT_EQ(got, text);
+            } else {
+                const HttpError e = expect_error(run);
+                EXPECT_EQ(e.kind(), ErrorKind::ContentDecoding) << kind_name(e.kind());
+            }
+        }
+    }
+}
+
+// A small compressed body that inflates without end is held to the cap on decoded bytes, and
+// the whole of it is never held at once.
+TEST_F(HttpClient, CompressionBombStopsAtTheDecodedCap) {
+    const QByteArray zeros(64 * 1024 * 1024, '\0');
+    route("/bomb", {{"body_b64", compress_as(zeros, 31).toBase64().toStdString()},
+                    {"headers", {{"Content-Encoding", "gzip"}}}});
+    auto r = req("/bomb");
+    r.max_bytes = 1000000;
+    qint64 largest = 0, total = 0;
+    const auto e = expect_error([&] {
+        http::get(r, [&](QByteArrayView p) {
+            largest = std::max<qint64>(largest, p.size());
+            total += p.size();
+        });
+    });
+    EXPECT_EQ(e.kind(), ErrorKind::TooLarge);
+    EXPECT_LE(total, 1000000);
+    EXPECT_LE(largest, static_cast<qint64>(r.chunk_size));
+}
+
+// A server that trickles bytes never runs into the wait-for-data time-out; the average-rate
+// rule ends it once the body has run for the window. A body above the rate is left alone.
+TEST_F(HttpClient, BodyBelowTheMinimumRateEnds) {
+    route("/trickle", {{"body", "x"}, {"never_end", true}, {"chunk_delay", 0.1}});
+    auto r = req("/trickle", 5.0);
+    r.min_rate_bps = 1024;
+    r.min_rate_seconds = 1.5;
+    QElapsedTimer clock;
+    clock.start();
+    const auto e = expect_error([&] { http::get(r); });
+    EXPECT_EQ(e.kind(), ErrorKind::TooSlow);
+    EXPECT_GE(clock.elapsed(), 1400);
+    EXPECT_LT(clock.elapsed(), 4500);
+
+    // Slow headers do not count: the rule starts with the body.
+    route("/steady", {{"body", big_text(100000)},
+                      {"chunk_size", 4096},
+                      {"chunk_delay", 0.05},
+                      {"delay_headers", 2.0}});
+    r = req("/steady", 5.0);
+    r.min_rate_bps = 1024;
+    r.min_rate_seconds = 0.5;
+    EXPECT_EQ(http::get(r).body.size(), 100000);
 }
 
 TEST_F(HttpClient, SizeCapByAnnouncedLengthAndWhileStreaming) {
