@@ -45,8 +45,8 @@ QByteArray guide_of(int channels) {
     return out + "</tv>\n";
 }
 
-// gzip of `repeat` copies of `block`, compressed as it goes.
-QByteArray gzip_of(const QByteArray& block, int repeat = 1) {
+// gzip of `repeat` copies of `block`, compressed as it goes (a bomb never sits in memory whole).
+QByteArray gzip_repeated(const QByteArray& block, int repeat) {
     z_stream z{};
     deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 31, 9, Z_DEFAULT_STRATEGY);
     QByteArray out;
@@ -95,7 +95,7 @@ std::vector<Fault> faults(const QByteArray& good_body, const QString& too_large,
          too_large,
          {}},
         {"gzip bomb",
-         {{"body_b64", b64(gzip_of(QByteArray(1 << 20, '\0'), 1024 + 8))},
+         {{"body_b64", b64(gzip_repeated(QByteArray(1 << 20, '\0'), 1024 + 8))},
           {"headers", {{"Content-Encoding", "gzip"}}}},
          too_large,
          {}},
