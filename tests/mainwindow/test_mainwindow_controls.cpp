@@ -1,5 +1,6 @@
-// Transport, mute and volume, screenshots, track menus, track setters and their messages, with
-// a fake player in the window's player widget.
+// Transport, mute and volume, screenshots, track menus, track setters and their messages, seeks,
+// speed and filter toggles, and the stored volume and mute state, with a fake player in the
+// window's player widget.
 #include "mainwindow/recording_state.h"
 #include "mainwindow/toolbar_state.h"
 #include "playback/playback_fixture.h"
@@ -10,7 +11,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
+
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -22,8 +26,13 @@ protected:
         PlaybackWindow::SetUp();
         // "set" changes what the player reads back, as libmpv does.
         fake->refuse = [this](const QStringList& args) {
-            if (args.size() == 3 && args[0] == u"set"_s && !refused.contains(args[1]))
-                fake->properties.insert(args[1], args[2]);
+            if (args.size() == 3 && args[0] == u"set"_s && !refused.contains(args[1])) {
+                // Flags read back as flags.
+                QVariant value = args[2];
+                if (args[2] == u"yes"_s || args[2] == u"no"_s)
+                    value = args[2] == u"yes"_s;
+                fake->properties.insert(args[1], value);
+            }
             if (args.isEmpty())
                 return false;
             return refused.contains(args[0] == u"set"_s && args.size() >= 2 ? args[1] : args[0]);
@@ -171,6 +180,7 @@ TEST_F(Controls, ARefusedVolumeLeavesTheLabelAndTheMuteState) {
 TEST_F(Controls, TheMuteButtonFlipsThePlayerAndShowsItsState) {
     add_volume_widgets();
     fake->properties.insert(u"mute"_s, false);
+    w->config.erase("muted"); // written by the toolbar's first sync
     w->_toolbar_toggle_mute();
     EXPECT_EQ(sets_of(u"mute"_s).last().value(2), u"yes"_s);
     EXPECT_TRUE(mute_btn->isChecked());
@@ -528,4 +538,130 @@ TEST_F(Controls, AudioFilterTogglesSetTheWholeAudioChain) {
     EXPECT_EQ(osd_texts().last(), u"Audio filter failed: Karaoke @2000"_s);
     EXPECT_FALSE(karaoke->isChecked());
     EXPECT_EQ(w->videoWidget->_af_flags.size(), 2); // the failed switch-off is undone
+}
+
+// ---- Volume and mute persistence ----
+
+TEST_F(Controls, ReportedVolumeAndMuteAreStoredAndShownWithoutEcho) {
+    QSignalSpy slider_moves(w->toolbar_volume_slider, &QSlider::valueChanged);
+    QSignalSpy mute_flips(w->toolbar_mute_btn, &QPushButton::toggled);
+    struct Case {
+        double reported;
+        int slider;
+        QString label;
+    };
+    // The slider holds its range; the label shows the whole number itself.
+    const QList<Case> cases = {{57.9, 57, u"57%"_s}, {250.0, 200, u"250%"_s}, {0.4, 0, u"0%"_s}};
+    for (const Case& c : cases) {
+        w->save_volume(c.reported);
+        EXPECT_EQ(w->config["volume"], c.reported);
+        EXPECT_EQ(w->get_saved_volume(), c.reported);
+        EXPECT_EQ(w->toolbar_volume_slider->value(), c.slider);
+        EXPECT_EQ(w->toolbar_volume_label->text(), c.label);
+    }
+    w->save_volume(std::nan(""));
+    EXPECT_EQ(w->config["volume"], 0.4);
+    w->save_mute(true);
+    EXPECT_EQ(w->config["muted"], true);
+    EXPECT_TRUE(w->get_saved_mute().value());
+    EXPECT_TRUE(w->toolbar_mute_btn->isChecked());
+    EXPECT_EQ(w->toolbar_mute_btn->icon().cacheKey(),
+              w->_toolbar->toolbar_mute_icons[u"muted"_s].cacheKey());
+    w->save_mute(false);
+    EXPECT_EQ(w->config["muted"], false);
+    EXPECT_FALSE(w->toolbar_mute_btn->isChecked());
+    EXPECT_EQ(w->toolbar_mute_btn->icon().cacheKey(),
+              w->_toolbar->toolbar_mute_icons[u"normal"_s].cacheKey());
+    // Showing the player's state never commands a player.
+    EXPECT_EQ(slider_moves.count(), 0);
+    EXPECT_EQ(mute_flips.count(), 0);
+    EXPECT_TRUE(sets_of(u"volume"_s).isEmpty());
+    EXPECT_TRUE(sets_of(u"mute"_s).isEmpty());
+}
+
+TEST_F(Controls, TheSavedMuteIsReadFromTheRecordEachTime) {
+    for (const auto& [stored, muted] : std::vector<std::pair<nlohmann::ordered_json, bool>>{
+             {"Yes", true}, {"off", false}, {1, true}, {0, false}, {nullptr, false}}) {
+        w->config["muted"] = stored;
+        EXPECT_EQ(w->get_saved_mute(), muted) << stored.dump();
+    }
+    // The saved volume is the last one reported, not the record's.
+    w->save_volume(40.0);
+    w->config["volume"] = 90.0;
+    EXPECT_EQ(w->get_saved_volume(), 40.0);
+}
+
+TEST_F(Controls, SyncShowsThePlayersStateStepByStep) {
+    QSignalSpy slider_moves(w->toolbar_volume_slider, &QSlider::valueChanged);
+    w->videoWidget->playback_started = true;
+    fake->properties.insert(u"volume"_s, u"65"_s); // a text with a number counts
+    fake->properties.insert(u"mute"_s, true);
+    fake->properties.insert(u"pause"_s, false);
+    w->config.erase("volume");
+    w->_sync_toolbar_state_from_player();
+    EXPECT_EQ(w->toolbar_volume_slider->value(), 65);
+    EXPECT_EQ(w->toolbar_volume_label->text(), u"65%"_s);
+    EXPECT_TRUE(w->toolbar_mute_btn->isChecked());
+    EXPECT_EQ(w->config["muted"], true);
+    EXPECT_EQ(w->toolbar_play_btn->toolTip(), u"Pause"_s);
+    EXPECT_FALSE(w->config.contains("volume")); // the sync writes the mute state only
+
+    // An unreadable volume leaves the slider and the label; the other steps still run.
+    fake->failing_reads.insert(u"volume"_s);
+    fake->properties.insert(u"mute"_s, false);
+    fake->properties.insert(u"pause"_s, true);
+    w->_sync_toolbar_state_from_player();
+    EXPECT_EQ(w->toolbar_volume_slider->value(), 65);
+    EXPECT_FALSE(w->toolbar_mute_btn->isChecked());
+    EXPECT_EQ(w->config["muted"], false);
+    EXPECT_EQ(w->toolbar_play_btn->toolTip(), u"Play / Resume"_s);
+    // A volume without a value is no number either; an unreadable mute leaves its button.
+    fake->failing_reads = {u"mute"_s};
+    fake->properties.remove(u"volume"_s);
+    fake->properties.insert(u"pause"_s, false);
+    w->_sync_toolbar_state_from_player();
+    EXPECT_EQ(w->toolbar_volume_slider->value(), 65);
+    EXPECT_FALSE(w->toolbar_mute_btn->isChecked());
+    EXPECT_EQ(w->toolbar_play_btn->toolTip(), u"Pause"_s);
+    EXPECT_EQ(slider_moves.count(), 0);
+
+    // Without a player nothing is read or written.
+    w->videoWidget->player.reset();
+    w->config.erase("muted");
+    w->_sync_toolbar_state_from_player();
+    EXPECT_FALSE(w->config.contains("muted"));
+}
+
+TEST_F(Controls, DirectVolumeMuteAndExtrastereoBringTheToolbarInLine) {
+    fake->properties.insert(u"volume"_s, 50.0);
+    fake->properties.insert(u"mute"_s, true);
+    w->toolbar_mute_btn->setChecked(true);
+    w->_adjust_volume_direct(5);
+    EXPECT_EQ(w->toolbar_volume_slider->value(), 55);
+    EXPECT_EQ(w->toolbar_volume_label->text(), u"55%"_s);
+    EXPECT_FALSE(w->toolbar_mute_btn->isChecked());
+    EXPECT_EQ(w->config["muted"], false);
+
+    w->_set_muted(true);
+    EXPECT_TRUE(w->toolbar_mute_btn->isChecked());
+    // A refused mute still brings the toolbar back to what the player holds.
+    refused.insert(u"mute"_s);
+    w->_set_muted(false);
+    EXPECT_TRUE(w->toolbar_mute_btn->isChecked());
+    EXPECT_EQ(w->config["muted"], true);
+
+    fake->properties.insert(u"volume"_s, 120.0);
+    w->_toggle_extrastereo(true);
+    EXPECT_EQ(w->toolbar_volume_slider->value(), 120);
+}
+
+TEST_F(Controls, VolumeAndMuteOutliveTheWindow) {
+    w->save_volume(57.9);
+    w->save_mute(true);
+    w->_flush_config_now();
+    w.reset();
+    auto again = std::make_unique<MainWindow>();
+    EXPECT_EQ(again->get_saved_volume(), 57.9);
+    EXPECT_EQ(again->get_saved_mute(), true);
+    EXPECT_EQ(again->config["volume"], 57.9);
 }
