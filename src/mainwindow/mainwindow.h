@@ -877,6 +877,10 @@ public:
     void _menu_frame_step();
     void _menu_frame_back_step();
     void _menu_set_speed(double speed);
+    void _menu_adjust_speed(double delta);
+    void _menu_mul_speed(double factor);
+    // `op` is "half", "double" or a signed step, read when the entry is triggered.
+    QAction* _build_speed_action(const QString& title, const QString& shortcut, const QString& op);
     QAction* _build_vf_toggle(const QString& label, const QString& vf_name,
                               const QString& state_key, const QString& filter_string);
     QAction* _build_af_toggle(const QString& label, const QString& state_key,

@@ -67,6 +67,14 @@ protected:
                 out << c;
         return out;
     }
+    // The chains sent with "vf" or "af" "set", in order.
+    QStringList chains(const QString& kind) const {
+        QStringList out;
+        for (const QStringList& c : sent(kind))
+            if (c.value(1) == u"set"_s)
+                out << c.value(2);
+        return out;
+    }
     void set_tracks(const QVariantList& tracks) {
         fake->properties.insert(u"track-list"_s, tracks);
     }
@@ -467,6 +475,34 @@ TEST_F(Controls, SubtitleCyclingWrapsThroughOff) {
     EXPECT_TRUE(sets_of(u"sid"_s).isEmpty());
 }
 
+TEST_F(Controls, SubtitleCyclingTakesEveryOffReadingAsOff) {
+    set_tracks({track(u"sub"_s, 4, {{u"title"_s, u"Forced"_s}})});
+    const QList<std::optional<QVariant>> offs = {
+        u"0"_s,      u"NO"_s, false, qlonglong(0), u"auto"_s, u"9"_s /* no longer listed */,
+        std::nullopt};
+    for (const auto& off : offs) {
+        for (int direction : {1, -1}) {
+            if (off)
+                fake->properties.insert(u"sid"_s, *off);
+            else
+                fake->properties.remove(u"sid"_s);
+            w->_cycle_subtitles(direction);
+            // One track: both directions go to it from off, and back to off from it.
+            EXPECT_EQ(sets_of(u"sid"_s).last().value(2), u"4"_s);
+            EXPECT_EQ(osd_texts().last(), u"Subtitles: Forced @2000"_s);
+            w->_cycle_subtitles(direction);
+            EXPECT_EQ(sets_of(u"sid"_s).last().value(2), u"no"_s);
+        }
+    }
+    // A refused switch shows nothing; a failed read of the current track counts as off.
+    fake->commands.clear();
+    fake->failing_reads.insert(u"sid"_s);
+    refused.insert(u"sid"_s);
+    w->_cycle_subtitles(1);
+    EXPECT_EQ(sets_of(u"sid"_s), (QList<QStringList>{{u"set"_s, u"sid"_s, u"4"_s}}));
+    EXPECT_TRUE(osd_texts().isEmpty());
+}
+
 // ---- Seek, frame steps, speed and filter toggles ----
 
 TEST_F(Controls, SeeksFrameStepsAndSpeedGoToTheMainPlayer) {
@@ -490,19 +526,19 @@ TEST_F(Controls, VideoFilterTogglesKeepTheirOrderInTheChain) {
     EXPECT_TRUE(fake->commands.isEmpty()); // building sends nothing
     deblock->setChecked(true);
     dering->setChecked(true);
-    EXPECT_EQ(sets_of(u"vf"_s).last().value(2), u"lavfi=[deblock],lavfi=[dering]"_s);
+    EXPECT_EQ(chains(u"vf"_s).last(), u"lavfi=[deblock],lavfi=[dering]"_s);
     EXPECT_EQ(osd_texts().last(), u"Filters: lavfi=[deblock],lavfi=[dering] @1500"_s);
     deblock->setChecked(false);
-    EXPECT_EQ(sets_of(u"vf"_s).last().value(2), u"lavfi=[dering]"_s);
+    EXPECT_EQ(chains(u"vf"_s).last(), u"lavfi=[dering]"_s);
     deblock->setChecked(true);
-    EXPECT_EQ(sets_of(u"vf"_s).last().value(2), u"lavfi=[dering],lavfi=[deblock]"_s);
+    EXPECT_EQ(chains(u"vf"_s).last(), u"lavfi=[dering],lavfi=[deblock]"_s);
     // A later build shows the stored state.
     std::unique_ptr<QAction> again(
         w->_build_vf_toggle(u"Dering"_s, u"dering"_s, u"dering"_s, u"lavfi=[dering]"_s));
     EXPECT_TRUE(again->isChecked());
     deblock->setChecked(false);
     dering->setChecked(false);
-    EXPECT_EQ(sets_of(u"vf"_s).last().value(2), QString());
+    EXPECT_EQ(chains(u"vf"_s).last(), QString());
     EXPECT_EQ(osd_texts().last(), u"Filters: off @1500"_s);
 }
 
@@ -512,11 +548,11 @@ TEST_F(Controls, ARejectedFilterChainIsRolledBack) {
     deblock->setChecked(true);
     QAction* bad = w->_build_vf_toggle(u"Broken"_s, u"broken"_s, u"broken"_s, u"lavfi=[nope]"_s);
     fake->refuse = [](const QStringList& args) {
-        return args.value(1) == u"vf"_s && args.value(2).contains(u"nope"_s);
+        return args.value(0) == u"vf"_s && args.value(2).contains(u"nope"_s);
     };
     bad->setChecked(true);
     EXPECT_FALSE(bad->isChecked());
-    EXPECT_EQ(sets_of(u"vf"_s).last().value(2), u"lavfi=[deblock]"_s);
+    EXPECT_EQ(chains(u"vf"_s).last(), u"lavfi=[deblock]"_s);
     EXPECT_EQ(osd_texts().last(), u"Filter failed: Broken @2000"_s);
     ASSERT_EQ(w->videoWidget->_vf_flags.size(), 1);
     EXPECT_EQ(w->videoWidget->_vf_flags[0].first, u"deblock"_s);
@@ -529,8 +565,7 @@ TEST_F(Controls, AudioFilterTogglesSetTheWholeAudioChain) {
         w->_build_af_toggle(u"Volume normalization"_s, u"volnorm"_s, u"lavfi=[dynaudnorm]"_s);
     karaoke->setChecked(true);
     norm->setChecked(true);
-    EXPECT_EQ(sets_of(u"af"_s).last().value(2),
-              u"lavfi=[stereotools=karaoke=1],lavfi=[dynaudnorm]"_s);
+    EXPECT_EQ(chains(u"af"_s).last(), u"lavfi=[stereotools=karaoke=1],lavfi=[dynaudnorm]"_s);
     EXPECT_EQ(osd_texts().last(),
               u"Audio filters: lavfi=[stereotools=karaoke=1],lavfi=[dynaudnorm] @1500"_s);
     refused.insert(u"af"_s);
@@ -538,6 +573,59 @@ TEST_F(Controls, AudioFilterTogglesSetTheWholeAudioChain) {
     EXPECT_EQ(osd_texts().last(), u"Audio filter failed: Karaoke @2000"_s);
     EXPECT_FALSE(karaoke->isChecked());
     EXPECT_EQ(w->videoWidget->_af_flags.size(), 2); // the failed switch-off is undone
+}
+
+TEST_F(Controls, SpeedEntriesStepAndMultiplyWithinTheirLimitsUnrounded) {
+    struct Case {
+        std::optional<QVariant> speed; // nullopt: unreadable
+        QString op;
+        QString sent; // empty: nothing sent
+    };
+    const QList<Case> cases = {
+        {4.0, u"+0.25"_s, u"4.0"_s},
+        {4.0, u"double"_s, u"4.0"_s},
+        {0.05, u"half"_s, u"0.05"_s},
+        {3.0, u"double"_s, u"4.0"_s},
+        {0.08, u"half"_s, u"0.05"_s},
+        {0.0, u"double"_s, u"2.0"_s},        // zero counts as 1.0
+        {std::nullopt, u"half"_s, u"0.5"_s}, // so does an unreadable speed
+        {QVariant(), u"+0.1"_s, u"1.1"_s},   // and no value
+        {1.1, u"+0.1"_s, u"1.2000000000000002"_s},
+        {1.0, u"-0.25"_s, u"0.75"_s},
+        {0.1, u"-1"_s, u"0.05"_s},
+        {1.0, u"faster"_s, QString()}, // a step that is no number changes nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.op + u" -> "_s + c.sent).toStdString());
+        fake->failing_reads.clear();
+        if (!c.speed)
+            fake->failing_reads.insert(u"speed"_s);
+        else if (c.speed->isValid())
+            fake->properties.insert(u"speed"_s, *c.speed);
+        else
+            fake->properties.remove(u"speed"_s);
+        std::unique_ptr<QAction> entry(w->_build_speed_action(u"Speed"_s, u"]"_s, c.op));
+        EXPECT_EQ(entry->text(), u"Speed\t]"_s);
+        EXPECT_FALSE(entry->isCheckable());
+        fake->commands.clear();
+        entry->trigger();
+        const QList<QStringList> speeds = sets_of(u"speed"_s);
+        if (c.sent.isEmpty()) {
+            EXPECT_TRUE(speeds.isEmpty());
+        } else {
+            ASSERT_EQ(speeds.size(), 1);
+            EXPECT_EQ(speeds[0].value(2), c.sent);
+        }
+    }
+    std::unique_ptr<QAction> bare(w->_build_speed_action(u"Slower"_s, QString(), u"-0.1"_s));
+    EXPECT_EQ(bare->text(), u"Slower"_s);
+}
+
+TEST_F(Controls, PresetSpeedsAreSentWithoutAClamp) {
+    w->_menu_set_speed(8.0);
+    w->_menu_set_speed(1.0);
+    EXPECT_EQ(sets_of(u"speed"_s), (QList<QStringList>{{u"set"_s, u"speed"_s, u"8.0"_s},
+                                                       {u"set"_s, u"speed"_s, u"1.0"_s}}));
 }
 
 // ---- Volume and mute persistence ----
