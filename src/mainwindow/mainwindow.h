@@ -5,6 +5,7 @@
 
 #include "mainwindow/sorting.h"
 #include "playlists/m3u_parser.h"
+#include "video/player_owner.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -111,7 +112,7 @@ struct UpdateState;    // adverts/update_state.h
 struct WatermarkState; // adverts/watermark_state.h
 struct XtreamState;    // xtream/xtream_state.h
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public PlayerOwner {
     Q_OBJECT
 
 public:
@@ -959,10 +960,26 @@ public:
     void _menu_frame_step();
     void _menu_frame_back_step();
     void _menu_set_speed(double speed);
+    void _menu_adjust_speed(double delta);
+    void _menu_mul_speed(double factor);
+    // `op` is "half", "double" or a signed step, read when the entry is triggered.
+    QAction* _build_speed_action(const QString& title, const QString& shortcut, const QString& op);
     QAction* _build_vf_toggle(const QString& label, const QString& vf_name,
                               const QString& state_key, const QString& filter_string);
     QAction* _build_af_toggle(const QString& label, const QString& state_key,
                               const QString& filter_string);
+
+    // ---- Volume and mute persistence, and the toolbar following the main player
+    //      (src/mainwindow/mainwindow_volume.cpp). The player widget asks and reports through
+    //      the PlayerOwner calls. ----
+    std::optional<double> get_saved_volume() override;
+    std::optional<bool> get_saved_mute() override;
+    void save_volume(double volume) override;
+    void save_mute(bool muted) override;
+    // Read on the player's event thread.
+    bool direct_local_playback() const override;
+    void _update_toolbar_volume(double value);
+    void _sync_toolbar_state_from_player();
 
     // ---- Themes: the colour record, the application style sheet and switching
     //      (src/mainwindow/mainwindow_theme.cpp) ----

@@ -132,8 +132,7 @@ void MainWindow::_set_muted(bool muted) {
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("Set mute failed: ") + error_text(e));
     }
-    // The toolbar is refreshed from the player (_sync_toolbar_state_from_player) once the
-    // toolbar exists.
+    _sync_toolbar_state_from_player();
 }
 
 void MainWindow::_toggle_mute() {
@@ -181,7 +180,7 @@ void MainWindow::_adjust_volume_direct(double delta) {
             player->command({names::CMD_SET, names::MUTE, QStringLiteral("no")});
             _update_mute_button(false);
         }
-        // The toolbar follows the player (_sync_toolbar_state_from_player) once it exists.
+        _sync_toolbar_state_from_player();
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("Adjust volume failed: ") + error_text(e));
     }

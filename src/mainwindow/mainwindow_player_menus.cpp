@@ -12,6 +12,9 @@
 
 #include <QAction>
 
+#include <algorithm>
+#include <cmath>
+
 namespace names = mpv_names;
 
 namespace {
@@ -32,7 +35,7 @@ QString chain_of(const FilterFlags& flags) {
 // What tells the video toggles from the audio ones.
 struct FilterKind {
     FilterFlags MPVWidget::*flags;
-    QString property;
+    QString command;
     const char* changed;  // message after a change, "%s" = the chain
     const char* failed;   // message after a failure, "%s" = the label
     QString set_line;     // debug line after a change
@@ -91,6 +94,66 @@ void MainWindow::_menu_set_speed(double speed) {
 
 namespace {
 
+constexpr double SPEED_MIN = 0.05;
+constexpr double SPEED_MAX = 4.0;
+
+// The player's speed; 1.0 when it cannot be read, has no numeric reading or reads as zero.
+double current_speed(PlayerHandle* player) {
+    std::optional<double> speed;
+    try {
+        const auto v = player->get_property(names::SPEED);
+        if (v && v->metaType().id() == QMetaType::QString) {
+            speed = py_float(v->toString());
+        } else if (v) {
+            bool ok = false;
+            const double d = v->toDouble(&ok);
+            if (ok)
+                speed = d;
+        }
+    } catch (const std::exception&) {
+    }
+    return speed && *speed != 0.0 && std::isfinite(*speed) ? *speed : 1.0;
+}
+
+double clamp_speed(double target) {
+    return std::max(SPEED_MIN, std::min(SPEED_MAX, target));
+}
+
+} // namespace
+
+void MainWindow::_menu_adjust_speed(double delta) {
+    PlayerHandle* player = _main_player();
+    if (!player)
+        return;
+    _menu_set_speed(clamp_speed(current_speed(player) + delta));
+}
+
+void MainWindow::_menu_mul_speed(double factor) {
+    PlayerHandle* player = _main_player();
+    if (!player)
+        return;
+    _menu_set_speed(clamp_speed(current_speed(player) * factor));
+}
+
+QAction* MainWindow::_build_speed_action(const QString& title, const QString& shortcut,
+                                         const QString& op) {
+    auto* action = new QAction(_format_menu_label(title, shortcut), this);
+    if (op == QLatin1String("half")) {
+        connect(action, &QAction::triggered, this, [this] { _menu_mul_speed(0.5); });
+    } else if (op == QLatin1String("double")) {
+        connect(action, &QAction::triggered, this, [this] { _menu_mul_speed(2.0); });
+    } else {
+        connect(action, &QAction::triggered, this, [this, op] {
+            // A step that is no number changes nothing.
+            if (const auto step = py_float(op))
+                _menu_adjust_speed(*step);
+        });
+    }
+    return action;
+}
+
+namespace {
+
 // One toggle of a filter entry; `action` is the entry, unchecked again after a failure.
 void toggle_filter(MainWindow* window, const FilterKind& kind, QAction* action,
                    const QString& label, const QString& state_key, const QString& filter_string,
@@ -114,7 +177,7 @@ void toggle_filter(MainWindow* window, const FilterKind& kind, QAction* action,
         flags.removeIf([](const QPair<QString, QString>& e) { return e.second.isEmpty(); });
         widget->*kind.flags = flags;
         const QString chain = chain_of(flags);
-        player->command({names::CMD_SET, kind.property, chain});
+        player->command({kind.command, names::FILTER_SET, chain});
         try {
             MainWindow::_show_osd_text(
                 player,
@@ -128,7 +191,7 @@ void toggle_filter(MainWindow* window, const FilterKind& kind, QAction* action,
         debug_print(kind.failure_line + error_text(e));
         widget->*kind.flags = prev_flags;
         try {
-            player->command({names::CMD_SET, kind.property, chain_of(prev_flags)});
+            player->command({kind.command, names::FILTER_SET, chain_of(prev_flags)});
         } catch (const std::exception&) {
         }
         try {
@@ -159,7 +222,7 @@ QAction* MainWindow::_build_vf_toggle(const QString& label, const QString& vf_na
     action->setCheckable(true);
     action->setChecked(flag_on(videoWidget, &MPVWidget::_vf_flags, state_key));
     const FilterKind kind{&MPVWidget::_vf_flags,
-                          names::VF,
+                          names::CMD_VF,
                           QT_TR_NOOP("Filters: %s"),
                           QT_TR_NOOP("Filter failed: %s"),
                           QStringLiteral("Set vf -> "),
@@ -177,7 +240,7 @@ QAction* MainWindow::_build_af_toggle(const QString& label, const QString& state
     action->setCheckable(true);
     action->setChecked(flag_on(videoWidget, &MPVWidget::_af_flags, state_key));
     const FilterKind kind{&MPVWidget::_af_flags,
-                          names::AF,
+                          names::CMD_AF,
                           QT_TR_NOOP("Audio filters: %s"),
                           QT_TR_NOOP("Audio filter failed: %s"),
                           QStringLiteral("Set af -> "),

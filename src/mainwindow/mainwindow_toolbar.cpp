@@ -192,6 +192,7 @@ void MainWindow::_init_floating_toolbar() {
 
     _apply_toolbar_theme(_toolbar->_toolbar_palette);
     _update_record_button_icon();
+    _sync_toolbar_state_from_player();
     floatingToolbar->adjustSize();
     _update_toolbar_mask();
     floatingToolbar->raise();

@@ -45,6 +45,7 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_single.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_resume.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_controls.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_volume.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_tracks.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_recording.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_player_menus.cpp

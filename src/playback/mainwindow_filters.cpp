@@ -104,4 +104,5 @@ void MainWindow::_toggle_extrastereo(bool enabled) {
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("Toggle extrastereo failed: ") + QString::fromUtf8(e.what()));
     }
+    _sync_toolbar_state_from_player();
 }

@@ -116,6 +116,10 @@ inline const QString LIST_REMOVE = QStringLiteral("remove");
 inline const QString CMD_AF = QStringLiteral("af");
 inline const QString AF_ADD = QStringLiteral("add");
 inline const QString AF_REMOVE = QStringLiteral("remove");
+// "vf"|"af" "set" <chain>: while a file plays, a chain that cannot be built is refused and the
+// previous one stays (setting the property takes any chain and only logs the failure).
+inline const QString CMD_VF = QStringLiteral("vf");
+inline const QString FILTER_SET = QStringLiteral("set");
 // Player controls: on-screen messages, screenshots and tracks.
 inline const QString CMD_SHOW_TEXT = QStringLiteral("show-text");
 inline const QString CMD_SCREENSHOT = QStringLiteral("screenshot");

@@ -6,6 +6,7 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mpv_node.h
     ${CMAKE_CURRENT_LIST_DIR}/mpv_node.cpp
     ${CMAKE_CURRENT_LIST_DIR}/player_handle.h
+    ${CMAKE_CURRENT_LIST_DIR}/player_owner.h
     ${CMAKE_CURRENT_LIST_DIR}/mpv_player.h
     ${CMAKE_CURRENT_LIST_DIR}/mpv_player.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mpv_platform.h

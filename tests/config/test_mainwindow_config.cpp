@@ -103,7 +103,8 @@ TEST_F(MainWindowConfig, ImmediateWriteSavesEveryDirtyKeyAndStopsTheTimer) {
     w->_update_config_value("theme", "dark");
     w->_update_config_value("restartRequest", 5.5, true);
     EXPECT_FALSE(w->_cfg->_config_save_timer->isActive());
-    EXPECT_EQ(read_json(json).dump(), R"({"theme":"dark","restartRequest":5.5})");
+    // "muted" comes from the toolbar's first look at the player, at construction.
+    EXPECT_EQ(read_json(json).dump(), R"({"muted":false,"theme":"dark","restartRequest":5.5})");
 }
 
 TEST_F(MainWindowConfig, ClosingTheWindowWritesPendingChanges) {
@@ -135,7 +136,7 @@ TEST_F(MainWindowConfig, SaveFailureWarnsOnceAndKeepsTheKeys) {
         << box->text.toStdString();
     EXPECT_TRUE(box->text.endsWith(
         QStringLiteral("\nFavorites/recents may not persist until this is fixed.")));
-    EXPECT_EQ(w->_cfg->_config_dirty_keys, (std::set<std::string>{"theme", "volume"}));
+    EXPECT_EQ(w->_cfg->_config_dirty_keys, (std::set<std::string>{"muted", "theme", "volume"}));
 }
 
 TEST_F(MainWindowConfig, AnotherInstancesSaveIsAdoptedKeepingOwnChanges) {
@@ -151,8 +152,12 @@ TEST_F(MainWindowConfig, AnotherInstancesSaveIsAdoptedKeepingOwnChanges) {
     EXPECT_EQ(mine->config["a"], 2);
     EXPECT_FALSE(mine->config.contains("gone"));
     mine->_flush_config_now();
-    // "theme" was missing: each window wrote back the theme it applied at start.
-    EXPECT_EQ(read_json(json).dump(), R"({"a":2,"theme":"light","b":3})");
+    // "theme" and "muted" were missing: each window wrote back the theme it applied at start and
+    // the mute state its toolbar took from the player. The player's own volume report may land
+    // at any time.
+    Json disk = read_json(json);
+    disk.erase("volume");
+    EXPECT_EQ(disk.dump(), R"({"a":2,"muted":false,"theme":"light","b":3})");
 }
 
 TEST_F(MainWindowConfig, RestartRequestReachesEveryInstanceOnceAfterTheirChangesAreWritten) {
@@ -277,9 +282,11 @@ TEST_F(MainWindowConfig, BadFilesGiveDefaultsAndAreNeverThrownAway) {
         const QFileInfo after(json);
         EXPECT_EQ(after.isDir(), before.isDir()) << c.what;
         if (readable.is_object()) {
-            // A readable file keeps every stored value and gains the theme written back.
+            // A readable file keeps every stored value and gains the theme written back, and
+            // the mute state the toolbar took from the player.
             Json expected = readable;
             expected["theme"] = "light";
+            expected["muted"] = false;
             EXPECT_EQ(read_json(json), expected) << c.what;
         } else if (before.isDir()) {
             EXPECT_EQ(after.lastModified(), modified) << c.what << ": closing replaced the folder";

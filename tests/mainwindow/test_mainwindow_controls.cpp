@@ -1,5 +1,6 @@
-// Transport, mute and volume, screenshots, track menus, track setters and their messages, with
-// a fake player in the window's player widget.
+// Transport, mute and volume, screenshots, track menus, track setters and their messages, seeks,
+// speed and filter toggles, and the stored volume and mute state, with a fake player in the
+// window's player widget.
 #include "mainwindow/recording_state.h"
 #include "mainwindow/toolbar_state.h"
 #include "playback/playback_fixture.h"
@@ -10,7 +11,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
+
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -22,8 +26,13 @@ protected:
         PlaybackWindow::SetUp();
         // "set" changes what the player reads back, as libmpv does.
         fake->refuse = [this](const QStringList& args) {
-            if (args.size() == 3 && args[0] == u"set"_s && !refused.contains(args[1]))
-                fake->properties.insert(args[1], args[2]);
+            if (args.size() == 3 && args[0] == u"set"_s && !refused.contains(args[1])) {
+                // Flags read back as flags.
+                QVariant value = args[2];
+                if (args[2] == u"yes"_s || args[2] == u"no"_s)
+                    value = args[2] == u"yes"_s;
+                fake->properties.insert(args[1], value);
+            }
             if (args.isEmpty())
                 return false;
             return refused.contains(args[0] == u"set"_s && args.size() >= 2 ? args[1] : args[0]);
@@ -56,6 +65,14 @@ protected:
         for (const QStringList& c : sent(u"set"_s))
             if (c.value(1) == property)
                 out << c;
+        return out;
+    }
+    // The chains sent with "vf" or "af" "set", in order.
+    QStringList chains(const QString& kind) const {
+        QStringList out;
+        for (const QStringList& c : sent(kind))
+            if (c.value(1) == u"set"_s)
+                out << c.value(2);
         return out;
     }
     void set_tracks(const QVariantList& tracks) {
@@ -171,6 +188,7 @@ TEST_F(Controls, ARefusedVolumeLeavesTheLabelAndTheMuteState) {
 TEST_F(Controls, TheMuteButtonFlipsThePlayerAndShowsItsState) {
     add_volume_widgets();
     fake->properties.insert(u"mute"_s, false);
+    w->config.erase("muted"); // written by the toolbar's first sync
     w->_toolbar_toggle_mute();
     EXPECT_EQ(sets_of(u"mute"_s).last().value(2), u"yes"_s);
     EXPECT_TRUE(mute_btn->isChecked());
@@ -457,6 +475,34 @@ TEST_F(Controls, SubtitleCyclingWrapsThroughOff) {
     EXPECT_TRUE(sets_of(u"sid"_s).isEmpty());
 }
 
+TEST_F(Controls, SubtitleCyclingTakesEveryOffReadingAsOff) {
+    set_tracks({track(u"sub"_s, 4, {{u"title"_s, u"Forced"_s}})});
+    const QList<std::optional<QVariant>> offs = {
+        u"0"_s,      u"NO"_s, false, qlonglong(0), u"auto"_s, u"9"_s /* no longer listed */,
+        std::nullopt};
+    for (const auto& off : offs) {
+        for (int direction : {1, -1}) {
+            if (off)
+                fake->properties.insert(u"sid"_s, *off);
+            else
+                fake->properties.remove(u"sid"_s);
+            w->_cycle_subtitles(direction);
+            // One track: both directions go to it from off, and back to off from it.
+            EXPECT_EQ(sets_of(u"sid"_s).last().value(2), u"4"_s);
+            EXPECT_EQ(osd_texts().last(), u"Subtitles: Forced @2000"_s);
+            w->_cycle_subtitles(direction);
+            EXPECT_EQ(sets_of(u"sid"_s).last().value(2), u"no"_s);
+        }
+    }
+    // A refused switch shows nothing; a failed read of the current track counts as off.
+    fake->commands.clear();
+    fake->failing_reads.insert(u"sid"_s);
+    refused.insert(u"sid"_s);
+    w->_cycle_subtitles(1);
+    EXPECT_EQ(sets_of(u"sid"_s), (QList<QStringList>{{u"set"_s, u"sid"_s, u"4"_s}}));
+    EXPECT_TRUE(osd_texts().isEmpty());
+}
+
 // ---- Seek, frame steps, speed and filter toggles ----
 
 TEST_F(Controls, SeeksFrameStepsAndSpeedGoToTheMainPlayer) {
@@ -480,19 +526,19 @@ TEST_F(Controls, VideoFilterTogglesKeepTheirOrderInTheChain) {
     EXPECT_TRUE(fake->commands.isEmpty()); // building sends nothing
     deblock->setChecked(true);
     dering->setChecked(true);
-    EXPECT_EQ(sets_of(u"vf"_s).last().value(2), u"lavfi=[deblock],lavfi=[dering]"_s);
+    EXPECT_EQ(chains(u"vf"_s).last(), u"lavfi=[deblock],lavfi=[dering]"_s);
     EXPECT_EQ(osd_texts().last(), u"Filters: lavfi=[deblock],lavfi=[dering] @1500"_s);
     deblock->setChecked(false);
-    EXPECT_EQ(sets_of(u"vf"_s).last().value(2), u"lavfi=[dering]"_s);
+    EXPECT_EQ(chains(u"vf"_s).last(), u"lavfi=[dering]"_s);
     deblock->setChecked(true);
-    EXPECT_EQ(sets_of(u"vf"_s).last().value(2), u"lavfi=[dering],lavfi=[deblock]"_s);
+    EXPECT_EQ(chains(u"vf"_s).last(), u"lavfi=[dering],lavfi=[deblock]"_s);
     // A later build shows the stored state.
     std::unique_ptr<QAction> again(
         w->_build_vf_toggle(u"Dering"_s, u"dering"_s, u"dering"_s, u"lavfi=[dering]"_s));
     EXPECT_TRUE(again->isChecked());
     deblock->setChecked(false);
     dering->setChecked(false);
-    EXPECT_EQ(sets_of(u"vf"_s).last().value(2), QString());
+    EXPECT_EQ(chains(u"vf"_s).last(), QString());
     EXPECT_EQ(osd_texts().last(), u"Filters: off @1500"_s);
 }
 
@@ -502,11 +548,11 @@ TEST_F(Controls, ARejectedFilterChainIsRolledBack) {
     deblock->setChecked(true);
     QAction* bad = w->_build_vf_toggle(u"Broken"_s, u"broken"_s, u"broken"_s, u"lavfi=[nope]"_s);
     fake->refuse = [](const QStringList& args) {
-        return args.value(1) == u"vf"_s && args.value(2).contains(u"nope"_s);
+        return args.value(0) == u"vf"_s && args.value(2).contains(u"nope"_s);
     };
     bad->setChecked(true);
     EXPECT_FALSE(bad->isChecked());
-    EXPECT_EQ(sets_of(u"vf"_s).last().value(2), u"lavfi=[deblock]"_s);
+    EXPECT_EQ(chains(u"vf"_s).last(), u"lavfi=[deblock]"_s);
     EXPECT_EQ(osd_texts().last(), u"Filter failed: Broken @2000"_s);
     ASSERT_EQ(w->videoWidget->_vf_flags.size(), 1);
     EXPECT_EQ(w->videoWidget->_vf_flags[0].first, u"deblock"_s);
@@ -519,8 +565,7 @@ TEST_F(Controls, AudioFilterTogglesSetTheWholeAudioChain) {
         w->_build_af_toggle(u"Volume normalization"_s, u"volnorm"_s, u"lavfi=[dynaudnorm]"_s);
     karaoke->setChecked(true);
     norm->setChecked(true);
-    EXPECT_EQ(sets_of(u"af"_s).last().value(2),
-              u"lavfi=[stereotools=karaoke=1],lavfi=[dynaudnorm]"_s);
+    EXPECT_EQ(chains(u"af"_s).last(), u"lavfi=[stereotools=karaoke=1],lavfi=[dynaudnorm]"_s);
     EXPECT_EQ(osd_texts().last(),
               u"Audio filters: lavfi=[stereotools=karaoke=1],lavfi=[dynaudnorm] @1500"_s);
     refused.insert(u"af"_s);
@@ -528,4 +573,183 @@ TEST_F(Controls, AudioFilterTogglesSetTheWholeAudioChain) {
     EXPECT_EQ(osd_texts().last(), u"Audio filter failed: Karaoke @2000"_s);
     EXPECT_FALSE(karaoke->isChecked());
     EXPECT_EQ(w->videoWidget->_af_flags.size(), 2); // the failed switch-off is undone
+}
+
+TEST_F(Controls, SpeedEntriesStepAndMultiplyWithinTheirLimitsUnrounded) {
+    struct Case {
+        std::optional<QVariant> speed; // nullopt: unreadable
+        QString op;
+        QString sent; // empty: nothing sent
+    };
+    const QList<Case> cases = {
+        {4.0, u"+0.25"_s, u"4.0"_s},
+        {4.0, u"double"_s, u"4.0"_s},
+        {0.05, u"half"_s, u"0.05"_s},
+        {3.0, u"double"_s, u"4.0"_s},
+        {0.08, u"half"_s, u"0.05"_s},
+        {0.0, u"double"_s, u"2.0"_s},        // zero counts as 1.0
+        {std::nullopt, u"half"_s, u"0.5"_s}, // so does an unreadable speed
+        {QVariant(), u"+0.1"_s, u"1.1"_s},   // and no value
+        {1.1, u"+0.1"_s, u"1.2000000000000002"_s},
+        {1.0, u"-0.25"_s, u"0.75"_s},
+        {0.1, u"-1"_s, u"0.05"_s},
+        {1.0, u"faster"_s, QString()}, // a step that is no number changes nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.op + u" -> "_s + c.sent).toStdString());
+        fake->failing_reads.clear();
+        if (!c.speed)
+            fake->failing_reads.insert(u"speed"_s);
+        else if (c.speed->isValid())
+            fake->properties.insert(u"speed"_s, *c.speed);
+        else
+            fake->properties.remove(u"speed"_s);
+        std::unique_ptr<QAction> entry(w->_build_speed_action(u"Speed"_s, u"]"_s, c.op));
+        EXPECT_EQ(entry->text(), u"Speed\t]"_s);
+        EXPECT_FALSE(entry->isCheckable());
+        fake->commands.clear();
+        entry->trigger();
+        const QList<QStringList> speeds = sets_of(u"speed"_s);
+        if (c.sent.isEmpty()) {
+            EXPECT_TRUE(speeds.isEmpty());
+        } else {
+            ASSERT_EQ(speeds.size(), 1);
+            EXPECT_EQ(speeds[0].value(2), c.sent);
+        }
+    }
+    std::unique_ptr<QAction> bare(w->_build_speed_action(u"Slower"_s, QString(), u"-0.1"_s));
+    EXPECT_EQ(bare->text(), u"Slower"_s);
+}
+
+TEST_F(Controls, PresetSpeedsAreSentWithoutAClamp) {
+    w->_menu_set_speed(8.0);
+    w->_menu_set_speed(1.0);
+    EXPECT_EQ(sets_of(u"speed"_s), (QList<QStringList>{{u"set"_s, u"speed"_s, u"8.0"_s},
+                                                       {u"set"_s, u"speed"_s, u"1.0"_s}}));
+}
+
+// ---- Volume and mute persistence ----
+
+TEST_F(Controls, ReportedVolumeAndMuteAreStoredAndShownWithoutEcho) {
+    QSignalSpy slider_moves(w->toolbar_volume_slider, &QSlider::valueChanged);
+    QSignalSpy mute_flips(w->toolbar_mute_btn, &QPushButton::toggled);
+    struct Case {
+        double reported;
+        int slider;
+        QString label;
+    };
+    // The slider holds its range; the label shows the whole number itself.
+    const QList<Case> cases = {{57.9, 57, u"57%"_s}, {250.0, 200, u"250%"_s}, {0.4, 0, u"0%"_s}};
+    for (const Case& c : cases) {
+        w->save_volume(c.reported);
+        EXPECT_EQ(w->config["volume"], c.reported);
+        EXPECT_EQ(w->get_saved_volume(), c.reported);
+        EXPECT_EQ(w->toolbar_volume_slider->value(), c.slider);
+        EXPECT_EQ(w->toolbar_volume_label->text(), c.label);
+    }
+    w->save_volume(std::nan(""));
+    EXPECT_EQ(w->config["volume"], 0.4);
+    w->save_mute(true);
+    EXPECT_EQ(w->config["muted"], true);
+    EXPECT_TRUE(w->get_saved_mute().value());
+    EXPECT_TRUE(w->toolbar_mute_btn->isChecked());
+    EXPECT_EQ(w->toolbar_mute_btn->icon().cacheKey(),
+              w->_toolbar->toolbar_mute_icons[u"muted"_s].cacheKey());
+    w->save_mute(false);
+    EXPECT_EQ(w->config["muted"], false);
+    EXPECT_FALSE(w->toolbar_mute_btn->isChecked());
+    EXPECT_EQ(w->toolbar_mute_btn->icon().cacheKey(),
+              w->_toolbar->toolbar_mute_icons[u"normal"_s].cacheKey());
+    // Showing the player's state never commands a player.
+    EXPECT_EQ(slider_moves.count(), 0);
+    EXPECT_EQ(mute_flips.count(), 0);
+    EXPECT_TRUE(sets_of(u"volume"_s).isEmpty());
+    EXPECT_TRUE(sets_of(u"mute"_s).isEmpty());
+}
+
+TEST_F(Controls, TheSavedMuteIsReadFromTheRecordEachTime) {
+    for (const auto& [stored, muted] : std::vector<std::pair<nlohmann::ordered_json, bool>>{
+             {"Yes", true}, {"off", false}, {1, true}, {0, false}, {nullptr, false}}) {
+        w->config["muted"] = stored;
+        EXPECT_EQ(w->get_saved_mute(), muted) << stored.dump();
+    }
+    // The saved volume is the last one reported, not the record's.
+    w->save_volume(40.0);
+    w->config["volume"] = 90.0;
+    EXPECT_EQ(w->get_saved_volume(), 40.0);
+}
+
+TEST_F(Controls, SyncShowsThePlayersStateStepByStep) {
+    QSignalSpy slider_moves(w->toolbar_volume_slider, &QSlider::valueChanged);
+    w->videoWidget->playback_started = true;
+    fake->properties.insert(u"volume"_s, u"65"_s); // a text with a number counts
+    fake->properties.insert(u"mute"_s, true);
+    fake->properties.insert(u"pause"_s, false);
+    w->config.erase("volume");
+    w->_sync_toolbar_state_from_player();
+    EXPECT_EQ(w->toolbar_volume_slider->value(), 65);
+    EXPECT_EQ(w->toolbar_volume_label->text(), u"65%"_s);
+    EXPECT_TRUE(w->toolbar_mute_btn->isChecked());
+    EXPECT_EQ(w->config["muted"], true);
+    EXPECT_EQ(w->toolbar_play_btn->toolTip(), u"Pause"_s);
+    EXPECT_FALSE(w->config.contains("volume")); // the sync writes the mute state only
+
+    // An unreadable volume leaves the slider and the label; the other steps still run.
+    fake->failing_reads.insert(u"volume"_s);
+    fake->properties.insert(u"mute"_s, false);
+    fake->properties.insert(u"pause"_s, true);
+    w->_sync_toolbar_state_from_player();
+    EXPECT_EQ(w->toolbar_volume_slider->value(), 65);
+    EXPECT_FALSE(w->toolbar_mute_btn->isChecked());
+    EXPECT_EQ(w->config["muted"], false);
+    EXPECT_EQ(w->toolbar_play_btn->toolTip(), u"Play / Resume"_s);
+    // A volume without a value is no number either; an unreadable mute leaves its button.
+    fake->failing_reads = {u"mute"_s};
+    fake->properties.remove(u"volume"_s);
+    fake->properties.insert(u"pause"_s, false);
+    w->_sync_toolbar_state_from_player();
+    EXPECT_EQ(w->toolbar_volume_slider->value(), 65);
+    EXPECT_FALSE(w->toolbar_mute_btn->isChecked());
+    EXPECT_EQ(w->toolbar_play_btn->toolTip(), u"Pause"_s);
+    EXPECT_EQ(slider_moves.count(), 0);
+
+    // Without a player nothing is read or written.
+    w->videoWidget->player.reset();
+    w->config.erase("muted");
+    w->_sync_toolbar_state_from_player();
+    EXPECT_FALSE(w->config.contains("muted"));
+}
+
+TEST_F(Controls, DirectVolumeMuteAndExtrastereoBringTheToolbarInLine) {
+    fake->properties.insert(u"volume"_s, 50.0);
+    fake->properties.insert(u"mute"_s, true);
+    w->toolbar_mute_btn->setChecked(true);
+    w->_adjust_volume_direct(5);
+    EXPECT_EQ(w->toolbar_volume_slider->value(), 55);
+    EXPECT_EQ(w->toolbar_volume_label->text(), u"55%"_s);
+    EXPECT_FALSE(w->toolbar_mute_btn->isChecked());
+    EXPECT_EQ(w->config["muted"], false);
+
+    w->_set_muted(true);
+    EXPECT_TRUE(w->toolbar_mute_btn->isChecked());
+    // A refused mute still brings the toolbar back to what the player holds.
+    refused.insert(u"mute"_s);
+    w->_set_muted(false);
+    EXPECT_TRUE(w->toolbar_mute_btn->isChecked());
+    EXPECT_EQ(w->config["muted"], true);
+
+    fake->properties.insert(u"volume"_s, 120.0);
+    w->_toggle_extrastereo(true);
+    EXPECT_EQ(w->toolbar_volume_slider->value(), 120);
+}
+
+TEST_F(Controls, VolumeAndMuteOutliveTheWindow) {
+    w->save_volume(57.9);
+    w->save_mute(true);
+    w->_flush_config_now();
+    w.reset();
+    auto again = std::make_unique<MainWindow>();
+    EXPECT_EQ(again->get_saved_volume(), 57.9);
+    EXPECT_EQ(again->get_saved_mute(), true);
+    EXPECT_EQ(again->config["volume"], 57.9);
 }

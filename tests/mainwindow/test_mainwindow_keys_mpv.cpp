@@ -134,10 +134,10 @@ TEST_F(KeysMpv, AdvertisedKeysActOnThePlayingFile) {
     EXPECT_FALSE(out.contains(u"mpv keypress failed"_s)) << out.toStdString();
 }
 
-// Every filter entry is one the engine can build. The engine takes any chain and reports a
-// filter it cannot build only in its log, which reaches the debug output. The video and the
-// audio entries run on players of their own: libavfilter 5.1 has been seen to crash on the
-// engine's thread when the audio chain changes after a round of video chain changes.
+// Every filter entry is one the engine can build: no failure in the engine's log, which reaches
+// the debug output, and the entry stays checked. The video and the audio entries run on players
+// of their own: libavfilter 5.1 has been seen to crash on the engine's thread when the audio
+// chain changes after a round of video chain changes.
 void expect_filters_build(PlayerHandle* player, const QList<QAction*>& toggles) {
     for (QAction* a : toggles) {
         SCOPED_TRACE(a->text().toStdString());

@@ -425,6 +425,8 @@ TEST_F(WindowTree, StoredSettingsAreReadByTheirGetters) {
          [](const MainWindow& w) { EXPECT_FALSE(w._toolbar->last_volume); }},
         {R"({"volume": 80})",
          [](const MainWindow& w) { EXPECT_EQ(w._toolbar->last_volume, 80.0); }},
+        {R"({"volume": "65"})",
+         [](const MainWindow& w) { EXPECT_EQ(w._toolbar->last_volume, 65.0); }},
         {R"({"watermarkEnabled": "Yes"})",
          [](const MainWindow& w) { EXPECT_TRUE(w._watermark->watermark_enabled); }},
         {R"({"watermarkEnabled": " yes"})",

@@ -189,11 +189,16 @@ TEST_F(Manager, OpensEmptyWithItsTwoTabs) {
         held = w->_playlist_manager == m;
         press(m, QDialogButtonBox::Close);
     });
-    const json before = w->config;
+    // The player's own first volume report may land while the dialog runs.
+    const auto without_volume = [](json record) {
+        record.erase("volume");
+        return record;
+    };
+    const json before = without_volume(w->config);
     w->show_playlist_manager();
     EXPECT_TRUE(held);
     EXPECT_EQ(w->_playlist_manager, nullptr);
-    EXPECT_EQ(w->config, before);
+    EXPECT_EQ(without_volume(w->config), before);
 
     // File > Playlists, View > View Playlists and the playlist header's name button open a
     // new manager each time.
