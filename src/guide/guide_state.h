@@ -1,6 +1,7 @@
 #pragma once
 // The programme guide's state: the reload timer and start-up sweep, the download and index
-// queues with their workers, the in-memory indexes, and the guide views' timers.
+// queues with their workers, the in-memory indexes, the guide views' timers and the GUI stall
+// watchdog.
 
 #include "app/constants.h"
 #include "guide/epg_fetch_thread.h"
@@ -8,11 +9,15 @@
 #include "guide/epg_memory_cache.h"
 #include "guide/epg_queues.h"
 
+#include <QElapsedTimer>
 #include <QHash>
+#include <QList>
+#include <QPersistentModelIndex>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <utility>
@@ -45,4 +50,16 @@ struct GuideState {
     QTimer* _visible_epg_refresh_timer = nullptr;
     QTimer* _epg_scroll_timer = nullptr;
     nlohmann::ordered_json _current_live_epg = nullptr;
+    // Sidebar rows that were given a card, so that cards on rows that left the refreshed range
+    // can be taken off without walking the whole list.
+    QList<QPersistentModelIndex> _epg_card_rows;
+
+    // GUI stall watchdog: gaps between its ticks, in milliseconds.
+    std::unique_ptr<QElapsedTimer> _stall_clock;
+    // Replaces the clock's reading when set (tests).
+    std::function<qint64()> _stall_clock_ms;
+    qint64 _stall_last = 0;
+    double _stall_worst_ms = 0.0;
+    long long _stall_over_100 = 0;
+    QTimer* _stall_timer = nullptr;
 };

@@ -625,6 +625,7 @@ void MainWindow::_on_epg_index_ready(const EpgIndexResult& payload) {
     debug_print(QStringLiteral("[EPG] Index ready for %1: %2 channel keys")
                     .arg(payload.key)
                     .arg(payload.index.size()));
+    _refresh_visible_epg();
 }
 
 // ---- In-memory indexes, availability and lookup ----
@@ -737,6 +738,8 @@ void MainWindow::_on_epg_index_cache_loaded(const EpgIndexResult& result, bool o
     debug_print(QStringLiteral("[EPG] Index ready for %1: %2 channel keys (from cache)")
                     .arg(r.key)
                     .arg(count));
+    // Views asked before the file was read show it now.
+    _refresh_visible_epg();
 }
 
 EpgProgrammeListPtr MainWindow::_match_epg_programmes(const std::optional<QString>& channel_name,

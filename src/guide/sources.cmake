@@ -22,9 +22,16 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/epg_body_writer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/epg_fetch_thread.h
     ${CMAKE_CURRENT_LIST_DIR}/epg_fetch_thread.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/guide_views.h
+    ${CMAKE_CURRENT_LIST_DIR}/guide_views.cpp
 )
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_guide.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_guide_views.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/epg_item_delegate.h
+    ${CMAKE_CURRENT_LIST_DIR}/epg_item_delegate.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sidebar_epg_card.h
+    ${CMAKE_CURRENT_LIST_DIR}/sidebar_epg_card.cpp
 )
 
 # The window's state of this feature.

@@ -75,6 +75,7 @@ class StreamInfoWindow;
 struct EpgDownloadResult;
 struct EpgIndexData;
 struct EpgIndexResult;
+struct EpgNowInfo;
 struct EpgProgramme;
 struct PlaylistEpgSettings;
 struct PlaylistFetchResult;
@@ -537,6 +538,38 @@ public:
     // Cache pruning: the thread gets copies of the sources and the folder.
     void _prune_caches_background();
     QSet<QString> _epg_cache_live_keys() const;
+
+    // ---- Guide views: now-playing lookup, sidebar cards on the visible rows, the GUI stall
+    //      watchdog, the guide panel's layout and theme (src/guide/mainwindow_guide_views.cpp) ----
+    // Shown times and "on now" follow the one offset rule of guide/guide_views.h.
+    std::optional<EpgNowInfo> _epg_now_info(const QString& channel_name,
+                                            const std::optional<QString>& tvg_id = std::nullopt,
+                                            const std::optional<QString>& tvg_name = std::nullopt,
+                                            long long offset_hours = 0);
+    QString _epg_progress_bar(double percent, int width = 12) const;
+    void _refresh_visible_epg();
+    std::pair<int, int> _visible_row_range(int buffer = 8) const;
+    void _on_visible_epg_refresh_timer();
+    void _on_sidebar_scroll_epg(int _value = 0);
+    void _refresh_visible_epg_rows(int first, int last, long long offset);
+    // Rows outside first..last lose their cards and take their plain form again.
+    void _drop_epg_cards_outside(int first, int last);
+    static QVariantMap _row_meta(const QVariant& meta);
+    // A new SidebarEpgCard without parent.
+    QWidget* _make_sidebar_epg_widget() const;
+    void _style_sidebar_epg_widget(QWidget* card) const;
+    // A usable `pixmap` wins over `icon`.
+    void _set_sidebar_epg_icon(QWidget* widget, const QIcon& icon, const QPixmap& pixmap) const;
+    void _set_sidebar_epg_icon(QWidget* widget, const QPixmap& pixmap) const;
+    void _restore_sidebar_item_icon(QListWidgetItem* item, const QVariant& meta = QVariant());
+    void _start_stall_watchdog();
+    void _on_stall_tick();
+    // {"worst_ms", "over_100ms", "sizehint_calls"}.
+    QVariantMap stall_report() const;
+    void reset_stall_report();
+    void _layout_epg_panel();
+    void _apply_epg_theme();
+    void _restyle_epg_items();
 
     // ---- Channel browser: category and channel views, chunked sidebar fill, sort and title
     //      wrappers, category scroll memory, queued scroll restore

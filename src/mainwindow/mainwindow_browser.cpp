@@ -91,6 +91,7 @@ void MainWindow::show_channels_for(const QString& category) {
     }
     _start_sidebar_fill(_sort_list(list, json_text(_sidebar_state->channel_sort_order)));
     _refresh_window_title(category);
+    _refresh_visible_epg();
     QTimer::singleShot(0, this, [this] { _scroll_sidebar_to_top(); });
 }
 
@@ -180,6 +181,7 @@ void MainWindow::_fill_sidebar_chunk(int limit) {
     _sidebar_state->_sidebar_fill_items.clear();
     _sidebar_state->_sidebar_fill_pos = 0;
     _apply_pending_scroll();
+    _refresh_visible_epg();
 }
 
 void MainWindow::_cancel_sidebar_fill() {

@@ -1,4 +1,5 @@
 // The left column: playlist header, search row, back and sort row and the sidebar list.
+#include "guide/epg_item_delegate.h"
 #include "guide/guide_state.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/search_state.h"
@@ -33,12 +34,16 @@ void MainWindow::_build_sidebar() {
     sidebar = new QListWidget();
     sidebar->setMinimumWidth(360);
     sidebar->setIconSize(QSize(CHANNEL_ICON_W, CHANNEL_ICON_H));
+    sidebar->setItemDelegate(new EpgItemDelegate(sidebar));
     sidebar->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(sidebar->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this](int value) { _on_sidebar_scroll_changed(value); });
     _guide->_epg_scroll_timer = new QTimer(this);
     _guide->_epg_scroll_timer->setSingleShot(true);
     _guide->_epg_scroll_timer->setInterval(120);
+    connect(_guide->_epg_scroll_timer, &QTimer::timeout, this, &MainWindow::_refresh_visible_epg);
+    connect(sidebar->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int value) { _on_sidebar_scroll_epg(value); });
     _sidebar_viewport = sidebar->viewport();
     _sidebar_viewport->installEventFilter(this);
 

@@ -71,7 +71,11 @@ void MainWindow::_init_state() {
     _toolbar->_hover_poll_timer = make_timer(this, 120, false);
     _toolbar->_toolbar_autohide_timer = make_timer(this, -1, true);
     _guide->_visible_epg_refresh_timer = make_timer(this, 60000, false);
+    connect(_guide->_visible_epg_refresh_timer, &QTimer::timeout, this,
+            &MainWindow::_on_visible_epg_refresh_timer);
     _guide->_visible_epg_refresh_timer->start();
+    if (STALL_WATCHDOG)
+        _start_stall_watchdog();
 
     _init_placeholder_resources();
     _library->history = load_history();

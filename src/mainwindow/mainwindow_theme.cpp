@@ -33,6 +33,7 @@ void MainWindow::apply_theme_palette() {
     _apply_buffer_bar_theme(current, colours);
     _apply_buffer_label_theme(current);
     _apply_reload_button_theme(_menus->_palette.value(QStringLiteral("text")));
+    _refresh_visible_epg();
 }
 
 QString MainWindow::_progress_bar_stylesheet() const {
@@ -54,6 +55,7 @@ void MainWindow::set_theme(const QString& theme) {
         darkModeAction->setChecked(name == QLatin1String("dark"));
     }
     apply_theme_palette();
+    _apply_epg_theme();
 }
 
 void MainWindow::_init_theme() {

@@ -1,6 +1,7 @@
 // The player widget, the video container and the widgets that float over the picture. The
 // overlays are children of the container outside its layout, created after the player widget
 // so that they stack above it.
+#include "guide/epg_item_delegate.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/overlay_state.h"
 #include "mainwindow/recording_state.h"
@@ -158,6 +159,7 @@ void MainWindow::_build_image_placeholder() {
 void MainWindow::_build_video_overlays() {
     _build_epg_panel();
     _build_video_loading_overlay();
+    _layout_epg_panel();
     _build_buffer_bar();
     buffer_time_left = _make_buffer_label();
     buffer_cache_label = _make_buffer_label();
@@ -179,8 +181,10 @@ void MainWindow::_build_epg_panel() {
     epgList->setWordWrap(true);
     epgList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     epgList->setTextElideMode(Qt::ElideNone);
+    epgList->setItemDelegate(new EpgItemDelegate(epgList));
     epgList->viewport()->installEventFilter(this);
     epg_layout->addWidget(epgList);
+    _apply_epg_theme();
 }
 
 QHBoxLayout* MainWindow::_build_epg_header() {

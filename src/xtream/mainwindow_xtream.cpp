@@ -520,6 +520,7 @@ void MainWindow::_render_xtream_items(std::shared_ptr<const nlohmann::ordered_js
         _render_next_search_chunk();
     else
         _refresh_window_title(_search->_pending_title_refresh);
+    _refresh_visible_epg();
     QTimer::singleShot(0, this, [this] { _scroll_sidebar_to_top(); });
 }
 

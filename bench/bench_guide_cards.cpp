@@ -1,0 +1,173 @@
+// Scrolling a 20,000-channel category whose every channel has a guide: the longest wait of the
+// event loop while the now-playing cards follow the scrolling, the longest card refresh, and the
+// size cache of the sidebar's row delegate against its bound.
+#include "app/constants.h"
+#include "bench_playlist.h"
+#include "guide/epg_item_delegate.h"
+#include "guide/guide_state.h"
+#include "mainwindow/browser_state.h"
+#include "mainwindow/channel_model.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/sidebar_state.h"
+#include "platform/runtime.h"
+#include "support/fake_prompter.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+
+namespace {
+
+// 48 half-hour programmes per channel around `now`, under the id and the name of each channel.
+EpgIndex big_index(int channels, double now) {
+    EpgIndex index;
+    const double first = std::floor(now / 1800.0) * 1800.0 - 12 * 3600.0;
+    for (int i = 0; i < channels; ++i) {
+        auto list = std::make_shared<EpgProgrammeList>();
+        list->reserve(48);
+        for (int p = 0; p < 48; ++p)
+            list->push_back({first + p * 1800.0, first + (p + 1) * 1800.0,
+                             QStringLiteral("Programme %1 of channel %2").arg(p).arg(i),
+                             QStringLiteral("About programme %1.").arg(p)});
+        index.set(epg_channel_key(QStringLiteral("Channel %1").arg(i)), std::move(list));
+    }
+    return index;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    isolate_home(home);
+    runtime::use_c_numeric_locale();
+    QApplication app(argc, argv);
+    FakePrompter fake;
+    FakePrompter::Installed installed(fake);
+
+    MainWindow w;
+    w.resize(1200, 800);
+    w.show();
+    const QList<Channel> list = big_playlist();
+    w._browser->channels.assign(list.cbegin(), list.cend());
+    browser::ChannelGroups g = browser::group_channels(w._browser->channels);
+    w._browser->channels_by_category = std::move(g.channels_by_category);
+    w._browser->categories = g.categories;
+    w._browser->only_default_category = g.only_default_category;
+    w._update_config_value(
+        "savedPlaylists",
+        nlohmann::ordered_json{
+            {"Bench", {{"mode", "url"}, {"value", "http://127.0.0.1/b.m3u"}, {"epg_offset", 0}}}});
+    w.current_playlist_key = QStringLiteral("Bench");
+    w.current_playlist_name = QStringLiteral("Bench");
+    const double now = QDateTime::currentMSecsSinceEpoch() / 1000.0;
+    w._guide->_epg_memory.install(QStringLiteral("playlist::Bench"), big_index(20000, now), {}, {});
+    auto* delegate = qobject_cast<EpgItemDelegate*>(w.sidebar->itemDelegate());
+
+    double refresh_worst_ms = 0, refresh_total_ms = 0;
+    int refreshes = 0;
+    int steps = 0;
+    int gaps_over_50 = 0;
+    long long queries_at_start = 0;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = clock.nsecsElapsed();
+    double longest_ms = 0;
+    bool measuring = false;
+    QTimer tick;
+    tick.setInterval(0);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 t = clock.nsecsElapsed();
+        if (measuring) {
+            longest_ms = std::max(longest_ms, (t - last) / 1e6);
+            if ((t - last) / 1e6 > 50)
+                ++gaps_over_50;
+        }
+        last = t;
+    });
+    tick.start();
+
+    // Each refresh timed on its own, whatever started it.
+    const auto timed_refresh = [&] {
+        QElapsedTimer t;
+        t.start();
+        w._refresh_visible_epg();
+        const double ms = t.nsecsElapsed() / 1e6;
+        refresh_worst_ms = std::max(refresh_worst_ms, ms);
+        refresh_total_ms += ms;
+        ++refreshes;
+    };
+    // The debounce goes through the timed refresh instead of the window's own connection.
+    w._guide->_epg_scroll_timer->disconnect(&w);
+    QObject::connect(w._guide->_epg_scroll_timer, &QTimer::timeout, &w, timed_refresh);
+
+    std::mt19937 rng(7);
+    int cards = 0;
+    QTimer::singleShot(0, [&] {
+        w.show_channels_for(QStringLiteral("Big"));
+        QTimer* wait_fill = new QTimer(&w);
+        wait_fill->setInterval(10);
+        QObject::connect(wait_fill, &QTimer::timeout, [&, wait_fill] {
+            if (!w._sidebar_state->_sidebar_fill_items.empty())
+                return;
+            wait_fill->stop();
+            w.reset_stall_report();
+            queries_at_start = EPG_SIZEHINT_CALLS.load();
+            measuring = true;
+            last = clock.nsecsElapsed();
+            QScrollBar* bar = w.sidebar->verticalScrollBar();
+            // Wheel-like steps every 16 ms with a pause now and then, and some far jumps.
+            QTimer* scroll = new QTimer(&w);
+            scroll->setInterval(16);
+            QObject::connect(scroll, &QTimer::timeout, [&, scroll, bar] {
+                ++steps;
+                if (steps % 25 == 0) {
+                    scroll->setInterval(200); // a pause: the debounced refresh runs
+                } else {
+                    scroll->setInterval(16);
+                    if (steps % 40 == 0)
+                        bar->setValue(std::uniform_int_distribution<int>(0, bar->maximum())(rng));
+                    else
+                        bar->setValue(std::min(bar->maximum(), bar->value() + 3));
+                }
+                if (steps >= 1200) {
+                    scroll->stop();
+                    measuring = false;
+                    for (int r = 0; r < w.sidebar->count(); ++r)
+                        if (w.sidebar->itemWidget(w.sidebar->item(r)))
+                            ++cards;
+                    app.quit();
+                }
+            });
+            scroll->start();
+        });
+        wait_fill->start();
+    });
+    app.exec();
+
+    const QVariantMap report = w.stall_report();
+    std::printf("20,000-channel category with a guide for every channel, %d scroll steps\n", steps);
+    std::printf("longest gap between event-loop iterations while scrolling: %.1f ms (target: "
+                "at most 50 ms)\n",
+                longest_ms);
+    std::printf("gaps over 50 ms: %d\n", gaps_over_50);
+    std::printf("card refreshes: %d, longest %.1f ms, mean %.1f ms\n", refreshes, refresh_worst_ms,
+                refreshes ? refresh_total_ms / refreshes : 0.0);
+    std::printf("stall watchdog: worst gap %.0f ms, gaps over 100 ms: %lld; row size queries "
+                "while scrolling: %lld\n",
+                report.value(QStringLiteral("worst_ms")).toDouble(),
+                report.value(QStringLiteral("over_100ms")).toLongLong(),
+                report.value(QStringLiteral("sizehint_calls")).toLongLong() - queries_at_start);
+    std::printf("rows carrying a card at the end: %d\n", cards);
+    std::printf("sidebar delegate size cache: %lld entries (bound %d)\n",
+                delegate ? static_cast<long long>(delegate->_size_cache.size()) : -1LL,
+                EpgItemDelegate::_SIZE_CACHE_MAX);
+    return 0;
+}

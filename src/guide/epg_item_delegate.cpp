@@ -1,0 +1,48 @@
+#include "guide/epg_item_delegate.h"
+
+#include "app/constants.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+
+EpgItemDelegate::EpgItemDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+void EpgItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const {
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    opt.textElideMode = Qt::ElideNone;
+    opt.features |= QStyleOptionViewItem::WrapText;
+    // Every row as a middle row: no first or last row looks of the style.
+    opt.viewItemPosition = QStyleOptionViewItem::Middle;
+    QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+}
+
+QSize EpgItemDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const {
+    ++EPG_SIZEHINT_CALLS;
+    const QVariant explicit_size = index.data(Qt::SizeHintRole);
+    if (explicit_size.isValid()) {
+        const QSize s = explicit_size.toSize();
+        if (s.isValid())
+            return s;
+    }
+    const QVariant display = index.data(Qt::DisplayRole);
+    const SizeKey key{display.isValid() ? std::optional<QString>(display.toString()) : std::nullopt,
+                      option.rect.width()};
+    const auto hit = _size_cache.constFind(key);
+    if (hit != _size_cache.constEnd())
+        return *hit;
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    opt.textElideMode = Qt::ElideNone;
+    opt.features |= QStyleOptionViewItem::WrapText;
+    const QSize size = QStyledItemDelegate::sizeHint(opt, index);
+    // Emptied whole at the cap: cheaper than evicting entries one by one.
+    if (_size_cache.size() >= _SIZE_CACHE_MAX)
+        _size_cache.clear();
+    _size_cache.insert(key, size);
+    return size;
+}

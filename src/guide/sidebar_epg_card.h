@@ -1,0 +1,28 @@
+#pragma once
+// The now-playing card of a sidebar row: the channel logo, the channel name, the programme on
+// now and a bar row with its start time, progress and end time.
+
+#include <QWidget>
+
+class QLabel;
+class QProgressBar;
+
+class SidebarEpgCard : public QWidget {
+    Q_OBJECT
+public:
+    explicit SidebarEpgCard(QWidget* parent = nullptr);
+
+    QLabel* iconLabel = nullptr;
+    QLabel* channelLabel = nullptr;
+    QLabel* eventLabel = nullptr;
+    QLabel* startLabel = nullptr;
+    QLabel* endLabel = nullptr;
+    QProgressBar* progress = nullptr;
+};
+
+// The marker every card carries (as a dynamic property, true): a row widget is a card only
+// with it.
+inline constexpr const char* EPG_CARD_MARKER = "_is_epg_widget";
+
+// The card on a row, or null when `widget` is none or carries no marker.
+SidebarEpgCard* as_epg_card(QWidget* widget);

@@ -1,0 +1,659 @@
+// The guide views in the constructed window: now-playing cards on the visible sidebar rows
+// under the source's offset, when they are refreshed, an index that arrives after the view
+// asked for it, the row delegate, the stall watchdog, and the guide panel's place and colours.
+
+#include "app/app_paths.h"
+#include "app/constants.h"
+#include "guide/epg_index.h"
+#include "guide/epg_index_thread.h"
+#include "guide/epg_item_delegate.h"
+#include "guide/guide_state.h"
+#include "guide/guide_views.h"
+#include "guide/sidebar_epg_card.h"
+#include "mainwindow/browser_state.h"
+#include "mainwindow/channel_model.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/menu_state.h"
+#include "mainwindow/sidebar_state.h"
+#include "mainwindow/theme.h"
+#include "support/fake_prompter.h"
+#include "support/wait_until.h"
+#include "workers/logo_state.h"
+#include "xtream/xtream_state.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QProgressBar>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using Json = nlohmann::ordered_json;
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStdout;
+
+namespace {
+
+constexpr double H = 3600.0;
+constexpr double M = 60.0;
+constexpr double T = 1714564800.0; // 2024-05-01 12:00 UTC
+
+QString hhmm(double epoch) {
+    return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(epoch))
+        .toString(QStringLiteral("HH:mm"));
+}
+
+// Programmes of uneven lengths, so that every offset shows other times.
+EpgProgrammeList schedule() {
+    return {{T - 5 * H, T - 3 * H, QStringLiteral("A"), {}},
+            {T - 3 * H, T - 30 * M, QStringLiteral("B"), {}},
+            {T - 30 * M, T + 20 * M, QStringLiteral("C"), {}},
+            {T + 20 * M, T + 2 * H, QStringLiteral("D"), {}},
+            {T + 2 * H, T + 2 * H + 45 * M, QStringLiteral("E"), {}},
+            {T + 2 * H + 45 * M, T + 5 * H, QStringLiteral("F <b>bold</b>"), {}}};
+}
+
+EpgIndexData guide_data() {
+    EpgIndexData d;
+    auto list = std::make_shared<const EpgProgrammeList>(schedule());
+    d.index.set(epg_channel_key(QStringLiteral("one.tv")), list);
+    d.index.set(epg_channel_key(QStringLiteral("One Guide")), list);
+    d.channel_names.set(QStringLiteral("one.tv"), QStringLiteral("One Guide"));
+    return d;
+}
+
+std::vector<Channel> channels(int extra = 0) {
+    std::vector<Channel> out;
+    out.emplace_back(QStringLiteral("One"), QStringLiteral("http://h/1"), QStringLiteral("News"),
+                     QString(), QStringLiteral("one.tv"));
+    out.emplace_back(QStringLiteral("Two"), QStringLiteral("http://h/2"), QStringLiteral("News"),
+                     QString(), QStringLiteral("two.tv"));
+    for (int i = 0; i < extra; ++i)
+        out.emplace_back(QStringLiteral("More %1").arg(i), QStringLiteral("http://h/m%1").arg(i),
+                         QStringLiteral("News"));
+    return out;
+}
+
+class GuideViews : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QDir(get_config_dir()).removeRecursively();
+        installed = std::make_unique<FakePrompter::Installed>(fake);
+        w = std::make_unique<MainWindow>();
+        w->resize(900, 600);
+        w->show();
+        w->_guide->_epg_clock = [this] { return now; };
+    }
+    void open_playlist(const Json& offset, bool with_index = true) {
+        w->_update_config_value("savedPlaylists",
+                                Json{{"Box", Json{{"mode", "url"},
+                                                  {"value", "http://lists/box.m3u"},
+                                                  {"epg_offset", offset}}}});
+        w->current_playlist_key = QStringLiteral("Box");
+        w->current_playlist_name = QStringLiteral("Box");
+        if (with_index) {
+            EpgIndexData d = guide_data();
+            w->_guide->_epg_memory.install(QStringLiteral("playlist::Box"), std::move(d.index),
+                                           std::move(d.channel_names), {});
+        }
+    }
+    void show(const std::vector<Channel>& list) {
+        w->_browser->channels = list;
+        browser::ChannelGroups g = browser::group_channels(w->_browser->channels);
+        w->_browser->channels_by_category = std::move(g.channels_by_category);
+        w->_browser->categories = g.categories;
+        w->_browser->only_default_category = g.only_default_category;
+        w->show_channels_for(QStringLiteral("News"));
+        ASSERT_TRUE(wait_until([&] { return w->_sidebar_state->_sidebar_fill_items.empty(); }));
+    }
+    SidebarEpgCard* card(int row) const {
+        return as_epg_card(w->sidebar->itemWidget(w->sidebar->item(row)));
+    }
+
+    double now = T + 10 * M;
+    FakePrompter fake;
+    std::unique_ptr<FakePrompter::Installed> installed;
+    std::unique_ptr<MainWindow> w;
+};
+
+} // namespace
+
+// The card and the guide's offset rule agree over the offsets -2, 0 and +3: the programme on
+// now is the one whose shifted times hold the moment, and the card shows those shifted times.
+TEST_F(GuideViews, CardsShowTheProgrammeOnNowUnderTheSourcesOffset) {
+    struct Case {
+        long long offset;
+        const char* title;
+        double shown_start, shown_end;
+        int progress;
+    };
+    const Case cases[] = {
+        {0, "C", T - 30 * M, T + 20 * M, 80},
+        {-2, "E", T, T + 45 * M, 22},
+        {3, "B", T, T + 150 * M, 6},
+    };
+    open_playlist(0);
+    show(channels());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offset);
+        open_playlist(c.offset);
+        w->_refresh_visible_epg();
+        SidebarEpgCard* cd = card(0);
+        ASSERT_NE(cd, nullptr);
+        EXPECT_EQ(cd->channelLabel->text(), QStringLiteral("One"));
+        EXPECT_EQ(cd->eventLabel->text(), QString::fromUtf8(c.title));
+        EXPECT_EQ(cd->startLabel->text(), hhmm(c.shown_start));
+        EXPECT_EQ(cd->endLabel->text(), hhmm(c.shown_end));
+        EXPECT_EQ(cd->progress->value(), c.progress);
+        // What any other view decides with the shared rule.
+        const auto m = epg_find_now(schedule(), now, c.offset);
+        ASSERT_TRUE(m.has_value());
+        EXPECT_EQ(schedule()[m->index].title, QString::fromUtf8(c.title));
+        EXPECT_EQ(epg_shifted_time(schedule()[m->index].start, c.offset), c.shown_start);
+        // The channel without a guide stays a plain row.
+        EXPECT_EQ(w->sidebar->itemWidget(w->sidebar->item(1)), nullptr);
+        EXPECT_EQ(w->sidebar->item(1)->text(), QStringLiteral("Two"));
+        EXPECT_FALSE(w->sidebar->item(1)->sizeHint().isValid());
+    }
+}
+
+TEST_F(GuideViews, ACardIsReusedWhileSomethingRunsAndRemovedWhenNothingDoes) {
+    open_playlist(0);
+    QPixmap logo(96, 96);
+    logo.fill(Qt::red);
+    w->_logos->default_icon = QIcon(logo);
+    show(channels());
+    SidebarEpgCard* first = card(0);
+    ASSERT_NE(first, nullptr);
+    // The row's own icon went into the card, scaled into 48 x 28.
+    EXPECT_TRUE(w->sidebar->item(0)->icon().isNull());
+    EXPECT_EQ(first->iconLabel->pixmap().size(), QSize(28, 28));
+    EXPECT_FALSE(w->sidebar->item(1)->icon().isNull());
+    // Size: the viewport's width less 10, the row 6 px taller than the card.
+    const int width = w->sidebar->viewport()->width() - 10;
+    EXPECT_EQ(first->minimumWidth(), width);
+    EXPECT_EQ(first->maximumWidth(), width);
+    EXPECT_EQ(w->sidebar->item(0)->sizeHint(), QSize(width, first->sizeHint().height() + 6));
+
+    now = T + 30 * M; // D now
+    w->_refresh_visible_epg();
+    EXPECT_EQ(card(0), first);
+    EXPECT_EQ(first->eventLabel->text(), QStringLiteral("D"));
+    EXPECT_EQ(first->startLabel->text(), hhmm(T + 20 * M));
+
+    // The last programme's title is shown as text, never as markup.
+    now = T + 3 * H;
+    w->_refresh_visible_epg();
+    EXPECT_EQ(first->eventLabel->text(), QStringLiteral("F <b>bold</b>"));
+    EXPECT_EQ(first->eventLabel->textFormat(), Qt::PlainText);
+
+    now = T + 6 * H; // after the guide's end
+    w->_refresh_visible_epg();
+    QListWidgetItem* row = w->sidebar->item(0);
+    EXPECT_EQ(w->sidebar->itemWidget(row), nullptr);
+    EXPECT_EQ(row->text(), QStringLiteral("One"));
+    EXPECT_FALSE(row->sizeHint().isValid());
+    // A playlist row without a logo gets the default icon back.
+    EXPECT_FALSE(row->icon().isNull());
+}
+
+TEST_F(GuideViews, AForeignRowWidgetGivesWayToACardOrGoes) {
+    open_playlist(0);
+    show(channels());
+    w->sidebar->setItemWidget(w->sidebar->item(0), new QLabel(QStringLiteral("not a card")));
+    w->sidebar->setItemWidget(w->sidebar->item(1), new QLabel(QStringLiteral("not a card")));
+    // A marker on another kind of widget does not make it a card.
+    w->sidebar->itemWidget(w->sidebar->item(1))->setProperty(EPG_CARD_MARKER, true);
+    w->_refresh_visible_epg();
+    EXPECT_NE(card(0), nullptr);
+    EXPECT_EQ(w->sidebar->itemWidget(w->sidebar->item(1)), nullptr);
+}
+
+TEST_F(GuideViews, XtreamLiveRowsUseTheAccountsOffsetAndRowData) {
+    w->_xtream->xtream_mode = true;
+    w->_xtream->xtream_account = Json{{"name", "Acc"}, {"epg_offset", "3"}};
+    w->_xtream->xtream_current_kind = QStringLiteral("live");
+    EpgIndexData d = guide_data();
+    w->_guide->_epg_memory.install(QStringLiteral("xtream::Acc"), std::move(d.index), {}, {});
+    w->_browser->showing_categories = false;
+    w->sidebar->clear();
+    auto* item = new QListWidgetItem(QStringLiteral("Shown name"));
+    item->setData(browser::SidebarItemRoles::Name, QStringLiteral("Item"));
+    item->setData(browser::SidebarItemRoles::Record,
+                  QVariantMap{{QStringLiteral("tvg_id"), QString()},
+                              {QStringLiteral("name"), QStringLiteral("One Guide")},
+                              {QStringLiteral("logo"), QStringLiteral("http://h/l.png")}});
+    w->sidebar->addItem(item);
+    w->_refresh_visible_epg();
+    SidebarEpgCard* cd = card(0);
+    ASSERT_NE(cd, nullptr);
+    EXPECT_EQ(cd->channelLabel->text(), QStringLiteral("Item"));
+    EXPECT_EQ(cd->eventLabel->text(), QStringLiteral("B"));
+
+    // Nothing on any more: no icon comes back for a row whose logo the logo queue brings, and
+    // none in an account without one either.
+    now = T + 9 * H;
+    w->_refresh_visible_epg();
+    EXPECT_EQ(w->sidebar->itemWidget(item), nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("Item"));
+    EXPECT_TRUE(item->icon().isNull());
+}
+
+TEST_F(GuideViews, AnOffsetThatIsNoNumberEndsTheRefreshBeforeAnyRow) {
+    open_playlist("soon");
+    CaptureStdout();
+    show(channels());
+    const std::string out = GetCapturedStdout();
+    EXPECT_EQ(card(0), nullptr);
+    EXPECT_TRUE(w->sidebar->updatesEnabled());
+    EXPECT_NE(out.find("[EPG] Sidebar guide refresh failed: "), std::string::npos);
+}
+
+TEST_F(GuideViews, NothingRefreshesWhileCategoriesAreListed) {
+    open_playlist(0);
+    show(channels());
+    w->show_categories();
+    ASSERT_TRUE(w->_browser->showing_categories);
+    const QString text = w->sidebar->item(0)->text();
+    w->_refresh_visible_epg();
+    w->_on_visible_epg_refresh_timer();
+    w->_on_sidebar_scroll_epg();
+    EXPECT_FALSE(w->_guide->_epg_scroll_timer->isActive());
+    EXPECT_EQ(w->sidebar->itemWidget(w->sidebar->item(0)), nullptr);
+    EXPECT_EQ(w->sidebar->item(0)->text(), text);
+}
+
+TEST_F(GuideViews, ScrollingRefreshesOnce120MsAfterTheLastStep) {
+    open_playlist(0);
+    w->resize(900, 300);
+    show(channels(300));
+    ASSERT_EQ(card(0)->eventLabel->text(), QStringLiteral("C"));
+    QScrollBar* bar = w->sidebar->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 20);
+    QSignalSpy fired(w->_guide->_epg_scroll_timer, &QTimer::timeout);
+    now = T + 30 * M;
+
+    {
+        // Set without starting a search.
+        const QSignalBlocker quiet(w->searchEdit);
+        w->searchEdit->setText(QStringLiteral("  x "));
+        bar->setValue(5);
+        EXPECT_FALSE(w->_guide->_epg_scroll_timer->isActive());
+        w->searchEdit->setText(QStringLiteral("   "));
+    }
+    for (int i = 1; i <= 10; ++i) {
+        bar->setValue(i < 10 ? i * 2 : 0);
+        spin(50);
+    }
+    EXPECT_EQ(fired.count(), 0);
+    ASSERT_TRUE(wait_until([&] { return fired.count() >= 1; }, 1000));
+    EXPECT_EQ(card(0)->eventLabel->text(), QStringLiteral("D"));
+    spin(300);
+    EXPECT_EQ(fired.count(), 1);
+}
+
+// Cards are kept only in and around the view: each one costs the list work on every layout.
+TEST_F(GuideViews, RowsThatLeftTheRefreshedRangeLoseTheirCards) {
+    open_playlist(0);
+    w->resize(900, 300);
+    show(channels(300));
+    ASSERT_NE(card(0), nullptr);
+    spin(50);
+    w->sidebar->verticalScrollBar()->setValue(w->sidebar->verticalScrollBar()->maximum());
+    // As after a real scroll step: the list has laid its rows out before the refresh.
+    spin(50);
+    const auto [first, last] = w->_visible_row_range();
+    ASSERT_GT(first, 0);
+    w->_refresh_visible_epg();
+    QListWidgetItem* row = w->sidebar->item(0);
+    EXPECT_EQ(w->sidebar->itemWidget(row), nullptr);
+    EXPECT_EQ(row->text(), QStringLiteral("One"));
+    EXPECT_FALSE(row->sizeHint().isValid());
+    w->sidebar->verticalScrollBar()->setValue(0);
+    spin(50);
+    w->_refresh_visible_epg();
+    EXPECT_NE(card(0), nullptr);
+    EXPECT_EQ(w->_guide->_epg_card_rows.size(), 1);
+}
+
+TEST_F(GuideViews, TheMinuteTickKeepsCardsCurrent) {
+    open_playlist(0);
+    show(channels());
+    ASSERT_EQ(card(0)->eventLabel->text(), QStringLiteral("C"));
+    EXPECT_EQ(w->_guide->_visible_epg_refresh_timer->interval(), 60000);
+    EXPECT_TRUE(w->_guide->_visible_epg_refresh_timer->isActive());
+    now = T + 30 * M;
+    w->_guide->_visible_epg_refresh_timer->start(10);
+    EXPECT_TRUE(
+        wait_until([&] { return card(0)->eventLabel->text() == QStringLiteral("D"); }, 2000));
+}
+
+// After a restart the index file is read on a worker: the rows show nothing until it arrives
+// and then get their cards without being asked again.
+TEST_F(GuideViews, AnIndexReadAfterTheViewAskedShowsItself) {
+    const QString dir = QDir(get_config_dir()).filePath(QStringLiteral("epg_cache"));
+    ASSERT_TRUE(QDir().mkpath(dir));
+    const QString guide = QDir(dir).filePath(QStringLiteral("0123456789abcdef.xml"));
+    {
+        QFile f(guide);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<tv/>");
+    }
+    write_index_cache_file(guide, guide_data());
+    open_playlist(0, false);
+    Json saved = w->_get_config_dict("savedPlaylists");
+    saved["Box"]["epg_path"] = guide.toStdString();
+    w->_update_config_value("savedPlaylists", saved);
+
+    show(channels());
+    EXPECT_EQ(card(0), nullptr);
+    ASSERT_TRUE(wait_until([&] { return card(0) != nullptr; }));
+    EXPECT_EQ(card(0)->eventLabel->text(), QStringLiteral("C"));
+}
+
+TEST_F(GuideViews, AFinishedIndexBuildRefreshesTheCards) {
+    open_playlist(0, false);
+    show(channels());
+    ASSERT_EQ(card(0), nullptr);
+    EpgIndexData d = guide_data();
+    EpgIndexResult r;
+    r.key = QStringLiteral("playlist::Box");
+    r.index = std::move(d.index);
+    r.path = QStringLiteral("/nowhere/guide.xml");
+    w->_on_epg_index_ready(r);
+    ASSERT_NE(card(0), nullptr);
+    EXPECT_EQ(card(0)->eventLabel->text(), QStringLiteral("C"));
+}
+
+TEST_F(GuideViews, CardLooksFollowThePalette) {
+    auto* cd = static_cast<SidebarEpgCard*>(w->_make_sidebar_epg_widget());
+    std::unique_ptr<QWidget> owner(cd);
+    EXPECT_EQ(cd->startLabel->text(), QStringLiteral("--:--"));
+    EXPECT_EQ(cd->endLabel->text(), QStringLiteral("--:--"));
+    EXPECT_TRUE(cd->channelLabel->text().isEmpty());
+    EXPECT_TRUE(cd->property(EPG_CARD_MARKER).toBool());
+    w->_menus->_palette = ThemePalette();
+    w->_style_sidebar_epg_widget(cd);
+    EXPECT_EQ(cd->channelLabel->styleSheet(),
+              QStringLiteral("color:#1a1c1f; font-weight:600; font-size:14px;"));
+    EXPECT_EQ(cd->eventLabel->styleSheet(),
+              QStringLiteral("color:#2b7cff; font-size:12px; padding:2px 0;"));
+    EXPECT_EQ(cd->startLabel->styleSheet(), QStringLiteral("color:#5b6375; font-size:11px;"));
+    w->set_theme(QStringLiteral("dark"));
+    w->_style_sidebar_epg_widget(cd);
+    const ThemePalette dark = theme::palette_for(QStringLiteral("dark"));
+    EXPECT_EQ(cd->eventLabel->styleSheet(), QStringLiteral("color:") +
+                                                dark.value(QStringLiteral("accent")) +
+                                                QStringLiteral("; font-size:12px; padding:2px 0;"));
+    EXPECT_EQ(cd->progress->styleSheet(), w->_progress_bar_stylesheet());
+}
+
+TEST_F(GuideViews, LogosGoIntoTheCardScaledAndRowsGetTheirIconBack) {
+    std::unique_ptr<QWidget> owner(w->_make_sidebar_epg_widget());
+    auto* cd = static_cast<SidebarEpgCard*>(owner.get());
+    const auto pix = [](int wd, int ht, Qt::GlobalColor c) {
+        QPixmap p(wd, ht);
+        p.fill(c);
+        return p;
+    };
+    w->_set_sidebar_epg_icon(cd, QIcon(), QPixmap());
+    EXPECT_TRUE(cd->iconLabel->pixmap().isNull());
+    w->_set_sidebar_epg_icon(cd, pix(200, 50, Qt::blue));
+    EXPECT_EQ(cd->iconLabel->pixmap().size(), QSize(48, 12));
+    // A usable pixmap wins over the icon.
+    w->_set_sidebar_epg_icon(cd, QIcon(pix(10, 10, Qt::green)), pix(96, 96, Qt::red));
+    EXPECT_EQ(cd->iconLabel->pixmap().size(), QSize(28, 28));
+    EXPECT_EQ(cd->iconLabel->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
+    w->_set_sidebar_epg_icon(cd, QIcon(pix(48, 28, Qt::green)), QPixmap());
+    EXPECT_EQ(cd->iconLabel->pixmap().toImage().pixelColor(5, 5), QColor(Qt::green));
+    // A widget that is no card is left alone.
+    QLabel other;
+    w->_set_sidebar_epg_icon(&other, pix(10, 10, Qt::red));
+    EXPECT_TRUE(other.pixmap().isNull());
+
+    w->_logos->default_icon = QIcon(pix(48, 28, Qt::gray));
+    QListWidgetItem shown(QIcon(pix(48, 28, Qt::yellow)), QStringLiteral("a"));
+    const qint64 key = shown.icon().cacheKey();
+    w->_restore_sidebar_item_icon(&shown,
+                                  QVariantMap{{QStringLiteral("logo"), QStringLiteral("x")}});
+    EXPECT_EQ(shown.icon().cacheKey(), key);
+    QListWidgetItem plain(QStringLiteral("b"));
+    w->_restore_sidebar_item_icon(&plain, QVariantMap());
+    EXPECT_FALSE(plain.icon().isNull());
+    QListWidgetItem xt(QStringLiteral("c"));
+    w->_xtream->xtream_mode = true;
+    w->_restore_sidebar_item_icon(&xt, QVariantMap());
+    EXPECT_TRUE(xt.icon().isNull());
+    w->_restore_sidebar_item_icon(nullptr);
+}
+
+// ---- Row delegate ----
+
+namespace {
+
+// Records the options the view items are drawn with.
+class RecordingStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_ItemViewItem)
+            if (const auto* vo = qstyleoption_cast<const QStyleOptionViewItem*>(option))
+                seen.push_back(*vo);
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    mutable std::vector<QStyleOptionViewItem> seen;
+};
+
+} // namespace
+
+TEST(EpgItemDelegateTest, SizesComeFromTheRowTheCacheOrTheWrappedText) {
+    QListWidget list;
+    list.resize(200, 300);
+    auto* d = new EpgItemDelegate(&list);
+    list.setItemDelegate(d);
+    list.addItem(QStringLiteral("short"));
+    auto* fixed = new QListWidgetItem(QStringLiteral("fixed"));
+    fixed->setSizeHint(QSize(77, 33));
+    list.addItem(fixed);
+    auto* invalid = new QListWidgetItem(QStringLiteral("invalid"));
+    invalid->setSizeHint(QSize());
+    list.addItem(invalid);
+    const QString long_text = QStringLiteral("word ").repeated(40);
+    list.addItem(long_text);
+
+    QStyleOptionViewItem opt;
+    opt.initFrom(&list);
+    opt.rect = QRect(0, 0, 150, 20);
+    const auto index = [&](int row) { return list.model()->index(row, 0); };
+
+    long long calls = EPG_SIZEHINT_CALLS.load();
+    EXPECT_EQ(d->sizeHint(opt, index(1)), QSize(77, 33));
+    EXPECT_EQ(EPG_SIZEHINT_CALLS.load(), calls + 1);
+    EXPECT_TRUE(d->_size_cache.isEmpty());
+
+    const QSize once = d->sizeHint(opt, index(0));
+    EXPECT_EQ(d->sizeHint(opt, index(0)), once);
+    EXPECT_EQ(d->_size_cache.size(), 1);
+    EXPECT_EQ(EPG_SIZEHINT_CALLS.load(), calls + 3);
+    d->sizeHint(opt, index(2));
+    EXPECT_EQ(d->_size_cache.size(), 2);
+    // The long text wraps: taller at a narrow width, never cut to one line.
+    const QSize narrow = d->sizeHint(opt, index(3));
+    opt.rect.setWidth(4000);
+    const QSize wide = d->sizeHint(opt, index(3));
+    EXPECT_EQ(d->_size_cache.size(), 4);
+    EXPECT_GT(narrow.height(), 2 * wide.height());
+
+    // The cap: a new pair empties the cache, a hit does not.
+    d->_size_cache.clear();
+    for (int i = 0; d->_size_cache.size() < EpgItemDelegate::_SIZE_CACHE_MAX; ++i)
+        d->_size_cache.insert({QString::number(i), 1}, QSize(1, 1));
+    d->_size_cache.insert({QStringLiteral("short"), 150}, once);
+    d->_size_cache.remove({QStringLiteral("0"), 1});
+    opt.rect.setWidth(150);
+    d->sizeHint(opt, index(0));
+    EXPECT_EQ(d->_size_cache.size(), EpgItemDelegate::_SIZE_CACHE_MAX);
+    d->sizeHint(opt, index(2));
+    EXPECT_EQ(d->_size_cache.size(), 1);
+}
+
+TEST(EpgItemDelegateTest, RowsArePaintedWrappedUnelidedAsMiddleRows) {
+    RecordingStyle style;
+    QListWidget list;
+    list.setStyle(&style);
+    list.setItemDelegate(new EpgItemDelegate(&list));
+    list.setTextElideMode(Qt::ElideRight);
+    for (int i = 0; i < 3; ++i)
+        list.addItem(QStringLiteral("row %1 ").arg(i).repeated(10));
+    list.resize(160, 400);
+    list.show();
+    QPixmap target(list.size());
+    list.render(&target);
+    ASSERT_GE(style.seen.size(), 3u);
+    for (const QStyleOptionViewItem& o : style.seen) {
+        EXPECT_EQ(o.viewItemPosition, QStyleOptionViewItem::Middle);
+        EXPECT_EQ(o.textElideMode, Qt::ElideNone);
+        EXPECT_TRUE(o.features & QStyleOptionViewItem::WrapText);
+    }
+    // Without a widget the application's style draws, not the list's.
+    const size_t drawn = style.seen.size();
+    QStyleOptionViewItem opt;
+    opt.rect = QRect(0, 0, 100, 20);
+    QPainter p(&target);
+    list.itemDelegate()->paint(&p, opt, list.model()->index(0, 0));
+    EXPECT_EQ(style.seen.size(), drawn);
+}
+
+// ---- Stall watchdog ----
+
+TEST_F(GuideViews, StallWatchdogCountsGapsOver100Ms) {
+    ASSERT_NE(w->_guide->_stall_timer, nullptr);
+    EXPECT_EQ(w->_guide->_stall_timer->interval(), 16);
+    EXPECT_TRUE(w->_guide->_stall_timer->isActive());
+    w->_guide->_stall_timer->stop();
+    qint64 clock = 1000;
+    w->_guide->_stall_clock_ms = [&] { return clock; };
+    w->reset_stall_report();
+    QVariantMap r = w->stall_report();
+    EXPECT_EQ(r.value(QStringLiteral("worst_ms")).toDouble(), 0.0);
+    EXPECT_EQ(r.value(QStringLiteral("over_100ms")).toLongLong(), 0);
+    EXPECT_EQ(r.value(QStringLiteral("sizehint_calls")).toLongLong(), EPG_SIZEHINT_CALLS.load());
+
+    CaptureStdout();
+    for (qint64 gap : {16, 100, 101, 40, 101, 153}) {
+        clock += gap;
+        w->_on_stall_tick();
+    }
+    const std::string out = GetCapturedStdout();
+    r = w->stall_report();
+    EXPECT_EQ(r.value(QStringLiteral("worst_ms")).toDouble(), 153.0);
+    EXPECT_EQ(r.value(QStringLiteral("over_100ms")).toLongLong(), 3);
+    EXPECT_NE(out.find("[STALL] GUI thread blocked 153 ms"), std::string::npos);
+    EXPECT_NE(out.find("[STALL] GUI thread blocked 101 ms"), std::string::npos);
+    EXPECT_EQ(out.find("blocked 100 ms"), std::string::npos);
+
+    const long long hints = EPG_SIZEHINT_CALLS.load();
+    clock += 5000;
+    w->reset_stall_report();
+    clock += 20;
+    w->_on_stall_tick();
+    r = w->stall_report();
+    EXPECT_EQ(r.value(QStringLiteral("worst_ms")).toDouble(), 20.0);
+    EXPECT_EQ(r.value(QStringLiteral("over_100ms")).toLongLong(), 0);
+    EXPECT_EQ(r.value(QStringLiteral("sizehint_calls")).toLongLong(), hints);
+}
+
+TEST_F(GuideViews, BothListsHaveTheWrappingDelegate) {
+    EXPECT_NE(qobject_cast<EpgItemDelegate*>(w->sidebar->itemDelegate()), nullptr);
+    EXPECT_EQ(w->sidebar->itemDelegate()->parent(), w->sidebar);
+    EXPECT_NE(qobject_cast<EpgItemDelegate*>(w->epgList->itemDelegate()), nullptr);
+    EXPECT_EQ(w->epgList->itemDelegate()->parent(), w->epgList);
+}
+
+// ---- Guide panel ----
+
+TEST_F(GuideViews, PanelSitsTopRightAndAVisibleOneIsRaised) {
+    w->resize(1400, 900);
+    QCoreApplication::processEvents();
+    w->_layout_overlays();
+    const QRect expected = epg_panel_geometry(w->video_container->size());
+    EXPECT_EQ(w->epgPanel->geometry(), expected);
+    EXPECT_TRUE(w->epgPanel->isHidden());
+    EXPECT_EQ(w->epgTitle->maximumWidth(), expected.width() - 20 - 34);
+
+    w->epgLogo->show();
+    w->epgPanel->show();
+    w->video_loading_overlay->show();
+    w->video_loading_overlay->raise();
+    w->_layout_epg_panel();
+    EXPECT_EQ(w->epgTitle->maximumWidth(), expected.width() - 20 - 34 - 36);
+    EXPECT_EQ(w->video_container->children().last(), w->epgPanel);
+    const QRect before = w->epgPanel->geometry();
+    w->_layout_epg_panel();
+    EXPECT_EQ(w->epgPanel->geometry(), before);
+}
+
+TEST_F(GuideViews, PanelThemeAndRowsFollowTheTheme) {
+    // Rows as the panel filler makes them: the current one named, labels in order.
+    const auto add_row = [&](bool current, int labels) {
+        auto* rw = new QWidget();
+        rw->setObjectName(current ? QStringLiteral("epg_current_item")
+                                  : QStringLiteral("epg_current_item "));
+        auto* lay = new QVBoxLayout(rw);
+        for (int i = 0; i < labels; ++i) {
+            auto* l = new QLabel(QStringLiteral("label %1").arg(i));
+            l->setStyleSheet(QStringLiteral("keep;"));
+            lay->addWidget(l);
+        }
+        auto* item = new QListWidgetItem();
+        w->epgList->addItem(item);
+        w->epgList->setItemWidget(item, rw);
+        return rw;
+    };
+    QWidget* cur = add_row(true, 3);
+    QWidget* other = add_row(false, 4);
+    w->epgList->addItem(QStringLiteral("no widget"));
+
+    w->set_theme(QStringLiteral("dark"));
+    EXPECT_EQ(w->epgPanel->styleSheet(),
+              QStringLiteral("#epgPanel { background: #1e1f23; border: 1px solid #3a3c44; "
+                             "border-radius: 8px; }"));
+    EXPECT_EQ(w->epgStatus->styleSheet(), QStringLiteral("color: #8a8e96;"));
+    EXPECT_TRUE(w->epgCloseButton->styleSheet().contains(QStringLiteral("background: #dc3545")));
+    EXPECT_TRUE(w->epgList->styleSheet().contains(QStringLiteral("background: #4da3ff33")));
+    EXPECT_EQ(cur->styleSheet(), QStringLiteral("background: #3d5a80; border: 1px solid #5a7da8; "
+                                                "border-radius: 6px;"));
+    const auto labels = [](QWidget* rw) { return rw->findChildren<QLabel*>(); };
+    EXPECT_EQ(labels(cur)[0]->styleSheet(),
+              QStringLiteral("font-weight: 600; padding: 2px 4px; color: #ffffff; background: "
+                             "transparent; border: none;"));
+    EXPECT_EQ(labels(cur)[2]->styleSheet(),
+              QStringLiteral("color: #d0d4db; font-size: 12px; padding: 3px 4px; background: "
+                             "transparent; border: none;"));
+    EXPECT_EQ(other->styleSheet(), QStringLiteral("background: transparent;"));
+    EXPECT_EQ(labels(other)[1]->styleSheet(),
+              QStringLiteral("font-size: 13px; padding: 2px 4px; color: #f2f4f8; background: "
+                             "transparent; border: none;"));
+    EXPECT_TRUE(labels(other)[2]->styleSheet().startsWith(QStringLiteral("color: #a0a4ab;")));
+    EXPECT_EQ(labels(other)[3]->styleSheet(), QStringLiteral("keep;"));
+
+    // Back to light: the name decides, the mark set by the filler stays.
+    w->set_theme(QStringLiteral("Dark"));
+    EXPECT_EQ(cur->styleSheet(), QStringLiteral("background: #cce5ff; border: 1px solid #99caff; "
+                                                "border-radius: 6px;"));
+    EXPECT_EQ(w->epgTitle->styleSheet(),
+              QStringLiteral("color: #1a1c1f; font-weight: 700; padding: 4px 8px; border-radius: "
+                             "8px; background: #e8eaef; border: 1px solid #d9dce3;"));
+}
