@@ -196,10 +196,14 @@ void MainWindow::_refresh_visible_epg_rows(int first, int last, long long offset
             card->setParent(sidebar->viewport());
         }
         _style_sidebar_epg_widget(card);
-        // The logo cache of the logo queue is not built yet: the row's own icon moves into
-        // the card.
+        // The cached logo first, else the row's own icon moves into the card.
         QPixmap pixmap;
-        if (!item->icon().isNull())
+        const QString logo = meta.value(QStringLiteral("logo")).toString();
+        const auto cached = logo.isEmpty() ? _logos->channel_icons.constEnd()
+                                           : _logos->channel_icons.constFind(logo);
+        if (cached != _logos->channel_icons.constEnd())
+            pixmap = cached->pixmap(card->iconLabel->size());
+        else if (!item->icon().isNull())
             pixmap = item->icon().pixmap(card->iconLabel->size());
         if (!pixmap.isNull()) {
             _set_sidebar_epg_icon(card, pixmap);
@@ -274,9 +278,17 @@ void MainWindow::_restore_sidebar_item_icon(QListWidgetItem* item, const QVarian
     const QString logo = meta.metaType() == QMetaType::fromType<QVariantMap>()
                              ? meta.toMap().value(QStringLiteral("logo")).toString()
                              : QString();
-    // A row with a logo waits for the logo queue (not built yet), which sets it.
-    if (!logo.isEmpty())
+    if (!logo.isEmpty()) {
+        const auto cached = _logos->channel_icons.constFind(logo);
+        if (cached != _logos->channel_icons.constEnd()) {
+            item->setIcon(*cached);
+            return;
+        }
+        // The queue sets it on the row when it arrives.
+        queue_icon(logo, item);
+        start_icon_queue();
         return;
+    }
     if (!_xtream->xtream_mode && _logos->default_icon && !_logos->default_icon->isNull())
         item->setIcon(*_logos->default_icon);
 }

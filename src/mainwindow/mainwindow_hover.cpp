@@ -60,6 +60,9 @@ bool MainWindow::eventFilter(QObject* obj, QEvent* event) {
     try {
         if (type == QEvent::MouseMove)
             _handle_global_mouse_move(event);
+        // A wider or narrower sidebar shows other rows: their cards follow.
+        if (obj == _sidebar_viewport && type == QEvent::Resize)
+            _on_sidebar_scroll_epg();
 
         const bool video_area = obj == video_container || obj == videoWidget;
         if (obj && video_area) {

@@ -10,7 +10,6 @@
 #include "workers/worker.h"
 
 #include <QAbstractItemModel>
-#include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
 #include <QTimer>
@@ -71,12 +70,10 @@ void MainWindow::_apply_item_widget_icon(QListWidgetItem* item, const std::optio
     const QIcon chosen = icon && !icon->isNull() ? *icon : item->icon();
     if (chosen.isNull())
         return;
-    auto* label = card->findChild<QLabel*>(QStringLiteral("iconLabel"));
-    const QSize size = label ? label->size() : QSize(CHANNEL_ICON_W, CHANNEL_ICON_H);
-    const QPixmap pixmap = chosen.pixmap(size);
-    if (pixmap.isNull() || !label)
+    const QPixmap pixmap = chosen.pixmap(QSize(CHANNEL_ICON_W, CHANNEL_ICON_H));
+    if (pixmap.isNull())
         return;
-    label->setPixmap(pixmap.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    _set_sidebar_epg_icon(card, pixmap);
     // The list would paint the row's own icon beneath the card.
     item->setIcon(QIcon());
     item->setData(Qt::DecorationRole, QVariant());

@@ -33,6 +33,7 @@
 #include <QProgressBar>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
@@ -275,6 +276,16 @@ TEST_F(GuideViews, NothingRefreshesWhileCategoriesAreListed) {
     EXPECT_EQ(w->sidebar->item(0)->text(), text);
 }
 
+TEST_F(GuideViews, AResizedSidebarRefreshesItsCards) {
+    open_playlist(0);
+    w->resize(900, 300);
+    show(channels(50));
+    ASSERT_TRUE(wait_until([&] { return !w->_guide->_epg_scroll_timer->isActive(); }, 2000));
+    QResizeEvent resized(QSize(200, 300), w->sidebar->viewport()->size());
+    QCoreApplication::sendEvent(w->sidebar->viewport(), &resized);
+    EXPECT_TRUE(w->_guide->_epg_scroll_timer->isActive());
+}
+
 TEST_F(GuideViews, ScrollingRefreshesOnce120MsAfterTheLastStep) {
     open_playlist(0);
     w->resize(900, 300);
@@ -282,6 +293,8 @@ TEST_F(GuideViews, ScrollingRefreshesOnce120MsAfterTheLastStep) {
     ASSERT_EQ(card(0)->eventLabel->text(), QStringLiteral("C"));
     QScrollBar* bar = w->sidebar->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 20);
+    // The refresh that the list's first resize asks for has run.
+    ASSERT_TRUE(wait_until([&] { return !w->_guide->_epg_scroll_timer->isActive(); }, 2000));
     QSignalSpy fired(w->_guide->_epg_scroll_timer, &QTimer::timeout);
     now = T + 30 * M;
 

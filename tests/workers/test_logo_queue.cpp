@@ -1,6 +1,7 @@
 // The channel logo queue of the window against the loopback server: at most five loaders, one
 // fetch per URL, the default logo for failures, clearing while loaders run, rows that leave
 // the list; and the shaping of logos into the 48 x 28 channel icon.
+#include "guide/sidebar_epg_card.h"
 #include "mainwindow/browser_nav.h"
 #include "mainwindow/browser_state.h"
 #include "mainwindow/search_state.h"
@@ -12,6 +13,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -272,6 +274,20 @@ TEST_F(LogoQueue, ChannelRowsAndSearchResultsAskForTheirLogos) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->icon().cacheKey(), w->_logos->channel_icons[server.url(S("/a.png"))].cacheKey());
     EXPECT_EQ(hits(S("/a.png")), 1);
+}
+
+TEST_F(LogoQueue, ARowWithANowPlayingCardShowsItsLogoInTheCard) {
+    server.set_route(S("/card.png"), image_route(96, 56));
+    QListWidgetItem* item = add_row(S("card row"));
+    auto* card = static_cast<SidebarEpgCard*>(w->_make_sidebar_epg_widget());
+    w->sidebar->setItemWidget(item, card);
+    w->queue_icon(server.url(S("/card.png")), item);
+    w->start_icon_queue();
+    ASSERT_TRUE(wait_until([&] { return idle(); }));
+    EXPECT_FALSE(card->iconLabel->pixmap().isNull());
+    // The list paints no icon of its own beneath the card.
+    EXPECT_TRUE(item->icon().isNull());
+    EXPECT_FALSE(item->data(Qt::DecorationRole).isValid());
 }
 
 } // namespace
