@@ -1154,6 +1154,20 @@ public:
     // Hands every loader over to its own end: none is destroyed while its thread runs.
     void _retire_logo_loaders();
 
+    // ---- Storage measurement and cleanup (src/workers/mainwindow_storage.cpp) ----
+    static QString _human_size(double num_bytes);
+    static qint64 _serialized_size(const nlohmann::ordered_json& obj);
+    qint64 _cache_dir_size() const;
+    static qint64 _media_dir_size(const QString& directory);
+    qint64 _epg_cache_size() const;
+    void clear_icon_cache(bool confirm = true);
+    bool _confirm_media_delete(QWidget* parent, const QString& what);
+    void _clear_media_dir(const QString& directory);
+    void _clear_config_key(const std::string& key,
+                           const std::function<nlohmann::ordered_json()>& empty_factory);
+    void clear_epg_cache();
+    void show_cleanup_dialog();
+
     // ---- Stream information window (src/dialogs/mainwindow_stream_info.cpp) ----
     // The open window, or none; cleared by that window's own cleanup.
     QPointer<StreamInfoWindow> _stream_info_dialog;

@@ -141,8 +141,8 @@ bool MainWindow::_delete_cache_file(const QString& path, const QString& kind) {
         debug_print(QStringLiteral("[CACHE] Could not remove %1: %2").arg(path, why));
         return false;
     }
-    debug_print(QStringLiteral("[CACHE] Removed %1 cache %2 (%3 B)")
-                    .arg(kind, info.fileName(), QString::number(info.size())));
+    debug_print(QStringLiteral("[CACHE] Removed %1 cache %2 (%3)")
+                    .arg(kind, info.fileName(), _human_size(static_cast<double>(info.size()))));
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -35,14 +36,20 @@ QString human_size(double num_bytes) {
         return QStringLiteral("0 B");
     if (num_bytes < 1024)
         return QString::number(static_cast<long long>(num_bytes)) + QStringLiteral(" B");
+    // printf rounds the exact value to nearest, a tie to the even tenth (1.25 KB gives 1.2).
+    const auto tenths = [](double v) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.1f", v);
+        return QString::fromLatin1(buf);
+    };
     static const char* const units[] = {"KB", "MB", "GB"};
     double v = num_bytes;
     for (const char* unit : units) {
         v /= 1024.0;
         if (v < 1024.0)
-            return QString::number(v, 'f', 1) + u' ' + QLatin1String(unit);
+            return tenths(v) + u' ' + QLatin1String(unit);
     }
-    return QString::number(v / 1024.0, 'f', 1) + QStringLiteral(" TB");
+    return tenths(v / 1024.0) + QStringLiteral(" TB");
 }
 
 QString guide_line(const Json& entry, const StatusTexts& texts) {

@@ -1,5 +1,7 @@
 # Files of src/workers.
 list(APPEND DANETH_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/storage.h
+    ${CMAKE_CURRENT_LIST_DIR}/storage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/worker.h
     ${CMAKE_CURRENT_LIST_DIR}/worker.cpp
     ${CMAKE_CURRENT_LIST_DIR}/json_fetchers.h
@@ -16,4 +18,5 @@ list(APPEND DANETH_UI_SOURCES
 
 # The window's state of this feature.
 list(APPEND DANETH_UI_SOURCES ${CMAKE_CURRENT_LIST_DIR}/logo_state.h
-    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_logos.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_logos.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_storage.cpp)
