@@ -13,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileSystemWatcher>
@@ -304,14 +303,13 @@ TEST_F(MainWindowConfig, BadFilesGiveDefaultsAndAreNeverThrownAway) {
 TEST_F(MainWindowConfig, OwnSaveIsNoExternalChange) {
     auto w = window();
     CaptureStdout();
-    w->_update_config_value("volume", 30, true);
+    // Keys no player writes meanwhile (the player owns "volume" and "muted").
+    w->_update_config_value("k1", 30, true);
     w->_update_config_value("theme", "dark", true);
-    QDeadlineTimer settle(1000); // the change notices of both saves arrive meanwhile
-    while (!settle.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    spin(1000); // the change notices of both saves arrive meanwhile
     const std::string out = GetCapturedStdout();
     EXPECT_EQ(out.find("another instance"), std::string::npos) << out;
-    EXPECT_EQ(w->config["volume"], 30);
+    EXPECT_EQ(w->config["k1"], 30);
 }
 
 // A window's lists are copies of the record's: after another instance's change is adopted the
