@@ -70,6 +70,7 @@ class PlaceholderVideoWidget;
 class PlayerHandle;
 class PlaylistFetchThread;
 class PlaylistManagerDialog;
+class PreferencesDialog;
 class RecordingIndicator;
 class StreamInfoWindow;
 struct EpgDownloadResult;
@@ -369,6 +370,12 @@ public:
     void export_config();
     void import_config();
     void _apply_loaded_config();
+
+    // ---- Preferences dialog (src/dialogs/mainwindow_preferences.cpp) ----
+    // Builds the dialog from the settings as they are now and runs it modally.
+    void show_preferences();
+    // The dialog, built and not shown.
+    PreferencesDialog* _build_preferences_dialog();
 
     // ---- Start-up action (src/library/mainwindow_startup.cpp) ----
     // Called once by the program entry once the window is shown.

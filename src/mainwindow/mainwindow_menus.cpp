@@ -109,7 +109,9 @@ void MainWindow::_add_view_settings_entries(QMenu* view) {
     showFloatingToolbarAction->setVisible(false);
     view->addAction(showFloatingToolbarAction);
     view->addSeparator();
-    view->addAction(_new_action(tr("Preferences")));
+    QAction* preferences = _new_action(tr("Preferences"));
+    connect(preferences, &QAction::triggered, this, &MainWindow::show_preferences);
+    view->addAction(preferences);
 }
 
 void MainWindow::_build_recording_menu() {

@@ -203,7 +203,9 @@ TEST(StreamReportMpv, ReportOfAGeneratedFileShowsItsValues) {
     ASSERT_TRUE(wait_until(
         [&] {
             const Values v = gather(p.get(), file);
-            return v.v_w.toInt() == 320 && usable(v.a_samplerate);
+            // The decoder's aspect arrives after the container's values.
+            return v.v_w.toInt() == 320 && usable(v.a_samplerate) &&
+                   fmt_aspect(v.v_aspect, v.v_w, v.v_h, NA).startsWith(S("1.33"));
         },
         10000));
     const Values v = gather(p.get(), file);
