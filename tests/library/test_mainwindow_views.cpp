@@ -267,6 +267,12 @@ TEST_F(Views, MenuEntriesPerRowKind) {
               (QStringList{S("Unstar Category"), S("Add Parental Protection")}));
     EXPECT_EQ(menu_of(row(S("🔒 Sport"))),
               (QStringList{S("Star Category"), S("Remove Parental Protection")}));
+    // A right click reaches the menu through the list's signal.
+    shown.clear();
+    choice.clear();
+    Q_EMIT w->sidebar->customContextMenuRequested(
+        w->sidebar->visualItemRect(row(S("🔒 Sport"))).center());
+    EXPECT_EQ(shown, (QStringList{S("Star Category"), S("Remove Parental Protection")}));
 
     w->show_channels_for(S("News"));
     const QStringList stream_entries{S("Add to Favorites"), S("--"), S("Copy Stream URL"),
