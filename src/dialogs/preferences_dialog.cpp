@@ -164,6 +164,7 @@ void PreferencesDialog::_build_general_tab() {
 void PreferencesDialog::_on_cleanup_clicked() {
     // The dialog's own accept, not the button box's: nothing of the tabs is stored.
     accept();
+    main_window->show_cleanup_dialog();
 }
 
 // ---- Playlists ----

@@ -2,7 +2,11 @@
 // The library's lists as the window holds them between saves: history, favourites, starred
 // categories, recent channels and watch later.
 
+#include <functional>
 #include <nlohmann/json.hpp>
+
+class QMenu;
+class QPoint;
 
 struct LibraryState {
     nlohmann::ordered_json history = nlohmann::ordered_json::array();
@@ -12,4 +16,6 @@ struct LibraryState {
     nlohmann::ordered_json watch_later = nlohmann::ordered_json::array();
     // The watch-later row last opened; an empty key in remove_from_watch_later means this entry.
     nlohmann::ordered_json current_watch_later_entry = nullptr;
+    // Tests run the sidebar's context menu without its modal loop.
+    std::function<void(QMenu*, const QPoint&)> _run_context_menu;
 };

@@ -2,6 +2,7 @@
 // lists, the plain functions of library_lists decide, and every change is stored at once.
 #include "config/config_state.h"
 #include "library/library_state.h"
+#include "mainwindow/browser_state.h"
 #include "mainwindow/mainwindow.h"
 
 #include "dialogs/prompter.h"
@@ -94,6 +95,8 @@ void MainWindow::remove_from_watch_later(const QString& key) {
     if (change.changed) {
         _library->watch_later = std::move(change.list);
         _save_watch_later();
+        if (_browser->showing_watch_later)
+            show_watch_later();
     }
     show_notice(this, change.notice);
 }

@@ -138,8 +138,9 @@ void MainWindow::_apply_loaded_config() {
     // watermark feature, which is not built yet.
     set_checked_quietly(watermarkAction, _watermark->watermark_enabled);
 
-    // An open favourites view is redrawn by the favourites view, which is not built yet.
     _library->favorites = load_favorites();
+    if (_browser->showing_favorites)
+        show_favorites();
 
     const json theme = config.value("theme", json("light"));
     set_theme(theme.is_string() ? QString::fromStdString(theme.get<std::string>())

@@ -2,11 +2,14 @@
 list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/library_lists.h
     ${CMAKE_CURRENT_LIST_DIR}/library_lists.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/library_views.h
+    ${CMAKE_CURRENT_LIST_DIR}/library_views.cpp
 )
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_library.cpp
     ${CMAKE_CURRENT_LIST_DIR}/library_menus.h
     ${CMAKE_CURRENT_LIST_DIR}/library_menus.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_views.cpp
 )
 
 # The window's state of this feature.

@@ -340,6 +340,17 @@ public:
     // an unsaved change here, so another instance's edits are not written over.
     void _refresh_library_lists();
 
+    // ---- Favourites, recent and watch-later views, the sidebar's context menu and the
+    //      account of a watch-later entry (src/library/mainwindow_views.cpp) ----
+    void show_favorites();
+    void show_recent_channels();
+    void show_watch_later();
+    // The first channel of the open playlist with this URL.
+    std::optional<Channel> _find_channel_by_url(const QString& url) const;
+    // False when the entry's account is no longer saved (after a warning): nothing opens then.
+    bool _ensure_xtream_account_for_entry(const nlohmann::ordered_json& entry);
+    void show_context_menu(const QPoint& position);
+
     // ---- Parental PIN, protected categories and starred Xtream categories
     //      (src/library/mainwindow_parental.cpp). Every call reads the configuration afresh. ----
     nlohmann::ordered_json _get_protected_categories() const;

@@ -64,8 +64,12 @@ void MainWindow::_build_view_menu() {
     QAction* view_playlists = _new_action(tr("View Playlists"));
     connect(view_playlists, &QAction::triggered, this, &MainWindow::show_playlist_manager);
     view->addAction(view_playlists);
-    view->addAction(_new_action(tr("View Favorites")));
-    view->addAction(_new_action(tr("View Watch Later")));
+    QAction* view_favorites = _new_action(tr("View Favorites"));
+    connect(view_favorites, &QAction::triggered, this, &MainWindow::show_favorites);
+    view->addAction(view_favorites);
+    QAction* view_watch_later = _new_action(tr("View Watch Later"));
+    connect(view_watch_later, &QAction::triggered, this, &MainWindow::show_watch_later);
+    view->addAction(view_watch_later);
     view->addSeparator();
     recentMenu = view->addMenu(tr("Recent Streams"));
     update_recent_menu();

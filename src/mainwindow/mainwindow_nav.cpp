@@ -4,6 +4,7 @@
 #include "app/guarded.h"
 #include "app/json_text.h"
 #include "dialogs/prompter.h"
+#include "library/library_state.h"
 #include "mainwindow/browser_nav.h"
 #include "mainwindow/browser_state.h"
 #include "mainwindow/channel_model.h"
@@ -55,8 +56,13 @@ void MainWindow::_connect_browser_navigation() {
     });
     if (searchEdit)
         connect(searchEdit, &QLineEdit::textChanged, this, &MainWindow::on_search_text_changed);
-    if (sidebar)
+    if (sidebar) {
         connect(sidebar, &QListWidget::itemClicked, this, &MainWindow::on_sidebar_clicked);
+        connect(sidebar, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+            guarded(QStringLiteral("[SIDEBAR] Context menu failed: "),
+                    [&] { show_context_menu(pos); });
+        });
+    }
     if (backButton)
         connect(backButton, &QPushButton::clicked, this, [this] { on_back_clicked(); });
     if (sortMenu)
@@ -96,8 +102,12 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem* item) {
             _browser->_search_before_category = d.search_before;
         if (d.clear_search && searchEdit && !searchEdit->text().isEmpty())
             searchEdit->clear();
-        // The entry's Xtream account (_ensure_xtream_account_for_entry) is made current by
-        // the watch-later feature, which is not built yet.
+        if (d.ensure_xtream_account && d.action != browser::ClickAction::WarnAndRemoveWatchLater) {
+            const nlohmann::ordered_json entry = meta_json(d.entry);
+            _library->current_watch_later_entry = entry;
+            if (!_ensure_xtream_account_for_entry(entry))
+                return;
+        }
         if (!d.debug_line.isEmpty())
             debug_print(d.debug_line);
         if (!d.store_scroll.isEmpty())
@@ -134,10 +144,15 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem* item) {
         case A::ShowSeriesDetail:
             show_series_detail_page(d.id.toStdString(), d.name, meta_json(d.meta));
             break;
-        // The favourites, recent and watch-later lists are other features, not built yet.
         case A::ShowFavorites:
+            show_favorites();
+            break;
         case A::ShowRecent:
+            show_recent_channels();
+            break;
         case A::ShowWatchLater:
+            show_watch_later();
+            break;
         case A::None:
             break;
         }

@@ -423,10 +423,22 @@ TEST_F(Preferences, RemovingAProtectionTakesTheFirstOccurrence) {
     EXPECT_EQ(w->config["protectedCategories"], json::array({"B"}));
 }
 
-TEST_F(Preferences, CleanupClosesTheDialogWithoutStoring) {
+TEST_F(Preferences, CleanupClosesTheDialogWithoutStoringAndOpensTheCleanupDialog) {
     open();
     d->startup_none_radio->setChecked(true);
+    QString cleanup_title;
+    bool preferences_hidden = false;
+    QTimer::singleShot(0, w.get(), [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        cleanup_title = modal->windowTitle();
+        preferences_hidden = !d->isVisible();
+        static_cast<QDialog*>(modal)->reject();
+    });
     d->cleanup_btn->click();
+    EXPECT_EQ(cleanup_title, u"Cleanup"_s);
+    EXPECT_TRUE(preferences_hidden);
     EXPECT_EQ(d->result(), QDialog::Accepted);
     EXPECT_FALSE(w->config.contains("startupAction"));
     EXPECT_EQ(w->_menus->startup_action, "lastPlaylist");

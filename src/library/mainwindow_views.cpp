@@ -1,0 +1,388 @@
+// The favourites, recent and watch-later lists in the sidebar, the sidebar's context menu, and
+// making a watch-later entry's Xtream account the active one before its page opens.
+#include "app/debug.h"
+#include "app/json_text.h"
+#include "dialogs/prompter.h"
+#include "library/library_lists.h"
+#include "library/library_menus.h"
+#include "library/library_state.h"
+#include "library/library_views.h"
+#include "mainwindow/browser_nav.h"
+#include "mainwindow/browser_state.h"
+#include "mainwindow/channel_model.h"
+#include "mainwindow/mainwindow.h"
+#include "xtream/xtream_api.h"
+#include "xtream/xtream_state.h"
+
+#include <QAction>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+
+#include <algorithm>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+namespace Roles = browser::SidebarItemRoles;
+
+QVariantMap to_variant_map(const Json& record) {
+    if (!record.is_object())
+        return {};
+    return QJsonDocument::fromJson(QByteArray::fromStdString(record.dump()))
+        .object()
+        .toVariantMap();
+}
+
+Json to_json(const QVariantMap& map) {
+    const Json j = Json::parse(QJsonDocument(QJsonObject::fromVariantMap(map))
+                                   .toJson(QJsonDocument::Compact)
+                                   .toStdString(),
+                               nullptr, false);
+    return j.is_object() ? j : Json::object();
+}
+
+// A row that only informs: no data, cannot be selected.
+void add_info_row(QListWidget* sidebar, const QString& text) {
+    auto* item = new QListWidgetItem(text);
+    item->setFlags(Qt::NoItemFlags);
+    sidebar->addItem(item);
+}
+
+const Channel* channel_in(const QVariant& v) {
+    if (v.metaType() != QMetaType::fromType<Channel>())
+        return nullptr;
+    return static_cast<const Channel*>(v.constData());
+}
+
+// What the menu reads of a stream row: its name, category, logo and, for Xtream items, the
+// catalogue record.
+struct StreamRow {
+    QString url;
+    QString name;
+    QString category;
+    QString logo;
+    QVariantMap xtream; // XtreamRowMeta of an item row
+};
+
+StreamRow stream_row(const QListWidgetItem* item) {
+    StreamRow r;
+    r.url = item->data(Roles::Url).toString().trimmed();
+    r.name = item->data(Roles::Name).toString();
+    if (r.name.isEmpty())
+        r.name = item->text();
+    const QVariant record = item->data(Roles::Record);
+    if (const Channel* ch = channel_in(record)) {
+        r.category = ch->category;
+        r.logo = ch->logo;
+    } else if (browser::is_variant_map(record)) {
+        const QVariantMap m = browser::variant_map(record);
+        r.logo = m.value(QStringLiteral("logo")).toString();
+        if (m.contains(QStringLiteral("kind")))
+            r.xtream = m;
+        else
+            r.category = m.value(QStringLiteral("category")).toString();
+    }
+    return r;
+}
+
+} // namespace
+
+// ---- Views ----
+
+namespace {
+
+// Kept when the list on view is only drawn again, so that Back still leads where it did.
+void remember_previous_view(BrowserState& b, const QLineEdit* search, bool redraw) {
+    if (redraw && b.previous_view_state.is_object())
+        return;
+    b.previous_view_state = Json::object();
+    b.previous_view_state["showing_categories"] = b.showing_categories;
+    b.previous_view_state["current_category"] =
+        b.current_category ? Json(b.current_category->toStdString()) : Json(nullptr);
+    b.previous_view_state["search_text"] = (search ? search->text() : QString()).toStdString();
+}
+
+} // namespace
+
+void MainWindow::show_favorites() {
+    _reset_offline_playback_if_active();
+    remember_previous_view(*_browser, searchEdit, _browser->showing_favorites);
+    _browser->showing_favorites = true;
+    _browser->showing_recent = false;
+    _browser->showing_watch_later = false;
+    _browser->showing_categories = false;
+    _xtream->showing_detail = false;
+    _show_video_page();
+    _clear_sidebar();
+    if (sidebar) {
+        int added = 0;
+        for (const Json& fav : _library->favorites) {
+            const QString url = json_text(fav, "url");
+            if (url.isEmpty())
+                continue;
+            QString text = json_text(fav, "name");
+            if (text.isEmpty())
+                text = url;
+            const QString category = json_text(fav, "category");
+            if (!category.isEmpty())
+                text += QStringLiteral(" (") + category + QLatin1Char(')');
+            auto* item = new QListWidgetItem(text);
+            item->setData(Roles::Url, url);
+            sidebar->addItem(item);
+            _apply_item_tooltip(item, text);
+            queue_icon(json_text(fav, "logo"), item);
+            ++added;
+        }
+        if (!added)
+            add_info_row(sidebar, tr("(No favorites yet)"));
+        start_icon_queue();
+    }
+    _refresh_window_title(tr("Favorites"));
+}
+
+void MainWindow::show_recent_channels() {
+    remember_previous_view(*_browser, searchEdit, _browser->showing_recent);
+    _browser->showing_favorites = false;
+    _browser->showing_recent = true;
+    _browser->showing_watch_later = false;
+    _browser->showing_categories = false;
+    _xtream->showing_detail = false;
+    _show_video_page();
+    _clear_sidebar();
+    if (sidebar) {
+        int added = 0;
+        for (const Json& entry : _library->recent_channels) {
+            const QString url = json_text(entry, "url");
+            if (url.isEmpty())
+                continue;
+            QString name = json_text(entry, "name");
+            if (name.isEmpty())
+                name = url;
+            const QString text =
+                added == 0 ? tr("{name} (Last played)").replace(QStringLiteral("{name}"), name)
+                           : name;
+            auto* item = new QListWidgetItem(text);
+            item->setData(Roles::Url, url);
+            item->setData(Roles::Name, name);
+            const QString key = json_text(entry, "resume_key");
+            item->setData(Roles::Record, key.isEmpty() ? QVariant() : QVariant(key));
+            const QString type = json_text(entry, "type");
+            item->setData(Roles::Extra, type.isEmpty() ? QVariant() : QVariant(type));
+            sidebar->addItem(item);
+            _apply_item_tooltip(item, text);
+            ++added;
+        }
+        if (!added)
+            add_info_row(sidebar, tr("(No recent channels yet)"));
+    }
+    _refresh_window_title(tr("Recent Streams"));
+}
+
+void MainWindow::show_watch_later() {
+    remember_previous_view(*_browser, searchEdit, _browser->showing_watch_later);
+    _browser->showing_favorites = false;
+    _browser->showing_recent = false;
+    _browser->showing_watch_later = true;
+    _browser->showing_categories = false;
+    _xtream->showing_detail = false;
+    _show_video_page();
+    _clear_sidebar();
+    if (sidebar) {
+        int added = 0;
+        for (const Json& entry : _library->watch_later) {
+            if (!entry.is_object())
+                continue;
+            const QString type = json_text(entry, "type");
+            QString type_label = type;
+            if (type == QLatin1String("movie"))
+                type_label = tr("Movie");
+            else if (type == QLatin1String("series"))
+                type_label = tr("Series");
+            const QString text = tr("{name} ({type})")
+                                     .replace(QStringLiteral("{name}"), json_text(entry, "name"))
+                                     .replace(QStringLiteral("{type}"), type_label);
+            auto* item = new QListWidgetItem(text);
+            item->setData(Roles::Url, to_variant_map(entry));
+            sidebar->addItem(item);
+            _apply_item_tooltip(item, text);
+            ++added;
+        }
+        if (!added)
+            add_info_row(sidebar, tr("(No watch later items)"));
+    }
+    _refresh_window_title(tr("Watch Later"));
+}
+
+// ---- Lookups and the entry's account ----
+
+std::optional<Channel> MainWindow::_find_channel_by_url(const QString& url) const {
+    if (url.isEmpty())
+        return std::nullopt;
+    for (const Channel& ch : _browser->channels)
+        if (ch.url == url)
+            return ch;
+    return std::nullopt;
+}
+
+bool MainWindow::_ensure_xtream_account_for_entry(const nlohmann::ordered_json& entry) {
+    if (!entry.is_object())
+        return true;
+    const auto it = entry.find("account");
+    if (it == entry.end() || !it->is_object())
+        return true;
+    const Json active = _xtream->xtream_mode ? _xtream->xtream_account : Json(nullptr);
+    const library::EntryAccountPlan plan =
+        library::plan_entry_account(*it, active, _get_xtream_accounts());
+    switch (plan.step) {
+    case library::EntryAccountStep::Nothing:
+        return true;
+    case library::EntryAccountStep::Missing:
+        prompter().warning(this, tr("Watch Later"),
+                           tr("The Xtream account of this entry is no longer saved."));
+        return false;
+    case library::EntryAccountStep::Load:
+        break;
+    }
+    const Json& a = plan.account;
+    load_xtream_account(json_text(a, "name"), json_text(a, "username"), json_text(a, "password"),
+                        json_text(a, "server"), !_browser->showing_watch_later);
+    return true;
+}
+
+// ---- Context menu ----
+
+void MainWindow::show_context_menu(const QPoint& position) {
+    if (!sidebar)
+        return;
+    QListWidgetItem* item = sidebar->itemAt(position);
+    if (!item || item->flags() == Qt::NoItemFlags)
+        return;
+    QMenu menu(this);
+    const QVariant data = item->data(Roles::RowData);
+
+    // Category rows: starring, then protection.
+    QString protect_name;
+    if (browser::is_record_of(data, "category")) {
+        const QString name = browser::variant_map(data).value(QStringLiteral("value")).toString();
+        protect_name = name;
+        const Json& stars = _library->favorite_categories;
+        const bool starred = stars.is_array() && std::find(stars.begin(), stars.end(),
+                                                           Json(name.toStdString())) != stars.end();
+        menu.addAction(starred ? tr("Unstar Category") : tr("Star Category"), this,
+                       [this, name, starred] {
+                           if (starred)
+                               unstar_category(name);
+                           else
+                               star_category(name);
+                           if (_browser->showing_categories && !_xtream->xtream_mode)
+                               show_categories();
+                       });
+    } else if (browser::is_record_of(data, "xtream-cat")) {
+        const QVariantMap rec = browser::variant_map(data);
+        const QString name = rec.value(QStringLiteral("name")).toString();
+        const QString id = browser::id_text(rec.value(QStringLiteral("id")));
+        protect_name = name;
+        if (_is_xtream_category_favorite(name))
+            menu.addAction(tr("Unstar Category"), this,
+                           [this, name] { unstar_xtream_category(name); });
+        else
+            menu.addAction(tr("Star Category"), this,
+                           [this, name, id] { star_xtream_category(name, id); });
+    } else if (browser::is_record_of(data, "xtream-fav-category")) {
+        const QString name =
+            browser::variant_map(data).value(QStringLiteral("category_name")).toString();
+        protect_name = name;
+        menu.addAction(tr("Unstar Category"), this, [this, name] { unstar_xtream_category(name); });
+    } else if (browser::is_record_of(data, "pseudo") ||
+               browser::is_record_of(data, "xtream-root")) {
+        return;
+    }
+    if (!protect_name.isEmpty()) {
+        if (_is_category_protected(protect_name))
+            menu.addAction(tr("Remove Parental Protection"), this,
+                           [this, protect_name] { _remove_category_protection(protect_name); });
+        else
+            menu.addAction(tr("Add Parental Protection"), this,
+                           [this, protect_name] { _add_category_protection(protect_name); });
+    }
+
+    if (protect_name.isEmpty() && _browser->showing_watch_later && browser::is_variant_map(data)) {
+        // A watch-later row: its entry.
+        const Json entry = to_json(browser::variant_map(data));
+        const QString key = json_text(entry, "key");
+        menu.addAction(tr("Remove from Watch Later"), this,
+                       [this, key] { remove_from_watch_later(key); });
+        menu.addSeparator();
+        library::_add_copy_title_action(&menu, json_text(entry, "name"));
+    } else if (protect_name.isEmpty()) {
+        // A stream row: a playlist channel, a search hit, an Xtream item, a favourite or a
+        // recent stream.
+        StreamRow r = stream_row(item);
+        // A favourite row shows its category after the name: the stored record has both.
+        if (_browser->showing_favorites)
+            if (const auto at = library::_find_channel_by_url(_library->favorites, r.url)) {
+                const Json& fav = _library->favorites[*at];
+                if (!json_text(fav, "name").isEmpty())
+                    r.name = json_text(fav, "name");
+                r.category = json_text(fav, "category");
+                r.logo = json_text(fav, "logo");
+            }
+        const QString kind = r.xtream.value(QStringLiteral("kind")).toString();
+        if (kind == QLatin1String("vod") || kind == QLatin1String("series")) {
+            const bool series = kind == QLatin1String("series");
+            const QVariantMap meta = browser::variant_map(r.xtream.value(QStringLiteral("meta")));
+            QVariant id =
+                meta.value(series ? QStringLiteral("series_id") : QStringLiteral("stream_id"));
+            if (browser::variant_empty(id))
+                id = r.xtream.value(QStringLiteral("id"));
+            Json entry = Json::object();
+            entry["type"] = series ? "series" : "movie";
+            entry["id"] = browser::id_text(id).toStdString();
+            entry["name"] = r.name.toStdString();
+            entry["meta"] = to_json(meta);
+            const QString ext = r.xtream.value(QStringLiteral("ext")).toString();
+            if (!series && !ext.isEmpty())
+                entry["ext"] = ext.toStdString();
+            // A reference to the account, never a copy of its password.
+            Json account = xtream::account_reference(_xtream->xtream_account);
+            entry["account"] = account.is_null() ? Json::object() : account;
+            menu.addAction(tr("Add to Watch Later"), this,
+                           [this, entry] { add_to_watch_later(entry); });
+        } else if (!r.url.isEmpty()) {
+            if (is_favorite(r.url)) {
+                const QString url = r.url;
+                menu.addAction(tr("Remove from Favorites"), this, [this, url] {
+                    remove_from_favorites(url);
+                    if (_browser->showing_favorites)
+                        show_favorites();
+                });
+            } else {
+                StreamRow fav = r;
+                // Favourite and recent rows carry no record: the open playlist may know more.
+                if (fav.category.isEmpty() && fav.logo.isEmpty())
+                    if (const std::optional<Channel> ch = _find_channel_by_url(fav.url)) {
+                        fav.category = ch->category;
+                        fav.logo = ch->logo;
+                    }
+                menu.addAction(tr("Add to Favorites"), this, [this, fav] {
+                    add_to_favorites(fav.url, fav.name, fav.category, fav.logo);
+                });
+            }
+        }
+        if (!menu.isEmpty())
+            menu.addSeparator();
+        library::_add_copy_url_action(&menu, r.url, nullptr, this);
+        library::_add_copy_title_action(&menu, r.name);
+    }
+
+    if (menu.isEmpty())
+        return;
+    const QPoint global = sidebar->viewport()->mapToGlobal(position);
+    if (_library->_run_context_menu)
+        _library->_run_context_menu(&menu, global);
+    else
+        menu.exec(global);
+}
