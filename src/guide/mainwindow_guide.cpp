@@ -625,6 +625,7 @@ void MainWindow::_on_epg_index_ready(const EpgIndexResult& payload) {
     debug_print(QStringLiteral("[EPG] Index ready for %1: %2 channel keys")
                     .arg(payload.key)
                     .arg(payload.index.size()));
+    _notify_tv_guide_index(payload.key);
 }
 
 // ---- In-memory indexes, availability and lookup ----
@@ -737,6 +738,7 @@ void MainWindow::_on_epg_index_cache_loaded(const EpgIndexResult& result, bool o
     debug_print(QStringLiteral("[EPG] Index ready for %1: %2 channel keys (from cache)")
                     .arg(r.key)
                     .arg(count));
+    _notify_tv_guide_index(r.key);
 }
 
 EpgProgrammeListPtr MainWindow::_match_epg_programmes(const std::optional<QString>& channel_name,

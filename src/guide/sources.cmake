@@ -22,9 +22,16 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/epg_body_writer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/epg_fetch_thread.h
     ${CMAKE_CURRENT_LIST_DIR}/epg_fetch_thread.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tv_guide_rows.h
+    ${CMAKE_CURRENT_LIST_DIR}/tv_guide_rows.cpp
 )
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_guide.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_tv_guide.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/now_marker_overlay.h
+    ${CMAKE_CURRENT_LIST_DIR}/now_marker_overlay.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tv_guide_window.h
+    ${CMAKE_CURRENT_LIST_DIR}/tv_guide_window.cpp
 )
 
 # The window's state of this feature.

@@ -54,6 +54,7 @@ void MainWindow::set_theme(const QString& theme) {
         darkModeAction->setChecked(name == QLatin1String("dark"));
     }
     apply_theme_palette();
+    _restyle_tv_guide();
 }
 
 void MainWindow::_init_theme() {
