@@ -16,13 +16,13 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QResizeEvent>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -290,7 +290,8 @@ TEST_F(TvGuideTest, SelectorChoosesTheOpenOrLastUsedSource) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        save_playlists({{u"A"_s, u"/a.m3u"_s}, {u"B"_s, u"/shared.m3u"_s}, {u"C"_s, u"/shared.m3u"_s}});
+        save_playlists(
+            {{u"A"_s, u"/a.m3u"_s}, {u"B"_s, u"/shared.m3u"_s}, {u"C"_s, u"/shared.m3u"_s}});
         save_accounts(Json::array({account("Home", "http://127.0.0.1:9")}));
         for (const char* k : {"lastPlaylistType", "lastXtreamAccount", "lastPlaylistURL"})
             w->config.erase(k);
@@ -549,7 +550,7 @@ TEST_F(TvGuideTest, APlaylistDownloadUsesTheEntrysUserAgent) {
     TestHttpServer server;
     ASSERT_TRUE(server.running());
     server.set_route(u"/list.m3u"_s, {{"body", m3u_text().toStdString()},
-                                   {"headers", {{"Content-Type", "audio/x-mpegurl"}}}});
+                                      {"headers", {{"Content-Type", "audio/x-mpegurl"}}}});
     Json saved = Json::object();
     saved["Net"] = Json{{"url", server.url(u"/list.m3u"_s).toStdString()},
                         {"userAgent", {{"enabled", true}, {"value", "GuideAgent/1"}}}};
