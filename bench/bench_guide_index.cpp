@@ -4,8 +4,10 @@
 #include "guide/epg_index.h"
 #include "guide/epg_index_builder.h"
 #include "guide/epg_index_thread.h"
+#include "guide/epg_memory_cache.h"
 
 #include <QCoreApplication>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <QDateTime>
@@ -385,6 +387,25 @@ int main() {
                     "iterations %.2f ms (target <= 50 ms: %s)\n",
                     seconds_since(t0), ok ? "" : " (LOAD FAILED)", longest_ms,
                     longest_ms <= 50 ? "met" : "MISSED");
+        if (kept) {
+            // Switching sources evicts the least recently used index from memory.
+            EpgMemoryCache cache(1);
+            cache.install(QStringLiteral("playlist::bench"), std::move(kept->index),
+                          std::move(kept->channel_names), std::move(kept->channel_logos));
+            kept.reset();
+            cache.remember(QStringLiteral("playlist::bench"), std::nullopt);
+            cache.install(QStringLiteral("playlist::other"), EpgIndex(), {}, {});
+            const auto e0 = Clock::now();
+            cache.remember(QStringLiteral("playlist::other"), std::nullopt);
+            const double evict_ms =
+                std::chrono::duration<double, std::milli>(Clock::now() - e0).count();
+            QThreadPool::globalInstance()->waitForDone();
+            const double freed_ms =
+                std::chrono::duration<double, std::milli>(Clock::now() - e0).count();
+            std::printf("evicting the index from memory: %.2f ms on the calling thread (target "
+                        "<= 16 ms: %s); freed on a pool thread within %.1f ms\n",
+                        evict_ms, evict_ms <= 16 ? "met" : "MISSED", freed_ms);
+        }
     }
 
     QFile::remove(guide);

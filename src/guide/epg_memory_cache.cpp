@@ -1,7 +1,9 @@
 #include "guide/epg_memory_cache.h"
 
 #include <QFile>
+#include <QThreadPool>
 #include <algorithm>
+#include <memory>
 #include <sys/stat.h>
 
 std::optional<double> file_mtime_seconds(const QString& path) {
@@ -12,6 +14,21 @@ std::optional<double> file_mtime_seconds(const QString& path) {
 }
 
 EpgMemoryCache::EpgMemoryCache(int cap) : cap_(cap) {}
+
+void dispose_epg_index(EpgIndex index) {
+    if (index.empty())
+        return;
+    // Freeing a large index takes tens of milliseconds: the last reference goes on a pool
+    // thread. Lists still shared with a view stay alive through their own references.
+    QThreadPool::globalInstance()->start(
+        [holder = std::make_shared<EpgIndex>(std::move(index))]() mutable { holder.reset(); });
+}
+
+void EpgMemoryCache::drop(const QString& key) {
+    dispose_epg_index(indices.take(key));
+    channel_names.remove(key);
+    channel_logos.remove(key);
+}
 
 QStringList EpgMemoryCache::remember(const QString& key, const std::optional<QString>& open_key,
                                      const Log& log) {
@@ -32,9 +49,7 @@ QStringList EpgMemoryCache::remember(const QString& key, const std::optional<QSt
                 break;
             continue;
         }
-        indices.remove(first);
-        channel_names.remove(first);
-        channel_logos.remove(first);
+        drop(first);
         evicted.append(first);
         if (log)
             log(QStringLiteral("[EPG] Evicted in-memory index for %1 (cache cap %2)")
@@ -65,15 +80,14 @@ bool EpgMemoryCache::is_stale(const QString& key, const Log& log) {
     if (log)
         log(QStringLiteral("[EPG] ") + key +
             QStringLiteral(": XML is newer than the loaded index, reparsing"));
-    indices.remove(key);
-    channel_names.remove(key);
-    channel_logos.remove(key);
+    drop(key);
     sources.remove(key);
     return true;
 }
 
 void EpgMemoryCache::install(const QString& key, EpgIndex index, EpgChannelNames names,
                              EpgChannelLogos logos) {
+    dispose_epg_index(indices.take(key));
     indices.insert(key, std::move(index));
     if (!names.empty())
         channel_names.insert(key, std::move(names));

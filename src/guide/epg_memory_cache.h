@@ -35,10 +35,15 @@ public:
     // Stores an index with its names and logos (empty maps leave earlier ones in place).
     void install(const QString& key, EpgIndex index, EpgChannelNames names, EpgChannelLogos logos);
     void clear();
+    // Removes the key's index, names and logos; the index is freed off the calling thread.
+    void drop(const QString& key);
 
 private:
     int cap_;
 };
+
+// Lets the last reference to `index` go on a pool thread.
+void dispose_epg_index(EpgIndex index);
 
 // Modification time in seconds with fractions, or nullopt when the file cannot be queried.
 std::optional<double> file_mtime_seconds(const QString& path);

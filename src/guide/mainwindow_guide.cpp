@@ -626,6 +626,7 @@ void MainWindow::_on_epg_index_ready(const EpgIndexResult& payload) {
                     .arg(payload.key)
                     .arg(payload.index.size()));
     _refresh_visible_epg();
+    _notify_tv_guide_index(payload.key);
 }
 
 // ---- In-memory indexes, availability and lookup ----
@@ -740,6 +741,7 @@ void MainWindow::_on_epg_index_cache_loaded(const EpgIndexResult& result, bool o
                     .arg(count));
     // Views asked before the file was read show it now.
     _refresh_visible_epg();
+    _notify_tv_guide_index(r.key);
 }
 
 EpgProgrammeListPtr MainWindow::_match_epg_programmes(const std::optional<QString>& channel_name,

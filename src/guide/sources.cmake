@@ -24,6 +24,8 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/epg_fetch_thread.cpp
     ${CMAKE_CURRENT_LIST_DIR}/guide_views.h
     ${CMAKE_CURRENT_LIST_DIR}/guide_views.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tv_guide_rows.h
+    ${CMAKE_CURRENT_LIST_DIR}/tv_guide_rows.cpp
 )
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_guide.cpp
@@ -32,6 +34,11 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/epg_item_delegate.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sidebar_epg_card.h
     ${CMAKE_CURRENT_LIST_DIR}/sidebar_epg_card.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_tv_guide.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/now_marker_overlay.h
+    ${CMAKE_CURRENT_LIST_DIR}/now_marker_overlay.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tv_guide_window.h
+    ${CMAKE_CURRENT_LIST_DIR}/tv_guide_window.cpp
 )
 
 # The window's state of this feature.

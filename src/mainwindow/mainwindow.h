@@ -68,6 +68,7 @@ class EPGXmlFetchThread;
 class MPVWidget;
 class PlaceholderVideoWidget;
 class PlayerHandle;
+class TVGuideWindow;
 class PlaylistFetchThread;
 class PlaylistManagerDialog;
 class PreferencesDialog;
@@ -588,6 +589,15 @@ public:
     void _layout_epg_panel();
     void _apply_epg_theme();
     void _restyle_epg_items();
+    // ---- TV guide window: opening it, and telling it of a new index
+    //      (src/guide/mainwindow_tv_guide.cpp) ----
+    // Kept after closing; none again once destroyed.
+    TVGuideWindow* _tv_guide_dialog = nullptr;
+    void _show_global_tv_guide();
+    // After an index is stored under `key`: redraws the visible window that shows that source.
+    void _notify_tv_guide_index(const QString& key);
+    // A theme switch recolours the window only while it shows.
+    void _restyle_tv_guide();
 
     // ---- Channel browser: category and channel views, chunked sidebar fill, sort and title
     //      wrappers, category scroll memory, queued scroll restore

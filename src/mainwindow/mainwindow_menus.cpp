@@ -88,6 +88,7 @@ void MainWindow::_add_view_guide_and_theme_entries(QMenu* view) {
                               !_guide->_current_live_epg.empty());
     view->addAction(tvGuideAction);
     globalTvGuideAction = _new_action(tr("Global TV Guide"), QStringLiteral("Ctrl+G"));
+    connect(globalTvGuideAction, &QAction::triggered, this, &MainWindow::_show_global_tv_guide);
     view->addAction(globalTvGuideAction);
     view->addSeparator();
     // Both start unchecked: applying the theme sets the check mark.

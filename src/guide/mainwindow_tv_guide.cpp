@@ -1,0 +1,55 @@
+// The main window's side of the TV guide window: the Global TV Guide command, the new-index
+// call and the theme switch.
+
+#include "app/debug.h"
+#include "guide/tv_guide_window.h"
+#include "mainwindow/mainwindow.h"
+
+#include <QComboBox>
+#include <exception>
+
+void MainWindow::_show_global_tv_guide() {
+    if (_tv_guide_dialog) {
+        TVGuideWindow* dlg = _tv_guide_dialog;
+        if (dlg->isMinimized())
+            dlg->showMaximized();
+        else
+            dlg->show();
+        dlg->raise();
+        dlg->activateWindow();
+        try {
+            dlg->refresh_on_reopen();
+        } catch (const std::exception& e) {
+            debug_print(QStringLiteral("[TVGuide] reopen refresh failed: ") +
+                        QString::fromUtf8(e.what()));
+        }
+        return;
+    }
+    auto* dlg = new TVGuideWindow(this);
+    _tv_guide_dialog = dlg;
+    connect(dlg, &QObject::destroyed, this, [this, dlg] {
+        if (_tv_guide_dialog == dlg)
+            _tv_guide_dialog = nullptr;
+    });
+    dlg->showMaximized();
+    dlg->raise();
+    dlg->activateWindow();
+    dlg->start_loading();
+}
+
+void MainWindow::_notify_tv_guide_index(const QString& key) {
+    TVGuideWindow* dlg = _tv_guide_dialog;
+    if (!dlg || !dlg->isVisible() || dlg->source_combo->currentData().toString() != key)
+        return;
+    try {
+        dlg->_on_epg_data_updated(key);
+    } catch (const std::exception& e) {
+        debug_print(QStringLiteral("[TVGuide] Index update failed: ") +
+                    QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::_restyle_tv_guide() {
+    if (_tv_guide_dialog && _tv_guide_dialog->isVisible())
+        _tv_guide_dialog->_apply_theme();
+}

@@ -1,0 +1,67 @@
+#pragma once
+// One day of a guide source as the TV guide window's rows: for a playlist through its channels'
+// tvg-ids, for an Xtream account through the guide's own channels. Plain data, no widgets.
+
+#include "guide/epg_index.h"
+#include "playlists/m3u_parser.h"
+
+#include <QHash>
+#include <QString>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+// One channel row of the shown day. Xtream rows have no url.
+struct GuideChannelRow {
+    QString id;
+    QString name;
+    QString logo;
+    QString url;
+    bool operator==(const GuideChannelRow&) const = default;
+};
+
+// What the window plays for a channel id; stream_id only for an Xtream stream.
+struct GuidePlaybackEntry {
+    QString name;
+    QString url;
+    QString logo;
+    QString stream_id;
+    bool operator==(const GuidePlaybackEntry&) const = default;
+};
+
+struct GuideDayRows {
+    std::vector<GuideChannelRow> channels;
+    // Row position -> that row's programmes of the day, sorted by start, never empty.
+    std::map<int, EpgProgrammeList> programs;
+    // Playlist channels found in the index (before the day filter).
+    int candidates = 0;
+};
+
+// Called before the 50th, 100th, ... item of a pass; false abandons the pass (a newer render).
+using GuideYield = std::function<bool()>;
+
+inline constexpr int GUIDE_YIELD_EVERY = 50;
+inline constexpr double GUIDE_DAY_SECONDS = 86400;
+
+// The programmes of `list` that run within [day_start, day_start + 86400), sorted by start.
+EpgProgrammeList guide_day_programmes(const EpgProgrammeList& list, double day_start);
+
+// Local midnight of the day `day_offset` days from the day of `now` (epoch seconds).
+double guide_day_start(double now, int day_offset);
+
+// Playlist rows: channels whose lower-cased tvg-id is an index key and that have programmes in
+// the day, in playlist order. `mapping` gets every matching channel under its tvg-id as written
+// (the last of equal ids stays). nullopt when `yield` abandoned the pass.
+std::optional<GuideDayRows> playlist_day_rows(const std::vector<Channel>& channels,
+                                              const EpgIndex& index, double day_start,
+                                              QHash<QString, GuidePlaybackEntry>& mapping,
+                                              const GuideYield& yield = {});
+
+// Xtream rows: one row per guide channel that has programmes in the day, in ascending order of
+// its first key. A key's channel is the guide id itself, or the id whose programme list it
+// shares or whose first display name it is; so a channel's aliases give one row, under its
+// guide id, also for an index read back from its file. nullopt when abandoned.
+std::optional<GuideDayRows> xtream_day_rows(const EpgIndex& index, const EpgChannelNames* names,
+                                            const EpgChannelLogos* logos, double day_start,
+                                            const GuideYield& yield = {});

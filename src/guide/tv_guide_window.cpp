@@ -1,0 +1,738 @@
+#include "guide/tv_guide_window.h"
+
+#include "app/debug.h"
+#include "app/json_text.h"
+#include "guide/epg_index_thread.h"
+#include "guide/epg_memory_cache.h"
+#include "guide/guide_state.h"
+#include "guide/now_marker_overlay.h"
+#include "mainwindow/browser_state.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/theme.h"
+#include "playlists/playlist_fetch_thread.h"
+#include "screen_fit/screen_fit.h"
+#include "workers/worker.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <exception>
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+const QString PLAYLIST_PREFIX = QStringLiteral("playlist::");
+const QString XTREAM_PREFIX = QStringLiteral("xtream::");
+
+QString two_lines(const QString& a, const QString& b) {
+    return a + u'\n' + b;
+}
+
+QPushButton* plain_button(const QString& text) {
+    auto* b = new QPushButton(text);
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+void setup_table(QTableWidget* t) {
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    t->verticalHeader()->setVisible(false);
+    t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    t->verticalHeader()->setDefaultSectionSize(TVGuideWindow::ROW_HEIGHT);
+    t->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+}
+
+} // namespace
+
+TVGuideWindow::TVGuideWindow(MainWindow* main_window_arg)
+    : QDialog(main_window_arg), main_window(main_window_arg) {
+    _clock = [mw = main_window] { return mw->_epg_now(); };
+    _fill_timer = new QTimer(this);
+    _fill_timer->setInterval(FILL_INTERVAL_MS);
+    // The grid's background fill connects here.
+    _setup_window();
+    _setup_ui();
+    _apply_theme();
+    screen_fit::fit_window(this);
+    _show_status(tr("Loading TV Guide..."));
+    _now_timer = new QTimer(this);
+    // The now marker's placing connects here.
+    _now_timer->start(30000);
+}
+
+TVGuideWindow::~TVGuideWindow() {
+    _stop_playlist_loader();
+}
+
+void TVGuideWindow::_setup_window() {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setModal(false);
+    setWindowModality(Qt::NonModal);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(tr("Global TV Guide"));
+    resize(main_window->size());
+    move(main_window->pos());
+}
+
+void TVGuideWindow::_setup_ui() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(6);
+
+    auto* header = new QHBoxLayout();
+    header->addWidget(new QLabel(tr("Source:")));
+    source_combo = new QComboBox();
+    source_combo->setMinimumWidth(200);
+    header->addWidget(source_combo);
+    refresh_btn = plain_button(tr("Refresh EPG"));
+    refresh_btn->setToolTip(tr("Re-download and refresh EPG data for this source"));
+    header->addWidget(refresh_btn);
+    header->addStretch();
+    header->addWidget(new QLabel(tr("Search:")));
+    search_input = new QLineEdit();
+    search_input->setPlaceholderText(tr("Program title..."));
+    search_input->setMaximumWidth(200);
+    header->addWidget(search_input);
+    auto* find_btn = plain_button(tr("Find"));
+    header->addWidget(find_btn);
+    layout->addLayout(header);
+
+    auto* nav = new QHBoxLayout();
+    prev_btn = plain_button(tr("< Prev Day"));
+    nav->addWidget(prev_btn);
+    date_label = new QLabel();
+    date_label->setAlignment(Qt::AlignCenter);
+    nav->addWidget(date_label, 1);
+    next_btn = plain_button(tr("Next Day >"));
+    nav->addWidget(next_btn);
+    nav->addSpacing(20);
+    auto* now_btn = plain_button(tr("Now"));
+    nav->addWidget(now_btn);
+    layout->addLayout(nav);
+
+    auto* area = new QWidget();
+    auto* tables = new QHBoxLayout(area);
+    tables->setContentsMargins(0, 0, 0, 0);
+    tables->setSpacing(0);
+    channel_table = new QTableWidget(0, 1);
+    channel_table->setHorizontalHeaderLabels({tr("Channel")});
+    channel_table->setColumnWidth(0, CHANNEL_COL_WIDTH);
+    channel_table->setFixedWidth(CHANNEL_COL_WIDTH + 2);
+    setup_table(channel_table);
+    channel_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    channel_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tables->addWidget(channel_table);
+    timeline_table = new QTableWidget(0, 0);
+    setup_table(timeline_table);
+    timeline_table->setSelectionBehavior(QAbstractItemView::SelectItems);
+    timeline_table->horizontalHeader()->setStretchLastSection(false);
+    timeline_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    timeline_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    timeline_table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    timeline_table->setMouseTracking(true);
+    tables->addWidget(timeline_table, 1);
+    now_marker = new NowMarkerOverlay(timeline_table->viewport());
+    layout->addWidget(area, 1);
+
+    connect(source_combo, &QComboBox::currentIndexChanged, this,
+            &TVGuideWindow::_on_source_changed);
+    connect(refresh_btn, &QPushButton::clicked, this, &TVGuideWindow::_on_refresh_epg);
+    // The two vertical scroll bars follow each other by value; setting a bar to the value it
+    // has reports nothing, so the coupling does not loop.
+    QScrollBar* timeline_v = timeline_table->verticalScrollBar();
+    QScrollBar* channel_v = channel_table->verticalScrollBar();
+    connect(timeline_v, &QScrollBar::valueChanged, channel_v, &QScrollBar::setValue);
+    connect(channel_v, &QScrollBar::valueChanged, timeline_v, &QScrollBar::setValue);
+
+    status_label = new QLabel(tr("Loading..."));
+    status_label->setAlignment(Qt::AlignCenter);
+    status_label->hide();
+    // Owned by the window even while it is placed on no widget.
+    status_label->setParent(this);
+    status_label->hide();
+
+    footer_label = new QLabel(tr("Select a program to see details"));
+    footer_label->setWordWrap(true);
+    layout->addWidget(footer_label);
+}
+
+void TVGuideWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (now_marker && timeline_table)
+        now_marker->setGeometry(timeline_table->viewport()->rect());
+}
+
+void TVGuideWindow::closeEvent(QCloseEvent* event) {
+    _closing = true;
+    _now_timer->stop();
+    _fill_timer->stop();
+    _stop_playlist_loader();
+    // A refresh cut short by the close would otherwise leave the button disabled for good.
+    if (!refresh_btn->isEnabled())
+        _reset_refresh_button();
+    QDialog::closeEvent(event);
+}
+
+void TVGuideWindow::refresh_on_reopen() {
+    if (!_initialized)
+        return;
+    _closing = false;
+    if (!_now_timer->isActive())
+        _now_timer->start(30000);
+    // The grid reloads a day that changed while closed, or places the marker and resumes
+    // its fill, here.
+}
+
+// ---- Theme and status message ----
+
+void TVGuideWindow::_apply_theme() {
+    const EpgThemeColors c = main_window->_get_epg_theme_colors();
+    _colors.clear();
+    for (const auto& [key, colour] : c.entries())
+        _colors.insert(key, colour);
+    auto v = [&](const char* key) { return _colors.value(QString::fromLatin1(key)); };
+    const QString sheet =
+        QStringLiteral(
+            "TVGuideWindow { background: %1; color: %2; }\n"
+            "QLabel { color: %2; }\n"
+            "QComboBox, QLineEdit { background: %3; color: %2; border: 1px solid %4; "
+            "padding: 4px; border-radius: 3px; }\n"
+            "QPushButton { background: %5; color: %2; border: 1px solid %6; padding: 5px 10px; "
+            "border-radius: 3px; }\n"
+            "QPushButton:hover { background: %7; }\n"
+            "QTableWidget { background: %3; color: %2; gridline-color: %4; "
+            "border: 1px solid %8; }\n"
+            "QTableWidget::item { padding: 2px; }\n"
+            "QTableWidget::item:selected { background: %7; }\n"
+            "QHeaderView::section { background: %5; color: %2; border: 1px solid %6; "
+            "padding: 4px; }")
+            .arg(v("panel_bg"), v("text"), v("list_bg"), v("list_border"), v("title_bg"),
+                 v("title_border"), v("selected_bg"), v("panel_border"));
+    setStyleSheet(sheet);
+    if (now_marker)
+        now_marker->set_color(
+            QColor(_colors.value(QStringLiteral("current_border"), QStringLiteral("#ff4444"))));
+    // With rows, the grid rebuilds them here in the new current-programme colours.
+}
+
+void TVGuideWindow::_show_status(const QString& msg) {
+    status_label->setText(msg);
+    status_label->setStyleSheet(QStringLiteral("background: rgba(0,0,0,0.7); color: white;"
+                                               "font-size: 14px; padding: 20px; "
+                                               "border-radius: 8px;"));
+    status_label->adjustSize();
+    auto floor_half = [](int n) { return n >= 0 ? n / 2 : -((-n + 1) / 2); };
+    const int lw = status_label->width();
+    const int lh = status_label->height();
+    if (timeline_table->width() > 100 && timeline_table->height() > 100) {
+        status_label->setParent(timeline_table);
+        status_label->move(floor_half(timeline_table->width() - lw),
+                           floor_half(timeline_table->height() - lh));
+    } else {
+        status_label->setParent(this);
+        status_label->move(std::max(50, floor_half(width() - lw)),
+                           std::max(100, floor_half(height() - lh)));
+    }
+    status_label->show();
+    status_label->raise();
+}
+
+void TVGuideWindow::_hide_status() {
+    status_label->hide();
+}
+
+// ---- Source selector ----
+
+void TVGuideWindow::start_loading() {
+    if (_initialized)
+        return;
+    _initialized = true;
+    QTimer::singleShot(50, this, [this] { _load_playlist_selector(); });
+}
+
+void TVGuideWindow::_load_playlist_selector() {
+    source_combo->blockSignals(true);
+    source_combo->clear();
+    const Json saved = main_window->_get_config_dict("savedPlaylists");
+    for (auto it = saved.begin(); it != saved.end(); ++it) {
+        const QString name = QString::fromStdString(it.key());
+        source_combo->addItem(tr("Playlist: {name}").replace(QStringLiteral("{name}"), name),
+                              PLAYLIST_PREFIX + name);
+    }
+    const Json accounts = main_window->_get_xtream_accounts();
+    for (const Json& acc : accounts) {
+        QString label = json_text(acc, "name");
+        if (label.isEmpty())
+            label = json_text(acc, "server");
+        source_combo->addItem(tr("Xtream API: {name}").replace(QStringLiteral("{name}"), label),
+                              XTREAM_PREFIX + label);
+    }
+    source_combo->blockSignals(false);
+    if (source_combo->count() == 0) {
+        _show_status(tr("No playlists available.\n\nPlease add a playlist or Xtream API account "
+                        "first,\nthen open the TV Guide again."));
+        return;
+    }
+    int selected = -1;
+    if (const auto open_key = main_window->_current_epg_key(); open_key && !open_key->isEmpty())
+        selected = source_combo->findData(*open_key);
+    if (selected < 0) {
+        const Json& config = main_window->config;
+        const Json type = config.value("lastPlaylistType", Json("playlist"));
+        if (type.is_string() && type.get<std::string>() == "xtream") {
+            const Json last = config.value("lastXtreamAccount", Json());
+            const QString name = last.is_object() ? json_text(last, "name") : QString();
+            if (!name.isEmpty())
+                selected = source_combo->findData(XTREAM_PREFIX + name);
+        } else {
+            const QString last_url = json_text(config.value("lastPlaylistURL", Json("")));
+            if (!last_url.isEmpty()) {
+                for (auto it = saved.begin(); it != saved.end(); ++it) {
+                    const QString source = it.value().is_object()
+                                               ? main_window->_playlist_entry_source(it.value())
+                                               : json_text(it.value());
+                    if (source != last_url)
+                        continue;
+                    const int row =
+                        source_combo->findData(PLAYLIST_PREFIX + QString::fromStdString(it.key()));
+                    if (row >= 0) {
+                        selected = row;
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    if (selected < 0)
+        selected = 0;
+    source_combo->setCurrentIndex(selected);
+    _on_source_changed(selected);
+}
+
+void TVGuideWindow::_on_source_changed(int index) {
+    const QString key = source_combo->itemData(index).toString();
+    if (key.isEmpty())
+        return;
+    _is_xtream = key.startsWith(XTREAM_PREFIX);
+    setCursor(Qt::WaitCursor);
+    _show_status(tr("Loading EPG data..."));
+    QApplication::processEvents();
+    _load_epg_data(key);
+}
+
+void TVGuideWindow::_on_epg_data_updated(const QString& key) {
+    if (_current_key != key)
+        return;
+    if (const EpgIndex* index = _index_for(key))
+        _render_epg_data(key, *index);
+}
+
+// ---- Loading and waiting ----
+
+const EpgIndex* TVGuideWindow::_index_for(const QString& key) const {
+    const auto& indices = main_window->_guide->_epg_indices;
+    const auto it = indices.constFind(key);
+    return it == indices.constEnd() || it->empty() ? nullptr : &*it;
+}
+
+void TVGuideWindow::_after(int ms, std::function<void()> fn) {
+    QTimer::singleShot(ms, this, std::move(fn));
+}
+
+bool TVGuideWindow::_is_epg_update_in_progress(const QString& key) const {
+    std::pair<QString, QString> pair;
+    if (key.startsWith(PLAYLIST_PREFIX))
+        pair = {QStringLiteral("playlist"), key.mid(PLAYLIST_PREFIX.size())};
+    else if (key.startsWith(XTREAM_PREFIX))
+        pair = {QStringLiteral("xtream"), key.mid(XTREAM_PREFIX.size())};
+    else
+        return false;
+    const GuideState& g = *main_window->_guide;
+    if (g._epg_inflight.count(pair))
+        return true;
+    try {
+        // Index builds count while they wait in the queue too, and so do reads of the index
+        // file after a restart: the index is on its way in every such case.
+        if (g._epg_index_queue.is_running(key))
+            return true;
+        for (const EpgIndexRequest& r : g._epg_index_queue.waiting_list())
+            if (r.key == key)
+                return true;
+        for (QThread* w : g._epg_workers) {
+            const auto* build = qobject_cast<EPGIndexThread*>(w);
+            const auto* load = qobject_cast<EpgIndexCacheLoader*>(w);
+            const bool has_key = (build && build->key == key) || (load && load->key == key);
+            if (has_key && w->isRunning())
+                return true;
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+    return false;
+}
+
+void TVGuideWindow::_clear_rows() {
+    ++_render_generation;
+    _stop_playlist_loader();
+    _channels.clear();
+    _programs.clear();
+    // The grid empties itself here.
+}
+
+void TVGuideWindow::_load_epg_data(const QString& key) {
+    _current_key = key;
+    // Whatever render of an earlier load is still under way gives up.
+    ++_render_generation;
+    _stop_playlist_loader();
+    if (_is_epg_update_in_progress(key)) {
+        _show_status(tr("Please wait while we update the EPG..."));
+        _clear_rows();
+        _after(_poll_ms, [this, key] { _wait_for_epg_update(key, 0); });
+        return;
+    }
+    if (const EpgIndex* index = _index_for(key)) {
+        _render_epg_data(key, *index);
+        return;
+    }
+    _show_status(tr("Loading EPG data..."));
+    main_window->_ensure_epg_index_loaded(key);
+    QApplication::processEvents();
+    if (const EpgIndex* index = _index_for(key)) {
+        _render_epg_data(key, *index);
+        return;
+    }
+    // The index file is being read or the guide rebuilt: wait for it, no new download.
+    if (_is_epg_update_in_progress(key)) {
+        _after(_poll_ms, [this, key] { _wait_for_epg_update(key, 0); });
+        return;
+    }
+    _show_status(tr("Downloading EPG data..."));
+    try {
+        if (key.startsWith(PLAYLIST_PREFIX))
+            main_window->_trigger_playlist_epg_background(key.mid(PLAYLIST_PREFIX.size()));
+        else if (key.startsWith(XTREAM_PREFIX))
+            main_window->_trigger_xtream_epg_background(key.mid(XTREAM_PREFIX.size()));
+    } catch (const std::exception& e) {
+        debug_print(QStringLiteral("[TVGuide] Error triggering EPG download: ") +
+                    QString::fromUtf8(e.what()));
+    }
+    _after(_poll_ms, [this, key] { _check_epg_loaded(key, 0); });
+}
+
+void TVGuideWindow::_wait_for_epg_update(const QString& key, int retry) {
+    if (_current_key != key || _closing)
+        return;
+    if (retry > 180) {
+        unsetCursor();
+        _show_status(two_lines(tr("EPG update timed out."), tr("Please try again later.")));
+        return;
+    }
+    if (_is_epg_update_in_progress(key)) {
+        _show_status(tr("Please wait while we update the EPG..."));
+        _after(_poll_ms, [this, key, retry] { _wait_for_epg_update(key, retry + 1); });
+        return;
+    }
+    if (const EpgIndex* index = _index_for(key)) {
+        _render_epg_data(key, *index);
+        return;
+    }
+    unsetCursor();
+    _show_status(two_lines(tr("No EPG data available."), tr("The EPG source may be unavailable.")));
+}
+
+void TVGuideWindow::_check_epg_loaded(const QString& key, int retry) {
+    if (_current_key != key || _closing)
+        return;
+    if (_is_epg_update_in_progress(key)) {
+        _show_status(tr("Please wait while we update the EPG..."));
+        _after(_poll_ms, [this, key] { _wait_for_epg_update(key, 0); });
+        return;
+    }
+    if (const EpgIndex* index = _index_for(key)) {
+        _render_epg_data(key, *index);
+        return;
+    }
+    if (retry < 60) {
+        _show_status(tr("Loading EPG data...") + QStringLiteral(" (%1)").arg(retry + 1));
+        _after(_poll_ms, [this, key, retry] { _check_epg_loaded(key, retry + 1); });
+        return;
+    }
+    _clear_rows();
+    unsetCursor();
+    _show_status(
+        two_lines(tr("No EPG data available."), tr("Try refreshing the EPG for this source.")));
+}
+
+// ---- Refresh ----
+
+void TVGuideWindow::_on_refresh_epg() {
+    const QString key = source_combo->currentData().toString();
+    if (key.isEmpty())
+        return;
+    setCursor(Qt::WaitCursor);
+    refresh_btn->setEnabled(false);
+    refresh_btn->setText(tr("Refreshing..."));
+    _show_status(tr("Downloading EPG data..."));
+    QApplication::processEvents();
+    GuideState& g = *main_window->_guide;
+    if (g._epg_indices.contains(key))
+        dispose_epg_index(g._epg_indices.take(key));
+    try {
+        if (key.startsWith(PLAYLIST_PREFIX))
+            main_window->_trigger_playlist_epg_background(key.mid(PLAYLIST_PREFIX.size()));
+        else if (key.startsWith(XTREAM_PREFIX))
+            main_window->_trigger_xtream_epg_background(key.mid(XTREAM_PREFIX.size()));
+    } catch (const std::exception& e) {
+        const QString text = QString::fromUtf8(e.what());
+        debug_print(QStringLiteral("[TVGuide] Error triggering EPG refresh: ") + text);
+        _reset_refresh_button();
+        _show_status(tr("Failed to refresh EPG:") + u'\n' + text.left(60));
+        return;
+    }
+    _current_key = key;
+    _refresh_retries = 0;
+    _after(_poll_ms, [this, key] { _wait_for_epg_refresh(key); });
+}
+
+void TVGuideWindow::_wait_for_epg_refresh(const QString& key) {
+    if (_current_key != key) {
+        _reset_refresh_button();
+        return;
+    }
+    if (_closing) {
+        _reset_refresh_button();
+        return;
+    }
+    ++_refresh_retries;
+    if (_refresh_retries > 120) {
+        _reset_refresh_button();
+        _show_status(tr("EPG refresh timed out.\nPlease try again later."));
+        return;
+    }
+    if (_is_epg_update_in_progress(key)) {
+        _show_status(tr("Downloading EPG data..."));
+        _after(_poll_ms, [this, key] { _wait_for_epg_refresh(key); });
+        return;
+    }
+    _reset_refresh_button();
+    if (const EpgIndex* index = _index_for(key))
+        _render_epg_data(key, *index);
+    else
+        _show_status(tr("No EPG data available.\nThe EPG source may be unavailable."));
+}
+
+void TVGuideWindow::_reset_refresh_button() {
+    refresh_btn->setEnabled(true);
+    refresh_btn->setText(tr("Refresh EPG"));
+    unsetCursor();
+}
+
+// ---- Day rows ----
+
+double TVGuideWindow::_get_day_start() const {
+    return guide_day_start(_clock(), _day_offset);
+}
+
+void TVGuideWindow::_stop_playlist_loader() {
+    if (!_playlist_loader)
+        return;
+    disconnect(_playlist_loader, nullptr, this, nullptr);
+    retire_thread_worker(_playlist_loader);
+    _playlist_loader = nullptr;
+}
+
+bool TVGuideWindow::_load_playlist_channels(const QString& playlist_name) {
+    const Json saved = main_window->_get_config_dict("savedPlaylists");
+    const auto it = saved.find(playlist_name.toStdString());
+    if (it == saved.end() || it->is_null() || (it->is_object() && it->empty()) ||
+        (it->is_string() && it->get<std::string>().empty()))
+        return false;
+    const Json& entry = *it;
+    const QString source =
+        entry.is_object() ? main_window->_playlist_entry_source(entry) : json_text(entry);
+    if (source.isEmpty())
+        return false;
+    _stop_playlist_loader();
+    std::optional<QString> local_path;
+    std::optional<QString> cache_path;
+    if (source.startsWith(QStringLiteral("http://")) ||
+        source.startsWith(QStringLiteral("https://"))) {
+        // The cached copy when there is one; the main window keeps it current.
+        cache_path = main_window->_playlist_cache_path(source);
+        if (cache_path && QFileInfo(*cache_path).isFile())
+            local_path = cache_path;
+    } else {
+        local_path = source;
+    }
+    const bool is_url = !local_path || cache_path;
+    const Json record = entry.is_object() ? entry : Json(nullptr);
+    auto* w = new PlaylistFetchThread(
+        source, playlist_name, {}, main_window->_build_playlist_headers(record),
+        record.is_object() ? main_window->_entry_proxies(record) : PlaylistFetchThread::Proxies(),
+        local_path, local_path ? std::nullopt : cache_path, true);
+    const quint64 generation = _render_generation;
+    connect(
+        w, &PlaylistFetchThread::resultReady, this,
+        [this, playlist_name, generation](const PlaylistFetchResult& r) {
+            _on_playlist_channels_loaded(playlist_name, generation, r.channels);
+        },
+        Qt::QueuedConnection);
+    connect(
+        w, &PlaylistFetchThread::error, this,
+        [this, playlist_name, generation, is_url](const WorkerError& e) {
+            debug_print((is_url ? QStringLiteral("[TVGuide] Failed to fetch playlist: ")
+                                : QStringLiteral("[TVGuide] Failed to read playlist file: ")) +
+                        redact(e.text()));
+            _on_playlist_channels_failed(playlist_name, generation, e.text());
+        },
+        Qt::QueuedConnection);
+    connect(w, &QThread::finished, this, [this, w] {
+        if (_playlist_loader == w)
+            _playlist_loader = nullptr;
+        w->deleteLater();
+    });
+    _playlist_loader = w;
+    w->start();
+    return true;
+}
+
+void TVGuideWindow::_on_playlist_channels_loaded(const QString& playlist_name, quint64 generation,
+                                                 const QList<Channel>& channels) {
+    if (generation != _render_generation)
+        return;
+    const QString key = PLAYLIST_PREFIX + playlist_name;
+    if (_current_key != key)
+        return;
+    if (channels.isEmpty()) {
+        _on_playlist_channels_failed(playlist_name, generation, QString());
+        return;
+    }
+    const EpgIndex* index = _index_for(key);
+    if (!index) {
+        unsetCursor();
+        return;
+    }
+    try {
+        _render_playlist_rows(key, *index, std::vector<Channel>(channels.begin(), channels.end()),
+                              generation);
+    } catch (const std::exception& e) {
+        const QString text = QString::fromUtf8(e.what());
+        debug_print(QStringLiteral("[TVGuide] Error rendering EPG: ") + text);
+        timeline_table->setUpdatesEnabled(true);
+        _show_status(tr("Error:") + u' ' + text.left(80));
+    }
+    if (generation == _render_generation)
+        unsetCursor();
+}
+
+void TVGuideWindow::_on_playlist_channels_failed(const QString&, quint64 generation,
+                                                 const QString&) {
+    if (generation != _render_generation)
+        return;
+    _show_status(tr("Could not load playlist channels."));
+    unsetCursor();
+}
+
+void TVGuideWindow::_render_epg_data(const QString& key, const EpgIndex& epg_index) {
+    const quint64 generation = ++_render_generation;
+    _stop_playlist_loader();
+    try {
+        if (key.startsWith(XTREAM_PREFIX)) {
+            _render_xtream_epg_data(key, epg_index);
+        } else {
+            const QString name =
+                key.startsWith(PLAYLIST_PREFIX) ? key.mid(PLAYLIST_PREFIX.size()) : key;
+            const auto& open = main_window->_browser->channels;
+            if (main_window->current_playlist_name == name && !open.empty()) {
+                _render_playlist_rows(key, epg_index, open, generation);
+            } else if (_load_playlist_channels(name)) {
+                return; // the rows follow when the playlist has been read
+            } else {
+                _show_status(tr("Could not load playlist channels."));
+            }
+        }
+    } catch (const std::exception& e) {
+        const QString text = QString::fromUtf8(e.what());
+        debug_print(QStringLiteral("[TVGuide] Error rendering EPG: ") + text);
+        timeline_table->setUpdatesEnabled(true);
+        _show_status(tr("Error:") + u' ' + text.left(80));
+    }
+    // A newer render or load has the cursor now.
+    if (generation == _render_generation)
+        unsetCursor();
+}
+
+void TVGuideWindow::_render_playlist_rows(const QString& key, const EpgIndex& epg_index,
+                                          const std::vector<Channel>& channels,
+                                          quint64 generation) {
+    Q_UNUSED(key);
+    // Copies: the passes yield to the event loop, which may replace both.
+    const EpgIndex index = epg_index;
+    const std::vector<Channel> list = channels;
+    QHash<QString, GuidePlaybackEntry> mapping;
+    const auto day = playlist_day_rows(list, index, _get_day_start(), mapping, [&] {
+        QApplication::processEvents();
+        return generation == _render_generation;
+    });
+    if (!day)
+        return;
+    _playback_mapping = std::move(mapping);
+    _channels = day->channels;
+    _programs = day->programs;
+    debug_print(QStringLiteral("[TVGuide] Loaded %1 playlist channels with EPG data for this day")
+                    .arg(_channels.size()));
+    _hand_day_to_grid();
+    if (day->candidates == 0)
+        _show_status(tr("No channels with EPG data found."));
+    else if (_programs.empty())
+        _show_status(tr("No programs for this day."));
+    else
+        _hide_status();
+}
+
+void TVGuideWindow::_render_xtream_epg_data(const QString& key, const EpgIndex& epg_index) {
+    const quint64 generation = _render_generation;
+    const GuideState& g = *main_window->_guide;
+    const EpgChannelNames names = g._epg_memory.channel_names.value(key);
+    const EpgChannelLogos logos = g._epg_memory.channel_logos.value(key);
+    const EpgIndex index = epg_index;
+    const auto day = xtream_day_rows(index, &names, &logos, _get_day_start(), [&] {
+        QApplication::processEvents();
+        return generation == _render_generation;
+    });
+    if (!day)
+        return;
+    _channels = day->channels;
+    _programs = day->programs;
+    // The account's live streams fill _playback_mapping here.
+    _hand_day_to_grid();
+    if (index.empty())
+        _show_status(tr("No channels in EPG."));
+    else if (_channels.empty())
+        _show_status(tr("No programs for this day."));
+    else
+        _hide_status();
+    unsetCursor();
+}
+
+void TVGuideWindow::_hand_day_to_grid() {
+    timeline_table->setUpdatesEnabled(false);
+    // The grid lays out and fills its rows, loads the icons and scrolls to now here.
+    timeline_table->setUpdatesEnabled(true);
+}

@@ -1,0 +1,140 @@
+#pragma once
+// The Global TV Guide window: one day of one guide source (a saved playlist or an Xtream
+// account) as a channels-by-time grid. It builds no guide data: it reads the main window's guide
+// state and polls it while a download or index build of the shown source runs.
+
+#include "guide/epg_index.h"
+#include "guide/tv_guide_rows.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+class MainWindow;
+class NowMarkerOverlay;
+class PlaylistFetchThread;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QTimer;
+
+class TVGuideWindow : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int ROW_HEIGHT = 44;
+    static constexpr int CHANNEL_COL_WIDTH = 180;
+    static constexpr int SLOT_WIDTH = 90;
+    static constexpr int FILL_CHUNK_ROWS = 12;
+    static constexpr int FILL_INTERVAL_MS = 15;
+    static constexpr int VISIBLE_BUFFER_ROWS = 4;
+    static constexpr int MAX_ICON_LOADERS = 6;
+    static constexpr int POLL_INTERVAL_MS = 500;
+
+    explicit TVGuideWindow(MainWindow* main_window);
+    ~TVGuideWindow() override;
+
+    // Construction.
+    void _setup_window();
+    void _setup_ui();
+
+    // Theme and status message.
+    void _apply_theme();
+    void _show_status(const QString& msg);
+    void _hide_status();
+
+    // Source selector.
+    void start_loading();
+    void _load_playlist_selector();
+    void _on_source_changed(int index);
+    void _on_epg_data_updated(const QString& key);
+
+    // Loading and waiting.
+    void _load_epg_data(const QString& key);
+    bool _is_epg_update_in_progress(const QString& key) const;
+    void _wait_for_epg_update(const QString& key, int retry = 0);
+    void _check_epg_loaded(const QString& key, int retry);
+
+    // Refresh.
+    void _on_refresh_epg();
+    void _wait_for_epg_refresh(const QString& key);
+    void _reset_refresh_button();
+
+    // Day rows.
+    double _get_day_start() const;
+    // Starts reading the saved playlist's channels on a worker (its cached copy or file, else a
+    // download with the entry's own user agent and proxy); the rows follow when it reports.
+    // False when the playlist has no saved entry or source.
+    bool _load_playlist_channels(const QString& playlist_name);
+    void _render_epg_data(const QString& key, const EpgIndex& epg_index);
+    void _render_xtream_epg_data(const QString& key, const EpgIndex& epg_index);
+
+    // Reopening after a close.
+    void refresh_on_reopen();
+
+    MainWindow* main_window;
+    std::vector<GuideChannelRow> _channels;
+    std::map<int, EpgProgrammeList> _programs;
+    int _day_offset = 0;
+    QHash<QString, GuidePlaybackEntry> _playback_mapping;
+    bool _is_xtream = false;
+    int _slot_minutes = 30;
+    QHash<QString, QString> _colors;
+    bool _closing = false;
+    bool _initialized = false;
+    QSet<int> _built_rows;
+    int _fill_cursor = 0;
+    std::optional<double> _built_day_start;
+    QTimer* _fill_timer = nullptr;
+    QTimer* _now_timer = nullptr;
+
+    std::optional<QString> _current_key;
+    int _refresh_retries = 0;
+
+    // Seams: wall-clock seconds since the epoch (the main window's guide clock), and the delay
+    // between the guide polls.
+    std::function<double()> _clock;
+    int _poll_ms = POLL_INTERVAL_MS;
+    // Bumped by every render and every emptying of the rows: a render that finds it changed
+    // after yielding, or a playlist read that reports late, gives up.
+    quint64 _render_generation = 0;
+    PlaylistFetchThread* _playlist_loader = nullptr;
+
+    QComboBox* source_combo = nullptr;
+    QPushButton* refresh_btn = nullptr;
+    QLineEdit* search_input = nullptr;
+    QPushButton* prev_btn = nullptr;
+    QLabel* date_label = nullptr;
+    QPushButton* next_btn = nullptr;
+    QTableWidget* channel_table = nullptr;
+    QTableWidget* timeline_table = nullptr;
+    NowMarkerOverlay* now_marker = nullptr;
+    QLabel* status_label = nullptr;
+    QLabel* footer_label = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Empties the rows (newer than any render under way).
+    void _clear_rows();
+    void _render_playlist_rows(const QString& key, const EpgIndex& epg_index,
+                               const std::vector<Channel>& channels, quint64 generation);
+    void _on_playlist_channels_loaded(const QString& playlist_name, quint64 generation,
+                                      const QList<Channel>& channels);
+    void _on_playlist_channels_failed(const QString& playlist_name, quint64 generation,
+                                      const QString& error);
+    void _stop_playlist_loader();
+    // Hands the day's rows to the grid.
+    void _hand_day_to_grid();
+    // The non-empty index held under `key`, or null.
+    const EpgIndex* _index_for(const QString& key) const;
+    void _after(int ms, std::function<void()> fn);
+};
