@@ -277,5 +277,6 @@ void MainWindow::_layout_overlays() {
         if (video_loading_overlay->isVisible())
             video_loading_overlay->raise();
     }
-    // The advert watermark and the guide panel place themselves here once they exist.
+    _layout_watermark_overlay();
+    // The guide panel places itself here once it exists.
 }
