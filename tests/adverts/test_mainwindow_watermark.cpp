@@ -95,7 +95,7 @@ TEST_F(Watermark, StartUpShowsABuiltInAdvertHiddenUntilPlayback) {
     EXPECT_EQ(w->watermarkOverlay->objectName(), u"watermarkOverlay"_s);
     EXPECT_TRUE(w->watermarkOverlay->hasScaledContents());
     EXPECT_FALSE(w->watermarkOverlay->isVisibleTo(w->video_container));
-    EXPECT_FALSE(w->watermarkOverlay->isEnabled());
+    EXPECT_TRUE(w->watermarkOverlay->testAttribute(Qt::WA_TransparentForMouseEvents));
     ASSERT_EQ(s._watermark_entries.size(), 2u);
     EXPECT_TRUE(s._watermark_entries[0].embedded);
     ASSERT_GE(s._last_watermark_index, 0);
@@ -145,8 +145,17 @@ TEST_F(Watermark, TheVisibilityRuleAndTheLayoutAgree) {
     hidden_by(
         "not started", [&] { w->videoWidget->playback_started = false; },
         [&] { w->videoWidget->playback_started = true; });
+    // Nothing loaded and nothing started: the idle placeholder is due.
     hidden_by(
-        "placeholder", [&] { w->multiview_active = false; }, [&] { w->multiview_active = true; });
+        "placeholder",
+        [&] {
+            w->multiview_active = false;
+            w->videoWidget->playback_started = false;
+        },
+        [&] {
+            w->multiview_active = true;
+            w->videoWidget->playback_started = true;
+        });
 
     // No usable image: hidden and unclickable, the geometry left as it was.
     const QRect before = w->watermarkOverlay->geometry();
@@ -169,10 +178,13 @@ TEST_F(Watermark, TheLinkOpensTrimmedUnlessEmptyOrCovered) {
     w->epgPanel->show();
     w->_open_watermark_link();
     w->epgPanel->hide();
-    w->multiview_active = false; // the idle placeholder is due: nothing plays
+    // The idle placeholder is due: nothing plays.
+    w->multiview_active = false;
+    w->videoWidget->playback_started = false;
     w->_open_watermark_link();
     EXPECT_TRUE(opened.isEmpty());
     w->multiview_active = true;
+    w->videoWidget->playback_started = true;
     // Through the label's own click.
     w->_layout_watermark_overlay();
     ASSERT_TRUE(w->watermarkOverlay->isVisible());

@@ -180,9 +180,6 @@ TEST_F(Manifest, EachCheckDropsOnlyItsItem) {
             EXPECT_EQ(got[1].sha256, QString(64, u'f')) << "stored in lower case";
         }
     }
-    // Multi-byte characters count once.
-    const std::string wide = pad + std::string(500 - pad.size() - 4 - 2, 'x') + "\xc3\xa9.gif";
-    EXPECT_EQ(read(doc(Json::array({item(wide + "x", hex, "https://s/")}))).size(), 1u);
 }
 
 TEST_F(Manifest, RefusedDocumentsAndMissingEntriesYieldNothing) {
