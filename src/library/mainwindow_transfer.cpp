@@ -134,9 +134,8 @@ void MainWindow::_apply_loaded_config() {
     _playback->last_local_dir = _get_last_local_dir();
 
     _watermark->watermark_enabled = _get_config_bool("watermarkEnabled", true);
-    // Showing or hiding the advert watermark (and storing the key again) belongs to the
-    // watermark feature, which is not built yet.
     set_checked_quietly(watermarkAction, _watermark->watermark_enabled);
+    on_watermark_toggled(_watermark->watermark_enabled);
 
     _library->favorites = load_favorites();
     if (_browser->showing_favorites)

@@ -60,6 +60,7 @@ MainWindow::MainWindow()
     _build_player_widget();
     _build_video_container();
     _build_video_overlays();
+    _init_watermark_display();
     _init_update_check();
     _build_status_line();
     _build_detail_page();

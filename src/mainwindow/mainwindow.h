@@ -74,6 +74,11 @@ class PlaylistManagerDialog;
 class PreferencesDialog;
 class RecordingIndicator;
 class StreamInfoWindow;
+class WatermarkLabel;
+class QRect;
+namespace watermark {
+struct WatermarkEntry;
+} // namespace watermark
 struct EpgDownloadResult;
 struct EpgIndexData;
 struct EpgIndexResult;
@@ -1254,6 +1259,48 @@ public:
     void _check_for_update();
     void _on_appcast_fetched(const nlohmann::ordered_json& block);
     void _notify_update(const QString& version, const QString& url);
+
+    // ---- Watermark adverts: the overlay, its geometry, image and animation, the built-in
+    //      adverts and the signed manifest, the image cache, the choice per playback and the
+    //      switch (src/adverts/mainwindow_watermark.cpp) ----
+    WatermarkLabel* watermarkOverlay = nullptr;
+    // Construction: the overlay on the video area (before the guide panel), then the first
+    // image and the advert start-up.
+    void _build_watermark_overlay();
+    void _init_watermark_display();
+    void _set_watermark_clickable(bool enabled);
+    bool _should_show_watermark_overlay();
+    void _open_watermark_link();
+    void _load_watermark_dimensions();
+    QRect _watermark_rect();
+    void _layout_watermark_overlay();
+    void _update_watermark_overlay_image();
+    void _clear_watermark_frames();
+    void _restart_watermark_movie();
+    void _pause_watermark_animation();
+    void _resume_watermark_animation();
+    void _update_watermark_hover_state(bool hovering);
+    void _update_watermark_click_target();
+    std::vector<watermark::WatermarkEntry> _embedded_watermark_entries() const;
+    QString _manifest_cache_path() const;
+    std::pair<std::optional<nlohmann::ordered_json>, std::optional<double>>
+    _load_cached_manifest() const;
+    void _save_cached_manifest(const nlohmann::ordered_json& block) const;
+    std::vector<watermark::WatermarkEntry>
+    _entries_from_manifest(const nlohmann::ordered_json& block) const;
+    void _start_manifest_fetch();
+    void _on_manifest_fetched(const nlohmann::ordered_json& block);
+    QString _hashed_cache_path(const QString& sha256, const QString& url) const;
+    static QString _file_sha256(const QString& path);
+    void _start_watermark_prefetch();
+    void _on_watermark_downloaded(const QString& path);
+    void _on_watermark_download_failed(const QString& error);
+    void _init_watermarks();
+    void _select_random_watermark();
+    void _use_local_watermark_fallback();
+    void _apply_watermark_image(const std::optional<QString>& path);
+    void on_watermark_toggled(bool enabled);
+    void _set_watermark_enabled_ui(bool enabled);
 
 Q_SIGNALS:
     void configSaveRequested();

@@ -103,6 +103,7 @@ void MainWindow::_add_view_guide_and_theme_entries(QMenu* view) {
 void MainWindow::_add_view_settings_entries(QMenu* view) {
     watermarkAction = _new_action(tr("Show Watermark"), QString(), true);
     watermarkAction->setChecked(_watermark->watermark_enabled);
+    connect(watermarkAction, &QAction::toggled, this, &MainWindow::on_watermark_toggled);
     watermarkAction->setVisible(false);
     recordIndicatorAction = _new_action(tr("Show Recording Indicator"), QString(), true);
     recordIndicatorAction->setChecked(_recording->show_record_indicator);

@@ -1,5 +1,6 @@
 // The window and video loading overlays, the idle placeholder over the video area (a looping
 // clip, or a still image when the clip is missing) and the playing-state probe built on it.
+#include "adverts/watermark_label.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/overlay_state.h"
 #include "mainwindow/toolbar_state.h"
@@ -67,6 +68,7 @@ void MainWindow::_show_video_loading_overlay(bool visible) {
             video_loading_movie->stop();
         video_loading_overlay->hide();
     }
+    _layout_watermark_overlay();
 }
 
 void MainWindow::_update_video_loading_geometry() {
@@ -143,6 +145,19 @@ void MainWindow::_show_video_placeholder(bool visible) {
         // The video loading overlay keeps its state, so a starting stream keeps its spinner.
         _update_buffer_bar_visibility();
     }
+    // The advert waits under the placeholder with its animation stopped.
+    if (visible) {
+        _pause_watermark_animation();
+        if (watermarkOverlay) {
+            watermarkOverlay->hide();
+            watermarkOverlay->setEnabled(false);
+        }
+    } else {
+        if (watermarkOverlay)
+            watermarkOverlay->setEnabled(true);
+        _resume_watermark_animation();
+    }
+    _update_watermark_hover_state(false);
 }
 
 void MainWindow::_update_placeholder_geometry() {

@@ -1,6 +1,8 @@
 // Single sources: a stream URL or local file played outside the channel list (Open Stream,
 // drops, detail pages, recent lists, the start-up replay), the Open Stream dialog and drops on
 // the window.
+#include "adverts/watermark_state.h"
+#include "app/guarded.h"
 #include "library/library_menus.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/resume_state.h"
@@ -145,6 +147,9 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
     _playback->current_channel_index = -1;
     _show_video_loading_overlay(true);
 
+    if (!_watermark->_watermark_entries.empty())
+        guarded(QStringLiteral("[WATERMARK] pick failed: "),
+                [this] { _select_random_watermark(); });
     try {
         if (!videoWidget)
             throw std::runtime_error("no player widget");

@@ -277,6 +277,6 @@ void MainWindow::_layout_overlays() {
         if (video_loading_overlay->isVisible())
             video_loading_overlay->raise();
     }
-    // The advert watermark places itself here once it exists, before the guide panel.
+    _layout_watermark_overlay();
     _layout_epg_panel();
 }

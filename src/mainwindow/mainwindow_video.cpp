@@ -1,6 +1,7 @@
 // The player widget, the video container and the widgets that float over the picture. The
 // overlays are children of the container outside its layout, created after the player widget
 // so that they stack above it.
+#include "adverts/watermark_state.h"
 #include "guide/epg_item_delegate.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/overlay_state.h"
@@ -96,6 +97,7 @@ void MainWindow::_recreate_video_widget() {
     _connect_player_signals();
     _connect_resume_reports();
     _connect_recording_signals();
+    videoWidget->set_watermark_enabled(_watermark->watermark_enabled);
     if (videoWidget->player) {
         guarded(QStringLiteral("[Proxy] Could not restore volume and mute: "), [&] {
             if (volume)
@@ -157,6 +159,7 @@ void MainWindow::_build_image_placeholder() {
 }
 
 void MainWindow::_build_video_overlays() {
+    _build_watermark_overlay();
     _build_epg_panel();
     _build_video_loading_overlay();
     _layout_epg_panel();

@@ -1,5 +1,6 @@
 // Closing the main window: background work is told to stop and waited for briefly, a running
 // recording is ended so that its file is complete, and the players are released.
+#include "adverts/watermark_state.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/overlay_state.h"
 #include "mainwindow/search_state.h"
@@ -62,6 +63,9 @@ void MainWindow::_shutdown_for_close() {
         if (videoWidget && videoWidget->recording_active)
             videoWidget->set_record_path(std::nullopt);
     });
+    // The manifest fetch reports nothing more; the image prefetch may finish on its own.
+    if (_watermark->_watermark_manifest_fetcher)
+        _watermark->_watermark_manifest_fetcher->terminate();
     // A start still pending must not report a failure once the player is gone.
     if (videoWidget)
         videoWidget->cancel_pending_start();

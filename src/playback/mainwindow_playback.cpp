@@ -1,5 +1,7 @@
 // Starting channels in the main player, the offline clip that stands in for a failed one, and
 // the status line under the video.
+#include "adverts/watermark_state.h"
+#include "app/guarded.h"
 #include "mainwindow/browser_state.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/recording_state.h"
@@ -105,6 +107,9 @@ void MainWindow::_play_channel(const QString& url, const QString& channel_name,
     const Json epg_ctx = live_epg_context(xt_meta, _xtream->xtream_account, name);
     RecordPathProvider provider = _make_record_path_provider(name);
     const std::optional<QString> first_path = provider();
+    if (!_watermark->_watermark_entries.empty())
+        guarded(QStringLiteral("[WATERMARK] pick failed: "),
+                [this] { _select_random_watermark(); });
     _show_video_placeholder(false);
     _show_video_loading_overlay(true);
     try {
@@ -217,6 +222,9 @@ void MainWindow::play_offline_video() {
     _playback->last_paused_position.reset();
     if (QFileInfo::exists(_playback->offline_video_path)) {
         debug_print(QStringLiteral("Playing offline video: ") + _playback->offline_video_path);
+        if (!_watermark->_watermark_entries.empty())
+            guarded(QStringLiteral("[WATERMARK] pick failed: "),
+                    [this] { _select_random_watermark(); });
         _show_video_placeholder(false);
         try {
             // Never recorded: no path and no provider.

@@ -1,5 +1,6 @@
 // The main window's answers to its player widget: a confirmed start, a failure, an end, the
 // cache state and pauses; and the common stop.
+#include "adverts/watermark_label.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/resume_state.h"
 #include "mainwindow/toolbar_state.h"
@@ -27,6 +28,11 @@ void MainWindow::_on_playback_started() {
     debug_print(QStringLiteral("mpv playback started"));
     _show_video_loading_overlay(false);
     _show_video_placeholder(false);
+    if (watermarkOverlay) {
+        watermarkOverlay->setEnabled(true);
+        _restart_watermark_movie();
+    }
+    _update_watermark_click_target();
     try {
         _playback->_offline_playback_active =
             playback::is_same_file(videoWidget->current_url.get(), _playback->offline_video_path);
@@ -73,6 +79,7 @@ void MainWindow::_on_playback_failed() {
     // A failure ends the start it reports: its start timer must not report it once more.
     videoWidget->cancel_pending_start();
     _show_video_loading_overlay(false);
+    _update_watermark_click_target();
     _update_play_button_icon(true, false);
     if (playback::is_same_file(url, _playback->offline_video_path)) {
         // The offline clip itself failed: starting it again would fail again, without end.
@@ -104,6 +111,7 @@ void MainWindow::_on_playback_ended(const QString& reason) {
         return;
     }
     _show_video_loading_overlay(false);
+    _update_watermark_click_target();
     if (_playback->direct_local_playback && videoWidget->player) {
         try {
             videoWidget->player->command({mpv_names::CMD_SEEK, QStringLiteral("0"),

@@ -10,7 +10,7 @@
 #include <chrono>
 #include <thread>
 
-WatermarkPrefetcher::WatermarkPrefetcher(std::vector<WatermarkPrefetchEntry> entries,
+WatermarkPrefetcher::WatermarkPrefetcher(std::vector<watermark::WatermarkEntry> entries,
                                          CachePathFn cache_path_fn)
     : _entries(std::move(entries)), _cache_path_fn(std::move(cache_path_fn)),
       _sleep([](double s) { std::this_thread::sleep_for(std::chrono::duration<double>(s)); }) {}
@@ -29,6 +29,7 @@ bool WatermarkPrefetcher::attempt(const QString& url, const QString& sha256, con
     http::Request req;
     req.url = url;
     req.timeout = timeout;
+    req.ca_file = ca_file;
     req.chunk_size = CHUNK_SIZE;
     {
         QFile part(part_name);
@@ -58,10 +59,10 @@ bool WatermarkPrefetcher::attempt(const QString& url, const QString& sha256, con
 }
 
 void WatermarkPrefetcher::run() {
-    for (const WatermarkPrefetchEntry& entry : _entries) {
+    for (const watermark::WatermarkEntry& entry : _entries) {
         if (_cancelled.load())
             return;
-        if (entry.embedded.value_or(false))
+        if (entry.embedded)
             continue;
         if (!entry.sha256 || entry.sha256->isEmpty() || !entry.image_url ||
             entry.image_url->isEmpty())

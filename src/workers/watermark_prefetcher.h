@@ -3,6 +3,7 @@
 // it against its SHA-256 digest and installs it under the name the path function gives; emits
 // `done` once after trying them all. Daemon worker.
 
+#include "adverts/watermark_rules.h"
 #include "workers/worker.h"
 
 #include <QString>
@@ -10,13 +11,6 @@
 #include <functional>
 #include <optional>
 #include <vector>
-
-// What the prefetcher reads of an advert record; an absent field is none.
-struct WatermarkPrefetchEntry {
-    std::optional<bool> embedded;
-    std::optional<QString> sha256;
-    std::optional<QString> image_url;
-};
 
 class WatermarkPrefetcher : public DaemonWorker {
     Q_OBJECT
@@ -26,16 +20,18 @@ public:
     static constexpr int ATTEMPTS = 3;
     static constexpr std::size_t CHUNK_SIZE = 65536;
 
-    WatermarkPrefetcher(std::vector<WatermarkPrefetchEntry> entries, CachePathFn cache_path_fn);
+    WatermarkPrefetcher(std::vector<watermark::WatermarkEntry> entries, CachePathFn cache_path_fn);
 
     // The part file of one cache file: "<name>.prefetch.<identity in hex>.part" beside it.
     QString part_path(const QString& dest) const;
 
-    const std::vector<WatermarkPrefetchEntry> _entries;
+    const std::vector<watermark::WatermarkEntry> _entries;
     const CachePathFn _cache_path_fn;
     // The pause after a failed attempt; tests replace it before `start`.
     std::function<void(double seconds)> _sleep;
     double timeout = TIMEOUT;
+    // Trust only this PEM bundle (tests); empty: the system's.
+    QString ca_file;
 
 signals:
     void done(const QVariant& none);

@@ -2,6 +2,7 @@
 // folder of XDG_DATA_HOME that adds the favourite given as its argument at the given moment
 // (milliseconds since the epoch), keeps running a while, and closes.
 #include "adverts/update_state.h"
+#include "adverts/watermark_state.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/runtime.h"
 #include "support/fake_prompter.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     if (argc < 4)
         return 2;
     UpdateState::check_delay_ms = -1;
+    WatermarkState::manifest_fetch_allowed = false;
     FakePrompter fake;
     FakePrompter::Installed installed(fake);
     const QString url = QString::fromUtf8(argv[1]);

@@ -1,4 +1,5 @@
 // The constructed window: widget tree, initial state, timers and menu bar.
+#include "adverts/watermark_label.h"
 #include "adverts/watermark_state.h"
 #include "app/app_paths.h"
 #include "guide/guide_state.h"
@@ -184,9 +185,13 @@ TEST_F(WindowTree, VideoContainerHoldsThePlayerAndItsHiddenOverlaysAboveIt) {
         const char* name;
     };
     const std::vector<Overlay> overlays = {
-        {w->epgPanel, "epgPanel"},    {w->video_loading_overlay, "videoLoadingOverlay"},
-        {w->buffer_bar, "bufferBar"}, {w->buffer_time_left, ""},
-        {w->buffer_cache_label, ""},  {w->buffer_time_right, ""},
+        {w->watermarkOverlay, "watermarkOverlay"},
+        {w->epgPanel, "epgPanel"},
+        {w->video_loading_overlay, "videoLoadingOverlay"},
+        {w->buffer_bar, "bufferBar"},
+        {w->buffer_time_left, ""},
+        {w->buffer_cache_label, ""},
+        {w->buffer_time_right, ""},
     };
     for (const auto& o : overlays) {
         SCOPED_TRACE(o.name);
@@ -399,7 +404,8 @@ TEST_F(WindowTree, EmptyConfigurationGivesTheDefaults) {
     EXPECT_EQ(w->_xtream->xtream_level, QStringLiteral("root"));
     // The toolbar, built by the constructor, sets its icon size.
     EXPECT_EQ(w->_toolbar->toolbar_icon_size, QSize(26, 26));
-    EXPECT_TRUE(w->_watermark->watermark_hit_size.isEmpty());
+    // The built-in advert shown first, measured by the constructor.
+    EXPECT_EQ(w->_watermark->watermark_hit_size, QSize(160, 64));
     EXPECT_EQ(w->_logos->max_concurrent_loaders, 5);
     EXPECT_EQ(w->_search->_search_chunk_size, 100);
     EXPECT_FALSE(w->is_fullscreen);

@@ -1,5 +1,6 @@
 // GoogleTest main for widget tests: a QApplication exists.
 #include "adverts/update_state.h"
+#include "adverts/watermark_state.h"
 #include "platform/runtime.h"
 
 #include <QApplication>
@@ -10,6 +11,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // A window checks for updates only in the tests that ask for it.
     UpdateState::check_delay_ms = -1;
+    // Nor does it fetch the advert manifest.
+    WatermarkState::manifest_fetch_allowed = false;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -628,7 +628,13 @@ protected:
         int done = 0;
         std::vector<double> pauses;
     };
-    Run run(std::vector<WatermarkPrefetchEntry> entries, WatermarkPrefetcher::CachePathFn fn = {},
+    // A record as the prefetcher reads it: built-in or not, digest, address.
+    static watermark::WatermarkEntry pe(bool embedded, std::optional<QString> sha256,
+                                        std::optional<QString> url) {
+        return {std::nullopt, std::move(url), std::move(sha256), QString(), embedded};
+    }
+    Run run(std::vector<watermark::WatermarkEntry> entries,
+            WatermarkPrefetcher::CachePathFn fn = {},
             std::function<void(WatermarkPrefetcher*)> on_pause = {}) {
         auto w = DaemonWorker::create<WatermarkPrefetcher>(std::move(entries), fn ? fn : path_fn());
         Run r;
@@ -669,15 +675,15 @@ TEST_F(Prefetch, InstallsVerifiesSkipsAndRetries) {
     const auto u = [](const char* p) {
         return std::optional<QString>(url(QString::fromLatin1(p)));
     };
-    const std::vector<WatermarkPrefetchEntry> entries = {
-        {true, good_sha, u("/wm/embedded.gif")},
-        {false, std::nullopt, u("/wm/nosha.gif")},
-        {std::nullopt, good_sha, std::nullopt},
-        {false, cached_sha, u("/wm/cached.gif")},
-        {false, QString(64, QLatin1Char('1')), u("/wm/mismatch.gif")},
-        {false, QString(64, QLatin1Char('2')), u("/wm/empty.gif")},
-        {false, QString(64, QLatin1Char('3')), u("/wm/busy.gif")},
-        {std::nullopt, good_sha, u("/wm/good.gif")},
+    const std::vector<watermark::WatermarkEntry> entries = {
+        pe(true, good_sha, u("/wm/embedded.gif")),
+        pe(false, std::nullopt, u("/wm/nosha.gif")),
+        pe(false, good_sha, std::nullopt),
+        pe(false, cached_sha, u("/wm/cached.gif")),
+        pe(false, QString(64, QLatin1Char('1')), u("/wm/mismatch.gif")),
+        pe(false, QString(64, QLatin1Char('2')), u("/wm/empty.gif")),
+        pe(false, QString(64, QLatin1Char('3')), u("/wm/busy.gif")),
+        pe(false, good_sha, u("/wm/good.gif")),
     };
     const Run r = run(entries);
     EXPECT_EQ(r.done, 1);
@@ -700,7 +706,7 @@ TEST_F(Prefetch, UpperCaseDigestNeverMatches) {
     const QByteArray img("GIF89a-image-for-case");
     route(QStringLiteral("/wm/case.gif"), {{"body_b64", b64(img)}});
     const QString upper = sha256_hex(img).toUpper();
-    const Run r = run({{false, upper, url(QStringLiteral("/wm/case.gif"))}});
+    const Run r = run({pe(false, upper, url(QStringLiteral("/wm/case.gif")))});
     EXPECT_EQ(r.done, 1);
     EXPECT_FALSE(QFileInfo::exists(cache_ + QLatin1Char('/') + upper + QStringLiteral(".gif")));
     EXPECT_TRUE(r.pauses.empty());
@@ -711,9 +717,9 @@ TEST_F(Prefetch, EmptyListCancelDuringPauseAndFailingPathFunction) {
 
     route(QStringLiteral("/wm/busy2.gif"), {{"status", 503}, {"body", "busy"}});
     route(QStringLiteral("/wm/next.gif"), {{"body", "GIF89a-next"}});
-    const std::vector<WatermarkPrefetchEntry> entries = {
-        {false, QString(64, QLatin1Char('4')), url(QStringLiteral("/wm/busy2.gif"))},
-        {false, sha256_hex("GIF89a-next"), url(QStringLiteral("/wm/next.gif"))},
+    const std::vector<watermark::WatermarkEntry> entries = {
+        pe(false, QString(64, QLatin1Char('4')), url(QStringLiteral("/wm/busy2.gif"))),
+        pe(false, sha256_hex("GIF89a-next"), url(QStringLiteral("/wm/next.gif"))),
     };
     Run r = run(entries, {}, [](WatermarkPrefetcher* w) { w->terminate(); });
     EXPECT_EQ(r.done, 0);

@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
         DaemonWorker::create<BinaryDownloader>(url, dir + QStringLiteral("/file.bin"), 60.0);
     download->start();
     auto prefetch = DaemonWorker::create<WatermarkPrefetcher>(
-        std::vector<WatermarkPrefetchEntry>{{false, QString(64, QLatin1Char('a')), url}},
+        std::vector<watermark::WatermarkEntry>{
+            {std::nullopt, url, QString(64, QLatin1Char('a')), QString(), false}},
         [dir](const QString& sha, const QString&) {
             return dir + QLatin1Char('/') + sha + QStringLiteral(".gif");
         });
