@@ -95,6 +95,7 @@ void MainWindow::_recreate_video_widget() {
     _connect_player_signals();
     _connect_resume_reports();
     _connect_recording_signals();
+    _connect_fullscreen_signals();
     if (videoWidget->player) {
         guarded(QStringLiteral("[Proxy] Could not restore volume and mute: "), [&] {
             if (volume)
