@@ -303,6 +303,8 @@ TEST_F(MainWindowConfig, BadFilesGiveDefaultsAndAreNeverThrownAway) {
 // A window's own save is not reported as another instance's change.
 TEST_F(MainWindowConfig, OwnSaveIsNoExternalChange) {
     auto w = window();
+    // The player's first volume report stores its volume; it must not land after ours.
+    wait_until([&] { return w->config.contains("volume"); }, 5000);
     CaptureStdout();
     w->_update_config_value("volume", 30, true);
     w->_update_config_value("theme", "dark", true);
