@@ -9,7 +9,9 @@
 #include "mainwindow/browser_state.h"
 #include "mainwindow/help_state.h"
 #include "mainwindow/menu_state.h"
+#include "mainwindow/mode_state.h"
 #include "mainwindow/overlay_state.h"
+#include "mainwindow/pip_window.h"
 #include "mainwindow/recording_state.h"
 #include "mainwindow/resume_state.h"
 #include "mainwindow/search_state.h"
@@ -45,7 +47,7 @@ MainWindow::MainWindow()
       _logos(std::make_unique<LogoState>()), _watermark(std::make_unique<WatermarkState>()),
       _menus(std::make_unique<MenuState>()), _update(std::make_unique<UpdateState>()),
       _profile(std::make_unique<ProfileState>()), _help(std::make_unique<HelpState>()),
-      config(_cfg->_config_store.config) {
+      _window_modes(std::make_unique<ModeState>()), config(_cfg->_config_store.config) {
     connect(this, &MainWindow::configSaveRequested, this, &MainWindow::_start_config_save_timer);
     setWindowTitle(PLAYER_NAME);
     setObjectName(QStringLiteral("MainWindow"));
@@ -78,6 +80,7 @@ MainWindow::MainWindow()
     _connect_toolbar_behaviour();
     _connect_menu_builders();
     _init_theme();
+    _connect_window_modes();
     show_categories();
 }
 
@@ -95,6 +98,8 @@ MainWindow::~MainWindow() {
     // that window and its ancestors still exist.
     delete videoWidget;
     videoWidget = nullptr;
+    // Without a Qt parent, a picture-in-picture window left by a window never closed goes here.
+    delete pip_window.data();
     // Then the other widgets, while the feature state that their last signals reach (a list
     // that empties, a scroll bar that moves) still exists.
     QList<QPointer<QWidget>> widgets;

@@ -72,6 +72,7 @@ class TVGuideWindow;
 class PlaylistFetchThread;
 class PlaylistManagerDialog;
 class PreferencesDialog;
+class PiPWindow;
 class RecordingIndicator;
 class StreamInfoWindow;
 class WatermarkLabel;
@@ -107,6 +108,7 @@ struct HelpState;      // mainwindow/help_state.h
 struct LibraryState;   // library/library_state.h
 struct LogoState;      // workers/logo_state.h
 struct MenuState;      // mainwindow/menu_state.h
+struct ModeState;      // mainwindow/mode_state.h
 struct OverlayState;   // mainwindow/overlay_state.h
 struct PlaybackState;  // playback/playback_state.h
 struct PlaylistState;  // playlists/playlist_state.h
@@ -151,6 +153,7 @@ public:
     std::unique_ptr<UpdateState> _update;
     std::unique_ptr<ProfileState> _profile;
     std::unique_ptr<HelpState> _help;
+    std::unique_ptr<ModeState> _window_modes;
 
     // The language value read from config.json at start, exactly as read ("en" when absent);
     // set by start-up right after construction.
@@ -883,6 +886,32 @@ public:
     bool pip_active = false;
     bool multiview_active = false;
     bool is_fullscreen = false;
+
+    // ---- Window modes: full screen with cursor hiding, picture-in-picture
+    //      (src/mainwindow/mainwindow_window_modes.cpp) ----
+    // Full screen was entered for a maximised multiview cell.
+    bool _multiview_cell_fullscreen = false;
+    // Created at the first entry into picture-in-picture; it has no Qt parent.
+    QPointer<PiPWindow> pip_window;
+    void toggle_fullscreen();
+    void _note_cursor_activity();
+    void _stop_cursor_hiding();
+    void _set_cursor_hidden(bool hidden);
+    QList<QWidget*> _cursor_targets() const;
+    void toggle_pip();
+    void _enter_pip();
+    void _exit_pip();
+    void _restore_pip_ui();
+    void _close_pip_on_exit();
+    // The player widget's native window changes when it moves to another window: its player's
+    // video output ends before the move and starts again in the new window after it.
+    void _detach_player_video();
+    void _attach_player_video();
+    // The toolbar's and the player widget's ways into the modes; end of construction.
+    void _connect_window_modes();
+    // The player widget's double click and the engine's full-screen request; again after the
+    // widget was replaced.
+    void _connect_fullscreen_signals();
 
     // ---- Sidebar column (src/mainwindow/mainwindow_sidebar.cpp) ----
     QLineEdit* searchEdit = nullptr;

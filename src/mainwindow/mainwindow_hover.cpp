@@ -76,6 +76,14 @@ bool MainWindow::eventFilter(QObject* obj, QEvent* event) {
             case QEvent::MouseMove:
                 _handle_mouse_move_for_toolbar(obj, event);
                 break;
+            case QEvent::MouseButtonDblClick:
+                if (!is_left_button(event))
+                    break;
+                debug_print(
+                    QStringLiteral("eventFilter: double-click on video area -> toggle fullscreen"));
+                toggle_fullscreen();
+                event->accept();
+                return true;
             case QEvent::Wheel: {
                 // One step of 5 per wheel event, whatever its size; a sideways turn is taken too.
                 const int d = static_cast<QWheelEvent*>(event)->angleDelta().y();
@@ -152,6 +160,7 @@ bool MainWindow::eventFilter(QObject* obj, QEvent* event) {
 }
 
 void MainWindow::_handle_global_mouse_move(QEvent* event) {
+    _note_cursor_activity();
     _handle_mouse_move_for_toolbar(nullptr, event);
 }
 

@@ -66,8 +66,7 @@ bool MainWindow::_handle_key_event(QKeyEvent* event) {
     return true;
 }
 
-// Fullscreen, picture-in-picture and multiview keys are taken and logged; their window modes
-// are not part of this build yet.
+// The multiview key is taken and logged; multiview is not part of this build yet.
 void MainWindow::_run_key_action(int action, double amount) {
     switch (static_cast<KeyAction>(action)) {
     case KeyAction::TogglePlayPause:
@@ -116,7 +115,11 @@ void MainWindow::_run_key_action(int action, double amount) {
         _toggle_statistics();
         break;
     case KeyAction::ToggleFullscreen:
+        toggle_fullscreen();
+        break;
     case KeyAction::TogglePip:
+        toggle_pip();
+        break;
     case KeyAction::ToggleMultiview:
     case KeyAction::Swallow:
         break;

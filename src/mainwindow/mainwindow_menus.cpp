@@ -55,8 +55,12 @@ void MainWindow::_build_file_menu() {
 
 void MainWindow::_build_view_menu() {
     QMenu* view = menuBar()->addMenu(tr("View"));
-    view->addAction(_new_action(tr("Toggle Fullscreen (F11/F/ESC)")));
-    view->addAction(_new_action(tr("Picture-in-Picture (P)")));
+    QAction* fullscreen = _new_action(tr("Toggle Fullscreen (F11/F/ESC)"));
+    connect(fullscreen, &QAction::triggered, this, &MainWindow::toggle_fullscreen);
+    view->addAction(fullscreen);
+    QAction* pip = _new_action(tr("Picture-in-Picture (P)"));
+    connect(pip, &QAction::triggered, this, &MainWindow::toggle_pip);
+    view->addAction(pip);
     view->addAction(_new_action(tr("Multi-View (M)")));
     restoreMultiviewAction = _new_action(tr("Restore Last Multi-View"));
     view->addAction(restoreMultiviewAction);

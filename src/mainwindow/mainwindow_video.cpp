@@ -98,6 +98,7 @@ void MainWindow::_recreate_video_widget() {
     _connect_resume_reports();
     _connect_recording_signals();
     videoWidget->set_watermark_enabled(_watermark->watermark_enabled);
+    _connect_fullscreen_signals();
     if (videoWidget->player) {
         guarded(QStringLiteral("[Proxy] Could not restore volume and mute: "), [&] {
             if (volume)

@@ -25,6 +25,8 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/menu_tables.h
     ${CMAKE_CURRENT_LIST_DIR}/reference_pages.h
     ${CMAKE_CURRENT_LIST_DIR}/reference_pages.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/pip_rules.h
+    ${CMAKE_CURRENT_LIST_DIR}/pip_rules.cpp
 )
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow.h
@@ -37,6 +39,10 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_browser.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_local_files.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_overlays.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mode_state.h
+    ${CMAKE_CURRENT_LIST_DIR}/pip_window.h
+    ${CMAKE_CURRENT_LIST_DIR}/pip_window.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_window_modes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/help_dot.h
     ${CMAKE_CURRENT_LIST_DIR}/help_dot.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_load.cpp

@@ -18,6 +18,8 @@
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     guarded(QStringLiteral("[Config] Final save failed: "), [this] { _flush_config_now(); });
+    // The player widget comes back from the picture-in-picture window before anything closes.
+    guarded(QStringLiteral("[PiP] Closing failed: "), [this] { _close_pip_on_exit(); });
     _shutdown_for_close();
     QMainWindow::closeEvent(event);
     event->accept();

@@ -187,6 +187,8 @@ void MainWindow::_stop_playback() {
         _xtream->detail_return_active = false;
         _update_recording_menu_state();
         _show_video_loading_overlay(false);
+        if (is_fullscreen)
+            toggle_fullscreen();
         if (back_to_detail)
             _show_detail_page();
         else
