@@ -355,6 +355,14 @@ TEST_F(VideoMenu, PlayVideoAndAudioListTheMenuBarsEntries) {
               (QStringList{u"seek"_s, u"60.0"_s, u"relative"_s, u"exact"_s}));
     action_named(submenu(play, u"Speed"_s), u"0.5x"_s)->trigger();
     EXPECT_EQ(fake->commands.last(), (QStringList{u"set"_s, u"speed"_s, u"0.5"_s}));
+    // The filter toggles of the menu bar act from the popup too.
+    action_named(submenu(submenu(menu.get(), u"Video"_s), u"Filters"_s), u"Deinterlace"_s)
+        ->trigger();
+    EXPECT_TRUE(fake->commands.contains(QStringList{u"set"_s, u"deinterlace"_s, u"yes"_s}));
+    EXPECT_EQ(w->config["deinterlaceEnabled"], true);
+    action_named(submenu(audio, u"Filters"_s), u"Extrastereo"_s)->trigger();
+    EXPECT_TRUE(fake->commands.contains(
+        QStringList{u"change-list"_s, u"af"_s, u"append"_s, u"@extrastereo:extrastereo"_s}));
     devices->actions().at(1)->trigger();
     EXPECT_EQ(fake->sets.last().first, u"audio-device"_s);
     EXPECT_EQ(fake->sets.last().second.toString(), u"pulse/x"_s);
