@@ -119,6 +119,7 @@ struct SearchState;    // mainwindow/search_state.h
 struct SidebarState;   // mainwindow/sidebar_state.h
 struct ToolbarState;   // mainwindow/toolbar_state.h
 struct UpdateState;    // adverts/update_state.h
+struct VideoMenuState; // mainwindow/video_menu_state.h
 struct WatermarkState; // adverts/watermark_state.h
 struct XtreamState;    // xtream/xtream_state.h
 
@@ -154,6 +155,7 @@ public:
     std::unique_ptr<ProfileState> _profile;
     std::unique_ptr<HelpState> _help;
     std::unique_ptr<ModeState> _window_modes;
+    std::unique_ptr<VideoMenuState> _video_menu;
 
     // The language value read from config.json at start, exactly as read ("en" when absent);
     // set by start-up right after construction.
@@ -1112,6 +1114,31 @@ public:
     void _release_menu_entries(QMenu* menu);
     // A plain entry parented to the window; `on_trigger` may be empty.
     QAction* _menu_entry(QMenu* menu, const QString& text, const std::function<void()>& on_trigger);
+
+    // ---- Video context menu: the right click over the video opens the whole menu bar in one
+    //      popup, built anew each time and freed once it closed
+    //      (src/mainwindow/mainwindow_video_menu.cpp) ----
+    // The popup of the latest request while it may be open; empties itself once it is freed.
+    QPointer<QMenu> _active_video_menu;
+    // Slot of the player widget's rightClicked.
+    void _on_video_right_click(const QPoint& global_pos);
+    // True when a menu was shown. Without a position the cursor's is taken.
+    bool _show_video_context_menu();
+    bool _show_video_context_menu(const QPoint& global_pos);
+    // The eight submenus, in order, into `menu`; sends nothing to the player.
+    void _fill_video_context_menu(QMenu* menu);
+    void _add_video_menu_file(QMenu* menu);
+    void _add_video_menu_view(QMenu* menu);
+    void _add_video_menu_audio(QMenu* menu);
+    void _add_video_menu_subtitles(QMenu* menu);
+    void _add_video_menu_recording(QMenu* menu);
+    void _add_video_menu_help(QMenu* menu);
+    // Frees a popup and every entry its filling parented to the window, except the shared
+    // actions of the View menu.
+    void _release_video_context_menu(QMenu* menu);
+    // The event filter's part: a right click or context-menu event on the video area. True when
+    // the event is consumed.
+    bool _handle_video_right_click(QEvent* event);
 
     // ---- Recording and the recording indicator (src/mainwindow/mainwindow_recording.cpp) ----
     // End of construction: the dot and its timer, the Recording menu's entries and the player

@@ -3,6 +3,7 @@
 // that other menus can list the same entries.
 #include "mainwindow/mainwindow.h"
 
+#include "library/library_menus.h"
 #include "mainwindow/menu_tables.h"
 #include "mainwindow/track_labels.h"
 
@@ -219,7 +220,8 @@ void MainWindow::_build_audio_devices_menu(QMenu* menu) {
         const QString label = device.contains(QStringLiteral("description"))
                                   ? device.value(QStringLiteral("description")).toString()
                                   : name;
-        QAction* action = _menu_entry(menu, label, [this, name] { _set_audio_device(name); });
+        QAction* action = _menu_entry(menu, library::menu_label(label),
+                                      [this, name] { _set_audio_device(name); });
         action->setCheckable(true);
         action->setChecked(name == current);
     }

@@ -69,6 +69,8 @@ bool MainWindow::eventFilter(QObject* obj, QEvent* event) {
             // In picture-in-picture the player widget's events are its window's own.
             if (pip_active && obj == videoWidget)
                 return QMainWindow::eventFilter(obj, event);
+            if (_handle_video_right_click(event))
+                return true;
             switch (type) {
             case QEvent::Resize:
                 _layout_overlays();

@@ -1,6 +1,7 @@
 // Track labels, the track submenus and the toolbar's drop-up track menus, the track setters of
 // the main player and their on-screen messages. Menus list the main player's tracks in every
 // window mode; nothing here touches a multiview cell.
+#include "library/library_menus.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/toolbar_state.h"
 
@@ -121,7 +122,8 @@ QMenu* MainWindow::_build_track_menu(const QString& title, const QString& track_
     for (const QVariant& entry : tracks) {
         const QVariantMap track = entry.toMap();
         const QVariant id = track.value(names::TRACK_ID);
-        auto* action = new QAction(_format_track_label(track, kind), menu);
+        // A title from the stream shows as it is, without making a mnemonic.
+        auto* action = new QAction(library::menu_label(_format_track_label(track, kind)), menu);
         action->setCheckable(true);
         action->setChecked(selection_text(id) == current_id);
         if (single && !allow_single_toggle)

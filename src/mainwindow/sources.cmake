@@ -65,6 +65,7 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_keys.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_av_menus.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_help.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_video_menu.cpp
 )
 
 # The window's state of this feature.
@@ -93,3 +94,6 @@ list(APPEND DANETH_UI_SOURCES ${CMAKE_CURRENT_LIST_DIR}/toolbar_state.h)
 
 # The window's state of this feature.
 list(APPEND DANETH_UI_SOURCES ${CMAKE_CURRENT_LIST_DIR}/help_state.h)
+
+# The window's state of this feature.
+list(APPEND DANETH_UI_SOURCES ${CMAKE_CURRENT_LIST_DIR}/video_menu_state.h)

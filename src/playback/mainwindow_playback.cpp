@@ -86,6 +86,7 @@ void MainWindow::_connect_player_signals() {
     connect(videoWidget, &MPVWidget::playbackEnded, this, &MainWindow::_on_playback_ended);
     connect(videoWidget, &MPVWidget::bufferingChanged, this, &MainWindow::_on_buffer_state_changed);
     connect(videoWidget, &MPVWidget::pauseToggled, this, &MainWindow::_on_pause_toggled);
+    connect(videoWidget, &MPVWidget::rightClicked, this, &MainWindow::_on_video_right_click);
 }
 
 // ---- Channels ----
