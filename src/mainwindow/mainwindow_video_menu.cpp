@@ -209,16 +209,14 @@ void MainWindow::_add_video_menu_file(QMenu* menu) {
 }
 
 void MainWindow::_add_video_menu_view(QMenu* menu) {
-    // Full screen, picture-in-picture and multiview are not part of this build yet: their
-    // entries are listed without an action, as in the menu bar.
-    _menu_entry(menu, tr("Toggle Fullscreen (F11/F/ESC)"), nullptr);
-    _menu_entry(menu, tr("Picture-in-Picture (P)"), nullptr);
+    _menu_entry(menu, tr("Toggle Fullscreen (F11/F/ESC)"), [this] { toggle_fullscreen(); });
+    _menu_entry(menu, tr("Picture-in-Picture (P)"), [this] { toggle_pip(); });
+    // Multiview is not part of this build yet: listed without an action, as in the menu bar.
     _menu_entry(menu, tr("Multi-View (M)"), nullptr);
     menu->addSeparator();
     _menu_entry(menu, tr("View Playlists"), [this] { show_playlist_manager(); });
-    // The favourites and watch-later views of the sidebar are not part of this build yet.
-    _menu_entry(menu, tr("View Favorites"), nullptr);
-    _menu_entry(menu, tr("View Watch Later"), nullptr);
+    _menu_entry(menu, tr("View Favorites"), [this] { show_favorites(); });
+    _menu_entry(menu, tr("View Watch Later"), [this] { show_watch_later(); });
     menu->addSeparator();
     menu->addMenu(library::_build_recent_streams_menu(
         menu, _library->recent_channels, [this](const library::RecentStreamPlay& play) {
@@ -246,8 +244,7 @@ void MainWindow::_add_video_menu_view(QMenu* menu) {
     theme_entry(tr("Light Mode"), QStringLiteral("light"));
     theme_entry(tr("Dark Mode"), QStringLiteral("dark"));
     menu->addSeparator();
-    // The preferences dialog is not part of this build yet.
-    _menu_entry(menu, tr("Preferences"), nullptr);
+    _menu_entry(menu, tr("Preferences"), [this] { show_preferences(); });
 }
 
 void MainWindow::_add_video_menu_audio(QMenu* menu) {

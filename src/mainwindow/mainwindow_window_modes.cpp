@@ -1,6 +1,7 @@
 // The window modes of the video: full screen with the cursor hidden after a while without
 // mouse movement, and picture-in-picture, which moves the playing player widget into a
 // floating window and back without stopping it.
+#include "adverts/watermark_label.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mode_state.h"
 #include "mainwindow/pip_rules.h"
@@ -296,6 +297,10 @@ void MainWindow::_restore_pip_ui() {
         _position_floating_toolbar();
         _toolbar->_toolbar_autohide_timer->stop();
         _toolbar->_toolbar_autohide_timer->start(3000);
+    }
+    if (watermarkOverlay) {
+        watermarkOverlay->setEnabled(true);
+        _layout_watermark_overlay();
     }
     debug_print(QStringLiteral("[PiP] UI restored after PiP exit"));
 }

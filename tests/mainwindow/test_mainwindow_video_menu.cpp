@@ -2,6 +2,7 @@
 // open it, what its submenus hold, that building it sends nothing to the player, what its
 // entries call, and that each popup is freed once it closed.
 #include "library/library_state.h"
+#include "mainwindow/browser_state.h"
 #include "mainwindow/menu_state.h"
 #include "mainwindow/recording_state.h"
 #include "playback/playback_fixture.h"
@@ -327,6 +328,15 @@ TEST_F(VideoMenu, ViewSubmenuRowsThemesAndTheGuideAction) {
     view = submenu(menu.get(), u"View"_s);
     EXPECT_TRUE(action_named(view, u"Light Mode"_s)->isChecked());
     EXPECT_FALSE(action_named(view, u"Dark Mode"_s)->isChecked());
+
+    // The library views open from here as from the menu bar.
+    action_named(view, u"View Favorites"_s)->trigger();
+    EXPECT_TRUE(w->_browser->showing_favorites);
+    menu = built();
+    view = submenu(menu.get(), u"View"_s);
+    action_named(view, u"View Watch Later"_s)->trigger();
+    EXPECT_TRUE(w->_browser->showing_watch_later);
+    EXPECT_FALSE(w->_browser->showing_favorites);
 }
 
 TEST_F(VideoMenu, PlayVideoAndAudioListTheMenuBarsEntries) {

@@ -5,6 +5,7 @@
 #include "mainwindow/browser_nav.h"
 #include "mainwindow/browser_state.h"
 #include "mainwindow/search_state.h"
+#include "mainwindow/sidebar_state.h"
 #include "support/test_http_server.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
@@ -288,6 +289,38 @@ TEST_F(LogoQueue, ARowWithANowPlayingCardShowsItsLogoInTheCard) {
     // The list paints no icon of its own beneath the card.
     EXPECT_TRUE(item->icon().isNull());
     EXPECT_FALSE(item->data(Qt::DecorationRole).isValid());
+}
+
+TEST_F(LogoQueue, AFiveThousandChannelListLoadsItsLogosFiveAtATime) {
+    nlohmann::ordered_json routes = nlohmann::ordered_json::object();
+    std::vector<Channel> list;
+    for (int i = 0; i < 400; ++i)
+        routes["/many/" + std::to_string(i) + ".png"] = image_route(64, 64);
+    server.set_routes(routes);
+    for (int i = 0; i < 5000; ++i)
+        list.emplace_back(S("ch%1").arg(i), S("http://h/%1").arg(i), S("Big"),
+                          server.url(S("/many/%1.png").arg(i % 400)));
+    w->_browser->channels = list;
+    browser::ChannelGroups g = browser::group_channels(w->_browser->channels);
+    w->_browser->channels_by_category = std::move(g.channels_by_category);
+    w->_browser->categories = g.categories;
+    w->show_channels_for(S("Big"));
+    int most = 0;
+    ASSERT_TRUE(wait_until(
+        [&] {
+            most = std::max(most, static_cast<int>(w->_logos->active_loaders.size()));
+            return w->_sidebar_state->_sidebar_fill_items.empty() && idle();
+        },
+        60000));
+    EXPECT_LE(most, 5);
+    EXPECT_EQ(w->sidebar->count(), 5000);
+    EXPECT_EQ(w->_logos->channel_icons.size(), 400);
+    for (int i = 0; i < 5000; i += 499)
+        EXPECT_EQ(icon_size(w->sidebar->item(i)->icon()), QSize(28, 28)) << i;
+    int requests = 0;
+    for (const auto& r : server.requests())
+        requests += QString::fromStdString(r["path"]).startsWith(S("/many/"));
+    EXPECT_EQ(requests, 400); // one fetch per logo, however many rows share it
 }
 
 } // namespace
