@@ -632,13 +632,17 @@ void TVGuideWindow::_on_playlist_channels_loaded(const QString& playlist_name, q
         _render_playlist_rows(key, *index, std::vector<Channel>(channels.begin(), channels.end()),
                               generation);
     } catch (const std::exception& e) {
-        const QString text = QString::fromUtf8(e.what());
-        debug_print(QStringLiteral("[TVGuide] Error rendering EPG: ") + text);
-        timeline_table->setUpdatesEnabled(true);
-        _show_status(tr("Error:") + u' ' + text.left(80));
+        _show_render_error(e);
     }
     if (generation == _render_generation)
         unsetCursor();
+}
+
+void TVGuideWindow::_show_render_error(const std::exception& e) {
+    const QString text = QString::fromUtf8(e.what());
+    debug_print(QStringLiteral("[TVGuide] Error rendering EPG: ") + text);
+    timeline_table->setUpdatesEnabled(true);
+    _show_status(tr("Error:") + u' ' + text.left(80));
 }
 
 void TVGuideWindow::_on_playlist_channels_failed(const QString&, quint64 generation,
@@ -668,10 +672,7 @@ void TVGuideWindow::_render_epg_data(const QString& key, const EpgIndex& epg_ind
             }
         }
     } catch (const std::exception& e) {
-        const QString text = QString::fromUtf8(e.what());
-        debug_print(QStringLiteral("[TVGuide] Error rendering EPG: ") + text);
-        timeline_table->setUpdatesEnabled(true);
-        _show_status(tr("Error:") + u' ' + text.left(80));
+        _show_render_error(e);
     }
     // A newer render or load has the cursor now.
     if (generation == _render_generation)

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <exception>
 #include <functional>
 #include <map>
 #include <optional>
@@ -73,6 +74,8 @@ public:
     // False when the playlist has no saved entry or source.
     bool _load_playlist_channels(const QString& playlist_name);
     void _render_epg_data(const QString& key, const EpgIndex& epg_index);
+    // A render that failed: its reason as a debug line and in the status bubble.
+    void _show_render_error(const std::exception& e);
     void _render_xtream_epg_data(const QString& key, const EpgIndex& epg_index);
 
     // Reopening after a close.

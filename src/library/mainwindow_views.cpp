@@ -105,18 +105,28 @@ void remember_previous_view(BrowserState& b, const QLineEdit* search, bool redra
     b.previous_view_state["search_text"] = (search ? search->text() : QString()).toStdString();
 }
 
+// The one library view flag `shown` set, the other views' flags cleared.
+void set_library_view(BrowserState& b, bool BrowserState::*shown) {
+    b.showing_favorites = false;
+    b.showing_recent = false;
+    b.showing_watch_later = false;
+    b.*shown = true;
+    b.showing_categories = false;
+}
+
 } // namespace
 
-void MainWindow::show_favorites() {
-    _reset_offline_playback_if_active();
-    remember_previous_view(*_browser, searchEdit, _browser->showing_favorites);
-    _browser->showing_favorites = true;
-    _browser->showing_recent = false;
-    _browser->showing_watch_later = false;
-    _browser->showing_categories = false;
+void MainWindow::_enter_library_view(bool BrowserState::*shown) {
+    remember_previous_view(*_browser, searchEdit, (*_browser).*shown);
+    set_library_view(*_browser, shown);
     _xtream->showing_detail = false;
     _show_video_page();
     _clear_sidebar();
+}
+
+void MainWindow::show_favorites() {
+    _reset_offline_playback_if_active();
+    _enter_library_view(&BrowserState::showing_favorites);
     if (sidebar) {
         int added = 0;
         for (const Json& fav : _library->favorites) {
@@ -144,14 +154,7 @@ void MainWindow::show_favorites() {
 }
 
 void MainWindow::show_recent_channels() {
-    remember_previous_view(*_browser, searchEdit, _browser->showing_recent);
-    _browser->showing_favorites = false;
-    _browser->showing_recent = true;
-    _browser->showing_watch_later = false;
-    _browser->showing_categories = false;
-    _xtream->showing_detail = false;
-    _show_video_page();
-    _clear_sidebar();
+    _enter_library_view(&BrowserState::showing_recent);
     if (sidebar) {
         int added = 0;
         for (const Json& entry : _library->recent_channels) {
@@ -182,14 +185,7 @@ void MainWindow::show_recent_channels() {
 }
 
 void MainWindow::show_watch_later() {
-    remember_previous_view(*_browser, searchEdit, _browser->showing_watch_later);
-    _browser->showing_favorites = false;
-    _browser->showing_recent = false;
-    _browser->showing_watch_later = true;
-    _browser->showing_categories = false;
-    _xtream->showing_detail = false;
-    _show_video_page();
-    _clear_sidebar();
+    _enter_library_view(&BrowserState::showing_watch_later);
     if (sidebar) {
         int added = 0;
         for (const Json& entry : _library->watch_later) {

@@ -354,6 +354,8 @@ public:
     // ---- Favourites, recent and watch-later views, the sidebar's context menu and the
     //      account of a watch-later entry (src/library/mainwindow_views.cpp) ----
     void show_favorites();
+    // Remembers where Back leads, sets the view's flag and clears the sidebar for its rows.
+    void _enter_library_view(bool BrowserState::*shown);
     void show_recent_channels();
     void show_watch_later();
     // The first channel of the open playlist with this URL.
