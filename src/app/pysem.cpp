@@ -95,6 +95,12 @@ std::optional<double> py_float(const QString& text) {
     return sign * value;
 }
 
+QString py_fixed(double v, int decimals) {
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    return QString::fromLatin1(buf);
+}
+
 QString py_float_repr(double v) {
     if (std::isnan(v))
         return QStringLiteral("nan");

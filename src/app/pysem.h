@@ -21,6 +21,9 @@ std::optional<double> py_float(const QString& text);
 
 // Shortest text that reads back as the same value: "5.0", "0.1", "1e+16", "1e-05", "inf".
 QString py_float_repr(double v);
+// The value with exactly `decimals` digits after the point, rounded to nearest with a tie to
+// the even digit of the exact binary value (2.5 gives "2", 1.25 gives "1.2" at one decimal).
+QString py_fixed(double v, int decimals);
 
 // ---- The same rules applied to JSON values ----
 

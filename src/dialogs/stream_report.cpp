@@ -1,15 +1,14 @@
 #include "dialogs/stream_report.h"
 
 #include "app/debug.h"
+#include "app/pysem.h"
 #include "mainwindow/track_labels.h"
 #include "video/mpv_names.h"
 #include "video/player_handle.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QStringList>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -72,18 +71,11 @@ std::optional<double> to_real(const QVariant& v) {
     return std::nullopt;
 }
 
-// Rounding of the current mode (to nearest, ties to even), as printf does on exact values.
-QString fixed(double value, int decimals) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-    return QString::fromLatin1(buf);
-}
-
 QVariant first_usable(const std::vector<std::function<QVariant()>>& sources,
                       const QVariant& fallback) {
     for (const auto& source : sources) {
         QVariant v = source();
-        if (usable(v))
+        if (py_truth(v))
             return v;
     }
     return fallback;
@@ -91,7 +83,7 @@ QVariant first_usable(const std::vector<std::function<QVariant()>>& sources,
 
 QVariantMap map_property(PlayerHandle* player, const QString& name) {
     const QVariant v = mpv_prop(player, name, QVariantMap());
-    if (!usable(v))
+    if (!py_truth(v))
         return {};
     if (v.typeId() != QMetaType::QVariantMap)
         throw std::runtime_error("unexpected kind of " + name.toStdString());
@@ -107,7 +99,7 @@ void read_track_ids(PlayerHandle* player, Values& out) {
         for (int i = 0; i < 3; ++i) {
             try {
                 const std::optional<QVariant> v = player->get_property(props[i]);
-                if (v && usable(*v))
+                if (v && py_truth(*v))
                     ids[i] = text_form(*v);
             } catch (const MpvError& e) {
                 if (!e.property_missing())
@@ -138,7 +130,7 @@ void add_row(QStringList& buf, const QString& label, const QVariant& value, cons
 }
 
 QVariant or_na(const QVariant& v, const QString& na) {
-    return usable(v) ? v : QVariant(na);
+    return py_truth(v) ? v : QVariant(na);
 }
 
 QString sub_heading(const QString& text) {
@@ -147,25 +139,6 @@ QString sub_heading(const QString& text) {
 
 } // namespace
 
-bool usable(const QVariant& v) {
-    if (nothing(v))
-        return false;
-    switch (v.typeId()) {
-    case QMetaType::Bool:
-        return v.toBool();
-    case QMetaType::QString:
-    case QMetaType::QByteArray:
-        return !v.toString().isEmpty();
-    case QMetaType::QVariantList:
-    case QMetaType::QStringList:
-        return !v.toList().isEmpty();
-    case QMetaType::QVariantMap:
-        return !v.toMap().isEmpty();
-    default:
-        return is_number(v) ? v.toDouble() != 0.0 : true;
-    }
-}
-
 QString text_form(const QVariant& v) {
     if (nothing(v))
         return QStringLiteral("None");
@@ -173,13 +146,8 @@ QString text_form(const QVariant& v) {
         return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     if (is_whole(v))
         return v.toString();
-    if (is_real(v)) {
-        const double d = v.toDouble();
-        QString s = QString::number(d, 'g', QLocale::FloatingPointShortest);
-        if (std::isfinite(d) && !s.contains(QLatin1Char('.')) && !s.contains(QLatin1Char('e')))
-            s += QStringLiteral(".0");
-        return s;
-    }
+    if (is_real(v))
+        return py_float_repr(v.toDouble());
     if (v.typeId() == QMetaType::QVariantList || v.typeId() == QMetaType::QStringList) {
         QStringList parts;
         for (const QVariant& item : v.toList())
@@ -212,7 +180,7 @@ QVariant mpv_prop(PlayerHandle* player, const QString& name, const QVariant& def
 }
 
 std::optional<int> estimate_bpp_from_pixfmt(const QVariant& pixfmt) {
-    if (!usable(pixfmt))
+    if (!py_truth(pixfmt))
         return std::nullopt;
     const QString name = text_form(pixfmt).toLower();
     static const std::vector<std::pair<std::vector<const char*>, int>> groups = {
@@ -232,7 +200,7 @@ std::optional<int> estimate_bpp_from_pixfmt(const QVariant& pixfmt) {
 }
 
 QString fmt_dim(const QVariant& w, const QVariant& h, const QString& na) {
-    if (!usable(w) || !usable(h))
+    if (!py_truth(w) || !py_truth(h))
         return na;
     const auto whole = [](const QVariant& v) -> std::optional<qint64> {
         if (is_real(v))
@@ -250,13 +218,13 @@ QString fmt_dim(const QVariant& w, const QVariant& h, const QString& na) {
 QString fmt_aspect(const QVariant& val_in, const QVariant& w, const QVariant& h,
                    const QString& na) {
     QVariant val = val_in;
-    if (!usable(val) && usable(w) && usable(h)) {
+    if (!py_truth(val) && py_truth(w) && py_truth(h)) {
         const std::optional<double> fw = to_real(w), fh = to_real(h);
         val = fw && fh && *fh != 0.0 ? QVariant(*fw / *fh) : QVariant();
     }
     if (const std::optional<double> d = to_real(val))
-        return fixed(*d, 2);
-    return usable(val) ? text_form(val) : na;
+        return py_fixed(*d, 2);
+    return py_truth(val) ? text_form(val) : na;
 }
 
 QString fmt_bitrate(const QVariant& val, const QString& na) {
@@ -269,14 +237,14 @@ QString fmt_bitrate(const QVariant& val, const QString& na) {
         return text_form(val);
     const double kbps = *bps / 1000.0;
     if (kbps >= 1000.0)
-        return fixed(kbps / 1000.0, 2) + QStringLiteral(" Mbps");
-    return fixed(kbps, 0) + QStringLiteral(" kbps");
+        return py_fixed(kbps / 1000.0, 2) + QStringLiteral(" Mbps");
+    return py_fixed(kbps, 0) + QStringLiteral(" kbps");
 }
 
 QString sample_rate_text(const QVariant& rate, const QString& na) {
     if (is_number(rate) && rate.toDouble() != 0.0)
-        return fixed(rate.toDouble() / 1000.0, 1) + QStringLiteral(" KHz");
-    if (usable(rate))
+        return py_fixed(rate.toDouble() / 1000.0, 1) + QStringLiteral(" KHz");
+    if (py_truth(rate))
         return text_form(rate);
     return na;
 }
@@ -291,9 +259,9 @@ QString format_track_list(const QVariantList& track_list, const QString& type) {
         const QVariant title = t.value(names::TRACK_TITLE);
         const QVariant lang = t.value(QStringLiteral("lang"));
         QStringList parts;
-        if (usable(title))
+        if (py_truth(title))
             parts << text_form(title);
-        if (usable(lang))
+        if (py_truth(lang))
             parts << text_form(lang);
         labels << (parts.isEmpty()
                        ? track_labels::track_number_label(type, t.value(names::TRACK_ID))
@@ -324,10 +292,10 @@ Values gather(PlayerHandle* player, const std::optional<QString>& current_url) {
     Values v;
     v.na = tr_("N/A");
     const QVariant url = current_url ? QVariant(*current_url) : QVariant();
-    v.url = usable(url) ? url : mpv_prop(player, names::PATH, QString());
+    v.url = py_truth(url) ? url : mpv_prop(player, names::PATH, QString());
 
     const QVariant tracks = mpv_prop(player, names::TRACK_LIST, QVariantList());
-    if (usable(tracks)) {
+    if (py_truth(tracks)) {
         if (tracks.typeId() != QMetaType::QVariantList)
             throw std::runtime_error("unexpected kind of track-list");
         v.track_list = tracks.toList();
@@ -380,7 +348,7 @@ Values gather(PlayerHandle* player, const std::optional<QString>& current_url) {
                       [&vp] {
                           const QVariant hw = vp.value(QStringLiteral("hw-pixelformat"));
                           const std::optional<int> bpp = estimate_bpp_from_pixfmt(
-                              usable(hw) ? hw : vp.value(QStringLiteral("pixelformat")));
+                              py_truth(hw) ? hw : vp.value(QStringLiteral("pixelformat")));
                           return bpp ? QVariant(*bpp) : QVariant();
                       }},
                      empty);
@@ -404,8 +372,8 @@ Values gather(PlayerHandle* player, const std::optional<QString>& current_url) {
                                 key(at, "demux-bitrate"), key(at, "bitrate")},
                                v.demux_bitrate);
     v.s_codec = first_usable({key(st, "codec"), key(st, "demux_codec")}, empty);
-    v.s_default = usable(st.value(QStringLiteral("default"))) ||
-                  usable(st.value(QStringLiteral("default-track")));
+    v.s_default = py_truth(st.value(QStringLiteral("default"))) ||
+                  py_truth(st.value(QStringLiteral("default-track")));
     return v;
 }
 
@@ -437,7 +405,7 @@ QString document(const Values& v, const Colours& c) {
     const QString border = c.pal.value(QStringLiteral("border"), QStringLiteral("#d9dce3"));
     const QString all_audio = format_track_list(v.track_list, mpv_names::TRACK_AUDIO);
     const QString all_subs = format_track_list(v.track_list, mpv_names::TRACK_SUB);
-    const QString url_display = usable(v.url) ? redact(text_form(v.url)) : na;
+    const QString url_display = py_truth(v.url) ? redact(text_form(v.url)) : na;
 
     QStringList html;
     html << QStringLiteral("<h3 style='margin-bottom:6px;'>") + tr_("Stream Information") +

@@ -14,8 +14,8 @@ class PlayerHandle;
 
 namespace stream_report {
 
-// Not nothing, and not false, zero, empty text, an empty list or an empty map.
-bool usable(const QVariant& v);
+// A usable value is one `py_truth` (app/pysem.h) holds true: not nothing, and not false,
+// zero, empty text, an empty list or an empty map.
 // Text as it is, whole numbers in decimal, real numbers in their shortest form with at least
 // one decimal (8.0), flags as True/False.
 QString text_form(const QVariant& v);

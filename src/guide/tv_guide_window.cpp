@@ -424,10 +424,7 @@ void TVGuideWindow::_load_epg_data(const QString& key) {
     }
     _show_status(tr("Downloading EPG data..."));
     try {
-        if (key.startsWith(PLAYLIST_PREFIX))
-            main_window->_trigger_playlist_epg_background(key.mid(PLAYLIST_PREFIX.size()));
-        else if (key.startsWith(XTREAM_PREFIX))
-            main_window->_trigger_xtream_epg_background(key.mid(XTREAM_PREFIX.size()));
+        _trigger_epg_background(key);
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("[TVGuide] Error triggering EPG download: ") +
                     QString::fromUtf8(e.what()));
@@ -494,10 +491,7 @@ void TVGuideWindow::_on_refresh_epg() {
     if (g._epg_indices.contains(key))
         dispose_epg_index(g._epg_indices.take(key));
     try {
-        if (key.startsWith(PLAYLIST_PREFIX))
-            main_window->_trigger_playlist_epg_background(key.mid(PLAYLIST_PREFIX.size()));
-        else if (key.startsWith(XTREAM_PREFIX))
-            main_window->_trigger_xtream_epg_background(key.mid(XTREAM_PREFIX.size()));
+        _trigger_epg_background(key);
     } catch (const std::exception& e) {
         const QString text = QString::fromUtf8(e.what());
         debug_print(QStringLiteral("[TVGuide] Error triggering EPG refresh: ") + text);
@@ -636,6 +630,13 @@ void TVGuideWindow::_on_playlist_channels_loaded(const QString& playlist_name, q
     }
     if (generation == _render_generation)
         unsetCursor();
+}
+
+void TVGuideWindow::_trigger_epg_background(const QString& key) {
+    if (key.startsWith(PLAYLIST_PREFIX))
+        main_window->_trigger_playlist_epg_background(key.mid(PLAYLIST_PREFIX.size()));
+    else if (key.startsWith(XTREAM_PREFIX))
+        main_window->_trigger_xtream_epg_background(key.mid(XTREAM_PREFIX.size()));
 }
 
 void TVGuideWindow::_show_render_error(const std::exception& e) {

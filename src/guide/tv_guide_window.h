@@ -76,6 +76,8 @@ public:
     void _render_epg_data(const QString& key, const EpgIndex& epg_index);
     // A render that failed: its reason as a debug line and in the status bubble.
     void _show_render_error(const std::exception& e);
+    // Starts the background guide download of the source `key` names.
+    void _trigger_epg_background(const QString& key);
     void _render_xtream_epg_data(const QString& key, const EpgIndex& epg_index);
 
     // Reopening after a close.

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -36,20 +35,14 @@ QString human_size(double num_bytes) {
         return QStringLiteral("0 B");
     if (num_bytes < 1024)
         return QString::number(static_cast<long long>(num_bytes)) + QStringLiteral(" B");
-    // printf rounds the exact value to nearest, a tie to the even tenth (1.25 KB gives 1.2).
-    const auto tenths = [](double v) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.1f", v);
-        return QString::fromLatin1(buf);
-    };
     static const char* const units[] = {"KB", "MB", "GB"};
     double v = num_bytes;
     for (const char* unit : units) {
         v /= 1024.0;
         if (v < 1024.0)
-            return tenths(v) + u' ' + QLatin1String(unit);
+            return py_fixed(v, 1) + u' ' + QLatin1String(unit);
     }
-    return tenths(v / 1024.0) + QStringLiteral(" TB");
+    return py_fixed(v / 1024.0, 1) + QStringLiteral(" TB");
 }
 
 QString guide_line(const Json& entry, const StatusTexts& texts) {

@@ -135,6 +135,14 @@ std::optional<QString> PlaylistManagerDialog::current_text(QListWidget* list) {
     return item->text();
 }
 
+std::optional<QString> PlaylistManagerDialog::selected_or_warn(QListWidget* list,
+                                                               const QString& warning) {
+    std::optional<QString> text = current_text(list);
+    if (!text)
+        prompter().warning(this, tr("No Selection"), warning);
+    return text;
+}
+
 bool PlaylistManagerDialog::confirm_replace(const QString& text) {
     return prompter().question(this, tr("Confirm Replace"), text,
                                QMessageBox::Yes | QMessageBox::No,
@@ -209,11 +217,10 @@ void PlaylistManagerDialog::add_playlist() {
 }
 
 void PlaylistManagerDialog::edit_playlist() {
-    const std::optional<QString> old_name = current_text(playlist_list);
-    if (!old_name) {
-        prompter().warning(this, tr("No Selection"), tr("Please select a playlist to edit."));
+    const std::optional<QString> old_name =
+        selected_or_warn(playlist_list, tr("Please select a playlist to edit."));
+    if (!old_name)
         return;
-    }
     const std::string old_key = old_name->toStdString();
     const Json saved = main_window->_get_config_dict("savedPlaylists");
     if (!saved.contains(old_key))
@@ -309,11 +316,10 @@ void PlaylistManagerDialog::load_selected_xtream(QListWidgetItem* item) {
 }
 
 void PlaylistManagerDialog::reload_selected_playlist() {
-    const std::optional<QString> name = current_text(playlist_list);
-    if (!name) {
-        prompter().warning(this, tr("No Selection"), tr("Please select a playlist to update."));
+    const std::optional<QString> name =
+        selected_or_warn(playlist_list, tr("Please select a playlist to update."));
+    if (!name)
         return;
-    }
     const Json saved = main_window->_get_config_dict("savedPlaylists");
     const std::string key = name->toStdString();
     const Json entry = saved.contains(key) ? saved[key] : Json();
@@ -329,20 +335,18 @@ void PlaylistManagerDialog::reload_selected_playlist() {
 }
 
 void PlaylistManagerDialog::update_playlist_epg() {
-    const std::optional<QString> name = current_text(playlist_list);
-    if (!name) {
-        prompter().warning(this, tr("No Selection"), tr("Please select a playlist to update."));
+    const std::optional<QString> name =
+        selected_or_warn(playlist_list, tr("Please select a playlist to update."));
+    if (!name)
         return;
-    }
     main_window->trigger_playlist_epg_update(*name);
 }
 
 void PlaylistManagerDialog::remove_playlist() {
-    const std::optional<QString> name = current_text(playlist_list);
-    if (!name) {
-        prompter().warning(this, tr("No Selection"), tr("Please select a playlist to remove."));
+    const std::optional<QString> name =
+        selected_or_warn(playlist_list, tr("Please select a playlist to remove."));
+    if (!name)
         return;
-    }
     if (prompter().question(this, tr("Confirm Remove"), tr("Remove playlist '%1'?").arg(*name),
                             QMessageBox::Yes | QMessageBox::No,
                             QMessageBox::NoButton) != QMessageBox::Yes)
@@ -495,11 +499,10 @@ void PlaylistManagerDialog::add_xtream_account() {
 }
 
 void PlaylistManagerDialog::edit_xtream_account() {
-    const std::optional<QString> old_name = current_text(xtream_list);
-    if (!old_name) {
-        prompter().warning(this, tr("No Selection"), tr("Please select an account to edit."));
+    const std::optional<QString> old_name =
+        selected_or_warn(xtream_list, tr("Please select an account to edit."));
+    if (!old_name)
         return;
-    }
     const Json account = manager::find_account(main_window->_get_xtream_accounts(), *old_name);
     if (account.is_null()) {
         prompter().warning(this, tr("Not Found"), tr("Account not found."));
@@ -527,20 +530,18 @@ void PlaylistManagerDialog::edit_xtream_account() {
 }
 
 void PlaylistManagerDialog::update_xtream_epg() {
-    const std::optional<QString> name = current_text(xtream_list);
-    if (!name) {
-        prompter().warning(this, tr("No Selection"), tr("Please select an account to update."));
+    const std::optional<QString> name =
+        selected_or_warn(xtream_list, tr("Please select an account to update."));
+    if (!name)
         return;
-    }
     main_window->trigger_xtream_epg_update(*name);
 }
 
 void PlaylistManagerDialog::show_xtream_info() {
-    const std::optional<QString> name = current_text(xtream_list);
-    if (!name) {
-        prompter().warning(this, tr("No Selection"), tr("Please select an account to view info."));
+    const std::optional<QString> name =
+        selected_or_warn(xtream_list, tr("Please select an account to view info."));
+    if (!name)
         return;
-    }
     const Json account = manager::find_account(main_window->_get_xtream_accounts(), *name);
     if (account.is_null()) {
         prompter().warning(this, tr("Not Found"), tr("Account not found."));
@@ -621,11 +622,10 @@ PlaylistManagerDialog::~PlaylistManagerDialog() {
 }
 
 void PlaylistManagerDialog::remove_xtream_account() {
-    const std::optional<QString> name = current_text(xtream_list);
-    if (!name) {
-        prompter().warning(this, tr("No Selection"), tr("Please select an account to remove."));
+    const std::optional<QString> name =
+        selected_or_warn(xtream_list, tr("Please select an account to remove."));
+    if (!name)
         return;
-    }
     if (prompter().question(this, tr("Confirm Remove"), tr("Remove account '%1'?").arg(*name),
                             QMessageBox::Yes | QMessageBox::No,
                             QMessageBox::NoButton) != QMessageBox::Yes)

@@ -81,5 +81,7 @@ private:
     manager::StatusTexts status_texts() const;
     // The row's text of `list`, or nothing without a current row.
     static std::optional<QString> current_text(QListWidget* list);
+    // The same, warning "No Selection" with `warning` when there is none.
+    std::optional<QString> selected_or_warn(QListWidget* list, const QString& warning);
     bool confirm_replace(const QString& text);
 };

@@ -1,5 +1,6 @@
 // The stream report: value formats, the fallback chains of the gathering with a fake player,
 // the document's escaping, and a report of a generated file read by real libmpv.
+#include "app/pysem.h"
 #include "dialogs/stream_report.h"
 #include "support/test_media.h"
 #include "support/wait_until.h"
@@ -30,9 +31,9 @@ QString S(const char* s) {
 TEST(StreamReport, UsableValuesAndTextForms) {
     for (const V& v :
          {V(), V(false), V(0), V(0.0), V(QString()), V(QVariantList()), V(QVariantMap())})
-        EXPECT_FALSE(usable(v)) << v.typeName();
+        EXPECT_FALSE(py_truth(v)) << v.typeName();
     for (const V& v : {V(true), V(1), V(-0.5), V(S("x")), V(QVariantList{1}), V(map({{"a", 1}}))})
-        EXPECT_TRUE(usable(v)) << v.typeName();
+        EXPECT_TRUE(py_truth(v)) << v.typeName();
     EXPECT_EQ(text_form(V(8.0)), S("8.0"));
     EXPECT_EQ(text_form(V(1.3333)), S("1.3333"));
     EXPECT_EQ(text_form(V(qint64(1920))), S("1920"));
@@ -204,7 +205,7 @@ TEST(StreamReportMpv, ReportOfAGeneratedFileShowsItsValues) {
         [&] {
             const Values v = gather(p.get(), file);
             // The decoder's aspect arrives after the container's values.
-            return v.v_w.toInt() == 320 && usable(v.a_samplerate) &&
+            return v.v_w.toInt() == 320 && py_truth(v.a_samplerate) &&
                    fmt_aspect(v.v_aspect, v.v_w, v.v_h, NA).startsWith(S("1.33"));
         },
         10000));
