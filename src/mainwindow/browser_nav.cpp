@@ -28,36 +28,7 @@ QVariantMap variant_map(const QVariant& v) {
 }
 
 bool variant_empty(const QVariant& v) {
-    if (!v.isValid() || v.isNull())
-        return true;
-    switch (v.metaType().id()) {
-    case QMetaType::Bool:
-        return !v.toBool();
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return v.toLongLong() == 0;
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return v.toDouble() == 0.0;
-    case QMetaType::QString:
-        return v.toString().isEmpty();
-    case QMetaType::QVariantMap:
-        return v.toMap().isEmpty();
-    case QMetaType::QVariantHash:
-        return v.toHash().isEmpty();
-    case QMetaType::QVariantList:
-        return v.toList().isEmpty();
-    case QMetaType::QStringList:
-        return v.toStringList().isEmpty();
-    default:
-        return false;
-    }
+    return !py_truth(v);
 }
 
 bool is_record_of(const QVariant& v, const char* type) {
