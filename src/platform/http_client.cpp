@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QUrl>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <curl/curl.h>
@@ -697,6 +698,13 @@ Response get(const Request& req, const ChunkFn& on_chunk) {
         QString detail = QString::fromUtf8(errbuf).trimmed();
         if (detail.isEmpty())
             detail = QString::fromUtf8(curl_easy_strerror(rc));
+        // curl words a refused connection as "Couldn't connect"; say so, callers look for it.
+        long os_errno = 0;
+        if (rc == CURLE_COULDNT_CONNECT &&
+            curl_easy_getinfo(c, CURLINFO_OS_ERRNO, &os_errno) == CURLE_OK &&
+            os_errno == ECONNREFUSED &&
+            !detail.contains(QLatin1String("refused"), Qt::CaseInsensitive))
+            detail += QStringLiteral(" (connection refused)");
         ErrorKind kind = kind_of(rc);
         long connect_code = 0;
         if (curl_easy_getinfo(c, CURLINFO_HTTP_CONNECTCODE, &connect_code) == CURLE_OK &&

@@ -443,6 +443,8 @@ TEST_F(HttpClient, ConnectRefusedAndConnectTimeout) {
     EXPECT_EQ(e.kind(), ErrorKind::Connection) << e.what();
     EXPECT_TRUE(e.is_connection_failure());
     EXPECT_EQ(e.type_name(), QStringLiteral("ConnectionError"));
+    // Said in words that callers can look for.
+    EXPECT_TRUE(e.message().contains(QStringLiteral("refused"))) << e.what();
 
     // A listener whose accept queue is full never completes a handshake.
     const int lfd = ::socket(AF_INET, SOCK_STREAM, 0);

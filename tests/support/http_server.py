@@ -8,7 +8,8 @@ A route key is a path, or a path followed by "?action=<value>" for requests whos
 that action (tried first). A route is a JSON object:
   status, headers, body | body_b64 | body_file, gzip, redirect, delay_headers,
   chunk_size, chunk_delay, stall_after, stall_seconds, never_end, content_length (number or
-  false to omit), chunked, close_early, no_response.
+  false to omit), chunked, close_early, no_response, echo_origin (the body is
+  {"origin": <client address>}).
 With --proxy the main port is a forward proxy (absolute-URI requests and CONNECT) that only
 reaches loopback addresses; each proxied request is logged with its headers.
 """
@@ -189,6 +190,8 @@ class Handler(BaseHTTPRequestHandler):
             self.end_headers()
             return
         body = route_body(route)
+        if route.get("echo_origin"):
+            body = json.dumps({"origin": self.client_address[0]}).encode("utf-8")
         status = route.get("status", 200)
         headers = dict(route.get("headers", {}))
         if route.get("gzip"):
