@@ -354,14 +354,6 @@ void PreferencesDialog::_remove_selected_protection() {
     protected_list->model()->removeRow(row);
 }
 
-// ---- Network ----
-
-void PreferencesDialog::_build_network_tab() {
-    network_tab = new QWidget;
-    auto* network_form = new QFormLayout(network_tab);
-    network_form->setContentsMargins(PAGE_MARGIN, PAGE_MARGIN, PAGE_MARGIN, PAGE_MARGIN);
-}
-
 // ---- OK ----
 
 void PreferencesDialog::_apply() {
@@ -415,6 +407,7 @@ void PreferencesDialog::_apply() {
     if (record_indicator_checkbox->isChecked() != mw->_recording->show_record_indicator)
         mw->recordIndicatorAction->setChecked(record_indicator_checkbox->isChecked());
 
+    _apply_network();
     mw->_configure_epg_auto_reload(true);
     mw->_maybe_run_startup_epg_reload();
     accept();

@@ -1,14 +1,20 @@
 #pragma once
 // The Preferences dialog: General, Playlists, Video, Security and Network tabs above OK and
 // Cancel. It is built from the settings as they are when it opens. OK (_apply) stores and
-// applies the General, Playlists and Video values; the Security tab's buttons write at once,
-// so Cancel does not undo them. MainWindow::show_preferences builds and runs it.
+// applies the General, Playlists and Video values and the global proxy; the Security tab's
+// buttons and the saved proxies' Save and Delete write at once, so Cancel does not undo them.
+// MainWindow::show_preferences builds and runs it. The Network tab's operations are in
+// preferences_network.cpp.
+
+#include "dialogs/proxy_rules.h"
 
 #include <QDialog>
 #include <QString>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 class MainWindow;
+class ProxyTestWorker;
 class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
@@ -29,6 +35,7 @@ class PreferencesDialog : public QDialog {
 
 public:
     explicit PreferencesDialog(MainWindow* owner);
+    ~PreferencesDialog() override; // ends a connection test still under way
 
     MainWindow* const main_window;
     QTabWidget* tabs = nullptr;
@@ -75,8 +82,27 @@ public:
     QListWidget* protected_list = nullptr;
     QPushButton* remove_protection_btn = nullptr;
 
-    // Network tab (its rows come with the proxy settings).
+    // Network tab.
     QWidget* network_tab = nullptr;
+    QFormLayout* network_form = nullptr;
+    QLabel* proxy_header = nullptr;
+    QCheckBox* proxy_enabled_checkbox = nullptr;
+    QLineEdit* proxy_host_input = nullptr;
+    QLineEdit* proxy_port_input = nullptr;
+    QLineEdit* proxy_username_input = nullptr;
+    QLineEdit* proxy_password_input = nullptr;
+    QHBoxLayout* test_row = nullptr;
+    QPushButton* proxy_test_btn = nullptr;
+    QLabel* proxy_test_result = nullptr;
+    QComboBox* saved_proxy_combo = nullptr;
+    QPushButton* saved_proxy_save_btn = nullptr;
+    QPushButton* saved_proxy_delete_btn = nullptr;
+    QHBoxLayout* saved_proxy_row = nullptr;
+    // The connection test's limits in seconds, and the only PEM bundle its echo service is
+    // trusted by (tests; empty: the system's).
+    double proxy_test_timeout = proxy_rules::TEST_TIMEOUT_S;
+    double proxy_test_deadline = proxy_rules::TEST_DEADLINE_S;
+    QString proxy_test_ca_file;
 
     // The values the controls showed when the dialog opened, by configuration key: OK writes a
     // key only when its value differs, so what another instance stored meanwhile survives.
@@ -89,6 +115,14 @@ public:
     void _set_pin();
     void _clear_pin();
     void _remove_selected_protection();
+    void _update_proxy_fields_enabled();
+    // Starts the connection test in the background; its outcome comes into proxy_test_result.
+    void _test_proxy();
+    bool proxy_test_running() const { return _proxy_test != nullptr; }
+    void _reload_saved_proxy_combo(const QString& select_name = QString());
+    void _on_saved_proxy_selected(int index = 0);
+    void _save_proxy_to_library();
+    void _delete_saved_proxy();
 
 private:
     void _build_general_tab();
@@ -97,4 +131,9 @@ private:
     void _build_security_tab();
     void _build_network_tab();
     void _show_pin_state(bool pin_set);
+    // OK's proxy steps: store the global proxy and apply it when it changed.
+    void _apply_network();
+    void _show_proxy_test_outcome(const QString& text, bool ok);
+
+    std::shared_ptr<ProxyTestWorker> _proxy_test;
 };

@@ -76,6 +76,14 @@ protected:
     }
     void press_ok() { d->buttons->button(QDialogButtonBox::Ok)->click(); }
     bool dirty(const std::string& key) const { return w->_cfg->_config_dirty_keys.count(key) > 0; }
+    // The first OK also hands the players the (unchanged) proxy; only deinterlacing counts here.
+    QList<QStringList> deinterlace_sets() const {
+        QList<QStringList> out;
+        for (const QStringList& c : sent(u"set"_s))
+            if (c.value(1) == u"deinterlace"_s)
+                out << c;
+        return out;
+    }
 
     PreferencesDialog* d = nullptr;
     std::deque<QStringList> pin_answers;
@@ -293,7 +301,7 @@ TEST_F(Preferences, OkWithoutChangesKeepsWhatAnotherInstanceStored) {
           "epgReloadPolicy", "playlistReloadPolicy", "backgroundRateBps", "categorySortOrder",
           "channelSortOrder", "deinterlaceEnabled", "watermarkEnabled", "showRecordIndicator"})
         EXPECT_FALSE(dirty(key)) << key;
-    EXPECT_TRUE(sent(u"set"_s).isEmpty());
+    EXPECT_TRUE(deinterlace_sets().isEmpty());
     // The timer follows the policy as stored now.
     EXPECT_FALSE(w->_guide->_epg_auto_timer->isActive());
 }
@@ -304,7 +312,7 @@ TEST_F(Preferences, DeinterlaceFollowsTheTouchedBox) {
     open();
     press_ok();
     EXPECT_FALSE(w->config.contains("deinterlaceEnabled"));
-    EXPECT_TRUE(sent(u"set"_s).isEmpty());
+    EXPECT_TRUE(deinterlace_sets().isEmpty());
 
     // Ticked off and on again: the flag is set, the stored value is unchanged, the players
     // get the box's state.
@@ -323,7 +331,7 @@ TEST_F(Preferences, DeinterlaceFollowsTheTouchedBox) {
     d->deinterlace_checkbox->setChecked(false);
     press_ok();
     EXPECT_EQ(w->config["deinterlaceEnabled"], false);
-    EXPECT_TRUE(sent(u"set"_s).isEmpty());
+    EXPECT_TRUE(deinterlace_sets().isEmpty());
 }
 
 TEST_F(Preferences, LanguageChangeAsksToRestart) {
