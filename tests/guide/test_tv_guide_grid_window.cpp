@@ -9,7 +9,9 @@
 #include "guide/tv_guide_window.h"
 #include "mainwindow/browser_state.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/theme.h"
 #include "playback/playback_state.h"
+#include "support/test_http_server.h"
 #include "support/test_xtream_server.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
@@ -25,6 +27,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -176,6 +179,25 @@ TEST_F(GuideGridTest, PopulationBuildsTheViewFirstAndTheRestInTheBackground) {
     EXPECT_EQ(g._pop_day_start, DAY);
 }
 
+TEST_F(GuideGridTest, AThemeChangeRebuildsTheRowsInItsColours) {
+    playlist(3);
+    w->_show_global_tv_guide();
+    TVGuideWindow* g = w->_tv_guide_dialog;
+    ASSERT_TRUE(g);
+    g->_clock = [this] { return now; };
+    ASSERT_TRUE(wait_until([&] { return g->_channels.size() == 3; }));
+    for (const char* theme : {"dark", "light"}) {
+        SCOPED_TRACE(theme);
+        w->set_theme(QString::fromLatin1(theme));
+        ASSERT_NE(g->timeline_table->item(2, 19), nullptr);
+        EXPECT_EQ(g->timeline_table->item(2, 19)->background().color(),
+                  QColor(theme::epg_colors_for(QString::fromLatin1(theme)).value(u"current_bg"_s)));
+        EXPECT_EQ(
+            g->timeline_table->item(2, 19)->foreground().color(),
+            QColor(theme::epg_colors_for(QString::fromLatin1(theme)).value(u"current_text"_s)));
+    }
+}
+
 TEST_F(GuideGridTest, ScrollingBuildsTheRowsComingIntoView) {
     playlist(400);
     TVGuideWindow& g = make_guide();
@@ -306,6 +328,44 @@ TEST_F(GuideGridTest, ALogoArrivingForARowNotBuiltYetIsCachedOnly) {
     EXPECT_FALSE(g._icon_cache.contains(u"c1.tv"_s));
     g._build_row(250);
     EXPECT_FALSE(g.channel_table->item(250, 0)->icon().isNull());
+}
+
+TEST_F(GuideGridTest, LoadersStillWaitingOutliveACloseAndTheWindowSafely) {
+    TestHttpServer server;
+    ASSERT_TRUE(server.running());
+    server.set_route(u"/logo"_s, {{"delay_headers", 3.0}, {"body", "not an image"}});
+    playlist(8, server.url(u"/logo?"_s));
+    TVGuideWindow& g = make_guide();
+    render();
+    ASSERT_EQ(g._icon_loaders.size(), 6);
+    ASSERT_TRUE(wait_until([&] { return server.requests().size() >= 6; }));
+    QList<QPointer<IconLoader>> loaders;
+    for (IconLoader* l : g._icon_loaders)
+        loaders.append(l);
+    // Closing cancels them, waits for them and lets go of them; each deletes itself.
+    g.close();
+    EXPECT_TRUE(g._icon_loaders.isEmpty());
+    EXPECT_TRUE(g._abandoned_loaders.isEmpty());
+    ASSERT_TRUE(wait_until([&] {
+        return std::all_of(loaders.begin(), loaders.end(), [](const auto& l) { return !l; });
+    }));
+    EXPECT_TRUE(g._icon_cache.isEmpty());
+    // Reopened: nothing is queued until the next render; that render's loaders still wait when
+    // the window object goes.
+    w->_tv_guide_dialog = guide.get();
+    g._initialized = true;
+    w->_show_global_tv_guide();
+    EXPECT_TRUE(g._icon_loaders.isEmpty());
+    render();
+    ASSERT_EQ(g._icon_loaders.size(), 6);
+    loaders.clear();
+    for (IconLoader* l : g._icon_loaders)
+        loaders.append(l);
+    guide.reset();
+    w->_tv_guide_dialog = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        return std::all_of(loaders.begin(), loaders.end(), [](const auto& l) { return !l; });
+    }));
 }
 
 // ---- Xtream playback entries ----
