@@ -26,6 +26,8 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/guide_views.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tv_guide_rows.h
     ${CMAKE_CURRENT_LIST_DIR}/tv_guide_rows.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tv_guide_grid.h
+    ${CMAKE_CURRENT_LIST_DIR}/tv_guide_grid.cpp
 )
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_guide.cpp
@@ -39,6 +41,7 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/now_marker_overlay.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tv_guide_window.h
     ${CMAKE_CURRENT_LIST_DIR}/tv_guide_window.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tv_guide_window_grid.cpp
 )
 
 # The window's state of this feature.

@@ -1,17 +1,22 @@
 #include "guide/tv_guide_rows.h"
 
 #include "app/pysem.h"
+#include "guide/guide_views.h"
 
 #include <QDateTime>
 #include <QSet>
 #include <algorithm>
 
-EpgProgrammeList guide_day_programmes(const EpgProgrammeList& list, double day_start) {
+EpgProgrammeList guide_day_programmes(const EpgProgrammeList& list, double day_start,
+                                      long long offset_hours) {
     const double day_end = day_start + GUIDE_DAY_SECONDS;
     EpgProgrammeList kept;
-    for (const EpgProgramme& p : list)
-        if (p.stop > day_start && p.start < day_end)
-            kept.push_back(p);
+    for (const EpgProgramme& p : list) {
+        const double start = epg_shifted_time(p.start, offset_hours);
+        const double stop = epg_shifted_time(p.stop, offset_hours);
+        if (stop > day_start && start < day_end)
+            kept.push_back({start, stop, p.title, p.desc});
+    }
     std::stable_sort(kept.begin(), kept.end(), [](const EpgProgramme& a, const EpgProgramme& b) {
         return a.start < b.start;
     });
@@ -36,7 +41,7 @@ bool yield_at(int count, const GuideYield& yield) {
 std::optional<GuideDayRows> playlist_day_rows(const std::vector<Channel>& channels,
                                               const EpgIndex& index, double day_start,
                                               QHash<QString, GuidePlaybackEntry>& mapping,
-                                              const GuideYield& yield) {
+                                              const GuideYield& yield, long long offset_hours) {
     std::vector<GuideChannelRow> candidates;
     int count = 0;
     for (const Channel& ch : channels) {
@@ -56,7 +61,7 @@ std::optional<GuideDayRows> playlist_day_rows(const std::vector<Channel>& channe
         const EpgProgrammeListPtr* list = index.find(py_lower(row.id));
         if (!list || !*list)
             continue;
-        EpgProgrammeList kept = guide_day_programmes(**list, day_start);
+        EpgProgrammeList kept = guide_day_programmes(**list, day_start, offset_hours);
         if (kept.empty())
             continue;
         day.programs.emplace(static_cast<int>(day.channels.size()), std::move(kept));
@@ -67,7 +72,7 @@ std::optional<GuideDayRows> playlist_day_rows(const std::vector<Channel>& channe
 
 std::optional<GuideDayRows> xtream_day_rows(const EpgIndex& index, const EpgChannelNames* names,
                                             const EpgChannelLogos* logos, double day_start,
-                                            const GuideYield& yield) {
+                                            const GuideYield& yield, long long offset_hours) {
     // Which guide id each alias belongs to: ids are the keys of the names map.
     QHash<const EpgProgrammeList*, QString> id_of_list;
     QHash<QString, QString> id_of_name;
@@ -112,7 +117,7 @@ std::optional<GuideDayRows> xtream_day_rows(const EpgIndex& index, const EpgChan
         if (met_ids.contains(id))
             continue;
         met_ids.insert(id);
-        EpgProgrammeList kept = guide_day_programmes(*list, day_start);
+        EpgProgrammeList kept = guide_day_programmes(*list, day_start, offset_hours);
         if (kept.empty())
             continue;
         QString name = id;

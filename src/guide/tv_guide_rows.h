@@ -44,8 +44,10 @@ using GuideYield = std::function<bool()>;
 inline constexpr int GUIDE_YIELD_EVERY = 50;
 inline constexpr double GUIDE_DAY_SECONDS = 86400;
 
-// The programmes of `list` that run within [day_start, day_start + 86400), sorted by start.
-EpgProgrammeList guide_day_programmes(const EpgProgrammeList& list, double day_start);
+// The programmes of `list` that run within [day_start, day_start + 86400), sorted by start, with
+// their times shifted by the source's guide offset (whole hours) as every view shows them.
+EpgProgrammeList guide_day_programmes(const EpgProgrammeList& list, double day_start,
+                                      long long offset_hours = 0);
 
 // Local midnight of the day `day_offset` days from the day of `now` (epoch seconds).
 double guide_day_start(double now, int day_offset);
@@ -56,7 +58,8 @@ double guide_day_start(double now, int day_offset);
 std::optional<GuideDayRows> playlist_day_rows(const std::vector<Channel>& channels,
                                               const EpgIndex& index, double day_start,
                                               QHash<QString, GuidePlaybackEntry>& mapping,
-                                              const GuideYield& yield = {});
+                                              const GuideYield& yield = {},
+                                              long long offset_hours = 0);
 
 // Xtream rows: one row per guide channel that has programmes in the day, in ascending order of
 // its first key. A key's channel is the guide id itself, or the id whose programme list it
@@ -64,4 +67,5 @@ std::optional<GuideDayRows> playlist_day_rows(const std::vector<Channel>& channe
 // guide id, also for an index read back from its file. nullopt when abandoned.
 std::optional<GuideDayRows> xtream_day_rows(const EpgIndex& index, const EpgChannelNames* names,
                                             const EpgChannelLogos* logos, double day_start,
-                                            const GuideYield& yield = {});
+                                            const GuideYield& yield = {},
+                                            long long offset_hours = 0);

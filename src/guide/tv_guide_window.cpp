@@ -1,16 +1,19 @@
 #include "guide/tv_guide_window.h"
 
 #include "app/debug.h"
+#include "app/guarded.h"
 #include "app/json_text.h"
 #include "guide/epg_index_thread.h"
 #include "guide/epg_memory_cache.h"
 #include "guide/guide_state.h"
+#include "guide/guide_views.h"
 #include "guide/now_marker_overlay.h"
 #include "mainwindow/browser_state.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/theme.h"
 #include "playlists/playlist_fetch_thread.h"
 #include "screen_fit/screen_fit.h"
+#include "workers/icon_loader.h"
 #include "workers/worker.h"
 
 #include <QApplication>
@@ -26,6 +29,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cmath>
 #include <exception>
 
 using Json = nlohmann::ordered_json;
@@ -63,19 +67,28 @@ TVGuideWindow::TVGuideWindow(MainWindow* main_window_arg)
     _clock = [mw = main_window] { return mw->_epg_now(); };
     _fill_timer = new QTimer(this);
     _fill_timer->setInterval(FILL_INTERVAL_MS);
-    // The grid's background fill connects here.
+    connect(_fill_timer, &QTimer::timeout, this, [this] {
+        guarded(QStringLiteral("[TVGuide] Row fill failed: "), [&] { _fill_next_chunk(); });
+    });
     _setup_window();
     _setup_ui();
     _apply_theme();
     screen_fit::fit_window(this);
     _show_status(tr("Loading TV Guide..."));
     _now_timer = new QTimer(this);
-    // The now marker's placing connects here.
+    connect(_now_timer, &QTimer::timeout, this, [this] {
+        guarded(QStringLiteral("[TVGuide] Now marker failed: "), [&] { _update_now_marker(); });
+    });
     _now_timer->start(30000);
 }
 
 TVGuideWindow::~TVGuideWindow() {
     _stop_playlist_loader();
+    // Loaders still running end on their own and delete themselves after `finished`.
+    for (IconLoader* loader : std::as_const(_owned_loaders)) {
+        disconnect(loader, nullptr, this, nullptr);
+        retire_thread_worker(loader);
+    }
 }
 
 void TVGuideWindow::_setup_window() {
@@ -110,6 +123,7 @@ void TVGuideWindow::_setup_ui() {
     search_input->setMaximumWidth(200);
     header->addWidget(search_input);
     auto* find_btn = plain_button(tr("Find"));
+    find_btn->setObjectName(QStringLiteral("guideFindButton"));
     header->addWidget(find_btn);
     layout->addLayout(header);
 
@@ -123,6 +137,7 @@ void TVGuideWindow::_setup_ui() {
     nav->addWidget(next_btn);
     nav->addSpacing(20);
     auto* now_btn = plain_button(tr("Now"));
+    now_btn->setObjectName(QStringLiteral("guideNowButton"));
     nav->addWidget(now_btn);
     layout->addLayout(nav);
 
@@ -159,6 +174,40 @@ void TVGuideWindow::_setup_ui() {
     QScrollBar* channel_v = channel_table->verticalScrollBar();
     connect(timeline_v, &QScrollBar::valueChanged, channel_v, &QScrollBar::setValue);
     connect(channel_v, &QScrollBar::valueChanged, timeline_v, &QScrollBar::setValue);
+    // After the channel column has followed: the rows coming into view, then the marker.
+    auto slot = [this](const char* failure, auto body) {
+        return [this, failure, body](auto... args) {
+            guarded(QString::fromLatin1(failure), [&] { (this->*body)(args...); });
+        };
+    };
+    connect(timeline_v, &QScrollBar::valueChanged, this,
+            slot("[TVGuide] Scroll handling failed: ", &TVGuideWindow::_on_guide_scrolled));
+    connect(timeline_v, &QScrollBar::valueChanged, this, [slot](int) {
+        slot("[TVGuide] Now marker failed: ", &TVGuideWindow::_update_now_marker)();
+    });
+    connect(timeline_table->horizontalScrollBar(), &QScrollBar::valueChanged, this, [slot](int) {
+        slot("[TVGuide] Now marker failed: ", &TVGuideWindow::_update_now_marker)();
+    });
+    connect(channel_table, &QTableWidget::cellDoubleClicked, this,
+            slot("[TVGuide] Play failed: ", &TVGuideWindow::_on_channel_double_clicked));
+    connect(timeline_table, &QTableWidget::cellClicked, this,
+            slot("[TVGuide] Cell click failed: ", &TVGuideWindow::_on_cell_clicked));
+    connect(timeline_table, &QTableWidget::cellEntered, this,
+            slot("[TVGuide] Cell hover failed: ", &TVGuideWindow::_on_cell_hover));
+    connect(timeline_table, &QTableWidget::cellDoubleClicked, this,
+            slot("[TVGuide] Play failed: ", &TVGuideWindow::_on_cell_double_clicked));
+    connect(prev_btn, &QPushButton::clicked, this,
+            [slot] { slot("[TVGuide] Day change failed: ", &TVGuideWindow::_prev_day)(); });
+    connect(next_btn, &QPushButton::clicked, this,
+            [slot] { slot("[TVGuide] Day change failed: ", &TVGuideWindow::_next_day)(); });
+    connect(now_btn, &QPushButton::clicked, this, [this] {
+        guarded(QStringLiteral("[TVGuide] Scroll to now failed: "),
+                [&] { _scroll_to_now(false, true); });
+    });
+    connect(search_input, &QLineEdit::returnPressed, this,
+            [slot] { slot("[Search] Search failed: ", &TVGuideWindow::_on_search)(); });
+    connect(find_btn, &QPushButton::clicked, this,
+            [slot] { slot("[Search] Search failed: ", &TVGuideWindow::_on_search)(); });
 
     status_label = new QLabel(tr("Loading..."));
     status_label->setAlignment(Qt::AlignCenter);
@@ -169,13 +218,19 @@ void TVGuideWindow::_setup_ui() {
 
     footer_label = new QLabel(tr("Select a program to see details"));
     footer_label->setWordWrap(true);
+    footer_label->setTextFormat(Qt::RichText);
+    footer_label->setOpenExternalLinks(false);
+    footer_label->setTextInteractionFlags(Qt::NoTextInteraction);
     layout->addWidget(footer_label);
+    _update_date_label();
 }
 
 void TVGuideWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    if (now_marker && timeline_table)
+    if (now_marker && timeline_table) {
         now_marker->setGeometry(timeline_table->viewport()->rect());
+        guarded(QStringLiteral("[TVGuide] Now marker failed: "), [&] { _update_now_marker(); });
+    }
 }
 
 void TVGuideWindow::closeEvent(QCloseEvent* event) {
@@ -186,6 +241,18 @@ void TVGuideWindow::closeEvent(QCloseEvent* event) {
     // A refresh cut short by the close would otherwise leave the button disabled for good.
     if (!refresh_btn->isEnabled())
         _reset_refresh_button();
+    _icon_queue.clear();
+    QList<IconLoader*> loaders = _icon_loaders;
+    for (IconLoader* loader : std::as_const(_abandoned_loaders))
+        loaders.append(loader);
+    for (IconLoader* loader : std::as_const(loaders))
+        loader->cancel();
+    for (IconLoader* loader : std::as_const(loaders))
+        if (loader->isRunning())
+            loader->wait(500);
+    // A loader that outran its wait is still deleted after its `finished` (_owned_loaders).
+    _icon_loaders.clear();
+    _abandoned_loaders.clear();
     QDialog::closeEvent(event);
 }
 
@@ -193,10 +260,22 @@ void TVGuideWindow::refresh_on_reopen() {
     if (!_initialized)
         return;
     _closing = false;
-    if (!_now_timer->isActive())
-        _now_timer->start(30000);
-    // The grid reloads a day that changed while closed, or places the marker and resumes
-    // its fill, here.
+    guarded(QStringLiteral("[TVGuide] refresh_on_reopen failed: "), [&] {
+        if (!_now_timer->isActive())
+            _now_timer->start(30000);
+        if (_day_offset == 0 && _built_day_start &&
+            std::abs(_get_day_start() - *_built_day_start) > 1) {
+            const QString key = source_combo->currentData().toString();
+            if (!key.isEmpty()) {
+                debug_print(QStringLiteral("[TVGuide] Day changed while closed - reloading"));
+                _load_epg_data(key);
+                return;
+            }
+        }
+        _update_now_marker();
+        if (!_channels.empty() && _fill_cursor < static_cast<int>(_channels.size()))
+            _fill_timer->start();
+    });
 }
 
 // ---- Theme and status message ----
@@ -228,7 +307,8 @@ void TVGuideWindow::_apply_theme() {
     if (now_marker)
         now_marker->set_color(
             QColor(_colors.value(QStringLiteral("current_border"), QStringLiteral("#ff4444"))));
-    // With rows, the grid rebuilds them here in the new current-programme colours.
+    if (!_channels.empty())
+        _populate_tables();
 }
 
 void TVGuideWindow::_show_status(const QString& msg) {
@@ -392,7 +472,7 @@ void TVGuideWindow::_clear_rows() {
     _stop_playlist_loader();
     _channels.clear();
     _programs.clear();
-    // The grid empties itself here.
+    _populate_tables();
 }
 
 void TVGuideWindow::_load_epg_data(const QString& key) {
@@ -683,15 +763,18 @@ void TVGuideWindow::_render_epg_data(const QString& key, const EpgIndex& epg_ind
 void TVGuideWindow::_render_playlist_rows(const QString& key, const EpgIndex& epg_index,
                                           const std::vector<Channel>& channels,
                                           quint64 generation) {
-    Q_UNUSED(key);
     // Copies: the passes yield to the event loop, which may replace both.
     const EpgIndex index = epg_index;
     const std::vector<Channel> list = channels;
     QHash<QString, GuidePlaybackEntry> mapping;
-    const auto day = playlist_day_rows(list, index, _get_day_start(), mapping, [&] {
-        QApplication::processEvents();
-        return generation == _render_generation;
-    });
+    const long long offset = _source_offset_hours(key);
+    const auto day = playlist_day_rows(
+        list, index, _get_day_start(), mapping,
+        [&] {
+            QApplication::processEvents();
+            return generation == _render_generation;
+        },
+        offset);
     if (!day)
         return;
     _playback_mapping = std::move(mapping);
@@ -714,15 +797,19 @@ void TVGuideWindow::_render_xtream_epg_data(const QString& key, const EpgIndex& 
     const EpgChannelNames names = g._epg_memory.channel_names.value(key);
     const EpgChannelLogos logos = g._epg_memory.channel_logos.value(key);
     const EpgIndex index = epg_index;
-    const auto day = xtream_day_rows(index, &names, &logos, _get_day_start(), [&] {
-        QApplication::processEvents();
-        return generation == _render_generation;
-    });
+    const long long offset = _source_offset_hours(key);
+    const auto day = xtream_day_rows(
+        index, &names, &logos, _get_day_start(),
+        [&] {
+            QApplication::processEvents();
+            return generation == _render_generation;
+        },
+        offset);
     if (!day)
         return;
     _channels = day->channels;
     _programs = day->programs;
-    // The account's live streams fill _playback_mapping here.
+    _build_xtream_playback_mapping(key);
     _hand_day_to_grid();
     if (index.empty())
         _show_status(tr("No channels in EPG."));
@@ -735,6 +822,29 @@ void TVGuideWindow::_render_xtream_epg_data(const QString& key, const EpgIndex& 
 
 void TVGuideWindow::_hand_day_to_grid() {
     timeline_table->setUpdatesEnabled(false);
-    // The grid lays out and fills its rows, loads the icons and scrolls to now here.
+    _populate_tables();
+    _load_channel_icons();
+    _scroll_to_now(false, false);
+    _update_now_marker();
     timeline_table->setUpdatesEnabled(true);
+}
+
+long long TVGuideWindow::_source_offset_hours(const QString& key) const {
+    try {
+        if (key.startsWith(XTREAM_PREFIX)) {
+            const QString name = key.mid(XTREAM_PREFIX.size());
+            for (const Json& acc : main_window->_get_xtream_accounts())
+                if (json_text(acc, "name") == name)
+                    return epg_offset_hours(acc.value("epg_offset", Json()));
+            return 0;
+        }
+        const Json saved = main_window->_get_config_dict("savedPlaylists");
+        const std::string name = key.mid(PLAYLIST_PREFIX.size()).toStdString();
+        if (saved.is_object() && saved.contains(name) && saved[name].is_object())
+            return epg_offset_hours(saved[name].value("epg_offset", Json()));
+    } catch (const std::exception& e) {
+        debug_print(QStringLiteral("[TVGuide] Unreadable guide offset: ") +
+                    QString::fromUtf8(e.what()));
+    }
+    return 0;
 }

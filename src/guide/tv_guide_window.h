@@ -4,18 +4,23 @@
 // state and polls it while a download or index build of the shown source runs.
 
 #include "guide/epg_index.h"
+#include "guide/tv_guide_grid.h"
 #include "guide/tv_guide_rows.h"
 
 #include <QDialog>
 #include <QHash>
+#include <QList>
+#include <QPixmap>
 #include <QSet>
 #include <QString>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <map>
 #include <optional>
 #include <vector>
 
+class IconLoader;
 class MainWindow;
 class NowMarkerOverlay;
 class PlaylistFetchThread;
@@ -25,6 +30,22 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class QTimer;
+
+// The channel, row and covering programme of a timeline cell; `valid` false for a row outside
+// the grid.
+struct GuideCellContext {
+    bool valid = false;
+    GuideChannelRow channel;
+    int row = -1;
+    std::optional<EpgProgramme> program;
+};
+
+// A logo waiting for a loader.
+struct GuideIconRequest {
+    QString logo_url;
+    QString channel_id;
+    int row = 0;
+};
 
 class TVGuideWindow : public QDialog {
     Q_OBJECT
@@ -80,6 +101,51 @@ public:
     void _trigger_epg_background(const QString& key);
     void _render_xtream_epg_data(const QString& key, const EpgIndex& epg_index);
 
+    // The source's guide offset in whole hours (0 when unknown or unreadable).
+    long long _source_offset_hours(const QString& key) const;
+
+    // Grid population and lazy filling (tv_guide_window_grid.cpp).
+    void _populate_tables();
+    void _build_row(int row);
+    std::pair<int, int> _visible_guide_rows() const;
+    bool _build_visible_rows();
+    void _fill_next_chunk();
+    void _on_guide_scrolled(int value);
+
+    // Now marker, scroll to now, days.
+    void _update_now_marker();
+    void _scroll_to_now(bool delay = false, bool user_clicked = false);
+    void _update_date_label();
+    void _prev_day();
+    void _next_day();
+
+    // Channel logos.
+    void _load_channel_icons();
+    void _start_icon_loaders();
+    void _on_loader_finished(IconLoader* loader);
+    void _cleanup_abandoned_loader(IconLoader* loader);
+    void _on_icon_ready(const QString& channel_id, int row, const QString& path);
+
+    // The Xtream account's live streams as playback entries.
+    void _build_xtream_playback_mapping(const QString& key);
+
+    // Programme cells.
+    std::optional<EpgProgramme> _program_at(int row, int col) const;
+    GuideCellContext _cell_context(int row, int col) const;
+    void _on_cell_hover(int row, int col);
+    void _on_cell_clicked(int row, int col);
+    void _show_program_info(const GuideCellContext& data);
+
+    // Search.
+    void _on_search();
+    bool _matches(const EpgProgramme& prog) const;
+    void _reveal_program(int row, const EpgProgramme& prog);
+
+    // Playing from the guide.
+    void _on_cell_double_clicked(int row, int col);
+    void _on_channel_double_clicked(int row, int col);
+    void _focus_main_window();
+
     // Reopening after a close.
     void refresh_on_reopen();
 
@@ -98,6 +164,25 @@ public:
     std::optional<double> _built_day_start;
     QTimer* _fill_timer = nullptr;
     QTimer* _now_timer = nullptr;
+
+    // The populated day; absent until a population with channels.
+    std::optional<double> _pop_day_start;
+    double _pop_day_end = 0;
+    int _pop_slot_seconds = 1800;
+    int _pop_slots_per_day = 48;
+
+    // Logos: scaled pixmaps by channel id for the window's life, the queue, the loaders of the
+    // current render and the cancelled ones still running.
+    QHash<QString, QPixmap> _icon_cache;
+    std::deque<GuideIconRequest> _icon_queue;
+    QList<IconLoader*> _icon_loaders;
+    QSet<IconLoader*> _abandoned_loaders;
+    std::optional<QString> _icon_cache_dir;
+    // Every loader made and not yet deleted, listed or not.
+    QSet<IconLoader*> _owned_loaders;
+
+    QString _last_search_query;
+    GuideSearchPos _last_search_pos;
 
     std::optional<QString> _current_key;
     int _refresh_retries = 0;

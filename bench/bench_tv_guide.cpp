@@ -1,0 +1,116 @@
+// The TV guide window on a 2,000-channel playlist with a 7-day guide: how soon the first screen
+// of rows is built after the window is opened, and the longest the event loop waits while the
+// other rows fill in the background.
+#include "bench_playlist.h"
+#include "guide/epg_index.h"
+#include "guide/guide_state.h"
+#include "guide/tv_guide_window.h"
+#include "mainwindow/browser_state.h"
+#include "mainwindow/mainwindow.h"
+#include "platform/runtime.h"
+#include "support/fake_prompter.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    isolate_home(home);
+    runtime::use_c_numeric_locale();
+    QApplication app(argc, argv);
+    FakePrompter fake;
+    FakePrompter::Installed installed(fake);
+
+    constexpr int CHANNELS = 2000;
+    MainWindow w;
+    w.resize(1400, 900);
+    w.show();
+    nlohmann::ordered_json saved = nlohmann::ordered_json::object();
+    saved["Big"] = {{"url", "/big.m3u"}};
+    w.config["savedPlaylists"] = saved;
+    w.current_playlist_name = QStringLiteral("Big");
+    w.current_playlist_key = QStringLiteral("Big");
+    // Seven days from yesterday's midnight, programmes of 30 and 60 minutes in turn.
+    const double now = static_cast<double>(QDateTime::currentSecsSinceEpoch());
+    const double from = guide_day_start(now, -1);
+    EpgIndex index;
+    long long programmes = 0;
+    for (int i = 0; i < CHANNELS; ++i) {
+        const QString id = QStringLiteral("ch%1.tv").arg(i);
+        w._browser->channels.push_back(Channel(QStringLiteral("Channel %1").arg(i),
+                                               QStringLiteral("http://127.0.0.1/live/%1.ts").arg(i),
+                                               QStringLiteral("All"), QString(), id));
+        auto list = std::make_shared<EpgProgrammeList>();
+        double t = from;
+        for (int k = 0; t < from + 7 * 86400; ++k) {
+            const double len = (k + i) % 2 ? 1800 : 3600;
+            list->push_back({t, t + len, QStringLiteral("Programme %1 on %2").arg(k).arg(i),
+                             QStringLiteral("What happens in programme %1.").arg(k)});
+            t += len;
+        }
+        programmes += static_cast<long long>(list->size());
+        index.set(id, std::move(list));
+    }
+    const QString key = QStringLiteral("playlist::Big");
+    w._guide->_epg_memory.install(key, std::move(index), {}, {});
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = clock.nsecsElapsed();
+    double longest_ms = 0;
+    bool measuring = false;
+    QTimer tick;
+    tick.setInterval(0);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 t = clock.nsecsElapsed();
+        if (measuring)
+            longest_ms = std::max(longest_ms, (t - last) / 1e6);
+        last = t;
+    });
+    tick.start();
+
+    double open_ms = 0, open_gap_ms = 0, fill_ms = 0;
+    int first_rows = 0;
+    TVGuideWindow* g = nullptr;
+    QElapsedTimer open_clock;
+    QTimer::singleShot(200, [&] {
+        open_clock.start();
+        last = clock.nsecsElapsed();
+        measuring = true;
+        g = new TVGuideWindow(&w);
+        g->showMaximized();
+        g->_load_epg_data(key);
+        open_ms = open_clock.nsecsElapsed() / 1e6;
+        first_rows = static_cast<int>(g->_built_rows.size());
+        // The opening itself is one step of the event loop between its yields.
+        open_gap_ms = std::max(longest_ms, (clock.nsecsElapsed() - last) / 1e6);
+        last = clock.nsecsElapsed();
+        longest_ms = 0;
+        auto* done = new QTimer(&w);
+        done->setInterval(1);
+        QObject::connect(done, &QTimer::timeout, [&, done] {
+            if (g->_fill_timer->isActive())
+                return;
+            fill_ms = open_clock.nsecsElapsed() / 1e6;
+            done->stop();
+            app.quit();
+        });
+        done->start();
+    });
+    app.exec();
+    std::printf("guide: %d channels, %lld programmes over 7 days; %d rows shown for today\n",
+                CHANNELS, programmes, static_cast<int>(g->_channels.size()));
+    std::printf("opening: first %d rows built after %.1f ms (target 300 ms); longest gap while "
+                "opening %.1f ms\n",
+                first_rows, open_ms, open_gap_ms);
+    std::printf("background fill: all %d rows after %.1f ms; longest gap between event-loop "
+                "iterations %.1f ms (target 50 ms)\n",
+                static_cast<int>(g->_built_rows.size()), fill_ms, longest_ms);
+    return 0;
+}

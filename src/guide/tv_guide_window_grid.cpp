@@ -1,0 +1,508 @@
+// The TV guide window's grid: population and lazy filling, the now marker and day navigation,
+// channel logos, the Xtream playback entries, programme cells, search, and playing a channel.
+
+#include "app/constants.h"
+#include "app/debug.h"
+#include "app/guarded.h"
+#include "app/json_text.h"
+#include "app/pysem.h"
+#include "dialogs/prompter.h"
+#include "guide/now_marker_overlay.h"
+#include "guide/tv_guide_grid.h"
+#include "guide/tv_guide_window.h"
+#include "mainwindow/mainwindow.h"
+#include "workers/icon_loader.h"
+#include "workers/logo_state.h"
+#include "xtream/xtream_api.h"
+#include "xtream/xtream_state.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTimer>
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+const QString XTREAM_PREFIX = QStringLiteral("xtream::");
+constexpr double XTREAM_MAPPING_TIMEOUT = 15.0;
+
+} // namespace
+
+// ---- Population ----
+
+void TVGuideWindow::_populate_tables() {
+    _fill_timer->stop();
+    _built_rows.clear();
+    _fill_cursor = 0;
+    channel_table->setRowCount(0);
+    timeline_table->clearSpans();
+    timeline_table->clear();
+    timeline_table->setRowCount(0);
+    timeline_table->setColumnCount(0);
+    if (_channels.empty())
+        return;
+    const GuideDayFrame frame = guide_day_frame(_get_day_start(), _slot_minutes);
+    timeline_table->setColumnCount(frame.slot_count);
+    timeline_table->setHorizontalHeaderLabels(guide_slot_labels(frame));
+    for (int i = 0; i < frame.slot_count; ++i)
+        timeline_table->setColumnWidth(i, SLOT_WIDTH);
+    _built_day_start = frame.day_start;
+    _pop_day_start = frame.day_start;
+    _pop_day_end = frame.day_end;
+    _pop_slot_seconds = frame.slot_seconds;
+    _pop_slots_per_day = frame.slot_count;
+    const int rows = static_cast<int>(_channels.size());
+    channel_table->setRowCount(rows);
+    timeline_table->setRowCount(rows);
+    _build_visible_rows();
+    _fill_timer->start();
+}
+
+void TVGuideWindow::_build_row(int row) {
+    if (_built_rows.contains(row) || row < 0 || row >= static_cast<int>(_channels.size()))
+        return;
+    _built_rows.insert(row);
+    const GuideChannelRow& ch = _channels[static_cast<size_t>(row)];
+    GuideDayFrame frame;
+    frame.day_start = _pop_day_start.value_or(0);
+    frame.day_end = _pop_day_end;
+    frame.slot_seconds = _pop_slot_seconds;
+    frame.slot_count = _pop_slots_per_day;
+    const double now = _clock();
+
+    auto* channel_item = new QTableWidgetItem(ch.name);
+    if (const auto it = _icon_cache.constFind(ch.id); it != _icon_cache.constEnd())
+        channel_item->setIcon(QIcon(*it));
+    else if (main_window->_logos->default_icon && !main_window->_logos->default_icon->isNull())
+        channel_item->setIcon(*main_window->_logos->default_icon);
+    channel_table->setItem(row, 0, channel_item);
+
+    const auto progs = _programs.find(row);
+    if (progs == _programs.end())
+        return;
+    const QColor current_bg(_colors.value(QStringLiteral("current_bg"), QStringLiteral("#2d4a6d")));
+    const QColor current_text(
+        _colors.value(QStringLiteral("current_text"), QStringLiteral("#ffffff")));
+    for (const GuideCell& cell : guide_row_cells(progs->second, frame)) {
+        const EpgProgramme& p = progs->second[cell.index];
+        auto* item = new QTableWidgetItem(guide_cell_text(p.title, cell.span));
+        item->setToolTip(guide_cell_tooltip(p));
+        if (guide_is_current(p, now)) {
+            item->setBackground(current_bg);
+            item->setForeground(current_text);
+        }
+        timeline_table->setItem(row, cell.column, item);
+        if (cell.span > 1)
+            timeline_table->setSpan(row, cell.column, 1, cell.span);
+    }
+}
+
+// ---- Lazy filling ----
+
+std::pair<int, int> TVGuideWindow::_visible_guide_rows() const {
+    int row_height = timeline_table->verticalHeader()->defaultSectionSize();
+    if (row_height == 0)
+        row_height = ROW_HEIGHT;
+    return guide_visible_rows(timeline_table->rowCount(), row_height,
+                              timeline_table->verticalScrollBar()->value(),
+                              timeline_table->viewport()->height(), VISIBLE_BUFFER_ROWS);
+}
+
+bool TVGuideWindow::_build_visible_rows() {
+    const auto [first, last] = _visible_guide_rows();
+    bool built = false;
+    for (int r = first; r <= last; ++r) {
+        if (_built_rows.contains(r))
+            continue;
+        _build_row(r);
+        built = true;
+    }
+    return built;
+}
+
+void TVGuideWindow::_fill_next_chunk() {
+    if (_closing || _channels.empty()) {
+        _fill_timer->stop();
+        return;
+    }
+    if (_build_visible_rows())
+        return;
+    const int total = static_cast<int>(_channels.size());
+    int built = 0;
+    while (_fill_cursor < total && built < FILL_CHUNK_ROWS) {
+        const int row = _fill_cursor++;
+        if (_built_rows.contains(row))
+            continue;
+        _build_row(row);
+        ++built;
+    }
+    if (_fill_cursor >= total) {
+        _fill_timer->stop();
+        debug_print(QStringLiteral("[TVGuide] All %1 rows built and cached").arg(total));
+    }
+}
+
+void TVGuideWindow::_on_guide_scrolled(int) {
+    if (_closing || _channels.empty())
+        return;
+    if (!_build_visible_rows())
+        return;
+    if (_fill_cursor < static_cast<int>(_channels.size()) && !_fill_timer->isActive())
+        _fill_timer->start();
+}
+
+// ---- Now marker, scroll to now, days ----
+
+void TVGuideWindow::_update_now_marker() {
+    const auto x = guide_marker_x(_clock(), _get_day_start(), _day_offset, _slot_minutes,
+                                  SLOT_WIDTH, timeline_table->horizontalScrollBar()->value());
+    if (!x) {
+        now_marker->set_position(-1);
+        now_marker->hide();
+        return;
+    }
+    now_marker->setGeometry(timeline_table->viewport()->rect());
+    now_marker->set_position(*x);
+    now_marker->show();
+    now_marker->raise();
+}
+
+void TVGuideWindow::_scroll_to_now(bool delay, bool user_clicked) {
+    if (delay) {
+        QTimer::singleShot(150, this, [this, user_clicked] {
+            guarded(QStringLiteral("[TVGuide] Scroll to now failed: "),
+                    [&] { _scroll_to_now(false, user_clicked); });
+        });
+        return;
+    }
+    if (_day_offset != 0) {
+        if (!user_clicked)
+            return;
+        _day_offset = 0;
+        _update_date_label();
+        _show_status(tr("Loading..."));
+        setCursor(Qt::WaitCursor);
+        QApplication::processEvents();
+        const QString key = source_combo->currentData().toString();
+        if (!key.isEmpty())
+            _load_epg_data(key);
+        return;
+    }
+    int column_width = SLOT_WIDTH;
+    if (timeline_table->columnCount() > 0 && timeline_table->columnWidth(0) != 0)
+        column_width = timeline_table->columnWidth(0);
+    timeline_table->horizontalScrollBar()->setValue(
+        guide_scroll_target(_clock(), _get_day_start(), _slot_minutes, column_width,
+                            timeline_table->viewport()->width()));
+    _update_now_marker();
+}
+
+void TVGuideWindow::_update_date_label() {
+    const QDate today =
+        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(_clock() * 1000)).toLocalTime().date();
+    date_label->setText(guide_date_text(today.addDays(_day_offset)));
+}
+
+void TVGuideWindow::_prev_day() {
+    --_day_offset;
+    _update_date_label();
+    _show_status(tr("Loading..."));
+    setCursor(Qt::WaitCursor);
+    QApplication::processEvents();
+    const QString key = source_combo->currentData().toString();
+    if (!key.isEmpty())
+        _load_epg_data(key);
+}
+
+void TVGuideWindow::_next_day() {
+    ++_day_offset;
+    _update_date_label();
+    _show_status(tr("Loading..."));
+    setCursor(Qt::WaitCursor);
+    QApplication::processEvents();
+    const QString key = source_combo->currentData().toString();
+    if (!key.isEmpty())
+        _load_epg_data(key);
+}
+
+// ---- Channel logos ----
+
+void TVGuideWindow::_load_channel_icons() {
+    if (_closing)
+        return;
+    for (IconLoader* loader : std::as_const(_icon_loaders)) {
+        loader->cancel();
+        connect(loader, &QThread::finished, this,
+                [this, loader] { _cleanup_abandoned_loader(loader); });
+        _abandoned_loaders.insert(loader);
+    }
+    _icon_loaders.clear();
+    const QString dir = main_window->_logos->icon_cache_dir;
+    QDir().mkpath(dir);
+    _icon_cache_dir = dir;
+    _icon_queue.clear();
+    for (size_t i = 0; i < _channels.size(); ++i) {
+        const GuideChannelRow& ch = _channels[i];
+        if (ch.logo.isEmpty() || _icon_cache.contains(ch.id))
+            continue;
+        _icon_queue.push_back({ch.logo, ch.id, static_cast<int>(i)});
+    }
+    _start_icon_loaders();
+}
+
+void TVGuideWindow::_start_icon_loaders() {
+    if (_closing || !_icon_cache_dir)
+        return;
+    while (!_icon_queue.empty() && _icon_loaders.size() < MAX_ICON_LOADERS) {
+        const GuideIconRequest entry = _icon_queue.front();
+        _icon_queue.pop_front();
+        auto* loader = new IconLoader(entry.logo_url, *_icon_cache_dir);
+        connect(
+            loader, &IconLoader::iconReady, this,
+            [this, id = entry.channel_id, row = entry.row](const QString&, const QString& path) {
+                guarded(QStringLiteral("[TVGuide] Logo failed: "),
+                        [&] { _on_icon_ready(id, row, path); });
+            });
+        connect(loader, &QThread::finished, this, [this, loader] { _on_loader_finished(loader); });
+        _owned_loaders.insert(loader);
+        _icon_loaders.append(loader);
+        loader->start();
+    }
+}
+
+void TVGuideWindow::_on_loader_finished(IconLoader* loader) {
+    _icon_loaders.removeOne(loader);
+    // Its `finished` may have been on its way when it was abandoned, too late for the cleanup's
+    // own connection: this is the one place every loader passes, so it leaves both here.
+    _abandoned_loaders.remove(loader);
+    if (_owned_loaders.remove(loader)) {
+        loader->wait(); // `finished` comes as the thread ends: at most a moment
+        loader->deleteLater();
+    }
+    if (!_closing)
+        _start_icon_loaders();
+}
+
+void TVGuideWindow::_cleanup_abandoned_loader(IconLoader* loader) {
+    _abandoned_loaders.remove(loader);
+}
+
+void TVGuideWindow::_on_icon_ready(const QString& channel_id, int row, const QString& path) {
+    if (_closing || path.isEmpty() || !QFileInfo::exists(path))
+        return;
+    const QPixmap pixmap(path);
+    if (pixmap.isNull())
+        return;
+    const QPixmap scaled = pixmap.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    _icon_cache.insert(channel_id, scaled);
+    if (row < channel_table->rowCount())
+        if (QTableWidgetItem* item = channel_table->item(row, 0))
+            item->setIcon(QIcon(scaled));
+}
+
+// ---- Xtream playback entries ----
+
+void TVGuideWindow::_build_xtream_playback_mapping(const QString& key) {
+    // Only the leading prefix names the source: an account's own name may hold the same text.
+    const QString name = key.startsWith(XTREAM_PREFIX) ? key.mid(XTREAM_PREFIX.size()) : key;
+    Json account;
+    for (const Json& acc : main_window->_get_xtream_accounts()) {
+        if (json_text(acc, "name") == name) {
+            account = acc;
+            break;
+        }
+    }
+    if (!account.is_object())
+        return;
+    const QString server = json_text(account, "server");
+    const QString username = json_text(account, "username");
+    const QString password = json_text(account, "password");
+    if (server.isEmpty() || username.isEmpty() || password.isEmpty())
+        return;
+    try {
+        xtream::RequestSnapshot snap;
+        snap.configured = true;
+        snap.server = server;
+        snap.username = username;
+        snap.password = password;
+        snap.user_agent = XTREAM_USER_AGENT;
+        const Json reply = xtream::request(snap, QStringLiteral("get_live_streams"), Json(),
+                                           XTREAM_MAPPING_TIMEOUT);
+        guide_apply_live_streams(reply, server, username, password,
+                                 main_window->_xtream->xtream_live_extension, _playback_mapping,
+                                 _channels);
+    } catch (const std::exception& e) {
+        debug_print(QStringLiteral("[TVGuide] Failed to build Xtream mapping: ") +
+                    redact(QString::fromUtf8(e.what())));
+    }
+}
+
+// ---- Programme cells ----
+
+std::optional<EpgProgramme> TVGuideWindow::_program_at(int row, int col) const {
+    if (row < 0 || row >= static_cast<int>(_channels.size()) || !_pop_day_start)
+        return std::nullopt;
+    const auto progs = _programs.find(row);
+    if (progs == _programs.end())
+        return std::nullopt;
+    const auto index = guide_program_at(progs->second, *_pop_day_start, _pop_slot_seconds, col);
+    if (!index)
+        return std::nullopt;
+    return progs->second[*index];
+}
+
+GuideCellContext TVGuideWindow::_cell_context(int row, int col) const {
+    GuideCellContext ctx;
+    if (row < 0 || row >= static_cast<int>(_channels.size()))
+        return ctx;
+    ctx.valid = true;
+    ctx.channel = _channels[static_cast<size_t>(row)];
+    ctx.row = row;
+    ctx.program = _program_at(row, col);
+    return ctx;
+}
+
+void TVGuideWindow::_on_cell_hover(int row, int col) {
+    const GuideCellContext ctx = _cell_context(row, col);
+    if (ctx.valid)
+        _show_program_info(ctx);
+}
+
+void TVGuideWindow::_on_cell_clicked(int row, int col) {
+    const GuideCellContext ctx = _cell_context(row, col);
+    if (ctx.valid)
+        _show_program_info(ctx);
+}
+
+void TVGuideWindow::_show_program_info(const GuideCellContext& data) {
+    footer_label->setText(guide_footer_text(
+        data.channel.name, data.program ? &*data.program : nullptr, tr("Channel: {name}")));
+}
+
+// ---- Search ----
+
+bool TVGuideWindow::_matches(const EpgProgramme& prog) const {
+    return guide_matches(prog, _last_search_query);
+}
+
+void TVGuideWindow::_on_search() {
+    const QString query = py_lower(py_strip(search_input->text()));
+    if (query.isEmpty())
+        return;
+    const int total = static_cast<int>(_channels.size());
+    if (total == 0)
+        return;
+    if (query != _last_search_query) {
+        _last_search_query = query;
+        _last_search_pos = {};
+        debug_print(QStringLiteral("[Search] New query: '") + query +
+                    QStringLiteral("', resetting position"));
+    }
+    const auto hit = guide_search_next(_programs, total, query, _last_search_pos);
+    if (!hit) {
+        debug_print(QStringLiteral("[Search] No matches found for '") + query +
+                    QStringLiteral("'"));
+        return;
+    }
+    debug_print(QStringLiteral("[Search] Match at row=%1, prog=%2").arg(hit->row).arg(hit->index));
+    _last_search_pos = *hit;
+    _reveal_program(hit->row, _programs.at(hit->row)[static_cast<size_t>(hit->index)]);
+}
+
+void TVGuideWindow::_reveal_program(int row, const EpgProgramme& prog) {
+    _build_row(row);
+    if (!_pop_day_start)
+        return;
+    GuideDayFrame frame;
+    frame.day_start = *_pop_day_start;
+    frame.slot_seconds = _pop_slot_seconds;
+    frame.slot_count = _pop_slots_per_day;
+    const int slot = guide_reveal_slot(prog.start, frame);
+    if (QTableWidgetItem* item = timeline_table->item(row, slot)) {
+        timeline_table->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+        timeline_table->setCurrentItem(item);
+    } else {
+        timeline_table->scrollTo(timeline_table->model()->index(row, slot),
+                                 QAbstractItemView::PositionAtCenter);
+    }
+    GuideCellContext ctx;
+    ctx.valid = true;
+    ctx.channel = _channels[static_cast<size_t>(row)];
+    ctx.row = row;
+    ctx.program = prog;
+    _show_program_info(ctx);
+}
+
+// ---- Playing from the guide ----
+
+void TVGuideWindow::_focus_main_window() {
+    if (!main_window)
+        return;
+    main_window->raise();
+    main_window->activateWindow();
+}
+
+void TVGuideWindow::_on_cell_double_clicked(int row, int col) {
+    const GuideCellContext ctx = _cell_context(row, col);
+    if (!ctx.valid)
+        return;
+    const QString channel_name = ctx.channel.name;
+    auto play = [this](const QString& url, const QString& name) {
+        debug_print(QStringLiteral("[TVGuide] Playing: ") + name);
+        main_window->_play_channel(url, name);
+        _focus_main_window();
+    };
+    if (!ctx.channel.url.isEmpty()) {
+        play(ctx.channel.url, channel_name);
+        return;
+    }
+    const auto entry = _playback_mapping.constFind(ctx.channel.id);
+    if (entry != _playback_mapping.constEnd() && *entry != GuidePlaybackEntry()) {
+        QString name = entry->name;
+        if (name.isEmpty())
+            name = channel_name.isEmpty() ? tr("Channel") : channel_name;
+        if (!entry->url.isEmpty()) {
+            play(entry->url, name);
+            return;
+        }
+    }
+    debug_print(QStringLiteral("[TVGuide] No URL for channel: ") + channel_name);
+    if (!ctx.program)
+        return;
+    prompter().information(this, tr("Program Details"),
+                           guide_details_text(channel_name, *ctx.program, tr("Channel: {name}"),
+                                              tr("Time: {start} - {end}")));
+}
+
+void TVGuideWindow::_on_channel_double_clicked(int row, int) {
+    if (row < 0 || row >= static_cast<int>(_channels.size()))
+        return;
+    const GuideChannelRow& ch = _channels[static_cast<size_t>(row)];
+    const QString channel_name = ch.name.isEmpty() ? tr("Channel") : ch.name;
+    auto play = [this](const QString& url, const QString& name) {
+        debug_print(QStringLiteral("[TVGuide] Playing: ") + name);
+        main_window->_play_channel(url, name);
+        _focus_main_window();
+    };
+    if (!ch.url.isEmpty()) {
+        play(ch.url, channel_name);
+        return;
+    }
+    const auto entry = _playback_mapping.constFind(ch.id);
+    if (entry != _playback_mapping.constEnd() && *entry != GuidePlaybackEntry()) {
+        const QString name = entry->name.isEmpty() ? channel_name : entry->name;
+        if (!entry->url.isEmpty())
+            play(entry->url, name);
+        return;
+    }
+    debug_print(QStringLiteral("[TVGuide] No URL for channel: ") + channel_name);
+}

@@ -1,0 +1,540 @@
+// The TV guide window's grid offscreen against a fixed clock: population and lazy filling, the
+// now marker and day buttons, logos through the window's own loaders, an Xtream account's
+// playback entries from a test server, cells, search, playing from the guide, reopen and close.
+
+#include "app/constants.h"
+#include "guide/epg_index.h"
+#include "guide/guide_state.h"
+#include "guide/now_marker_overlay.h"
+#include "guide/tv_guide_window.h"
+#include "mainwindow/browser_state.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/theme.h"
+#include "playback/playback_state.h"
+#include "support/test_http_server.h"
+#include "support/test_xtream_server.h"
+#include "support/wait_until.h"
+#include "support/window_fixture.h"
+#include "workers/icon_loader.h"
+#include "workers/logo_state.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using testing::internal::CaptureStdout;
+using testing::internal::GetCapturedStdout;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+// 10:00 local time on a fixed day.
+const double NOW =
+    static_cast<double>(QDateTime(QDate(2026, 6, 10), QTime(10, 0)).toSecsSinceEpoch());
+const double DAY = guide_day_start(NOW, 0);
+constexpr double H = 3600;
+
+EpgProgrammeListPtr hourly(const QString& prefix, double from, int count) {
+    auto list = std::make_shared<EpgProgrammeList>();
+    for (int i = 0; i < count; ++i)
+        list->push_back({from + i * H, from + (i + 1) * H, prefix + QString::number(i),
+                         QStringLiteral("About ") + prefix});
+    return list;
+}
+
+// `count` playlist channels "c<i>.tv", each with hourly programmes at half past, from 23:30 the
+// day before.
+class GuideGridTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        open_window();
+    }
+    void TearDown() override {
+        guide.reset();
+        WindowTest::TearDown();
+    }
+    TVGuideWindow& make_guide() {
+        guide = std::make_unique<TVGuideWindow>(w.get());
+        guide->_clock = [this] { return now; };
+        guide->_poll_ms = 2;
+        guide->_update_date_label();
+        guide->resize(1000, 700);
+        guide->show();
+        EXPECT_TRUE(wait_until([&] { return guide->timeline_table->viewport()->height() > 200; }));
+        return *guide;
+    }
+    void playlist(int count, const QString& logo_base = {}) {
+        Json saved = Json::object();
+        saved["P"] = Json{{"url", "/p.m3u"}};
+        w->config["savedPlaylists"] = saved;
+        w->current_playlist_name = u"P"_s;
+        w->current_playlist_key = u"P"_s;
+        EpgIndex index;
+        w->_browser->channels.clear();
+        for (int i = 0; i < count; ++i) {
+            const QString id = QStringLiteral("c%1.tv").arg(i);
+            const QString logo = logo_base.isEmpty() ? QString() : logo_base + QString::number(i);
+            w->_browser->channels.push_back(Channel(QStringLiteral("Chan %1").arg(i),
+                                                    QStringLiteral("http://127.0.0.1:1/%1").arg(i),
+                                                    {}, logo, id));
+            index.set(id, hourly(QStringLiteral("Show %1-").arg(i), DAY - 0.5 * H, 26));
+        }
+        w->_guide->_epg_memory.install(u"playlist::P"_s, std::move(index), {}, {});
+    }
+    void render() {
+        guide->_current_key = QStringLiteral("playlist::P");
+        guide->_render_epg_data(u"playlist::P"_s, w->_guide->_epg_indices.value(u"playlist::P"_s));
+    }
+    // A PNG of that size in the logo cache under the file name of `url`.
+    void cached_logo(const QString& url, int width, int height) {
+        QDir().mkpath(w->_logos->icon_cache_dir);
+        QImage img(width, height, QImage::Format_RGB32);
+        img.fill(Qt::red);
+        ASSERT_TRUE(img.save(IconLoader::cache_file_for(w->_logos->icon_cache_dir, url), "PNG"));
+    }
+
+    double now = NOW;
+    std::unique_ptr<TVGuideWindow> guide;
+};
+
+Json account(const QString& name, const QString& server, const QString& user, const QString& pass) {
+    return Json{{"name", name.toStdString()},
+                {"server", server.toStdString()},
+                {"username", user.toStdString()},
+                {"password", pass.toStdString()},
+                {"epg_auto", false}};
+}
+
+} // namespace
+
+// ---- Population and lazy filling ----
+
+TEST_F(GuideGridTest, PopulationBuildsTheViewFirstAndTheRestInTheBackground) {
+    playlist(300);
+    TVGuideWindow& g = make_guide();
+    CaptureStdout();
+    render();
+    EXPECT_EQ(g.channel_table->rowCount(), 300);
+    ASSERT_EQ(g.timeline_table->columnCount(), 48);
+    EXPECT_EQ(g.timeline_table->horizontalHeaderItem(0)->text(), u"00:00"_s);
+    EXPECT_EQ(g.timeline_table->horizontalHeaderItem(47)->text(), u"23:30"_s);
+    EXPECT_EQ(g.timeline_table->columnWidth(5), TVGuideWindow::SLOT_WIDTH);
+    EXPECT_EQ(g._pop_day_start, DAY);
+    EXPECT_EQ(g._built_day_start, DAY);
+    // The rows on screen (and the margin) exist at once; the rest does not yet.
+    const auto [first, last] = g._visible_guide_rows();
+    EXPECT_EQ(first, 0);
+    EXPECT_GT(last, 5);
+    for (int r = first; r <= last; ++r)
+        EXPECT_TRUE(g._built_rows.contains(r)) << r;
+    EXPECT_LT(g._built_rows.size(), 100);
+    EXPECT_TRUE(g._fill_timer->isActive());
+    // The programme begun yesterday fills column 0 and shows its own times; the next ones span
+    // two columns; the one on air at 10:00 is highlighted.
+    EXPECT_EQ(g.timeline_table->columnSpan(0, 0), 1);
+    EXPECT_EQ(g.timeline_table->columnSpan(0, 1), 2);
+    EXPECT_EQ(g.timeline_table->item(0, 0)->text(), u"Show 0-0"_s);
+    EXPECT_EQ(g.timeline_table->item(0, 0)->toolTip(),
+              u"<b>Show 0-0</b><br>23:30 - 00:30<br><br>About Show 0-"_s);
+    EXPECT_EQ(g.timeline_table->item(0, 2), nullptr); // inside the span
+    const QColor on_air(g._colors.value(u"current_bg"_s));
+    EXPECT_EQ(g.timeline_table->item(0, 19)->background().color(), on_air);
+    EXPECT_NE(g.timeline_table->item(0, 17)->background().color(), on_air);
+    EXPECT_EQ(g.channel_table->item(0, 0)->text(), u"Chan 0"_s);
+    ASSERT_TRUE(wait_until([&] { return !g._fill_timer->isActive(); }, 10000));
+    EXPECT_EQ(g._built_rows.size(), 300);
+    EXPECT_EQ(g._fill_cursor, 300);
+    EXPECT_NE(g.timeline_table->item(299, 47), nullptr);
+    const std::string out = GetCapturedStdout();
+    EXPECT_NE(out.find("[TVGuide] All 300 rows built and cached"), std::string::npos) << out;
+    // A second build of a row makes nothing new; rows outside the grid are not recorded.
+    QTableWidgetItem* before = g.timeline_table->item(3, 0);
+    g._build_row(3);
+    g._build_row(-1);
+    g._build_row(300);
+    EXPECT_EQ(g.timeline_table->item(3, 0), before);
+    EXPECT_FALSE(g._built_rows.contains(-1));
+    EXPECT_FALSE(g._built_rows.contains(300));
+    // Emptied: no rows, no columns, the day values kept.
+    g._channels.clear();
+    g._programs.clear();
+    g._populate_tables();
+    EXPECT_EQ(g.timeline_table->rowCount(), 0);
+    EXPECT_EQ(g.timeline_table->columnCount(), 0);
+    EXPECT_FALSE(g._fill_timer->isActive());
+    EXPECT_EQ(g._pop_day_start, DAY);
+}
+
+TEST_F(GuideGridTest, AThemeChangeRebuildsTheRowsInItsColours) {
+    playlist(3);
+    w->_show_global_tv_guide();
+    TVGuideWindow* g = w->_tv_guide_dialog;
+    ASSERT_TRUE(g);
+    g->_clock = [this] { return now; };
+    ASSERT_TRUE(wait_until([&] { return g->_channels.size() == 3; }));
+    for (const char* theme : {"dark", "light"}) {
+        SCOPED_TRACE(theme);
+        w->set_theme(QString::fromLatin1(theme));
+        ASSERT_NE(g->timeline_table->item(2, 19), nullptr);
+        EXPECT_EQ(g->timeline_table->item(2, 19)->background().color(),
+                  QColor(theme::epg_colors_for(QString::fromLatin1(theme)).value(u"current_bg"_s)));
+        EXPECT_EQ(
+            g->timeline_table->item(2, 19)->foreground().color(),
+            QColor(theme::epg_colors_for(QString::fromLatin1(theme)).value(u"current_text"_s)));
+    }
+}
+
+TEST_F(GuideGridTest, ScrollingBuildsTheRowsComingIntoView) {
+    playlist(400);
+    TVGuideWindow& g = make_guide();
+    render();
+    g._fill_timer->stop(); // only what the scroll builds
+    ASSERT_TRUE(wait_until([&] {
+        return g.timeline_table->verticalScrollBar()->maximum() > 200 * TVGuideWindow::ROW_HEIGHT;
+    }));
+    g._fill_timer->stop();
+    g.timeline_table->verticalScrollBar()->setValue(200 * TVGuideWindow::ROW_HEIGHT);
+    EXPECT_EQ(g.channel_table->verticalScrollBar()->value(), 200 * TVGuideWindow::ROW_HEIGHT);
+    EXPECT_TRUE(g._built_rows.contains(200));
+    EXPECT_TRUE(g._built_rows.contains(196)); // the margin above
+    EXPECT_FALSE(g._built_rows.contains(150));
+    EXPECT_TRUE(g._fill_timer->isActive()); // rows remain
+    // A tick with nothing missing in view builds 12 rows from the cursor, passing over built
+    // ones.
+    g._fill_timer->stop();
+    const int cursor = g._fill_cursor;
+    const auto built = g._built_rows.size();
+    g._fill_next_chunk();
+    EXPECT_EQ(g._built_rows.size(), built + TVGuideWindow::FILL_CHUNK_ROWS);
+    EXPECT_GE(g._fill_cursor, cursor + TVGuideWindow::FILL_CHUNK_ROWS);
+    for (int r = cursor; r < g._fill_cursor; ++r)
+        EXPECT_TRUE(g._built_rows.contains(r)) << r;
+    // Scrolling over built rows does not restart a stopped timer.
+    g._fill_timer->stop();
+    g.timeline_table->verticalScrollBar()->setValue(200 * TVGuideWindow::ROW_HEIGHT + 10);
+    EXPECT_FALSE(g._fill_timer->isActive());
+}
+
+// ---- Now marker and days ----
+
+TEST_F(GuideGridTest, MarkerDayButtonsAndTheWayBackToToday) {
+    playlist(5);
+    TVGuideWindow& g = make_guide();
+    g._load_playlist_selector();
+    ASSERT_EQ(g._channels.size(), 5u);
+    EXPECT_EQ(g.date_label->text(), u"Wednesday, Jun 10, 2026"_s);
+    // Rendered today: centred on 10:00, the marker at 10:00 minus the scroll.
+    const int scroll = g.timeline_table->horizontalScrollBar()->value();
+    EXPECT_EQ(scroll, std::max(0, 1800 - g.timeline_table->viewport()->width() / 2));
+    EXPECT_TRUE(g.now_marker->isVisible());
+    EXPECT_EQ(g.now_marker->_x_pos, 1800 - scroll);
+    g.timeline_table->horizontalScrollBar()->setValue(scroll + 100);
+    EXPECT_EQ(g.now_marker->_x_pos, 1800 - scroll - 100);
+    now += 600; // the clock moves the marker on its tick
+    g._now_timer->setInterval(1);
+    ASSERT_TRUE(wait_until([&] { return g.now_marker->_x_pos == 1830 - scroll - 100; }));
+    g._now_timer->setInterval(30000);
+    // Another day: no marker, the rows of that day, no scroll of its own.
+    g.next_btn->click();
+    EXPECT_EQ(g._day_offset, 1);
+    EXPECT_EQ(g.date_label->text(), u"Thursday, Jun 11, 2026"_s);
+    EXPECT_FALSE(g.now_marker->isVisible());
+    EXPECT_EQ(g.now_marker->_x_pos, -1);
+    EXPECT_EQ(g._pop_day_start, DAY + 24 * H);
+    for (int i = 0; i < 8; ++i)
+        g.prev_btn->click();
+    EXPECT_EQ(g._day_offset, -7);
+    EXPECT_EQ(g.date_label->text(), u"Wednesday, Jun 03, 2026"_s);
+    // "Now" returns to today and reloads it.
+    g.findChild<QPushButton*>(u"guideNowButton"_s)->click();
+    EXPECT_EQ(g._day_offset, 0);
+    EXPECT_EQ(g._pop_day_start, DAY);
+    EXPECT_TRUE(g.now_marker->isVisible());
+    EXPECT_FALSE((g.cursor().shape() == Qt::WaitCursor));
+}
+
+// ---- Logos ----
+
+TEST_F(GuideGridTest, LogosLoadSixAtATimeAndStayForTheWindowsLife) {
+    playlist(20, u"http://127.0.0.1:1/logo/"_s);
+    for (int i = 0; i < 20; ++i)
+        cached_logo(QStringLiteral("http://127.0.0.1:1/logo/%1").arg(i), 64, 32);
+    TVGuideWindow& g = make_guide();
+    g._current_key = QStringLiteral("playlist::P");
+    // The render's queue: six loaders started, the rest waiting in channel order.
+    render();
+    EXPECT_EQ(g._icon_loaders.size(), TVGuideWindow::MAX_ICON_LOADERS);
+    EXPECT_EQ(g._icon_queue.size(), 14u);
+    EXPECT_EQ(g._icon_queue.front().row, 6);
+    ASSERT_TRUE(wait_until([&] { return g._icon_cache.size() == 20; }));
+    ASSERT_TRUE(wait_until([&] { return g._icon_loaders.isEmpty(); }));
+    EXPECT_EQ(g._icon_cache.value(u"c3.tv"_s).size(), QSize(32, 16));
+    EXPECT_FALSE(g.channel_table->item(0, 0)->icon().isNull());
+    // A later render queues none of them again.
+    render();
+    EXPECT_TRUE(g._icon_loaders.isEmpty());
+    EXPECT_TRUE(g._icon_queue.empty());
+}
+
+TEST_F(GuideGridTest, ASecondRenderAbandonsTheRunningLoaders) {
+    playlist(8, u"http://127.0.0.1:1/logo/"_s);
+    TVGuideWindow& g = make_guide();
+    render();
+    ASSERT_EQ(g._icon_loaders.size(), 6);
+    const QList<IconLoader*> first = g._icon_loaders;
+    render();
+    // Cancelled and kept aside until they end; six new ones beside them.
+    EXPECT_EQ(g._abandoned_loaders, QSet<IconLoader*>(first.begin(), first.end()));
+    EXPECT_EQ(g._icon_loaders.size(), 6);
+    EXPECT_EQ(g._icon_queue.size(), 2u);
+    ASSERT_TRUE(wait_until([&] {
+        return g._abandoned_loaders.isEmpty() && g._icon_loaders.isEmpty() &&
+               g._owned_loaders.isEmpty();
+    }));
+    // Nothing could be fetched: nothing cached, the default icon stays.
+    EXPECT_TRUE(g._icon_cache.isEmpty());
+}
+
+TEST_F(GuideGridTest, ALogoArrivingForARowNotBuiltYetIsCachedOnly) {
+    playlist(300);
+    TVGuideWindow& g = make_guide();
+    render();
+    g._fill_timer->stop();
+    const QString path = QDir(w->_logos->icon_cache_dir).filePath(u"x.png"_s);
+    QDir().mkpath(w->_logos->icon_cache_dir);
+    QImage img(20, 20, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    ASSERT_TRUE(img.save(path, "PNG"));
+    ASSERT_FALSE(g._built_rows.contains(250));
+    g._on_icon_ready(u"c250.tv"_s, 250, path);
+    g._on_icon_ready(u"nobody"_s, 5000, path);
+    g._on_icon_ready(u"c1.tv"_s, 1, path + u"-missing"_s);
+    EXPECT_EQ(g._icon_cache.value(u"c250.tv"_s).size(), QSize(32, 32));
+    EXPECT_TRUE(g._icon_cache.contains(u"nobody"_s));
+    EXPECT_FALSE(g._icon_cache.contains(u"c1.tv"_s));
+    g._build_row(250);
+    EXPECT_FALSE(g.channel_table->item(250, 0)->icon().isNull());
+}
+
+TEST_F(GuideGridTest, LoadersStillWaitingOutliveACloseAndTheWindowSafely) {
+    TestHttpServer server;
+    ASSERT_TRUE(server.running());
+    server.set_route(u"/logo"_s, {{"delay_headers", 3.0}, {"body", "not an image"}});
+    playlist(8, server.url(u"/logo?"_s));
+    TVGuideWindow& g = make_guide();
+    render();
+    ASSERT_EQ(g._icon_loaders.size(), 6);
+    ASSERT_TRUE(wait_until([&] { return server.requests().size() >= 6; }));
+    QList<QPointer<IconLoader>> loaders;
+    for (IconLoader* l : g._icon_loaders)
+        loaders.append(l);
+    // Closing cancels them, waits for them and lets go of them; each deletes itself.
+    g.close();
+    EXPECT_TRUE(g._icon_loaders.isEmpty());
+    EXPECT_TRUE(g._abandoned_loaders.isEmpty());
+    ASSERT_TRUE(wait_until([&] {
+        return std::all_of(loaders.begin(), loaders.end(), [](const auto& l) { return !l; });
+    }));
+    EXPECT_TRUE(g._icon_cache.isEmpty());
+    // Reopened: nothing is queued until the next render; that render's loaders still wait when
+    // the window object goes.
+    w->_tv_guide_dialog = guide.get();
+    g._initialized = true;
+    w->_show_global_tv_guide();
+    EXPECT_TRUE(g._icon_loaders.isEmpty());
+    render();
+    ASSERT_EQ(g._icon_loaders.size(), 6);
+    loaders.clear();
+    for (IconLoader* l : g._icon_loaders)
+        loaders.append(l);
+    guide.reset();
+    w->_tv_guide_dialog = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        return std::all_of(loaders.begin(), loaders.end(), [](const auto& l) { return !l; });
+    }));
+}
+
+// ---- Xtream playback entries ----
+
+TEST_F(GuideGridTest, AnXtreamRenderAsksForTheLiveStreamsAndMapsThem) {
+    TestXtreamServer xt;
+    const QString name = u"Odd xtream::name"_s;
+    w->config["xtreamAccounts"] =
+        Json::array({account(u"News"_s, u"http://127.0.0.1:1"_s, u"n"_s, u"n"_s),
+                     account(name, xt.server_url(), xt.username, xt.password)});
+    xt.set_answer(u"get_live_streams"_s,
+                  Json::parse(R"([{"epg_channel_id": " Chan1.UK ", "stream_id": 42,
+                                   "name": "Stream One", "stream_icon": "",
+                                   "container_extension": ""}])"));
+    EpgIndex index;
+    index.set(u"chan1.uk"_s, hourly(u"S"_s, DAY, 24));
+    const QString key = u"xtream::"_s + name;
+    w->_guide->_epg_memory.install(key, index, {}, {});
+    TVGuideWindow& g = make_guide();
+    g._playback_mapping.insert(u"earlier.tv"_s, {u"E"_s, u"http://e"_s, {}, {}});
+    g._current_key = key;
+    g._render_epg_data(key, index);
+    const Json reqs = xt.api_requests();
+    ASSERT_EQ(reqs.size(), 1u);
+    EXPECT_EQ(reqs[0]["query"], Json::parse(R"([["username", "user one"], ["password", "p@ss/word"],
+                              ["action", "get_live_streams"]])"));
+    EXPECT_EQ(xt.http.requests().back()["headers"]["User-Agent"], XTREAM_USER_AGENT.toStdString());
+    ASSERT_TRUE(g._playback_mapping.contains(u"chan1.uk"_s));
+    EXPECT_EQ(g._playback_mapping.value(u"chan1.uk"_s).url,
+              xt.server_url() + u"/live/user%20one/p%40ss%2Fword/42.ts"_s);
+    EXPECT_TRUE(g._playback_mapping.contains(u"earlier.tv"_s));
+    ASSERT_EQ(g._channels.size(), 1u);
+    EXPECT_EQ(g._channels[0].name, u"Stream One"_s);
+    EXPECT_EQ(g.channel_table->item(0, 0)->text(), u"Stream One"_s);
+    // A refused request: one debug line, nothing new, the grid still drawn.
+    xt.set_action(u"get_live_streams"_s, TestXtreamServer::failing(401));
+    g._playback_mapping.clear();
+    CaptureStdout();
+    g._render_epg_data(key, index);
+    const std::string out = GetCapturedStdout();
+    EXPECT_NE(out.find("[TVGuide] Failed to build Xtream mapping: "), std::string::npos) << out;
+    EXPECT_EQ(out.find("p@ss"), std::string::npos) << out;
+    EXPECT_TRUE(g._playback_mapping.isEmpty());
+    EXPECT_EQ(g.timeline_table->rowCount(), 1);
+    // A deleted account: no request at all.
+    w->config["xtreamAccounts"] = Json::array();
+    g._render_epg_data(key, index);
+    EXPECT_EQ(xt.api_requests().size(), 2u);
+}
+
+// ---- Cells, search, playing ----
+
+TEST_F(GuideGridTest, HoverAndClickWriteTheProgrammeEscapedIntoTheFooter) {
+    playlist(3);
+    EpgIndex index;
+    auto list = std::make_shared<EpgProgrammeList>(
+        EpgProgrammeList{{DAY + 20 * H, DAY + 21 * H, u"<i>Film</i>"_s, u"A & B"_s}});
+    index.set(u"c0.tv"_s, list);
+    w->_guide->_epg_memory.install(u"playlist::P"_s, std::move(index), {}, {});
+    TVGuideWindow& g = make_guide();
+    render();
+    ASSERT_EQ(g._channels.size(), 1u);
+    g._on_cell_hover(0, 40);
+    EXPECT_EQ(g.footer_label->text(),
+              u"<b>Chan 0: &lt;i&gt;Film&lt;/i&gt;</b> (20:00-21:00) A &amp; B"_s);
+    g._on_cell_clicked(0, 3);
+    EXPECT_EQ(g.footer_label->text(), u"Channel: Chan 0"_s);
+    g._on_cell_clicked(5, 40); // outside the grid: unchanged
+    EXPECT_EQ(g.footer_label->text(), u"Channel: Chan 0"_s);
+    EXPECT_EQ(g.timeline_table->item(0, 40)->toolTip(),
+              u"<b>&lt;i&gt;Film&lt;/i&gt;</b><br>20:00 - 21:00<br><br>A &amp; B"_s);
+}
+
+TEST_F(GuideGridTest, SearchRevealsAMatchFarBelowTheBuiltRows) {
+    playlist(300);
+    TVGuideWindow& g = make_guide();
+    render();
+    g._fill_timer->stop();
+    ASSERT_FALSE(g._built_rows.contains(280));
+    CaptureStdout();
+    g.search_input->setText(u"  SHOW 280-12 "_s);
+    g.findChild<QPushButton*>(u"guideFindButton"_s)->click();
+    const std::string out = GetCapturedStdout();
+    EXPECT_NE(out.find("[Search] New query: 'show 280-12', resetting position"), std::string::npos);
+    EXPECT_NE(out.find("[Search] Match at row=280, prog=12"), std::string::npos) << out;
+    EXPECT_TRUE(g._built_rows.contains(280));
+    EXPECT_FALSE(g._built_rows.contains(240)); // nothing between is built by the search
+    // "Show 280-12" runs 11:30-12:30: column 23 is current and in view.
+    EXPECT_EQ(g.timeline_table->currentRow(), 280);
+    EXPECT_EQ(g.timeline_table->currentColumn(), 23);
+    EXPECT_TRUE(g.timeline_table->viewport()->rect().intersects(
+        g.timeline_table->visualItemRect(g.timeline_table->item(280, 23))));
+    EXPECT_TRUE(g.footer_label->text().startsWith(u"<b>Chan 280: Show 280-12</b>"_s));
+    EXPECT_EQ(g._last_search_pos, (GuideSearchPos{280, 12}));
+    // Return in the field searches too: the only match again.
+    g.search_input->setText(u"show 280-12"_s);
+    QMetaObject::invokeMethod(g.search_input, "returnPressed");
+    EXPECT_EQ(g._last_search_pos, (GuideSearchPos{280, 12}));
+    g.search_input->setText(u"   "_s);
+    g.findChild<QPushButton*>(u"guideFindButton"_s)->click();
+    EXPECT_EQ(g._last_search_query, u"show 280-12"_s);
+}
+
+TEST_F(GuideGridTest, DoubleClicksPlayThePlaylistOrMappedStream) {
+    playlist(2);
+    TVGuideWindow& g = make_guide();
+    render();
+    g._on_cell_double_clicked(1, 30);
+    EXPECT_EQ(w->_playback->current_channel_name, u"Chan 1"_s);
+    g._on_channel_double_clicked(0, 0);
+    EXPECT_EQ(w->_playback->current_channel_name, u"Chan 0"_s);
+    // Without a URL: the mapping by id, else the details box for a programme cell.
+    g._channels[0].url.clear();
+    g._channels[1].url.clear();
+    g._playback_mapping.clear();
+    g._playback_mapping.insert(u"c0.tv"_s, {u""_s, u"http://127.0.0.1:1/mapped"_s, {}, {}});
+    g._on_cell_double_clicked(0, 20);
+    EXPECT_EQ(w->_playback->current_channel_name, u"Chan 0"_s);
+    EXPECT_EQ(prompts.count(u"information"_s), 0);
+    g._programs[1][0].title = u"<b>Bold</b>"_s;
+    g._on_cell_double_clicked(1, 0);
+    ASSERT_EQ(prompts.count(u"information"_s), 1);
+    EXPECT_EQ(prompts.last(u"information"_s)->title, u"Program Details"_s);
+    EXPECT_TRUE(prompts.last(u"information"_s)
+                    ->text.startsWith(u"<b>&lt;b&gt;Bold&lt;/b&gt;</b><br><br>Channel: Chan 1<br>"
+                                      u"Time: 23:30 - 00:30"_s));
+    g._on_channel_double_clicked(1, 0); // no URL at all: nothing shown
+    EXPECT_EQ(prompts.count(u"information"_s), 1);
+    EXPECT_EQ(w->_playback->current_channel_name, u"Chan 0"_s);
+}
+
+// ---- Opening, reopening, closing ----
+
+TEST_F(GuideGridTest, TheViewMenuOpensOneWindowThatReopensAsItWasLeft) {
+    playlist(300, u"http://127.0.0.1:1/logo/"_s);
+    w->_guide->_epg_clock = [this] { return now; };
+    w->globalTvGuideAction->trigger();
+    TVGuideWindow* g = w->_tv_guide_dialog;
+    ASSERT_TRUE(g);
+    EXPECT_TRUE(g->isVisible());
+    ASSERT_TRUE(wait_until([&] { return g->_channels.size() == 300; }));
+    g->_fill_timer->stop();
+    const int cursor = g->_fill_cursor;
+    ASSERT_LT(cursor, 300);
+    g->close();
+    EXPECT_TRUE(g->_closing);
+    EXPECT_FALSE(g->_now_timer->isActive());
+    EXPECT_TRUE(g->_icon_queue.empty());
+    EXPECT_TRUE(g->_icon_loaders.isEmpty());
+    EXPECT_TRUE(g->_abandoned_loaders.isEmpty());
+    g->_fill_next_chunk(); // a late tick only stops the timer
+    EXPECT_EQ(g->_fill_cursor, cursor);
+    // Reopened the same day: no reload, the fill goes on from where it stopped.
+    w->globalTvGuideAction->trigger();
+    EXPECT_EQ(w->_tv_guide_dialog, g);
+    EXPECT_FALSE(g->_closing);
+    EXPECT_TRUE(g->_now_timer->isActive());
+    EXPECT_TRUE(g->_fill_timer->isActive());
+    ASSERT_TRUE(wait_until([&] { return g->_fill_cursor == 300; }, 10000));
+    // Closed before midnight and reopened after it: today's guide again.
+    g->close();
+    now += 24 * H;
+    CaptureStdout();
+    w->_show_global_tv_guide();
+    const std::string out = GetCapturedStdout();
+    EXPECT_NE(out.find("[TVGuide] Day changed while closed - reloading"), std::string::npos);
+    EXPECT_EQ(g->_built_day_start, DAY + 24 * H);
+    // Minimised: shown maximised.
+    g->showMinimized();
+    w->_show_global_tv_guide();
+    EXPECT_TRUE(g->windowState() & Qt::WindowMaximized);
+}
