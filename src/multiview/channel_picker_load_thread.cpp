@@ -1,0 +1,251 @@
+#include "multiview/channel_picker_load_thread.h"
+
+#include "app/constants.h"
+#include "app/debug.h"
+#include "app/pysem.h"
+#include "platform/http_client.h"
+#include "playlists/playlist_decode.h"
+#include "xtream/xtream_api.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+#include <stdexcept>
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// A text member unchanged, a number in decimal; null QString for anything else.
+QString text_of(const Json& v) {
+    if (v.is_string())
+        return qs(v.get<std::string>());
+    if (v.is_number_integer() || v.is_number_unsigned())
+        return qs(v.dump());
+    if (v.is_number_float())
+        return py_float_repr(v.get<double>());
+    return QString();
+}
+
+QString member_text(const Json& rec, const char* key) {
+    const auto it = rec.find(key);
+    return it == rec.end() ? QString() : text_of(*it);
+}
+
+// Null, false, zero and empty values read as an empty list.
+Json as_list(Json value) {
+    return py_truth(value) ? std::move(value) : Json::array();
+}
+
+// A status failure names the URL it was sent to (after redirects); the caller redacts it.
+[[noreturn]] void rethrow_http(const http::HttpError& e) {
+    if (e.kind() == http::ErrorKind::HttpStatus && !e.url().isEmpty())
+        throw std::runtime_error(
+            (e.message() + QStringLiteral(" for url: ") + e.url()).toStdString());
+    throw std::runtime_error(e.message().toStdString());
+}
+
+http::Response fetch_reply(const http::Request& req) {
+    try {
+        return http::get(req);
+    } catch (const http::HttpError& e) {
+        rethrow_http(e);
+    }
+}
+
+Json parse_json(const QByteArray& body) {
+    try {
+        return Json::parse(body.constData(), body.constData() + body.size());
+    } catch (const std::exception& e) {
+        throw std::runtime_error(QStringLiteral("The answer is not JSON: %1")
+                                     .arg(QString::fromUtf8(e.what()))
+                                     .toStdString());
+    }
+}
+
+} // namespace
+
+namespace channel_picker {
+
+AccountParts account_parts(const Json& account) {
+    AccountParts p;
+    if (!account.is_object())
+        return p;
+    p.server = member_text(account, "server");
+    while (p.server.endsWith(QLatin1Char('/')))
+        p.server.chop(1);
+    p.username = member_text(account, "username");
+    p.password = member_text(account, "password");
+    if (p.username.isNull())
+        p.username = QStringLiteral("");
+    if (p.password.isNull())
+        p.password = QStringLiteral("");
+    return p;
+}
+
+QList<Channel> stream_channels(const Json& answer, const AccountParts& account,
+                               const std::atomic<bool>& cancelled) {
+    const Json rows = as_list(answer);
+    if (!rows.is_array())
+        throw std::runtime_error("The streams answer is not a list");
+    // The credentials become path segments: encoded, so that a "/" or "@" in them cannot
+    // change which server or path the player asks for.
+    const QString base =
+        account.server + QLatin1Char('/') +
+        QString::fromLatin1(QUrl::toPercentEncoding(account.username)) + QLatin1Char('/') +
+        QString::fromLatin1(QUrl::toPercentEncoding(account.password)) + QLatin1Char('/');
+    QList<Channel> out;
+    out.reserve(rows.size());
+    for (const Json& row : rows) {
+        if (cancelled)
+            return out;
+        if (!row.is_object())
+            throw std::runtime_error("A stream of the answer is not a record");
+        const QString id = member_text(row, "stream_id");
+        if (id.isEmpty()) // no stream to ask for
+            continue;
+        QString name = row.contains("name") ? member_text(row, "name") : QStringLiteral("Unknown");
+        QString logo = member_text(row, "stream_icon");
+        if (logo.isNull())
+            logo = QStringLiteral("");
+        out.append(Channel(std::move(name), base + id, QStringLiteral(""), std::move(logo)));
+    }
+    return out;
+}
+
+} // namespace channel_picker
+
+ChannelPickerLoadThread::ChannelPickerLoadThread(const QString& load_type, const QString& source,
+                                                 const Json& account, const Json& category_id)
+    : QThread(nullptr), load_type(load_type), source(source),
+      account(py_truth(account) ? account : Json::object()), category_id(category_id) {
+    static const int registered = [] {
+        qRegisterMetaType<QList<Channel>>();
+        qRegisterMetaType<nlohmann::ordered_json>();
+        return 0;
+    }();
+    (void)registered;
+}
+
+void ChannelPickerLoadThread::run() {
+    if (_cancelled)
+        return;
+    try {
+        if (load_type == QLatin1String("m3u_file"))
+            _load_m3u_file();
+        else if (load_type == QLatin1String("m3u_url"))
+            _load_m3u_url();
+        else if (load_type == QLatin1String("xtream_categories"))
+            _load_xtream_categories();
+        else if (load_type == QLatin1String("xtream_streams"))
+            _load_xtream_streams();
+    } catch (const std::exception& e) {
+        if (!_cancelled)
+            emit error_occurred(redact(QString::fromUtf8(e.what())));
+    } catch (...) {
+        if (!_cancelled)
+            emit error_occurred(QStringLiteral("Unknown error"));
+    }
+}
+
+void ChannelPickerLoadThread::_load_m3u_file() {
+    if (QFileInfo(source).isDir())
+        throw std::runtime_error(QStringLiteral("Is a directory: '%1'").arg(source).toStdString());
+    QFile f(source);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error(
+            QStringLiteral("%1: '%2'").arg(f.errorString(), source).toStdString());
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw std::runtime_error(
+            QStringLiteral("%1: '%2'").arg(f.errorString(), source).toStdString());
+    const QString text = py_decode_utf8(bytes, PyDecodeErrors::Ignore);
+    if (_cancelled)
+        return;
+    const QList<Channel> channels = parse_m3u(text);
+    if (!_cancelled)
+        emit finished_loading(channels);
+}
+
+void ChannelPickerLoadThread::_load_m3u_url() {
+    http::Request req;
+    req.url = source;
+    req.headers = {{QStringLiteral("User-Agent"), QStringLiteral("Mozilla/5.0")}};
+    req.connect_timeout = M3U_PLAYLIST_DOWNLOAD_TIMEOUT.connect;
+    req.timeout = M3U_PLAYLIST_DOWNLOAD_TIMEOUT.read;
+    req.cancel_flag = &_cancelled;
+    http::Response resp;
+    try {
+        resp = http::get(req);
+    } catch (const http::HttpError& e) {
+        if (_cancelled)
+            return;
+        rethrow_http(e);
+    }
+    if (_cancelled)
+        return;
+    // Valid UTF-8 first, as the playlist downloads of the window decode a reply.
+    const QString text = decode_playlist_reply(resp.body, reply_charset(resp.content_type()));
+    const QList<Channel> channels = parse_m3u(text);
+    if (!_cancelled)
+        emit finished_loading(channels);
+}
+
+void ChannelPickerLoadThread::_load_xtream_categories() {
+    const auto acc = channel_picker::account_parts(account);
+    http::Request req;
+    req.url = acc.server + QStringLiteral("/player_api.php?") +
+              xtream::encode_query(xtream::request_params(
+                  acc.username, acc.password, QStringLiteral("get_live_categories"), Json()));
+    req.user_agent = XTREAM_USER_AGENT;
+    req.timeout = 15.0;
+    req.cancel_flag = &_cancelled;
+    http::Response resp;
+    try {
+        resp = fetch_reply(req);
+    } catch (...) {
+        if (_cancelled)
+            return;
+        throw;
+    }
+    if (_cancelled)
+        return;
+    Json categories = as_list(parse_json(resp.body));
+    // The dialog reads each element as a category record.
+    if (!categories.is_array())
+        throw std::runtime_error("The categories answer is not a list");
+    if (!_cancelled)
+        emit categories_loaded(categories);
+}
+
+void ChannelPickerLoadThread::_load_xtream_streams() {
+    const auto acc = channel_picker::account_parts(account);
+    Json extra = Json::object();
+    if (!category_id.is_null())
+        extra["category_id"] = category_id;
+    http::Request req;
+    req.url = acc.server + QStringLiteral("/player_api.php?") +
+              xtream::encode_query(xtream::request_params(
+                  acc.username, acc.password, QStringLiteral("get_live_streams"), extra));
+    req.user_agent = XTREAM_USER_AGENT;
+    req.timeout = 15.0;
+    req.cancel_flag = &_cancelled;
+    http::Response resp;
+    try {
+        resp = fetch_reply(req);
+    } catch (...) {
+        if (_cancelled)
+            return;
+        throw;
+    }
+    if (_cancelled)
+        return;
+    const QList<Channel> channels =
+        channel_picker::stream_channels(parse_json(resp.body), acc, _cancelled);
+    if (!_cancelled)
+        emit finished_loading(channels);
+}
