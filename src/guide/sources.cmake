@@ -26,6 +26,8 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/guide_views.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tv_guide_rows.h
     ${CMAKE_CURRENT_LIST_DIR}/tv_guide_rows.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/epg_panel_rules.h
+    ${CMAKE_CURRENT_LIST_DIR}/epg_panel_rules.cpp
 )
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_guide.cpp
