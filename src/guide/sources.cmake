@@ -32,6 +32,7 @@ list(APPEND DANETH_CORE_SOURCES
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_guide.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_guide_views.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_epg_panel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/epg_item_delegate.h
     ${CMAKE_CURRENT_LIST_DIR}/epg_item_delegate.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sidebar_epg_card.h
@@ -44,4 +45,5 @@ list(APPEND DANETH_UI_SOURCES
 )
 
 # The window's state of this feature.
-list(APPEND DANETH_UI_SOURCES ${CMAKE_CURRENT_LIST_DIR}/guide_state.h)
+list(APPEND DANETH_UI_SOURCES ${CMAKE_CURRENT_LIST_DIR}/guide_state.h
+    ${CMAKE_CURRENT_LIST_DIR}/epg_panel_state.h)
