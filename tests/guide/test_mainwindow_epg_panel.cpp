@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <cmath>
@@ -771,4 +772,22 @@ TEST_F(EpgPanelServer, APlayingPlaylistChannelListsItsProgrammesWithTheCurrentOn
     const double start = base + current[0] * 30 * M;
     EXPECT_LE(start, now);
     EXPECT_LT(now, start + 30 * M);
+}
+
+// A request still running when the window goes reaches nothing; its worker is never destroyed
+// while it runs and goes on its own once it has ended.
+TEST_F(EpgPanelServer, AWindowClosedDuringARequestLeavesItsWorkerToEndOnItsOwn) {
+    ASSERT_TRUE(server.running());
+    save_account(account());
+    server.set_route(Q("/player_api.php"), {{"no_response", true}, {"stall_seconds", 30}});
+    w->_fetch_and_show_epg(Json{{"stream_id", 1}, {"account", account()}});
+    QPointer<EPGFetchThread> worker = w->_epg_panel->_epg_fetcher;
+    ASSERT_FALSE(worker.isNull());
+    ASSERT_TRUE(wait_until([&] { return !server.requests().empty(); }));
+    w->close();
+    w.reset();
+    ASSERT_FALSE(worker.isNull());
+    EXPECT_TRUE(worker->isRunning());
+    server.release_stalls();
+    EXPECT_TRUE(wait_until([&] { return worker.isNull(); }));
 }
