@@ -620,11 +620,18 @@ TEST_F(EpgPanelServer, APlayingXtreamLiveChannelShowsTheServersShortGuide) {
     const Json xt = {{"kind", "live"}, {"meta", Json{{"stream_id", 77}}}};
     w->_play_channel(Q("http://127.0.0.1:9/live/a/b/77.ts"), Q("News"), xt);
     const Json ctx = w->_guide->_current_live_epg;
+    testing::internal::CaptureStdout();
     w->_fetch_and_show_epg(ctx);
     EXPECT_EQ(w->epgStatus->text(), Q("Loading..."));
     EXPECT_EQ(w->epgTitle->text(), Q("TV Guide - News"));
     EXPECT_TRUE(panel_shown());
-    ASSERT_TRUE(wait_until([&] { return w->epgStatus->text() == Q("2 programmes"); }));
+    const bool listed = wait_until([&] { return w->epgStatus->text() == Q("2 programmes"); });
+    const std::string log = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(listed);
+    // The debug lines (on in this test) name no credentials.
+    EXPECT_NE(log.find("[EPG] raw short entry: "), std::string::npos);
+    EXPECT_EQ(log.find("s3cr"), std::string::npos);
+    EXPECT_EQ(log.find("alice"), std::string::npos);
     EXPECT_EQ(list_texts(),
               (QStringList{local(start, "yyyy-MM-dd HH:mm") + Q(" - ") + local(start + H, "HH:mm") +
                                Q("\nMorning News\nHeadlines"),
