@@ -626,6 +626,7 @@ void MainWindow::_on_epg_index_ready(const EpgIndexResult& payload) {
                     .arg(payload.key)
                     .arg(payload.index.size()));
     _refresh_visible_epg();
+    _refresh_epg_panel_for_index(payload.key);
     _notify_tv_guide_index(payload.key);
 }
 

@@ -28,10 +28,13 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/tv_guide_rows.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tv_guide_grid.h
     ${CMAKE_CURRENT_LIST_DIR}/tv_guide_grid.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/epg_panel_rules.h
+    ${CMAKE_CURRENT_LIST_DIR}/epg_panel_rules.cpp
 )
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_guide.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_guide_views.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_epg_panel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/epg_item_delegate.h
     ${CMAKE_CURRENT_LIST_DIR}/epg_item_delegate.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sidebar_epg_card.h
@@ -45,4 +48,5 @@ list(APPEND DANETH_UI_SOURCES
 )
 
 # The window's state of this feature.
-list(APPEND DANETH_UI_SOURCES ${CMAKE_CURRENT_LIST_DIR}/guide_state.h)
+list(APPEND DANETH_UI_SOURCES ${CMAKE_CURRENT_LIST_DIR}/guide_state.h
+    ${CMAKE_CURRENT_LIST_DIR}/epg_panel_state.h)

@@ -3,6 +3,7 @@
 #include "app/debug.h"
 #include "app/json_text.h"
 #include "app/pysem.h"
+#include "xtream/xtream_api.h"
 
 #include <QCoreApplication>
 #include <QUrl>
@@ -52,6 +53,20 @@ std::optional<std::string> element_url(const Json& element) {
     if (element.is_string())
         return element.get<std::string>();
     return text_field(element, "url");
+}
+
+// A recent entry's guide context names its account; an older entry's full copy of the account
+// loses its password here, when the list is written again.
+Json with_account_reference(Json entry) {
+    if (!entry.is_object())
+        return entry;
+    const auto ctx = entry.find("epg_ctx");
+    if (ctx == entry.end() || !ctx->is_object())
+        return entry;
+    const auto account = ctx->find("account");
+    if (account != ctx->end() && account->is_object() && !account->empty())
+        *account = xtream::account_reference(*account);
+    return entry;
 }
 
 // `list` without the elements whose url is `url`; a non-list counts as empty.
@@ -288,9 +303,9 @@ ListChange add_recent_channel(const Json& recent, const QString& name, const QSt
     if (py_truth(epg_ctx))
         entry["epg_ctx"] = epg_ctx;
     r.list = Json::array();
-    r.list.push_back(std::move(entry));
+    r.list.push_back(with_account_reference(std::move(entry)));
     for (auto& element : without_url(recent, u))
-        r.list.push_back(std::move(element));
+        r.list.push_back(with_account_reference(std::move(element)));
     cut(r.list, RECENT_MAX_ENTRIES);
     r.changed = true;
     return r;

@@ -81,7 +81,8 @@ ListChange add_to_history(const Json& history, const QString& url,
 // ---- Recent streams and the last channel ----
 
 // {name, url} plus resume_key, type and epg_ctx each only when not empty; entries with the same
-// url removed, the new one first, at most 10. An empty url changes nothing.
+// url removed, the new one first, at most 10. An empty url changes nothing. The account of every
+// entry's epg_ctx is written as a reference {name, server, username}, never with its password.
 ListChange add_recent_channel(const Json& recent, const QString& name, const QString& url,
                               const std::optional<QString>& resume_key = std::nullopt,
                               const std::optional<QString>& entry_type = std::nullopt,

@@ -368,6 +368,11 @@ void MainWindow::show_context_menu(const QPoint& position) {
                 });
             }
         }
+        // The row's programmes in the guide panel over the video.
+        if (kind == QLatin1String("live"))
+            menu.addAction(tr("TV Guide"), this, [this, item] { _open_epg_item(item); });
+        else if (!_xtream->xtream_mode && channel_in(item->data(Roles::Record)))
+            menu.addAction(tr("TV Guide"), this, [this, item] { _open_epg_playlist_item(item); });
         if (!menu.isEmpty())
             menu.addSeparator();
         library::_add_copy_url_action(&menu, r.url, nullptr, this);

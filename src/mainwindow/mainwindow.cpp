@@ -3,6 +3,7 @@
 #include "adverts/update_state.h"
 #include "adverts/watermark_state.h"
 #include "config/config_state.h"
+#include "guide/epg_panel_state.h"
 #include "guide/guide_state.h"
 #include "library/library_state.h"
 #include "library/profile_state.h"
@@ -49,7 +50,7 @@ MainWindow::MainWindow()
       _menus(std::make_unique<MenuState>()), _update(std::make_unique<UpdateState>()),
       _profile(std::make_unique<ProfileState>()), _help(std::make_unique<HelpState>()),
       _window_modes(std::make_unique<ModeState>()), _video_menu(std::make_unique<VideoMenuState>()),
-      config(_cfg->_config_store.config) {
+      _epg_panel(std::make_unique<EpgPanelState>()), config(_cfg->_config_store.config) {
     connect(this, &MainWindow::configSaveRequested, this, &MainWindow::_start_config_save_timer);
     setWindowTitle(PLAYER_NAME);
     setObjectName(QStringLiteral("MainWindow"));

@@ -103,6 +103,7 @@ struct RequestSnapshot;
 // Each feature's state (see the header named beside it).
 struct BrowserState;   // mainwindow/browser_state.h
 struct ConfigState;    // config/config_state.h
+struct EpgPanelState;  // guide/epg_panel_state.h
 struct GuideState;     // guide/guide_state.h
 struct HelpState;      // mainwindow/help_state.h
 struct LibraryState;   // library/library_state.h
@@ -156,6 +157,7 @@ public:
     std::unique_ptr<HelpState> _help;
     std::unique_ptr<ModeState> _window_modes;
     std::unique_ptr<VideoMenuState> _video_menu;
+    std::unique_ptr<EpgPanelState> _epg_panel;
 
     // The language value read from config.json at start, exactly as read ("en" when absent);
     // set by start-up right after construction.
@@ -601,6 +603,34 @@ public:
     void _layout_epg_panel();
     void _apply_epg_theme();
     void _restyle_epg_items();
+
+    // ---- Guide panel over the video: the live guide context, closing and the header logo, the
+    //      TV Guide command and the cached listing, row fitting, the channel list's guide
+    //      entries, the server short guide (src/guide/mainwindow_epg_panel.cpp) ----
+    // The only writer of the context: completes a non-empty record (its account becomes a
+    // reference) and stores it; anything else clears it and closes the panel.
+    void _set_current_live_epg(const nlohmann::ordered_json& ctx);
+    void _update_epg_menu_state();
+    void _ensure_current_live_epg();
+    // The saved account a context names (with its current password), or null.
+    nlohmann::ordered_json _live_epg_account(const nlohmann::ordered_json& ctx) const;
+    // The record whose epg_offset completes a context: its account, else the open playlist's
+    // entry, else the active account.
+    nlohmann::ordered_json _live_epg_offset_source(const nlohmann::ordered_json& ctx) const;
+    void _hide_epg_panel();
+    void _update_epg_header_logo(const nlohmann::ordered_json& ctx);
+    void _open_epg_for_current();
+    bool _show_epg_from_index(const nlohmann::ordered_json& ctx);
+    // After an index is stored under `key`: a cached listing of that source is built again.
+    void _refresh_epg_panel_for_index(const QString& key);
+    void _relayout_epg_items();
+    // "TV Guide" of the channel list's menu on an Xtream live row or a playlist channel row.
+    void _open_epg_item(QListWidgetItem* item);
+    void _open_epg_playlist_item(QListWidgetItem* item);
+    std::optional<QString> _build_epg_url(const nlohmann::ordered_json& ctx) const;
+    void _fetch_and_show_epg(const nlohmann::ordered_json& ctx);
+    void _on_epg_loaded(const nlohmann::ordered_json& listings, const nlohmann::ordered_json& ctx);
+    void _on_epg_error(const WorkerError& e);
     // ---- TV guide window: opening it, and telling it of a new index
     //      (src/guide/mainwindow_tv_guide.cpp) ----
     // Kept after closing; none again once destroyed.

@@ -12,6 +12,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWheelEvent>
@@ -63,6 +64,9 @@ bool MainWindow::eventFilter(QObject* obj, QEvent* event) {
         // A wider or narrower sidebar shows other rows: their cards follow.
         if (obj == _sidebar_viewport && type == QEvent::Resize)
             _on_sidebar_scroll_epg();
+        // The guide panel's rows follow its list's width.
+        if (type == QEvent::Resize && epgList && obj == epgList->viewport())
+            _relayout_epg_items();
 
         const bool video_area = obj == video_container || obj == videoWidget;
         if (obj && video_area) {

@@ -87,7 +87,9 @@ void MainWindow::_build_view_menu() {
 
 void MainWindow::_add_view_guide_and_theme_entries(QMenu* view) {
     tvGuideAction = _new_action(tr("TV Guide"));
+    connect(tvGuideAction, &QAction::triggered, this, &MainWindow::_open_epg_for_current);
     // Nothing plays at start, so there is normally no live guide context yet.
+    _ensure_current_live_epg();
     tvGuideAction->setEnabled(!_guide->_current_live_epg.is_null() &&
                               !_guide->_current_live_epg.empty());
     view->addAction(tvGuideAction);

@@ -3,6 +3,7 @@
 // the window.
 #include "adverts/watermark_state.h"
 #include "app/guarded.h"
+#include "guide/guide_state.h"
 #include "library/library_menus.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/resume_state.h"
@@ -18,6 +19,7 @@
 #include "platform/paths.h"
 #include "screen_fit/fitter.h"
 #include "video/mpv_widget.h"
+#include "xtream/xtream_api.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -171,12 +173,14 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
             const json stream_id = detail_stream_id(_xtream->detail_context);
             if (!stream_id.is_null() && py_truth(_xtream->xtream_account))
                 live_ctx = json{{"stream_id", stream_id},
-                                {"account", _xtream->xtream_account},
+                                {"account", xtream::account_reference(_xtream->xtream_account)},
                                 {"channel_name", channel_name.toStdString()}};
         }
     }
+    // Another kind of source has no guide: the previous channel's goes.
+    _set_current_live_epg(live_ctx);
     _record_last_channel(channel_name, source);
-    add_recent_channel(channel_name, source, key, type, live_ctx);
+    add_recent_channel(channel_name, source, key, type, _guide->_current_live_epg);
     _refresh_window_title(channel_name);
 }
 

@@ -210,6 +210,7 @@ QHBoxLayout* MainWindow::_build_epg_header() {
     // "X" in every language: the guide theming finds the button by this text.
     epgCloseButton = new QPushButton(QStringLiteral("X"));
     epgCloseButton->setFixedSize(26, 26);
+    connect(epgCloseButton, &QPushButton::clicked, this, &MainWindow::_hide_epg_panel);
     epg_header->addWidget(epgCloseButton, 0, Qt::AlignTop);
     return epg_header;
 }

@@ -228,6 +228,7 @@ void MainWindow::_add_video_menu_view(QMenu* menu) {
         }));
     menu->addSeparator();
     menu->addAction(streamInfoAction);
+    _ensure_current_live_epg();
     const auto& live = _guide->_current_live_epg;
     tvGuideAction->setEnabled(!live.is_null() && !live.empty());
     menu->addAction(tvGuideAction);

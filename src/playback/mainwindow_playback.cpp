@@ -2,6 +2,7 @@
 // the status line under the video.
 #include "adverts/watermark_state.h"
 #include "app/guarded.h"
+#include "guide/guide_state.h"
 #include "mainwindow/browser_state.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/recording_state.h"
@@ -15,6 +16,7 @@
 #include "app/pysem.h"
 #include "playback/playback_rules.h"
 #include "video/mpv_widget.h"
+#include "xtream/xtream_api.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -47,7 +49,8 @@ Json live_epg_context(const Json& xt_meta, const Json& account, const QString& n
         return nullptr;
     Json ctx = Json::object();
     ctx["stream_id"] = meta["stream_id"];
-    ctx["account"] = account; // a copy: later changes of the account do not reach it
+    // A reference: the account is looked up when the guide is used, never a password copy.
+    ctx["account"] = xtream::account_reference(account);
     ctx["tvg_id"] = json_field(meta, "epg_channel_id");
     ctx["channel_name"] = name.toStdString();
     const Json own_logo = json_field(xt_meta, "logo");
@@ -105,12 +108,18 @@ void MainWindow::_play_channel(const QString& url, const QString& channel_name,
     const QString name = playback::play_name(channel_name, url);
     _playback->current_channel_name = name;
     debug_print(QStringLiteral("Playing channel: ") + name + QStringLiteral(" -> ") + url);
-    const Json epg_ctx = live_epg_context(xt_meta, _xtream->xtream_account, name);
-    RecordPathProvider provider = _make_record_path_provider(name);
-    const std::optional<QString> first_path = provider();
     if (!_watermark->_watermark_entries.empty())
         guarded(QStringLiteral("[WATERMARK] pick failed: "),
                 [this] { _select_random_watermark(); });
+    // The previous channel's guide goes; an Xtream live row brings its own.
+    _set_current_live_epg(nullptr);
+    Json epg_ctx = live_epg_context(xt_meta, _xtream->xtream_account, name);
+    if (!epg_ctx.is_null()) {
+        _set_current_live_epg(epg_ctx);
+        epg_ctx = _guide->_current_live_epg; // as completed, with an account reference only
+    }
+    RecordPathProvider provider = _make_record_path_provider(name);
+    const std::optional<QString> first_path = provider();
     _show_video_placeholder(false);
     _show_video_loading_overlay(true);
     try {

@@ -81,6 +81,7 @@ void MainWindow::_on_playback_failed() {
     _show_video_loading_overlay(false);
     _update_watermark_click_target();
     _update_play_button_icon(true, false);
+    _set_current_live_epg(nullptr);
     if (playback::is_same_file(url, _playback->offline_video_path)) {
         // The offline clip itself failed: starting it again would fail again, without end.
         show_status(QStringLiteral("Channel offline"), true);
@@ -111,6 +112,7 @@ void MainWindow::_on_playback_ended(const QString& reason) {
         return;
     }
     _show_video_loading_overlay(false);
+    _set_current_live_epg(nullptr);
     _update_watermark_click_target();
     if (_playback->direct_local_playback && videoWidget->player) {
         try {

@@ -281,6 +281,26 @@ TEST(RecentAdd, OptionalFieldsOnlyWhenNotEmpty) {
     }
 }
 
+// Older entries stored a full copy of the account in their guide context: the next write keeps
+// a reference only, for them and for the new entry.
+TEST(RecentAdd, GuideContextsKeepOnlyAReferenceToTheirAccount) {
+    const Json copy = J(R"({"name":"Acc","server":"http://s","username":"ann","password":"pw",
+                            "epg_offset":2})");
+    const Json ref = J(R"({"name":"Acc","server":"http://s","username":"ann"})");
+    Json old_entry = J(R"({"name":"Old","url":"O","type":"live"})");
+    old_entry["epg_ctx"] = Json{{"stream_id", 1}, {"account", copy}, {"offset", 2}};
+    const auto res =
+        library::add_recent_channel(Json::array({old_entry}), Q("N"), Q("U"), std::nullopt,
+                                    Q("live"), Json{{"stream_id", 2}, {"account", copy}});
+    ASSERT_EQ(res.list.size(), 2u);
+    EXPECT_EQ(res.list[0]["epg_ctx"], (Json{{"stream_id", 2}, {"account", ref}}));
+    EXPECT_EQ(res.list[1]["epg_ctx"], (Json{{"stream_id", 1}, {"account", ref}, {"offset", 2}}));
+    EXPECT_EQ(res.list.dump().find("pw"), std::string::npos);
+    // Reading the stored list keeps an old copy as it is, so that the entry still plays.
+    const Json loaded = library::load_recent_channels(Json::array({old_entry}));
+    EXPECT_EQ(loaded[0]["epg_ctx"]["account"], copy);
+}
+
 TEST(RecentAdd, DeduplicatesAndCapsAtTen) {
     Json recent = Json::array();
     for (int i = 0; i < 12; ++i)

@@ -275,8 +275,8 @@ TEST_F(Views, MenuEntriesPerRowKind) {
     EXPECT_EQ(shown, (QStringList{S("Star Category"), S("Remove Parental Protection")}));
 
     w->show_channels_for(S("News"));
-    const QStringList stream_entries{S("Add to Favorites"), S("--"), S("Copy Stream URL"),
-                                     S("Copy Stream Title")};
+    const QStringList stream_entries{S("Add to Favorites"), S("TV Guide"), S("--"),
+                                     S("Copy Stream URL"), S("Copy Stream Title")};
     EXPECT_EQ(menu_of(row(S("BBC One"))), stream_entries);
     EXPECT_EQ(menu_of(row(S("BBC News"))).value(0), S("Remove from Favorites"));
 

@@ -188,12 +188,17 @@ TEST_F(SingleSource, DetailReturnOnlyWhenArmed) {
 TEST_F(SingleSource, LiveGuideContextOnlyForLiveEntries) {
     const json ctx = {{"stream_id", 5}, {"channel_name", "News"}};
     w->_play_single_source(Q("http://h/live"), Q("News"), Q("News"), std::nullopt, Q("live"), ctx);
-    EXPECT_EQ(w->_library->recent_channels[0]["epg_ctx"], ctx);
+    // The entry keeps the context as the guide completed it.
+    EXPECT_EQ(
+        w->_library->recent_channels[0]["epg_ctx"],
+        (json{{"stream_id", 5}, {"channel_name", "News"}, {"offset", 0}, {"tvg_name", "News"}}));
     // Live without a context, from a detail page carrying a stream id: built from it.
     w->_xtream->detail_context = json{{"type", "live"}, {"meta", {{"stream_id", 77}}}};
     w->_play_single_source(Q("http://h/live2"), Q("Two"), std::nullopt, std::nullopt, Q("live"));
     EXPECT_EQ(w->_library->recent_channels[0]["epg_ctx"]["stream_id"], 77);
-    EXPECT_EQ(w->_library->recent_channels[0]["epg_ctx"]["account"], w->_xtream->xtream_account);
+    EXPECT_EQ(w->_library->recent_channels[0]["epg_ctx"]["account"]["username"],
+              w->_xtream->xtream_account["username"]);
+    EXPECT_FALSE(w->_library->recent_channels[0]["epg_ctx"]["account"].contains("password"));
     EXPECT_EQ(w->_library->recent_channels[0]["epg_ctx"]["channel_name"], "Two");
     // A film carries none.
     w->_xtream->detail_context = json::object();

@@ -1,5 +1,6 @@
 // Playing channels, the offline clip and status line, the player widget's slots, stop and the
 // recording paths of the window, with a fake player.
+#include "guide/guide_state.h"
 #include "library/library_state.h"
 #include "mainwindow/browser_state.h"
 #include "mainwindow/recording_state.h"
@@ -159,10 +160,14 @@ TEST_F(PlaybackWindow, XtreamRowsGiveTheLiveGuideContextAndTheEntryType) {
     std::vector<std::string> keys;
     for (const auto& [k, v] : ctx.items())
         keys.push_back(k);
-    EXPECT_EQ(keys,
-              (std::vector<std::string>{"stream_id", "account", "tvg_id", "channel_name", "logo"}));
+    // The stored context, completed: the recent entry and the guide panel share it.
+    EXPECT_EQ(keys, (std::vector<std::string>{"stream_id", "account", "tvg_id", "channel_name",
+                                              "logo", "offset", "tvg_name"}));
+    EXPECT_EQ(ctx, w->_guide->_current_live_epg);
     EXPECT_EQ(ctx["stream_id"], 101);
-    EXPECT_EQ(ctx["account"], w->_xtream->xtream_account);
+    // The account by reference only: it is looked up when the guide is used.
+    EXPECT_EQ(ctx["account"],
+              (Json{{"name", ""}, {"server", "http://127.0.0.1:9"}, {"username", "u"}}));
     EXPECT_EQ(ctx["tvg_id"], "news.de");
     EXPECT_EQ(ctx["channel_name"], "News");
     EXPECT_EQ(ctx["logo"], "own.png");

@@ -1,0 +1,530 @@
+// The guide panel over the video: the live guide context that names its channel, closing it and
+// its header logo, the TV Guide command with the listing from the cached guide, the fitting of
+// its rows to the list's width, the channel list's guide entries, and the listing from an
+// Xtream server's short guide.
+
+#include "guide/epg_panel_state.h"
+#include "guide/guide_state.h"
+#include "mainwindow/mainwindow.h"
+#include "playback/playback_state.h"
+#include "workers/logo_state.h"
+#include "xtream/xtream_state.h"
+
+#include "adverts/watermark_label.h"
+#include "app/debug.h"
+#include "app/guarded.h"
+#include "app/json_text.h"
+#include "app/pysem.h"
+#include "dialogs/prompter.h"
+#include "guide/epg_panel_rules.h"
+#include "guide/epg_sources.h"
+#include "guide/guide_views.h"
+#include "guide/sidebar_epg_card.h"
+#include "mainwindow/channel_model.h"
+#include "mainwindow/theme.h"
+#include "video/mpv_widget.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QFontMetrics>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+namespace Roles = browser::SidebarItemRoles;
+
+const Json& member(const Json& record, const char* key) {
+    static const Json none = nullptr;
+    if (!record.is_object())
+        return none;
+    const auto it = record.find(key);
+    return it == record.end() ? none : *it;
+}
+
+std::optional<QString> optional_text(const Json& value) {
+    if (value.is_null())
+        return std::nullopt;
+    return value.is_string() ? json_text(value) : QString::fromStdString(value.dump());
+}
+
+QString local_text(double epoch_seconds, const QString& format) {
+    return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(std::floor(epoch_seconds)))
+        .toString(format);
+}
+
+QString none_or(const std::optional<QString>& v) {
+    return v ? epg_quoted_literal(*v) : QStringLiteral("None");
+}
+
+QString programme_repr(const EpgProgramme& p) {
+    return QLatin1Char('(') + py_float_repr(p.start) + QStringLiteral(", ") +
+           py_float_repr(p.stop) + QStringLiteral(", ") + epg_quoted_literal(p.title) +
+           QStringLiteral(", ") + epg_quoted_literal(p.desc) + QLatin1Char(')');
+}
+
+Json variant_json(const QVariant& v) {
+    if (v.typeId() != QMetaType::QVariantMap)
+        return Json::object();
+    const Json j = Json::parse(QJsonDocument(QJsonObject::fromVariantMap(v.toMap()))
+                                   .toJson(QJsonDocument::Compact)
+                                   .toStdString(),
+                               nullptr, false);
+    return j.is_object() ? j : Json::object();
+}
+
+QString row_name(const QListWidgetItem* item) {
+    const QString name = item->data(Roles::Name).toString();
+    return name.isEmpty() ? item->text() : name;
+}
+
+QLabel* row_label(const QString& text, const QString& sheet, QSizePolicy::Policy vertical) {
+    auto* label = new QLabel(text);
+    // Guide texts are shown as they are, never read as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setStyleSheet(sheet);
+    label->setSizePolicy(QSizePolicy::Expanding, vertical);
+    return label;
+}
+
+} // namespace
+
+// ---- The live guide context ----
+
+Json MainWindow::_live_epg_account(const Json& ctx) const {
+    return epg_panel::resolve_account(member(ctx, "account"), _get_xtream_accounts());
+}
+
+Json MainWindow::_live_epg_offset_source(const Json& ctx) const {
+    const Json& account = member(ctx, "account");
+    if (py_truth(account))
+        return _live_epg_account(ctx);
+    // A playlist channel: the open playlist's own offset, as its sidebar cards use it.
+    const std::optional<QString> key = _current_epg_key();
+    if (key && key->startsWith(QStringLiteral("playlist::"))) {
+        const Json playlists = _get_config_dict("savedPlaylists");
+        const std::string name = epg_key_name(*key).toStdString();
+        return playlists.contains(name) ? playlists[name] : Json(nullptr);
+    }
+    if (py_truth(_xtream->xtream_account))
+        return _xtream->xtream_account;
+    return Json::object();
+}
+
+void MainWindow::_set_current_live_epg(const Json& ctx) {
+    Json stored = ctx.is_object() ? ctx : Json(nullptr);
+    if (stored.is_object() && !stored.empty())
+        epg_panel::complete_context(stored, _live_epg_offset_source(stored));
+    _guide->_current_live_epg = stored;
+    if (stored.is_null() || stored.empty())
+        _hide_epg_panel();
+    _update_epg_menu_state();
+}
+
+void MainWindow::_update_epg_menu_state() {}
+
+void MainWindow::_ensure_current_live_epg() {
+    const Json& current = _guide->_current_live_epg;
+    if (current.is_object() && !current.empty())
+        return;
+    if (!_xtream->xtream_mode || _xtream->xtream_current_kind != QStringLiteral("live"))
+        return;
+    const std::optional<QString> url =
+        videoWidget ? videoWidget->current_url.get() : std::optional<QString>();
+    if (!url || url->isEmpty())
+        return;
+    const auto items = _xtream->xtream_current_items;
+    if (!items || !items->is_array())
+        return;
+    for (const Json& item : *items) {
+        if (json_text(item, "url") != *url || json_text(item, "kind") != QLatin1String("live"))
+            continue;
+        const Json& meta = member(item, "meta");
+        Json stream_id = member(item, "stream_id");
+        if (!py_truth(stream_id))
+            stream_id = member(meta, "stream_id");
+        if (py_truth(stream_id) && py_truth(_xtream->xtream_account)) {
+            QString name = json_text(item, "name");
+            if (name.isEmpty())
+                name = _playback->current_channel_name.value_or(QString());
+            if (name.isEmpty())
+                name = tr("Live");
+            Json logo = member(item, "logo");
+            if (!py_truth(logo))
+                logo = member(meta, "logo");
+            _set_current_live_epg(Json{{"stream_id", stream_id},
+                                       {"account", _xtream->xtream_account},
+                                       {"channel_name", name.toStdString()},
+                                       {"logo", logo}});
+        }
+        return;
+    }
+}
+
+// ---- Closing and the header logo ----
+
+void MainWindow::_hide_epg_panel() {
+    if (!epgPanel)
+        return;
+    epgPanel->hide();
+    _epg_panel->_shown_cached_ctx = nullptr;
+    _set_watermark_clickable(true);
+    _layout_watermark_overlay();
+}
+
+void MainWindow::_update_epg_header_logo(const Json& ctx) {
+    if (!epgLogo)
+        return;
+    const QString url = json_text(ctx, "logo");
+    const QSize size = epgLogo->size();
+    std::optional<QPixmap> pixmap;
+    if (!url.isEmpty() && _logos->channel_icons.contains(url)) {
+        try {
+            pixmap = _logos->channel_icons.value(url).pixmap(size);
+        } catch (...) {
+            pixmap.reset();
+        }
+    }
+    if (!pixmap) {
+        QListWidgetItem* row = sidebar ? sidebar->currentItem() : nullptr;
+        if (row) {
+            if (SidebarEpgCard* card = as_epg_card(sidebar->itemWidget(row)))
+                pixmap = card->iconLabel->pixmap();
+            else if (!row->icon().isNull())
+                pixmap = row->icon().pixmap(size);
+        }
+    }
+    if (pixmap && !pixmap->isNull()) {
+        epgLogo->setPixmap(pixmap->scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        epgLogo->show();
+    } else {
+        epgLogo->setPixmap(QPixmap());
+        epgLogo->hide();
+    }
+}
+
+// ---- TV Guide command and the cached listing ----
+
+void MainWindow::_open_epg_for_current() {
+    const Json ctx = _guide->_current_live_epg;
+    if (!ctx.is_object() || ctx.empty()) {
+        prompter().information(this, tr("TV Guide"),
+                               tr("EPG is only available for live Xtream API streams."));
+        return;
+    }
+    if (_show_epg_from_index(ctx))
+        return;
+    prompter().information(this, tr("TV Guide"),
+                           tr("No cached TV guide entries for this channel. Update the TV guide "
+                              "from Manage Playlists to refresh the cache."));
+}
+
+bool MainWindow::_show_epg_from_index(const Json& ctx) {
+    const std::optional<QString> key = _current_epg_key();
+    if (!key || key->isEmpty() || !_guide->_epg_indices.contains(*key))
+        return false;
+    const std::optional<QString> tvg_id = optional_text(member(ctx, "tvg_id"));
+    const std::optional<QString> tvg_name = optional_text(member(ctx, "tvg_name"));
+    QString channel_name = json_text(ctx, "channel_name");
+    const bool named = !channel_name.isEmpty();
+    if (!named)
+        channel_name = QStringLiteral("Channel");
+    const auto programmes = _match_epg_programmes(channel_name, tvg_id, tvg_name);
+    const QString keys = channel_name + QStringLiteral(" (tvg_id=") + none_or(tvg_id) +
+                         QStringLiteral(", tvg_name=") + none_or(tvg_name) + QLatin1Char(')');
+    if (!programmes || programmes->empty()) {
+        debug_print(QStringLiteral("[EPG] No cached programmes for ") + keys);
+        return false;
+    }
+    const long long offset = epg_panel::context_offset(ctx);
+    if (debug_enabled()) {
+        QStringList sample;
+        for (size_t i = 0; i < programmes->size() && i < 5; ++i)
+            sample << programme_repr((*programmes)[i]);
+        debug_print(QStringLiteral("[EPG] Cached programmes for ") + keys +
+                    QStringLiteral(" count=") + QString::number(programmes->size()) +
+                    QStringLiteral(" sample=[") + sample.join(QStringLiteral(", ")) +
+                    QLatin1Char(']'));
+    }
+    epgList->clear();
+    const epg_panel::Widths wd = epg_panel::widths(epgList->viewport()->width());
+    const double now = _epg_now();
+    QListWidgetItem* current_item = nullptr;
+    for (const EpgProgramme& p : *programmes) {
+        if (debug_enabled())
+            debug_print(QStringLiteral("[EPG] listing entry raw: start=") + py_float_repr(p.start) +
+                        QStringLiteral(" end=") + py_float_repr(p.stop) +
+                        QStringLiteral(" title=") + epg_quoted_literal(p.title) +
+                        QStringLiteral(" desc=") + epg_quoted_literal(p.desc));
+        QString title = p.title.trimmed();
+        const QString desc = p.desc.trimmed();
+        if (title.isEmpty() && !desc.isEmpty())
+            title = desc;
+        if (title.isEmpty())
+            title = tr("(No title)");
+        auto* item = new QListWidgetItem();
+        auto* row = new QWidget();
+        auto* layout = new QVBoxLayout(row);
+        layout->setContentsMargins(6, 6, 6, 6);
+        layout->setSpacing(2);
+        // One offset rule for every view: shown and judged on the shifted times.
+        const bool current = epg_is_on_now(p, now, offset);
+        const EpgThemeColors colours = _get_epg_theme_colors();
+        const QString text_colour =
+            colours.value(current ? QStringLiteral("current_text") : QStringLiteral("text"));
+        const QString sub_colour =
+            colours.value(current ? QStringLiteral("current_subtext") : QStringLiteral("subtext"));
+        const QString time_text =
+            local_text(epg_shifted_time(p.start, offset), QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
+            QStringLiteral("  -  ") +
+            local_text(epg_shifted_time(p.stop, offset), QStringLiteral("HH:mm:ss"));
+        layout->addWidget(row_label(time_text,
+                                    QStringLiteral("font-weight: 600; padding: 2px 4px; color: ") +
+                                        text_colour +
+                                        QStringLiteral("; background: transparent; border: none;"),
+                                    QSizePolicy::Preferred));
+        layout->addWidget(row_label(title,
+                                    QStringLiteral("font-size: 13px; padding: 2px 4px; color: ") +
+                                        text_colour +
+                                        QStringLiteral("; background: transparent; border: none;"),
+                                    QSizePolicy::Preferred));
+        if (!desc.isEmpty())
+            layout->addWidget(row_label(desc,
+                                        QStringLiteral("color: ") + sub_colour +
+                                            QStringLiteral("; font-size: 12px; padding: 3px 4px; "
+                                                           "background: transparent; border: "
+                                                           "none;"),
+                                        QSizePolicy::MinimumExpanding));
+        if (current) {
+            row->setStyleSheet(QStringLiteral("background: ") +
+                               colours.value(QStringLiteral("current_bg")) +
+                               QStringLiteral("; border: 1px solid ") +
+                               colours.value(QStringLiteral("current_border")) +
+                               QStringLiteral("; border-radius: 6px;"));
+            row->setObjectName(QStringLiteral("epg_current_item"));
+            current_item = item;
+        } else {
+            row->setStyleSheet(QStringLiteral("background: transparent;"));
+            row->setObjectName(QString());
+        }
+        row->setMinimumWidth(wd.item);
+        row->setMaximumWidth(wd.item);
+        for (QLabel* label : row->findChildren<QLabel*>()) {
+            label->setWordWrap(true);
+            label->setMinimumWidth(wd.text);
+            label->setMaximumWidth(wd.text);
+        }
+        layout->activate();
+        item->setSizeHint(QSize(wd.item, row->sizeHint().height() + 8));
+        epgList->addItem(item);
+        epgList->setItemWidget(item, row);
+    }
+    if (current_item)
+        epgList->scrollToItem(current_item, QAbstractItemView::PositionAtTop);
+    const qsizetype count = static_cast<qsizetype>(programmes->size());
+    epgStatus->setTextFormat(Qt::PlainText);
+    epgStatus->setText(
+        count == 1
+            ? tr("1 programme (cached)")
+            : tr("{n} programmes (cached)").replace(QStringLiteral("{n}"), QString::number(count)));
+    epgTitle->setTextFormat(Qt::PlainText);
+    epgTitle->setText(tr("TV Guide - {channel}")
+                          .replace(QStringLiteral("{channel}"),
+                                   named ? json_text(ctx, "channel_name") : tr("Channel")));
+    _update_epg_header_logo(ctx);
+    _layout_epg_panel();
+    _relayout_epg_items();
+    epgPanel->show();
+    epgPanel->raise();
+    _set_watermark_clickable(false);
+    for (int i = 0; i < epgList->count(); ++i) {
+        QWidget* w = epgList->itemWidget(epgList->item(i));
+        if (w && w->objectName() == QLatin1String("epg_current_item")) {
+            epgList->scrollToItem(epgList->item(i), QAbstractItemView::PositionAtTop);
+            break;
+        }
+    }
+    _epg_panel->_shown_cached_ctx = ctx;
+    return true;
+}
+
+void MainWindow::_refresh_epg_panel_for_index(const QString& key) {
+    const Json ctx = _epg_panel->_shown_cached_ctx;
+    if (!epgPanel || epgPanel->isHidden() || !ctx.is_object() || ctx.empty())
+        return;
+    if (_current_epg_key() != key)
+        return;
+    guarded(QStringLiteral("[EPG] Guide panel refresh failed: "),
+            [&] { _show_epg_from_index(ctx); });
+}
+
+// ---- Row fitting ----
+
+void MainWindow::_relayout_epg_items() {
+    if (!epgList)
+        return;
+    const epg_panel::Widths wd = epg_panel::widths(epgList->viewport()->width());
+    const int label_width = std::max(80, wd.text);
+    const QFontMetrics fm = epgList->fontMetrics();
+    for (int i = 0; i < epgList->count(); ++i) {
+        QListWidgetItem* item = epgList->item(i);
+        QWidget* w = epgList->itemWidget(item);
+        if (w) {
+            w->setMinimumWidth(wd.item);
+            w->setMaximumWidth(wd.item);
+            for (QLabel* label : w->findChildren<QLabel*>()) {
+                label->setWordWrap(true);
+                label->setMinimumWidth(label_width);
+                label->setMaximumWidth(label_width);
+            }
+            if (w->layout())
+                w->layout()->activate();
+            item->setSizeHint(QSize(wd.item, w->sizeHint().height() + 8));
+        } else {
+            const QRect r =
+                fm.boundingRect(QRect(0, 0, wd.text, 10000), Qt::TextWordWrap, item->text());
+            item->setSizeHint(QSize(wd.item, r.height() + 16));
+        }
+    }
+    epgList->doItemsLayout();
+}
+
+// ---- The channel list's guide entries ----
+
+void MainWindow::_open_epg_item(QListWidgetItem* item) {
+    if (!item)
+        return;
+    const Json rec = variant_json(item->data(Roles::Record));
+    const Json& meta = member(rec, "meta");
+    Json stream_id = member(meta, "stream_id");
+    if (!py_truth(stream_id))
+        stream_id = member(rec, "id");
+    const Json& account = member(rec, "account");
+    if (!py_truth(stream_id) || !py_truth(account))
+        return;
+    const QString name = row_name(item);
+    Json tvg_id = member(meta, "epg_channel_id");
+    if (!py_truth(tvg_id))
+        tvg_id = member(rec, "tvg_id");
+    Json tvg_name = member(meta, "tvg_name");
+    if (!py_truth(tvg_name))
+        tvg_name = name.toStdString();
+    _set_current_live_epg(Json{{"stream_id", stream_id},
+                               {"account", account},
+                               {"tvg_id", tvg_id},
+                               {"tvg_name", tvg_name},
+                               {"channel_name", name.toStdString()},
+                               {"logo", member(rec, "logo")}});
+    _open_epg_for_current();
+}
+
+void MainWindow::_open_epg_playlist_item(QListWidgetItem* item) {
+    if (!item)
+        return;
+    const QVariant record = item->data(Roles::Record);
+    Json tvg_id = nullptr;
+    Json logo = nullptr;
+    if (record.metaType() == QMetaType::fromType<Channel>()) {
+        const auto* ch = static_cast<const Channel*>(record.constData());
+        if (!ch->tvg_id.isEmpty())
+            tvg_id = ch->tvg_id.toStdString();
+        if (!ch->logo.isEmpty())
+            logo = ch->logo.toStdString();
+    } else {
+        const Json rec = variant_json(record);
+        tvg_id = member(rec, "tvg_id");
+        logo = member(rec, "logo");
+    }
+    _set_current_live_epg(Json{{"stream_id", nullptr},
+                               {"account", nullptr},
+                               {"tvg_id", tvg_id},
+                               {"channel_name", row_name(item).toStdString()},
+                               {"logo", logo}});
+    _open_epg_for_current();
+}
+
+// ---- Server short guide ----
+
+std::optional<QString> MainWindow::_build_epg_url(const Json& ctx) const {
+    return epg_panel::short_epg_url(_live_epg_account(ctx), member(ctx, "stream_id"));
+}
+
+void MainWindow::_fetch_and_show_epg(const Json& ctx) {
+    const std::optional<QString> url = _build_epg_url(ctx);
+    if (!url) {
+        prompter().warning(this, tr("TV Guide"), tr("Missing account or stream id for EPG."));
+        return;
+    }
+    _epg_panel->retire_fetcher();
+    _epg_panel->_shown_cached_ctx = nullptr;
+    epgStatus->setTextFormat(Qt::PlainText);
+    epgStatus->setText(tr("Loading..."));
+    epgList->clear();
+    epgTitle->setTextFormat(Qt::PlainText);
+    epgTitle->setText(
+        tr("TV Guide - {channel}")
+            .replace(QStringLiteral("{channel}"),
+                     optional_text(member(ctx, "channel_name")).value_or(tr("Live"))));
+    _update_epg_header_logo(ctx);
+    _layout_epg_panel();
+    epgPanel->show();
+    epgPanel->raise();
+    _set_watermark_clickable(false);
+    if (watermarkOverlay)
+        watermarkOverlay->hide();
+    auto* worker = new EPGFetchThread(*url);
+    connect(worker, &EPGFetchThread::resultReady, this,
+            [this, ctx](const Json& listings) { _on_epg_loaded(listings, ctx); });
+    connect(worker, &EPGFetchThread::error, this, &MainWindow::_on_epg_error);
+    _epg_panel->_epg_fetcher = worker;
+    worker->start();
+}
+
+void MainWindow::_on_epg_loaded(const Json& listings, const Json& ctx) {
+    guarded(QStringLiteral("[EPG] Short guide listing failed: "), [&] {
+        epgList->clear();
+        if (!listings.is_array() || listings.empty()) {
+            epgStatus->setText(tr("No EPG available right now for this channel."));
+            epgPanel->show();
+            epgPanel->raise();
+            _set_watermark_clickable(false);
+            return;
+        }
+        const epg_panel::Widths wd = epg_panel::widths(epgList->viewport()->width());
+        const QFontMetrics fm = epgList->fontMetrics();
+        const long long offset = epg_panel::context_offset(ctx);
+        const QString no_title = tr("(No title)");
+        for (const Json& listing : listings) {
+            const QString text = epg_panel::listing_text(listing, offset, no_title);
+            debug_print(QStringLiteral("[EPG] raw short entry: ") +
+                        QString::fromStdString(listing.dump()));
+            auto* item = new QListWidgetItem(text);
+            item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            const QRect r = fm.boundingRect(QRect(0, 0, wd.text, 10000), Qt::TextWordWrap, text);
+            item->setSizeHint(QSize(wd.item, r.height() + 16));
+            epgList->addItem(item);
+        }
+        epgStatus->setText(
+            tr("{n} programmes").replace(QStringLiteral("{n}"), QString::number(listings.size())));
+        _layout_epg_panel();
+        _relayout_epg_items();
+    });
+}
+
+void MainWindow::_on_epg_error(const WorkerError& e) {
+    epgStatus->setTextFormat(Qt::PlainText);
+    epgStatus->setText(tr("Failed to load EPG: ") + redact(e.text()));
+    epgPanel->show();
+    epgPanel->raise();
+    _set_watermark_clickable(false);
+}
