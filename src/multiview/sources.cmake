@@ -7,3 +7,13 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/channel_picker_dialog.h
     ${CMAKE_CURRENT_LIST_DIR}/channel_picker_dialog.cpp
 )
+list(APPEND DANETH_UI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/cell_stream.h
+    ${CMAKE_CURRENT_LIST_DIR}/multiview_widget.h
+    ${CMAKE_CURRENT_LIST_DIR}/multiview_widget.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/multiview_cell.h
+    ${CMAKE_CURRENT_LIST_DIR}/multiview_cell.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/multiview_cell_playback.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/layout_thumbnail_widget.h
+    ${CMAKE_CURRENT_LIST_DIR}/layout_thumbnail_widget.cpp
+)
