@@ -95,6 +95,12 @@ const std::vector<RedactRow>& redact_patterns() {
                                                        "([^/\\s'\"]+)/([^/\\s'\"]+)/"),
                                         opts),
                      QStringLiteral("/\\1/***/***/")});
+        // The short live form: server, user, password, stream id.
+        r.push_back({QRegularExpression(QStringLiteral("(\\b[a-z][a-z0-9+.\\-]*://[^/\\s'\"]+/)"
+                                                       "[^/\\s'\"]+/[^/\\s'\"]+/"
+                                                       "(\\d+(?:\\.[a-z0-9]+)?)(?=[\\s'\"?#]|$)"),
+                                        opts),
+                     QStringLiteral("\\1***/***/\\2")});
         // The user information ends at the last "@" before the host: a raw "@" inside a
         // password must not leave the rest of it visible.
         r.push_back(

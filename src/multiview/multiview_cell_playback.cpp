@@ -4,7 +4,6 @@
 #include "video/mpv_names.h"
 
 #include <QLabel>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QWindow>
 #include <stdexcept>
@@ -15,17 +14,6 @@ namespace {
 
 QString error_text(const std::exception& e) {
     return QString::fromUtf8(e.what());
-}
-
-// The URL with its credentials masked: what redact masks, and the user name and password of a
-// bare server/user/password/stream-id address.
-QString masked_url(const QString& url) {
-    static const QRegularExpression bare(
-        QStringLiteral("^([a-z][a-z0-9+.\\-]*://[^/\\s]+)/[^/\\s]+/[^/\\s]+/(\\d[^/\\s]*)$"),
-        QRegularExpression::CaseInsensitiveOption);
-    QString out = redact(url);
-    out.replace(bare, QStringLiteral("\\1/***/***/\\2"));
-    return out;
 }
 
 } // namespace
@@ -90,7 +78,7 @@ void MultiViewCell::_do_play_stream(const QString& url, const QString& name, con
     channel_url = url;
     channel_name = name;
     channel_logo = logo;
-    _debug(QStringLiteral("Playing: ") + name + QStringLiteral(" (") + masked_url(url).left(50) +
+    _debug(QStringLiteral("Playing: ") + name + QStringLiteral(" (") + redact(url).left(50) +
            QStringLiteral("...)"));
     player_widget->playback_started = false;
     player_widget->current_url.set(url);

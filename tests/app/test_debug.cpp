@@ -49,6 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
         RedactCase{"http://srv/timeshift/u/p/60/2024/1.ts",
                    "http://srv/timeshift/***/***/60/2024/1.ts"},
         RedactCase{"http://srv/live/only.ts", "http://srv/live/only.ts"},
+        // the short live form: user and password right after the server
+        RedactCase{"Playing: http://srv:8080/bob/pw/123", "Playing: http://srv:8080/***/***/123"},
+        RedactCase{"'https://srv/bob/p%40w/9.m3u8' x", "'https://srv/***/***/9.m3u8' x"},
+        RedactCase{"http://srv/a/b/c/1.ts http://srv/a/1.ts",
+                   "http://srv/a/b/c/1.ts http://srv/a/1.ts"},
         // user information
         RedactCase{"http://alice:pw@proxy:3128", "http://***@proxy:3128"},
         RedactCase{"socks5h://u@h", "socks5h://***@h"}, RedactCase{"mail a@b", "mail a@b"},
