@@ -267,7 +267,8 @@ QString format_track_list(const QVariantList& track_list, const QString& type) {
                        ? track_labels::track_number_label(type, t.value(names::TRACK_ID))
                        : parts.join(QStringLiteral(" / ")));
     }
-    return labels.isEmpty() ? tr_("None") : labels.join(QStringLiteral(", "));
+    return labels.isEmpty() ? tr_(QT_TRANSLATE_NOOP("MainWindow", "None"))
+                            : labels.join(QStringLiteral(", "));
 }
 
 QVariantMap pick_track(const QVariantList& track_list, const QString& type, const QString& tid) {
@@ -290,7 +291,7 @@ QVariantMap pick_track(const QVariantList& track_list, const QString& type, cons
 
 Values gather(PlayerHandle* player, const std::optional<QString>& current_url) {
     Values v;
-    v.na = tr_("N/A");
+    v.na = tr_(QT_TRANSLATE_NOOP("MainWindow", "N/A"));
     const QVariant url = current_url ? QVariant(*current_url) : QVariant();
     v.url = py_truth(url) ? url : mpv_prop(player, names::PATH, QString());
 
@@ -394,8 +395,10 @@ Colours colours_for(const ThemePalette& palette, const QString& theme) {
 }
 
 QString no_player_notice() {
-    return QStringLiteral("<h3>") + tr_("No active stream") + QStringLiteral("</h3><p>") +
-           tr_("Select a cell with an active stream.") + QStringLiteral("</p>");
+    return QStringLiteral("<h3>") + tr_(QT_TRANSLATE_NOOP("MainWindow", "No active stream")) +
+           QStringLiteral("</h3><p>") +
+           tr_(QT_TRANSLATE_NOOP("MainWindow", "Select a cell with an active stream.")) +
+           QStringLiteral("</p>");
 }
 
 QString document(const Values& v, const Colours& c) {
@@ -408,37 +411,51 @@ QString document(const Values& v, const Colours& c) {
     const QString url_display = py_truth(v.url) ? redact(text_form(v.url)) : na;
 
     QStringList html;
-    html << QStringLiteral("<h3 style='margin-bottom:6px;'>") + tr_("Stream Information") +
+    html << QStringLiteral("<h3 style='margin-bottom:6px;'>") +
+                tr_(QT_TRANSLATE_NOOP("MainWindow", "Stream Information")) +
                 QStringLiteral("</h3>");
-    html << section(accent, tr_("URL"));
+    html << section(accent, tr_(QT_TRANSLATE_NOOP("MainWindow", "URL")));
     html << QStringLiteral("<code style='background:") + c.code_bg + QStringLiteral("; color:") +
                 text + QStringLiteral("; padding:8px; display:block; border:1px solid ") + border +
                 QStringLiteral("; border-radius:6px;'>") + esc(url_display) +
                 QStringLiteral("</code><br><br>");
-    html << section(c.subhead_color, tr_("Video")) + QStringLiteral("<br>");
-    html << sub_heading(tr_("General"));
-    add_row(html, tr_("Dimensions"), fmt_dim(v.v_w, v.v_h, na), na);
-    add_row(html, tr_("Aspect"), fmt_aspect(v.v_aspect, v.v_w, v.v_h, na), na);
-    add_row(html, tr_("Codec"), or_na(v.v_codec, na), na);
-    add_row(html, tr_("Average Bitrate"), fmt_bitrate(v.v_bitrate, na), na);
-    html << sub_heading(tr_("Color"));
-    add_row(html, tr_("Pixel Format"), v.v_pixfmt, na);
-    add_row(html, tr_("Gamma"), or_na(v.v_gamma, na), na);
-    add_row(html, tr_("Bits Per Pixel"), or_na(v.v_bpp, na), na);
-    html << section(c.subhead_color, tr_("Audio")) + QStringLiteral("<br>");
-    html << sub_heading(tr_("General"));
-    add_row(html, tr_("Sample Rate"), sample_rate_text(v.a_samplerate, na), na);
-    add_row(html, tr_("Format"), v.a_format, na);
-    add_row(html, tr_("Codec"), or_na(v.a_codec, na), na);
-    add_row(html, tr_("Average Bitrate"), fmt_bitrate(v.a_bitrate, na), na);
-    html << sub_heading(tr_("Layout"));
-    add_row(html, tr_("Audio Channels"), or_na(v.a_channels, na), na);
-    add_row(html, tr_("Channel Count"), or_na(v.a_ch_count, na), na);
-    add_row(html, tr_("All Audio Tracks"), all_audio, na);
-    html << section(accent, tr_("Subtitles")) + QStringLiteral("<br>");
-    add_row(html, tr_("Tracks"), all_subs, na);
-    add_row(html, tr_("Codec"), or_na(v.s_codec, na), na);
-    add_row(html, tr_("Default"), v.s_default ? tr_("Yes") : tr_("No"), na);
+    html << section(c.subhead_color, tr_(QT_TRANSLATE_NOOP("MainWindow", "Video"))) +
+                QStringLiteral("<br>");
+    html << sub_heading(tr_(QT_TRANSLATE_NOOP("MainWindow", "General")));
+    add_row(html, tr_(QT_TRANSLATE_NOOP("MainWindow", "Dimensions")), fmt_dim(v.v_w, v.v_h, na),
+            na);
+    add_row(html, tr_(QT_TRANSLATE_NOOP("MainWindow", "Aspect")),
+            fmt_aspect(v.v_aspect, v.v_w, v.v_h, na), na);
+    add_row(html, tr_(QT_TRANSLATE_NOOP("MainWindow", "Codec")), or_na(v.v_codec, na), na);
+    add_row(html, tr_(QT_TRANSLATE_NOOP("MainWindow", "Average Bitrate")),
+            fmt_bitrate(v.v_bitrate, na), na);
+    html << sub_heading(tr_(QT_TRANSLATE_NOOP("MainWindow", "Color")));
+    add_row(html, tr_(QT_TRANSLATE_NOOP("MainWindow", "Pixel Format")), v.v_pixfmt, na);
+    add_row(html, tr_(QT_TRANSLATE_NOOP("MainWindow", "Gamma")), or_na(v.v_gamma, na), na);
+    add_row(html, tr_(QT_TRANSLATE_NOOP("MainWindow", "Bits Per Pixel")), or_na(v.v_bpp, na), na);
+    html << section(c.subhead_color, tr_(QT_TRANSLATE_NOOP("MainWindow", "Audio"))) +
+                QStringLiteral("<br>");
+    html << sub_heading(tr_(QT_TRANSLATE_NOOP("MainWindow", "General")));
+    add_row(html, tr_(QT_TRANSLATE_NOOP("MainWindow", "Sample Rate")),
+            sample_rate_text(v.a_samplerate, na), na);
+    add_row(html, tr_(QT_TRANSLATE_NOOP("MainWindow", "Format")), v.a_format, na);
+    add_row(html, tr_(QT_TRANSLATE_NOOP("MainWindow", "Codec")), or_na(v.a_codec, na), na);
+    add_row(html, tr_(QT_TRANSLATE_NOOP("MainWindow", "Average Bitrate")),
+            fmt_bitrate(v.a_bitrate, na), na);
+    html << sub_heading(tr_(QT_TRANSLATE_NOOP("MainWindow", "Layout")));
+    add_row(html, tr_(QT_TRANSLATE_NOOP("MainWindow", "Audio Channels")), or_na(v.a_channels, na),
+            na);
+    add_row(html, tr_(QT_TRANSLATE_NOOP("MainWindow", "Channel Count")), or_na(v.a_ch_count, na),
+            na);
+    add_row(html, tr_(QT_TRANSLATE_NOOP("MainWindow", "All Audio Tracks")), all_audio, na);
+    html << section(accent, tr_(QT_TRANSLATE_NOOP("MainWindow", "Subtitles"))) +
+                QStringLiteral("<br>");
+    add_row(html, tr_(QT_TRANSLATE_NOOP("MainWindow", "Tracks")), all_subs, na);
+    add_row(html, tr_(QT_TRANSLATE_NOOP("MainWindow", "Codec")), or_na(v.s_codec, na), na);
+    add_row(html, tr_(QT_TRANSLATE_NOOP("MainWindow", "Default")),
+            v.s_default ? tr_(QT_TRANSLATE_NOOP("MainWindow", "Yes"))
+                        : tr_(QT_TRANSLATE_NOOP("MainWindow", "No")),
+            na);
     return html.join(QString());
 }
 

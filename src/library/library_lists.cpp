@@ -15,7 +15,7 @@ namespace library {
 
 namespace {
 
-QString tr(const char* text) {
+QString tr_mw(const char* text) {
     return QCoreApplication::translate("MainWindow", text);
 }
 
@@ -344,7 +344,8 @@ ListChange add_to_watch_later(const Json& watch_later, const Json& entry) {
         return r;
     const QString id = watch_later_entry_id(entry);
     if (id.isEmpty()) {
-        r.notice = {Notice::Kind::Warning, tr("Watch Later"), tr("Missing item id; cannot add.")};
+        r.notice = {Notice::Kind::Warning, tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Watch Later")),
+                    tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Missing item id; cannot add."))};
         return r;
     }
     Json item = entry;
@@ -366,7 +367,8 @@ ListChange add_to_watch_later(const Json& watch_later, const Json& entry) {
     cut(out, WATCH_LATER_MAX_ENTRIES);
     r.list = std::move(out);
     r.changed = true;
-    r.notice = {Notice::Kind::Information, tr("Watch Later"), tr("Added to watch later.")};
+    r.notice = {Notice::Kind::Information, tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Watch Later")),
+                tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Added to watch later."))};
     return r;
 }
 
@@ -387,8 +389,8 @@ ListChange remove_from_watch_later(const Json& watch_later, const QString& key,
             r.list = std::move(out);
     }
     if (!r.changed)
-        r.notice = {Notice::Kind::Warning, tr("Watch Later"),
-                    tr("Entry not found; nothing removed.")};
+        r.notice = {Notice::Kind::Warning, tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Watch Later")),
+                    tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Entry not found; nothing removed."))};
     return r;
 }
 

@@ -18,7 +18,7 @@ namespace library {
 
 namespace {
 
-QString tr(const char* text) {
+QString tr_mw(const char* text) {
     return QCoreApplication::translate("MainWindow", text);
 }
 
@@ -55,7 +55,8 @@ QString shown_text(const QString& name, const QString& url) {
 }
 
 QString last_played_suffix() {
-    return QStringLiteral(" (") + tr("Last played") + QStringLiteral(")");
+    return QStringLiteral(" (") + tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Last played")) +
+           QStringLiteral(")");
 }
 
 } // namespace
@@ -105,7 +106,7 @@ void fill_history_menu(QMenu* menu, const Json& history,
         }
     }
     if (added == 0)
-        add_placeholder(menu, tr("(empty)"));
+        add_placeholder(menu, tr_mw(QT_TRANSLATE_NOOP("MainWindow", "(empty)")));
 }
 
 // ---- Recent streams ----
@@ -141,12 +142,12 @@ void fill_recent_menu(QMenu* menu, const Json& recent,
         }
     }
     if (added == 0)
-        add_placeholder(menu, tr("(no recent streams)"));
+        add_placeholder(menu, tr_mw(QT_TRANSLATE_NOOP("MainWindow", "(no recent streams)")));
 }
 
 QMenu* _build_recent_streams_menu(QMenu* parent_menu, const Json& recent,
                                   std::function<void(const RecentStreamPlay&)> on_play) {
-    auto* menu = new QMenu(tr("Recent Streams"), parent_menu);
+    auto* menu = new QMenu(tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Recent Streams")), parent_menu);
     menu->setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
     int added = 0;
     if (recent.is_array()) {
@@ -159,7 +160,10 @@ QMenu* _build_recent_streams_menu(QMenu* parent_menu, const Json& recent,
             RecentStreamPlay p;
             p.url = json_text(entry, "url");
             const QString name = json_text(entry, "name");
-            p.label = !name.isEmpty() ? name : (!p.url.isEmpty() ? p.url : tr("Stream"));
+            p.label =
+                !name.isEmpty()
+                    ? name
+                    : (!p.url.isEmpty() ? p.url : tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Stream")));
             p.resume_key = json_text(entry, "resume_key");
             p.entry_type = json_text(entry, "type");
             if (entry.contains("epg_ctx") && entry["epg_ctx"].is_object())
@@ -174,7 +178,7 @@ QMenu* _build_recent_streams_menu(QMenu* parent_menu, const Json& recent,
         }
     }
     if (added == 0)
-        add_placeholder(menu, tr("No recent streams"));
+        add_placeholder(menu, tr_mw(QT_TRANSLATE_NOOP("MainWindow", "No recent streams")));
     return menu;
 }
 
@@ -185,10 +189,13 @@ CopyResult copy_stream_url(const QString& url, QWidget* parent) {
         return CopyResult::Nothing;
     if (const auto error = set_clipboard_text(url)) {
         debug_print(QStringLiteral("[copy] clipboard failed: ") + *error);
-        prompter().warning(parent, tr("Copy Stream URL"), tr("Could not copy to the clipboard."));
+        prompter().warning(
+            parent, tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Copy Stream URL")),
+            tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Could not copy to the clipboard.")));
         return CopyResult::Failed;
     }
-    QToolTip::showText(QCursor::pos(), tr("Stream URL copied"), parent);
+    QToolTip::showText(QCursor::pos(), tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Stream URL copied")),
+                       parent);
     debug_print(copy_stream_url_debug_line(url));
     return CopyResult::Copied;
 }
@@ -210,7 +217,7 @@ void _add_copy_url_action(QMenu* menu, const QString& url, const Json& extra, QW
     const QString text = _copyable_stream_url(url, extra);
     if (text.isEmpty())
         return;
-    QAction* a = menu->addAction(tr("Copy Stream URL"));
+    QAction* a = menu->addAction(tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Copy Stream URL")));
     QObject::connect(a, &QAction::triggered, menu, [text, owner = QPointer<QWidget>(parent)] {
         copy_stream_url(text, owner.data());
     });
@@ -222,7 +229,7 @@ void _add_copy_title_action(QMenu* menu, const QString& title) {
     const QString text = _copyable_stream_title(title);
     if (text.isEmpty())
         return;
-    QAction* a = menu->addAction(tr("Copy Stream Title"));
+    QAction* a = menu->addAction(tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Copy Stream Title")));
     QObject::connect(a, &QAction::triggered, menu, [text] { copy_stream_title(text); });
 }
 

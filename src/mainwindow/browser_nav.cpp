@@ -387,12 +387,12 @@ ClearedSearchView cleared_search_view(bool category_open, bool only_default_cate
 
 const char* xtream_search_placeholder(const QString& kind) {
     if (kind == QLatin1String("live"))
-        return "Search channels...";
+        return QT_TRANSLATE_NOOP("MainWindow", "Search channels...");
     if (kind == QLatin1String("vod"))
-        return "Search movies...";
+        return QT_TRANSLATE_NOOP("MainWindow", "Search movies...");
     if (kind == QLatin1String("series"))
-        return "Search series...";
-    return "Search streams...";
+        return QT_TRANSLATE_NOOP("MainWindow", "Search series...");
+    return QT_TRANSLATE_NOOP("MainWindow", "Search streams...");
 }
 
 // ---- Sort menu ----

@@ -177,7 +177,9 @@ struct SearchScopeChoice {
     const char* label;
 };
 inline constexpr SearchScopeChoice SEARCH_SCOPES[] = {
-    {"all", "All"}, {"categories", "Categories"}, {"channels", "Channels"}};
+    {"all", QT_TRANSLATE_NOOP("MainWindow", "All")},
+    {"categories", QT_TRANSLATE_NOOP("MainWindow", "Categories")},
+    {"channels", QT_TRANSLATE_NOOP("MainWindow", "Channels")}};
 
 // The untranslated placeholder of an Xtream kind's item search.
 const char* xtream_search_placeholder(const QString& kind);

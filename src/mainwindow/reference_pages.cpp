@@ -104,8 +104,6 @@ HelpEntry plain(const char* text) {
     return {nullptr, nullptr, text};
 }
 
-#define N(text) QT_TRANSLATE_NOOP("MainWindow", text)
-
 QString help_entry(const HelpEntry& e) {
     if (!e.label)
         return QStringLiteral("<li>") + tr_mw(e.text) + QStringLiteral("</li>");
@@ -144,13 +142,17 @@ struct KeyRow {
 
 QString playback_key_table() {
     const KeyRow rows[] = {
-        {tr_mw(N("Play / Pause")), fixed("Space")},
-        {tr_mw(N("Frame Step Forward")), tr_mw(N(". (period)"))},
-        {tr_mw(N("Frame Step Backward")), tr_mw(N(", (comma)"))},
-        {tr_mw(N("Seek -1 / +1 minute")), fixed("Ctrl+Down / Ctrl+Up")},
-        {tr_mw(N("Seek -10 / +10 minutes")), fixed("Page Down / Page Up")},
-        {tr_mw(N("Previous Channel")), fixed("\u2191 / \u2190 / B")},
-        {tr_mw(N("Next Channel")), fixed("\u2193 / \u2192 / N")},
+        {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Play / Pause")), fixed("Space")},
+        {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Frame Step Forward")),
+         tr_mw(QT_TRANSLATE_NOOP("MainWindow", ". (period)"))},
+        {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Frame Step Backward")),
+         tr_mw(QT_TRANSLATE_NOOP("MainWindow", ", (comma)"))},
+        {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Seek -1 / +1 minute")),
+         fixed("Ctrl+Down / Ctrl+Up")},
+        {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Seek -10 / +10 minutes")),
+         fixed("Page Down / Page Up")},
+        {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Previous Channel")), fixed("\u2191 / \u2190 / B")},
+        {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Next Channel")), fixed("\u2193 / \u2192 / N")},
     };
     QString out = HELP_TABLE;
     for (const KeyRow& r : rows)
@@ -162,21 +164,27 @@ QString playback_key_table() {
 QString reference_key_table() {
     const QString slash = QStringLiteral(" / ");
     const KeyRow rows[] = {
-        {tr_mw(N("Play / Pause")), fixed("Space")},
-        {tr_mw(N("Fullscreen")), fixed("F / F11 / ESC")},
-        {tr_mw(N("Volume Up")) + slash + tr_mw(N("Volume Down")), fixed("0 / 9")},
-        {tr_mw(N("Previous Channel")) + slash + tr_mw(N("Next Channel")),
-         tr_mw(N("\u2191/\u2190 or \u2193/\u2192 or B/N"))},
-        {tr_mw(N("Frame step")) + slash + tr_mw(N("Frame back step")), fixed(". / ,")},
-        {tr_mw(N("Cycle audio tracks")), fixed("# (Shift+3)")},
-        {tr_mw(N("Cycle subtitles")), fixed("J / Shift+J")},
-        {tr_mw(N("New Player")), fixed("Ctrl+N")},
-        {tr_mw(N("Help")), fixed("F1")},
+        {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Play / Pause")), fixed("Space")},
+        {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Fullscreen")), fixed("F / F11 / ESC")},
+        {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Volume Up")) + slash +
+             tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Volume Down")),
+         fixed("0 / 9")},
+        {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Previous Channel")) + slash +
+             tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Next Channel")),
+         tr_mw(QT_TRANSLATE_NOOP("MainWindow", "\u2191/\u2190 or \u2193/\u2192 or B/N"))},
+        {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Frame step")) + slash +
+             tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Frame back step")),
+         fixed(". / ,")},
+        {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Cycle audio tracks")), fixed("# (Shift+3)")},
+        {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Cycle subtitles")), fixed("J / Shift+J")},
+        {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "New Player")), fixed("Ctrl+N")},
+        {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Help")), fixed("F1")},
     };
     const QString head_cell = QStringLiteral(
         "<th style=\"text-align:left; padding:4px; border-bottom:2px solid currentColor;\"><b>");
-    QString out = HELP_TABLE + QStringLiteral("<tr>") + head_cell + tr_mw(N("Action")) +
-                  QStringLiteral("</b></th>") + head_cell + tr_mw(N("Shortcut")) +
+    QString out = HELP_TABLE + QStringLiteral("<tr>") + head_cell +
+                  tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Action")) + QStringLiteral("</b></th>") +
+                  head_cell + tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Shortcut")) +
                   QStringLiteral("</b></th></tr>");
     for (const KeyRow& r : rows)
         out += QStringLiteral("<tr><td>") + r.action + QStringLiteral("</td><td>") + r.key +
@@ -187,234 +195,352 @@ QString reference_key_table() {
 QString help_sections() {
     QString out;
     out += help_section(
-        1, N("Getting Started"),
+        1, QT_TRANSLATE_NOOP("MainWindow", "Getting Started"),
         help_lists({
-            {N("Adding Playlists"),
+            {QT_TRANSLATE_NOOP("MainWindow", "Adding Playlists"),
              {
-                 path(N("File"), N("Playlists"),
-                      N("Opens the Playlist Manager where you can add M3U playlists (URL or local "
-                        "file) and Xtream API accounts.")),
-                 item(N("M3U Playlist"), N("Enter a URL or browse for a local .m3u/.m3u8 file. "
-                                           "Give it a friendly name.")),
-                 item(N("Xtream API"),
-                      N("Enter the server URL, username, and password. The player will "
-                        "auto-detect Live TV, Movies, and Series categories.")),
+                 path(
+                     QT_TRANSLATE_NOOP("MainWindow", "File"),
+                     QT_TRANSLATE_NOOP("MainWindow", "Playlists"),
+                     QT_TRANSLATE_NOOP(
+                         "MainWindow",
+                         "Opens the Playlist Manager where you can add M3U playlists (URL or local "
+                         "file) and Xtream API accounts.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "M3U Playlist"),
+                      QT_TRANSLATE_NOOP("MainWindow",
+                                        "Enter a URL or browse for a local .m3u/.m3u8 file. "
+                                        "Give it a friendly name.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Xtream API"),
+                      QT_TRANSLATE_NOOP(
+                          "MainWindow",
+                          "Enter the server URL, username, and password. The player will "
+                          "auto-detect Live TV, Movies, and Series categories.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Drag & Drop"),
+                      QT_TRANSLATE_NOOP("MainWindow", "Drop .m3u files or URLs directly onto the "
+                                                      "window to load them instantly.")),
+             }},
+            {QT_TRANSLATE_NOOP("MainWindow", "Quick Play"),
+             {
+                 path(QT_TRANSLATE_NOOP("MainWindow", "File"),
+                      QT_TRANSLATE_NOOP("MainWindow", "Open Stream"),
+                      QT_TRANSLATE_NOOP(
+                          "MainWindow",
+                          "Play any URL or local media file immediately without saving to your "
+                          "playlist library.")),
+                 path(QT_TRANSLATE_NOOP("MainWindow", "File"),
+                      QT_TRANSLATE_NOOP("MainWindow", "History"),
+                      QT_TRANSLATE_NOOP(
+                          "MainWindow",
+                          "Quickly reopen recently loaded playlists and Xtream API accounts.")),
+             }},
+        }));
+    out += help_section(
+        2, QT_TRANSLATE_NOOP("MainWindow", "Navigation"),
+        help_lists({
+            {QT_TRANSLATE_NOOP("MainWindow", "Sidebar"),
+             {
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Categories"),
+                      QT_TRANSLATE_NOOP("MainWindow",
+                                        "Click a category to see its channels/streams.")),
                  item(
-                     N("Drag & Drop"),
-                     N("Drop .m3u files or URLs directly onto the window to load them instantly.")),
+                     QT_TRANSLATE_NOOP("MainWindow", "Search"),
+                     QT_TRANSLATE_NOOP("MainWindow",
+                                       "Type in the search box to filter. For regular playlists, "
+                                       "choose to search All, Categories only, or Channels only.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Sorting"),
+                      QT_TRANSLATE_NOOP("MainWindow",
+                                        "Click the Sort button to order by Playlist Order, A-Z, "
+                                        "Z-A, or Natural sorting (handles numbers properly).")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Back"),
+                      QT_TRANSLATE_NOOP("MainWindow",
+                                        "Click the Back button or press Backspace to return to the "
+                                        "previous view.")),
              }},
-            {N("Quick Play"),
+            {QT_TRANSLATE_NOOP("MainWindow", "Xtream API Navigation"),
              {
-                 path(N("File"), N("Open Stream"),
-                      N("Play any URL or local media file immediately without saving to your "
-                        "playlist library.")),
-                 path(N("File"), N("History"),
-                      N("Quickly reopen recently loaded playlists and Xtream API accounts.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Root View"),
+                      QT_TRANSLATE_NOOP(
+                          "MainWindow",
+                          "Shows Live TV, Movies, Series, plus any favorite categories you've "
+                          "starred.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Live TV"),
+                      QT_TRANSLATE_NOOP("MainWindow",
+                                        "Browse categories, then channels. EPG data shows "
+                                        "current/next programs when available.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Movies"),
+                      QT_TRANSLATE_NOOP("MainWindow",
+                                        "Browse by category, click a movie to see details (poster, "
+                                        "description, cast), then Watch.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Series"),
+                      QT_TRANSLATE_NOOP(
+                          "MainWindow",
+                          "Browse by category, select a series to see seasons, then episodes.")),
              }},
         }));
     out += help_section(
-        2, N("Navigation"),
-        help_lists({
-            {N("Sidebar"),
-             {
-                 item(N("Categories"), N("Click a category to see its channels/streams.")),
-                 item(N("Search"), N("Type in the search box to filter. For regular playlists, "
-                                     "choose to search All, Categories only, or Channels only.")),
-                 item(N("Sorting"), N("Click the Sort button to order by Playlist Order, A-Z, "
-                                      "Z-A, or Natural sorting (handles numbers properly).")),
-                 item(N("Back"), N("Click the Back button or press Backspace to return to the "
-                                   "previous view.")),
-             }},
-            {N("Xtream API Navigation"),
-             {
-                 item(N("Root View"),
-                      N("Shows Live TV, Movies, Series, plus any favorite categories you've "
-                        "starred.")),
-                 item(N("Live TV"), N("Browse categories, then channels. EPG data shows "
-                                      "current/next programs when available.")),
-                 item(N("Movies"), N("Browse by category, click a movie to see details (poster, "
-                                     "description, cast), then Watch.")),
-                 item(N("Series"),
-                      N("Browse by category, select a series to see seasons, then episodes.")),
-             }},
-        }));
-    out += help_section(
-        3, N("Playback Controls"),
-        QStringLiteral("<h4>") + tr_mw(N("Play Menu / Keyboard Shortcuts")) +
+        3, QT_TRANSLATE_NOOP("MainWindow", "Playback Controls"),
+        QStringLiteral("<h4>") +
+            tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Play Menu / Keyboard Shortcuts")) +
             QStringLiteral("</h4>") + playback_key_table() +
             help_lists({
-                {N("Speed Control"),
+                {QT_TRANSLATE_NOOP("MainWindow", "Speed Control"),
                  {
-                     plain(N("Play menu Speed submenu offers 0.25x, 0.5x, 0.75x, 1x (normal), "
-                             "1.25x, 1.5x, 1.75x speeds.")),
+                     plain(QT_TRANSLATE_NOOP(
+                         "MainWindow",
+                         "Play menu Speed submenu offers 0.25x, 0.5x, 0.75x, 1x (normal), "
+                         "1.25x, 1.5x, 1.75x speeds.")),
                  }},
-                {N("Floating Toolbar"),
+                {QT_TRANSLATE_NOOP("MainWindow", "Floating Toolbar"),
                  {
-                     plain(N("Hover near the bottom of the video to reveal playback controls.")),
-                     plain(N("Includes: Play/Pause, Stop, Record toggle, Mute, Volume slider, "
-                             "Fullscreen, Screenshot, Audio track, Subtitle track, Previous/Next "
-                             "channel.")),
+                     plain(QT_TRANSLATE_NOOP(
+                         "MainWindow",
+                         "Hover near the bottom of the video to reveal playback controls.")),
+                     plain(QT_TRANSLATE_NOOP(
+                         "MainWindow",
+                         "Includes: Play/Pause, Stop, Record toggle, Mute, Volume slider, "
+                         "Fullscreen, Screenshot, Audio track, Subtitle track, Previous/Next "
+                         "channel.")),
                  }},
             }));
     out += help_section(
-        4, N("Video Settings"),
+        4, QT_TRANSLATE_NOOP("MainWindow", "Video Settings"),
         help_lists({
-            {N("Video Menu"),
+            {QT_TRANSLATE_NOOP("MainWindow", "Video Menu"),
              {
-                 item(N("Track"), N("Select video track if multiple are available.")),
-                 item(N("Fullscreen"), N("Toggle with F, F11, or ESC. Also via Video menu.")),
-                 item(N("Screenshot"), N("Capture current frame (saved to Screenshots folder).")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Track"),
+                      QT_TRANSLATE_NOOP("MainWindow",
+                                        "Select video track if multiple are available.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Fullscreen"),
+                      QT_TRANSLATE_NOOP("MainWindow",
+                                        "Toggle with F, F11, or ESC. Also via Video menu.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Screenshot"),
+                      QT_TRANSLATE_NOOP("MainWindow",
+                                        "Capture current frame (saved to Screenshots folder).")),
              }},
-            {N("Video Filters"),
+            {QT_TRANSLATE_NOOP("MainWindow", "Video Filters"),
              {
-                 item(N("Deinterlace"),
-                      N("Removes interlacing artifacts (enabled by default for IPTV).")),
-                 item(N("Postprocessing"), N("General video quality enhancement.")),
-                 item(N("Deblock"), N("Reduces blocking artifacts from compression.")),
-                 item(N("Dering"), N("Reduces ringing artifacts around edges.")),
-                 item(N("Debanding (gradfun)"), N("Smooths color banding in gradients.")),
-                 item(N("Add noise"), N("Adds film grain effect.")),
-                 item(N("Add black borders"), N("Adds padding around the video.")),
-                 item(N("Software scaling"), N("Forces software-based scaling.")),
-                 item(N("Autodetect phase"), N("Automatic phase detection for telecined content.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Deinterlace"),
+                      QT_TRANSLATE_NOOP(
+                          "MainWindow",
+                          "Removes interlacing artifacts (enabled by default for IPTV).")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Postprocessing"),
+                      QT_TRANSLATE_NOOP("MainWindow", "General video quality enhancement.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Deblock"),
+                      QT_TRANSLATE_NOOP("MainWindow",
+                                        "Reduces blocking artifacts from compression.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Dering"),
+                      QT_TRANSLATE_NOOP("MainWindow", "Reduces ringing artifacts around edges.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Debanding (gradfun)"),
+                      QT_TRANSLATE_NOOP("MainWindow", "Smooths color banding in gradients.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Add noise"),
+                      QT_TRANSLATE_NOOP("MainWindow", "Adds film grain effect.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Add black borders"),
+                      QT_TRANSLATE_NOOP("MainWindow", "Adds padding around the video.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Software scaling"),
+                      QT_TRANSLATE_NOOP("MainWindow", "Forces software-based scaling.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Autodetect phase"),
+                      QT_TRANSLATE_NOOP("MainWindow",
+                                        "Automatic phase detection for telecined content.")),
              }},
         }));
     out += help_section(
-        5, N("Audio Settings"),
+        5, QT_TRANSLATE_NOOP("MainWindow", "Audio Settings"),
         help_lists({
-            {N("Audio Menu"),
+            {QT_TRANSLATE_NOOP("MainWindow", "Audio Menu"),
              {
-                 item(N("Track"), N("Select audio track (shortcut: # or Shift+3 to cycle).")),
-                 item(N("Mute"), N("Toggle mute via toolbar or context menu.")),
-                 item(N("Volume Up/Down"), N("Adjust volume (shortcuts: 0 / 9).")),
-                 item(N("Output Device"), N("Select audio output device from available options.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Track"),
+                      QT_TRANSLATE_NOOP("MainWindow",
+                                        "Select audio track (shortcut: # or Shift+3 to cycle).")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Mute"),
+                      QT_TRANSLATE_NOOP("MainWindow", "Toggle mute via toolbar or context menu.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Volume Up/Down"),
+                      QT_TRANSLATE_NOOP("MainWindow", "Adjust volume (shortcuts: 0 / 9).")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Output Device"),
+                      QT_TRANSLATE_NOOP("MainWindow",
+                                        "Select audio output device from available options.")),
              }},
-            {N("Audio Filters"),
+            {QT_TRANSLATE_NOOP("MainWindow", "Audio Filters"),
              {
-                 item(N("Extrastereo"), N("Enhances stereo separation.")),
-                 item(N("Karaoke"), N("Attempts to remove vocals from music.")),
-                 item(N("Headphone optimization"), N("Crossfeed for better headphone listening.")),
-                 item(N("Volume normalization"), N("Automatically levels audio volume.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Extrastereo"),
+                      QT_TRANSLATE_NOOP("MainWindow", "Enhances stereo separation.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Karaoke"),
+                      QT_TRANSLATE_NOOP("MainWindow", "Attempts to remove vocals from music.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Headphone optimization"),
+                      QT_TRANSLATE_NOOP("MainWindow", "Crossfeed for better headphone listening.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Volume normalization"),
+                      QT_TRANSLATE_NOOP("MainWindow", "Automatically levels audio volume.")),
              }},
         }));
     out += help_section(
-        6, N("Subtitles"),
+        6, QT_TRANSLATE_NOOP("MainWindow", "Subtitles"),
         help_lists({
             {nullptr,
              {
-                 path(N("Subtitles"), N("Track"), N("Select subtitle track or disable subtitles.")),
-                 item(N("Cycle"), N("Press J to cycle through available subtitles, Shift+J to "
-                                    "cycle backward.")),
+                 path(QT_TRANSLATE_NOOP("MainWindow", "Subtitles"),
+                      QT_TRANSLATE_NOOP("MainWindow", "Track"),
+                      QT_TRANSLATE_NOOP("MainWindow",
+                                        "Select subtitle track or disable subtitles.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Cycle"),
+                      QT_TRANSLATE_NOOP("MainWindow",
+                                        "Press J to cycle through available subtitles, Shift+J to "
+                                        "cycle backward.")),
              }},
         }));
     out += help_section(
-        7, N("Library Features"),
+        7, QT_TRANSLATE_NOOP("MainWindow", "Library Features"),
         help_lists({
-            {N("Favorites"),
+            {QT_TRANSLATE_NOOP("MainWindow", "Favorites"),
              {
-                 item(N("Add to Favorites"),
-                      N("Right-click any channel/stream and select Add to Favorites.")),
-                 item(N("View Favorites"), N("View menu shows all starred items.")),
-                 item(N("Favorite Categories"),
-                      N("Star entire categories in Xtream API mode; they appear on the root view "
-                        "for quick access.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Add to Favorites"),
+                      QT_TRANSLATE_NOOP(
+                          "MainWindow",
+                          "Right-click any channel/stream and select Add to Favorites.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "View Favorites"),
+                      QT_TRANSLATE_NOOP("MainWindow", "View menu shows all starred items.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Favorite Categories"),
+                      QT_TRANSLATE_NOOP(
+                          "MainWindow",
+                          "Star entire categories in Xtream API mode; they appear on the root view "
+                          "for quick access.")),
              }},
-            {N("Watch Later"),
+            {QT_TRANSLATE_NOOP("MainWindow", "Watch Later"),
              {
-                 item(N("Add"), N("On Xtream API movie/series detail pages, click Watch Later to "
-                                  "save for later.")),
-                 item(N("View"), N("View menu Watch Later shows your saved movies and series.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Add"),
+                      QT_TRANSLATE_NOOP(
+                          "MainWindow",
+                          "On Xtream API movie/series detail pages, click Watch Later to "
+                          "save for later.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "View"),
+                      QT_TRANSLATE_NOOP(
+                          "MainWindow",
+                          "View menu Watch Later shows your saved movies and series.")),
              }},
-            {N("Recent Streams"),
+            {QT_TRANSLATE_NOOP("MainWindow", "Recent Streams"),
              {
-                 path(N("View"), N("Recent Streams"),
-                      N("Lists recently played channels for quick replay.")),
+                 path(QT_TRANSLATE_NOOP("MainWindow", "View"),
+                      QT_TRANSLATE_NOOP("MainWindow", "Recent Streams"),
+                      QT_TRANSLATE_NOOP("MainWindow",
+                                        "Lists recently played channels for quick replay.")),
              }},
-            {N("Resume Playback"),
+            {QT_TRANSLATE_NOOP("MainWindow", "Resume Playback"),
              {
-                 plain(N("VOD content (movies, series episodes) remembers your position.")),
-                 plain(N("When reopening, you'll be prompted to resume from where you left off.")),
+                 plain(QT_TRANSLATE_NOOP(
+                     "MainWindow",
+                     "VOD content (movies, series episodes) remembers your position.")),
+                 plain(QT_TRANSLATE_NOOP(
+                     "MainWindow",
+                     "When reopening, you'll be prompted to resume from where you left off.")),
              }},
         }));
     out += help_section(
-        8, N("Recording"),
+        8, QT_TRANSLATE_NOOP("MainWindow", "Recording"),
         help_lists({
-            {N("Recording Menu"),
+            {QT_TRANSLATE_NOOP("MainWindow", "Recording Menu"),
              {
-                 item(N("Record Streams Automatically"),
-                      N("When enabled, recording starts automatically when playback begins.")),
-                 item(N("Stop Recording"), N("Manually stop the current recording.")),
-                 item(N("Open Recordings Folder"),
-                      N("Opens the recordings folder in your file manager.")),
-                 item(N("Open Screenshots Folder"), N("Opens the screenshots directory.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Record Streams Automatically"),
+                      QT_TRANSLATE_NOOP(
+                          "MainWindow",
+                          "When enabled, recording starts automatically when playback begins.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Stop Recording"),
+                      QT_TRANSLATE_NOOP("MainWindow", "Manually stop the current recording.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Open Recordings Folder"),
+                      QT_TRANSLATE_NOOP("MainWindow",
+                                        "Opens the recordings folder in your file manager.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Open Screenshots Folder"),
+                      QT_TRANSLATE_NOOP("MainWindow", "Opens the screenshots directory.")),
              }},
-            {N("Recording Modes"),
+            {QT_TRANSLATE_NOOP("MainWindow", "Recording Modes"),
              {
-                 item(N("Low Latency Recording"), N("Minimal buffering, immediate recording "
-                                                    "start. Best for stable connections.")),
-                 item(N("Buffered Recording"),
-                      N("Extra cache for smoother recording on unstable connections.")),
-             }},
-        }));
-    out += help_section(
-        9, N("View Options"),
-        help_lists({
-            {nullptr,
-             {
-                 item(N("Toggle Fullscreen"), N("F, F11, or ESC to enter/exit fullscreen.")),
-                 item(N("Stream Info"),
-                      N("View menu Stream Info shows technical details about the current stream.")),
-                 item(N("TV Guide"), N("View menu TV Guide opens EPG for the current live "
-                                       "channel (when available).")),
-                 item(N("Light/Dark Mode"), N("Switch between light and dark themes.")),
-                 item(N("Preferences"), N("Configure detailed player settings.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Low Latency Recording"),
+                      QT_TRANSLATE_NOOP("MainWindow", "Minimal buffering, immediate recording "
+                                                      "start. Best for stable connections.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Buffered Recording"),
+                      QT_TRANSLATE_NOOP(
+                          "MainWindow",
+                          "Extra cache for smoother recording on unstable connections.")),
              }},
         }));
     out += help_section(
-        10, N("Options & Configuration"),
-        help_lists({
-            {nullptr,
-             {
-                 item(N("Cleanup"), N("Clear cached data including channel logos, EPG cache, "
-                                      "history, favorites, and more.")),
-                 item(N("Startup Action"), N("Choose what happens when the player starts.")),
-             }},
-            {N("Configuration"),
-             {
-                 item(N("Import Config"), N("Load settings from a backup file.")),
-                 item(N("Export Config"), N("Save all settings to a file for backup or transfer.")),
-             }},
-        }));
-    out += help_section(
-        11, N("Parental Controls"),
-        help_lists({
-            {nullptr,
-             {
-                 item(N("Access"),
-                      N("Protected categories show a lock icon and require PIN entry to view.")),
-             }},
-        }));
-    out += help_section(12, N("Keyboard Shortcuts Reference"), reference_key_table());
-    out += help_section(
-        13, N("Tips & Tricks"),
+        9, QT_TRANSLATE_NOOP("MainWindow", "View Options"),
         help_lists({
             {nullptr,
              {
-                 item(N("Quick Category Access"),
-                      N("Star frequently used Xtream API categories to show them on the root "
-                        "view.")),
-                 item(N("Natural Sorting"),
-                      N("Use Natural A-Z sorting to properly order numbered channels.")),
-                 item(N("Context Menu"),
-                      N("Right-click on the video for quick access to all menu options.")),
-                 item(N("EPG Updates"), N("EPG data auto-updates periodically; manual refresh "
-                                          "available in preferences.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Toggle Fullscreen"),
+                      QT_TRANSLATE_NOOP("MainWindow", "F, F11, or ESC to enter/exit fullscreen.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Stream Info"),
+                      QT_TRANSLATE_NOOP("MainWindow", "View menu Stream Info shows technical "
+                                                      "details about the current stream.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "TV Guide"),
+                      QT_TRANSLATE_NOOP("MainWindow",
+                                        "View menu TV Guide opens EPG for the current live "
+                                        "channel (when available).")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Light/Dark Mode"),
+                      QT_TRANSLATE_NOOP("MainWindow", "Switch between light and dark themes.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Preferences"),
+                      QT_TRANSLATE_NOOP("MainWindow", "Configure detailed player settings.")),
+             }},
+        }));
+    out += help_section(
+        10, QT_TRANSLATE_NOOP("MainWindow", "Options & Configuration"),
+        help_lists({
+            {nullptr,
+             {
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Cleanup"),
+                      QT_TRANSLATE_NOOP("MainWindow",
+                                        "Clear cached data including channel logos, EPG cache, "
+                                        "history, favorites, and more.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Startup Action"),
+                      QT_TRANSLATE_NOOP("MainWindow",
+                                        "Choose what happens when the player starts.")),
+             }},
+            {QT_TRANSLATE_NOOP("MainWindow", "Configuration"),
+             {
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Import Config"),
+                      QT_TRANSLATE_NOOP("MainWindow", "Load settings from a backup file.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Export Config"),
+                      QT_TRANSLATE_NOOP("MainWindow",
+                                        "Save all settings to a file for backup or transfer.")),
+             }},
+        }));
+    out += help_section(
+        11, QT_TRANSLATE_NOOP("MainWindow", "Parental Controls"),
+        help_lists({
+            {nullptr,
+             {
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Access"),
+                      QT_TRANSLATE_NOOP(
+                          "MainWindow",
+                          "Protected categories show a lock icon and require PIN entry to view.")),
+             }},
+        }));
+    out += help_section(12, QT_TRANSLATE_NOOP("MainWindow", "Keyboard Shortcuts Reference"),
+                        reference_key_table());
+    out += help_section(
+        13, QT_TRANSLATE_NOOP("MainWindow", "Tips & Tricks"),
+        help_lists({
+            {nullptr,
+             {
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Quick Category Access"),
+                      QT_TRANSLATE_NOOP(
+                          "MainWindow",
+                          "Star frequently used Xtream API categories to show them on the root "
+                          "view.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Natural Sorting"),
+                      QT_TRANSLATE_NOOP(
+                          "MainWindow",
+                          "Use Natural A-Z sorting to properly order numbered channels.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "Context Menu"),
+                      QT_TRANSLATE_NOOP(
+                          "MainWindow",
+                          "Right-click on the video for quick access to all menu options.")),
+                 item(QT_TRANSLATE_NOOP("MainWindow", "EPG Updates"),
+                      QT_TRANSLATE_NOOP("MainWindow",
+                                        "EPG data auto-updates periodically; manual refresh "
+                                        "available in preferences.")),
              }},
         }));
     return out;
 }
-
-#undef N
 
 } // namespace
 
@@ -470,7 +596,8 @@ QString html_escape(const QString& text) {
 
 QString shortcuts_page() {
     QString html = QStringLiteral("<h2 style=\"text-align: center;\">") +
-                   tr_mw("Keyboard Shortcuts") + QStringLiteral("</h2>");
+                   tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Keyboard Shortcuts")) +
+                   QStringLiteral("</h2>");
     for (const ShortcutSection& section : shortcut_sections()) {
         html += QStringLiteral("<h3>") + tr_mw(section.title) + QStringLiteral("</h3>");
         html += QStringLiteral("<table width=\"100%\" cellpadding=\"5\">");
@@ -485,15 +612,18 @@ QString shortcuts_page() {
 }
 
 QString help_page() {
-    return QStringLiteral("<h2 style=\"text-align:center;\">") + tr_mw("Daneth Player Help") +
+    return QStringLiteral("<h2 style=\"text-align:center;\">") +
+           tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Daneth Player Help")) +
            QStringLiteral("</h2><p style=\"text-align:center;\"><i>") +
-           tr_mw("A comprehensive guide to all features") + QStringLiteral("</i></p><hr>") +
-           help_sections() + QStringLiteral("<p style=\"text-align:center;\"><i>") +
-           tr_mw("For keyboard shortcuts, see Help menu.") + QStringLiteral("</i></p>");
+           tr_mw(QT_TRANSLATE_NOOP("MainWindow", "A comprehensive guide to all features")) +
+           QStringLiteral("</i></p><hr>") + help_sections() +
+           QStringLiteral("<p style=\"text-align:center;\"><i>") +
+           tr_mw(QT_TRANSLATE_NOOP("MainWindow", "For keyboard shortcuts, see Help menu.")) +
+           QStringLiteral("</i></p>");
 }
 
 QString notices_page(const std::vector<ThirdPartyComponent>& rows, const QString& muted_colour) {
-    const QString full_text = html_escape(tr_mw("Full text:"));
+    const QString full_text = html_escape(tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Full text:")));
     QString paragraphs;
     for (const ThirdPartyComponent& row : rows) {
         QStringList links;
@@ -510,13 +640,17 @@ QString notices_page(const std::vector<ThirdPartyComponent>& rows, const QString
                       QStringLiteral("</p>");
     }
     const QString intro =
-        tr_mw("%1 is built with the following open-source software. Each component is used under "
-              "its own license, and the full license texts are included with the application.")
+        tr_mw(
+            QT_TRANSLATE_NOOP(
+                "MainWindow",
+                "%1 is built with the following open-source software. Each component is used under "
+                "its own license, and the full license texts are included with the application."))
             .arg(PLAYER_NAME);
-    const QString closing =
-        tr_mw("Other system libraries in the package (Mesa, PulseAudio, ALSA, X11, fontconfig and "
-              "more) are each used under their own open-source license. Their copyright notices "
-              "are included in the package.");
+    const QString closing = tr_mw(QT_TRANSLATE_NOOP(
+        "MainWindow",
+        "Other system libraries in the package (Mesa, PulseAudio, ALSA, X11, fontconfig and "
+        "more) are each used under their own open-source license. Their copyright notices "
+        "are included in the package."));
     return QStringLiteral("<p>") + html_escape(intro) + QStringLiteral("</p>") + paragraphs +
            QStringLiteral("<p style=\"color:") + muted_colour + QStringLiteral("\">") +
            html_escape(closing) + QStringLiteral("</p>");
@@ -541,7 +675,9 @@ QString about_years(int this_year) {
 }
 
 QString browser_fallback_text(const QString& address) {
-    return tr_mw("We could not open your browser. The address has been copied to your clipboard:") +
+    return tr_mw(QT_TRANSLATE_NOOP(
+               "MainWindow",
+               "We could not open your browser. The address has been copied to your clipboard:")) +
            QStringLiteral("\n\n") + address;
 }
 

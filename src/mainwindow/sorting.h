@@ -16,11 +16,11 @@ struct SortOrderChoice {
     const char* label;
 };
 inline constexpr SortOrderChoice SORT_ORDERS[] = {
-    {"playlist", "Playlist Order"},
-    {"asc", "A - Z"},
-    {"desc", "Z - A"},
-    {"natural_asc", "Natural A - Z"},
-    {"natural_desc", "Natural Z - A"},
+    {"playlist", QT_TRANSLATE_NOOP("MainWindow", "Playlist Order")},
+    {"asc", QT_TRANSLATE_NOOP("MainWindow", "A - Z")},
+    {"desc", QT_TRANSLATE_NOOP("MainWindow", "Z - A")},
+    {"natural_asc", QT_TRANSLATE_NOOP("MainWindow", "Natural A - Z")},
+    {"natural_desc", QT_TRANSLATE_NOOP("MainWindow", "Natural Z - A")},
 };
 
 // Alternating text and number parts, starting and ending with a (possibly empty) text part.

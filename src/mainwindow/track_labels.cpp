@@ -45,11 +45,11 @@ QString track_number_label(const QString& kind, const QVariant& track_id) {
     const QString id = selection_text(track_id);
     QString tmpl;
     if (k == QLatin1String("video"))
-        tmpl = tr_("Video {n}");
+        tmpl = tr_(QT_TRANSLATE_NOOP("MainWindow", "Video {n}"));
     else if (k == QLatin1String("audio"))
-        tmpl = tr_("Audio {n}");
+        tmpl = tr_(QT_TRANSLATE_NOOP("MainWindow", "Audio {n}"));
     else if (k == QLatin1String("sub") || k == QLatin1String("subtitle"))
-        tmpl = tr_("Subtitle {n}");
+        tmpl = tr_(QT_TRANSLATE_NOOP("MainWindow", "Subtitle {n}"));
     else
         return id;
     return tmpl.replace(QStringLiteral("{n}"), id);
@@ -70,7 +70,8 @@ QString format_track_label(const QVariantMap& track, const QString& kind) {
     if (label.isEmpty())
         label = track_number_label(kind, track.value(QStringLiteral("id")));
     if (track.value(QStringLiteral("default")).toBool())
-        label = tr_("{label} (default)").replace(QStringLiteral("{label}"), label);
+        label = tr_(QT_TRANSLATE_NOOP("MainWindow", "{label} (default)"))
+                    .replace(QStringLiteral("{label}"), label);
     return label;
 }
 

@@ -53,7 +53,8 @@ PlaylistImportDialog::PlaylistImportDialog(QWidget* parent, bool include_xtream_
                                            const UaProxyRows& playlist_rows,
                                            const std::optional<UaProxyRows>& xtream_rows)
     : QDialog(parent), include_xtream(include_xtream_) {
-    setWindowTitle(include_xtream ? tr_mw("Import Playlist") : tr_mw("Add Playlist"));
+    setWindowTitle(include_xtream ? tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Import Playlist"))
+                                  : tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Add Playlist")));
     setMinimumSize(520, 280);
     tabs = new QTabWidget;
     _build_playlist_tab(default_epg_offset, playlist_rows);
@@ -75,7 +76,8 @@ void PlaylistImportDialog::_build_playlist_tab(long long default_epg_offset,
     playlist_form = new QFormLayout(playlist_tab);
 
     playlist_name_input = new QLineEdit;
-    playlist_form->addRow(tr_mw("Playlist Name:"), playlist_name_input);
+    playlist_form->addRow(tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Playlist Name:")),
+                          playlist_name_input);
 
     url_row = new QWidget;
     auto* url_row_layout = new QHBoxLayout(url_row);
@@ -83,9 +85,10 @@ void PlaylistImportDialog::_build_playlist_tab(long long default_epg_offset,
     playlist_url_input = new QLineEdit;
     playlist_url_input->setPlaceholderText(QStringLiteral("http://example.com/list.m3u"));
     url_row_layout->addWidget(playlist_url_input);
-    playlist_form->addRow(tr_mw("M3U URL:"), url_row);
+    playlist_form->addRow(tr_mw(QT_TRANSLATE_NOOP("MainWindow", "M3U URL:")), url_row);
 
-    import_file_checkbox = new QCheckBox(tr_mw("Import from file"));
+    import_file_checkbox =
+        new QCheckBox(tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Import from file")));
     playlist_form->addRow(QString(), import_file_checkbox);
 
     file_row = new QWidget;
@@ -93,10 +96,10 @@ void PlaylistImportDialog::_build_playlist_tab(long long default_epg_offset,
     file_row_layout->setContentsMargins(0, 0, 0, 0);
     playlist_file_input = new QLineEdit;
     playlist_file_input->setReadOnly(true);
-    browse_file_btn = new QPushButton(tr_mw("Browse..."));
+    browse_file_btn = new QPushButton(tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Browse...")));
     file_row_layout->addWidget(playlist_file_input);
     file_row_layout->addWidget(browse_file_btn);
-    playlist_form->addRow(tr_mw("File:"), file_row);
+    playlist_form->addRow(tr_mw(QT_TRANSLATE_NOOP("MainWindow", "File:")), file_row);
     file_row->hide();
     file_row_label = qobject_cast<QLabel*>(playlist_form->labelForField(file_row));
     if (file_row_label)
@@ -105,14 +108,16 @@ void PlaylistImportDialog::_build_playlist_tab(long long default_epg_offset,
     epg_url_input = new QLineEdit;
     epg_url_input->setPlaceholderText(
         QStringLiteral("http://server/xmltv.php?username=...&password=..."));
-    epg_auto_checkbox = new QCheckBox(tr_mw("Auto-detect TV Guide URL"));
+    epg_auto_checkbox =
+        new QCheckBox(tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Auto-detect TV Guide URL")));
     epg_offset_spin = offset_spin(default_epg_offset);
     connect(epg_auto_checkbox, &QCheckBox::toggled, this, &PlaylistImportDialog::_toggle_epg_auto);
     epg_url_input->setEnabled(false);
     epg_auto_checkbox->setChecked(true);
-    playlist_form->addRow(tr_mw("TV Guide URL:"), epg_url_input);
+    playlist_form->addRow(tr_mw(QT_TRANSLATE_NOOP("MainWindow", "TV Guide URL:")), epg_url_input);
     playlist_form->addRow(QString(), epg_auto_checkbox);
-    playlist_form->addRow(tr_mw("TV Guide Offset:"), epg_offset_spin);
+    playlist_form->addRow(tr_mw(QT_TRANSLATE_NOOP("MainWindow", "TV Guide Offset:")),
+                          epg_offset_spin);
 
     pl_ua_proxy_container = rows.container;
     pl_ua_proxy_getter = rows.getter;
@@ -122,7 +127,8 @@ void PlaylistImportDialog::_build_playlist_tab(long long default_epg_offset,
     connect(import_file_checkbox, &QCheckBox::toggled, this,
             &PlaylistImportDialog::_toggle_import_mode);
     connect(browse_file_btn, &QPushButton::clicked, this, &PlaylistImportDialog::_choose_file);
-    tabs->addTab(screen_fit::scroll_page(playlist_tab), tr_mw("Playlist"));
+    tabs->addTab(screen_fit::scroll_page(playlist_tab),
+                 tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Playlist")));
 }
 
 void PlaylistImportDialog::_build_xtream_tab(long long default_epg_offset,
@@ -134,28 +140,34 @@ void PlaylistImportDialog::_build_xtream_tab(long long default_epg_offset,
     xtream_pass_input = new QLineEdit;
     xtream_pass_input->setEchoMode(QLineEdit::Password);
     xtream_server_input = new QLineEdit;
-    xtream_form->addRow(tr_mw("Name:"), xtream_name_input);
-    xtream_form->addRow(tr_mw("Username:"), xtream_user_input);
-    xtream_form->addRow(tr_mw("Password:"), xtream_pass_input);
-    xtream_form->addRow(tr_mw("Server (with port):"), xtream_server_input);
+    xtream_form->addRow(tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Name:")), xtream_name_input);
+    xtream_form->addRow(tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Username:")), xtream_user_input);
+    xtream_form->addRow(tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Password:")), xtream_pass_input);
+    xtream_form->addRow(tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Server (with port):")),
+                        xtream_server_input);
 
     xtream_epg_url_input = new QLineEdit;
-    xtream_epg_url_input->setPlaceholderText(tr_mw("Leave empty to auto-detect"));
-    xtream_epg_auto_checkbox = new QCheckBox(tr_mw("Auto-detect TV Guide URL"));
+    xtream_epg_url_input->setPlaceholderText(
+        tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Leave empty to auto-detect")));
+    xtream_epg_auto_checkbox =
+        new QCheckBox(tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Auto-detect TV Guide URL")));
     xtream_epg_offset_spin = offset_spin(default_epg_offset);
     connect(xtream_epg_auto_checkbox, &QCheckBox::toggled, this,
             &PlaylistImportDialog::_toggle_xt_epg_auto);
     xtream_epg_auto_checkbox->setChecked(true);
     xtream_epg_url_input->setEnabled(false);
-    xtream_form->addRow(tr_mw("TV Guide URL:"), xtream_epg_url_input);
+    xtream_form->addRow(tr_mw(QT_TRANSLATE_NOOP("MainWindow", "TV Guide URL:")),
+                        xtream_epg_url_input);
     xtream_form->addRow(QString(), xtream_epg_auto_checkbox);
-    xtream_form->addRow(tr_mw("TV Guide Offset:"), xtream_epg_offset_spin);
+    xtream_form->addRow(tr_mw(QT_TRANSLATE_NOOP("MainWindow", "TV Guide Offset:")),
+                        xtream_epg_offset_spin);
 
     xt_ua_proxy_container = rows.container;
     xt_ua_proxy_getter = rows.getter;
     if (xt_ua_proxy_container)
         xtream_form->addRow(xt_ua_proxy_container);
-    tabs->addTab(screen_fit::scroll_page(xtream_tab), tr_mw("Xtream API"));
+    tabs->addTab(screen_fit::scroll_page(xtream_tab),
+                 tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Xtream API")));
 }
 
 void PlaylistImportDialog::_toggle_epg_auto(bool checked) {
@@ -176,9 +188,10 @@ void PlaylistImportDialog::_toggle_import_mode(bool checked) {
 }
 
 void PlaylistImportDialog::_choose_file() {
-    const QString path =
-        prompter().get_open_file_name(this, tr_mw("Select Playlist File"), paths::get_user_home(),
-                                      tr_mw("M3U Files (*.m3u *.m3u8);;All Files (*)"));
+    const QString path = prompter().get_open_file_name(
+        this, tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Select Playlist File")),
+        paths::get_user_home(),
+        tr_mw(QT_TRANSLATE_NOOP("MainWindow", "M3U Files (*.m3u *.m3u8);;All Files (*)")));
     if (path.isEmpty())
         return;
     playlist_file_input->setText(path);
@@ -194,8 +207,9 @@ void PlaylistImportDialog::_handle_accept() {
         const QString password = xtream_pass_input->text().trimmed();
         const QString server = xtream_server_input->text().trimmed();
         if (username.isEmpty() || password.isEmpty() || server.isEmpty()) {
-            prompter().warning(this, tr_mw("Xtream API"),
-                               tr_mw("Username, password, and server are required."));
+            prompter().warning(this, tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Xtream API")),
+                               tr_mw(QT_TRANSLATE_NOOP(
+                                   "MainWindow", "Username, password, and server are required.")));
             return;
         }
         result["mode"] = "xtream";
@@ -213,21 +227,25 @@ void PlaylistImportDialog::_handle_accept() {
     }
     const QString name = playlist_name_input->text().trimmed();
     if (name.isEmpty()) {
-        prompter().warning(this, tr_mw("Playlist"), tr_mw("Please enter a playlist name."));
+        prompter().warning(this, tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Playlist")),
+                           tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Please enter a playlist name.")));
         return;
     }
     QString mode, value;
     if (import_file_checkbox->isChecked()) {
         value = playlist_file_input->text().trimmed();
         if (value.isEmpty()) {
-            prompter().warning(this, tr_mw("Playlist"), tr_mw("Please choose a playlist file."));
+            prompter().warning(
+                this, tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Playlist")),
+                tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Please choose a playlist file.")));
             return;
         }
         mode = QStringLiteral("file");
     } else {
         value = playlist_url_input->text().trimmed();
         if (value.isEmpty()) {
-            prompter().warning(this, tr_mw("Playlist"), tr_mw("Please enter an M3U URL."));
+            prompter().warning(this, tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Playlist")),
+                               tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Please enter an M3U URL.")));
             return;
         }
         mode = QStringLiteral("url");
