@@ -113,7 +113,7 @@ TEST_F(ProgramSmoke, StartsShowsItsWindowAndQuitsCleanly) {
     cfg.close();
     const ProgramRun r = run_and_close("Daneth Player", env);
     EXPECT_TRUE(r.window_seen);
-    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.exit_code, 0) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains("[DEBUG] [STARTUP]  language \"en\"")) << r.out.toStdString();
 }
 

@@ -146,8 +146,10 @@ TEST_F(MultiviewMpvTest, CellsPlayServedStreamsMutedInTheirOwnWindows) {
         EXPECT_FALSE(g.cell(i)->name_label->isHidden()) << i;
     }
     // Each cell's picture is on the screen in its own place.
+    // (a loaded machine draws the first frames late)
     for (int i = 0; i < 4; ++i)
-        EXPECT_GT(screen_colour(g.cell(i)->player_widget), 0.2) << "no picture in cell " << i;
+        EXPECT_TRUE(wait_until([&] { return screen_colour(g.cell(i)->player_widget) > 0.2; }, 5000))
+            << "no picture in cell " << i;
 
     // The grid's cleanup ends every player before the cells' windows go.
     QList<QPointer<MultiViewCell>> cells;
@@ -262,7 +264,7 @@ TEST_F(MultiviewMpvTest, HiddenCellsKeepPlayingWhileOneIsMaximised) {
         EXPECT_GT(g.time_pos(i), t0[static_cast<size_t>(i)] + 0.5) << "cell " << i;
         EXPECT_EQ(g.cell(i)->isHidden(), i != 1);
     }
-    EXPECT_GT(screen_colour(g.cell(1)->player_widget), 0.2);
+    EXPECT_TRUE(wait_until([&] { return screen_colour(g.cell(1)->player_widget) > 0.2; }, 5000));
     g.grid->restore_grid();
     spin(300);
     for (int i = 0; i < 4; ++i) {
