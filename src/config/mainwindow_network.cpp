@@ -7,6 +7,8 @@
 #include "config/config_state.h"
 #include "config/network_settings.h"
 #include "mainwindow/mainwindow.h"
+#include "multiview/multiview_cell.h"
+#include "multiview/multiview_widget.h"
 #include "platform/http_client.h"
 #include "xtream/xtream_state.h"
 
@@ -152,6 +154,12 @@ std::vector<::PlayerHandle*> MainWindow::_all_players() const {
     std::vector<::PlayerHandle*> players;
     if (videoWidget && videoWidget->player)
         players.push_back(videoWidget->player.get());
+    if (multiview_widget) {
+        for (const MultiViewCell* cell : multiview_widget->cells) {
+            if (cell->player_widget && cell->player_widget->player)
+                players.push_back(cell->player_widget->player.get());
+        }
+    }
     return players;
 }
 
@@ -161,6 +169,21 @@ void MainWindow::_apply_entry_network_to_player(const Json& entry) {
     const QString ua = _entry_user_agent(entry);
     for (::PlayerHandle* player : _all_players())
         _apply_network_to_player(player, proxy_url, ua);
+}
+
+void MainWindow::_apply_network_to_multiview_cells() {
+    if (!multiview_widget)
+        return;
+    const Json& entry = _cfg->_network_entry;
+    const QString proxy_url = _entry_effective_proxy_url(entry).value_or(QString());
+    const QString ua = _entry_user_agent(entry);
+    for (const MultiViewCell* cell : multiview_widget->cells) {
+        if (cell->player_widget && cell->player_widget->player)
+            _apply_network_to_player(cell->player_widget->player.get(), proxy_url, ua);
+    }
+    debug_print(QStringLiteral("[MultiView] Applied network settings to %1 cells (proxy=%2)")
+                    .arg(multiview_widget->cells.size())
+                    .arg(proxy_url.isEmpty() ? QStringLiteral("none") : QStringLiteral("yes")));
 }
 
 // ---- Per-entry network editor rows ----

@@ -66,6 +66,7 @@ class ElidingButton;
 class EpgThemeColors;
 class EPGXmlFetchThread;
 class MPVWidget;
+class MultiViewWidget;
 class PlaceholderVideoWidget;
 class PlayerHandle;
 class TVGuideWindow;
@@ -78,7 +79,6 @@ class StreamInfoWindow;
 class WatermarkLabel;
 class QRect;
 class MultiViewCell;
-class MultiViewWidget;
 struct MultiviewLayout;
 namespace watermark {
 struct WatermarkEntry;
@@ -485,10 +485,12 @@ public:
     // Sends "set" "http-proxy" and "set" "user-agent" to a libmpv player.
     static void _apply_network_to_player(::PlayerHandle* player, const QString& proxy_url,
                                          const QString& ua);
-    // Every live libmpv player of the window: the main player (multiview cells join them once
-    // the grid exists).
+    // Every live libmpv player of the window: the main player, then each multiview cell's
+    // while a grid exists.
     std::vector<::PlayerHandle*> _all_players() const;
     void _apply_entry_network_to_player(const nlohmann::ordered_json& entry);
+    // The remembered entry's proxy and User-Agent on every cell player of the grid.
+    void _apply_network_to_multiview_cells();
     // Replaces the player widget so that its player starts under the current global proxy
     // (src/mainwindow/mainwindow_video.cpp, beside the widget's construction).
     void _recreate_video_widget();
@@ -896,6 +898,8 @@ public:
     // ---- Window modes, read by many features ----
     bool pip_active = false;
     bool multiview_active = false;
+    // The grid while multiview is on (a child of the video container), nullptr otherwise.
+    MultiViewWidget* multiview_widget = nullptr;
     bool is_fullscreen = false;
 
     // ---- Window modes: full screen with cursor hiding, picture-in-picture

@@ -1,0 +1,11 @@
+#pragma once
+// The stream of one multiview cell, as the grid reports it and the saved state keeps it.
+
+#include <QString>
+
+struct CellStream {
+    QString url;
+    QString name;
+    QString logo;
+    bool operator==(const CellStream&) const = default;
+};

@@ -1,0 +1,103 @@
+#pragma once
+// One cell of the multiview grid: a framed widget owning its own player widget, a text panel
+// over the video while it is idle, loading, reconnecting or failed, a channel-name badge, and a
+// border that marks the audible (active) cell. Its stream side (multiview_cell_playback.cpp)
+// creates the player muted, loads streams, and reloads a stream that ended on a back-off
+// schedule. Style sheets select it by its class name. GUI thread only.
+
+#include "video/mpv_widget.h"
+
+#include <QFrame>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <array>
+#include <optional>
+
+class QLabel;
+class QTimer;
+
+class MultiViewCell : public QFrame {
+    Q_OBJECT
+public:
+    using DebugCallback = MPVWidget::DebugCallback;
+
+    static constexpr int BORDER = 2;
+    static constexpr int LOADING_TIMEOUT_MS = 20000;
+    static constexpr std::array<int, 5> RECONNECT_DELAYS_MS = {1000, 2000, 4000, 8000, 15000};
+    static constexpr int SWITCH_DELAY_MS = 100;
+
+    explicit MultiViewCell(int cell_index, QWidget* parent = nullptr, bool debug_enabled = false,
+                           DebugCallback debug_cb = {});
+    // Ends the player while its native window still exists.
+    ~MultiViewCell() override;
+
+    // --- Widget side (multiview_cell.cpp).
+    void _debug(const QString& msg) const;
+    QRect _overlay_rect() const;
+    void _update_placeholder_text();
+    void _set_inactive_style();
+    void _set_active_style();
+    void set_active(bool active);
+    void set_chrome_visible(bool visible);
+    void _show_loading(const QString& name = QString());
+    void _hide_loading();
+    void _show_reconnecting();
+    void _position_name_label();
+    void _on_mpv_right_click(const QPoint& pos);
+
+    // --- Stream side (multiview_cell_playback.cpp).
+    // Creates the player once, muted; later calls do nothing. The creation's error reaches the
+    // caller.
+    void start_player();
+    void _set_muted(bool muted);
+    // An empty URL stops the cell's stream. A cell holding a stream stops it first and loads the
+    // new one after SWITCH_DELAY_MS.
+    void play_stream(const QString& url, const QString& name = QString(),
+                     const QString& logo = QString());
+    void _load_pending_stream();
+    void _do_play_stream(const QString& url, const QString& name, const QString& logo);
+    // Also drops a stream still waiting out the switch delay.
+    void stop_stream();
+    void _on_playback_started();
+    void _on_playback_failed();
+    void _on_stream_ended();
+    void _retry_current_stream();
+    // Stops the reconnect timer and ends the player; the cell's last operation.
+    void cleanup();
+
+    // --- Fields.
+    int cell_index = 0;
+    bool debug_enabled = false;
+    DebugCallback debug_cb;
+    bool is_active = false;
+    QString channel_name;
+    QString channel_url;
+    QString channel_logo;
+    bool _chrome_visible = true;
+    MPVWidget* player_widget = nullptr;
+    QLabel* placeholder = nullptr;
+    QLabel* name_label = nullptr;
+    int _reconnect_attempt = 0;
+    QTimer* _reconnect_timer = nullptr;
+    QTimer* _loading_timeout = nullptr; // created by the first _show_loading
+    std::optional<QString> _pending_url;
+    std::optional<QString> _pending_name;
+    std::optional<QString> _pending_logo;
+
+signals:
+    void clicked();
+    void double_clicked();
+    void right_clicked(const QPoint& global_pos);
+    void stream_changed();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    // A panel text with "{num}" replaced by the number users see (cell_index + 1).
+    QString _numbered(const QString& translated) const;
+    void _show_panel_text(const QString& text);
+};

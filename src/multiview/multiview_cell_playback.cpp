@@ -1,0 +1,210 @@
+// The stream side of a multiview cell: its player, loads, switches and reconnects.
+#include "app/debug.h"
+#include "multiview/multiview_cell.h"
+#include "video/mpv_names.h"
+
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTimer>
+#include <stdexcept>
+
+namespace names = mpv_names;
+
+namespace {
+
+QString error_text(const std::exception& e) {
+    return QString::fromUtf8(e.what());
+}
+
+// The URL with its credentials masked: what redact masks, and the user name and password of a
+// bare server/user/password/stream-id address.
+QString masked_url(const QString& url) {
+    static const QRegularExpression bare(
+        QStringLiteral("^([a-z][a-z0-9+.\\-]*://[^/\\s]+)/[^/\\s]+/[^/\\s]+/(\\d[^/\\s]*)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString out = redact(url);
+    out.replace(bare, QStringLiteral("\\1/***/***/\\2"));
+    return out;
+}
+
+} // namespace
+
+void MultiViewCell::start_player() {
+    if (!player_widget || player_widget->player)
+        return;
+    player_widget->create_player();
+    _set_muted(true);
+}
+
+void MultiViewCell::_set_muted(bool muted) {
+    try {
+        if (!player_widget || !player_widget->player)
+            throw std::runtime_error("no player");
+        player_widget->player->set_property(names::MUTE, muted);
+    } catch (const std::exception& e) {
+        _debug(QStringLiteral("Failed to set mute: ") + error_text(e));
+    }
+}
+
+void MultiViewCell::play_stream(const QString& url, const QString& name, const QString& logo) {
+    if (url.isEmpty()) {
+        stop_stream();
+        return;
+    }
+    start_player();
+    _reconnect_attempt = 0;
+    _reconnect_timer->stop();
+    _show_loading(name);
+    if (!channel_url.isEmpty()) {
+        _debug(QStringLiteral("Stopping current stream before loading new one"));
+        try {
+            if (player_widget->player)
+                player_widget->player->command({names::CMD_STOP});
+        } catch (const std::exception&) {
+        }
+        _pending_url = url;
+        _pending_name = name;
+        _pending_logo = logo;
+        QTimer::singleShot(SWITCH_DELAY_MS, this, &MultiViewCell::_load_pending_stream);
+        return;
+    }
+    _do_play_stream(url, name, logo);
+}
+
+void MultiViewCell::_load_pending_stream() {
+    const QString url = _pending_url.value_or(QString());
+    const QString name = _pending_name.value_or(QString());
+    const QString logo = _pending_logo.value_or(QString());
+    _pending_url.reset();
+    _pending_name.reset();
+    _pending_logo.reset();
+    if (!url.isEmpty())
+        _do_play_stream(url, name, logo);
+}
+
+void MultiViewCell::_do_play_stream(const QString& url, const QString& name, const QString& logo) {
+    channel_url = url;
+    channel_name = name;
+    channel_logo = logo;
+    _debug(QStringLiteral("Playing: ") + name + QStringLiteral(" (") + masked_url(url).left(50) +
+           QStringLiteral("...)"));
+    player_widget->playback_started = false;
+    player_widget->current_url.set(url);
+    try {
+        if (!player_widget->player)
+            throw std::runtime_error("no player");
+        player_widget->player->set_property(names::PAUSE, false);
+    } catch (const std::exception& e) {
+        _debug(QStringLiteral("Could not unpause before loading: ") + error_text(e));
+    }
+    emit stream_changed();
+    try {
+        if (!player_widget->player)
+            throw std::runtime_error("no player");
+        player_widget->player->command({names::CMD_LOADFILE, url, names::LOADFILE_REPLACE});
+    } catch (const std::exception& e) {
+        _debug(QStringLiteral("Failed to loadfile, trying play(): ") + error_text(e));
+        try {
+            player_widget->play(url);
+        } catch (const std::exception& e2) {
+            _debug(QStringLiteral("Failed to play: ") + error_text(e2));
+            placeholder->setText(
+                _numbered(tr("Cell {num}\n\nFailed to load\nRight-click to retry")));
+            placeholder->show();
+            return;
+        }
+    }
+    name_label->setText(name);
+    if (!name.isEmpty() && _chrome_visible) {
+        _position_name_label();
+        name_label->show();
+    } else {
+        name_label->hide();
+    }
+}
+
+void MultiViewCell::_on_playback_started() {
+    _debug(QStringLiteral("Playback started: ") + channel_name);
+    _reconnect_attempt = 0;
+    _reconnect_timer->stop();
+    _hide_loading();
+    emit stream_changed();
+}
+
+void MultiViewCell::_on_playback_failed() {
+    _debug(QStringLiteral("Playback failed: ") + channel_name);
+    _hide_loading();
+    placeholder->setText(_numbered(tr("Cell {num}\n\nStream unavailable\nRight-click to change")));
+    placeholder->show();
+}
+
+void MultiViewCell::_on_stream_ended() {
+    if (channel_url.isEmpty() || _reconnect_timer->isActive())
+        return;
+    const int steps = static_cast<int>(RECONNECT_DELAYS_MS.size());
+    if (_reconnect_attempt >= steps) {
+        _debug(QStringLiteral("Stream did not come back after %1 attempts, giving up")
+                   .arg(_reconnect_attempt));
+        _hide_loading();
+        _show_panel_text(_numbered(tr("Cell {num}\n\nStream unavailable\nRight-click to change")));
+        return;
+    }
+    const int delay = RECONNECT_DELAYS_MS[static_cast<size_t>(_reconnect_attempt)];
+    ++_reconnect_attempt;
+    _debug(QStringLiteral("Stream ended, reconnecting in %1 ms (attempt %2)")
+               .arg(delay)
+               .arg(_reconnect_attempt));
+    _show_reconnecting();
+    _reconnect_timer->start(delay);
+}
+
+void MultiViewCell::_retry_current_stream() {
+    if (channel_url.isEmpty())
+        return;
+    _debug(QStringLiteral("Reconnecting: ") + channel_name);
+    if (!player_widget->player)
+        return;
+    try {
+        player_widget->player->set_property(names::PAUSE, false);
+    } catch (const std::exception& e) {
+        _debug(QStringLiteral("Could not clear pause before reconnecting: ") + error_text(e));
+    }
+    try {
+        player_widget->playback_started = false;
+        player_widget->player->command({names::CMD_LOADFILE, channel_url, names::LOADFILE_REPLACE});
+    } catch (const std::exception& e) {
+        _debug(QStringLiteral("Reconnect failed: ") + error_text(e));
+        _on_stream_ended();
+    }
+}
+
+void MultiViewCell::stop_stream() {
+    _reconnect_timer->stop();
+    _reconnect_attempt = 0;
+    channel_url.clear();
+    channel_name.clear();
+    // A switch still waiting out its delay would bring the removed stream back.
+    _pending_url.reset();
+    _pending_name.reset();
+    _pending_logo.reset();
+    try {
+        if (player_widget->player)
+            player_widget->player->command({names::CMD_STOP});
+    } catch (const std::exception&) {
+    }
+    name_label->hide();
+    _hide_loading();
+    placeholder->show();
+    _update_placeholder_text();
+}
+
+void MultiViewCell::cleanup() {
+    _reconnect_timer->stop();
+    if (!player_widget)
+        return;
+    try {
+        player_widget->cleanup();
+    } catch (const std::exception& e) {
+        _debug(QStringLiteral("Cleanup error: ") + error_text(e));
+    }
+}

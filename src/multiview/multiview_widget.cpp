@@ -1,0 +1,265 @@
+#include "multiview/multiview_widget.h"
+
+#include "app/debug.h"
+#include "multiview/multiview_cell.h"
+#include "platform/x11_probe.h"
+
+#include <QGridLayout>
+#include <QResizeEvent>
+#include <QThread>
+#include <chrono>
+#include <cstdio>
+#include <set>
+
+namespace {
+
+void stdout_sink(const QString& tag, const QString& message) {
+    const QByteArray line = redact(tag + QLatin1Char(' ') + message).toUtf8() + '\n';
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
+    std::fflush(stdout);
+}
+
+void set_default_spacing(QGridLayout* layout) {
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(4);
+}
+
+} // namespace
+
+MultiViewWidget::MultiViewWidget(QWidget* parent, bool debug_enabled, DebugCallback debug_cb)
+    : QWidget(parent), debug_enabled(debug_enabled),
+      debug_cb(debug_cb ? std::move(debug_cb) : DebugCallback(stdout_sink)),
+      _window_is_mapped(window_is_mapped) {
+    setStyleSheet(QStringLiteral("background: black;"));
+    grid_layout = new QGridLayout(this);
+    set_default_spacing(grid_layout);
+}
+
+MultiViewWidget::~MultiViewWidget() = default;
+
+void MultiViewWidget::_debug(const QString& msg) const {
+    if (debug_enabled)
+        debug_cb(QStringLiteral("[MultiViewWidget]"), msg);
+}
+
+void MultiViewWidget::start_players() {
+    using clock = std::chrono::steady_clock;
+    const auto deadline = clock::now() + std::chrono::seconds(1);
+    int waited = 0;
+    for (MultiViewCell* cell : cells) {
+        if (cell->player_widget->uses_render_api) {
+            cell->start_player();
+            continue;
+        }
+        qint64 wid = 0;
+        try {
+            wid = static_cast<qint64>(cell->player_widget->winId());
+        } catch (...) {
+            wid = 0;
+        }
+        while (wid != 0 && !_window_is_mapped(wid) && clock::now() < deadline) {
+            ++waited;
+            QThread::msleep(5);
+        }
+        cell->start_player();
+    }
+    QString line = QStringLiteral("Started %1 players").arg(cells.size());
+    if (waited != 0)
+        line += QStringLiteral(" (waited %1 ms for cells to appear)").arg(waited * 5);
+    _debug(line);
+}
+
+void MultiViewWidget::setup_grid(const MultiviewLayout& layout_config) {
+    cleanup();
+    maximized_cell_index = -1;
+    _chrome_hidden = false;
+    _last_stream_cell_index.reset();
+    set_default_spacing(grid_layout);
+    current_layout = layout_config;
+    cell_count = static_cast<int>(layout_config.cells.size());
+    cells.clear();
+
+    const int rows = layout_config.grid_rows;
+    const int cols = layout_config.grid_cols;
+    for (int r = 0; r < std::max(grid_layout->rowCount(), rows); ++r)
+        grid_layout->setRowStretch(r, 0);
+    for (int c = 0; c < std::max(grid_layout->columnCount(), cols); ++c)
+        grid_layout->setColumnStretch(c, 0);
+    for (int r = 0; r < rows; ++r)
+        grid_layout->setRowStretch(r, 1);
+    for (int c = 0; c < cols; ++c)
+        grid_layout->setColumnStretch(c, 1);
+
+    for (int i = 0; i < cell_count; ++i) {
+        const MultiviewCell& entry = layout_config.cells[static_cast<size_t>(i)];
+        auto* cell = new MultiViewCell(i, this, debug_enabled, debug_cb);
+        connect(cell, &MultiViewCell::clicked, this, [this, i] { _on_cell_clicked(i); });
+        connect(cell, &MultiViewCell::stream_changed, this,
+                [this, i] { _on_cell_stream_changed(i); });
+        connect(cell, &MultiViewCell::double_clicked, this,
+                [this, i] { emit cell_double_clicked(i); });
+        cells.append(cell);
+        grid_layout->addWidget(cell, entry.row, entry.col, entry.rowspan, entry.colspan);
+    }
+    set_active_cell(0);
+    _debug(QStringLiteral("Grid set up with %1 cells, layout: %2")
+               .arg(cell_count)
+               .arg(layout_config.id));
+}
+
+void MultiViewWidget::_on_cell_clicked(int index) {
+    set_active_cell(index);
+}
+
+void MultiViewWidget::_on_cell_stream_changed(int index) {
+    if (index == active_cell_index)
+        emit active_cell_changed(index);
+}
+
+void MultiViewWidget::_on_cell_right_clicked(int index, const QPoint& pos) {
+    _debug(QStringLiteral("Right-click on cell %1").arg(index));
+    _pending_right_click_cell = index;
+    _pending_right_click_pos = pos;
+}
+
+std::pair<std::optional<int>, std::optional<QPoint>> MultiViewWidget::get_right_click_info() const {
+    return {_pending_right_click_cell, _pending_right_click_pos};
+}
+
+void MultiViewWidget::set_active_cell(int index) {
+    if (index < 0 || index >= cells.size())
+        return;
+    active_cell_index = index;
+    for (int i = 0; i < cells.size(); ++i)
+        cells[i]->set_active(i == index);
+    _debug(QStringLiteral("Active cell: %1").arg(index));
+    emit active_cell_changed(index);
+}
+
+bool MultiViewWidget::is_cell_maximized() const {
+    return maximized_cell_index >= 0;
+}
+
+bool MultiViewWidget::is_chrome_hidden() const {
+    return _chrome_hidden;
+}
+
+void MultiViewWidget::maximize_cell(int index, bool hide_chrome) {
+    if (index < 0 || index >= cells.size() || index == maximized_cell_index)
+        return;
+    // Only the cell recorded as maximised is put back by restore_grid: another cell's maximise
+    // while one is maximised restores the grid first.
+    if (maximized_cell_index >= 0)
+        restore_grid();
+    _debug(QStringLiteral("Maximizing cell %1").arg(index));
+    maximized_cell_index = index;
+    for (int i = 0; i < cells.size(); ++i) {
+        if (i != index)
+            cells[i]->hide();
+    }
+    MultiViewCell* cell = cells[index];
+    const int rows = current_layout ? current_layout->grid_rows : 2;
+    const int cols = current_layout ? current_layout->grid_cols : 2;
+    grid_layout->removeWidget(cell);
+    grid_layout->addWidget(cell, 0, 0, rows, cols);
+    cell->show();
+    set_active_cell(index);
+    if (hide_chrome) {
+        _chrome_hidden = true;
+        grid_layout->setContentsMargins(0, 0, 0, 0);
+        grid_layout->setSpacing(0);
+        cell->set_chrome_visible(false);
+    }
+}
+
+void MultiViewWidget::restore_grid() {
+    if (maximized_cell_index < 0)
+        return;
+    _debug(QStringLiteral("Restoring grid view"));
+    if (_chrome_hidden) {
+        _chrome_hidden = false;
+        set_default_spacing(grid_layout);
+    }
+    for (MultiViewCell* cell : cells)
+        cell->set_chrome_visible(true);
+    if (current_layout && maximized_cell_index < cells.size() &&
+        maximized_cell_index < static_cast<int>(current_layout->cells.size())) {
+        MultiViewCell* cell = cells[maximized_cell_index];
+        const MultiviewCell& entry =
+            current_layout->cells[static_cast<size_t>(maximized_cell_index)];
+        grid_layout->removeWidget(cell);
+        grid_layout->addWidget(cell, entry.row, entry.col, entry.rowspan, entry.colspan);
+    }
+    maximized_cell_index = -1;
+    for (MultiViewCell* cell : cells)
+        cell->show();
+}
+
+void MultiViewWidget::play_in_cell(int cell_index, const QString& url, const QString& name,
+                                   const QString& logo) {
+    if (cell_index < 0 || cell_index >= cells.size())
+        return;
+    if (!url.isEmpty())
+        _last_stream_cell_index = cell_index;
+    cells[cell_index]->play_stream(url, name, logo);
+}
+
+std::pair<QString, QString> MultiViewWidget::get_resume_stream() const {
+    std::vector<std::optional<int>> candidates = {active_cell_index, _last_stream_cell_index};
+    for (int i = 0; i < cells.size(); ++i)
+        candidates.emplace_back(i);
+    std::set<int> examined;
+    for (const auto& candidate : candidates) {
+        if (!candidate || *candidate < 0 || *candidate >= cells.size() ||
+            !examined.insert(*candidate).second)
+            continue;
+        const MultiViewCell* cell = cells[*candidate];
+        if (!cell->channel_url.isEmpty())
+            return {cell->channel_url, cell->channel_name};
+    }
+    return {};
+}
+
+std::pair<QString, QString> MultiViewWidget::get_active_stream() const {
+    if (active_cell_index < 0 || active_cell_index >= cells.size())
+        return {};
+    const MultiViewCell* cell = cells[active_cell_index];
+    return {cell->channel_url, cell->channel_name};
+}
+
+QList<CellStream> MultiViewWidget::get_all_streams() const {
+    QList<CellStream> streams;
+    for (const MultiViewCell* cell : cells)
+        streams.append({cell->channel_url, cell->channel_name, cell->channel_logo});
+    return streams;
+}
+
+QString MultiViewWidget::get_layout_id() const {
+    return current_layout ? current_layout->id : QString();
+}
+
+void MultiViewWidget::cleanup() {
+    for (MultiViewCell* cell : cells) {
+        grid_layout->removeWidget(cell);
+        cell->cleanup();
+        // Hidden and left a child until the event loop deletes it: detached, its native window
+        // would be made anew as a window of its own (and a show the layout queued for it would
+        // open that).
+        cell->hide();
+        cell->deleteLater();
+    }
+    cells.clear();
+    while (grid_layout->count() > 0) {
+        QLayoutItem* item = grid_layout->takeAt(0);
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+}
+
+void MultiViewWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    emit resized();
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The multiview grid: the cells of one layout in a grid layout, one of them active (audible).
+// The main window creates it over its video container, builds a layout's cells with setup_grid,
+// starts their players once the grid is shown, puts streams into cells with play_in_cell, and
+// maximises one cell or restores the grid. GUI thread only.
+
+#include "app/constants.h"
+#include "multiview/cell_stream.h"
+#include "video/mpv_widget.h"
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class QGridLayout;
+class MultiViewCell;
+
+class MultiViewWidget : public QWidget {
+    Q_OBJECT
+public:
+    using DebugCallback = MPVWidget::DebugCallback;
+
+    explicit MultiViewWidget(QWidget* parent = nullptr, bool debug_enabled = false,
+                             DebugCallback debug_cb = {});
+    ~MultiViewWidget() override;
+
+    void _debug(const QString& msg) const;
+    // Creates every cell's player, in cell order, each once its native window is mapped or a
+    // deadline of 1 s shared by the whole pass has passed.
+    void start_players();
+    // Replaces the cells with those of `layout_config`; cell 0 becomes active.
+    void setup_grid(const MultiviewLayout& layout_config);
+    void _on_cell_clicked(int index);
+    void _on_cell_stream_changed(int index);
+    void _on_cell_right_clicked(int index, const QPoint& pos);
+    std::pair<std::optional<int>, std::optional<QPoint>> get_right_click_info() const;
+    void set_active_cell(int index);
+    bool is_cell_maximized() const;
+    bool is_chrome_hidden() const;
+    void maximize_cell(int index, bool hide_chrome = false);
+    void restore_grid();
+    // An index outside the cells does nothing; an empty URL stops that cell's stream.
+    void play_in_cell(int cell_index, const QString& url, const QString& name = QString(),
+                      const QString& logo = QString());
+    // (URL, name) of the active cell, else of the cell that last got a stream, else of the first
+    // cell showing one; two empty texts when none does.
+    std::pair<QString, QString> get_resume_stream() const;
+    std::pair<QString, QString> get_active_stream() const;
+    // One record per cell, in cell order, cells without a stream included.
+    QList<CellStream> get_all_streams() const;
+    QString get_layout_id() const;
+    // Releases every cell's player and deletes the cells (deferred).
+    void cleanup();
+
+    bool debug_enabled = false;
+    DebugCallback debug_cb;
+    QList<MultiViewCell*> cells;
+    int active_cell_index = 0;
+    int cell_count = 0;
+    std::optional<MultiviewLayout> current_layout;
+    int maximized_cell_index = -1;
+    bool _chrome_hidden = false;
+    std::optional<int> _last_stream_cell_index;
+    QGridLayout* grid_layout = nullptr;
+    std::optional<int> _pending_right_click_cell;
+    std::optional<QPoint> _pending_right_click_pos;
+    // Whether a native window is mapped (window_is_mapped; tests put a script in its place).
+    std::function<bool(qint64)> _window_is_mapped;
+
+signals:
+    void exit_requested();
+    void cell_double_clicked(int index);
+    void active_cell_changed(int index);
+    void resized();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+};

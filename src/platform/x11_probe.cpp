@@ -1,0 +1,203 @@
+#include "platform/x11_probe.h"
+
+#include <X11/Xlib.h>
+
+#include <QStringList>
+#include <dlfcn.h>
+#include <optional>
+#include <stdexcept>
+
+X11ProbeRecord X11_PROBE;
+
+namespace {
+
+using OpenDisplayFn = Display* (*)(const char*);
+using QueryTreeFn = Status (*)(Display*, Window, Window*, Window*, Window**, unsigned int*);
+using GetWindowAttributesFn = Status (*)(Display*, Window, XWindowAttributes*);
+using FreeFn = int (*)(void*);
+using ErrorHandlerFn = int (*)(Display*, XErrorEvent*);
+using SetErrorHandlerFn = ErrorHandlerFn (*)(ErrorHandlerFn);
+
+// The functions resolved by the set-up; valid while X11_PROBE.lib is set.
+struct XFunctions {
+    QueryTreeFn query_tree = nullptr;
+    GetWindowAttributesFn get_window_attributes = nullptr;
+    FreeFn free = nullptr;
+    SetErrorHandlerFn set_error_handler = nullptr;
+};
+XFunctions x;
+
+// Errors on the probe's own connection are counted here instead of ending the process; those of
+// other connections go to the handler that was in place.
+int probe_errors = 0;
+ErrorHandlerFn previous_handler = nullptr;
+
+int probe_error_handler(Display* display, XErrorEvent* event) {
+    if (display == X11_PROBE.dpy) {
+        ++probe_errors;
+        return 0;
+    }
+    return previous_handler ? previous_handler(display, event) : 0;
+}
+
+// Our handler is in place for the requests of one description only: libmpv and the toolkit
+// install handlers of their own at any time, and Xlib's default one exits the process.
+class ErrorTrap {
+public:
+    ErrorTrap() {
+        probe_errors = 0;
+        previous_handler = x.set_error_handler(probe_error_handler);
+        if (previous_handler == probe_error_handler)
+            previous_handler = nullptr;
+    }
+    ~ErrorTrap() { x.set_error_handler(previous_handler); }
+    ErrorTrap(const ErrorTrap&) = delete;
+    ErrorTrap& operator=(const ErrorTrap&) = delete;
+};
+
+// A request that raised a protocol error counts as a zero status.
+bool read_attributes(Window window, XWindowAttributes* wa) {
+    *wa = XWindowAttributes{};
+    const int errors_before = probe_errors;
+    const Status status = x.get_window_attributes(static_cast<Display*>(X11_PROBE.dpy), window, wa);
+    return status != 0 && probe_errors == errors_before;
+}
+
+QString hex_id(Window id) {
+    return QStringLiteral("0x") + QString::number(static_cast<qulonglong>(id), 16);
+}
+
+void* resolve(void* lib, const char* name) {
+    dlerror();
+    void* address = dlsym(lib, name);
+    if (!address)
+        throw std::runtime_error(std::string("function not found: ") + name);
+    return address;
+}
+
+// Empty text when ready; otherwise what describe_video_window answers.
+std::optional<QString> set_up() {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        X11_PROBE.off = true;
+        return QString();
+    }
+    try {
+        void* lib = nullptr;
+        for (const char* name : {"libX11.so.6", "libX11.so"}) {
+            lib = dlopen(name, RTLD_NOW | RTLD_LOCAL);
+            if (lib)
+                break;
+        }
+        // No library file found: the functions may already be loaded into the process.
+        if (!lib)
+            lib = dlopen(nullptr, RTLD_NOW);
+        if (!lib)
+            throw std::runtime_error(dlerror());
+        const auto open_display = reinterpret_cast<OpenDisplayFn>(resolve(lib, "XOpenDisplay"));
+        Display* dpy = open_display(nullptr);
+        if (!dpy) {
+            X11_PROBE.off = true;
+            return QString();
+        }
+        XFunctions found;
+        found.query_tree = reinterpret_cast<QueryTreeFn>(resolve(lib, "XQueryTree"));
+        found.get_window_attributes =
+            reinterpret_cast<GetWindowAttributesFn>(resolve(lib, "XGetWindowAttributes"));
+        found.free = reinterpret_cast<FreeFn>(resolve(lib, "XFree"));
+        found.set_error_handler =
+            reinterpret_cast<SetErrorHandlerFn>(resolve(lib, "XSetErrorHandler"));
+        x = found;
+        X11_PROBE.lib = lib;
+        X11_PROBE.dpy = dpy;
+        return std::nullopt;
+    } catch (const std::exception& e) {
+        X11_PROBE.off = true;
+        return QStringLiteral("(x11 probe unavailable: %1)").arg(QString::fromUtf8(e.what()));
+    }
+}
+
+QString read_description(Window container) {
+    auto* dpy = static_cast<Display*>(X11_PROBE.dpy);
+    ErrorTrap trap;
+    XWindowAttributes wa;
+    if (!read_attributes(container, &wa))
+        return QStringLiteral("(container not readable)");
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    const int errors_before = probe_errors;
+    if (x.query_tree(dpy, container, &root, &parent, &children, &count) == 0 ||
+        probe_errors != errors_before) {
+        if (children)
+            x.free(children);
+        return QStringLiteral("(could not read the window tree)");
+    }
+    QString text;
+    try {
+        QStringList parts;
+        parts << QStringLiteral("container %1 %2x%3 %4")
+                     .arg(hex_id(container))
+                     .arg(wa.width)
+                     .arg(wa.height)
+                     .arg(x11_map_state_name(wa.map_state));
+        if (count == 0)
+            parts << QStringLiteral("NO VIDEO WINDOW INSIDE IT");
+        for (unsigned int i = 0; i < count; ++i) {
+            XWindowAttributes child;
+            if (!read_attributes(children[i], &child))
+                continue; // gone since the tree was read
+            parts << QStringLiteral("video %1 %2x%3+%4+%5 %6")
+                         .arg(hex_id(children[i]))
+                         .arg(child.width)
+                         .arg(child.height)
+                         .arg(child.x)
+                         .arg(child.y)
+                         .arg(x11_map_state_name(child.map_state));
+        }
+        text = parts.join(QStringLiteral("; "));
+    } catch (const std::exception& e) {
+        text = QStringLiteral("(probe failed: %1)").arg(QString::fromUtf8(e.what()));
+    }
+    if (children)
+        x.free(children);
+    return text;
+}
+
+} // namespace
+
+QString x11_map_state_name(int map_state) {
+    switch (map_state) {
+    case 0:
+        return QStringLiteral("UNMAPPED");
+    case 1:
+        return QStringLiteral("UNVIEWABLE");
+    case 2:
+        return QStringLiteral("VIEWABLE");
+    default:
+        return QStringLiteral("?");
+    }
+}
+
+QString describe_video_window(qint64 parent_wid) {
+    if (X11_PROBE.off || parent_wid == 0)
+        return QString();
+    if (!X11_PROBE.lib) {
+        if (const auto failed = set_up())
+            return *failed;
+    }
+    try {
+        return read_description(static_cast<Window>(parent_wid));
+    } catch (const std::exception& e) {
+        return QStringLiteral("(probe failed: %1)").arg(QString::fromUtf8(e.what()));
+    }
+}
+
+bool window_is_mapped(qint64 wid) {
+    if (X11_PROBE.off || wid == 0)
+        return true;
+    const QString text = describe_video_window(wid);
+    if (text.isEmpty() || text.startsWith(QLatin1Char('(')))
+        return true;
+    return text.section(QLatin1Char(';'), 0, 0).contains(QLatin1String(" VIEWABLE"));
+}

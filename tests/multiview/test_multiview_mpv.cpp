@@ -1,0 +1,222 @@
+// The grid with real libmpv players under the X server, playing streams of the loopback test
+// server: the players start in the cells' windows, a stream that ends is reloaded on the
+// back-off schedule, and hidden cells go on playing while one cell is maximised.
+#include "app/constants.h"
+#include "multiview/multiview_cell.h"
+#include "multiview/multiview_widget.h"
+#include "support/coloured_share.h"
+#include "support/test_http_server.h"
+#include "support/test_media.h"
+#include "support/wait_until.h"
+#include "support/x_server.h"
+#include "video/mpv_widget.h"
+#include "video/player_handle.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+QString short_clip() {
+    return test_media::make(QStringLiteral("mv_short.ts"),
+                            {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                             QStringLiteral("testsrc=size=320x240:rate=25:duration=1.5"),
+                             QStringLiteral("-c:v"), QStringLiteral("mpeg2video"),
+                             QStringLiteral("-f"), QStringLiteral("mpegts")});
+}
+
+// The share of strongly coloured pixels on the screen over `widget`.
+double screen_colour(QWidget* widget) {
+    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+    return coloured_share(
+        QGuiApplication::primaryScreen()
+            ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
+            .toImage(),
+        4);
+}
+
+// A window holding a grid, its players started as the main window starts them.
+struct GridWindow {
+    explicit GridWindow(const char* layout) {
+        window = std::make_unique<QWidget>();
+        window->resize(800, 600);
+        grid =
+            new MultiViewWidget(window.get(), true, [this](const QString& tag, const QString& msg) {
+                std::lock_guard lock(mutex);
+                log << tag + QLatin1Char(' ') + msg;
+            });
+        grid->setup_grid(*multiview_layout(QString::fromLatin1(layout)));
+        grid->setGeometry(window->rect());
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QCoreApplication::processEvents();
+        grid->start_players();
+        for (MultiViewCell* cell : grid->cells) {
+            EXPECT_TRUE(cell->player_widget->player);
+            // The test machine has no sound device.
+            cell->player_widget->player->set_property(QStringLiteral("ao"), QStringLiteral("null"));
+        }
+    }
+    ~GridWindow() {
+        if (grid)
+            grid->cleanup();
+    }
+    int count(const QString& part) {
+        std::lock_guard lock(mutex);
+        return static_cast<int>(log.filter(part).size());
+    }
+    QStringList lines(const QString& part) {
+        std::lock_guard lock(mutex);
+        return log.filter(part);
+    }
+    MultiViewCell* cell(int i) const { return grid->cells[i]; }
+    double time_pos(int i) const {
+        const auto v = cell(i)->player_widget->player->get_property(QStringLiteral("time-pos"));
+        return v ? v->toDouble() : -1.0;
+    }
+
+    std::unique_ptr<QWidget> window;
+    QPointer<MultiViewWidget> grid;
+    std::mutex mutex;
+    QStringList log;
+};
+
+class MultiviewMpvTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        server = new TestHttpServer();
+        server->set_route(QStringLiteral("/live.ts"),
+                          {{"body_file", test_media::mpegts().toStdString()},
+                           {"headers", {{"Content-Type", "video/mp2t"}}}});
+        server->set_route(QStringLiteral("/short.ts"),
+                          {{"body_file", short_clip().toStdString()},
+                           {"headers", {{"Content-Type", "video/mp2t"}}}});
+    }
+    static void TearDownTestSuite() {
+        delete server;
+        server = nullptr;
+    }
+    void SetUp() override { SKIP_OR_FAIL_IN_CI(x_server::missing_xcb()); }
+    static TestHttpServer* server;
+};
+TestHttpServer* MultiviewMpvTest::server = nullptr;
+
+TEST_F(MultiviewMpvTest, CellsPlayServedStreamsMutedInTheirOwnWindows) {
+    GridWindow g("2x2");
+    EXPECT_EQ(g.count(QStringLiteral("[MultiViewWidget] Started 4 players")), 1);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(
+            g.cell(i)->player_widget->player->get_property(QStringLiteral("mute"))->toBool());
+        // The player draws into the cell's native window.
+        EXPECT_EQ(
+            g.cell(i)->player_widget->player->get_property(QStringLiteral("wid"))->toLongLong(),
+            static_cast<qint64>(g.cell(i)->player_widget->winId()));
+    }
+    std::vector<std::unique_ptr<QSignalSpy>> started;
+    for (int i = 0; i < 4; ++i) {
+        started.push_back(
+            std::make_unique<QSignalSpy>(g.cell(i)->player_widget, &MPVWidget::playbackStarted));
+        g.grid->play_in_cell(i, server->url(QStringLiteral("/live.ts")),
+                             QStringLiteral("Channel %1").arg(i + 1));
+    }
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(wait_until([&] { return started[static_cast<size_t>(i)]->count() > 0; }, 10000))
+            << "cell " << i;
+    spin(500);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(g.cell(i)->placeholder->isHidden()) << i;
+        EXPECT_FALSE(g.cell(i)->name_label->isHidden()) << i;
+    }
+    // Each cell's picture is on the screen in its own place.
+    for (int i = 0; i < 4; ++i)
+        EXPECT_GT(screen_colour(g.cell(i)->player_widget), 0.2) << "no picture in cell " << i;
+
+    // The grid's cleanup ends every player before the cells' windows go.
+    QList<QPointer<MultiViewCell>> cells;
+    for (MultiViewCell* c : g.grid->cells)
+        cells << c;
+    g.grid->cleanup();
+    for (const auto& c : cells)
+        EXPECT_EQ(c->player_widget->player, nullptr);
+    EXPECT_TRUE(wait_until(
+        [&] {
+            return std::all_of(cells.begin(), cells.end(),
+                               [](const auto& p) { return p.isNull(); });
+        },
+        3000));
+}
+
+// A stream that ends is loaded again after 1 s, plays again, and the schedule starts over.
+TEST_F(MultiviewMpvTest, AnEndedStreamIsReloadedAfterTheFirstDelay) {
+    GridWindow g("1x2_horizontal");
+    QSignalSpy started(g.cell(1)->player_widget, &MPVWidget::playbackStarted);
+    QSignalSpy ended(g.cell(1)->player_widget, &MPVWidget::streamEnded);
+    g.grid->play_in_cell(1, server->url(QStringLiteral("/short.ts")), QStringLiteral("Short"));
+    ASSERT_TRUE(wait_until([&] { return started.count() >= 1; }, 10000));
+    ASSERT_TRUE(wait_until([&] { return ended.count() >= 1; }, 10000));
+    QElapsedTimer since_end;
+    since_end.start();
+    EXPECT_TRUE(wait_until([&] { return g.cell(1)->_reconnect_timer->isActive(); }, 1000));
+    EXPECT_EQ(g.cell(1)->placeholder->text(), QStringLiteral("Short\n\nReconnecting..."));
+    EXPECT_FALSE(g.cell(1)->placeholder->isHidden());
+    ASSERT_TRUE(wait_until([&] { return started.count() >= 2; }, 10000));
+    EXPECT_GE(since_end.elapsed(), 950);
+    EXPECT_EQ(g.count(QStringLiteral("Stream ended, reconnecting in 1000 ms (attempt 1)")), 1);
+    EXPECT_EQ(g.count(QStringLiteral("Reconnecting: Short")), 1);
+    EXPECT_EQ(g.cell(1)->_reconnect_attempt, 0);
+    EXPECT_TRUE(g.cell(1)->placeholder->isHidden());
+    // It ends again: the first delay again, not the second.
+    ASSERT_TRUE(wait_until([&] { return ended.count() >= 2; }, 10000));
+    spin(100);
+    EXPECT_EQ(g.count(QStringLiteral("Stream ended, reconnecting in 1000 ms (attempt 1)")), 2);
+    EXPECT_EQ(g.count(QStringLiteral("reconnecting in 2000 ms")), 0);
+    // Cell 0 was never given a stream and stayed idle.
+    EXPECT_EQ(g.cell(0)->placeholder->text(),
+              QStringLiteral("Cell 1\n\nRight-click to add stream"));
+}
+
+// While one cell fills the grid the hidden ones keep playing, and nothing is reloaded.
+TEST_F(MultiviewMpvTest, HiddenCellsKeepPlayingWhileOneIsMaximised) {
+    GridWindow g("2x2");
+    std::vector<std::unique_ptr<QSignalSpy>> started;
+    for (int i = 0; i < 4; ++i) {
+        started.push_back(
+            std::make_unique<QSignalSpy>(g.cell(i)->player_widget, &MPVWidget::playbackStarted));
+        g.grid->play_in_cell(i, server->url(QStringLiteral("/live.ts")),
+                             QStringLiteral("C%1").arg(i));
+    }
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(
+            wait_until([&] { return started[static_cast<size_t>(i)]->count() > 0; }, 10000));
+    const QStringList before = g.lines(QStringLiteral("Playing: "));
+    g.grid->maximize_cell(1, true);
+    QCoreApplication::processEvents();
+    std::array<double, 4> t0{};
+    for (int i = 0; i < 4; ++i)
+        t0[static_cast<size_t>(i)] = g.time_pos(i);
+    spin(1200);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_GT(g.time_pos(i), t0[static_cast<size_t>(i)] + 0.5) << "cell " << i;
+        EXPECT_EQ(g.cell(i)->isHidden(), i != 1);
+    }
+    EXPECT_GT(screen_colour(g.cell(1)->player_widget), 0.2);
+    g.grid->restore_grid();
+    spin(300);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(g.cell(i)->isVisible());
+        EXPECT_EQ(started[static_cast<size_t>(i)]->count(), 1) << i;
+        EXPECT_FALSE(
+            g.cell(i)->player_widget->player->get_property(QStringLiteral("pause"))->toBool());
+    }
+    EXPECT_EQ(g.lines(QStringLiteral("Playing: ")), before);
+}
+
+} // namespace
