@@ -454,8 +454,11 @@ void MainWindow::_enter_multiview_with_config(const MultiviewLayout& layout_conf
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure)
+    if (failure) {
+        // The main player takes over at once, not after the waiting requests.
+        s._transition_active = false;
         _abort_multiview_transition(exception_text(failure));
+    }
     _end_multiview_transition();
 }
 
@@ -515,6 +518,7 @@ void MainWindow::_switch_multiview_layout(const QString& layout_id, QDialog* dia
             _multiview->_multiview_original_url = carried.front().url;
             _multiview->_multiview_original_name = carried.front().name;
         }
+        _multiview->_transition_active = false;
         _abort_multiview_transition(exception_text(failure));
     }
     _end_multiview_transition();

@@ -1,8 +1,8 @@
 // The main window's multiview control under the X server: entering, switching and leaving with
-// the grid's own cells and real libmpv players in them (no stream needs to play: the routing is
-// read back from each player's mute and volume), the main player a fake; the saved grid and its
-// restore, the toolbar over the grid, the cell menu, maximising a cell and the guard of a
-// transition.
+// the grid's own cells, every player a fake (each new cell gets one during the transition's event
+// flush, before the grid starts its players), so the routing is read from the commands sent; the
+// saved grid and its restore, the toolbar over the grid, the cell menu, maximising a cell and the
+// guard of a transition. Real players in the grid: test_mainwindow_multiview_mpv.
 #include "config/config_state.h"
 #include "mainwindow/toolbar_state.h"
 #include "multiview/multiview_cell.h"
@@ -91,28 +91,47 @@ protected:
         w->videoWidget->player = std::move(player);
         fake->properties.insert(u"mute"_s, false);
         fake->properties.insert(u"volume"_s, 100.0);
+        // Runs in every pass of the event loop, also in the flush of entering and switching.
+        QObject::connect(&fake_cells, &QTimer::timeout, [this] {
+            if (!w || !w->multiview_widget)
+                return;
+            for (MultiViewCell* c : w->multiview_widget->cells)
+                if (c && c->player_widget && !c->player_widget->player)
+                    c->player_widget->player = std::make_unique<FakePlayer>();
+        });
+        fake_cells.start(0);
     }
-    void TearDown() override { close_window(); }
+    void TearDown() override {
+        fake_cells.stop();
+        close_window();
+    }
 
     MultiViewWidget* grid() const { return w->multiview_widget; }
     MultiViewCell* cell(int i) const { return grid()->cells.at(i); }
     PlayerHandle* cell_player(int i) const {
         return cell(i)->player_widget ? cell(i)->player_widget->player.get() : nullptr;
     }
-    bool cell_muted(int i) const {
-        const auto v = cell_player(i)->get_property(u"mute"_s);
-        return v && v->toBool();
+    FakePlayer* cell_fake(int i) const { return dynamic_cast<FakePlayer*>(cell_player(i)); }
+    // The value of the last "set" of `name` the cell's player received; empty when none.
+    QString last_set(int i, const QString& name) const {
+        const QList<QStringList>& sent = cell_fake(i)->commands;
+        for (auto it = sent.crbegin(); it != sent.crend(); ++it)
+            if (it->size() == 3 && it->at(0) == u"set"_s && it->at(1) == name)
+                return it->at(2);
+        return QString();
     }
+    bool cell_muted(int i) const { return last_set(i, u"mute"_s) == u"yes"_s; }
     double cell_volume(int i) const {
-        const auto v = cell_player(i)->get_property(u"volume"_s);
-        return v ? v->toDouble() : -1.0;
+        bool ok = false;
+        const double v = last_set(i, u"volume"_s).toDouble(&ok);
+        return ok ? v : -1.0;
     }
     void enter(const QString& id) {
         w->_enter_multiview_layout(id);
         ASSERT_TRUE(w->multiview_active);
         ASSERT_TRUE(grid());
         for (int i = 0; i < grid()->cells.size(); ++i)
-            ASSERT_TRUE(cell_player(i)) << "cell " << i;
+            ASSERT_TRUE(cell_fake(i)) << "cell " << i;
     }
     QStringList cell_urls() const {
         QStringList urls;
@@ -133,6 +152,7 @@ protected:
     }
 
     FakePlayer* fake = nullptr;
+    QTimer fake_cells;
 };
 
 } // namespace
@@ -156,7 +176,7 @@ TEST_F(MultiviewWindow, EnteringCarriesTheMainStreamAndOnlyTheActiveCellIsHeard)
     EXPECT_EQ(cell(0)->channel_url, u"file:///nonexistent/daneth/sport/news.m3u8"_s);
     EXPECT_EQ(cell(0)->channel_name, u"news"_s);
     EXPECT_TRUE(cell_muted(0));
-    EXPECT_DOUBLE_EQ(cell_volume(0), 60.0);
+    EXPECT_NEAR(cell_volume(0), 60.0, 1e-4);
     for (int i = 1; i < 4; ++i)
         EXPECT_TRUE(cell_muted(i)) << i;
     EXPECT_TRUE(w->toolbar_mute_btn->isChecked());
@@ -175,8 +195,8 @@ TEST_F(MultiviewWindow, SoundFollowsTheActiveCellAndTheToolbarDrivesTheGridValue
     enter(u"2x2"_s);
     const int before = fake->commands.size();
     grid()->set_active_cell(2);
-    EXPECT_FALSE(cell_muted(2));
-    EXPECT_DOUBLE_EQ(cell_volume(2), 87.9);
+    EXPECT_EQ(last_set(2, u"mute"_s), u"no"_s);
+    EXPECT_NEAR(cell_volume(2), 87.9, 1e-4);
     EXPECT_TRUE(cell_muted(0));
     EXPECT_EQ(w->toolbar_volume_slider->value(), 87);
     EXPECT_EQ(w->toolbar_volume_label->text(), u"87%"_s);
@@ -186,8 +206,8 @@ TEST_F(MultiviewWindow, SoundFollowsTheActiveCellAndTheToolbarDrivesTheGridValue
     EXPECT_TRUE(cell_muted(2));
     EXPECT_TRUE(w->_multiview->global_muted());
     w->toolbar_volume_slider->setValue(40);
-    EXPECT_DOUBLE_EQ(cell_volume(2), 40.0);
-    EXPECT_FALSE(cell_muted(2));
+    EXPECT_NEAR(cell_volume(2), 40.0, 1e-4);
+    EXPECT_EQ(last_set(2, u"mute"_s), u"no"_s);
     EXPECT_FALSE(w->_multiview->global_muted());
     EXPECT_FALSE(w->toolbar_mute_btn->isChecked());
     EXPECT_EQ(w->toolbar_volume_label->text(), u"40%"_s);
@@ -195,8 +215,8 @@ TEST_F(MultiviewWindow, SoundFollowsTheActiveCellAndTheToolbarDrivesTheGridValue
 
     // Another active cell takes over the same values; the earlier one goes silent.
     grid()->set_active_cell(1);
-    EXPECT_FALSE(cell_muted(1));
-    EXPECT_DOUBLE_EQ(cell_volume(1), 40.0);
+    EXPECT_EQ(last_set(1, u"mute"_s), u"no"_s);
+    EXPECT_NEAR(cell_volume(1), 40.0, 1e-4);
     EXPECT_TRUE(cell_muted(2));
 }
 
@@ -217,7 +237,7 @@ TEST_F(MultiviewWindow, ChannelsPlayedInMultiviewGoToTheActiveCellAndAreRoutedLa
     EXPECT_TRUE(wait_until([&] { return cell(0)->channel_url == source(3); }, 2000));
     QTest::qWait(300);
     EXPECT_TRUE(cell_muted(0));
-    EXPECT_FALSE(cell_muted(3));
+    EXPECT_EQ(last_set(3, u"mute"_s), u"no"_s);
 }
 
 TEST_F(MultiviewWindow, SwitchingKeepsTheStreamsByPosition) {
@@ -236,7 +256,7 @@ TEST_F(MultiviewWindow, SwitchingKeepsTheStreamsByPosition) {
         << cell_urls().join(u' ').toStdString();
     EXPECT_EQ(cell(0)->channel_logo, u"logo1"_s);
     EXPECT_EQ(grid()->active_cell_index, 0);
-    EXPECT_FALSE(cell_muted(0));
+    EXPECT_EQ(last_set(0, u"mute"_s), u"no"_s);
     EXPECT_TRUE(cell_muted(1));
     // The toolbar sits over the new grid, 10 px above its bottom.
     const QRect bar = w->floatingToolbar->geometry();
@@ -339,7 +359,7 @@ TEST_F(MultiviewWindow, RestoreReplaysByPositionIntoAReplacementLayout) {
         << cell_urls().join(u' ').toStdString();
     EXPECT_EQ(grid()->active_cell_index, 2);
     QTest::qWait(400);
-    EXPECT_FALSE(cell_muted(2));
+    EXPECT_EQ(last_set(2, u"mute"_s), u"no"_s);
     EXPECT_TRUE(cell_muted(0));
 }
 
@@ -548,9 +568,14 @@ TEST_F(MultiviewWindow, ClosingTheWindowSavesAndResumesNothing) {
     enter(u"2x2"_s);
     grid()->play_in_cell(2, source(2), u"Two"_s);
     ASSERT_TRUE(wait_until([&] { return !cell(2)->channel_url.isEmpty(); }, 2000));
-    fake->commands.clear();
+    // The close releases the main player: its commands are counted while it exists.
+    int loads = 0;
+    fake->refuse = [&loads](const QStringList& args) {
+        loads += args.value(0) == u"loadfile"_s;
+        return false;
+    };
     w->close();
     EXPECT_FALSE(w->multiview_active);
-    EXPECT_TRUE(main_sent(u"loadfile"_s).isEmpty());
+    EXPECT_EQ(loads, 0);
     EXPECT_EQ(saved()["streams"][2]["url"], source(2).toStdString());
 }

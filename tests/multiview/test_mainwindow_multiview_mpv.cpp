@@ -13,6 +13,8 @@
 #include "video/player_handle.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -24,6 +26,14 @@ namespace {
 class MultiviewMpv : public WindowTest {
 protected:
     static void SetUpTestSuite() {
+        // The cells open the default audio output; without a sound server the fallbacks of
+        // several players at once can crash libmpv, so ALSA's default here is its null device.
+        const QString alsa = QDir::home().filePath(u"asound-null.conf"_s);
+        QFile conf(alsa);
+        if (conf.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            conf.write("pcm.!default {\n    type null\n}\n");
+        conf.close();
+        qputenv("ALSA_CONFIG_PATH", QFile::encodeName(alsa));
         server = new TestHttpServer();
         for (int i = 0; i < 4; ++i)
             server->set_route(u"/live%1.ts"_s.arg(i),
