@@ -1,8 +1,9 @@
-// The main window's multiview control under the X server: entering, switching and leaving with
-// the grid's own cells, every player a fake (each new cell gets one during the transition's event
-// flush, before the grid starts its players), so the routing is read from the commands sent; the
-// saved grid and its restore, the toolbar over the grid, the cell menu, maximising a cell and the
-// guard of a transition. Real players in the grid: test_mainwindow_multiview_mpv.
+// The main window's multiview control without a display server: entering, switching and
+// leaving with the grid's own cells, every player a fake (each new cell gets one during the
+// transition's event flush, before the grid starts its players), so the routing is read from the
+// commands sent; the saved grid and its restore, the toolbar over the grid, the cell menu,
+// maximising a cell and the guard of a transition. Real players in the grid:
+// test_mainwindow_multiview_mpv.
 #include "config/config_state.h"
 #include "mainwindow/toolbar_state.h"
 #include "multiview/multiview_cell.h"
@@ -10,7 +11,6 @@
 #include "multiview/multiview_widget.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
-#include "support/x_server.h"
 #include "video/fake_player.h"
 #include "video/mpv_widget.h"
 #include "video/placeholder_video_widget.h"
@@ -78,7 +78,6 @@ void popup_choose(const std::function<void()>& open, const QString& text) {
 class MultiviewWindow : public WindowTest {
 protected:
     void SetUp() override {
-        SKIP_OR_FAIL_IN_CI(x_server::missing_xcb());
         WindowTest::SetUp();
         open_window();
         w->setWindowTitle(u"multiview control test"_s);
