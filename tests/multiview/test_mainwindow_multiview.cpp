@@ -578,3 +578,16 @@ TEST_F(MultiviewWindow, ClosingTheWindowSavesAndResumesNothing) {
     EXPECT_EQ(loads, 0);
     EXPECT_EQ(saved()["streams"][2]["url"], source(2).toStdString());
 }
+
+TEST_F(MultiviewWindow, StreamInformationDescribesTheActiveCell) {
+    enter(u"2x2"_s);
+    grid()->play_in_cell(1, source(1), u"One"_s);
+    ASSERT_TRUE(wait_until([&] { return cell(1)->channel_url == source(1); }, 2000));
+    grid()->set_active_cell(1);
+    const auto [player, url] = w->get_current_player_info();
+    EXPECT_EQ(player, cell_player(1));
+    EXPECT_EQ(url, source(1));
+    // An active index outside the cells gives nothing, never the main player.
+    grid()->active_cell_index = 7;
+    EXPECT_EQ(w->get_current_player_info().first, nullptr);
+}
