@@ -4,9 +4,12 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPlatformSurfaceEvent>
 #include <QResizeEvent>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -183,6 +186,18 @@ void MultiViewCell::_position_name_label() {
 void MultiViewCell::_on_mpv_right_click(const QPoint& pos) {
     _debug(QStringLiteral("MPV right-click at (%1, %2)").arg(pos.x()).arg(pos.y()));
     emit right_clicked(pos);
+}
+
+bool MultiViewCell::eventFilter(QObject* watched, QEvent* event) {
+    // A window destroyed with its parent (the main window closing, a re-parenting) takes the
+    // player's own window inside it along; the player must end first, or its late unmap is an
+    // X error that ends the process.
+    if (event->type() == QEvent::PlatformSurface && player_widget &&
+        watched == static_cast<QObject*>(player_widget->windowHandle()) &&
+        static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+            QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed)
+        cleanup();
+    return QFrame::eventFilter(watched, event);
 }
 
 void MultiViewCell::resizeEvent(QResizeEvent* event) {

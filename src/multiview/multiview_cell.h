@@ -92,6 +92,8 @@ signals:
     void stream_changed();
 
 protected:
+    // Ends the player when the player widget's native window is about to be destroyed.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

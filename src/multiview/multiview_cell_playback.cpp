@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QWindow>
 #include <stdexcept>
 
 namespace names = mpv_names;
@@ -33,6 +34,9 @@ void MultiViewCell::start_player() {
     if (!player_widget || player_widget->player)
         return;
     player_widget->create_player();
+    // The player draws into this window: it ends before the window is destroyed.
+    if (QWindow* window = player_widget->windowHandle())
+        window->installEventFilter(this);
     _set_muted(true);
 }
 

@@ -48,7 +48,7 @@ void MultiViewWidget::start_players() {
     int waited = 0;
     for (MultiViewCell* cell : cells) {
         if (cell->player_widget->uses_render_api) {
-            cell->start_player();
+            _start_cell_player(cell);
             continue;
         }
         qint64 wid = 0;
@@ -61,12 +61,24 @@ void MultiViewWidget::start_players() {
             ++waited;
             QThread::msleep(5);
         }
-        cell->start_player();
+        _start_cell_player(cell);
     }
     QString line = QStringLiteral("Started %1 players").arg(cells.size());
     if (waited != 0)
         line += QStringLiteral(" (waited %1 ms for cells to appear)").arg(waited * 5);
     _debug(line);
+}
+
+// A cell whose player cannot be created stays without one (its streams then fail to load);
+// the other cells still get theirs.
+void MultiViewWidget::_start_cell_player(MultiViewCell* cell) {
+    try {
+        cell->start_player();
+    } catch (const std::exception& e) {
+        _debug(QStringLiteral("Could not start the player of cell %1: %2")
+                   .arg(cell->cell_index)
+                   .arg(QString::fromUtf8(e.what())));
+    }
 }
 
 void MultiViewWidget::setup_grid(const MultiviewLayout& layout_config) {

@@ -80,4 +80,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void _start_cell_player(MultiViewCell* cell);
 };

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMap>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -406,14 +407,21 @@ TEST(MultiviewGrid, StartingThePlayersWaitsForTheWindowsWithinOneDeadline) {
     g.widget->start_players();
     EXPECT_EQ(g.log.last(), QStringLiteral("[MultiViewWidget] Started 4 players"));
 
-    // Never mapped: about 1 s for the whole pass, however many cells.
+    // Never mapped: the first cell waits out the deadline of the whole pass, the later ones are
+    // asked once each and do not wait.
     g.setup("4x3");
-    g.widget->_window_is_mapped = [](qint64) { return false; };
+    QMap<qint64, int> asks;
+    g.widget->_window_is_mapped = [&](qint64 wid) {
+        ++asks[wid];
+        return false;
+    };
     QElapsedTimer t;
     t.start();
     g.widget->start_players();
     EXPECT_GE(t.elapsed(), 990);
-    EXPECT_LT(t.elapsed(), 1800);
+    EXPECT_GT(asks.value(static_cast<qint64>(g.cell(0)->player_widget->winId())), 50);
+    for (int i = 1; i < 12; ++i)
+        EXPECT_EQ(asks.value(static_cast<qint64>(g.cell(i)->player_widget->winId())), 1) << i;
     EXPECT_TRUE(
         g.log.last().startsWith(QStringLiteral("[MultiViewWidget] Started 12 players (waited ")));
 

@@ -13,6 +13,7 @@
 #include "video/player_handle.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
@@ -31,6 +32,15 @@ QString short_clip() {
                              QStringLiteral("testsrc=size=320x240:rate=25:duration=1.5"),
                              QStringLiteral("-c:v"), QStringLiteral("mpeg2video"),
                              QStringLiteral("-f"), QStringLiteral("mpegts")});
+}
+
+// The first packets of the short clip, base64: the stream's tables and the start of its first
+// picture.
+std::string stream_head_b64() {
+    QFile in(short_clip());
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    return in.read(188 * 12).toBase64().toStdString();
 }
 
 // The share of strongly coloured pixels on the screen over `widget`.
@@ -154,6 +164,19 @@ TEST_F(MultiviewMpvTest, CellsPlayServedStreamsMutedInTheirOwnWindows) {
         3000));
 }
 
+// Closing the window without the grid's cleanup: each cell ends its player before the cell's
+// native window goes (a late unmap of a destroyed window is an X error).
+TEST_F(MultiviewMpvTest, DeletingTheWindowEndsThePlayersBeforeTheirWindows) {
+    auto g = std::make_unique<GridWindow>("1+2_left");
+    QSignalSpy started(g->cell(2)->player_widget, &MPVWidget::playbackStarted);
+    for (int i = 0; i < 3; ++i)
+        g->grid->play_in_cell(i, server->url(QStringLiteral("/live.ts")), QStringLiteral("L"));
+    ASSERT_TRUE(started.wait(10000));
+    g->window.reset();
+    EXPECT_TRUE(g->grid.isNull());
+    spin(300);
+}
+
 // A stream that ends is loaded again after 1 s, plays again, and the schedule starts over.
 TEST_F(MultiviewMpvTest, AnEndedStreamIsReloadedAfterTheFirstDelay) {
     GridWindow g("1x2_horizontal");
@@ -181,6 +204,38 @@ TEST_F(MultiviewMpvTest, AnEndedStreamIsReloadedAfterTheFirstDelay) {
     // Cell 0 was never given a stream and stayed idle.
     EXPECT_EQ(g.cell(0)->placeholder->text(),
               QStringLiteral("Cell 1\n\nRight-click to add stream"));
+}
+
+// The server stops serving the stream: every reload ends at once, five of them at the growing
+// delays, then the cell gives up.
+TEST_F(MultiviewMpvTest, AStreamThatDoesNotComeBackIsGivenUpAfterFiveReloads) {
+    GridWindow g("1x2_vertical");
+    MultiViewCell* cell = g.cell(0);
+    QSignalSpy started(cell->player_widget, &MPVWidget::playbackStarted);
+    const QString path = QStringLiteral("/going.ts");
+    server->set_route(path, {{"body_file", short_clip().toStdString()},
+                             {"headers", {{"Content-Type", "video/mp2t"}}}});
+    g.grid->play_in_cell(0, server->url(path), QStringLiteral("Going"));
+    ASSERT_TRUE(wait_until([&] { return started.count() >= 1; }, 10000));
+    // From now on the server sends only the stream's first packets: no whole picture, and the
+    // stream ends at once.
+    server->set_route(
+        path, {{"body_b64", stream_head_b64()}, {"headers", {{"Content-Type", "video/mp2t"}}}});
+    QElapsedTimer t;
+    t.start();
+    ASSERT_TRUE(wait_until([&] { return g.count(QStringLiteral("giving up")) > 0; }, 60000))
+        << g.lines(QStringLiteral("[MultiViewCell 0]")).join(QLatin1Char('\n')).toStdString();
+    EXPECT_GE(t.elapsed(), 30000 - 500);
+    for (int step = 0; step < 5; ++step)
+        EXPECT_EQ(g.count(QStringLiteral("reconnecting in %1 ms (attempt %2)")
+                              .arg(MultiViewCell::RECONNECT_DELAYS_MS[static_cast<size_t>(step)])
+                              .arg(step + 1)),
+                  1);
+    EXPECT_EQ(g.count(QStringLiteral("Stream did not come back after 5 attempts, giving up")), 1);
+    EXPECT_EQ(cell->placeholder->text(),
+              QStringLiteral("Cell 1\n\nStream unavailable\nRight-click to change"));
+    EXPECT_FALSE(cell->placeholder->isHidden());
+    EXPECT_EQ(started.count(), 1);
 }
 
 // While one cell fills the grid the hidden ones keep playing, and nothing is reloaded.
