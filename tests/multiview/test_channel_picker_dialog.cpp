@@ -7,6 +7,7 @@
 #include "multiview/channel_picker_load_thread.h"
 
 #include "support/test_http_server.h"
+#include "support/test_paths.h"
 #include "support/test_xtream_server.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
@@ -15,7 +16,9 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
@@ -159,6 +162,11 @@ TEST_F(ChannelPickerTest, SourcesAreListedInOrderWithoutLoading) {
     EXPECT_TRUE(d.current_source_type.isNull());
     EXPECT_EQ(d.windowTitle(), Q("Select Channel"));
     EXPECT_EQ(d.minimumSize(), QSize(500, 600));
+    const QRect area = d.screen()->availableGeometry();
+    if (area.width() >= 700 && area.height() >= 800)
+        EXPECT_EQ(d.size(), QSize(550, 650));
+    else
+        EXPECT_LE(d.height(), area.height());
 
     // The first load runs from the event loop: the current channels.
     ASSERT_TRUE(wait_status(Q("4 channels")));
@@ -231,10 +239,11 @@ TEST_F(ChannelPickerTest, TreeGroupingRules) {
         d.current_source_type = Q("playlist");
         d.current_channels.clear();
         int n = 0;
-        for (const char* c : cats)
-            d.current_channels.append(Channel(Q("Ch") + QString::number(++n),
-                                              Q("http://127.0.0.1:9/") + QString::number(n),
-                                              c ? Q(c) : QString()));
+        for (const char* c : cats) {
+            const QString number = QString::number(++n);
+            d.current_channels.append(
+                Channel(Q("Ch") + number, Q("http://127.0.0.1:9/") + number, c ? Q(c) : QString()));
+        }
         d._populate_tree(filter);
         QStringList out;
         for (int i = 0; i < d.tree->topLevelItemCount(); ++i)
@@ -399,8 +408,9 @@ TEST_F(ChannelPickerTest, XtreamRemembersItsCategory) {
         EXPECT_EQ(d.category_combo->currentText(), c.current) << c.stored.dump();
         EXPECT_EQ(xt.api_requests().size(), c.requests) << c.stored.dump();
         EXPECT_TRUE(d._pending_category_id.is_null());
-        if (c.requests == 2)
+        if (c.requests == 2) {
             EXPECT_EQ(d.status_label->text(), Q("2 channels"));
+        }
     }
 }
 
@@ -419,6 +429,17 @@ TEST_F(ChannelPickerTest, XtreamFailuresAndMissingAccounts) {
         EXPECT_FALSE(shown.contains(Q(secret))) << shown.toStdString();
     EXPECT_TRUE(d.category_combo->isHidden());
     EXPECT_TRUE(d.source_combo->isEnabled());
+
+    // An account without a name is found under the server it is listed by.
+    Json nameless = account(xt, "");
+    w->config["xtreamAccounts"] = Json::array({nameless});
+    xt.http.clear_requests();
+    d._loading = true;
+    d._load_xtream_categories(QString::fromStdString(nameless["server"].get<std::string>()));
+    ASSERT_TRUE(wait_idle());
+    EXPECT_EQ(xt.api_requests().size(), 1u);
+    EXPECT_EQ(d.xtream_account["server"], nameless["server"]);
+    w->config["xtreamAccounts"] = Json::array({account(xt), blank});
 
     // A user name of blanks is no empty user name: the request is made.
     xt.http.clear_requests();
@@ -500,12 +521,35 @@ TEST_F(ChannelPickerTest, ClosingStopsARunningLoad) {
         }
         // The loader goes away once its thread has ended, and nothing reaches the dialog.
         EXPECT_TRUE(wait_until([&] { return thread.isNull(); }, 5000)) << how;
-        if (picker)
+        if (picker) {
             EXPECT_EQ(d.tree->topLevelItemCount(), 0) << how;
+        }
         EXPECT_TRUE(emitted.empty());
         server.clear_requests();
         picker.reset();
     }
+    server.release_stalls();
+}
+
+} // namespace
+
+namespace {
+
+TEST(ChannelPickerExit, EndingWhileALoadWaitsIsClean) {
+    TestHttpServer server;
+    server.set_route(Q("/never-answers.m3u"), {{"no_response", true}});
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::ForwardedChannels);
+    probe.start(test_paths::build_dir() + Q("/tests/picker_exit_probe"),
+                {server.url(Q("/never-answers.m3u"))});
+    ASSERT_TRUE(probe.waitForStarted(5000));
+    const bool ended = probe.waitForFinished(15000);
+    if (!ended)
+        probe.kill();
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(probe.exitCode(), 0);
+    EXPECT_FALSE(server.requests().empty());
     server.release_stalls();
 }
 
