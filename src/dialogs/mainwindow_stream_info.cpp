@@ -5,6 +5,8 @@
 #include "dialogs/stream_report.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/menu_state.h"
+#include "multiview/multiview_cell.h"
+#include "multiview/multiview_widget.h"
 #include "screen_fit/screen_fit.h"
 #include "video/mpv_widget.h"
 
@@ -14,8 +16,16 @@
 #include <QTimer>
 
 std::pair<PlayerHandle*, std::optional<QString>> MainWindow::get_current_player_info() const {
-    // The multiview grid chooses its active cell's player once multiview is built; until
-    // then the main player is the only one.
+    // In multiview the active cell is described, never the main player.
+    if (multiview_active && multiview_widget) {
+        const int index = multiview_widget->active_cell_index;
+        if (index < 0 || index >= static_cast<int>(multiview_widget->cells.size()))
+            return {nullptr, std::nullopt};
+        const MultiViewCell* cell = multiview_widget->cells[index];
+        PlayerHandle* player =
+            cell && cell->player_widget ? cell->player_widget->player.get() : nullptr;
+        return {player, cell ? std::optional<QString>(cell->channel_url) : std::nullopt};
+    }
     if (!videoWidget)
         return {nullptr, std::nullopt};
     return {videoWidget->player.get(), videoWidget->current_url.get()};

@@ -27,6 +27,23 @@ QMessageBox::StandardButton QtPrompter::question(QWidget* parent, const QString&
     return QMessageBox::question(parent, title, text, buttons, default_button);
 }
 
+int QtPrompter::choose(QWidget* parent, const QString& title, const QString& text,
+                       const QList<QPair<QString, QMessageBox::ButtonRole>>& buttons,
+                       int default_index) {
+    QMessageBox box(parent);
+    box.setWindowTitle(title);
+    box.setText(text);
+    QList<QAbstractButton*> made;
+    for (const auto& [label, role] : buttons)
+        made << box.addButton(label, role);
+    if (default_index >= 0 && default_index < made.size())
+        if (auto* push = qobject_cast<QPushButton*>(made[default_index]))
+            box.setDefaultButton(push);
+    box.exec();
+    // The clicked button object decides, never its text.
+    return static_cast<int>(made.indexOf(box.clickedButton()));
+}
+
 std::optional<QString> QtPrompter::get_text(QWidget* parent, const QString& title,
                                             const QString& label, const QString& text,
                                             bool password) {

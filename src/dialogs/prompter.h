@@ -2,7 +2,9 @@
 // Message boxes, input and file dialogs go through a prompter, so that tests answer them
 // without entering a modal loop. The program uses the real one.
 
+#include <QList>
 #include <QMessageBox>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -38,6 +40,11 @@ public:
                                        const QString& filter) = 0;
     virtual QString get_existing_directory(QWidget* parent, const QString& caption,
                                            const QString& dir) = 0;
+    // A box without icon whose buttons are given as text and role, in order; the index of the
+    // clicked button, or -1 when the box was closed another way (Escape, the close button).
+    virtual int choose(QWidget* parent, const QString& title, const QString& text,
+                       const QList<QPair<QString, QMessageBox::ButtonRole>>& buttons,
+                       int default_index) = 0;
     // A non-modal information box with an action button and Close; returns at once. A click on
     // the action button runs `on_action`; either button closes the box.
     virtual void notice(QWidget* parent, const QString& title, const QString& text,
@@ -66,6 +73,9 @@ public:
                                const QString& filter) override;
     QString get_existing_directory(QWidget* parent, const QString& caption,
                                    const QString& dir) override;
+    int choose(QWidget* parent, const QString& title, const QString& text,
+               const QList<QPair<QString, QMessageBox::ButtonRole>>& buttons,
+               int default_index) override;
     // The box stays a hidden child of `parent` after a click.
     void notice(QWidget* parent, const QString& title, const QString& text,
                 const QString& action_text, std::function<void()> on_action) override;

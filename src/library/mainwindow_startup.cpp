@@ -56,7 +56,8 @@ void MainWindow::_run_startup_action() {
         _play_single_source(plan.url, plan.label.isEmpty() ? tr("Stream") : plan.label);
         break;
     case S::RestoreMultiview:
-        // Restoring the saved grid belongs to multiview, which is not built yet.
+        if (const nlohmann::ordered_json* state = _get_saved_multiview_state())
+            _restore_multiview_state(nlohmann::ordered_json(*state));
         break;
     case S::LoadXtream:
         load_xtream_account(plan.name, plan.username, plan.password, plan.server);

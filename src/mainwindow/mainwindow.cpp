@@ -19,6 +19,7 @@
 #include "mainwindow/sidebar_state.h"
 #include "mainwindow/toolbar_state.h"
 #include "mainwindow/video_menu_state.h"
+#include "multiview/multiview_state.h"
 #include "playback/playback_state.h"
 #include "playlists/playlist_state.h"
 #include "workers/logo_state.h"
@@ -50,7 +51,8 @@ MainWindow::MainWindow()
       _menus(std::make_unique<MenuState>()), _update(std::make_unique<UpdateState>()),
       _profile(std::make_unique<ProfileState>()), _help(std::make_unique<HelpState>()),
       _window_modes(std::make_unique<ModeState>()), _video_menu(std::make_unique<VideoMenuState>()),
-      _epg_panel(std::make_unique<EpgPanelState>()), config(_cfg->_config_store.config) {
+      _epg_panel(std::make_unique<EpgPanelState>()),
+      _multiview(std::make_unique<MultiviewControlState>()), config(_cfg->_config_store.config) {
     connect(this, &MainWindow::configSaveRequested, this, &MainWindow::_start_config_save_timer);
     setWindowTitle(PLAYER_NAME);
     setObjectName(QStringLiteral("MainWindow"));

@@ -78,6 +78,8 @@ class RecordingIndicator;
 class StreamInfoWindow;
 class WatermarkLabel;
 class QRect;
+class MultiViewCell;
+struct MultiviewLayout;
 namespace watermark {
 struct WatermarkEntry;
 } // namespace watermark
@@ -125,6 +127,9 @@ struct VideoMenuState; // mainwindow/video_menu_state.h
 struct WatermarkState; // adverts/watermark_state.h
 struct XtreamState;    // xtream/xtream_state.h
 
+// The multiview control's state.
+struct MultiviewControlState; // multiview/multiview_state.h
+
 class MainWindow : public QMainWindow, public PlayerOwner {
     Q_OBJECT
 
@@ -159,6 +164,7 @@ public:
     std::unique_ptr<ModeState> _window_modes;
     std::unique_ptr<VideoMenuState> _video_menu;
     std::unique_ptr<EpgPanelState> _epg_panel;
+    std::unique_ptr<MultiviewControlState> _multiview;
 
     // The language value read from config.json at start, exactly as read ("en" when absent);
     // set by start-up right after construction.
@@ -951,6 +957,52 @@ public:
     // The player widget's double click and the engine's full-screen request; again after the
     // widget was replaced.
     void _connect_fullscreen_signals();
+
+    // ---- Multiview control: the command, the layout chooser and the restore, entering,
+    //      switching and leaving, the saved grid, the toolbar over the grid
+    //      (src/multiview/mainwindow_multiview.cpp); the active cell's sound, cell maximise, the
+    //      cell menu and the channel choice (src/multiview/mainwindow_multiview_cells.cpp) ----
+    void toggle_multiview();
+    void _show_multiview_dialog(bool switching = false);
+    QString _multiview_layout_label(const QString& layout_id) const;
+    void _enter_multiview_layout(const QString& layout_id, QDialog* dialog = nullptr);
+    void _enter_multiview(int count, QDialog* dialog = nullptr);
+    void _restore_and_close_dialog(QDialog* dialog);
+    // The stored record itself when it can be restored, else null.
+    const nlohmann::ordered_json* _get_saved_multiview_state() const;
+    void _restore_last_multiview();
+    void _save_multiview_state();
+    void _restore_multiview_state(const nlohmann::ordered_json& state);
+    void _enter_multiview_with_config(const MultiviewLayout& layout_config);
+    void _switch_multiview_layout(const QString& layout_id, QDialog* dialog = nullptr);
+    void _exit_multiview(bool resume_playback = true, bool save_state = true);
+    void _close_multiview_on_exit();
+    void _resize_multiview_to_container();
+    void _hide_overlays_for_multiview();
+    void _show_overlays_after_multiview(bool playing = false);
+    void _layout_multiview_toolbar();
+    // While entering or switching runs, `request` is kept for its end and true is answered.
+    bool _multiview_defer(std::function<void()> request);
+    void _end_multiview_transition();
+    // A transition that failed half-way: the grid goes, the main player comes back.
+    void _abort_multiview_transition(const QString& error);
+    void _apply_audio_to_active_cell();
+    void _sync_toolbar_to_active_cell(int cell_index);
+    void _apply_global_audio_to_main_player();
+    void _set_toolbar_audio_controls(bool muted, double volume);
+    // The channel picked for `cell_index`.
+    void on_channel_selected(int cell_index, const QString& url, const QString& name,
+                             const QString& logo);
+    void _on_multiview_cell_double_click(int cell_index);
+    void _restore_multiview_cell();
+    void _connect_multiview_cell_menus();
+    void _show_multiview_cell_menu(int cell_index, const QPoint& pos);
+    void _pick_channel_for_cell(int cell_index);
+    std::optional<int> _get_multiview_cell_at_pos(const QPoint& global_pos) const;
+    // In multiview: the active cell's player, or null (also outside multiview).
+    PlayerHandle* _active_cell_player() const;
+    // In multiview the stream goes to the active cell (true); false outside multiview.
+    bool _play_in_active_cell(const QString& url, const QString& name);
 
     // ---- Sidebar column (src/mainwindow/mainwindow_sidebar.cpp) ----
     QLineEdit* searchEdit = nullptr;

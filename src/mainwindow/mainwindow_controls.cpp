@@ -2,11 +2,14 @@
 // volume with its on-screen message, and screenshots. Every player call is guarded: a failure
 // writes one debug line and goes no further.
 //
-// Multiview acts on the active cell's player and on the grid-wide mute and volume; the grid is
-// not part of this build yet, so these controls drive the main player in every mode.
+// In multiview, play and pause, the volume message and screenshots act on the active cell's
+// player, and mute and volume on the grid-wide values that only the active cell hears.
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/recording_state.h"
 #include "mainwindow/toolbar_state.h"
+#include "multiview/multiview_cell.h"
+#include "multiview/multiview_state.h"
+#include "multiview/multiview_widget.h"
 
 #include "app/debug.h"
 #include "app/pysem.h"
@@ -45,7 +48,8 @@ void MainWindow::_show_osd_text(PlayerHandle* player, const QString& text, int d
 }
 
 void MainWindow::_toolbar_toggle_play_pause() {
-    PlayerHandle* player = _main_player();
+    const bool in_grid = multiview_active && multiview_widget;
+    PlayerHandle* player = in_grid ? _active_cell_player() : _main_player();
     if (!player)
         return;
     try {
@@ -57,14 +61,20 @@ void MainWindow::_toolbar_toggle_play_pause() {
             _update_play_button_icon(true, true);
         }
     } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Toolbar play/pause failed: ") + error_text(e));
+        debug_print((in_grid ? QStringLiteral("[MultiView] Play/pause failed: ")
+                             : QStringLiteral("Toolbar play/pause failed: ")) +
+                    error_text(e));
     }
 }
 
 void MainWindow::_toolbar_stop() {
     if (_recording->is_recording_active)
         stop_recording();
-    // In multiview the stop leaves the grid without resuming (_exit_multiview, window modes).
+    if (multiview_active) {
+        debug_print(QStringLiteral("[MultiView] Stop pressed - exiting multi-view"));
+        _exit_multiview(false);
+        return;
+    }
     _stop_playback();
 }
 
@@ -76,6 +86,25 @@ void MainWindow::_toolbar_toggle_record() {
 }
 
 void MainWindow::_toolbar_toggle_mute() {
+    if (multiview_active && multiview_widget) {
+        const bool muted = !_multiview->global_muted();
+        _multiview->_multiview_global_muted = muted;
+        try {
+            if (PlayerHandle* cell = _active_cell_player())
+                cell->command({names::CMD_SET, names::MUTE,
+                               muted ? QStringLiteral("yes") : QStringLiteral("no")});
+        } catch (const std::exception& e) {
+            debug_print(QStringLiteral("[MultiView] Mute toggle failed for active cell ") +
+                        QString::number(multiview_widget->active_cell_index) +
+                        QStringLiteral(": ") + error_text(e));
+        }
+        if (toolbar_mute_btn) {
+            toolbar_mute_btn->setChecked(muted);
+            toolbar_mute_btn->setIcon(_toolbar->toolbar_mute_icons.value(
+                muted ? QStringLiteral("muted") : QStringLiteral("normal")));
+        }
+        return;
+    }
     PlayerHandle* player = _main_player();
     if (!player)
         return;
@@ -95,6 +124,26 @@ void MainWindow::_toolbar_toggle_mute() {
 
 void MainWindow::_toolbar_volume_changed(int value) {
     const bool wants_sound = value > 0;
+    if (multiview_active && multiview_widget) {
+        _multiview->_multiview_global_volume = double(value);
+        try {
+            if (PlayerHandle* cell = _active_cell_player()) {
+                cell->command({names::CMD_SET, names::VOLUME, py_float_repr(double(value))});
+                if (wants_sound && _multiview->global_muted()) {
+                    cell->command({names::CMD_SET, names::MUTE, QStringLiteral("no")});
+                    _multiview->_multiview_global_muted = false;
+                    _update_mute_button(false);
+                }
+            }
+        } catch (const std::exception& e) {
+            debug_print(QStringLiteral("[MultiView] Volume change failed for active cell ") +
+                        QString::number(multiview_widget->active_cell_index) +
+                        QStringLiteral(": ") + error_text(e));
+        }
+        if (toolbar_volume_label)
+            toolbar_volume_label->setText(QString::number(value) + QLatin1Char('%'));
+        return;
+    }
     PlayerHandle* player = _main_player();
     if (!player)
         return;
@@ -187,7 +236,8 @@ void MainWindow::_adjust_volume_direct(double delta) {
 }
 
 void MainWindow::_show_volume_osd(int value) {
-    PlayerHandle* player = _main_player();
+    PlayerHandle* player =
+        multiview_active && multiview_widget ? _active_cell_player() : _main_player();
     if (!player)
         return;
     try {
@@ -200,6 +250,28 @@ void MainWindow::_show_volume_osd(int value) {
 }
 
 void MainWindow::_toolbar_screenshot() {
+    if (multiview_active && multiview_widget) {
+        PlayerHandle* cell = _active_cell_player();
+        if (!cell)
+            return;
+        try {
+            cell->command({names::CMD_SCREENSHOT});
+            const MultiViewCell* active =
+                multiview_widget->cells[multiview_widget->active_cell_index];
+            const QString folder = active->player_widget->screenshot_dir;
+            if (!folder.isEmpty()) {
+                try {
+                    _show_osd_text(
+                        cell, tr("Screenshot saved to %s").replace(QStringLiteral("%s"), folder),
+                        2000);
+                } catch (const std::exception&) {
+                }
+            }
+        } catch (const std::exception& e) {
+            debug_print(QStringLiteral("[MultiView] Screenshot failed: ") + error_text(e));
+        }
+        return;
+    }
     PlayerHandle* player = _main_player();
     if (!player)
         return;

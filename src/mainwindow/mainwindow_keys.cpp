@@ -66,7 +66,6 @@ bool MainWindow::_handle_key_event(QKeyEvent* event) {
     return true;
 }
 
-// The multiview key is taken and logged; multiview is not part of this build yet.
 void MainWindow::_run_key_action(int action, double amount) {
     switch (static_cast<KeyAction>(action)) {
     case KeyAction::TogglePlayPause:
@@ -121,6 +120,8 @@ void MainWindow::_run_key_action(int action, double amount) {
         toggle_pip();
         break;
     case KeyAction::ToggleMultiview:
+        toggle_multiview();
+        break;
     case KeyAction::Swallow:
         break;
     }

@@ -61,8 +61,13 @@ void MainWindow::_build_view_menu() {
     QAction* pip = _new_action(tr("Picture-in-Picture (P)"));
     connect(pip, &QAction::triggered, this, &MainWindow::toggle_pip);
     view->addAction(pip);
-    view->addAction(_new_action(tr("Multi-View (M)")));
+    QAction* multiview = _new_action(tr("Multi-View (M)"));
+    connect(multiview, &QAction::triggered, this, &MainWindow::toggle_multiview);
+    view->addAction(multiview);
     restoreMultiviewAction = _new_action(tr("Restore Last Multi-View"));
+    connect(restoreMultiviewAction, &QAction::triggered, this,
+            &MainWindow::_restore_last_multiview);
+    restoreMultiviewAction->setEnabled(_get_saved_multiview_state() != nullptr);
     view->addAction(restoreMultiviewAction);
     view->addSeparator();
     QAction* view_playlists = _new_action(tr("View Playlists"));

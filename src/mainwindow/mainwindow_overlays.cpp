@@ -4,6 +4,8 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/overlay_state.h"
 #include "mainwindow/toolbar_state.h"
+#include "multiview/multiview_cell.h"
+#include "multiview/multiview_widget.h"
 
 #include "app/debug.h"
 #include "app/guarded.h"
@@ -191,6 +193,12 @@ void MainWindow::_start_placeholder_video() {
 }
 
 bool MainWindow::_video_is_playing() {
+    if (multiview_active && multiview_widget) {
+        for (const MultiViewCell* cell : multiview_widget->cells)
+            if (cell && !cell->channel_url.isEmpty())
+                return true;
+        return false;
+    }
     if (_should_show_placeholder())
         return false;
     try {

@@ -96,6 +96,13 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
         _tell_to_open_file_again();
         return;
     }
+    // Waits while multiview builds its grid; in multiview the source plays in the active cell and
+    // nothing else here happens.
+    if (_multiview_defer([=, this] {
+            _play_single_source(source, label, record_name, resume_key, entry_type, epg_ctx);
+        }) ||
+        _play_in_active_cell(source, label.value_or(QString())))
+        return;
     const QString detail_type = json_text(_xtream->detail_context, "type");
     _xtream->detail_return_active =
         _xtream->detail_return_armed && _xtream->xtream_mode &&

@@ -3,6 +3,8 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/overlay_rules.h"
 #include "mainwindow/toolbar_state.h"
+#include "multiview/multiview_rules.h"
+#include "multiview/multiview_widget.h"
 #include "playback/playback_state.h"
 
 #include "app/app_paths.h"
@@ -238,8 +240,15 @@ void MainWindow::_layout_overlays() {
     if (floatingToolbar) {
         floatingToolbar->adjustSize();
         hint = floatingToolbar->sizeHint();
-        const QPoint at = overlay_rules::toolbar_position(area, hint);
-        floatingToolbar->move(at);
+        QPoint at = overlay_rules::toolbar_position(area, hint);
+        if (multiview_active && multiview_widget) {
+            // Over the multiview grid the toolbar keeps the grid's place for it.
+            const QRect over_grid = multiview::toolbar_geometry(multiview_widget->size(), hint);
+            floatingToolbar->setGeometry(over_grid);
+            at = over_grid.topLeft();
+        } else {
+            floatingToolbar->move(at);
+        }
         toolbar_left = at.x();
         toolbar_height = floatingToolbar->height();
         _update_toolbar_mask();

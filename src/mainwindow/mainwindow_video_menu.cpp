@@ -2,6 +2,7 @@
 // of the moment on every request and freed once it closed. The Play, Video and Audio submenus
 // and the output devices are filled by the menu bar's own builders.
 #include "mainwindow/mainwindow.h"
+#include "multiview/multiview_widget.h"
 
 #include "guide/guide_state.h"
 #include "library/library_menus.h"
@@ -71,6 +72,13 @@ bool MainWindow::_show_video_context_menu() {
 }
 
 bool MainWindow::_show_video_context_menu(const QPoint& global_pos) {
+    // Over a multiview cell the cell's own menu opens instead.
+    if (multiview_active && multiview_widget) {
+        if (const std::optional<int> cell = _get_multiview_cell_at_pos(global_pos)) {
+            _show_multiview_cell_menu(*cell, global_pos);
+            return true;
+        }
+    }
     PlayerHandle* player = _main_player();
     if (!player)
         return false;
@@ -211,8 +219,7 @@ void MainWindow::_add_video_menu_file(QMenu* menu) {
 void MainWindow::_add_video_menu_view(QMenu* menu) {
     _menu_entry(menu, tr("Toggle Fullscreen (F11/F/ESC)"), [this] { toggle_fullscreen(); });
     _menu_entry(menu, tr("Picture-in-Picture (P)"), [this] { toggle_pip(); });
-    // Multiview is not part of this build yet: listed without an action, as in the menu bar.
-    _menu_entry(menu, tr("Multi-View (M)"), nullptr);
+    _menu_entry(menu, tr("Multi-View (M)"), [this] { toggle_multiview(); });
     menu->addSeparator();
     _menu_entry(menu, tr("View Playlists"), [this] { show_playlist_manager(); });
     _menu_entry(menu, tr("View Favorites"), [this] { show_favorites(); });

@@ -7,6 +7,7 @@
 #include "mainwindow/pip_rules.h"
 #include "mainwindow/pip_window.h"
 #include "mainwindow/toolbar_state.h"
+#include "multiview/multiview_widget.h"
 
 #include "app/constants.h"
 #include "app/debug.h"
@@ -53,6 +54,8 @@ void MainWindow::_connect_window_modes() {
                 &MainWindow::toggle_fullscreen);
     if (toolbar_pip_btn)
         connect(toolbar_pip_btn, &QPushButton::clicked, this, &MainWindow::toggle_pip);
+    if (toolbar_multiview_btn)
+        connect(toolbar_multiview_btn, &QPushButton::clicked, this, &MainWindow::toggle_multiview);
     _connect_fullscreen_signals();
 }
 
@@ -66,6 +69,8 @@ void MainWindow::_connect_fullscreen_signals() {
 // ---- Full screen ----
 
 void MainWindow::toggle_fullscreen() {
+    if (_multiview_defer([this] { toggle_fullscreen(); }))
+        return;
     ModeChange change(*_window_modes);
     if (!change.entered()) {
         debug_print(QStringLiteral("Skip fullscreen: another window mode change is running"));
@@ -79,6 +84,9 @@ void MainWindow::toggle_fullscreen() {
         app->installEventFilter(this);
     if (is_fullscreen) {
         _multiview_cell_fullscreen = false;
+        // A cell maximised for full screen never outlives it.
+        if (multiview_active && multiview_widget && multiview_widget->is_chrome_hidden())
+            multiview_widget->restore_grid();
         showMaximized();
         setProperty("fullscreenMode", false);
         menuBar()->show();
@@ -116,6 +124,8 @@ void MainWindow::toggle_fullscreen() {
     _update_floating_toolbar_visibility();
     _update_buffer_bar_visibility();
     _layout_overlays();
+    if (multiview_active)
+        QTimer::singleShot(50, this, [this] { _resize_multiview_to_container(); });
 }
 
 // ---- Cursor hiding ----
@@ -196,6 +206,8 @@ void MainWindow::_attach_player_video() {
 // ---- Picture-in-picture ----
 
 void MainWindow::toggle_pip() {
+    if (_multiview_defer([this] { toggle_pip(); }))
+        return;
     if (pip_active)
         _exit_pip();
     else

@@ -4,6 +4,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/overlay_state.h"
 #include "mainwindow/search_state.h"
+#include "multiview/multiview_widget.h"
 #include "workers/logo_state.h"
 
 #include "app/debug.h"
@@ -20,6 +21,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     guarded(QStringLiteral("[Config] Final save failed: "), [this] { _flush_config_now(); });
     // The player widget comes back from the picture-in-picture window before anything closes.
     guarded(QStringLiteral("[PiP] Closing failed: "), [this] { _close_pip_on_exit(); });
+    // Leaves the grid without starting its stream in the main player; the state is saved.
+    guarded(QStringLiteral("[MultiView] Closing failed: "), [this] { _close_multiview_on_exit(); });
     _shutdown_for_close();
     QMainWindow::closeEvent(event);
     event->accept();
@@ -32,7 +35,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    // The multiview grid is placed by its own feature once built.
+    if (multiview_active && multiview_widget && video_container)
+        multiview_widget->setGeometry(video_container->rect());
     _update_loading_overlay_geometry();
     _update_placeholder_geometry();
     _layout_overlays();

@@ -98,6 +98,12 @@ void MainWindow::_play_channel(const QString& url, const QString& channel_name,
                                const nlohmann::ordered_json& xt_meta) {
     if (url.isEmpty())
         return;
+    // Waits while multiview builds its grid; in multiview it goes to the active cell, under the
+    // name as given.
+    if (_multiview_defer(
+            [this, url, channel_name, xt_meta] { _play_channel(url, channel_name, xt_meta); }) ||
+        _play_in_active_cell(url, channel_name))
+        return;
     clear_status();
     _resume->current_resume_key.reset();
     _resume->pending_seek_position.reset();

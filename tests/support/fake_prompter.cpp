@@ -50,6 +50,16 @@ QMessageBox::StandardButton FakePrompter::question(QWidget*, const QString& titl
     return take(question_answers, QMessageBox::No);
 }
 
+int FakePrompter::choose(QWidget*, const QString& title, const QString& text,
+                         const QList<QPair<QString, QMessageBox::ButtonRole>>& buttons, int) {
+    calls.append({QStringLiteral("choose"), title, text});
+    QStringList texts;
+    for (const auto& button : buttons)
+        texts << button.first;
+    choice_buttons << texts;
+    return take(choice_answers, -1);
+}
+
 std::optional<QString> FakePrompter::get_text(QWidget*, const QString& title, const QString& label,
                                               const QString&, bool) {
     calls.append({QStringLiteral("get_text"), title, label});

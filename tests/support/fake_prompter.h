@@ -21,6 +21,9 @@ public:
     std::deque<std::optional<QString>> text_answers;          // default: cancelled
     std::deque<std::optional<QString>> item_answers;          // default: cancelled
     std::deque<QString> file_answers;                         // default: cancelled ("")
+    std::deque<int> choice_answers;                           // default: -1 (closed)
+    // The button texts of each `choose`, in order.
+    QList<QStringList> choice_buttons;
 
     // Each notice's action button: its text and what a click on it runs.
     struct Notice {
@@ -50,6 +53,9 @@ public:
     QString get_save_file_name(QWidget*, const QString& caption, const QString& dir,
                                const QString& filter) override;
     QString get_existing_directory(QWidget*, const QString& caption, const QString& dir) override;
+    int choose(QWidget*, const QString& title, const QString& text,
+               const QList<QPair<QString, QMessageBox::ButtonRole>>& buttons,
+               int default_index) override;
     // Records the call as kind "notice" and keeps the action for the test to click.
     void notice(QWidget*, const QString& title, const QString& text, const QString& action_text,
                 std::function<void()> on_action) override;

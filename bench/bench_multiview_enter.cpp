@@ -1,0 +1,139 @@
+// Entering a 3x3 multiview with nine streams served over loopback: from the restore of a saved
+// 3x3 grid to the last cell's playbackStarted, and the process's peak memory (needs an X
+// server).
+#include "mainwindow/mainwindow.h"
+#include "multiview/multiview_cell.h"
+#include "multiview/multiview_widget.h"
+#include "platform/runtime.h"
+#include "support/fake_prompter.h"
+#include "support/test_http_server.h"
+#include "support/test_media.h"
+#include "support/wait_until.h"
+#include "video/mpv_widget.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Json = nlohmann::ordered_json;
+
+// A field of /proc/self/status in MB ("VmHWM": peak resident set).
+double status_mb(const char* field) {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1.0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(field)) {
+            const QList<QByteArray> parts = line.simplified().split(' ');
+            return parts.size() >= 2 ? parts[1].toDouble() / 1024.0 : -1.0;
+        }
+    return -1.0;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? -1.0 : v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_VIDEOS_DIR",
+                             "XDG_PICTURES_DIR", "TARNEL_RECORDINGS_DIR", "TARNEL_SCREENSHOTS_DIR"})
+        qunsetenv(name);
+    // Nine players open the default audio output at once; without a sound server the fallback
+    // outputs can crash libmpv, so ALSA's default is its null device here.
+    const QString alsa = home.filePath(QStringLiteral("asound-null.conf"));
+    QFile conf(alsa);
+    if (conf.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        conf.write("pcm.!default {\n    type null\n}\n");
+    conf.close();
+    qputenv("ALSA_CONFIG_PATH", QFile::encodeName(alsa));
+    runtime::use_c_numeric_locale();
+    QApplication app(argc, argv);
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        std::fprintf(stderr, "needs an X server (run under xvfb-run)\n");
+        return 1;
+    }
+    FakePrompter fake;
+    FakePrompter::Installed installed(fake);
+
+    TestHttpServer server;
+    Json streams = Json::array();
+    for (int i = 0; i < 9; ++i) {
+        const QString path = QStringLiteral("/live%1.ts").arg(i);
+        server.set_route(path, {{"body_file", test_media::mpegts().toStdString()},
+                                {"never_end", true},
+                                {"chunk_size", 32768},
+                                {"chunk_delay", 0.05},
+                                {"headers", {{"Content-Type", "video/mp2t"}}}});
+        streams.push_back({{"url", server.url(path).toStdString()},
+                           {"name", QStringLiteral("Stream %1").arg(i + 1).toStdString()},
+                           {"logo", ""}});
+    }
+    const Json state = {{"layout_id", "3x3"}, {"streams", streams}, {"active_cell", 0}};
+
+    MainWindow w;
+    w.setGeometry(40, 40, 1280, 760);
+    w.show();
+    (void)QTest::qWaitForWindowExposed(&w);
+
+    const int rounds = 5;
+    std::vector<double> enter_ms;
+    for (int round = 0; round < rounds; ++round) {
+        const auto t0 = Clock::now();
+        w._restore_multiview_state(state);
+        if (!w.multiview_widget) {
+            std::fprintf(stderr, "multiview was not entered\n");
+            return 1;
+        }
+        std::vector<Clock::time_point> started(9);
+        std::vector<bool> seen(9, false);
+        const auto& cells = w.multiview_widget->cells;
+        // Cells that confirmed their start before the connection are taken at once.
+        for (int i = 0; i < cells.size(); ++i)
+            QObject::connect(cells[i]->player_widget, &MPVWidget::playbackStarted, &w, [&, i] {
+                if (!seen[i]) {
+                    seen[i] = true;
+                    started[i] = Clock::now();
+                }
+            });
+        for (int i = 0; i < cells.size(); ++i)
+            if (cells[i]->player_widget->playback_started && !seen[i]) {
+                seen[i] = true;
+                started[i] = Clock::now();
+            }
+        const bool all = wait_until(
+            [&] { return std::all_of(seen.begin(), seen.end(), [](bool s) { return s; }); }, 15000);
+        if (!all) {
+            std::fprintf(stderr, "round %d: not every cell started\n", round);
+            return 1;
+        }
+        const auto last = *std::max_element(started.begin(), started.end());
+        enter_ms.push_back(std::chrono::duration<double, std::milli>(last - t0).count());
+        QTest::qWait(500);
+        w._exit_multiview(false, false);
+        QTest::qWait(500);
+    }
+    const double ms = median(enter_ms);
+    const double peak = status_mb("VmHWM:");
+    std::printf("3x3 multiview, nine MPEG-TS streams over loopback, median of %d rounds:\n",
+                rounds);
+    std::printf("  restore -> last playbackStarted: %.1f ms (target < 2000 ms: %s)\n", ms,
+                ms < 2000.0 ? "met" : "MISSED");
+    std::printf("  peak resident memory: %.1f MB (target < 1536 MB: %s)\n", peak,
+                peak >= 0 && peak < 1536.0 ? "met" : "MISSED");
+    w.close();
+    return 0;
+}

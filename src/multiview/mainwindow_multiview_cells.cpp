@@ -1,0 +1,301 @@
+// The cells of the multiview grid as the main window handles them: one audible cell (the active
+// one) with the grid-wide mute and volume, the toolbar following it, a cell maximised by a
+// double click (with full screen) or from its menu, the cell menu, and the channel choice for a
+// cell through the channel picker.
+#include "mainwindow/browser_state.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/toolbar_state.h"
+#include "multiview/channel_picker_dialog.h"
+#include "multiview/multiview_cell.h"
+#include "multiview/multiview_state.h"
+#include "multiview/multiview_widget.h"
+
+#include "app/debug.h"
+#include "app/pysem.h"
+#include "dialogs/prompter.h"
+#include "video/mpv_names.h"
+#include "video/mpv_widget.h"
+#include "video/player_handle.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+
+#include <cmath>
+
+namespace names = mpv_names;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+QString mute_word(bool muted) {
+    return muted ? QStringLiteral("yes") : QStringLiteral("no");
+}
+
+} // namespace
+
+// ---- The active cell's player, for the controls and the roads that start a stream ----
+
+PlayerHandle* MainWindow::_active_cell_player() const {
+    if (!multiview_active || !multiview_widget)
+        return nullptr;
+    const int index = multiview_widget->active_cell_index;
+    if (index < 0 || index >= static_cast<int>(multiview_widget->cells.size()))
+        return nullptr;
+    MultiViewCell* cell = multiview_widget->cells[index];
+    if (!cell || !cell->player_widget)
+        return nullptr;
+    return cell->player_widget->player.get();
+}
+
+bool MainWindow::_play_in_active_cell(const QString& url, const QString& name) {
+    if (!multiview_active || !multiview_widget)
+        return false;
+    const int index = multiview_widget->active_cell_index;
+    debug_print(QStringLiteral("[MultiView] Playing in active cell ") + QString::number(index) +
+                QStringLiteral(": ") + name);
+    multiview_widget->play_in_cell(index, url, name);
+    QTimer::singleShot(200, this, [this] { _apply_audio_to_active_cell(); });
+    return true;
+}
+
+// ---- Sound ----
+
+void MainWindow::_set_toolbar_audio_controls(bool muted, double volume) {
+    if (toolbar_mute_btn) {
+        toolbar_mute_btn->setChecked(muted);
+        toolbar_mute_btn->setIcon(_toolbar->toolbar_mute_icons.value(
+            muted ? QStringLiteral("muted") : QStringLiteral("normal")));
+    }
+    const int whole = static_cast<int>(std::trunc(volume));
+    if (toolbar_volume_slider) {
+        const bool blocked = toolbar_volume_slider->blockSignals(true);
+        toolbar_volume_slider->setValue(whole);
+        toolbar_volume_slider->blockSignals(blocked);
+    }
+    if (toolbar_volume_label)
+        toolbar_volume_label->setText(QString::number(whole) + QLatin1Char('%'));
+}
+
+void MainWindow::_apply_audio_to_active_cell() {
+    if (!multiview_widget)
+        return;
+    const bool muted = _multiview->global_muted();
+    const double volume = _multiview->global_volume();
+    const int active = multiview_widget->active_cell_index;
+    debug_print(QStringLiteral("[MultiView] Audio routing: active cell=") +
+                QString::number(active) + QStringLiteral(", global_muted=") +
+                (muted ? QStringLiteral("True") : QStringLiteral("False")) +
+                QStringLiteral(", volume=") + py_float_repr(volume));
+    for (MultiViewCell* cell : multiview_widget->cells) {
+        if (!cell)
+            continue;
+        try {
+            PlayerHandle* player =
+                cell->player_widget ? cell->player_widget->player.get() : nullptr;
+            if (!player)
+                continue;
+            if (cell->cell_index == active) {
+                player->command({names::CMD_SET, names::MUTE, mute_word(muted)});
+                player->command({names::CMD_SET, names::VOLUME, py_float_repr(volume)});
+            } else {
+                player->command({names::CMD_SET, names::MUTE, mute_word(true)});
+            }
+        } catch (const std::exception& e) {
+            debug_print(QStringLiteral("[MultiView] Failed to apply audio to cell ") +
+                        QString::number(cell->cell_index) + QStringLiteral(": ") +
+                        QString::fromUtf8(e.what()));
+        }
+    }
+    _set_toolbar_audio_controls(muted, volume);
+}
+
+void MainWindow::_sync_toolbar_to_active_cell(int cell_index) {
+    if (!multiview_active || !multiview_widget)
+        return;
+    if (cell_index < 0 || cell_index >= static_cast<int>(multiview_widget->cells.size()))
+        return;
+    _apply_audio_to_active_cell();
+    MultiViewCell* cell = multiview_widget->cells[cell_index];
+    PlayerHandle* player =
+        cell && cell->player_widget ? cell->player_widget->player.get() : nullptr;
+    if (!player)
+        return;
+    try {
+        const auto pause = player->get_property(names::PAUSE);
+        const bool is_paused = pause && pause->toBool();
+        const bool is_playing = !cell->channel_url.isEmpty();
+        _update_play_button_icon(is_paused, is_playing);
+        debug_print(QStringLiteral("[MultiView] Toolbar sync: cell ") +
+                    QString::number(cell_index) + QStringLiteral(", paused=") +
+                    (is_paused ? QStringLiteral("True") : QStringLiteral("False")));
+    } catch (const std::exception& e) {
+        debug_print(QStringLiteral("[MultiView] Toolbar sync error: ") +
+                    QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::_apply_global_audio_to_main_player() {
+    const bool muted = _multiview->global_muted();
+    const double volume = _multiview->global_volume();
+    debug_print(QStringLiteral("[MultiView] Applying global audio to main player: muted=") +
+                (muted ? QStringLiteral("True") : QStringLiteral("False")) +
+                QStringLiteral(", volume=") + py_float_repr(volume));
+    try {
+        if (PlayerHandle* player = _main_player()) {
+            player->command({names::CMD_SET, names::MUTE, mute_word(muted)});
+            player->command({names::CMD_SET, names::VOLUME, py_float_repr(volume)});
+        }
+    } catch (const std::exception& e) {
+        debug_print(QStringLiteral("[MultiView] Failed to apply audio to main player: ") +
+                    QString::fromUtf8(e.what()));
+    }
+    _set_toolbar_audio_controls(muted, volume);
+}
+
+void MainWindow::on_channel_selected(int cell_index, const QString& url, const QString& name,
+                                     const QString& logo) {
+    if (!multiview_widget)
+        return;
+    multiview_widget->play_in_cell(cell_index, url, name, logo);
+    QTimer::singleShot(200, this, [this] { _apply_audio_to_active_cell(); });
+}
+
+// ---- Maximising a cell ----
+
+void MainWindow::_on_multiview_cell_double_click(int cell_index) {
+    if (!multiview_widget)
+        return;
+    if (multiview_widget->is_cell_maximized()) {
+        debug_print(QStringLiteral("[MultiView] Double-click: restoring grid view"));
+        _restore_multiview_cell();
+        return;
+    }
+    debug_print(QStringLiteral("[MultiView] Double-click: cell ") + QString::number(cell_index) +
+                QStringLiteral(" to fullscreen"));
+    multiview_widget->maximize_cell(cell_index, true);
+    if (!is_fullscreen) {
+        _multiview_cell_fullscreen = true;
+        toggle_fullscreen();
+    }
+}
+
+void MainWindow::_restore_multiview_cell() {
+    if (!multiview_widget)
+        return;
+    const bool entered_fullscreen = _multiview_cell_fullscreen;
+    _multiview_cell_fullscreen = false;
+    multiview_widget->restore_grid();
+    if (entered_fullscreen && is_fullscreen)
+        toggle_fullscreen();
+}
+
+// ---- The cell menu ----
+
+void MainWindow::_connect_multiview_cell_menus() {
+    if (!multiview_widget)
+        return;
+    for (int i = 0; i < static_cast<int>(multiview_widget->cells.size()); ++i) {
+        MultiViewCell* cell = multiview_widget->cells[i];
+        if (!cell)
+            continue;
+        disconnect(cell, &MultiViewCell::right_clicked, nullptr, nullptr);
+        connect(cell, &MultiViewCell::right_clicked, this,
+                [this, i](const QPoint& pos) { _show_multiview_cell_menu(i, pos); });
+    }
+}
+
+void MainWindow::_show_multiview_cell_menu(int cell_index, const QPoint& pos) {
+    if (!_multiview->_menu_debounce.allow(_multiview->_menu_clock())) {
+        debug_print(QStringLiteral("[MultiView] Menu debounced for cell ") +
+                    QString::number(cell_index) + QStringLiteral(" (too soon)"));
+        return;
+    }
+    debug_print(QStringLiteral("[MultiView] Showing cell menu for cell ") +
+                QString::number(cell_index) + QStringLiteral(" at ") + QString::number(pos.x()) +
+                QStringLiteral(", ") + QString::number(pos.y()));
+    if (!multiview_widget) {
+        debug_print(QStringLiteral("[MultiView] No multiview_widget - cannot show menu"));
+        return;
+    }
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("multiviewCellMenu"));
+    // The entries are the window's children; they go with the menu.
+    auto add = [this, menu](const QString& text, auto&& on_trigger) {
+        auto* action = new QAction(text, this);
+        connect(menu, &QObject::destroyed, action, &QObject::deleteLater);
+        connect(action, &QAction::triggered, this, on_trigger);
+        menu->addAction(action);
+        return action;
+    };
+    add(tr("Change Stream..."), [this, cell_index] {
+        QTimer::singleShot(50, this, [this, cell_index] { _pick_channel_for_cell(cell_index); });
+    });
+    const auto& cells = multiview_widget->cells;
+    if (cell_index >= 0 && cell_index < static_cast<int>(cells.size()) && cells[cell_index] &&
+        !cells[cell_index]->channel_url.isEmpty()) {
+        QPointer<MultiViewCell> cell = cells[cell_index];
+        add(tr("Remove Stream"), [cell] {
+            if (cell)
+                cell->stop_stream();
+        });
+    }
+    menu->addSeparator();
+    add(tr("Set as Active (Audio)"), [this, cell_index] {
+        if (multiview_widget)
+            multiview_widget->set_active_cell(cell_index);
+    });
+    if (multiview_widget->is_cell_maximized()) {
+        QPointer<MultiViewWidget> grid = multiview_widget;
+        add(tr("Restore Grid"), [grid] {
+            if (grid)
+                grid->restore_grid();
+        });
+    } else {
+        add(tr("Maximize Cell"), [this, cell_index] {
+            if (multiview_widget)
+                multiview_widget->maximize_cell(cell_index, false);
+        });
+    }
+    menu->addSeparator();
+    // After the menu has returned: leaving deletes the cell whose click may have opened it.
+    add(tr("Exit Multi-View"),
+        [this] { QTimer::singleShot(0, this, [this] { _exit_multiview(false, true); }); });
+    menu->exec(pos);
+    menu->deleteLater();
+}
+
+void MainWindow::_pick_channel_for_cell(int cell_index) {
+    const Json playlists = _get_config_dict("savedPlaylists");
+    const Json accounts = _get_xtream_accounts();
+    const bool has_sources = !_browser->channels.empty() ||
+                             (playlists.is_object() && !playlists.empty()) ||
+                             (accounts.is_array() && !accounts.empty());
+    if (!has_sources) {
+        prompter().warning(this, tr("No Sources"),
+                           tr("No playlists or Xtream API accounts configured.") +
+                               QLatin1Char('\n') +
+                               tr("Please add a playlist or Xtream API account first."));
+        return;
+    }
+    ChannelPickerDialog dialog(this);
+    connect(&dialog, &ChannelPickerDialog::channel_selected, this,
+            [this, cell_index](const QString& url, const QString& name, const QString& logo) {
+                on_channel_selected(cell_index, url, name, logo);
+            });
+    dialog.exec();
+}
+
+std::optional<int> MainWindow::_get_multiview_cell_at_pos(const QPoint& global_pos) const {
+    if (!multiview_widget)
+        return std::nullopt;
+    for (int i = 0; i < static_cast<int>(multiview_widget->cells.size()); ++i) {
+        MultiViewCell* cell = multiview_widget->cells[i];
+        if (cell && cell->rect().contains(cell->mapFromGlobal(global_pos)))
+            return i;
+    }
+    return std::nullopt;
+}

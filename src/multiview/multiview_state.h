@@ -1,0 +1,30 @@
+#pragma once
+// The main window's multiview control: the stream that played before multiview, the grid-wide
+// mute and volume, the cell menu's debounce, and the guard around entering and switching.
+
+#include "multiview/multiview_rules.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+struct MultiviewControlState {
+    // The main player's stream when multiview was entered; kept after leaving.
+    QString _multiview_original_url;
+    QString _multiview_original_name;
+    // The grid's one mute state and volume; absent until multiview is first entered.
+    std::optional<bool> _multiview_global_muted;
+    std::optional<double> _multiview_global_volume;
+    // The cell menu opens at most once per 0.3 s, on the monotonic clock.
+    multiview::MenuDebounce _menu_debounce;
+    // The clock of the debounce; tests replace it.
+    std::function<double()> _menu_clock = multiview::monotonic_seconds;
+    // Entering or switching is under way: requests that would change the window mode or start a
+    // stream wait in `_deferred` until the grid is built.
+    bool _transition_active = false;
+    std::vector<std::function<void()>> _deferred;
+
+    bool global_muted() const { return _multiview_global_muted.value_or(false); }
+    double global_volume() const { return _multiview_global_volume.value_or(100.0); }
+};

@@ -1,0 +1,593 @@
+// The main window's multiview control without a display server: entering, switching and
+// leaving with the grid's own cells, every player a fake (each new cell gets one during the
+// transition's event flush, before the grid starts its players), so the routing is read from the
+// commands sent; the saved grid and its restore, the toolbar over the grid, the cell menu,
+// maximising a cell and the guard of a transition. Real players in the grid:
+// test_mainwindow_multiview_mpv.
+#include "config/config_state.h"
+#include "mainwindow/toolbar_state.h"
+#include "multiview/multiview_cell.h"
+#include "multiview/multiview_state.h"
+#include "multiview/multiview_widget.h"
+#include "support/wait_until.h"
+#include "support/window_fixture.h"
+#include "video/fake_player.h"
+#include "video/mpv_widget.h"
+#include "video/placeholder_video_widget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace Qt::Literals::StringLiterals;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+QString source(int n) {
+    return u"av://lavfi:color=c=0x%1:size=96x64:rate=5"_s.arg(n * 0x101010 % 0xffffff, 6, 16,
+                                                              QLatin1Char('0'));
+}
+
+// The texts of the popup menu that `open` shows, in order ("-" for a separator); empty when
+// none opened. The popup is closed without choosing.
+QStringList popup_texts(const std::function<void()>& open) {
+    QStringList texts;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* a : menu->actions())
+            texts << (a->isSeparator() ? u"-"_s : a->text());
+        menu->close();
+    });
+    poll.start();
+    open();
+    poll.stop();
+    return texts;
+}
+
+// Chooses the entry `text` of the popup that `open` shows.
+void popup_choose(const std::function<void()>& open, const QString& text) {
+    QTimer::singleShot(100, [text] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* a : menu->actions())
+            if (a->text() == text) {
+                menu->close();
+                a->trigger();
+                return;
+            }
+        menu->close();
+    });
+    open();
+}
+
+class MultiviewWindow : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        open_window();
+        w->setWindowTitle(u"multiview control test"_s);
+        w->setGeometry(100, 100, 1000, 640);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        w->videoWidget->cleanup();
+        auto player = std::make_unique<FakePlayer>();
+        fake = player.get();
+        w->videoWidget->player = std::move(player);
+        fake->properties.insert(u"mute"_s, false);
+        fake->properties.insert(u"volume"_s, 100.0);
+        // Runs in every pass of the event loop, also in the flush of entering and switching.
+        QObject::connect(&fake_cells, &QTimer::timeout, [this] {
+            if (!w || !w->multiview_widget)
+                return;
+            for (MultiViewCell* c : w->multiview_widget->cells)
+                if (c && c->player_widget && !c->player_widget->player)
+                    c->player_widget->player = std::make_unique<FakePlayer>();
+        });
+        fake_cells.start(0);
+    }
+    void TearDown() override {
+        fake_cells.stop();
+        close_window();
+    }
+
+    MultiViewWidget* grid() const { return w->multiview_widget; }
+    MultiViewCell* cell(int i) const { return grid()->cells.at(i); }
+    PlayerHandle* cell_player(int i) const {
+        return cell(i)->player_widget ? cell(i)->player_widget->player.get() : nullptr;
+    }
+    FakePlayer* cell_fake(int i) const { return dynamic_cast<FakePlayer*>(cell_player(i)); }
+    // The value of the last "set" of `name` the cell's player received; empty when none.
+    QString last_set(int i, const QString& name) const {
+        const QList<QStringList>& sent = cell_fake(i)->commands;
+        for (auto it = sent.crbegin(); it != sent.crend(); ++it)
+            if (it->size() == 3 && it->at(0) == u"set"_s && it->at(1) == name)
+                return it->at(2);
+        return QString();
+    }
+    bool cell_muted(int i) const { return last_set(i, u"mute"_s) == u"yes"_s; }
+    double cell_volume(int i) const {
+        bool ok = false;
+        const double v = last_set(i, u"volume"_s).toDouble(&ok);
+        return ok ? v : -1.0;
+    }
+    void enter(const QString& id) {
+        w->_enter_multiview_layout(id);
+        ASSERT_TRUE(w->multiview_active);
+        ASSERT_TRUE(grid());
+        for (int i = 0; i < grid()->cells.size(); ++i)
+            ASSERT_TRUE(cell_fake(i)) << "cell " << i;
+    }
+    QStringList cell_urls() const {
+        QStringList urls;
+        for (MultiViewCell* c : grid()->cells)
+            urls << c->channel_url;
+        return urls;
+    }
+    QList<QStringList> main_sent(const QString& name) const {
+        QList<QStringList> out;
+        for (const QStringList& c : fake->commands)
+            if (!c.isEmpty() && c.first() == name)
+                out << c;
+        return out;
+    }
+    Json saved() const {
+        const auto it = w->config.find("lastMultiView");
+        return it == w->config.end() ? Json() : *it;
+    }
+
+    FakePlayer* fake = nullptr;
+    QTimer fake_cells;
+};
+
+} // namespace
+
+TEST_F(MultiviewWindow, EnteringCarriesTheMainStreamAndOnlyTheActiveCellIsHeard) {
+    fake->properties.insert(u"mute"_s, true);
+    fake->properties.insert(u"volume"_s, 60.0);
+    w->videoWidget->current_url.set(u"file:///nonexistent/daneth/sport/news.m3u8"_s);
+    enter(u"2x2"_s);
+
+    EXPECT_FALSE(main_sent(u"stop"_s).isEmpty());
+    EXPECT_FALSE(w->videoWidget->isVisibleTo(w.get()));
+    if (w->videoPlaceholder) {
+        EXPECT_FALSE(w->videoPlaceholder->isVisibleTo(w.get()));
+    }
+    if (w->videoPlaceholderVideo) {
+        EXPECT_FALSE(w->videoPlaceholderVideo->isVisibleTo(w.get()));
+    }
+    EXPECT_EQ(grid()->geometry(), w->video_container->rect());
+    // Without a channel name the stream is named after the URL's last segment.
+    EXPECT_EQ(cell(0)->channel_url, u"file:///nonexistent/daneth/sport/news.m3u8"_s);
+    EXPECT_EQ(cell(0)->channel_name, u"news"_s);
+    EXPECT_TRUE(cell_muted(0));
+    EXPECT_NEAR(cell_volume(0), 60.0, 1e-4);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_TRUE(cell_muted(i)) << i;
+    EXPECT_TRUE(w->toolbar_mute_btn->isChecked());
+    EXPECT_EQ(w->toolbar_volume_slider->value(), 60);
+    EXPECT_EQ(w->toolbar_volume_label->text(), u"60%"_s);
+
+    // A second entry changes nothing.
+    MultiViewWidget* first = grid();
+    w->_enter_multiview_with_config(*multiview_layout(u"3x3"_s));
+    EXPECT_EQ(grid(), first);
+    EXPECT_EQ(grid()->get_layout_id(), u"2x2"_s);
+}
+
+TEST_F(MultiviewWindow, SoundFollowsTheActiveCellAndTheToolbarDrivesTheGridValues) {
+    fake->properties.insert(u"volume"_s, 87.9);
+    enter(u"2x2"_s);
+    const int before = fake->commands.size();
+    grid()->set_active_cell(2);
+    EXPECT_EQ(last_set(2, u"mute"_s), u"no"_s);
+    EXPECT_NEAR(cell_volume(2), 87.9, 1e-4);
+    EXPECT_TRUE(cell_muted(0));
+    EXPECT_EQ(w->toolbar_volume_slider->value(), 87);
+    EXPECT_EQ(w->toolbar_volume_label->text(), u"87%"_s);
+
+    // The mute button and the slider act on the active cell only, never on the main player.
+    w->toolbar_mute_btn->click();
+    EXPECT_TRUE(cell_muted(2));
+    EXPECT_TRUE(w->_multiview->global_muted());
+    w->toolbar_volume_slider->setValue(40);
+    EXPECT_NEAR(cell_volume(2), 40.0, 1e-4);
+    EXPECT_EQ(last_set(2, u"mute"_s), u"no"_s);
+    EXPECT_FALSE(w->_multiview->global_muted());
+    EXPECT_FALSE(w->toolbar_mute_btn->isChecked());
+    EXPECT_EQ(w->toolbar_volume_label->text(), u"40%"_s);
+    EXPECT_EQ(fake->commands.size(), before);
+
+    // Another active cell takes over the same values; the earlier one goes silent.
+    grid()->set_active_cell(1);
+    EXPECT_EQ(last_set(1, u"mute"_s), u"no"_s);
+    EXPECT_NEAR(cell_volume(1), 40.0, 1e-4);
+    EXPECT_TRUE(cell_muted(2));
+}
+
+TEST_F(MultiviewWindow, ChannelsPlayedInMultiviewGoToTheActiveCellAndAreRoutedLater) {
+    enter(u"2x2"_s);
+    const QString title = w->windowTitle();
+    grid()->set_active_cell(3);
+    w->_play_channel(source(1), u"Red"_s);
+    EXPECT_TRUE(wait_until([&] { return cell(3)->channel_url == source(1); }, 2000));
+    w->_play_single_source(source(2), u"Green"_s);
+    EXPECT_TRUE(wait_until([&] { return cell(3)->channel_url == source(2); }, 2000));
+    EXPECT_EQ(cell(3)->channel_name, u"Green"_s);
+    EXPECT_EQ(w->windowTitle(), title);
+    EXPECT_TRUE(main_sent(u"loadfile"_s).isEmpty());
+
+    // A pick for another cell plays there muted and the routing repeats 200 ms later.
+    w->on_channel_selected(0, source(3), u"Blue"_s, QString());
+    EXPECT_TRUE(wait_until([&] { return cell(0)->channel_url == source(3); }, 2000));
+    QTest::qWait(300);
+    EXPECT_TRUE(cell_muted(0));
+    EXPECT_EQ(last_set(3, u"mute"_s), u"no"_s);
+}
+
+TEST_F(MultiviewWindow, SwitchingKeepsTheStreamsByPosition) {
+    enter(u"2x2"_s);
+    grid()->play_in_cell(1, source(1), u"One"_s, u"logo1"_s);
+    grid()->play_in_cell(3, source(3), u"Three"_s);
+    grid()->set_active_cell(3);
+
+    w->_switch_multiview_layout(u"1x2_horizontal"_s);
+    EXPECT_EQ(grid()->get_layout_id(), u"1x2_horizontal"_s);
+    EXPECT_TRUE(wait_until(
+        [&] {
+            return cell_urls() == QStringList{source(1), source(3)};
+        },
+        2000))
+        << cell_urls().join(u' ').toStdString();
+    EXPECT_EQ(cell(0)->channel_logo, u"logo1"_s);
+    EXPECT_EQ(grid()->active_cell_index, 0);
+    EXPECT_EQ(last_set(0, u"mute"_s), u"no"_s);
+    EXPECT_TRUE(cell_muted(1));
+    // The toolbar sits over the new grid, 10 px above its bottom.
+    const QRect bar = w->floatingToolbar->geometry();
+    EXPECT_EQ(bar.bottom() + 1, grid()->height() - 10);
+    EXPECT_EQ(bar.x(), (grid()->width() - bar.width()) / 2);
+    EXPECT_TRUE(w->floatingToolbar->isVisibleTo(w.get()));
+
+    // The same layout again changes nothing.
+    MultiViewCell* kept = cell(0);
+    w->_switch_multiview_layout(u"1x2_horizontal"_s);
+    EXPECT_EQ(cell(0), kept);
+    // An unknown id only closes the chooser.
+    QDialog chooser(w.get());
+    chooser.show();
+    w->_switch_multiview_layout(u"9x9"_s, &chooser);
+    EXPECT_FALSE(chooser.isVisible());
+    EXPECT_EQ(grid()->get_layout_id(), u"1x2_horizontal"_s);
+}
+
+TEST_F(MultiviewWindow, LeavingSavesTheGridAndResumesTheActiveStream) {
+    fake->properties.insert(u"mute"_s, true);
+    fake->properties.insert(u"volume"_s, 70.0);
+    enter(u"2x2"_s);
+    grid()->play_in_cell(1, source(1), u"One"_s);
+    grid()->play_in_cell(3, source(3), u"Three"_s);
+    ASSERT_TRUE(wait_until([&] { return cell(1)->channel_url == source(1); }, 2000));
+    grid()->set_active_cell(1);
+    fake->commands.clear();
+
+    w->_exit_multiview();
+    EXPECT_FALSE(w->multiview_active);
+    EXPECT_EQ(w->multiview_widget, nullptr);
+    EXPECT_FALSE(w->_multiview_cell_fullscreen);
+    EXPECT_TRUE(w->videoWidget->isVisibleTo(w.get()));
+    const QList<QStringList> loads = main_sent(u"loadfile"_s);
+    ASSERT_EQ(loads.size(), 1);
+    EXPECT_EQ(loads[0].value(1), source(1));
+    // The grid's mute and volume reach the main player.
+    EXPECT_TRUE(fake->commands.contains(QStringList{u"set"_s, u"mute"_s, u"yes"_s}));
+    EXPECT_TRUE(fake->commands.contains(QStringList{u"set"_s, u"volume"_s, u"70.0"_s}));
+
+    const Json state = saved();
+    ASSERT_TRUE(state.is_object());
+    EXPECT_EQ(state.dump(), Json::parse(R"({"layout_id":"2x2","streams":[
+        {"url":"","name":"","logo":""},
+        {"url":")" + source(1).toStdString() +
+                                        R"(","name":"One","logo":""},
+        {"url":"","name":"","logo":""},
+        {"url":")" + source(3).toStdString() +
+                                        R"(","name":"Three","logo":""}],
+        "active_cell":1})")
+                                .dump());
+    EXPECT_TRUE(w->restoreMultiviewAction->isEnabled());
+    // Saved at once, not after the debounce.
+    std::ifstream file((w->config_dir + u"/config.json"_s).toStdString());
+    const Json on_disk = Json::parse(file, nullptr, false);
+    ASSERT_TRUE(on_disk.is_object());
+    EXPECT_EQ(on_disk["lastMultiView"], state);
+}
+
+TEST_F(MultiviewWindow, StopLeavesWithoutResumingAndAnIdleGridKeepsTheOlderState) {
+    const Json older = Json::parse(R"({"layout_id":"3x3","streams":[{"url":"http://x/1"}],
+                                       "active_cell":0})");
+    w->config["lastMultiView"] = older;
+    w->videoWidget->current_url.set(source(5));
+    enter(u"2x2"_s);
+    grid()->play_in_cell(0, QString());
+    ASSERT_TRUE(wait_until([&] { return cell(0)->channel_url.isEmpty(); }, 2000));
+    fake->commands.clear();
+    w->toolbar_stop_btn->click();
+    EXPECT_FALSE(w->multiview_active);
+    EXPECT_TRUE(main_sent(u"loadfile"_s).isEmpty());
+    EXPECT_EQ(saved(), older);
+    EXPECT_TRUE(w->_should_show_placeholder());
+
+    // Leaving when off does nothing.
+    w->_exit_multiview();
+    EXPECT_TRUE(main_sent(u"loadfile"_s).isEmpty());
+}
+
+TEST_F(MultiviewWindow, RestoreReplaysByPositionIntoAReplacementLayout) {
+    w->config["lastMultiView"] = Json::parse(R"({"layout_id":"gone","streams":[
+        {"url":")" + source(1).toStdString() +
+                                             R"(","name":"A","logo":""},
+        {"url":"","name":"","logo":""},
+        {"url":")" + source(2).toStdString() +
+                                             R"(","name":"B","logo":""},
+        {"url":")" + source(3).toStdString() +
+                                             R"(","name":"C","logo":""}],
+        "active_cell":2})");
+    w->_restore_last_multiview();
+    ASSERT_TRUE(w->multiview_active);
+    EXPECT_EQ(grid()->get_layout_id(), u"1+2_left"_s);
+    // Three cells: the entry at position 3 has no cell.
+    EXPECT_TRUE(wait_until(
+        [&] {
+            return cell_urls() == QStringList{source(1), QString(), source(2)};
+        },
+        2000))
+        << cell_urls().join(u' ').toStdString();
+    EXPECT_EQ(grid()->active_cell_index, 2);
+    QTest::qWait(400);
+    EXPECT_EQ(last_set(2, u"mute"_s), u"no"_s);
+    EXPECT_TRUE(cell_muted(0));
+}
+
+TEST_F(MultiviewWindow, RestoreIsRefusedInPictureInPictureAndWithoutAUsableState) {
+    w->config["lastMultiView"] = Json::parse(R"({"layout_id":"2x2","streams":[{"url":""}]})");
+    w->_restore_last_multiview();
+    EXPECT_FALSE(w->multiview_active);
+
+    w->config["lastMultiView"] = Json::parse(R"({"layout_id":"2x2","streams":[{"url":"x"}]})");
+    w->pip_active = true;
+    w->_restore_last_multiview();
+    w->toggle_multiview();
+    EXPECT_FALSE(w->multiview_active);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    w->pip_active = false;
+
+    // Thirteen streams fit no layout once the saved one is gone.
+    Json many = Json::array();
+    for (int i = 0; i < 13; ++i)
+        many.push_back({{"url", "http://x/" + std::to_string(i)}, {"name", ""}, {"logo", ""}});
+    w->config["lastMultiView"] = {{"layout_id", "gone"}, {"streams", many}, {"active_cell", 0}};
+    w->_restore_last_multiview();
+    EXPECT_FALSE(w->multiview_active);
+}
+
+TEST_F(MultiviewWindow, ChooserEntersTheClickedLayoutAndOffersTheSavedGrid) {
+    w->config["lastMultiView"] = Json::parse(R"({"layout_id":"1x2_vertical","streams":[{"url":")" +
+                                             source(1).toStdString() + R"("}],"active_cell":0})");
+    QStringList captions;
+    bool restore_offered = false;
+    QTimer::singleShot(200, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->windowTitle(), u"Multi-View"_s);
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+            if (label->styleSheet() == u"font-size: 10px; color: #888;"_s)
+                captions << label->text();
+        restore_offered = dialog->findChild<QPushButton*>(u"multiviewRestoreButton"_s);
+        QWidget* thumb = nullptr;
+        for (QWidget* child : dialog->findChildren<QWidget*>())
+            if (child->toolTip() == u"3x2 Grid"_s)
+                thumb = child;
+        ASSERT_TRUE(thumb);
+        QTest::mouseClick(thumb, Qt::LeftButton);
+    });
+    w->toggle_multiview();
+    EXPECT_EQ(captions,
+              (QStringList{u"1+1 Horizontal"_s, u"1+1 Vertical"_s, u"2x2 Grid"_s, u"1+2 Left"_s,
+                           u"1+2 Top"_s, u"1+3"_s, u"3x2 Grid"_s, u"3x3 Grid"_s, u"4x3 Grid"_s}));
+    EXPECT_TRUE(restore_offered);
+    ASSERT_TRUE(w->multiview_active);
+    EXPECT_EQ(grid()->get_layout_id(), u"3x2"_s);
+
+    // In multiview the command asks first; "Change Layout" opens the chooser to switch, without
+    // the restore block.
+    prompts.choice_answers = {0};
+    restore_offered = true;
+    QTimer::singleShot(200, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        restore_offered = dialog->findChild<QPushButton*>(u"multiviewRestoreButton"_s);
+        for (QWidget* child : dialog->findChildren<QWidget*>())
+            if (child->toolTip() == u"2x2 Grid"_s) {
+                QTest::mouseClick(child, Qt::LeftButton);
+                return;
+            }
+    });
+    w->toggle_multiview();
+    EXPECT_EQ(prompts.choice_buttons.value(0),
+              (QStringList{u"Change Layout"_s, u"Exit Multi-View"_s, u"Cancel"_s}));
+    EXPECT_FALSE(restore_offered);
+    EXPECT_EQ(grid()->get_layout_id(), u"2x2"_s);
+
+    // Closing the box keeps multiview; "Exit Multi-View" leaves it.
+    prompts.choice_answers = {-1};
+    w->toggle_multiview();
+    EXPECT_TRUE(w->multiview_active);
+    prompts.choice_answers = {1};
+    w->toggle_multiview();
+    EXPECT_FALSE(w->multiview_active);
+}
+
+TEST_F(MultiviewWindow, CellMenuIsDebouncedAndShowsTheEntriesOfTheCell) {
+    double now = 100.0;
+    w->_multiview->_menu_clock = [&] { return now; };
+    enter(u"2x2"_s);
+    grid()->play_in_cell(1, source(1), u"One"_s);
+    ASSERT_TRUE(wait_until([&] { return !cell(1)->channel_url.isEmpty(); }, 2000));
+    const QPoint at = cell(0)->mapToGlobal(QPoint(10, 10));
+
+    EXPECT_EQ(popup_texts([&] { w->_show_multiview_cell_menu(0, at); }),
+              (QStringList{u"Change Stream..."_s, u"-"_s, u"Set as Active (Audio)"_s,
+                           u"Maximize Cell"_s, u"-"_s, u"Exit Multi-View"_s}));
+    now = 100.1;
+    EXPECT_TRUE(popup_texts([&] { Q_EMIT cell(1)->right_clicked(at); }).isEmpty());
+    now = 100.35;
+    EXPECT_EQ(
+        popup_texts([&] { Q_EMIT cell(1)->right_clicked(at); }),
+        (QStringList{u"Change Stream..."_s, u"Remove Stream"_s, u"-"_s, u"Set as Active (Audio)"_s,
+                     u"Maximize Cell"_s, u"-"_s, u"Exit Multi-View"_s}));
+
+    // "Maximize Cell" keeps full screen off; every menu then offers "Restore Grid".
+    now = 101.0;
+    popup_choose([&] { w->_show_multiview_cell_menu(1, at); }, u"Maximize Cell"_s);
+    EXPECT_TRUE(grid()->is_cell_maximized());
+    EXPECT_EQ(grid()->active_cell_index, 1);
+    EXPECT_FALSE(w->is_fullscreen);
+    now = 102.0;
+    EXPECT_TRUE(
+        popup_texts([&] { w->_show_multiview_cell_menu(3, at); }).contains(u"Restore Grid"_s));
+
+    // After a switch, connecting again leaves each new cell one menu.
+    w->_switch_multiview_layout(u"3x3"_s);
+    w->_connect_multiview_cell_menus();
+    w->_multiview->_menu_clock = [&] { return now += 1.0; };
+    EXPECT_EQ(popup_texts([&] { Q_EMIT cell(8)->right_clicked(at); }).size(), 6);
+
+    // "Remove Stream" stops that cell; "Exit Multi-View" leaves without resuming.
+    grid()->play_in_cell(4, source(4), u"Four"_s);
+    ASSERT_TRUE(wait_until([&] { return !cell(4)->channel_url.isEmpty(); }, 2000));
+    popup_choose([&] { w->_show_multiview_cell_menu(4, at); }, u"Remove Stream"_s);
+    EXPECT_TRUE(cell(4)->channel_url.isEmpty());
+    fake->commands.clear();
+    popup_choose([&] { w->_show_multiview_cell_menu(4, at); }, u"Exit Multi-View"_s);
+    EXPECT_TRUE(wait_until([&] { return !w->multiview_active; }, 2000));
+    EXPECT_TRUE(main_sent(u"loadfile"_s).isEmpty());
+}
+
+TEST_F(MultiviewWindow, CellUnderAPointAndThePickerRefusalWithoutSources) {
+    enter(u"2x2"_s);
+    EXPECT_EQ(w->_get_multiview_cell_at_pos(cell(3)->mapToGlobal(QPoint(2, 2))), 3);
+    EXPECT_EQ(w->_get_multiview_cell_at_pos(QPoint(-5000, -5000)), std::nullopt);
+
+    w->_pick_channel_for_cell(2);
+    ASSERT_EQ(prompts.count(u"warning"_s), 1);
+    EXPECT_EQ(prompts.last(u"warning"_s)->title, u"No Sources"_s);
+    EXPECT_EQ(prompts.last(u"warning"_s)->text,
+              u"No playlists or Xtream API accounts configured.\n"
+              u"Please add a playlist or Xtream API account first."_s);
+}
+
+TEST_F(MultiviewWindow, DoubleClickMaximisesIntoFullScreenAndBack) {
+    enter(u"2x2"_s);
+    Q_EMIT grid()->cell_double_clicked(2);
+    EXPECT_TRUE(grid()->is_cell_maximized());
+    EXPECT_TRUE(grid()->is_chrome_hidden());
+    EXPECT_EQ(grid()->active_cell_index, 2);
+    EXPECT_TRUE(w->is_fullscreen);
+    EXPECT_TRUE(w->_multiview_cell_fullscreen);
+    // Any index restores.
+    Q_EMIT grid()->cell_double_clicked(0);
+    EXPECT_FALSE(grid()->is_cell_maximized());
+    EXPECT_FALSE(w->is_fullscreen);
+    EXPECT_EQ(grid()->active_cell_index, 2);
+
+    // Leaving full screen another way restores the grid too; the grid fits the container.
+    Q_EMIT grid()->cell_double_clicked(1);
+    ASSERT_TRUE(w->is_fullscreen);
+    w->toggle_fullscreen();
+    EXPECT_FALSE(grid()->is_chrome_hidden());
+    EXPECT_FALSE(w->_multiview_cell_fullscreen);
+    EXPECT_TRUE(wait_until([&] { return grid()->geometry() == w->video_container->rect(); }, 2000));
+
+    // Already in full screen: the second double click keeps it.
+    w->toggle_fullscreen();
+    ASSERT_TRUE(w->is_fullscreen);
+    Q_EMIT grid()->cell_double_clicked(3);
+    EXPECT_FALSE(w->_multiview_cell_fullscreen);
+    Q_EMIT grid()->cell_double_clicked(3);
+    EXPECT_FALSE(grid()->is_cell_maximized());
+    EXPECT_TRUE(w->is_fullscreen);
+}
+
+TEST_F(MultiviewWindow, RequestsDuringATransitionWaitForTheGrid) {
+    // A timer that fires in the middle of entering asks for full screen and a channel.
+    QTimer::singleShot(0, w.get(), [&] {
+        w->toggle_fullscreen();
+        w->_play_channel(source(7), u"Late"_s);
+    });
+    enter(u"2x2"_s);
+    EXPECT_FALSE(w->is_fullscreen);
+    EXPECT_TRUE(wait_until([&] { return w->is_fullscreen; }, 2000));
+    EXPECT_TRUE(wait_until([&] { return cell(0)->channel_url == source(7); }, 2000));
+    EXPECT_TRUE(main_sent(u"loadfile"_s).isEmpty());
+}
+
+TEST_F(MultiviewWindow, AFailedEntryLeavesTheMainPlayerInCharge) {
+    w->videoWidget->current_url.set(source(6));
+    // An existing grid is reused; its window probe fails while the players start.
+    w->multiview_widget = new MultiViewWidget(w->video_container);
+    w->multiview_widget->_window_is_mapped = [](qint64) -> bool {
+        throw std::runtime_error("probe broke");
+    };
+    w->_enter_multiview_layout(u"2x2"_s);
+    EXPECT_FALSE(w->multiview_active);
+    EXPECT_EQ(w->multiview_widget, nullptr);
+    EXPECT_TRUE(w->videoWidget->isVisibleTo(w.get()));
+    const QList<QStringList> loads = main_sent(u"loadfile"_s);
+    ASSERT_EQ(loads.size(), 1);
+    EXPECT_EQ(loads[0].value(1), source(6));
+    // Multiview can be entered afterwards.
+    enter(u"1x2_vertical"_s);
+}
+
+TEST_F(MultiviewWindow, ClosingTheWindowSavesAndResumesNothing) {
+    enter(u"2x2"_s);
+    grid()->play_in_cell(2, source(2), u"Two"_s);
+    ASSERT_TRUE(wait_until([&] { return !cell(2)->channel_url.isEmpty(); }, 2000));
+    // The close releases the main player: its commands are counted while it exists.
+    int loads = 0;
+    fake->refuse = [&loads](const QStringList& args) {
+        loads += args.value(0) == u"loadfile"_s;
+        return false;
+    };
+    w->close();
+    EXPECT_FALSE(w->multiview_active);
+    EXPECT_EQ(loads, 0);
+    EXPECT_EQ(saved()["streams"][2]["url"], source(2).toStdString());
+}
+
+TEST_F(MultiviewWindow, StreamInformationDescribesTheActiveCell) {
+    enter(u"2x2"_s);
+    grid()->play_in_cell(1, source(1), u"One"_s);
+    ASSERT_TRUE(wait_until([&] { return cell(1)->channel_url == source(1); }, 2000));
+    grid()->set_active_cell(1);
+    const auto [player, url] = w->get_current_player_info();
+    EXPECT_EQ(player, cell_player(1));
+    EXPECT_EQ(url, source(1));
+    // An active index outside the cells gives nothing, never the main player.
+    grid()->active_cell_index = 7;
+    EXPECT_EQ(w->get_current_player_info().first, nullptr);
+}

@@ -1,0 +1,134 @@
+// Multiview end to end with real libmpv under the X server and streams served over loopback:
+// four cells play, only the active one is heard, a switch to 3x3 and back keeps the streams by
+// position, leaving resumes the active stream in the main player, and the saved grid comes back
+// in a window made anew.
+#include "multiview/multiview_cell.h"
+#include "multiview/multiview_widget.h"
+#include "support/test_http_server.h"
+#include "support/test_media.h"
+#include "support/wait_until.h"
+#include "support/window_fixture.h"
+#include "support/x_server.h"
+#include "video/mpv_widget.h"
+#include "video/player_handle.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class MultiviewMpv : public WindowTest {
+protected:
+    static void SetUpTestSuite() {
+        // The cells open the default audio output; without a sound server the fallbacks of
+        // several players at once can crash libmpv, so ALSA's default here is its null device.
+        const QString alsa = QDir::home().filePath(u"asound-null.conf"_s);
+        QFile conf(alsa);
+        if (conf.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            conf.write("pcm.!default {\n    type null\n}\n");
+        conf.close();
+        qputenv("ALSA_CONFIG_PATH", QFile::encodeName(alsa));
+        server = new TestHttpServer();
+        for (int i = 0; i < 4; ++i)
+            server->set_route(u"/live%1.ts"_s.arg(i),
+                              {{"body_file", test_media::mpegts().toStdString()},
+                               {"never_end", true},
+                               {"chunk_size", 32768},
+                               {"chunk_delay", 0.05},
+                               {"headers", {{"Content-Type", "video/mp2t"}}}});
+    }
+    static void TearDownTestSuite() {
+        server->release_stalls();
+        delete server;
+        server = nullptr;
+    }
+    void SetUp() override {
+        SKIP_OR_FAIL_IN_CI(x_server::missing_xcb());
+        WindowTest::SetUp();
+        open_shown_window();
+    }
+    void open_shown_window() {
+        open_window();
+        w->setWindowTitle(u"multiview e2e test"_s);
+        w->setGeometry(80, 80, 1100, 700);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        ASSERT_TRUE(w->videoWidget->player);
+        w->videoWidget->player->set_property(u"ao"_s, u"null"_s);
+    }
+    static QString url(int i) { return server->url(u"/live%1.ts"_s.arg(i)); }
+    MultiViewCell* cell(int i) const { return w->multiview_widget->cells.at(i); }
+    bool cell_muted(int i) const {
+        const auto v = cell(i)->player_widget->player->get_property(u"mute"_s);
+        return v && v->toBool();
+    }
+    bool all_started(int count) const {
+        for (int i = 0; i < count; ++i)
+            if (!cell(i)->player_widget->playback_started)
+                return false;
+        return true;
+    }
+    QStringList cell_urls() const {
+        QStringList urls;
+        for (MultiViewCell* c : w->multiview_widget->cells)
+            urls << c->channel_url;
+        return urls;
+    }
+
+    static TestHttpServer* server;
+};
+TestHttpServer* MultiviewMpv::server = nullptr;
+
+} // namespace
+
+TEST_F(MultiviewMpv, FourServedStreamsOneHeardSwitchBackLeaveAndRestoreAfterRestart) {
+    w->_enter_multiview_layout(u"2x2"_s);
+    ASSERT_TRUE(w->multiview_active);
+    for (int i = 0; i < 4; ++i)
+        w->on_channel_selected(i, url(i), u"Stream %1"_s.arg(i + 1), QString());
+    ASSERT_TRUE(wait_until([&] { return all_started(4); }, 20000));
+    QTest::qWait(300);
+    EXPECT_FALSE(cell_muted(0));
+    for (int i = 1; i < 4; ++i)
+        EXPECT_TRUE(cell_muted(i)) << "cell " << i;
+
+    const QStringList four{url(0), url(1), url(2), url(3)};
+    w->_switch_multiview_layout(u"3x3"_s);
+    ASSERT_EQ(w->multiview_widget->cells.size(), 9);
+    EXPECT_EQ(cell_urls().mid(0, 4), four);
+    EXPECT_TRUE(cell_urls().mid(4).join(QString()).isEmpty());
+    ASSERT_TRUE(wait_until([&] { return all_started(4); }, 20000));
+    w->_switch_multiview_layout(u"2x2"_s);
+    EXPECT_EQ(cell_urls(), four);
+    ASSERT_TRUE(wait_until([&] { return all_started(4); }, 20000));
+
+    // The third cell becomes the heard one; leaving resumes its stream in the main player.
+    w->multiview_widget->set_active_cell(2);
+    EXPECT_FALSE(cell_muted(2));
+    EXPECT_TRUE(cell_muted(0));
+    QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
+    w->_exit_multiview();
+    EXPECT_FALSE(w->multiview_active);
+    EXPECT_EQ(w->videoWidget->current_url.get().value_or(QString()), url(2));
+    EXPECT_TRUE(started.wait(15000));
+
+    // A new window finds the saved grid and brings it back.
+    close_window();
+    open_shown_window();
+    EXPECT_TRUE(w->restoreMultiviewAction->isEnabled());
+    w->restoreMultiviewAction->trigger();
+    ASSERT_TRUE(w->multiview_active);
+    EXPECT_EQ(w->multiview_widget->get_layout_id(), u"2x2"_s);
+    EXPECT_TRUE(wait_until([&] { return cell_urls() == four; }, 3000));
+    EXPECT_EQ(w->multiview_widget->active_cell_index, 2);
+    ASSERT_TRUE(wait_until([&] { return all_started(4); }, 20000));
+    QTest::qWait(400);
+    EXPECT_FALSE(cell_muted(2));
+    EXPECT_TRUE(cell_muted(1));
+}
