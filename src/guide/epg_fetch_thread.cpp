@@ -17,7 +17,8 @@
 
 namespace {
 
-const QString NOT_A_GUIDE = QStringLiteral("The server did not return a TV guide");
+const char* const NOT_A_GUIDE =
+    QT_TRANSLATE_NOOP("EPGXmlFetchThread", "The server did not return a TV guide");
 
 void remove_quietly(const QString& path) {
     QFile::remove(path);
@@ -173,7 +174,7 @@ void EPGXmlFetchThread::run() {
         }
         if (!_looks_like_xmltv(tmp_path)) {
             remove_quietly(tmp_path);
-            throw std::runtime_error(NOT_A_GUIDE.toStdString());
+            throw std::runtime_error(EPGXmlFetchThread::tr(NOT_A_GUIDE).toStdString());
         }
         // A cut-off, malformed or empty guide never replaces the installed one.
         const XmltvCheck check = check_xmltv_file(tmp_path);
@@ -181,9 +182,9 @@ void EPGXmlFetchThread::run() {
             remove_quietly(tmp_path);
             debug_print(QStringLiteral("[EPG] Rejected download of ") + url + QStringLiteral(": ") +
                         check.error);
-            throw std::runtime_error(
-                (NOT_A_GUIDE + QStringLiteral(" (") + check.error + QStringLiteral(")"))
-                    .toStdString());
+            throw std::runtime_error((EPGXmlFetchThread::tr(NOT_A_GUIDE) + QStringLiteral(" (") +
+                                      check.error + QStringLiteral(")"))
+                                         .toStdString());
         }
         fsutil::atomic_replace(tmp_path, dest);
         tmp_written = false;

@@ -6,6 +6,7 @@
 #include "app/debug.h"
 #include "guide/xmltv_time.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QHash>
@@ -572,7 +573,8 @@ XmltvCheck check_xmltv_file(const QString& path) {
         XML_SetElementHandler(parser.get(), check_start, check_end);
         parse_file(path, parser.get(), ctx);
     } catch (const EpgIndexError& e) {
-        result.error = QStringLiteral("The TV guide is damaged: ") + e.message();
+        result.error =
+            QCoreApplication::translate("MainWindow", "The TV guide is damaged: ") + e.message();
         return result;
     }
     result.channels = ctx.channels;
@@ -580,11 +582,12 @@ XmltvCheck check_xmltv_file(const QString& path) {
     const size_t sep = ctx.root.rfind('}');
     const std::string local = sep == std::string::npos ? ctx.root : ctx.root.substr(sep + 1);
     if (local != "tv") {
-        result.error = QStringLiteral("The file is not a TV guide");
+        result.error = QCoreApplication::translate("MainWindow", "The file is not a TV guide");
         return result;
     }
     if (ctx.channels + ctx.programmes == 0) {
-        result.error = QStringLiteral("The TV guide has no channels or programmes");
+        result.error =
+            QCoreApplication::translate("MainWindow", "The TV guide has no channels or programmes");
         return result;
     }
     result.ok = true;
