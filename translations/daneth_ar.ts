@@ -2,6 +2,133 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_SA" sourcelanguage="en">
 <context>
+    <name>ChannelPickerDialog</name>
+    <message>
+        <source>Select Channel</source>
+        <translation>اختيار قناة</translation>
+    </message>
+    <message>
+        <source>Select a channel</source>
+        <translation>اختر قناة</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation>المصدر:</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>الفئة:</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>بحث:</translation>
+    </message>
+    <message>
+        <source>Type to filter channels...</source>
+        <translation>اكتب لتصفية القنوات...</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>اختيار</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>جارٍ التحميل...</translation>
+    </message>
+    <message>
+        <source>Current Playlist</source>
+        <translation>قائمة التشغيل الحالية</translation>
+    </message>
+    <message>
+        <source>Current: {name}</source>
+        <translation>الحالية: {name}</translation>
+    </message>
+    <message>
+        <source>Playlist: {name}</source>
+        <translation>قائمة التشغيل: {name}</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>حساب</translation>
+    </message>
+    <message>
+        <source>Xtream API: {name}</source>
+        <translation>Xtream API: {name}</translation>
+    </message>
+    <message>
+        <source>Select a source to load channels...</source>
+        <translation>اختر مصدرًا لتحميل القنوات...</translation>
+    </message>
+    <message>
+        <source>No playlists or accounts configured.</source>
+        <translation>لم يتم إعداد أي قوائم تشغيل أو حسابات.</translation>
+    </message>
+    <message>
+        <source>Loading channels...</source>
+        <translation>جارٍ تحميل القنوات...</translation>
+    </message>
+    <message>
+        <source>%d channels</source>
+        <translation>عدد القنوات: %d</translation>
+    </message>
+    <message>
+        <source>Playlist not found.</source>
+        <translation>لم يتم العثور على قائمة التشغيل.</translation>
+    </message>
+    <message>
+        <source>No source URL for playlist.</source>
+        <translation>لا يوجد رابط مصدر لقائمة التشغيل.</translation>
+    </message>
+    <message>
+        <source>Loading playlist:</source>
+        <translation>جارٍ تحميل قائمة التشغيل:</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>خطأ:</translation>
+    </message>
+    <message>
+        <source>Account not found.</source>
+        <translation>لم يتم العثور على الحساب.</translation>
+    </message>
+    <message>
+        <source>Invalid account credentials.</source>
+        <translation>بيانات اعتماد الحساب غير صالحة.</translation>
+    </message>
+    <message>
+        <source>Loading categories:</source>
+        <translation>جارٍ تحميل الفئات:</translation>
+    </message>
+    <message>
+        <source>-- Select a category --</source>
+        <translation>-- اختر فئة --</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>غير معروف</translation>
+    </message>
+    <message>
+        <source>%d categories. Select one to see channels.</source>
+        <translation>عدد الفئات: %d. اختر فئة لعرض قنواتها.</translation>
+    </message>
+    <message>
+        <source>Search within category...</source>
+        <translation>البحث داخل الفئة...</translation>
+    </message>
+    <message>
+        <source>Loading channels:</source>
+        <translation>جارٍ تحميل القنوات:</translation>
+    </message>
+    <message>
+        <source>Uncategorized</source>
+        <translation>بدون فئة</translation>
+    </message>
+</context>
+<context>
     <name>EPGXmlFetchThread</name>
     <message>
         <source>The guide is larger than %1 MiB</source>
@@ -10,6 +137,10 @@
     <message>
         <source>The guide download stalled: less than %1 bytes per second for %2 seconds</source>
         <translation>توقف تنزيل دليل البرامج: أقل من %1 بايت في الثانية لمدة %2 ثانية</translation>
+    </message>
+    <message>
+        <source>The server did not return a TV guide</source>
+        <translation>لم يُرجع الخادم دليل برامج</translation>
     </message>
 </context>
 <context>
@@ -2362,6 +2493,321 @@ Replace it?</source>
         <source>Unknown catalogue kind: %1</source>
         <translation>نوع كتالوج غير معروف: %1</translation>
     </message>
+    <message>
+        <source>HTTP Proxy</source>
+        <translation>وكيل HTTP</translation>
+    </message>
+    <message>
+        <source>Enable HTTP proxy for all connections</source>
+        <translation>تفعيل وكيل HTTP لجميع الاتصالات</translation>
+    </message>
+    <message>
+        <source>e.g., 127.0.0.1 or </source>
+        <translation>مثال: 127.0.0.1 أو </translation>
+    </message>
+    <message>
+        <source>e.g., 8080, 3128</source>
+        <translation>مثال: 8080، 3128</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>اختياري</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>اختبار الاتصال</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>المضيف:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>المنفذ:</translation>
+    </message>
+    <message>
+        <source>Saved proxies:</source>
+        <translation>الوكلاء المحفوظون:</translation>
+    </message>
+    <message>
+        <source>Saved Proxies</source>
+        <translation>الوكلاء المحفوظون</translation>
+    </message>
+    <message>
+        <source>Host is required to save a proxy.</source>
+        <translation>يلزم تحديد المضيف لحفظ الوكيل.</translation>
+    </message>
+    <message>
+        <source>Invalid port.</source>
+        <translation>منفذ غير صالح.</translation>
+    </message>
+    <message>
+        <source>Save Proxy</source>
+        <translation>حفظ الوكيل</translation>
+    </message>
+    <message>
+        <source>Proxy name:</source>
+        <translation>اسم الوكيل:</translation>
+    </message>
+    <message>
+        <source>Overwrite?</source>
+        <translation>استبدال؟</translation>
+    </message>
+    <message>
+        <source>A proxy named &quot;%s&quot; already exists. Overwrite it?</source>
+        <translation>يوجد وكيل باسم «%s» بالفعل. هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>Select a saved proxy to delete.</source>
+        <translation>اختر وكيلًا محفوظًا لحذفه.</translation>
+    </message>
+    <message>
+        <source>Delete Proxy</source>
+        <translation>حذف الوكيل</translation>
+    </message>
+    <message>
+        <source>Delete saved proxy &quot;%s&quot;?</source>
+        <translation>هل تريد حذف الوكيل المحفوظ «%s»؟</translation>
+    </message>
+    <message>
+        <source>Testing...</source>
+        <translation>جارٍ الاختبار...</translation>
+    </message>
+    <message>
+        <source>Invalid port</source>
+        <translation>منفذ غير صالح</translation>
+    </message>
+    <message>
+        <source>Host required</source>
+        <translation>المضيف مطلوب</translation>
+    </message>
+    <message>
+        <source>OK - IP: %s</source>
+        <translation>نجاح - IP: %s</translation>
+    </message>
+    <message>
+        <source>Error: HTTP %s</source>
+        <translation>خطأ: HTTP %s</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>انتهت مهلة الاتصال</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>تم رفض الاتصال</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>خطأ:</translation>
+    </message>
+    <message>
+        <source>The TV guide is damaged: </source>
+        <translation>دليل البرامج تالف: </translation>
+    </message>
+    <message>
+        <source>The file is not a TV guide</source>
+        <translation>الملف ليس دليل برامج</translation>
+    </message>
+    <message>
+        <source>The TV guide has no channels or programmes</source>
+        <translation>لا يحتوي دليل البرامج على قنوات أو برامج</translation>
+    </message>
+    <message>
+        <source>EPG is only available for live Xtream API streams.</source>
+        <translation>يتوفر EPG فقط لبث Xtream API المباشر.</translation>
+    </message>
+    <message>
+        <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
+        <translation>لا توجد إدخالات مخزنة مؤقتًا من دليل البرامج لهذه القناة. حدّث دليل البرامج من «إدارة قوائم التشغيل» لتحديث ذاكرة التخزين المؤقت.</translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation>(بدون عنوان)</translation>
+    </message>
+    <message>
+        <source>1 programme (cached)</source>
+        <translation>برنامج واحد (مخزن مؤقتًا)</translation>
+    </message>
+    <message>
+        <source>{n} programmes (cached)</source>
+        <translation>عدد البرامج: {n} (مخزنة مؤقتًا)</translation>
+    </message>
+    <message>
+        <source>TV Guide - {channel}</source>
+        <translation>دليل البرامج - {channel}</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>القناة</translation>
+    </message>
+    <message>
+        <source>Missing account or stream id for EPG.</source>
+        <translation>الحساب أو معرّف البث مفقود لـ EPG.</translation>
+    </message>
+    <message>
+        <source>No EPG available right now for this channel.</source>
+        <translation>لا يتوفر EPG لهذه القناة حاليًا.</translation>
+    </message>
+    <message>
+        <source>{n} programmes</source>
+        <translation>عدد البرامج: {n}</translation>
+    </message>
+    <message>
+        <source>Failed to load EPG: </source>
+        <translation>فشل تحميل EPG: </translation>
+    </message>
+    <message>
+        <source>Multi-View</source>
+        <translation>العرض المتعدد</translation>
+    </message>
+    <message>
+        <source>Multi-View is open. What would you like to do?</source>
+        <translation>العرض المتعدد مفتوح. ماذا تريد أن تفعل؟</translation>
+    </message>
+    <message>
+        <source>Change Layout</source>
+        <translation>تغيير التخطيط</translation>
+    </message>
+    <message>
+        <source>Exit Multi-View</source>
+        <translation>الخروج من العرض المتعدد</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>1+1 Horizontal</source>
+        <translation>1+1 أفقي</translation>
+    </message>
+    <message>
+        <source>1+1 Vertical</source>
+        <translation>1+1 عمودي</translation>
+    </message>
+    <message>
+        <source>2x2 Grid</source>
+        <translation>شبكة 2x2</translation>
+    </message>
+    <message>
+        <source>1+2 Left</source>
+        <translation>1+2 يسار</translation>
+    </message>
+    <message>
+        <source>1+2 Top</source>
+        <translation>1+2 أعلى</translation>
+    </message>
+    <message>
+        <source>1+3</source>
+        <translation>1+3</translation>
+    </message>
+    <message>
+        <source>3x2 Grid</source>
+        <translation>شبكة 3x2</translation>
+    </message>
+    <message>
+        <source>3x3 Grid</source>
+        <translation>شبكة 3x3</translation>
+    </message>
+    <message>
+        <source>4x3 Grid</source>
+        <translation>شبكة 4x3</translation>
+    </message>
+    <message>
+        <source>Change Multi-View Layout</source>
+        <translation>تغيير تخطيط العرض المتعدد</translation>
+    </message>
+    <message>
+        <source>Select Multi-View Layout</source>
+        <translation>اختيار تخطيط العرض المتعدد</translation>
+    </message>
+    <message>
+        <source>or select a new layout</source>
+        <translation>أو اختر تخطيطًا جديدًا</translation>
+    </message>
+    <message>
+        <source>Stream {n}</source>
+        <translation>البث {n}</translation>
+    </message>
+    <message>
+        <source>Change Stream...</source>
+        <translation>تغيير البث...</translation>
+    </message>
+    <message>
+        <source>Remove Stream</source>
+        <translation>إزالة البث</translation>
+    </message>
+    <message>
+        <source>Set as Active (Audio)</source>
+        <translation>تعيين كنشط (الصوت)</translation>
+    </message>
+    <message>
+        <source>Restore Grid</source>
+        <translation>استعادة الشبكة</translation>
+    </message>
+    <message>
+        <source>Maximize Cell</source>
+        <translation>تكبير الخلية</translation>
+    </message>
+    <message>
+        <source>No Sources</source>
+        <translation>لا توجد مصادر</translation>
+    </message>
+    <message>
+        <source>No playlists or Xtream API accounts configured.</source>
+        <translation>لم يتم إعداد أي قوائم تشغيل أو حسابات Xtream API.</translation>
+    </message>
+    <message>
+        <source>Please add a playlist or Xtream API account first.</source>
+        <translation>يرجى إضافة قائمة تشغيل أو حساب Xtream API أولًا.</translation>
+    </message>
+</context>
+<context>
+    <name>MultiViewCell</name>
+    <message>
+        <source>Cell {num}
+
+Right-click to add stream</source>
+        <translation>الخلية {num}
+
+انقر بزر الماوس الأيمن لإضافة بث</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>جارٍ التحميل...</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>جارٍ إعادة الاتصال...</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Failed to load
+Right-click to retry</source>
+        <translation>الخلية {num}
+
+فشل التحميل
+انقر بزر الماوس الأيمن لإعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Stream unavailable
+Right-click to change</source>
+        <translation>الخلية {num}
+
+البث غير متاح
+انقر بزر الماوس الأيمن للتغيير</translation>
+    </message>
 </context>
 <context>
     <name>PiPWindow</name>
@@ -2874,6 +3320,18 @@ The EPG source may be unavailable.</source>
     <message>
         <source>No channels in EPG.</source>
         <translation>لا توجد قنوات في EPG.</translation>
+    </message>
+    <message>
+        <source>Channel: {name}</source>
+        <translation>القناة: {name}</translation>
+    </message>
+    <message>
+        <source>Program Details</source>
+        <translation>تفاصيل البرنامج</translation>
+    </message>
+    <message>
+        <source>Time: {start} - {end}</source>
+        <translation>الوقت: {start} - {end}</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,133 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>ChannelPickerDialog</name>
+    <message>
+        <source>Select Channel</source>
+        <translation>Sender auswählen</translation>
+    </message>
+    <message>
+        <source>Select a channel</source>
+        <translation>Wählen Sie einen Sender aus</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation>Quelle:</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Kategorie:</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Suche:</translation>
+    </message>
+    <message>
+        <source>Type to filter channels...</source>
+        <translation>Tippen, um Sender zu filtern...</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
+    </message>
+    <message>
+        <source>Current Playlist</source>
+        <translation>Aktuelle Playlist</translation>
+    </message>
+    <message>
+        <source>Current: {name}</source>
+        <translation>Aktuell: {name}</translation>
+    </message>
+    <message>
+        <source>Playlist: {name}</source>
+        <translation>Playlist: {name}</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Xtream API: {name}</source>
+        <translation>Xtream API: {name}</translation>
+    </message>
+    <message>
+        <source>Select a source to load channels...</source>
+        <translation>Wählen Sie eine Quelle, um Sender zu laden...</translation>
+    </message>
+    <message>
+        <source>No playlists or accounts configured.</source>
+        <translation>Keine Playlists oder Konten eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Loading channels...</source>
+        <translation>Sender werden geladen...</translation>
+    </message>
+    <message>
+        <source>%d channels</source>
+        <translation>%d Sender</translation>
+    </message>
+    <message>
+        <source>Playlist not found.</source>
+        <translation>Playlist nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>No source URL for playlist.</source>
+        <translation>Keine Quell-URL für die Playlist.</translation>
+    </message>
+    <message>
+        <source>Loading playlist:</source>
+        <translation>Playlist wird geladen:</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>Fehler:</translation>
+    </message>
+    <message>
+        <source>Account not found.</source>
+        <translation>Konto nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Invalid account credentials.</source>
+        <translation>Ungültige Kontozugangsdaten.</translation>
+    </message>
+    <message>
+        <source>Loading categories:</source>
+        <translation>Kategorien werden geladen:</translation>
+    </message>
+    <message>
+        <source>-- Select a category --</source>
+        <translation>-- Kategorie auswählen --</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>%d categories. Select one to see channels.</source>
+        <translation>%d Kategorien. Wählen Sie eine aus, um die Sender anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>Search within category...</source>
+        <translation>In Kategorie suchen...</translation>
+    </message>
+    <message>
+        <source>Loading channels:</source>
+        <translation>Sender werden geladen:</translation>
+    </message>
+    <message>
+        <source>Uncategorized</source>
+        <translation>Ohne Kategorie</translation>
+    </message>
+</context>
+<context>
     <name>EPGXmlFetchThread</name>
     <message>
         <source>The guide is larger than %1 MiB</source>
@@ -10,6 +137,10 @@
     <message>
         <source>The guide download stalled: less than %1 bytes per second for %2 seconds</source>
         <translation>Der Download des TV-Guides stockt: weniger als %1 Bytes pro Sekunde für %2 Sekunden</translation>
+    </message>
+    <message>
+        <source>The server did not return a TV guide</source>
+        <translation>Der Server hat keinen TV-Guide geliefert</translation>
     </message>
 </context>
 <context>
@@ -2362,6 +2493,321 @@ Ersetzen?</translation>
         <source>Unknown catalogue kind: %1</source>
         <translation>Unbekannte Katalogart: %1</translation>
     </message>
+    <message>
+        <source>HTTP Proxy</source>
+        <translation>HTTP-Proxy</translation>
+    </message>
+    <message>
+        <source>Enable HTTP proxy for all connections</source>
+        <translation>HTTP-Proxy für alle Verbindungen verwenden</translation>
+    </message>
+    <message>
+        <source>e.g., 127.0.0.1 or </source>
+        <translation>z. B. 127.0.0.1 oder </translation>
+    </message>
+    <message>
+        <source>e.g., 8080, 3128</source>
+        <translation>z. B. 8080, 3128</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Optional</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Verbindung testen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Saved proxies:</source>
+        <translation>Gespeicherte Proxys:</translation>
+    </message>
+    <message>
+        <source>Saved Proxies</source>
+        <translation>Gespeicherte Proxys</translation>
+    </message>
+    <message>
+        <source>Host is required to save a proxy.</source>
+        <translation>Zum Speichern eines Proxys ist ein Host erforderlich.</translation>
+    </message>
+    <message>
+        <source>Invalid port.</source>
+        <translation>Ungültiger Port.</translation>
+    </message>
+    <message>
+        <source>Save Proxy</source>
+        <translation>Proxy speichern</translation>
+    </message>
+    <message>
+        <source>Proxy name:</source>
+        <translation>Proxyname:</translation>
+    </message>
+    <message>
+        <source>Overwrite?</source>
+        <translation>Überschreiben?</translation>
+    </message>
+    <message>
+        <source>A proxy named &quot;%s&quot; already exists. Overwrite it?</source>
+        <translation>Ein Proxy mit dem Namen „%s“ ist bereits vorhanden. Überschreiben?</translation>
+    </message>
+    <message>
+        <source>Select a saved proxy to delete.</source>
+        <translation>Wählen Sie einen gespeicherten Proxy zum Löschen aus.</translation>
+    </message>
+    <message>
+        <source>Delete Proxy</source>
+        <translation>Proxy löschen</translation>
+    </message>
+    <message>
+        <source>Delete saved proxy &quot;%s&quot;?</source>
+        <translation>Gespeicherten Proxy „%s“ löschen?</translation>
+    </message>
+    <message>
+        <source>Testing...</source>
+        <translation>Wird getestet...</translation>
+    </message>
+    <message>
+        <source>Invalid port</source>
+        <translation>Ungültiger Port</translation>
+    </message>
+    <message>
+        <source>Host required</source>
+        <translation>Host erforderlich</translation>
+    </message>
+    <message>
+        <source>OK - IP: %s</source>
+        <translation>OK - IP: %s</translation>
+    </message>
+    <message>
+        <source>Error: HTTP %s</source>
+        <translation>Fehler: HTTP %s</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Zeitüberschreitung der Verbindung</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>Fehler:</translation>
+    </message>
+    <message>
+        <source>The TV guide is damaged: </source>
+        <translation>Der TV-Guide ist beschädigt: </translation>
+    </message>
+    <message>
+        <source>The file is not a TV guide</source>
+        <translation>Die Datei ist kein TV-Guide</translation>
+    </message>
+    <message>
+        <source>The TV guide has no channels or programmes</source>
+        <translation>Der TV-Guide enthält keine Sender oder Sendungen</translation>
+    </message>
+    <message>
+        <source>EPG is only available for live Xtream API streams.</source>
+        <translation>EPG ist nur für Live-Streams über die Xtream API verfügbar.</translation>
+    </message>
+    <message>
+        <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
+        <translation>Für diesen Sender sind keine TV-Guide-Einträge im Cache. Aktualisieren Sie den TV-Guide unter „Playlists verwalten“, um den Cache zu erneuern.</translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation>(Kein Titel)</translation>
+    </message>
+    <message>
+        <source>1 programme (cached)</source>
+        <translation>1 Sendung (im Cache)</translation>
+    </message>
+    <message>
+        <source>{n} programmes (cached)</source>
+        <translation>{n} Sendungen (im Cache)</translation>
+    </message>
+    <message>
+        <source>TV Guide - {channel}</source>
+        <translation>TV-Guide - {channel}</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Missing account or stream id for EPG.</source>
+        <translation>Konto oder Stream-ID für EPG fehlt.</translation>
+    </message>
+    <message>
+        <source>No EPG available right now for this channel.</source>
+        <translation>Für diesen Sender ist derzeit kein EPG verfügbar.</translation>
+    </message>
+    <message>
+        <source>{n} programmes</source>
+        <translation>{n} Sendungen</translation>
+    </message>
+    <message>
+        <source>Failed to load EPG: </source>
+        <translation>EPG konnte nicht geladen werden: </translation>
+    </message>
+    <message>
+        <source>Multi-View</source>
+        <translation>Multiansicht</translation>
+    </message>
+    <message>
+        <source>Multi-View is open. What would you like to do?</source>
+        <translation>Die Multiansicht ist geöffnet. Was möchten Sie tun?</translation>
+    </message>
+    <message>
+        <source>Change Layout</source>
+        <translation>Layout ändern</translation>
+    </message>
+    <message>
+        <source>Exit Multi-View</source>
+        <translation>Multiansicht beenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>1+1 Horizontal</source>
+        <translation>1+1 horizontal</translation>
+    </message>
+    <message>
+        <source>1+1 Vertical</source>
+        <translation>1+1 vertikal</translation>
+    </message>
+    <message>
+        <source>2x2 Grid</source>
+        <translation>2x2-Raster</translation>
+    </message>
+    <message>
+        <source>1+2 Left</source>
+        <translation>1+2 links</translation>
+    </message>
+    <message>
+        <source>1+2 Top</source>
+        <translation>1+2 oben</translation>
+    </message>
+    <message>
+        <source>1+3</source>
+        <translation>1+3</translation>
+    </message>
+    <message>
+        <source>3x2 Grid</source>
+        <translation>3x2-Raster</translation>
+    </message>
+    <message>
+        <source>3x3 Grid</source>
+        <translation>3x3-Raster</translation>
+    </message>
+    <message>
+        <source>4x3 Grid</source>
+        <translation>4x3-Raster</translation>
+    </message>
+    <message>
+        <source>Change Multi-View Layout</source>
+        <translation>Layout der Multiansicht ändern</translation>
+    </message>
+    <message>
+        <source>Select Multi-View Layout</source>
+        <translation>Layout der Multiansicht auswählen</translation>
+    </message>
+    <message>
+        <source>or select a new layout</source>
+        <translation>oder ein neues Layout auswählen</translation>
+    </message>
+    <message>
+        <source>Stream {n}</source>
+        <translation>Stream {n}</translation>
+    </message>
+    <message>
+        <source>Change Stream...</source>
+        <translation>Stream ändern...</translation>
+    </message>
+    <message>
+        <source>Remove Stream</source>
+        <translation>Stream entfernen</translation>
+    </message>
+    <message>
+        <source>Set as Active (Audio)</source>
+        <translation>Als aktiv festlegen (Audio)</translation>
+    </message>
+    <message>
+        <source>Restore Grid</source>
+        <translation>Raster wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Maximize Cell</source>
+        <translation>Zelle maximieren</translation>
+    </message>
+    <message>
+        <source>No Sources</source>
+        <translation>Keine Quellen</translation>
+    </message>
+    <message>
+        <source>No playlists or Xtream API accounts configured.</source>
+        <translation>Keine Playlists oder Xtream-API-Konten eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Please add a playlist or Xtream API account first.</source>
+        <translation>Bitte fügen Sie zuerst eine Playlist oder ein Xtream-API-Konto hinzu.</translation>
+    </message>
+</context>
+<context>
+    <name>MultiViewCell</name>
+    <message>
+        <source>Cell {num}
+
+Right-click to add stream</source>
+        <translation>Zelle {num}
+
+Rechtsklick, um einen Stream hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wird geladen...</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Verbindung wird wiederhergestellt...</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Failed to load
+Right-click to retry</source>
+        <translation>Zelle {num}
+
+Laden fehlgeschlagen
+Rechtsklick für neuen Versuch</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Stream unavailable
+Right-click to change</source>
+        <translation>Zelle {num}
+
+Stream nicht verfügbar
+Rechtsklick zum Ändern</translation>
+    </message>
 </context>
 <context>
     <name>PiPWindow</name>
@@ -2874,6 +3320,18 @@ Die EPG-Quelle ist möglicherweise nicht verfügbar.</translation>
     <message>
         <source>No channels in EPG.</source>
         <translation>Keine Sender im EPG.</translation>
+    </message>
+    <message>
+        <source>Channel: {name}</source>
+        <translation>Sender: {name}</translation>
+    </message>
+    <message>
+        <source>Program Details</source>
+        <translation>Sendungsdetails</translation>
+    </message>
+    <message>
+        <source>Time: {start} - {end}</source>
+        <translation>Zeit: {start} - {end}</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,133 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>ChannelPickerDialog</name>
+    <message>
+        <source>Select Channel</source>
+        <translation>Seleccionar canal</translation>
+    </message>
+    <message>
+        <source>Select a channel</source>
+        <translation>Seleccione un canal</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation>Origen:</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Categoría:</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Buscar:</translation>
+    </message>
+    <message>
+        <source>Type to filter channels...</source>
+        <translation>Escriba para filtrar canales...</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>Current Playlist</source>
+        <translation>Lista actual</translation>
+    </message>
+    <message>
+        <source>Current: {name}</source>
+        <translation>Actual: {name}</translation>
+    </message>
+    <message>
+        <source>Playlist: {name}</source>
+        <translation>Lista: {name}</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Xtream API: {name}</source>
+        <translation>Xtream API: {name}</translation>
+    </message>
+    <message>
+        <source>Select a source to load channels...</source>
+        <translation>Seleccione una fuente para cargar los canales...</translation>
+    </message>
+    <message>
+        <source>No playlists or accounts configured.</source>
+        <translation>No hay listas ni cuentas configuradas.</translation>
+    </message>
+    <message>
+        <source>Loading channels...</source>
+        <translation>Cargando canales...</translation>
+    </message>
+    <message>
+        <source>%d channels</source>
+        <translation>%d canales</translation>
+    </message>
+    <message>
+        <source>Playlist not found.</source>
+        <translation>No se ha encontrado la lista de reproducción.</translation>
+    </message>
+    <message>
+        <source>No source URL for playlist.</source>
+        <translation>No hay URL de origen para la lista.</translation>
+    </message>
+    <message>
+        <source>Loading playlist:</source>
+        <translation>Cargando lista:</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>Error:</translation>
+    </message>
+    <message>
+        <source>Account not found.</source>
+        <translation>No se ha encontrado la cuenta.</translation>
+    </message>
+    <message>
+        <source>Invalid account credentials.</source>
+        <translation>Credenciales de la cuenta no válidas.</translation>
+    </message>
+    <message>
+        <source>Loading categories:</source>
+        <translation>Cargando categorías:</translation>
+    </message>
+    <message>
+        <source>-- Select a category --</source>
+        <translation>-- Seleccione una categoría --</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>%d categories. Select one to see channels.</source>
+        <translation>%d categorías. Seleccione una para ver los canales.</translation>
+    </message>
+    <message>
+        <source>Search within category...</source>
+        <translation>Buscar en la categoría...</translation>
+    </message>
+    <message>
+        <source>Loading channels:</source>
+        <translation>Cargando canales:</translation>
+    </message>
+    <message>
+        <source>Uncategorized</source>
+        <translation>Sin categoría</translation>
+    </message>
+</context>
+<context>
     <name>EPGXmlFetchThread</name>
     <message>
         <source>The guide is larger than %1 MiB</source>
@@ -10,6 +137,10 @@
     <message>
         <source>The guide download stalled: less than %1 bytes per second for %2 seconds</source>
         <translation>La descarga de la guía se ha estancado: menos de %1 bytes por segundo durante %2 segundos</translation>
+    </message>
+    <message>
+        <source>The server did not return a TV guide</source>
+        <translation>El servidor no ha devuelto ninguna guía de TV</translation>
     </message>
 </context>
 <context>
@@ -2362,6 +2493,321 @@ Replace it?</source>
         <source>Unknown catalogue kind: %1</source>
         <translation>Tipo de catálogo desconocido: %1</translation>
     </message>
+    <message>
+        <source>HTTP Proxy</source>
+        <translation>Proxy HTTP</translation>
+    </message>
+    <message>
+        <source>Enable HTTP proxy for all connections</source>
+        <translation>Activar el proxy HTTP para todas las conexiones</translation>
+    </message>
+    <message>
+        <source>e.g., 127.0.0.1 or </source>
+        <translation>p. ej., 127.0.0.1 o </translation>
+    </message>
+    <message>
+        <source>e.g., 8080, 3128</source>
+        <translation>p. ej., 8080, 3128</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Opcional</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Probar conexión</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>Saved proxies:</source>
+        <translation>Proxies guardados:</translation>
+    </message>
+    <message>
+        <source>Saved Proxies</source>
+        <translation>Proxies guardados</translation>
+    </message>
+    <message>
+        <source>Host is required to save a proxy.</source>
+        <translation>Se necesita un host para guardar un proxy.</translation>
+    </message>
+    <message>
+        <source>Invalid port.</source>
+        <translation>Puerto no válido.</translation>
+    </message>
+    <message>
+        <source>Save Proxy</source>
+        <translation>Guardar proxy</translation>
+    </message>
+    <message>
+        <source>Proxy name:</source>
+        <translation>Nombre del proxy:</translation>
+    </message>
+    <message>
+        <source>Overwrite?</source>
+        <translation>¿Sobrescribir?</translation>
+    </message>
+    <message>
+        <source>A proxy named &quot;%s&quot; already exists. Overwrite it?</source>
+        <translation>Ya existe un proxy llamado &quot;%s&quot;. ¿Desea sobrescribirlo?</translation>
+    </message>
+    <message>
+        <source>Select a saved proxy to delete.</source>
+        <translation>Seleccione un proxy guardado para eliminarlo.</translation>
+    </message>
+    <message>
+        <source>Delete Proxy</source>
+        <translation>Eliminar proxy</translation>
+    </message>
+    <message>
+        <source>Delete saved proxy &quot;%s&quot;?</source>
+        <translation>¿Eliminar el proxy guardado &quot;%s&quot;?</translation>
+    </message>
+    <message>
+        <source>Testing...</source>
+        <translation>Probando...</translation>
+    </message>
+    <message>
+        <source>Invalid port</source>
+        <translation>Puerto no válido</translation>
+    </message>
+    <message>
+        <source>Host required</source>
+        <translation>Host obligatorio</translation>
+    </message>
+    <message>
+        <source>OK - IP: %s</source>
+        <translation>OK - IP: %s</translation>
+    </message>
+    <message>
+        <source>Error: HTTP %s</source>
+        <translation>Error: HTTP %s</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Se agotó el tiempo de conexión</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Conexión rechazada</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>Error:</translation>
+    </message>
+    <message>
+        <source>The TV guide is damaged: </source>
+        <translation>La guía de TV está dañada: </translation>
+    </message>
+    <message>
+        <source>The file is not a TV guide</source>
+        <translation>El archivo no es una guía de TV</translation>
+    </message>
+    <message>
+        <source>The TV guide has no channels or programmes</source>
+        <translation>La guía de TV no contiene canales ni programas</translation>
+    </message>
+    <message>
+        <source>EPG is only available for live Xtream API streams.</source>
+        <translation>La EPG solo está disponible para transmisiones en directo de Xtream API.</translation>
+    </message>
+    <message>
+        <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
+        <translation>No hay entradas de la guía de TV en caché para este canal. Actualice la guía de TV desde Gestionar listas de reproducción para refrescar la caché.</translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation>(Sin título)</translation>
+    </message>
+    <message>
+        <source>1 programme (cached)</source>
+        <translation>1 programa (en caché)</translation>
+    </message>
+    <message>
+        <source>{n} programmes (cached)</source>
+        <translation>{n} programas (en caché)</translation>
+    </message>
+    <message>
+        <source>TV Guide - {channel}</source>
+        <translation>Guía de TV - {channel}</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Missing account or stream id for EPG.</source>
+        <translation>Falta la cuenta o el ID de transmisión para la EPG.</translation>
+    </message>
+    <message>
+        <source>No EPG available right now for this channel.</source>
+        <translation>No hay EPG disponible en este momento para este canal.</translation>
+    </message>
+    <message>
+        <source>{n} programmes</source>
+        <translation>{n} programas</translation>
+    </message>
+    <message>
+        <source>Failed to load EPG: </source>
+        <translation>Error al cargar la EPG: </translation>
+    </message>
+    <message>
+        <source>Multi-View</source>
+        <translation>Multivista</translation>
+    </message>
+    <message>
+        <source>Multi-View is open. What would you like to do?</source>
+        <translation>La multivista está abierta. ¿Qué desea hacer?</translation>
+    </message>
+    <message>
+        <source>Change Layout</source>
+        <translation>Cambiar disposición</translation>
+    </message>
+    <message>
+        <source>Exit Multi-View</source>
+        <translation>Salir de la multivista</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>1+1 Horizontal</source>
+        <translation>1+1 horizontal</translation>
+    </message>
+    <message>
+        <source>1+1 Vertical</source>
+        <translation>1+1 vertical</translation>
+    </message>
+    <message>
+        <source>2x2 Grid</source>
+        <translation>Cuadrícula 2x2</translation>
+    </message>
+    <message>
+        <source>1+2 Left</source>
+        <translation>1+2 izquierda</translation>
+    </message>
+    <message>
+        <source>1+2 Top</source>
+        <translation>1+2 arriba</translation>
+    </message>
+    <message>
+        <source>1+3</source>
+        <translation>1+3</translation>
+    </message>
+    <message>
+        <source>3x2 Grid</source>
+        <translation>Cuadrícula 3x2</translation>
+    </message>
+    <message>
+        <source>3x3 Grid</source>
+        <translation>Cuadrícula 3x3</translation>
+    </message>
+    <message>
+        <source>4x3 Grid</source>
+        <translation>Cuadrícula 4x3</translation>
+    </message>
+    <message>
+        <source>Change Multi-View Layout</source>
+        <translation>Cambiar disposición de la multivista</translation>
+    </message>
+    <message>
+        <source>Select Multi-View Layout</source>
+        <translation>Seleccionar disposición de la multivista</translation>
+    </message>
+    <message>
+        <source>or select a new layout</source>
+        <translation>o seleccione una nueva disposición</translation>
+    </message>
+    <message>
+        <source>Stream {n}</source>
+        <translation>Transmisión {n}</translation>
+    </message>
+    <message>
+        <source>Change Stream...</source>
+        <translation>Cambiar transmisión...</translation>
+    </message>
+    <message>
+        <source>Remove Stream</source>
+        <translation>Quitar transmisión</translation>
+    </message>
+    <message>
+        <source>Set as Active (Audio)</source>
+        <translation>Establecer como activa (audio)</translation>
+    </message>
+    <message>
+        <source>Restore Grid</source>
+        <translation>Restaurar cuadrícula</translation>
+    </message>
+    <message>
+        <source>Maximize Cell</source>
+        <translation>Maximizar celda</translation>
+    </message>
+    <message>
+        <source>No Sources</source>
+        <translation>Sin fuentes</translation>
+    </message>
+    <message>
+        <source>No playlists or Xtream API accounts configured.</source>
+        <translation>No hay listas ni cuentas de Xtream API configuradas.</translation>
+    </message>
+    <message>
+        <source>Please add a playlist or Xtream API account first.</source>
+        <translation>Añada primero una lista o una cuenta de Xtream API.</translation>
+    </message>
+</context>
+<context>
+    <name>MultiViewCell</name>
+    <message>
+        <source>Cell {num}
+
+Right-click to add stream</source>
+        <translation>Celda {num}
+
+Haga clic derecho para añadir una transmisión</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Cargando...</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Reconectando...</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Failed to load
+Right-click to retry</source>
+        <translation>Celda {num}
+
+Error al cargar
+Haga clic derecho para reintentar</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Stream unavailable
+Right-click to change</source>
+        <translation>Celda {num}
+
+Transmisión no disponible
+Haga clic derecho para cambiarla</translation>
+    </message>
 </context>
 <context>
     <name>PiPWindow</name>
@@ -2874,6 +3320,18 @@ Es posible que el origen de la EPG no esté disponible.</translation>
     <message>
         <source>No channels in EPG.</source>
         <translation>No hay canales en la EPG.</translation>
+    </message>
+    <message>
+        <source>Channel: {name}</source>
+        <translation>Canal: {name}</translation>
+    </message>
+    <message>
+        <source>Program Details</source>
+        <translation>Detalles del programa</translation>
+    </message>
+    <message>
+        <source>Time: {start} - {end}</source>
+        <translation>Hora: {start} - {end}</translation>
     </message>
 </context>
 </TS>

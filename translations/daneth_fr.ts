@@ -2,6 +2,133 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>ChannelPickerDialog</name>
+    <message>
+        <source>Select Channel</source>
+        <translation>Choisir une chaîne</translation>
+    </message>
+    <message>
+        <source>Select a channel</source>
+        <translation>Choisissez une chaîne</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation>Source&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Catégorie&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Rechercher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Type to filter channels...</source>
+        <translation>Tapez pour filtrer les chaînes...</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
+    </message>
+    <message>
+        <source>Current Playlist</source>
+        <translation>Liste actuelle</translation>
+    </message>
+    <message>
+        <source>Current: {name}</source>
+        <translation>Actuelle&#xa0;: {name}</translation>
+    </message>
+    <message>
+        <source>Playlist: {name}</source>
+        <translation>Liste&#xa0;: {name}</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <source>Xtream API: {name}</source>
+        <translation>Xtream API&#xa0;: {name}</translation>
+    </message>
+    <message>
+        <source>Select a source to load channels...</source>
+        <translation>Choisissez une source pour charger les chaînes...</translation>
+    </message>
+    <message>
+        <source>No playlists or accounts configured.</source>
+        <translation>Aucune liste de lecture ni aucun compte configuré.</translation>
+    </message>
+    <message>
+        <source>Loading channels...</source>
+        <translation>Chargement des chaînes...</translation>
+    </message>
+    <message>
+        <source>%d channels</source>
+        <translation>%d chaînes</translation>
+    </message>
+    <message>
+        <source>Playlist not found.</source>
+        <translation>Liste de lecture introuvable.</translation>
+    </message>
+    <message>
+        <source>No source URL for playlist.</source>
+        <translation>Aucune URL source pour la liste de lecture.</translation>
+    </message>
+    <message>
+        <source>Loading playlist:</source>
+        <translation>Chargement de la liste de lecture&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>Erreur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Account not found.</source>
+        <translation>Compte introuvable.</translation>
+    </message>
+    <message>
+        <source>Invalid account credentials.</source>
+        <translation>Identifiants du compte non valides.</translation>
+    </message>
+    <message>
+        <source>Loading categories:</source>
+        <translation>Chargement des catégories&#xa0;:</translation>
+    </message>
+    <message>
+        <source>-- Select a category --</source>
+        <translation>-- Choisissez une catégorie --</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>%d categories. Select one to see channels.</source>
+        <translation>%d catégories. Choisissez-en une pour voir les chaînes.</translation>
+    </message>
+    <message>
+        <source>Search within category...</source>
+        <translation>Rechercher dans la catégorie...</translation>
+    </message>
+    <message>
+        <source>Loading channels:</source>
+        <translation>Chargement des chaînes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Uncategorized</source>
+        <translation>Sans catégorie</translation>
+    </message>
+</context>
+<context>
     <name>EPGXmlFetchThread</name>
     <message>
         <source>The guide is larger than %1 MiB</source>
@@ -10,6 +137,10 @@
     <message>
         <source>The guide download stalled: less than %1 bytes per second for %2 seconds</source>
         <translation>Le téléchargement du guide est bloqué&#xa0;: moins de %1 octets par seconde pendant %2 secondes</translation>
+    </message>
+    <message>
+        <source>The server did not return a TV guide</source>
+        <translation>Le serveur n&apos;a renvoyé aucun guide TV</translation>
     </message>
 </context>
 <context>
@@ -2362,6 +2493,321 @@ La remplacer&#xa0;?</translation>
         <source>Unknown catalogue kind: %1</source>
         <translation>Type de catalogue inconnu&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>HTTP Proxy</source>
+        <translation>Proxy HTTP</translation>
+    </message>
+    <message>
+        <source>Enable HTTP proxy for all connections</source>
+        <translation>Activer le proxy HTTP pour toutes les connexions</translation>
+    </message>
+    <message>
+        <source>e.g., 127.0.0.1 or </source>
+        <translation>ex.&#xa0;: 127.0.0.1 ou </translation>
+    </message>
+    <message>
+        <source>e.g., 8080, 3128</source>
+        <translation>ex.&#xa0;: 8080, 3128</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Facultatif</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Tester la connexion</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Hôte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Saved proxies:</source>
+        <translation>Proxys enregistrés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Saved Proxies</source>
+        <translation>Proxys enregistrés</translation>
+    </message>
+    <message>
+        <source>Host is required to save a proxy.</source>
+        <translation>L&apos;hôte est obligatoire pour enregistrer un proxy.</translation>
+    </message>
+    <message>
+        <source>Invalid port.</source>
+        <translation>Port non valide.</translation>
+    </message>
+    <message>
+        <source>Save Proxy</source>
+        <translation>Enregistrer le proxy</translation>
+    </message>
+    <message>
+        <source>Proxy name:</source>
+        <translation>Nom du proxy&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Overwrite?</source>
+        <translation>Remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>A proxy named &quot;%s&quot; already exists. Overwrite it?</source>
+        <translation>Un proxy nommé «&#xa0;%s&#xa0;» existe déjà. Le remplacer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Select a saved proxy to delete.</source>
+        <translation>Choisissez un proxy enregistré à supprimer.</translation>
+    </message>
+    <message>
+        <source>Delete Proxy</source>
+        <translation>Supprimer le proxy</translation>
+    </message>
+    <message>
+        <source>Delete saved proxy &quot;%s&quot;?</source>
+        <translation>Supprimer le proxy enregistré «&#xa0;%s&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Testing...</source>
+        <translation>Test en cours...</translation>
+    </message>
+    <message>
+        <source>Invalid port</source>
+        <translation>Port non valide</translation>
+    </message>
+    <message>
+        <source>Host required</source>
+        <translation>Hôte obligatoire</translation>
+    </message>
+    <message>
+        <source>OK - IP: %s</source>
+        <translation>OK - IP&#xa0;: %s</translation>
+    </message>
+    <message>
+        <source>Error: HTTP %s</source>
+        <translation>Erreur&#xa0;: HTTP %s</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Délai de connexion dépassé</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Connexion refusée</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>Erreur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The TV guide is damaged: </source>
+        <translation>Le guide TV est endommagé&#xa0;: </translation>
+    </message>
+    <message>
+        <source>The file is not a TV guide</source>
+        <translation>Le fichier n&apos;est pas un guide TV</translation>
+    </message>
+    <message>
+        <source>The TV guide has no channels or programmes</source>
+        <translation>Le guide TV ne contient aucune chaîne ni aucun programme</translation>
+    </message>
+    <message>
+        <source>EPG is only available for live Xtream API streams.</source>
+        <translation>L&apos;EPG n&apos;est disponible que pour les flux en direct Xtream API.</translation>
+    </message>
+    <message>
+        <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
+        <translation>Aucune entrée du guide TV en cache pour cette chaîne. Mettez à jour le guide TV depuis Gérer les listes de lecture pour actualiser le cache.</translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation>(Sans titre)</translation>
+    </message>
+    <message>
+        <source>1 programme (cached)</source>
+        <translation>1 programme (en cache)</translation>
+    </message>
+    <message>
+        <source>{n} programmes (cached)</source>
+        <translation>{n} programmes (en cache)</translation>
+    </message>
+    <message>
+        <source>TV Guide - {channel}</source>
+        <translation>Guide TV - {channel}</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Chaîne</translation>
+    </message>
+    <message>
+        <source>Missing account or stream id for EPG.</source>
+        <translation>Compte ou identifiant de flux manquant pour l&apos;EPG.</translation>
+    </message>
+    <message>
+        <source>No EPG available right now for this channel.</source>
+        <translation>Aucun EPG disponible pour le moment pour cette chaîne.</translation>
+    </message>
+    <message>
+        <source>{n} programmes</source>
+        <translation>{n} programmes</translation>
+    </message>
+    <message>
+        <source>Failed to load EPG: </source>
+        <translation>Échec du chargement de l&apos;EPG&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Multi-View</source>
+        <translation>Multivue</translation>
+    </message>
+    <message>
+        <source>Multi-View is open. What would you like to do?</source>
+        <translation>La multivue est ouverte. Que voulez-vous faire&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Change Layout</source>
+        <translation>Changer la disposition</translation>
+    </message>
+    <message>
+        <source>Exit Multi-View</source>
+        <translation>Quitter la multivue</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>1+1 Horizontal</source>
+        <translation>1+1 horizontal</translation>
+    </message>
+    <message>
+        <source>1+1 Vertical</source>
+        <translation>1+1 vertical</translation>
+    </message>
+    <message>
+        <source>2x2 Grid</source>
+        <translation>Grille 2x2</translation>
+    </message>
+    <message>
+        <source>1+2 Left</source>
+        <translation>1+2 gauche</translation>
+    </message>
+    <message>
+        <source>1+2 Top</source>
+        <translation>1+2 haut</translation>
+    </message>
+    <message>
+        <source>1+3</source>
+        <translation>1+3</translation>
+    </message>
+    <message>
+        <source>3x2 Grid</source>
+        <translation>Grille 3x2</translation>
+    </message>
+    <message>
+        <source>3x3 Grid</source>
+        <translation>Grille 3x3</translation>
+    </message>
+    <message>
+        <source>4x3 Grid</source>
+        <translation>Grille 4x3</translation>
+    </message>
+    <message>
+        <source>Change Multi-View Layout</source>
+        <translation>Changer la disposition de la multivue</translation>
+    </message>
+    <message>
+        <source>Select Multi-View Layout</source>
+        <translation>Choisir la disposition de la multivue</translation>
+    </message>
+    <message>
+        <source>or select a new layout</source>
+        <translation>ou choisissez une nouvelle disposition</translation>
+    </message>
+    <message>
+        <source>Stream {n}</source>
+        <translation>Flux {n}</translation>
+    </message>
+    <message>
+        <source>Change Stream...</source>
+        <translation>Changer de flux...</translation>
+    </message>
+    <message>
+        <source>Remove Stream</source>
+        <translation>Retirer le flux</translation>
+    </message>
+    <message>
+        <source>Set as Active (Audio)</source>
+        <translation>Définir comme actif (audio)</translation>
+    </message>
+    <message>
+        <source>Restore Grid</source>
+        <translation>Restaurer la grille</translation>
+    </message>
+    <message>
+        <source>Maximize Cell</source>
+        <translation>Agrandir la cellule</translation>
+    </message>
+    <message>
+        <source>No Sources</source>
+        <translation>Aucune source</translation>
+    </message>
+    <message>
+        <source>No playlists or Xtream API accounts configured.</source>
+        <translation>Aucune liste de lecture ni aucun compte Xtream API configuré.</translation>
+    </message>
+    <message>
+        <source>Please add a playlist or Xtream API account first.</source>
+        <translation>Ajoutez d&apos;abord une liste de lecture ou un compte Xtream API.</translation>
+    </message>
+</context>
+<context>
+    <name>MultiViewCell</name>
+    <message>
+        <source>Cell {num}
+
+Right-click to add stream</source>
+        <translation>Cellule {num}
+
+Clic droit pour ajouter un flux</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Chargement...</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Reconnexion...</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Failed to load
+Right-click to retry</source>
+        <translation>Cellule {num}
+
+Échec du chargement
+Clic droit pour réessayer</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Stream unavailable
+Right-click to change</source>
+        <translation>Cellule {num}
+
+Flux indisponible
+Clic droit pour changer</translation>
+    </message>
 </context>
 <context>
     <name>PiPWindow</name>
@@ -2874,6 +3320,18 @@ La source EPG est peut-être indisponible.</translation>
     <message>
         <source>No channels in EPG.</source>
         <translation>Aucune chaîne dans l&apos;EPG.</translation>
+    </message>
+    <message>
+        <source>Channel: {name}</source>
+        <translation>Chaîne&#xa0;: {name}</translation>
+    </message>
+    <message>
+        <source>Program Details</source>
+        <translation>Détails du programme</translation>
+    </message>
+    <message>
+        <source>Time: {start} - {end}</source>
+        <translation>Heure&#xa0;: {start} - {end}</translation>
     </message>
 </context>
 </TS>

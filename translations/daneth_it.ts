@@ -2,6 +2,133 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en">
 <context>
+    <name>ChannelPickerDialog</name>
+    <message>
+        <source>Select Channel</source>
+        <translation>Seleziona canale</translation>
+    </message>
+    <message>
+        <source>Select a channel</source>
+        <translation>Seleziona un canale</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation>Sorgente:</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Categoria:</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Cerca:</translation>
+    </message>
+    <message>
+        <source>Type to filter channels...</source>
+        <translation>Digita per filtrare i canali...</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleziona</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Caricamento...</translation>
+    </message>
+    <message>
+        <source>Current Playlist</source>
+        <translation>Playlist corrente</translation>
+    </message>
+    <message>
+        <source>Current: {name}</source>
+        <translation>Corrente: {name}</translation>
+    </message>
+    <message>
+        <source>Playlist: {name}</source>
+        <translation>Playlist: {name}</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Xtream API: {name}</source>
+        <translation>Xtream API: {name}</translation>
+    </message>
+    <message>
+        <source>Select a source to load channels...</source>
+        <translation>Seleziona una sorgente per caricare i canali...</translation>
+    </message>
+    <message>
+        <source>No playlists or accounts configured.</source>
+        <translation>Nessuna playlist o account configurato.</translation>
+    </message>
+    <message>
+        <source>Loading channels...</source>
+        <translation>Caricamento canali...</translation>
+    </message>
+    <message>
+        <source>%d channels</source>
+        <translation>%d canali</translation>
+    </message>
+    <message>
+        <source>Playlist not found.</source>
+        <translation>Playlist non trovata.</translation>
+    </message>
+    <message>
+        <source>No source URL for playlist.</source>
+        <translation>Nessun URL di origine per la playlist.</translation>
+    </message>
+    <message>
+        <source>Loading playlist:</source>
+        <translation>Caricamento playlist:</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>Errore:</translation>
+    </message>
+    <message>
+        <source>Account not found.</source>
+        <translation>Account non trovato.</translation>
+    </message>
+    <message>
+        <source>Invalid account credentials.</source>
+        <translation>Credenziali dell&apos;account non valide.</translation>
+    </message>
+    <message>
+        <source>Loading categories:</source>
+        <translation>Caricamento categorie:</translation>
+    </message>
+    <message>
+        <source>-- Select a category --</source>
+        <translation>-- Seleziona una categoria --</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>%d categories. Select one to see channels.</source>
+        <translation>%d categorie. Selezionane una per vedere i canali.</translation>
+    </message>
+    <message>
+        <source>Search within category...</source>
+        <translation>Cerca nella categoria...</translation>
+    </message>
+    <message>
+        <source>Loading channels:</source>
+        <translation>Caricamento canali:</translation>
+    </message>
+    <message>
+        <source>Uncategorized</source>
+        <translation>Senza categoria</translation>
+    </message>
+</context>
+<context>
     <name>EPGXmlFetchThread</name>
     <message>
         <source>The guide is larger than %1 MiB</source>
@@ -10,6 +137,10 @@
     <message>
         <source>The guide download stalled: less than %1 bytes per second for %2 seconds</source>
         <translation>Il download della guida si è bloccato: meno di %1 byte al secondo per %2 secondi</translation>
+    </message>
+    <message>
+        <source>The server did not return a TV guide</source>
+        <translation>Il server non ha restituito alcuna guida TV</translation>
     </message>
 </context>
 <context>
@@ -2362,6 +2493,321 @@ Sostituirla?</translation>
         <source>Unknown catalogue kind: %1</source>
         <translation>Tipo di catalogo sconosciuto: %1</translation>
     </message>
+    <message>
+        <source>HTTP Proxy</source>
+        <translation>Proxy HTTP</translation>
+    </message>
+    <message>
+        <source>Enable HTTP proxy for all connections</source>
+        <translation>Abilita il proxy HTTP per tutte le connessioni</translation>
+    </message>
+    <message>
+        <source>e.g., 127.0.0.1 or </source>
+        <translation>es. 127.0.0.1 o </translation>
+    </message>
+    <message>
+        <source>e.g., 8080, 3128</source>
+        <translation>es. 8080, 3128</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Facoltativo</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Verifica connessione</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>Saved proxies:</source>
+        <translation>Proxy salvati:</translation>
+    </message>
+    <message>
+        <source>Saved Proxies</source>
+        <translation>Proxy salvati</translation>
+    </message>
+    <message>
+        <source>Host is required to save a proxy.</source>
+        <translation>Per salvare un proxy è necessario l&apos;host.</translation>
+    </message>
+    <message>
+        <source>Invalid port.</source>
+        <translation>Porta non valida.</translation>
+    </message>
+    <message>
+        <source>Save Proxy</source>
+        <translation>Salva proxy</translation>
+    </message>
+    <message>
+        <source>Proxy name:</source>
+        <translation>Nome del proxy:</translation>
+    </message>
+    <message>
+        <source>Overwrite?</source>
+        <translation>Sovrascrivere?</translation>
+    </message>
+    <message>
+        <source>A proxy named &quot;%s&quot; already exists. Overwrite it?</source>
+        <translation>Esiste già un proxy denominato &quot;%s&quot;. Sovrascriverlo?</translation>
+    </message>
+    <message>
+        <source>Select a saved proxy to delete.</source>
+        <translation>Seleziona un proxy salvato da eliminare.</translation>
+    </message>
+    <message>
+        <source>Delete Proxy</source>
+        <translation>Elimina proxy</translation>
+    </message>
+    <message>
+        <source>Delete saved proxy &quot;%s&quot;?</source>
+        <translation>Eliminare il proxy salvato &quot;%s&quot;?</translation>
+    </message>
+    <message>
+        <source>Testing...</source>
+        <translation>Verifica in corso...</translation>
+    </message>
+    <message>
+        <source>Invalid port</source>
+        <translation>Porta non valida</translation>
+    </message>
+    <message>
+        <source>Host required</source>
+        <translation>Host obbligatorio</translation>
+    </message>
+    <message>
+        <source>OK - IP: %s</source>
+        <translation>OK - IP: %s</translation>
+    </message>
+    <message>
+        <source>Error: HTTP %s</source>
+        <translation>Errore: HTTP %s</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Timeout della connessione</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Connessione rifiutata</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>Errore:</translation>
+    </message>
+    <message>
+        <source>The TV guide is damaged: </source>
+        <translation>La guida TV è danneggiata: </translation>
+    </message>
+    <message>
+        <source>The file is not a TV guide</source>
+        <translation>Il file non è una guida TV</translation>
+    </message>
+    <message>
+        <source>The TV guide has no channels or programmes</source>
+        <translation>La guida TV non contiene canali né programmi</translation>
+    </message>
+    <message>
+        <source>EPG is only available for live Xtream API streams.</source>
+        <translation>L&apos;EPG è disponibile solo per gli stream live Xtream API.</translation>
+    </message>
+    <message>
+        <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
+        <translation>Nessuna voce della guida TV in cache per questo canale. Aggiorna la guida TV da Gestisci playlist per rinnovare la cache.</translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation>(Senza titolo)</translation>
+    </message>
+    <message>
+        <source>1 programme (cached)</source>
+        <translation>1 programma (in cache)</translation>
+    </message>
+    <message>
+        <source>{n} programmes (cached)</source>
+        <translation>{n} programmi (in cache)</translation>
+    </message>
+    <message>
+        <source>TV Guide - {channel}</source>
+        <translation>Guida TV - {channel}</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canale</translation>
+    </message>
+    <message>
+        <source>Missing account or stream id for EPG.</source>
+        <translation>Account o ID dello stream mancante per l&apos;EPG.</translation>
+    </message>
+    <message>
+        <source>No EPG available right now for this channel.</source>
+        <translation>Nessun EPG disponibile al momento per questo canale.</translation>
+    </message>
+    <message>
+        <source>{n} programmes</source>
+        <translation>{n} programmi</translation>
+    </message>
+    <message>
+        <source>Failed to load EPG: </source>
+        <translation>Impossibile caricare l&apos;EPG: </translation>
+    </message>
+    <message>
+        <source>Multi-View</source>
+        <translation>Multivista</translation>
+    </message>
+    <message>
+        <source>Multi-View is open. What would you like to do?</source>
+        <translation>La multivista è aperta. Cosa vuoi fare?</translation>
+    </message>
+    <message>
+        <source>Change Layout</source>
+        <translation>Cambia disposizione</translation>
+    </message>
+    <message>
+        <source>Exit Multi-View</source>
+        <translation>Esci dalla multivista</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>1+1 Horizontal</source>
+        <translation>1+1 orizzontale</translation>
+    </message>
+    <message>
+        <source>1+1 Vertical</source>
+        <translation>1+1 verticale</translation>
+    </message>
+    <message>
+        <source>2x2 Grid</source>
+        <translation>Griglia 2x2</translation>
+    </message>
+    <message>
+        <source>1+2 Left</source>
+        <translation>1+2 a sinistra</translation>
+    </message>
+    <message>
+        <source>1+2 Top</source>
+        <translation>1+2 in alto</translation>
+    </message>
+    <message>
+        <source>1+3</source>
+        <translation>1+3</translation>
+    </message>
+    <message>
+        <source>3x2 Grid</source>
+        <translation>Griglia 3x2</translation>
+    </message>
+    <message>
+        <source>3x3 Grid</source>
+        <translation>Griglia 3x3</translation>
+    </message>
+    <message>
+        <source>4x3 Grid</source>
+        <translation>Griglia 4x3</translation>
+    </message>
+    <message>
+        <source>Change Multi-View Layout</source>
+        <translation>Cambia disposizione della multivista</translation>
+    </message>
+    <message>
+        <source>Select Multi-View Layout</source>
+        <translation>Seleziona disposizione della multivista</translation>
+    </message>
+    <message>
+        <source>or select a new layout</source>
+        <translation>o seleziona una nuova disposizione</translation>
+    </message>
+    <message>
+        <source>Stream {n}</source>
+        <translation>Stream {n}</translation>
+    </message>
+    <message>
+        <source>Change Stream...</source>
+        <translation>Cambia stream...</translation>
+    </message>
+    <message>
+        <source>Remove Stream</source>
+        <translation>Rimuovi stream</translation>
+    </message>
+    <message>
+        <source>Set as Active (Audio)</source>
+        <translation>Imposta come attivo (audio)</translation>
+    </message>
+    <message>
+        <source>Restore Grid</source>
+        <translation>Ripristina griglia</translation>
+    </message>
+    <message>
+        <source>Maximize Cell</source>
+        <translation>Ingrandisci cella</translation>
+    </message>
+    <message>
+        <source>No Sources</source>
+        <translation>Nessuna sorgente</translation>
+    </message>
+    <message>
+        <source>No playlists or Xtream API accounts configured.</source>
+        <translation>Nessuna playlist o account Xtream API configurato.</translation>
+    </message>
+    <message>
+        <source>Please add a playlist or Xtream API account first.</source>
+        <translation>Aggiungi prima una playlist o un account Xtream API.</translation>
+    </message>
+</context>
+<context>
+    <name>MultiViewCell</name>
+    <message>
+        <source>Cell {num}
+
+Right-click to add stream</source>
+        <translation>Cella {num}
+
+Clic destro per aggiungere uno stream</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Caricamento...</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Riconnessione...</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Failed to load
+Right-click to retry</source>
+        <translation>Cella {num}
+
+Caricamento non riuscito
+Clic destro per riprovare</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Stream unavailable
+Right-click to change</source>
+        <translation>Cella {num}
+
+Stream non disponibile
+Clic destro per cambiarlo</translation>
+    </message>
 </context>
 <context>
     <name>PiPWindow</name>
@@ -2874,6 +3320,18 @@ La sorgente EPG potrebbe non essere disponibile.</translation>
     <message>
         <source>No channels in EPG.</source>
         <translation>Nessun canale nell&apos;EPG.</translation>
+    </message>
+    <message>
+        <source>Channel: {name}</source>
+        <translation>Canale: {name}</translation>
+    </message>
+    <message>
+        <source>Program Details</source>
+        <translation>Dettagli del programma</translation>
+    </message>
+    <message>
+        <source>Time: {start} - {end}</source>
+        <translation>Orario: {start} - {end}</translation>
     </message>
 </context>
 </TS>

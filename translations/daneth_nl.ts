@@ -2,6 +2,133 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL" sourcelanguage="en">
 <context>
+    <name>ChannelPickerDialog</name>
+    <message>
+        <source>Select Channel</source>
+        <translation>Zender selecteren</translation>
+    </message>
+    <message>
+        <source>Select a channel</source>
+        <translation>Selecteer een zender</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation>Bron:</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Categorie:</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Zoeken:</translation>
+    </message>
+    <message>
+        <source>Type to filter channels...</source>
+        <translation>Typ om zenders te filteren...</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecteren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Laden...</translation>
+    </message>
+    <message>
+        <source>Current Playlist</source>
+        <translation>Huidige afspeellijst</translation>
+    </message>
+    <message>
+        <source>Current: {name}</source>
+        <translation>Huidig: {name}</translation>
+    </message>
+    <message>
+        <source>Playlist: {name}</source>
+        <translation>Afspeellijst: {name}</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Xtream API: {name}</source>
+        <translation>Xtream API: {name}</translation>
+    </message>
+    <message>
+        <source>Select a source to load channels...</source>
+        <translation>Selecteer een bron om zenders te laden...</translation>
+    </message>
+    <message>
+        <source>No playlists or accounts configured.</source>
+        <translation>Geen afspeellijsten of accounts ingesteld.</translation>
+    </message>
+    <message>
+        <source>Loading channels...</source>
+        <translation>Zenders laden...</translation>
+    </message>
+    <message>
+        <source>%d channels</source>
+        <translation>%d zenders</translation>
+    </message>
+    <message>
+        <source>Playlist not found.</source>
+        <translation>Afspeellijst niet gevonden.</translation>
+    </message>
+    <message>
+        <source>No source URL for playlist.</source>
+        <translation>Geen bron-URL voor afspeellijst.</translation>
+    </message>
+    <message>
+        <source>Loading playlist:</source>
+        <translation>Afspeellijst laden:</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>Fout:</translation>
+    </message>
+    <message>
+        <source>Account not found.</source>
+        <translation>Account niet gevonden.</translation>
+    </message>
+    <message>
+        <source>Invalid account credentials.</source>
+        <translation>Ongeldige accountgegevens.</translation>
+    </message>
+    <message>
+        <source>Loading categories:</source>
+        <translation>Categorieën laden:</translation>
+    </message>
+    <message>
+        <source>-- Select a category --</source>
+        <translation>-- Selecteer een categorie --</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Onbekend</translation>
+    </message>
+    <message>
+        <source>%d categories. Select one to see channels.</source>
+        <translation>%d categorieën. Selecteer er een om de zenders te zien.</translation>
+    </message>
+    <message>
+        <source>Search within category...</source>
+        <translation>Zoeken in categorie...</translation>
+    </message>
+    <message>
+        <source>Loading channels:</source>
+        <translation>Zenders laden:</translation>
+    </message>
+    <message>
+        <source>Uncategorized</source>
+        <translation>Zonder categorie</translation>
+    </message>
+</context>
+<context>
     <name>EPGXmlFetchThread</name>
     <message>
         <source>The guide is larger than %1 MiB</source>
@@ -10,6 +137,10 @@
     <message>
         <source>The guide download stalled: less than %1 bytes per second for %2 seconds</source>
         <translation>Het downloaden van de gids is vastgelopen: minder dan %1 bytes per seconde gedurende %2 seconden</translation>
+    </message>
+    <message>
+        <source>The server did not return a TV guide</source>
+        <translation>De server heeft geen tv-gids teruggegeven</translation>
     </message>
 </context>
 <context>
@@ -2362,6 +2493,321 @@ Vervangen?</translation>
         <source>Unknown catalogue kind: %1</source>
         <translation>Onbekend catalogustype: %1</translation>
     </message>
+    <message>
+        <source>HTTP Proxy</source>
+        <translation>HTTP-proxy</translation>
+    </message>
+    <message>
+        <source>Enable HTTP proxy for all connections</source>
+        <translation>HTTP-proxy gebruiken voor alle verbindingen</translation>
+    </message>
+    <message>
+        <source>e.g., 127.0.0.1 or </source>
+        <translation>bijv. 127.0.0.1 of </translation>
+    </message>
+    <message>
+        <source>e.g., 8080, 3128</source>
+        <translation>bijv. 8080, 3128</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Optioneel</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Verbinding testen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Poort:</translation>
+    </message>
+    <message>
+        <source>Saved proxies:</source>
+        <translation>Opgeslagen proxy&apos;s:</translation>
+    </message>
+    <message>
+        <source>Saved Proxies</source>
+        <translation>Opgeslagen proxy&apos;s</translation>
+    </message>
+    <message>
+        <source>Host is required to save a proxy.</source>
+        <translation>Een host is vereist om een proxy op te slaan.</translation>
+    </message>
+    <message>
+        <source>Invalid port.</source>
+        <translation>Ongeldige poort.</translation>
+    </message>
+    <message>
+        <source>Save Proxy</source>
+        <translation>Proxy opslaan</translation>
+    </message>
+    <message>
+        <source>Proxy name:</source>
+        <translation>Proxynaam:</translation>
+    </message>
+    <message>
+        <source>Overwrite?</source>
+        <translation>Overschrijven?</translation>
+    </message>
+    <message>
+        <source>A proxy named &quot;%s&quot; already exists. Overwrite it?</source>
+        <translation>Er bestaat al een proxy met de naam &quot;%s&quot;. Overschrijven?</translation>
+    </message>
+    <message>
+        <source>Select a saved proxy to delete.</source>
+        <translation>Selecteer een opgeslagen proxy om te verwijderen.</translation>
+    </message>
+    <message>
+        <source>Delete Proxy</source>
+        <translation>Proxy verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete saved proxy &quot;%s&quot;?</source>
+        <translation>Opgeslagen proxy &quot;%s&quot; verwijderen?</translation>
+    </message>
+    <message>
+        <source>Testing...</source>
+        <translation>Testen...</translation>
+    </message>
+    <message>
+        <source>Invalid port</source>
+        <translation>Ongeldige poort</translation>
+    </message>
+    <message>
+        <source>Host required</source>
+        <translation>Host vereist</translation>
+    </message>
+    <message>
+        <source>OK - IP: %s</source>
+        <translation>OK - IP: %s</translation>
+    </message>
+    <message>
+        <source>Error: HTTP %s</source>
+        <translation>Fout: HTTP %s</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Time-out bij verbinding</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Verbinding geweigerd</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>Fout:</translation>
+    </message>
+    <message>
+        <source>The TV guide is damaged: </source>
+        <translation>De tv-gids is beschadigd: </translation>
+    </message>
+    <message>
+        <source>The file is not a TV guide</source>
+        <translation>Het bestand is geen tv-gids</translation>
+    </message>
+    <message>
+        <source>The TV guide has no channels or programmes</source>
+        <translation>De tv-gids bevat geen zenders of programma&apos;s</translation>
+    </message>
+    <message>
+        <source>EPG is only available for live Xtream API streams.</source>
+        <translation>EPG is alleen beschikbaar voor livestreams via de Xtream API.</translation>
+    </message>
+    <message>
+        <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
+        <translation>Geen tv-gidsgegevens in de cache voor deze zender. Werk de tv-gids bij via Afspeellijsten beheren om de cache te vernieuwen.</translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation>(Geen titel)</translation>
+    </message>
+    <message>
+        <source>1 programme (cached)</source>
+        <translation>1 programma (in cache)</translation>
+    </message>
+    <message>
+        <source>{n} programmes (cached)</source>
+        <translation>{n} programma&apos;s (in cache)</translation>
+    </message>
+    <message>
+        <source>TV Guide - {channel}</source>
+        <translation>Tv-gids - {channel}</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Zender</translation>
+    </message>
+    <message>
+        <source>Missing account or stream id for EPG.</source>
+        <translation>Account of stream-ID ontbreekt voor EPG.</translation>
+    </message>
+    <message>
+        <source>No EPG available right now for this channel.</source>
+        <translation>Op dit moment is er geen EPG beschikbaar voor deze zender.</translation>
+    </message>
+    <message>
+        <source>{n} programmes</source>
+        <translation>{n} programma&apos;s</translation>
+    </message>
+    <message>
+        <source>Failed to load EPG: </source>
+        <translation>Laden van EPG mislukt: </translation>
+    </message>
+    <message>
+        <source>Multi-View</source>
+        <translation>Multiweergave</translation>
+    </message>
+    <message>
+        <source>Multi-View is open. What would you like to do?</source>
+        <translation>Multiweergave is geopend. Wat wilt u doen?</translation>
+    </message>
+    <message>
+        <source>Change Layout</source>
+        <translation>Indeling wijzigen</translation>
+    </message>
+    <message>
+        <source>Exit Multi-View</source>
+        <translation>Multiweergave verlaten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>1+1 Horizontal</source>
+        <translation>1+1 horizontaal</translation>
+    </message>
+    <message>
+        <source>1+1 Vertical</source>
+        <translation>1+1 verticaal</translation>
+    </message>
+    <message>
+        <source>2x2 Grid</source>
+        <translation>2x2-raster</translation>
+    </message>
+    <message>
+        <source>1+2 Left</source>
+        <translation>1+2 links</translation>
+    </message>
+    <message>
+        <source>1+2 Top</source>
+        <translation>1+2 boven</translation>
+    </message>
+    <message>
+        <source>1+3</source>
+        <translation>1+3</translation>
+    </message>
+    <message>
+        <source>3x2 Grid</source>
+        <translation>3x2-raster</translation>
+    </message>
+    <message>
+        <source>3x3 Grid</source>
+        <translation>3x3-raster</translation>
+    </message>
+    <message>
+        <source>4x3 Grid</source>
+        <translation>4x3-raster</translation>
+    </message>
+    <message>
+        <source>Change Multi-View Layout</source>
+        <translation>Indeling van multiweergave wijzigen</translation>
+    </message>
+    <message>
+        <source>Select Multi-View Layout</source>
+        <translation>Indeling van multiweergave selecteren</translation>
+    </message>
+    <message>
+        <source>or select a new layout</source>
+        <translation>of selecteer een nieuwe indeling</translation>
+    </message>
+    <message>
+        <source>Stream {n}</source>
+        <translation>Stream {n}</translation>
+    </message>
+    <message>
+        <source>Change Stream...</source>
+        <translation>Stream wijzigen...</translation>
+    </message>
+    <message>
+        <source>Remove Stream</source>
+        <translation>Stream verwijderen</translation>
+    </message>
+    <message>
+        <source>Set as Active (Audio)</source>
+        <translation>Instellen als actief (audio)</translation>
+    </message>
+    <message>
+        <source>Restore Grid</source>
+        <translation>Raster herstellen</translation>
+    </message>
+    <message>
+        <source>Maximize Cell</source>
+        <translation>Cel maximaliseren</translation>
+    </message>
+    <message>
+        <source>No Sources</source>
+        <translation>Geen bronnen</translation>
+    </message>
+    <message>
+        <source>No playlists or Xtream API accounts configured.</source>
+        <translation>Geen afspeellijsten of Xtream API-accounts ingesteld.</translation>
+    </message>
+    <message>
+        <source>Please add a playlist or Xtream API account first.</source>
+        <translation>Voeg eerst een afspeellijst of Xtream API-account toe.</translation>
+    </message>
+</context>
+<context>
+    <name>MultiViewCell</name>
+    <message>
+        <source>Cell {num}
+
+Right-click to add stream</source>
+        <translation>Cel {num}
+
+Klik met rechts om een stream toe te voegen</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Laden...</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Opnieuw verbinden...</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Failed to load
+Right-click to retry</source>
+        <translation>Cel {num}
+
+Laden mislukt
+Klik met rechts om het opnieuw te proberen</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Stream unavailable
+Right-click to change</source>
+        <translation>Cel {num}
+
+Stream niet beschikbaar
+Klik met rechts om te wijzigen</translation>
+    </message>
 </context>
 <context>
     <name>PiPWindow</name>
@@ -2874,6 +3320,18 @@ De EPG-bron is mogelijk niet beschikbaar.</translation>
     <message>
         <source>No channels in EPG.</source>
         <translation>Geen zenders in de EPG.</translation>
+    </message>
+    <message>
+        <source>Channel: {name}</source>
+        <translation>Zender: {name}</translation>
+    </message>
+    <message>
+        <source>Program Details</source>
+        <translation>Programmadetails</translation>
+    </message>
+    <message>
+        <source>Time: {start} - {end}</source>
+        <translation>Tijd: {start} - {end}</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,133 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL" sourcelanguage="en">
 <context>
+    <name>ChannelPickerDialog</name>
+    <message>
+        <source>Select Channel</source>
+        <translation>Wybór kanału</translation>
+    </message>
+    <message>
+        <source>Select a channel</source>
+        <translation>Wybierz kanał</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation>Źródło:</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Kategoria:</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Szukaj:</translation>
+    </message>
+    <message>
+        <source>Type to filter channels...</source>
+        <translation>Wpisz, aby filtrować kanały...</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Wybierz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wczytywanie...</translation>
+    </message>
+    <message>
+        <source>Current Playlist</source>
+        <translation>Bieżąca lista odtwarzania</translation>
+    </message>
+    <message>
+        <source>Current: {name}</source>
+        <translation>Bieżąca: {name}</translation>
+    </message>
+    <message>
+        <source>Playlist: {name}</source>
+        <translation>Lista odtwarzania: {name}</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Xtream API: {name}</source>
+        <translation>Xtream API: {name}</translation>
+    </message>
+    <message>
+        <source>Select a source to load channels...</source>
+        <translation>Wybierz źródło, aby wczytać kanały...</translation>
+    </message>
+    <message>
+        <source>No playlists or accounts configured.</source>
+        <translation>Nie skonfigurowano list odtwarzania ani kont.</translation>
+    </message>
+    <message>
+        <source>Loading channels...</source>
+        <translation>Wczytywanie kanałów...</translation>
+    </message>
+    <message>
+        <source>%d channels</source>
+        <translation>Kanały: %d</translation>
+    </message>
+    <message>
+        <source>Playlist not found.</source>
+        <translation>Nie znaleziono listy odtwarzania.</translation>
+    </message>
+    <message>
+        <source>No source URL for playlist.</source>
+        <translation>Brak adresu URL źródła listy odtwarzania.</translation>
+    </message>
+    <message>
+        <source>Loading playlist:</source>
+        <translation>Wczytywanie listy odtwarzania:</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>Błąd:</translation>
+    </message>
+    <message>
+        <source>Account not found.</source>
+        <translation>Nie znaleziono konta.</translation>
+    </message>
+    <message>
+        <source>Invalid account credentials.</source>
+        <translation>Nieprawidłowe dane logowania konta.</translation>
+    </message>
+    <message>
+        <source>Loading categories:</source>
+        <translation>Wczytywanie kategorii:</translation>
+    </message>
+    <message>
+        <source>-- Select a category --</source>
+        <translation>-- Wybierz kategorię --</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Nieznany</translation>
+    </message>
+    <message>
+        <source>%d categories. Select one to see channels.</source>
+        <translation>Kategorie: %d. Wybierz jedną, aby zobaczyć kanały.</translation>
+    </message>
+    <message>
+        <source>Search within category...</source>
+        <translation>Szukaj w kategorii...</translation>
+    </message>
+    <message>
+        <source>Loading channels:</source>
+        <translation>Wczytywanie kanałów:</translation>
+    </message>
+    <message>
+        <source>Uncategorized</source>
+        <translation>Bez kategorii</translation>
+    </message>
+</context>
+<context>
     <name>EPGXmlFetchThread</name>
     <message>
         <source>The guide is larger than %1 MiB</source>
@@ -10,6 +137,10 @@
     <message>
         <source>The guide download stalled: less than %1 bytes per second for %2 seconds</source>
         <translation>Pobieranie przewodnika TV utknęło: mniej niż %1 B/s przez %2 s</translation>
+    </message>
+    <message>
+        <source>The server did not return a TV guide</source>
+        <translation>Serwer nie zwrócił przewodnika TV</translation>
     </message>
 </context>
 <context>
@@ -2362,6 +2493,321 @@ Zastąpić ją?</translation>
         <source>Unknown catalogue kind: %1</source>
         <translation>Nieznany rodzaj katalogu: %1</translation>
     </message>
+    <message>
+        <source>HTTP Proxy</source>
+        <translation>Serwer proxy HTTP</translation>
+    </message>
+    <message>
+        <source>Enable HTTP proxy for all connections</source>
+        <translation>Używaj serwera proxy HTTP dla wszystkich połączeń</translation>
+    </message>
+    <message>
+        <source>e.g., 127.0.0.1 or </source>
+        <translation>np. 127.0.0.1 lub </translation>
+    </message>
+    <message>
+        <source>e.g., 8080, 3128</source>
+        <translation>np. 8080, 3128</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Opcjonalnie</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Testuj połączenie</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Saved proxies:</source>
+        <translation>Zapisane serwery proxy:</translation>
+    </message>
+    <message>
+        <source>Saved Proxies</source>
+        <translation>Zapisane serwery proxy</translation>
+    </message>
+    <message>
+        <source>Host is required to save a proxy.</source>
+        <translation>Aby zapisać serwer proxy, należy podać host.</translation>
+    </message>
+    <message>
+        <source>Invalid port.</source>
+        <translation>Nieprawidłowy port.</translation>
+    </message>
+    <message>
+        <source>Save Proxy</source>
+        <translation>Zapisz serwer proxy</translation>
+    </message>
+    <message>
+        <source>Proxy name:</source>
+        <translation>Nazwa serwera proxy:</translation>
+    </message>
+    <message>
+        <source>Overwrite?</source>
+        <translation>Zastąpić?</translation>
+    </message>
+    <message>
+        <source>A proxy named &quot;%s&quot; already exists. Overwrite it?</source>
+        <translation>Serwer proxy o nazwie „%s” już istnieje. Zastąpić go?</translation>
+    </message>
+    <message>
+        <source>Select a saved proxy to delete.</source>
+        <translation>Wybierz zapisany serwer proxy do usunięcia.</translation>
+    </message>
+    <message>
+        <source>Delete Proxy</source>
+        <translation>Usuń serwer proxy</translation>
+    </message>
+    <message>
+        <source>Delete saved proxy &quot;%s&quot;?</source>
+        <translation>Usunąć zapisany serwer proxy „%s”?</translation>
+    </message>
+    <message>
+        <source>Testing...</source>
+        <translation>Testowanie...</translation>
+    </message>
+    <message>
+        <source>Invalid port</source>
+        <translation>Nieprawidłowy port</translation>
+    </message>
+    <message>
+        <source>Host required</source>
+        <translation>Wymagany host</translation>
+    </message>
+    <message>
+        <source>OK - IP: %s</source>
+        <translation>OK – IP: %s</translation>
+    </message>
+    <message>
+        <source>Error: HTTP %s</source>
+        <translation>Błąd: HTTP %s</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Upłynął limit czasu połączenia</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Połączenie odrzucone</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>Błąd:</translation>
+    </message>
+    <message>
+        <source>The TV guide is damaged: </source>
+        <translation>Przewodnik TV jest uszkodzony: </translation>
+    </message>
+    <message>
+        <source>The file is not a TV guide</source>
+        <translation>Plik nie jest przewodnikiem TV</translation>
+    </message>
+    <message>
+        <source>The TV guide has no channels or programmes</source>
+        <translation>Przewodnik TV nie zawiera kanałów ani audycji</translation>
+    </message>
+    <message>
+        <source>EPG is only available for live Xtream API streams.</source>
+        <translation>EPG jest dostępny tylko dla strumieni na żywo Xtream API.</translation>
+    </message>
+    <message>
+        <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
+        <translation>Brak zapisanych w pamięci podręcznej pozycji przewodnika TV dla tego kanału. Zaktualizuj przewodnik TV w oknie Zarządzaj listami odtwarzania, aby odświeżyć pamięć podręczną.</translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation>(Bez tytułu)</translation>
+    </message>
+    <message>
+        <source>1 programme (cached)</source>
+        <translation>1 audycja (z pamięci podręcznej)</translation>
+    </message>
+    <message>
+        <source>{n} programmes (cached)</source>
+        <translation>Audycje: {n} (z pamięci podręcznej)</translation>
+    </message>
+    <message>
+        <source>TV Guide - {channel}</source>
+        <translation>Przewodnik TV – {channel}</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanał</translation>
+    </message>
+    <message>
+        <source>Missing account or stream id for EPG.</source>
+        <translation>Brak konta lub identyfikatora strumienia dla EPG.</translation>
+    </message>
+    <message>
+        <source>No EPG available right now for this channel.</source>
+        <translation>Brak danych EPG dla tego kanału w tej chwili.</translation>
+    </message>
+    <message>
+        <source>{n} programmes</source>
+        <translation>Audycje: {n}</translation>
+    </message>
+    <message>
+        <source>Failed to load EPG: </source>
+        <translation>Nie udało się wczytać EPG: </translation>
+    </message>
+    <message>
+        <source>Multi-View</source>
+        <translation>Multiwidok</translation>
+    </message>
+    <message>
+        <source>Multi-View is open. What would you like to do?</source>
+        <translation>Multiwidok jest otwarty. Co chcesz zrobić?</translation>
+    </message>
+    <message>
+        <source>Change Layout</source>
+        <translation>Zmień układ</translation>
+    </message>
+    <message>
+        <source>Exit Multi-View</source>
+        <translation>Zamknij multiwidok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>1+1 Horizontal</source>
+        <translation>1+1 poziomo</translation>
+    </message>
+    <message>
+        <source>1+1 Vertical</source>
+        <translation>1+1 pionowo</translation>
+    </message>
+    <message>
+        <source>2x2 Grid</source>
+        <translation>Siatka 2x2</translation>
+    </message>
+    <message>
+        <source>1+2 Left</source>
+        <translation>1+2 z lewej</translation>
+    </message>
+    <message>
+        <source>1+2 Top</source>
+        <translation>1+2 u góry</translation>
+    </message>
+    <message>
+        <source>1+3</source>
+        <translation>1+3</translation>
+    </message>
+    <message>
+        <source>3x2 Grid</source>
+        <translation>Siatka 3x2</translation>
+    </message>
+    <message>
+        <source>3x3 Grid</source>
+        <translation>Siatka 3x3</translation>
+    </message>
+    <message>
+        <source>4x3 Grid</source>
+        <translation>Siatka 4x3</translation>
+    </message>
+    <message>
+        <source>Change Multi-View Layout</source>
+        <translation>Zmiana układu multiwidoku</translation>
+    </message>
+    <message>
+        <source>Select Multi-View Layout</source>
+        <translation>Wybierz układ multiwidoku</translation>
+    </message>
+    <message>
+        <source>or select a new layout</source>
+        <translation>lub wybierz nowy układ</translation>
+    </message>
+    <message>
+        <source>Stream {n}</source>
+        <translation>Strumień {n}</translation>
+    </message>
+    <message>
+        <source>Change Stream...</source>
+        <translation>Zmień strumień...</translation>
+    </message>
+    <message>
+        <source>Remove Stream</source>
+        <translation>Usuń strumień</translation>
+    </message>
+    <message>
+        <source>Set as Active (Audio)</source>
+        <translation>Ustaw jako aktywny (dźwięk)</translation>
+    </message>
+    <message>
+        <source>Restore Grid</source>
+        <translation>Przywróć siatkę</translation>
+    </message>
+    <message>
+        <source>Maximize Cell</source>
+        <translation>Maksymalizuj komórkę</translation>
+    </message>
+    <message>
+        <source>No Sources</source>
+        <translation>Brak źródeł</translation>
+    </message>
+    <message>
+        <source>No playlists or Xtream API accounts configured.</source>
+        <translation>Nie skonfigurowano list odtwarzania ani kont Xtream API.</translation>
+    </message>
+    <message>
+        <source>Please add a playlist or Xtream API account first.</source>
+        <translation>Najpierw dodaj listę odtwarzania lub konto Xtream API.</translation>
+    </message>
+</context>
+<context>
+    <name>MultiViewCell</name>
+    <message>
+        <source>Cell {num}
+
+Right-click to add stream</source>
+        <translation>Komórka {num}
+
+Kliknij prawym przyciskiem, aby dodać strumień</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Wczytywanie...</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Ponowne łączenie...</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Failed to load
+Right-click to retry</source>
+        <translation>Komórka {num}
+
+Nie udało się wczytać
+Kliknij prawym przyciskiem, aby ponowić</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Stream unavailable
+Right-click to change</source>
+        <translation>Komórka {num}
+
+Strumień niedostępny
+Kliknij prawym przyciskiem, aby zmienić</translation>
+    </message>
 </context>
 <context>
     <name>PiPWindow</name>
@@ -2874,6 +3320,18 @@ The EPG source may be unavailable.</source>
     <message>
         <source>No channels in EPG.</source>
         <translation>Brak kanałów w EPG.</translation>
+    </message>
+    <message>
+        <source>Channel: {name}</source>
+        <translation>Kanał: {name}</translation>
+    </message>
+    <message>
+        <source>Program Details</source>
+        <translation>Szczegóły audycji</translation>
+    </message>
+    <message>
+        <source>Time: {start} - {end}</source>
+        <translation>Czas: {start} - {end}</translation>
     </message>
 </context>
 </TS>

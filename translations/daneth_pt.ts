@@ -2,6 +2,133 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT" sourcelanguage="en">
 <context>
+    <name>ChannelPickerDialog</name>
+    <message>
+        <source>Select Channel</source>
+        <translation>Selecionar canal</translation>
+    </message>
+    <message>
+        <source>Select a channel</source>
+        <translation>Selecione um canal</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation>Fonte:</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Categoria:</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Buscar:</translation>
+    </message>
+    <message>
+        <source>Type to filter channels...</source>
+        <translation>Digite para filtrar os canais...</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecionar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Carregando...</translation>
+    </message>
+    <message>
+        <source>Current Playlist</source>
+        <translation>Lista atual</translation>
+    </message>
+    <message>
+        <source>Current: {name}</source>
+        <translation>Atual: {name}</translation>
+    </message>
+    <message>
+        <source>Playlist: {name}</source>
+        <translation>Lista: {name}</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>Xtream API: {name}</source>
+        <translation>Xtream API: {name}</translation>
+    </message>
+    <message>
+        <source>Select a source to load channels...</source>
+        <translation>Selecione uma fonte para carregar os canais...</translation>
+    </message>
+    <message>
+        <source>No playlists or accounts configured.</source>
+        <translation>Nenhuma lista ou conta configurada.</translation>
+    </message>
+    <message>
+        <source>Loading channels...</source>
+        <translation>Carregando canais...</translation>
+    </message>
+    <message>
+        <source>%d channels</source>
+        <translation>%d canais</translation>
+    </message>
+    <message>
+        <source>Playlist not found.</source>
+        <translation>Lista de reprodução não encontrada.</translation>
+    </message>
+    <message>
+        <source>No source URL for playlist.</source>
+        <translation>Nenhuma URL de origem para a lista.</translation>
+    </message>
+    <message>
+        <source>Loading playlist:</source>
+        <translation>Carregando lista:</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>Erro:</translation>
+    </message>
+    <message>
+        <source>Account not found.</source>
+        <translation>Conta não encontrada.</translation>
+    </message>
+    <message>
+        <source>Invalid account credentials.</source>
+        <translation>Credenciais da conta inválidas.</translation>
+    </message>
+    <message>
+        <source>Loading categories:</source>
+        <translation>Carregando categorias:</translation>
+    </message>
+    <message>
+        <source>-- Select a category --</source>
+        <translation>-- Selecione uma categoria --</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconhecido</translation>
+    </message>
+    <message>
+        <source>%d categories. Select one to see channels.</source>
+        <translation>%d categorias. Selecione uma para ver os canais.</translation>
+    </message>
+    <message>
+        <source>Search within category...</source>
+        <translation>Pesquisar na categoria...</translation>
+    </message>
+    <message>
+        <source>Loading channels:</source>
+        <translation>Carregando canais:</translation>
+    </message>
+    <message>
+        <source>Uncategorized</source>
+        <translation>Sem categoria</translation>
+    </message>
+</context>
+<context>
     <name>EPGXmlFetchThread</name>
     <message>
         <source>The guide is larger than %1 MiB</source>
@@ -10,6 +137,10 @@
     <message>
         <source>The guide download stalled: less than %1 bytes per second for %2 seconds</source>
         <translation>O download do guia travou: menos de %1 bytes por segundo durante %2 segundos</translation>
+    </message>
+    <message>
+        <source>The server did not return a TV guide</source>
+        <translation>O servidor não retornou um guia de TV</translation>
     </message>
 </context>
 <context>
@@ -2362,6 +2493,321 @@ Deseja substituí-la?</translation>
         <source>Unknown catalogue kind: %1</source>
         <translation>Tipo de catálogo desconhecido: %1</translation>
     </message>
+    <message>
+        <source>HTTP Proxy</source>
+        <translation>Proxy HTTP</translation>
+    </message>
+    <message>
+        <source>Enable HTTP proxy for all connections</source>
+        <translation>Ativar proxy HTTP para todas as conexões</translation>
+    </message>
+    <message>
+        <source>e.g., 127.0.0.1 or </source>
+        <translation>ex.: 127.0.0.1 ou </translation>
+    </message>
+    <message>
+        <source>e.g., 8080, 3128</source>
+        <translation>ex.: 8080, 3128</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Opcional</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Testar conexão</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>Saved proxies:</source>
+        <translation>Proxies salvos:</translation>
+    </message>
+    <message>
+        <source>Saved Proxies</source>
+        <translation>Proxies salvos</translation>
+    </message>
+    <message>
+        <source>Host is required to save a proxy.</source>
+        <translation>É necessário informar o host para salvar um proxy.</translation>
+    </message>
+    <message>
+        <source>Invalid port.</source>
+        <translation>Porta inválida.</translation>
+    </message>
+    <message>
+        <source>Save Proxy</source>
+        <translation>Salvar proxy</translation>
+    </message>
+    <message>
+        <source>Proxy name:</source>
+        <translation>Nome do proxy:</translation>
+    </message>
+    <message>
+        <source>Overwrite?</source>
+        <translation>Substituir?</translation>
+    </message>
+    <message>
+        <source>A proxy named &quot;%s&quot; already exists. Overwrite it?</source>
+        <translation>Já existe um proxy chamado &quot;%s&quot;. Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>Select a saved proxy to delete.</source>
+        <translation>Selecione um proxy salvo para excluir.</translation>
+    </message>
+    <message>
+        <source>Delete Proxy</source>
+        <translation>Excluir proxy</translation>
+    </message>
+    <message>
+        <source>Delete saved proxy &quot;%s&quot;?</source>
+        <translation>Excluir o proxy salvo &quot;%s&quot;?</translation>
+    </message>
+    <message>
+        <source>Testing...</source>
+        <translation>Testando...</translation>
+    </message>
+    <message>
+        <source>Invalid port</source>
+        <translation>Porta inválida</translation>
+    </message>
+    <message>
+        <source>Host required</source>
+        <translation>Host obrigatório</translation>
+    </message>
+    <message>
+        <source>OK - IP: %s</source>
+        <translation>OK - IP: %s</translation>
+    </message>
+    <message>
+        <source>Error: HTTP %s</source>
+        <translation>Erro: HTTP %s</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>A conexão expirou</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Conexão recusada</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>Erro:</translation>
+    </message>
+    <message>
+        <source>The TV guide is damaged: </source>
+        <translation>O guia de TV está danificado: </translation>
+    </message>
+    <message>
+        <source>The file is not a TV guide</source>
+        <translation>O arquivo não é um guia de TV</translation>
+    </message>
+    <message>
+        <source>The TV guide has no channels or programmes</source>
+        <translation>O guia de TV não tem canais nem programas</translation>
+    </message>
+    <message>
+        <source>EPG is only available for live Xtream API streams.</source>
+        <translation>O EPG só está disponível para transmissões ao vivo da Xtream API.</translation>
+    </message>
+    <message>
+        <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
+        <translation>Não há entradas do guia de TV em cache para este canal. Atualize o guia de TV em Gerenciar listas de reprodução para renovar o cache.</translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation>(Sem título)</translation>
+    </message>
+    <message>
+        <source>1 programme (cached)</source>
+        <translation>1 programa (em cache)</translation>
+    </message>
+    <message>
+        <source>{n} programmes (cached)</source>
+        <translation>{n} programas (em cache)</translation>
+    </message>
+    <message>
+        <source>TV Guide - {channel}</source>
+        <translation>Guia de TV - {channel}</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Missing account or stream id for EPG.</source>
+        <translation>Conta ou ID da transmissão ausente para o EPG.</translation>
+    </message>
+    <message>
+        <source>No EPG available right now for this channel.</source>
+        <translation>Nenhum EPG disponível no momento para este canal.</translation>
+    </message>
+    <message>
+        <source>{n} programmes</source>
+        <translation>{n} programas</translation>
+    </message>
+    <message>
+        <source>Failed to load EPG: </source>
+        <translation>Falha ao carregar o EPG: </translation>
+    </message>
+    <message>
+        <source>Multi-View</source>
+        <translation>Multivisualização</translation>
+    </message>
+    <message>
+        <source>Multi-View is open. What would you like to do?</source>
+        <translation>A multivisualização está aberta. O que deseja fazer?</translation>
+    </message>
+    <message>
+        <source>Change Layout</source>
+        <translation>Alterar disposição</translation>
+    </message>
+    <message>
+        <source>Exit Multi-View</source>
+        <translation>Sair da multivisualização</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>1+1 Horizontal</source>
+        <translation>1+1 horizontal</translation>
+    </message>
+    <message>
+        <source>1+1 Vertical</source>
+        <translation>1+1 vertical</translation>
+    </message>
+    <message>
+        <source>2x2 Grid</source>
+        <translation>Grade 2x2</translation>
+    </message>
+    <message>
+        <source>1+2 Left</source>
+        <translation>1+2 à esquerda</translation>
+    </message>
+    <message>
+        <source>1+2 Top</source>
+        <translation>1+2 em cima</translation>
+    </message>
+    <message>
+        <source>1+3</source>
+        <translation>1+3</translation>
+    </message>
+    <message>
+        <source>3x2 Grid</source>
+        <translation>Grade 3x2</translation>
+    </message>
+    <message>
+        <source>3x3 Grid</source>
+        <translation>Grade 3x3</translation>
+    </message>
+    <message>
+        <source>4x3 Grid</source>
+        <translation>Grade 4x3</translation>
+    </message>
+    <message>
+        <source>Change Multi-View Layout</source>
+        <translation>Alterar disposição da multivisualização</translation>
+    </message>
+    <message>
+        <source>Select Multi-View Layout</source>
+        <translation>Selecionar disposição da multivisualização</translation>
+    </message>
+    <message>
+        <source>or select a new layout</source>
+        <translation>ou selecione uma nova disposição</translation>
+    </message>
+    <message>
+        <source>Stream {n}</source>
+        <translation>Transmissão {n}</translation>
+    </message>
+    <message>
+        <source>Change Stream...</source>
+        <translation>Alterar transmissão...</translation>
+    </message>
+    <message>
+        <source>Remove Stream</source>
+        <translation>Remover transmissão</translation>
+    </message>
+    <message>
+        <source>Set as Active (Audio)</source>
+        <translation>Definir como ativa (áudio)</translation>
+    </message>
+    <message>
+        <source>Restore Grid</source>
+        <translation>Restaurar grade</translation>
+    </message>
+    <message>
+        <source>Maximize Cell</source>
+        <translation>Maximizar célula</translation>
+    </message>
+    <message>
+        <source>No Sources</source>
+        <translation>Nenhuma fonte</translation>
+    </message>
+    <message>
+        <source>No playlists or Xtream API accounts configured.</source>
+        <translation>Nenhuma lista ou conta da Xtream API configurada.</translation>
+    </message>
+    <message>
+        <source>Please add a playlist or Xtream API account first.</source>
+        <translation>Adicione primeiro uma lista ou uma conta da Xtream API.</translation>
+    </message>
+</context>
+<context>
+    <name>MultiViewCell</name>
+    <message>
+        <source>Cell {num}
+
+Right-click to add stream</source>
+        <translation>Célula {num}
+
+Clique com o botão direito para adicionar uma transmissão</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Carregando...</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Reconectando...</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Failed to load
+Right-click to retry</source>
+        <translation>Célula {num}
+
+Falha ao carregar
+Clique com o botão direito para tentar novamente</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Stream unavailable
+Right-click to change</source>
+        <translation>Célula {num}
+
+Transmissão indisponível
+Clique com o botão direito para alterar</translation>
+    </message>
 </context>
 <context>
     <name>PiPWindow</name>
@@ -2874,6 +3320,18 @@ A fonte de EPG pode estar indisponível.</translation>
     <message>
         <source>No channels in EPG.</source>
         <translation>Nenhum canal no EPG.</translation>
+    </message>
+    <message>
+        <source>Channel: {name}</source>
+        <translation>Canal: {name}</translation>
+    </message>
+    <message>
+        <source>Program Details</source>
+        <translation>Detalhes do programa</translation>
+    </message>
+    <message>
+        <source>Time: {start} - {end}</source>
+        <translation>Horário: {start} - {end}</translation>
     </message>
 </context>
 </TS>

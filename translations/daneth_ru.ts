@@ -2,6 +2,133 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
+    <name>ChannelPickerDialog</name>
+    <message>
+        <source>Select Channel</source>
+        <translation>Выбор канала</translation>
+    </message>
+    <message>
+        <source>Select a channel</source>
+        <translation>Выберите канал</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation>Источник:</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Категория:</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Поиск:</translation>
+    </message>
+    <message>
+        <source>Type to filter channels...</source>
+        <translation>Введите текст для фильтрации каналов...</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Загрузка...</translation>
+    </message>
+    <message>
+        <source>Current Playlist</source>
+        <translation>Текущий плейлист</translation>
+    </message>
+    <message>
+        <source>Current: {name}</source>
+        <translation>Текущий: {name}</translation>
+    </message>
+    <message>
+        <source>Playlist: {name}</source>
+        <translation>Плейлист: {name}</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Учётная запись</translation>
+    </message>
+    <message>
+        <source>Xtream API: {name}</source>
+        <translation>Xtream API: {name}</translation>
+    </message>
+    <message>
+        <source>Select a source to load channels...</source>
+        <translation>Выберите источник для загрузки каналов...</translation>
+    </message>
+    <message>
+        <source>No playlists or accounts configured.</source>
+        <translation>Нет настроенных плейлистов или учётных записей.</translation>
+    </message>
+    <message>
+        <source>Loading channels...</source>
+        <translation>Загрузка каналов...</translation>
+    </message>
+    <message>
+        <source>%d channels</source>
+        <translation>Каналов: %d</translation>
+    </message>
+    <message>
+        <source>Playlist not found.</source>
+        <translation>Плейлист не найден.</translation>
+    </message>
+    <message>
+        <source>No source URL for playlist.</source>
+        <translation>У плейлиста нет URL-адреса источника.</translation>
+    </message>
+    <message>
+        <source>Loading playlist:</source>
+        <translation>Загрузка плейлиста:</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>Ошибка:</translation>
+    </message>
+    <message>
+        <source>Account not found.</source>
+        <translation>Учётная запись не найдена.</translation>
+    </message>
+    <message>
+        <source>Invalid account credentials.</source>
+        <translation>Неверные данные учётной записи.</translation>
+    </message>
+    <message>
+        <source>Loading categories:</source>
+        <translation>Загрузка категорий:</translation>
+    </message>
+    <message>
+        <source>-- Select a category --</source>
+        <translation>-- Выберите категорию --</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>%d categories. Select one to see channels.</source>
+        <translation>Категорий: %d. Выберите одну, чтобы увидеть каналы.</translation>
+    </message>
+    <message>
+        <source>Search within category...</source>
+        <translation>Поиск в категории...</translation>
+    </message>
+    <message>
+        <source>Loading channels:</source>
+        <translation>Загрузка каналов:</translation>
+    </message>
+    <message>
+        <source>Uncategorized</source>
+        <translation>Без категории</translation>
+    </message>
+</context>
+<context>
     <name>EPGXmlFetchThread</name>
     <message>
         <source>The guide is larger than %1 MiB</source>
@@ -10,6 +137,10 @@
     <message>
         <source>The guide download stalled: less than %1 bytes per second for %2 seconds</source>
         <translation>Загрузка телегида остановилась: менее %1 байт/с в течение %2 с</translation>
+    </message>
+    <message>
+        <source>The server did not return a TV guide</source>
+        <translation>Сервер не вернул телегид</translation>
     </message>
 </context>
 <context>
@@ -2362,6 +2493,321 @@ Replace it?</source>
         <source>Unknown catalogue kind: %1</source>
         <translation>Неизвестный тип каталога: %1</translation>
     </message>
+    <message>
+        <source>HTTP Proxy</source>
+        <translation>HTTP-прокси</translation>
+    </message>
+    <message>
+        <source>Enable HTTP proxy for all connections</source>
+        <translation>Использовать HTTP-прокси для всех соединений</translation>
+    </message>
+    <message>
+        <source>e.g., 127.0.0.1 or </source>
+        <translation>например, 127.0.0.1 или </translation>
+    </message>
+    <message>
+        <source>e.g., 8080, 3128</source>
+        <translation>например, 8080, 3128</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Необязательно</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Проверить соединение</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Хост:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Порт:</translation>
+    </message>
+    <message>
+        <source>Saved proxies:</source>
+        <translation>Сохранённые прокси:</translation>
+    </message>
+    <message>
+        <source>Saved Proxies</source>
+        <translation>Сохранённые прокси</translation>
+    </message>
+    <message>
+        <source>Host is required to save a proxy.</source>
+        <translation>Для сохранения прокси необходимо указать хост.</translation>
+    </message>
+    <message>
+        <source>Invalid port.</source>
+        <translation>Неверный порт.</translation>
+    </message>
+    <message>
+        <source>Save Proxy</source>
+        <translation>Сохранить прокси</translation>
+    </message>
+    <message>
+        <source>Proxy name:</source>
+        <translation>Имя прокси:</translation>
+    </message>
+    <message>
+        <source>Overwrite?</source>
+        <translation>Перезаписать?</translation>
+    </message>
+    <message>
+        <source>A proxy named &quot;%s&quot; already exists. Overwrite it?</source>
+        <translation>Прокси с именем «%s» уже существует. Перезаписать его?</translation>
+    </message>
+    <message>
+        <source>Select a saved proxy to delete.</source>
+        <translation>Выберите сохранённый прокси для удаления.</translation>
+    </message>
+    <message>
+        <source>Delete Proxy</source>
+        <translation>Удалить прокси</translation>
+    </message>
+    <message>
+        <source>Delete saved proxy &quot;%s&quot;?</source>
+        <translation>Удалить сохранённый прокси «%s»?</translation>
+    </message>
+    <message>
+        <source>Testing...</source>
+        <translation>Проверка...</translation>
+    </message>
+    <message>
+        <source>Invalid port</source>
+        <translation>Неверный порт</translation>
+    </message>
+    <message>
+        <source>Host required</source>
+        <translation>Требуется хост</translation>
+    </message>
+    <message>
+        <source>OK - IP: %s</source>
+        <translation>OK — IP: %s</translation>
+    </message>
+    <message>
+        <source>Error: HTTP %s</source>
+        <translation>Ошибка: HTTP %s</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Время ожидания соединения истекло</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>В соединении отказано</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>Ошибка:</translation>
+    </message>
+    <message>
+        <source>The TV guide is damaged: </source>
+        <translation>Телегид повреждён: </translation>
+    </message>
+    <message>
+        <source>The file is not a TV guide</source>
+        <translation>Файл не является телегидом</translation>
+    </message>
+    <message>
+        <source>The TV guide has no channels or programmes</source>
+        <translation>В телегиде нет каналов или передач</translation>
+    </message>
+    <message>
+        <source>EPG is only available for live Xtream API streams.</source>
+        <translation>EPG доступен только для прямых эфиров Xtream API.</translation>
+    </message>
+    <message>
+        <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
+        <translation>Для этого канала нет сохранённых записей телегида. Обновите телегид в окне «Управление плейлистами», чтобы обновить кэш.</translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation>(Без названия)</translation>
+    </message>
+    <message>
+        <source>1 programme (cached)</source>
+        <translation>1 передача (из кэша)</translation>
+    </message>
+    <message>
+        <source>{n} programmes (cached)</source>
+        <translation>Передач: {n} (из кэша)</translation>
+    </message>
+    <message>
+        <source>TV Guide - {channel}</source>
+        <translation>Телегид — {channel}</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Missing account or stream id for EPG.</source>
+        <translation>Для EPG не указана учётная запись или ID потока.</translation>
+    </message>
+    <message>
+        <source>No EPG available right now for this channel.</source>
+        <translation>Для этого канала сейчас нет данных EPG.</translation>
+    </message>
+    <message>
+        <source>{n} programmes</source>
+        <translation>Передач: {n}</translation>
+    </message>
+    <message>
+        <source>Failed to load EPG: </source>
+        <translation>Не удалось загрузить EPG: </translation>
+    </message>
+    <message>
+        <source>Multi-View</source>
+        <translation>Мультиэкран</translation>
+    </message>
+    <message>
+        <source>Multi-View is open. What would you like to do?</source>
+        <translation>Мультиэкран открыт. Что вы хотите сделать?</translation>
+    </message>
+    <message>
+        <source>Change Layout</source>
+        <translation>Изменить раскладку</translation>
+    </message>
+    <message>
+        <source>Exit Multi-View</source>
+        <translation>Выйти из мультиэкрана</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>1+1 Horizontal</source>
+        <translation>1+1 по горизонтали</translation>
+    </message>
+    <message>
+        <source>1+1 Vertical</source>
+        <translation>1+1 по вертикали</translation>
+    </message>
+    <message>
+        <source>2x2 Grid</source>
+        <translation>Сетка 2x2</translation>
+    </message>
+    <message>
+        <source>1+2 Left</source>
+        <translation>1+2 слева</translation>
+    </message>
+    <message>
+        <source>1+2 Top</source>
+        <translation>1+2 сверху</translation>
+    </message>
+    <message>
+        <source>1+3</source>
+        <translation>1+3</translation>
+    </message>
+    <message>
+        <source>3x2 Grid</source>
+        <translation>Сетка 3x2</translation>
+    </message>
+    <message>
+        <source>3x3 Grid</source>
+        <translation>Сетка 3x3</translation>
+    </message>
+    <message>
+        <source>4x3 Grid</source>
+        <translation>Сетка 4x3</translation>
+    </message>
+    <message>
+        <source>Change Multi-View Layout</source>
+        <translation>Изменение раскладки мультиэкрана</translation>
+    </message>
+    <message>
+        <source>Select Multi-View Layout</source>
+        <translation>Выберите раскладку мультиэкрана</translation>
+    </message>
+    <message>
+        <source>or select a new layout</source>
+        <translation>или выберите новую раскладку</translation>
+    </message>
+    <message>
+        <source>Stream {n}</source>
+        <translation>Поток {n}</translation>
+    </message>
+    <message>
+        <source>Change Stream...</source>
+        <translation>Сменить поток...</translation>
+    </message>
+    <message>
+        <source>Remove Stream</source>
+        <translation>Удалить поток</translation>
+    </message>
+    <message>
+        <source>Set as Active (Audio)</source>
+        <translation>Сделать активным (звук)</translation>
+    </message>
+    <message>
+        <source>Restore Grid</source>
+        <translation>Восстановить сетку</translation>
+    </message>
+    <message>
+        <source>Maximize Cell</source>
+        <translation>Развернуть ячейку</translation>
+    </message>
+    <message>
+        <source>No Sources</source>
+        <translation>Нет источников</translation>
+    </message>
+    <message>
+        <source>No playlists or Xtream API accounts configured.</source>
+        <translation>Нет настроенных плейлистов или учётных записей Xtream API.</translation>
+    </message>
+    <message>
+        <source>Please add a playlist or Xtream API account first.</source>
+        <translation>Сначала добавьте плейлист или учётную запись Xtream API.</translation>
+    </message>
+</context>
+<context>
+    <name>MultiViewCell</name>
+    <message>
+        <source>Cell {num}
+
+Right-click to add stream</source>
+        <translation>Ячейка {num}
+
+Щёлкните правой кнопкой, чтобы добавить поток</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Загрузка...</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Переподключение...</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Failed to load
+Right-click to retry</source>
+        <translation>Ячейка {num}
+
+Не удалось загрузить
+Щёлкните правой кнопкой, чтобы повторить</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Stream unavailable
+Right-click to change</source>
+        <translation>Ячейка {num}
+
+Поток недоступен
+Щёлкните правой кнопкой, чтобы сменить</translation>
+    </message>
 </context>
 <context>
     <name>PiPWindow</name>
@@ -2874,6 +3320,18 @@ The EPG source may be unavailable.</source>
     <message>
         <source>No channels in EPG.</source>
         <translation>В EPG нет каналов.</translation>
+    </message>
+    <message>
+        <source>Channel: {name}</source>
+        <translation>Канал: {name}</translation>
+    </message>
+    <message>
+        <source>Program Details</source>
+        <translation>Сведения о передаче</translation>
+    </message>
+    <message>
+        <source>Time: {start} - {end}</source>
+        <translation>Время: {start} - {end}</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,133 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR" sourcelanguage="en">
 <context>
+    <name>ChannelPickerDialog</name>
+    <message>
+        <source>Select Channel</source>
+        <translation>Kanal Seç</translation>
+    </message>
+    <message>
+        <source>Select a channel</source>
+        <translation>Bir kanal seçin</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation>Kaynak:</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Kategori:</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Ara:</translation>
+    </message>
+    <message>
+        <source>Type to filter channels...</source>
+        <translation>Kanalları filtrelemek için yazın...</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seç</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Yükleniyor...</translation>
+    </message>
+    <message>
+        <source>Current Playlist</source>
+        <translation>Geçerli Oynatma Listesi</translation>
+    </message>
+    <message>
+        <source>Current: {name}</source>
+        <translation>Geçerli: {name}</translation>
+    </message>
+    <message>
+        <source>Playlist: {name}</source>
+        <translation>Oynatma listesi: {name}</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Hesap</translation>
+    </message>
+    <message>
+        <source>Xtream API: {name}</source>
+        <translation>Xtream API: {name}</translation>
+    </message>
+    <message>
+        <source>Select a source to load channels...</source>
+        <translation>Kanalları yüklemek için bir kaynak seçin...</translation>
+    </message>
+    <message>
+        <source>No playlists or accounts configured.</source>
+        <translation>Yapılandırılmış oynatma listesi veya hesap yok.</translation>
+    </message>
+    <message>
+        <source>Loading channels...</source>
+        <translation>Kanallar yükleniyor...</translation>
+    </message>
+    <message>
+        <source>%d channels</source>
+        <translation>%d kanal</translation>
+    </message>
+    <message>
+        <source>Playlist not found.</source>
+        <translation>Oynatma listesi bulunamadı.</translation>
+    </message>
+    <message>
+        <source>No source URL for playlist.</source>
+        <translation>Oynatma listesi için kaynak URL&apos;si yok.</translation>
+    </message>
+    <message>
+        <source>Loading playlist:</source>
+        <translation>Oynatma listesi yükleniyor:</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>Hata:</translation>
+    </message>
+    <message>
+        <source>Account not found.</source>
+        <translation>Hesap bulunamadı.</translation>
+    </message>
+    <message>
+        <source>Invalid account credentials.</source>
+        <translation>Geçersiz hesap bilgileri.</translation>
+    </message>
+    <message>
+        <source>Loading categories:</source>
+        <translation>Kategoriler yükleniyor:</translation>
+    </message>
+    <message>
+        <source>-- Select a category --</source>
+        <translation>-- Bir kategori seçin --</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Bilinmiyor</translation>
+    </message>
+    <message>
+        <source>%d categories. Select one to see channels.</source>
+        <translation>%d kategori. Kanalları görmek için birini seçin.</translation>
+    </message>
+    <message>
+        <source>Search within category...</source>
+        <translation>Kategoride ara...</translation>
+    </message>
+    <message>
+        <source>Loading channels:</source>
+        <translation>Kanallar yükleniyor:</translation>
+    </message>
+    <message>
+        <source>Uncategorized</source>
+        <translation>Kategorisiz</translation>
+    </message>
+</context>
+<context>
     <name>EPGXmlFetchThread</name>
     <message>
         <source>The guide is larger than %1 MiB</source>
@@ -10,6 +137,10 @@
     <message>
         <source>The guide download stalled: less than %1 bytes per second for %2 seconds</source>
         <translation>TV rehberi indirmesi durdu: %2 saniye boyunca saniyede %1 bayttan az</translation>
+    </message>
+    <message>
+        <source>The server did not return a TV guide</source>
+        <translation>Sunucu bir TV rehberi döndürmedi</translation>
     </message>
 </context>
 <context>
@@ -2362,6 +2493,321 @@ Değiştirilsin mi?</translation>
         <source>Unknown catalogue kind: %1</source>
         <translation>Bilinmeyen katalog türü: %1</translation>
     </message>
+    <message>
+        <source>HTTP Proxy</source>
+        <translation>HTTP Proxy</translation>
+    </message>
+    <message>
+        <source>Enable HTTP proxy for all connections</source>
+        <translation>Tüm bağlantılar için HTTP proxy&apos;yi etkinleştir</translation>
+    </message>
+    <message>
+        <source>e.g., 127.0.0.1 or </source>
+        <translation>ör. 127.0.0.1 veya </translation>
+    </message>
+    <message>
+        <source>e.g., 8080, 3128</source>
+        <translation>ör. 8080, 3128</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>İsteğe bağlı</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>Bağlantıyı Test Et</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Ana makine:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Bağlantı noktası:</translation>
+    </message>
+    <message>
+        <source>Saved proxies:</source>
+        <translation>Kayıtlı proxy&apos;ler:</translation>
+    </message>
+    <message>
+        <source>Saved Proxies</source>
+        <translation>Kayıtlı Proxy&apos;ler</translation>
+    </message>
+    <message>
+        <source>Host is required to save a proxy.</source>
+        <translation>Proxy kaydetmek için ana makine gereklidir.</translation>
+    </message>
+    <message>
+        <source>Invalid port.</source>
+        <translation>Geçersiz bağlantı noktası.</translation>
+    </message>
+    <message>
+        <source>Save Proxy</source>
+        <translation>Proxy&apos;yi Kaydet</translation>
+    </message>
+    <message>
+        <source>Proxy name:</source>
+        <translation>Proxy adı:</translation>
+    </message>
+    <message>
+        <source>Overwrite?</source>
+        <translation>Üzerine yazılsın mı?</translation>
+    </message>
+    <message>
+        <source>A proxy named &quot;%s&quot; already exists. Overwrite it?</source>
+        <translation>&quot;%s&quot; adlı bir proxy zaten var. Üzerine yazılsın mı?</translation>
+    </message>
+    <message>
+        <source>Select a saved proxy to delete.</source>
+        <translation>Silmek için kayıtlı bir proxy seçin.</translation>
+    </message>
+    <message>
+        <source>Delete Proxy</source>
+        <translation>Proxy&apos;yi Sil</translation>
+    </message>
+    <message>
+        <source>Delete saved proxy &quot;%s&quot;?</source>
+        <translation>Kayıtlı &quot;%s&quot; proxy&apos;si silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Testing...</source>
+        <translation>Test ediliyor...</translation>
+    </message>
+    <message>
+        <source>Invalid port</source>
+        <translation>Geçersiz bağlantı noktası</translation>
+    </message>
+    <message>
+        <source>Host required</source>
+        <translation>Ana makine gerekli</translation>
+    </message>
+    <message>
+        <source>OK - IP: %s</source>
+        <translation>Tamam - IP: %s</translation>
+    </message>
+    <message>
+        <source>Error: HTTP %s</source>
+        <translation>Hata: HTTP %s</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Bağlantı zaman aşımına uğradı</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>Bağlantı reddedildi</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>Hata:</translation>
+    </message>
+    <message>
+        <source>The TV guide is damaged: </source>
+        <translation>TV rehberi bozuk: </translation>
+    </message>
+    <message>
+        <source>The file is not a TV guide</source>
+        <translation>Dosya bir TV rehberi değil</translation>
+    </message>
+    <message>
+        <source>The TV guide has no channels or programmes</source>
+        <translation>TV rehberinde kanal veya program yok</translation>
+    </message>
+    <message>
+        <source>EPG is only available for live Xtream API streams.</source>
+        <translation>EPG yalnızca canlı Xtream API yayınları için kullanılabilir.</translation>
+    </message>
+    <message>
+        <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
+        <translation>Bu kanal için önbellekte TV rehberi kaydı yok. Önbelleği yenilemek için TV rehberini Oynatma Listelerini Yönet bölümünden güncelleyin.</translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation>(Başlıksız)</translation>
+    </message>
+    <message>
+        <source>1 programme (cached)</source>
+        <translation>1 program (önbellekte)</translation>
+    </message>
+    <message>
+        <source>{n} programmes (cached)</source>
+        <translation>{n} program (önbellekte)</translation>
+    </message>
+    <message>
+        <source>TV Guide - {channel}</source>
+        <translation>TV Rehberi - {channel}</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>Missing account or stream id for EPG.</source>
+        <translation>EPG için hesap veya yayın kimliği eksik.</translation>
+    </message>
+    <message>
+        <source>No EPG available right now for this channel.</source>
+        <translation>Bu kanal için şu anda EPG yok.</translation>
+    </message>
+    <message>
+        <source>{n} programmes</source>
+        <translation>{n} program</translation>
+    </message>
+    <message>
+        <source>Failed to load EPG: </source>
+        <translation>EPG yüklenemedi: </translation>
+    </message>
+    <message>
+        <source>Multi-View</source>
+        <translation>Çoklu Görünüm</translation>
+    </message>
+    <message>
+        <source>Multi-View is open. What would you like to do?</source>
+        <translation>Çoklu Görünüm açık. Ne yapmak istersiniz?</translation>
+    </message>
+    <message>
+        <source>Change Layout</source>
+        <translation>Düzeni Değiştir</translation>
+    </message>
+    <message>
+        <source>Exit Multi-View</source>
+        <translation>Çoklu Görünümden Çık</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>1+1 Horizontal</source>
+        <translation>1+1 Yatay</translation>
+    </message>
+    <message>
+        <source>1+1 Vertical</source>
+        <translation>1+1 Dikey</translation>
+    </message>
+    <message>
+        <source>2x2 Grid</source>
+        <translation>2x2 Izgara</translation>
+    </message>
+    <message>
+        <source>1+2 Left</source>
+        <translation>1+2 Sol</translation>
+    </message>
+    <message>
+        <source>1+2 Top</source>
+        <translation>1+2 Üst</translation>
+    </message>
+    <message>
+        <source>1+3</source>
+        <translation>1+3</translation>
+    </message>
+    <message>
+        <source>3x2 Grid</source>
+        <translation>3x2 Izgara</translation>
+    </message>
+    <message>
+        <source>3x3 Grid</source>
+        <translation>3x3 Izgara</translation>
+    </message>
+    <message>
+        <source>4x3 Grid</source>
+        <translation>4x3 Izgara</translation>
+    </message>
+    <message>
+        <source>Change Multi-View Layout</source>
+        <translation>Çoklu Görünüm Düzenini Değiştir</translation>
+    </message>
+    <message>
+        <source>Select Multi-View Layout</source>
+        <translation>Çoklu Görünüm Düzeni Seç</translation>
+    </message>
+    <message>
+        <source>or select a new layout</source>
+        <translation>veya yeni bir düzen seçin</translation>
+    </message>
+    <message>
+        <source>Stream {n}</source>
+        <translation>Yayın {n}</translation>
+    </message>
+    <message>
+        <source>Change Stream...</source>
+        <translation>Yayını Değiştir...</translation>
+    </message>
+    <message>
+        <source>Remove Stream</source>
+        <translation>Yayını Kaldır</translation>
+    </message>
+    <message>
+        <source>Set as Active (Audio)</source>
+        <translation>Etkin Yap (Ses)</translation>
+    </message>
+    <message>
+        <source>Restore Grid</source>
+        <translation>Izgarayı Geri Yükle</translation>
+    </message>
+    <message>
+        <source>Maximize Cell</source>
+        <translation>Hücreyi Büyüt</translation>
+    </message>
+    <message>
+        <source>No Sources</source>
+        <translation>Kaynak Yok</translation>
+    </message>
+    <message>
+        <source>No playlists or Xtream API accounts configured.</source>
+        <translation>Yapılandırılmış oynatma listesi veya Xtream API hesabı yok.</translation>
+    </message>
+    <message>
+        <source>Please add a playlist or Xtream API account first.</source>
+        <translation>Lütfen önce bir oynatma listesi veya Xtream API hesabı ekleyin.</translation>
+    </message>
+</context>
+<context>
+    <name>MultiViewCell</name>
+    <message>
+        <source>Cell {num}
+
+Right-click to add stream</source>
+        <translation>Hücre {num}
+
+Yayın eklemek için sağ tıklayın</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>Yükleniyor...</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>Yeniden bağlanılıyor...</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Failed to load
+Right-click to retry</source>
+        <translation>Hücre {num}
+
+Yüklenemedi
+Yeniden denemek için sağ tıklayın</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Stream unavailable
+Right-click to change</source>
+        <translation>Hücre {num}
+
+Yayın kullanılamıyor
+Değiştirmek için sağ tıklayın</translation>
+    </message>
 </context>
 <context>
     <name>PiPWindow</name>
@@ -2874,6 +3320,18 @@ EPG kaynağı kullanılamıyor olabilir.</translation>
     <message>
         <source>No channels in EPG.</source>
         <translation>EPG&apos;de kanal yok.</translation>
+    </message>
+    <message>
+        <source>Channel: {name}</source>
+        <translation>Kanal: {name}</translation>
+    </message>
+    <message>
+        <source>Program Details</source>
+        <translation>Program Ayrıntıları</translation>
+    </message>
+    <message>
+        <source>Time: {start} - {end}</source>
+        <translation>Saat: {start} - {end}</translation>
     </message>
 </context>
 </TS>

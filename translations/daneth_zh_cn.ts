@@ -2,6 +2,133 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>ChannelPickerDialog</name>
+    <message>
+        <source>Select Channel</source>
+        <translation>选择频道</translation>
+    </message>
+    <message>
+        <source>Select a channel</source>
+        <translation>选择一个频道</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation>来源：</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>分类：</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>搜索：</translation>
+    </message>
+    <message>
+        <source>Type to filter channels...</source>
+        <translation>输入文字以筛选频道...</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>正在加载...</translation>
+    </message>
+    <message>
+        <source>Current Playlist</source>
+        <translation>当前播放列表</translation>
+    </message>
+    <message>
+        <source>Current: {name}</source>
+        <translation>当前：{name}</translation>
+    </message>
+    <message>
+        <source>Playlist: {name}</source>
+        <translation>播放列表：{name}</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>账户</translation>
+    </message>
+    <message>
+        <source>Xtream API: {name}</source>
+        <translation>Xtream API：{name}</translation>
+    </message>
+    <message>
+        <source>Select a source to load channels...</source>
+        <translation>请选择一个来源以加载频道...</translation>
+    </message>
+    <message>
+        <source>No playlists or accounts configured.</source>
+        <translation>未配置任何播放列表或账户。</translation>
+    </message>
+    <message>
+        <source>Loading channels...</source>
+        <translation>正在加载频道...</translation>
+    </message>
+    <message>
+        <source>%d channels</source>
+        <translation>%d 个频道</translation>
+    </message>
+    <message>
+        <source>Playlist not found.</source>
+        <translation>未找到播放列表。</translation>
+    </message>
+    <message>
+        <source>No source URL for playlist.</source>
+        <translation>该播放列表没有来源 URL。</translation>
+    </message>
+    <message>
+        <source>Loading playlist:</source>
+        <translation>正在加载播放列表：</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>错误：</translation>
+    </message>
+    <message>
+        <source>Account not found.</source>
+        <translation>未找到账户。</translation>
+    </message>
+    <message>
+        <source>Invalid account credentials.</source>
+        <translation>账户凭据无效。</translation>
+    </message>
+    <message>
+        <source>Loading categories:</source>
+        <translation>正在加载分类：</translation>
+    </message>
+    <message>
+        <source>-- Select a category --</source>
+        <translation>-- 选择分类 --</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>%d categories. Select one to see channels.</source>
+        <translation>共 %d 个分类。请选择一个以查看频道。</translation>
+    </message>
+    <message>
+        <source>Search within category...</source>
+        <translation>在分类中搜索...</translation>
+    </message>
+    <message>
+        <source>Loading channels:</source>
+        <translation>正在加载频道：</translation>
+    </message>
+    <message>
+        <source>Uncategorized</source>
+        <translation>未分类</translation>
+    </message>
+</context>
+<context>
     <name>EPGXmlFetchThread</name>
     <message>
         <source>The guide is larger than %1 MiB</source>
@@ -10,6 +137,10 @@
     <message>
         <source>The guide download stalled: less than %1 bytes per second for %2 seconds</source>
         <translation>节目指南下载停滞：连续 %2 秒低于每秒 %1 字节</translation>
+    </message>
+    <message>
+        <source>The server did not return a TV guide</source>
+        <translation>服务器未返回节目指南</translation>
     </message>
 </context>
 <context>
@@ -2362,6 +2493,321 @@ Replace it?</source>
         <source>Unknown catalogue kind: %1</source>
         <translation>未知的目录类型：%1</translation>
     </message>
+    <message>
+        <source>HTTP Proxy</source>
+        <translation>HTTP 代理</translation>
+    </message>
+    <message>
+        <source>Enable HTTP proxy for all connections</source>
+        <translation>为所有连接启用 HTTP 代理</translation>
+    </message>
+    <message>
+        <source>e.g., 127.0.0.1 or </source>
+        <translation>例如 127.0.0.1 或 </translation>
+    </message>
+    <message>
+        <source>e.g., 8080, 3128</source>
+        <translation>例如 8080、3128</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>可选</translation>
+    </message>
+    <message>
+        <source>Test Connection</source>
+        <translation>测试连接</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>主机：</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>端口：</translation>
+    </message>
+    <message>
+        <source>Saved proxies:</source>
+        <translation>已保存的代理：</translation>
+    </message>
+    <message>
+        <source>Saved Proxies</source>
+        <translation>已保存的代理</translation>
+    </message>
+    <message>
+        <source>Host is required to save a proxy.</source>
+        <translation>保存代理需要填写主机。</translation>
+    </message>
+    <message>
+        <source>Invalid port.</source>
+        <translation>端口无效。</translation>
+    </message>
+    <message>
+        <source>Save Proxy</source>
+        <translation>保存代理</translation>
+    </message>
+    <message>
+        <source>Proxy name:</source>
+        <translation>代理名称：</translation>
+    </message>
+    <message>
+        <source>Overwrite?</source>
+        <translation>覆盖？</translation>
+    </message>
+    <message>
+        <source>A proxy named &quot;%s&quot; already exists. Overwrite it?</source>
+        <translation>名为“%s”的代理已存在。要覆盖它吗？</translation>
+    </message>
+    <message>
+        <source>Select a saved proxy to delete.</source>
+        <translation>请选择要删除的已保存代理。</translation>
+    </message>
+    <message>
+        <source>Delete Proxy</source>
+        <translation>删除代理</translation>
+    </message>
+    <message>
+        <source>Delete saved proxy &quot;%s&quot;?</source>
+        <translation>要删除已保存的代理“%s”吗？</translation>
+    </message>
+    <message>
+        <source>Testing...</source>
+        <translation>正在测试...</translation>
+    </message>
+    <message>
+        <source>Invalid port</source>
+        <translation>端口无效</translation>
+    </message>
+    <message>
+        <source>Host required</source>
+        <translation>需要填写主机</translation>
+    </message>
+    <message>
+        <source>OK - IP: %s</source>
+        <translation>成功 - IP：%s</translation>
+    </message>
+    <message>
+        <source>Error: HTTP %s</source>
+        <translation>错误：HTTP %s</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>连接超时</translation>
+    </message>
+    <message>
+        <source>Connection refused</source>
+        <translation>连接被拒绝</translation>
+    </message>
+    <message>
+        <source>Error:</source>
+        <translation>错误：</translation>
+    </message>
+    <message>
+        <source>The TV guide is damaged: </source>
+        <translation>节目指南已损坏： </translation>
+    </message>
+    <message>
+        <source>The file is not a TV guide</source>
+        <translation>该文件不是节目指南</translation>
+    </message>
+    <message>
+        <source>The TV guide has no channels or programmes</source>
+        <translation>节目指南中没有频道或节目</translation>
+    </message>
+    <message>
+        <source>EPG is only available for live Xtream API streams.</source>
+        <translation>EPG 仅适用于 Xtream API 直播流。</translation>
+    </message>
+    <message>
+        <source>No cached TV guide entries for this channel. Update the TV guide from Manage Playlists to refresh the cache.</source>
+        <translation>此频道没有已缓存的节目指南条目。请在“管理播放列表”中更新节目指南以刷新缓存。</translation>
+    </message>
+    <message>
+        <source>(No title)</source>
+        <translation>（无标题）</translation>
+    </message>
+    <message>
+        <source>1 programme (cached)</source>
+        <translation>1 个节目（已缓存）</translation>
+    </message>
+    <message>
+        <source>{n} programmes (cached)</source>
+        <translation>{n} 个节目（已缓存）</translation>
+    </message>
+    <message>
+        <source>TV Guide - {channel}</source>
+        <translation>节目指南 - {channel}</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>频道</translation>
+    </message>
+    <message>
+        <source>Missing account or stream id for EPG.</source>
+        <translation>缺少用于 EPG 的账户或流 ID。</translation>
+    </message>
+    <message>
+        <source>No EPG available right now for this channel.</source>
+        <translation>此频道当前没有可用的 EPG。</translation>
+    </message>
+    <message>
+        <source>{n} programmes</source>
+        <translation>{n} 个节目</translation>
+    </message>
+    <message>
+        <source>Failed to load EPG: </source>
+        <translation>加载 EPG 失败： </translation>
+    </message>
+    <message>
+        <source>Multi-View</source>
+        <translation>多画面</translation>
+    </message>
+    <message>
+        <source>Multi-View is open. What would you like to do?</source>
+        <translation>多画面已打开。您想要做什么？</translation>
+    </message>
+    <message>
+        <source>Change Layout</source>
+        <translation>更改布局</translation>
+    </message>
+    <message>
+        <source>Exit Multi-View</source>
+        <translation>退出多画面</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>1+1 Horizontal</source>
+        <translation>1+1 水平</translation>
+    </message>
+    <message>
+        <source>1+1 Vertical</source>
+        <translation>1+1 垂直</translation>
+    </message>
+    <message>
+        <source>2x2 Grid</source>
+        <translation>2x2 网格</translation>
+    </message>
+    <message>
+        <source>1+2 Left</source>
+        <translation>1+2 左侧</translation>
+    </message>
+    <message>
+        <source>1+2 Top</source>
+        <translation>1+2 顶部</translation>
+    </message>
+    <message>
+        <source>1+3</source>
+        <translation>1+3</translation>
+    </message>
+    <message>
+        <source>3x2 Grid</source>
+        <translation>3x2 网格</translation>
+    </message>
+    <message>
+        <source>3x3 Grid</source>
+        <translation>3x3 网格</translation>
+    </message>
+    <message>
+        <source>4x3 Grid</source>
+        <translation>4x3 网格</translation>
+    </message>
+    <message>
+        <source>Change Multi-View Layout</source>
+        <translation>更改多画面布局</translation>
+    </message>
+    <message>
+        <source>Select Multi-View Layout</source>
+        <translation>选择多画面布局</translation>
+    </message>
+    <message>
+        <source>or select a new layout</source>
+        <translation>或选择新的布局</translation>
+    </message>
+    <message>
+        <source>Stream {n}</source>
+        <translation>流 {n}</translation>
+    </message>
+    <message>
+        <source>Change Stream...</source>
+        <translation>更换流...</translation>
+    </message>
+    <message>
+        <source>Remove Stream</source>
+        <translation>移除流</translation>
+    </message>
+    <message>
+        <source>Set as Active (Audio)</source>
+        <translation>设为活动（音频）</translation>
+    </message>
+    <message>
+        <source>Restore Grid</source>
+        <translation>恢复网格</translation>
+    </message>
+    <message>
+        <source>Maximize Cell</source>
+        <translation>最大化单元格</translation>
+    </message>
+    <message>
+        <source>No Sources</source>
+        <translation>没有来源</translation>
+    </message>
+    <message>
+        <source>No playlists or Xtream API accounts configured.</source>
+        <translation>未配置任何播放列表或 Xtream API 账户。</translation>
+    </message>
+    <message>
+        <source>Please add a playlist or Xtream API account first.</source>
+        <translation>请先添加播放列表或 Xtream API 账户。</translation>
+    </message>
+</context>
+<context>
+    <name>MultiViewCell</name>
+    <message>
+        <source>Cell {num}
+
+Right-click to add stream</source>
+        <translation>单元格 {num}
+
+右键单击以添加流</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <translation>正在加载...</translation>
+    </message>
+    <message>
+        <source>Reconnecting...</source>
+        <translation>正在重新连接...</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Failed to load
+Right-click to retry</source>
+        <translation>单元格 {num}
+
+加载失败
+右键单击以重试</translation>
+    </message>
+    <message>
+        <source>Cell {num}
+
+Stream unavailable
+Right-click to change</source>
+        <translation>单元格 {num}
+
+流不可用
+右键单击以更换</translation>
+    </message>
 </context>
 <context>
     <name>PiPWindow</name>
@@ -2874,6 +3320,18 @@ EPG 来源可能不可用。</translation>
     <message>
         <source>No channels in EPG.</source>
         <translation>EPG 中没有频道。</translation>
+    </message>
+    <message>
+        <source>Channel: {name}</source>
+        <translation>频道：{name}</translation>
+    </message>
+    <message>
+        <source>Program Details</source>
+        <translation>节目详情</translation>
+    </message>
+    <message>
+        <source>Time: {start} - {end}</source>
+        <translation>时间：{start} - {end}</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "app/json_text.h"
 
+#include "app/pysem.h"
+
 using Json = nlohmann::ordered_json;
 
 QString json_text(const Json& value) {
@@ -12,6 +14,16 @@ QString json_text(const Json& record, const char* key) {
         return {};
     const auto it = record.find(key);
     return it == record.end() ? QString() : json_text(*it);
+}
+
+QString json_scalar_text(const Json& v) {
+    if (v.is_string())
+        return QString::fromStdString(v.get<std::string>());
+    if (v.is_number_integer() || v.is_number_unsigned())
+        return QString::fromStdString(v.dump());
+    if (v.is_number_float())
+        return py_float_repr(v.get<double>());
+    return QString();
 }
 
 QString json_str(const Json& record, const char* key, const QString& fallback) {

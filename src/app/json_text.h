@@ -12,6 +12,10 @@ QString json_text(const nlohmann::ordered_json& value);
 // member, gives the empty text.
 QString json_text(const nlohmann::ordered_json& record, const char* key);
 
+// A string as itself, a number in its decimal form (a real as Python writes it); the null text
+// for anything else.
+QString json_scalar_text(const nlohmann::ordered_json& value);
+
 // The member `key` of `record` as lines and keys show it: a string as itself, any other value
 // in its JSON form ("5", "2.5", "true", "[1]"); `fallback` when the record is no object or the
 // member is missing or null.

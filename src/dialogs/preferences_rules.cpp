@@ -1,4 +1,5 @@
 #include "dialogs/preferences_rules.h"
+#include "app/json_text.h"
 
 #include "translations.h"
 
@@ -8,16 +9,10 @@ using json = nlohmann::ordered_json;
 
 namespace preferences {
 
-namespace {
-
-QString text_of(const json& value) {
-    return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
-}
-
-} // namespace
+namespace {} // namespace
 
 QString shown_startup_action(const json& action) {
-    const QString value = text_of(action);
+    const QString value = json_text(action);
     for (const char* candidate : {"lastPlaylist", "lastChannel", "lastMultiView"})
         if (action.is_string() && value == QLatin1String(candidate))
             return value;
@@ -47,13 +42,13 @@ std::vector<std::pair<QString, QString>> language_items(const QStringList& codes
 }
 
 QString running_language(const json& active_language, const json& config) {
-    const QString active = text_of(active_language);
+    const QString active = json_text(active_language);
     if (!active.isEmpty())
         return active;
     if (config.is_object()) {
         const auto it = config.find("language");
         if (it != config.end())
-            return text_of(*it);
+            return json_text(*it);
     }
     return QStringLiteral("en");
 }
@@ -68,7 +63,7 @@ QStringList protected_names(const json& list) {
         return names;
     for (const json& element : list)
         if (element.is_string())
-            names << text_of(element);
+            names << json_text(element);
     return names;
 }
 
@@ -76,7 +71,7 @@ bool remove_first_name(json& list, const QString& name) {
     if (!list.is_array())
         return false;
     for (auto it = list.begin(); it != list.end(); ++it) {
-        if (it->is_string() && text_of(*it) == name) {
+        if (it->is_string() && json_text(*it) == name) {
             list.erase(it);
             return true;
         }

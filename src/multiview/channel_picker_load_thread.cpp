@@ -1,4 +1,5 @@
 #include "multiview/channel_picker_load_thread.h"
+#include "app/json_text.h"
 
 #include "app/constants.h"
 #include "app/debug.h"
@@ -20,20 +21,9 @@ QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// A text member unchanged, a number in decimal; null QString for anything else.
-QString text_of(const Json& v) {
-    if (v.is_string())
-        return qs(v.get<std::string>());
-    if (v.is_number_integer() || v.is_number_unsigned())
-        return qs(v.dump());
-    if (v.is_number_float())
-        return py_float_repr(v.get<double>());
-    return QString();
-}
-
 QString member_text(const Json& rec, const char* key) {
     const auto it = rec.find(key);
-    return it == rec.end() ? QString() : text_of(*it);
+    return it == rec.end() ? QString() : json_scalar_text(*it);
 }
 
 // Null, false, zero and empty values read as an empty list.

@@ -1,4 +1,5 @@
 #include "xtream/xtream_api.h"
+#include "app/json_text.h"
 
 #include "app/debug.h"
 #include "app/pysem.h"
@@ -14,17 +15,6 @@ namespace {
 
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
-}
-
-// A value as text: a text unchanged, a number in its decimal form; empty for anything else.
-QString text_of(const Json& v) {
-    if (v.is_string())
-        return qs(v.get<std::string>());
-    if (v.is_number_integer() || v.is_number_unsigned())
-        return qs(v.dump());
-    if (v.is_number_float())
-        return py_float_repr(v.get<double>());
-    return QString();
 }
 
 const Json& field(const Json& rec, const char* key) {
@@ -46,7 +36,7 @@ Json first_truthy(const Json& rec, std::initializer_list<const char*> keys) {
 }
 
 QString first_text(const Json& rec, std::initializer_list<const char*> keys) {
-    return text_of(first_truthy(rec, keys));
+    return json_scalar_text(first_truthy(rec, keys));
 }
 
 QString encode_part(const QString& s) {
@@ -84,7 +74,7 @@ Json request_params(const QString& username, const QString& password, const QStr
 QString encode_query(const Json& params) {
     QStringList parts;
     for (const auto& [k, v] : params.items())
-        parts << encode_part(qs(k)) + QLatin1Char('=') + encode_part(text_of(v));
+        parts << encode_part(qs(k)) + QLatin1Char('=') + encode_part(json_scalar_text(v));
     return parts.join(QLatin1Char('&'));
 }
 
@@ -155,11 +145,11 @@ QString build_stream_url(const QString& server, const QString& username, const Q
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
     return base + segment + encode_part(username) + QLatin1Char('/') + encode_part(password) +
-           QLatin1Char('/') + text_of(stream_id) + QLatin1Char('.') + ext;
+           QLatin1Char('/') + json_scalar_text(stream_id) + QLatin1Char('.') + ext;
 }
 
 QString id_text(const Json& v) {
-    return py_truth(v) ? text_of(v) : QString();
+    return py_truth(v) ? json_scalar_text(v) : QString();
 }
 
 Json normalize_categories(const Json& answer) {
@@ -219,9 +209,10 @@ Json build_items(const Json& answer, const QString& kind, const LiveUrlFn& live_
         if (id.is_null())
             continue;
         const Json& raw_name = field(entry, "name");
-        QString name = py_strip(text_of(raw_name)).toString();
+        QString name = py_strip(json_scalar_text(raw_name)).toString();
         if (name.isEmpty())
-            name = kind.left(1).toUpper() + kind.mid(1).toLower() + QLatin1Char(' ') + text_of(id);
+            name = kind.left(1).toUpper() + kind.mid(1).toLower() + QLatin1Char(' ') +
+                   json_scalar_text(id);
         const QString ext = first_text(entry, {"container_extension", "ext"});
         Json meta;
         if (live) {
@@ -255,13 +246,13 @@ Json build_items(const Json& answer, const QString& kind, const LiveUrlFn& live_
 Json account_reference(const Json& account) {
     if (!account.is_object() || account.empty())
         return nullptr;
-    return {{"name", text_of(field(account, "name")).toStdString()},
-            {"server", text_of(field(account, "server")).toStdString()},
-            {"username", text_of(field(account, "username")).toStdString()}};
+    return {{"name", json_scalar_text(field(account, "name")).toStdString()},
+            {"server", json_scalar_text(field(account, "server")).toStdString()},
+            {"username", json_scalar_text(field(account, "username")).toStdString()}};
 }
 
 Json row_meta(const Json& item, const Json& category, const Json& account_ref) {
-    const QString kind = text_of(field(item, "kind"));
+    const QString kind = json_scalar_text(field(item, "kind"));
     Json meta = field(item, "meta").is_object() ? field(item, "meta") : Json::object();
     const Json& id = field(item, "id");
     const char* id_key = kind == QLatin1String("series") ? "series_id" : "stream_id";
@@ -271,16 +262,16 @@ Json row_meta(const Json& item, const Json& category, const Json& account_ref) {
     m["meta"] = meta;
     if (!id.is_null())
         m["id"] = id;
-    m["logo"] = text_of(field(item, "logo")).toStdString();
+    m["logo"] = json_scalar_text(field(item, "logo")).toStdString();
     const Json& own_tvg = field(item, "tvg_id");
     if (py_truth(own_tvg))
         m["tvg_id"] = own_tvg;
     else if (!field(meta, "epg_channel_id").is_null())
         m["tvg_id"] = field(meta, "epg_channel_id");
     m["category"] = category;
-    const QString name = text_of(field(item, "name"));
+    const QString name = json_scalar_text(field(item, "name"));
     m["name"] = name.toStdString();
-    const QString ext = text_of(field(item, "ext"));
+    const QString ext = json_scalar_text(field(item, "ext"));
     if (!ext.isEmpty())
         m["ext"] = ext.toStdString();
     else if (!field(meta, "ext").is_null())
@@ -295,7 +286,7 @@ Json filter_by_name(const Json& list, const QString& query) {
     if (!list.is_array())
         return out;
     for (const Json& el : list)
-        if (py_lower(text_of(field(el, "name"))).contains(query))
+        if (py_lower(json_scalar_text(field(el, "name"))).contains(query))
             out.push_back(el);
     return out;
 }
