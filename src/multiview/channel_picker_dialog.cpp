@@ -62,6 +62,29 @@ std::optional<std::pair<QString, QString>> ChannelPickerDialog::source_pair(cons
     return std::make_pair(pair[0].toString(), pair[1].isValid() ? pair[1].toString() : QString());
 }
 
+template <typename Arg>
+void ChannelPickerDialog::_start_load(ChannelPickerLoadThread* thread,
+                                      void (ChannelPickerLoadThread::*result)(Arg),
+                                      void (ChannelPickerDialog::*on_result)(Arg)) {
+    const int generation = ++_load_generation;
+    connect(
+        thread, result, this,
+        [this, generation, on_result](Arg value) {
+            if (generation == _load_generation)
+                (this->*on_result)(value);
+        },
+        Qt::QueuedConnection);
+    connect(
+        thread, &ChannelPickerLoadThread::error_occurred, this,
+        [this, generation](const QString& error) {
+            if (generation == _load_generation)
+                _on_load_error(error);
+        },
+        Qt::QueuedConnection);
+    _load_thread = thread;
+    thread->start();
+}
+
 ChannelPickerDialog::ChannelPickerDialog(MainWindow* main_window)
     : QDialog(main_window), main_window(main_window) {
     setWindowTitle(tr("Select Channel"));
@@ -311,22 +334,8 @@ void ChannelPickerDialog::_load_m3u_playlist(const QString& playlist_name) {
     const bool is_file = QFileInfo::exists(source);
     auto* thread = new ChannelPickerLoadThread(
         is_file ? QStringLiteral("m3u_file") : QStringLiteral("m3u_url"), source);
-    const int generation = ++_load_generation;
-    connect(
-        thread, &ChannelPickerLoadThread::finished_loading, this,
-        [this, generation](const QList<Channel>& channels) {
-            if (generation == _load_generation)
-                _on_channels_loaded(channels);
-        },
-        Qt::QueuedConnection);
-    connect(
-        thread, &ChannelPickerLoadThread::error_occurred, this,
-        [this, generation](const QString& error) {
-            if (generation == _load_generation)
-                _on_load_error(error);
-        },
-        Qt::QueuedConnection);
-    _start_load(thread);
+    _start_load(thread, &ChannelPickerLoadThread::finished_loading,
+                &ChannelPickerDialog::_on_channels_loaded);
 }
 
 void ChannelPickerDialog::_on_channels_loaded(const QList<Channel>& channels) {
@@ -347,11 +356,6 @@ void ChannelPickerDialog::_on_load_error(const QString& error) {
 }
 
 // ---- Loader ----
-
-void ChannelPickerDialog::_start_load(ChannelPickerLoadThread* thread) {
-    _load_thread = thread;
-    thread->start();
-}
 
 void ChannelPickerDialog::_release_load() {
     if (_load_thread)
@@ -417,22 +421,8 @@ void ChannelPickerDialog::_load_xtream_categories(const QString& account_name) {
     _show_loading(tr("Loading categories:") + QLatin1Char('\n') + account_name);
     auto* thread =
         new ChannelPickerLoadThread(QStringLiteral("xtream_categories"), QString(), xtream_account);
-    const int generation = ++_load_generation;
-    connect(
-        thread, &ChannelPickerLoadThread::categories_loaded, this,
-        [this, generation](const Json& categories) {
-            if (generation == _load_generation)
-                _on_categories_loaded(categories);
-        },
-        Qt::QueuedConnection);
-    connect(
-        thread, &ChannelPickerLoadThread::error_occurred, this,
-        [this, generation](const QString& error) {
-            if (generation == _load_generation)
-                _on_load_error(error);
-        },
-        Qt::QueuedConnection);
-    _start_load(thread);
+    _start_load(thread, &ChannelPickerLoadThread::categories_loaded,
+                &ChannelPickerDialog::_on_categories_loaded);
 }
 
 void ChannelPickerDialog::_on_categories_loaded(const Json& categories) {
@@ -499,22 +489,8 @@ void ChannelPickerDialog::_load_xtream_streams(const Json& category_id) {
     _show_loading(tr("Loading channels:") + QLatin1Char('\n') + category_combo->currentText());
     auto* thread = new ChannelPickerLoadThread(QStringLiteral("xtream_streams"), QString(),
                                                xtream_account, category_id);
-    const int generation = ++_load_generation;
-    connect(
-        thread, &ChannelPickerLoadThread::finished_loading, this,
-        [this, generation](const QList<Channel>& channels) {
-            if (generation == _load_generation)
-                _on_xtream_streams_loaded(channels);
-        },
-        Qt::QueuedConnection);
-    connect(
-        thread, &ChannelPickerLoadThread::error_occurred, this,
-        [this, generation](const QString& error) {
-            if (generation == _load_generation)
-                _on_load_error(error);
-        },
-        Qt::QueuedConnection);
-    _start_load(thread);
+    _start_load(thread, &ChannelPickerLoadThread::finished_loading,
+                &ChannelPickerDialog::_on_xtream_streams_loaded);
 }
 
 void ChannelPickerDialog::_on_xtream_streams_loaded(const QList<Channel>& channels) {

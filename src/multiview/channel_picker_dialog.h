@@ -98,7 +98,11 @@ protected:
 
 private:
     // Starts `thread` as the dialog's one load.
-    void _start_load(ChannelPickerLoadThread* thread);
+    // Starts `thread` as the one load; its `result` goes to `on_result` and its error to
+    // `_on_load_error`, both only while no newer load has started.
+    template <typename Arg>
+    void _start_load(ChannelPickerLoadThread* thread, void (ChannelPickerLoadThread::*result)(Arg),
+                     void (ChannelPickerDialog::*on_result)(Arg));
     // Drops the finished load; results of an earlier load that arrive late are not taken.
     void _release_load();
     const Channel* _row_channel(const QTreeWidgetItem* item) const;
