@@ -1,5 +1,7 @@
 #include "guide/tv_guide_grid.h"
 
+#include "app/json_text.h"
+
 #include "app/pysem.h"
 #include "guide/guide_views.h"
 #include "xtream/xtream_api.h"
@@ -35,15 +37,9 @@ QString esc(const QString& s) {
 
 // A reply's value as text: text unchanged, a number in decimal; empty for anything else.
 QString text_of(const Json& v) {
-    if (v.is_string())
-        return QString::fromStdString(v.get<std::string>());
-    if (v.is_number_integer() || v.is_number_unsigned())
-        return QString::fromStdString(v.dump());
-    if (v.is_number_float())
-        return py_float_repr(v.get<double>());
     if (v.is_boolean())
         return v.get<bool>() ? QStringLiteral("True") : QStringLiteral("False");
-    return QString();
+    return json_scalar_text(v);
 }
 
 const Json& field(const Json& rec, const char* key) {

@@ -985,6 +985,8 @@ public:
     bool _multiview_defer(std::function<void()> request);
     void _end_multiview_transition();
     // A transition that failed half-way: the grid goes, the main player comes back.
+    // Takes the grid away, turns multiview off and shows the main player again.
+    void _remove_multiview_grid();
     void _abort_multiview_transition(const QString& error);
     void _apply_audio_to_active_cell();
     void _sync_toolbar_to_active_cell(int cell_index);

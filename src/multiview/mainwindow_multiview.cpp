@@ -334,8 +334,8 @@ void MainWindow::_end_multiview_transition() {
         });
 }
 
-void MainWindow::_abort_multiview_transition(const QString& error) {
-    debug_print(QStringLiteral("[MultiView] Transition failed, back to the main player: ") + error);
+// Ends the grid (whatever its cleanup does, the flags below hold) and shows the main player.
+void MainWindow::_remove_multiview_grid() {
     if (multiview_widget) {
         MultiViewWidget* grid = multiview_widget;
         multiview_widget = nullptr;
@@ -349,6 +349,11 @@ void MainWindow::_abort_multiview_transition(const QString& error) {
         videoWidget->show();
         videoWidget->raise();
     }
+}
+
+void MainWindow::_abort_multiview_transition(const QString& error) {
+    debug_print(QStringLiteral("[MultiView] Transition failed, back to the main player: ") + error);
+    _remove_multiview_grid();
     const QString url = _multiview->_multiview_original_url;
     const bool resumed = !url.isEmpty() &&
                          guarded(QStringLiteral("[MultiView] Resuming failed: "),
@@ -551,20 +556,7 @@ void MainWindow::_exit_multiview(bool resume_playback, bool save_state) {
                     (active_url.isEmpty() ? QStringLiteral("none") : QStringLiteral("found")) +
                     QLatin1Char(')'));
     }
-    if (multiview_widget) {
-        MultiViewWidget* grid = multiview_widget;
-        multiview_widget = nullptr;
-        // The flags below hold whatever the cleanup does.
-        guarded(QStringLiteral("[MultiView] Grid cleanup failed: "), [grid] { grid->cleanup(); });
-        grid->hide();
-        grid->deleteLater();
-    }
-    multiview_active = false;
-    _multiview_cell_fullscreen = false;
-    if (videoWidget) {
-        videoWidget->show();
-        videoWidget->raise();
-    }
+    _remove_multiview_grid();
     QString url;
     QString name;
     if (resume_playback) {
