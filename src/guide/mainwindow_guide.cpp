@@ -853,17 +853,13 @@ QSet<QString> MainWindow::_epg_cache_live_keys() const {
 
 void MainWindow::_prune_caches_background() {
     // Copies made here: the thread never reads the window or its configuration record.
-    const Json saved = _get_config_dict("savedPlaylists");
-    const Json accounts = _get_xtream_accounts();
-    const QString folder = _epg_cache_dir();
-    std::function<double()> clock = _guide->_epg_clock;
-    cache_prune::start([saved, accounts, folder, clock](const std::atomic<bool>& stop) {
+    std::function<void()> playlists = _playlist_cache_prune_job();
+    std::function<void(const std::atomic<bool>*)> guides = _epg_cache_prune_job();
+    cache_prune::start([playlists, guides](const std::atomic<bool>& stop) {
         try {
-            const double now =
-                clock ? clock() : static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
-            prune_epg_cache(
-                folder, saved, accounts, now, [](const QString& line) { debug_print(line); },
-                &stop);
+            playlists();
+            if (!stop.load())
+                guides(&stop);
         } catch (const std::exception& e) {
             debug_print(QStringLiteral("[CACHE] Prune thread failed: ") +
                         QString::fromUtf8(e.what()));
@@ -871,4 +867,21 @@ void MainWindow::_prune_caches_background() {
             debug_print(QStringLiteral("[CACHE] Prune thread failed: unknown error"));
         }
     });
+}
+
+std::function<void(const std::atomic<bool>*)> MainWindow::_epg_cache_prune_job() const {
+    const Json saved = _get_config_dict("savedPlaylists");
+    const Json accounts = _get_xtream_accounts();
+    const QString folder = _epg_cache_dir();
+    std::function<double()> clock = _guide->_epg_clock;
+    return [saved, accounts, folder, clock](const std::atomic<bool>* stop) {
+        const double now =
+            clock ? clock() : static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+        prune_epg_cache(
+            folder, saved, accounts, now, [](const QString& line) { debug_print(line); }, stop);
+    };
+}
+
+void MainWindow::_prune_epg_cache() {
+    _epg_cache_prune_job()(nullptr);
 }

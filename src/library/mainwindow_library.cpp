@@ -57,6 +57,10 @@ void MainWindow::save_history() {
     _update_config_value("playlistHistory", _library->history);
 }
 
+void MainWindow::save_recent_channels() {
+    _update_config_value("recentChannels", _library->recent_channels);
+}
+
 void MainWindow::clear_history() {
     _library->history = nlohmann::ordered_json::array();
     save_history();
@@ -72,7 +76,7 @@ void MainWindow::add_recent_channel(const QString& name, const QString& url,
     if (!change.changed)
         return;
     _library->recent_channels = std::move(change.list);
-    _update_config_value("recentChannels", _library->recent_channels);
+    save_recent_channels();
     update_recent_menu();
 }
 

@@ -62,8 +62,8 @@ bool MainWindow::_is_category_protected(const QString& category_name) const {
     return parental::is_protected(_get_protected_categories(), category_name);
 }
 
-bool MainWindow::_prompt_set_parental_pin() {
-    if (parental::pin_is_set(config_value(config, "parentalPin")) &&
+bool MainWindow::_prompt_set_parental_pin(bool require_current) {
+    if ((require_current || parental::pin_is_set(config_value(config, "parentalPin"))) &&
         !_verify_parental_pin(tr("Enter current PIN")))
         return false;
 

@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -183,7 +184,7 @@ public:
     //      and saving (src/config/mainwindow_config.cpp) ----
     void open_new_player();
     void _setup_config_watcher();
-    void _on_config_file_changed(const QString& path);
+    void _on_config_file_changed(const QString& path = QString());
     void _reload_config_from_disk();
     void _request_restart_all_instances();
     void _check_restart_request();
@@ -214,8 +215,9 @@ public:
     // ---- Number and boolean settings (src/config/mainwindow_config.cpp) ----
     bool _get_config_bool(const std::string& key, bool default_value = false) const;
     // The default comes back unconverted when the value has no numeric reading.
-    std::optional<double> _get_config_number(const std::string& key,
-                                             std::optional<double> default_value) const;
+    std::optional<double>
+    _get_config_number(const std::string& key,
+                       std::optional<double> default_value = std::nullopt) const;
     double _get_config_number(const std::string& key, double default_value) const;
 
     // ---- Playlist fetching, parsing and cache (src/playlists/mainwindow_playlists.cpp) ----
@@ -335,6 +337,7 @@ public:
                            const std::optional<QString>& provided_name = std::nullopt) const;
     void add_to_history(const QString& url, const std::optional<QString>& name = std::nullopt);
     void save_history();
+    void save_recent_channels();
     void clear_history();
     void add_recent_channel(const QString& name, const QString& url,
                             const std::optional<QString>& resume_key = std::nullopt,
@@ -377,7 +380,7 @@ public:
     //      (src/library/mainwindow_parental.cpp). Every call reads the configuration afresh. ----
     nlohmann::ordered_json _get_protected_categories() const;
     bool _is_category_protected(const QString& category_name) const;
-    bool _prompt_set_parental_pin();
+    bool _prompt_set_parental_pin(bool require_current = false);
     // Without a title the prompt is "Enter PIN".
     bool _verify_parental_pin();
     bool _verify_parental_pin(const QString& title);
@@ -479,7 +482,8 @@ public:
     _entry_proxies(const nlohmann::ordered_json& entry) const;
     std::optional<QString> _entry_effective_proxy_url(const nlohmann::ordered_json& entry) const;
     QString _entry_user_agent(const nlohmann::ordered_json& entry) const;
-    std::map<QString, QString> _build_playlist_headers(const nlohmann::ordered_json& entry) const;
+    std::map<QString, QString>
+    _build_playlist_headers(const nlohmann::ordered_json& entry = nullptr) const;
     // A copy of the active account or saved playlist entry; null when none.
     nlohmann::ordered_json _active_entry() const;
     static void _apply_network_to_player(network::PlayerSetter* player, const QString& proxy_url,
@@ -523,7 +527,7 @@ public:
     std::optional<double> _parse_epg_last_update(const nlohmann::ordered_json& last_update) const;
     bool _epg_cache_file_present(const QString& epg_url) const;
     bool _epg_due_for_update(const nlohmann::ordered_json& last_update, const QString& policy,
-                             const QString& epg_url) const;
+                             const QString& epg_url = QString()) const;
     bool _epg_policy_requires_startup(const QString& policy) const;
     void _configure_epg_auto_reload(bool reset_startup = false);
     // Sweep.
@@ -579,6 +583,11 @@ public:
     void _save_epg_index_cache(const QString& xml_path, const EpgIndexData& data) const;
     // Cache pruning: the thread gets copies of the sources and the folder.
     void _prune_caches_background();
+    // The guide side of the pruning, made on the GUI thread like _playlist_cache_prune_job;
+    // it stops early once `stop` is set.
+    std::function<void(const std::atomic<bool>* stop)> _epg_cache_prune_job() const;
+    // Takes the copies and prunes at once (on the calling thread).
+    void _prune_epg_cache();
     QSet<QString> _epg_cache_live_keys() const;
 
     // ---- Guide views: now-playing lookup, sidebar cards on the visible rows, the GUI stall
@@ -805,7 +814,7 @@ public:
     void _reset_offline_playback_if_active();
     void _on_playback_started();
     void _on_playback_failed();
-    void _on_playback_ended(const QString& reason);
+    void _on_playback_ended(const QString& reason = QString());
     void _on_buffer_state_changed(double percent, bool paused_for_cache);
     void _on_pause_toggled(bool paused, double position);
     // Stops the main player and ends its pending start, so that no failure report follows.
@@ -829,8 +838,8 @@ public:
     // Bound to `name`; safe to call on the player's event thread.
     RecordPathProvider _make_record_path_provider(const QString& name);
     void ensure_record_dir();
-    // `_is_playback_active` (declared with the playlists group) answers this rule.
-    bool _playback_active_now() const;
+    // Whether a stream plays now (multiview counts as playing).
+    bool _is_playback_active() const;
     void _update_recording_menu_state();
 
     // ---- Deinterlacing and audio filters (src/playback/mainwindow_filters.cpp) ----
@@ -1327,7 +1336,8 @@ public:
     static std::optional<QIcon> _make_channel_icon(const QPixmap& source);
     static std::optional<QIcon> _make_channel_icon(const QString& path);
     // Moves the logo of a row that carries a now-playing card into the card.
-    void _apply_item_widget_icon(QListWidgetItem* item, const std::optional<QIcon>& icon);
+    void _apply_item_widget_icon(QListWidgetItem* item,
+                                 const std::optional<QIcon>& icon = std::nullopt);
     // Drops the waiting rows that leave the sidebar, so no report reaches a deleted row.
     void _forget_leaving_rows(int first, int last);
     void _connect_logo_queue();
@@ -1375,7 +1385,7 @@ public:
                                const nlohmann::ordered_json& meta,
                                const nlohmann::ordered_json& data);
     // Starts the image's download; its thumbnail joins the artwork row when it arrives.
-    void _add_thumbnail(const QString& url, int max_w, int max_h);
+    void _add_thumbnail(const QString& url, int max_w = 140, int max_h = 140);
     void _place_thumbnail(const QImage& image, const QString& title, int sequence, int max_w,
                           int max_h);
     void _retire_artwork_loaders();

@@ -84,7 +84,7 @@ bool MainWindow::start_recording() {
         return false;
     }
     // An idle or ended player would record an empty file that no player opens.
-    if (!_playback_active_now() || !stream_plays(_main_player())) {
+    if (!_is_playback_active() || !stream_plays(_main_player())) {
         debug_print(QStringLiteral("[Recording] Cannot start recording - no active playback"));
         prompter().information(this, tr("Recording"),
                                tr("Recording is not available while no stream plays.") +

@@ -323,7 +323,15 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 bool MainWindow::_handle_dropped_urls(const QList<QUrl>& urls) {
-    return follow_drop(*this, drops::for_urls(urls));
+    // Only the first URL that decides is used.
+    for (const QUrl& url : urls) {
+        if (url.isLocalFile())
+            return _handle_local_drop(url.toLocalFile());
+        const QString text = py_strip(url.toString()).toString();
+        if (!text.isEmpty())
+            return _handle_url_drop(text);
+    }
+    return false;
 }
 
 bool MainWindow::_handle_local_drop(const QString& path) {

@@ -70,7 +70,6 @@ void MainWindow::_init_playback() {
             if (auto* menu = qobject_cast<QMenu*>(owner))
                 connect(menu, &QMenu::aboutToShow, this, &MainWindow::_update_recording_menu_state);
     }
-    _playlists->_is_playback_active = [this] { return _playback_active_now(); };
     _connect_player_signals();
     if (_recording->record_enabled) {
         ensure_record_dir();

@@ -39,7 +39,7 @@ QString MainWindow::_sanitize_filename(const QString& name) {
 }
 
 std::optional<QString> MainWindow::_record_path_for(const QString& channel_name) {
-    return record_path(_recording->record_enabled, record_dir, channel_name);
+    return _make_record_path_provider(channel_name)();
 }
 
 // The player widget calls the provider again on its event thread when playback resumes, so it
@@ -53,14 +53,14 @@ void MainWindow::ensure_record_dir() {
     make_record_dir(record_dir);
 }
 
-bool MainWindow::_playback_active_now() const {
+bool MainWindow::_is_playback_active() const {
     if (multiview_active)
         return true;
     return videoWidget && videoWidget->playback_started;
 }
 
 void MainWindow::_update_recording_menu_state() {
-    const bool active = _playback_active_now();
+    const bool active = _is_playback_active();
     if (!toggleRecordAction)
         return;
     if (_recording->is_recording_active) {

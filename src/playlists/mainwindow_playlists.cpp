@@ -504,13 +504,7 @@ qint64 MainWindow::_background_rate_limit() const {
 }
 
 qint64 MainWindow::_playlist_refresh_rate_limit() const {
-    try {
-        if (_playlists->_is_playback_active && _playlists->_is_playback_active())
-            return _background_rate_limit();
-    } catch (...) {
-        return _background_rate_limit();
-    }
-    return 0;
+    return _is_playback_active() ? _background_rate_limit() : 0;
 }
 
 void MainWindow::_update_playlist_refresh_rate_limits() {

@@ -17,9 +17,6 @@
 class QTimer;
 
 struct PlaylistState {
-    // Whether something plays (multiview shown or the main player started); set by playback
-    // control. Unset: nothing can be playing.
-    std::function<bool()> _is_playback_active;
     // Parses a playlist text when the loader brings no channel list.
     std::function<QList<Channel>(QStringView)> _playlist_parser = parse_m3u;
     // Every started worker, foreground and background, until its thread has ended.

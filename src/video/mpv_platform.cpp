@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "app/pysem.h"
+#include "platform/_win32.h"
 #include "video/mpv_names.h"
 #include "video/player_handle.h"
 
@@ -316,4 +317,15 @@ QString watermark_loop_option(const QString& path, const OsName& os_name) {
     // filter behind the source counts the timestamps on, on every platform.
     (void)os_name;
     return QStringLiteral(",loop=loop=-1:size=") + QString::number(WATERMARK_GIF_LOOP_FRAMES);
+}
+
+std::optional<std::vector<std::pair<std::uintptr_t, bool>>>
+check_embedded_child(qint64 wid, const OsName& os_name, const platform::NativeLibrary* user32) {
+    if (platform::_platform(os_name) != QLatin1String("win32"))
+        return std::nullopt;
+    try {
+        return win32::child_windows(static_cast<std::uintptr_t>(wid), user32);
+    } catch (...) {
+        return std::nullopt;
+    }
 }

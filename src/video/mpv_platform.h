@@ -10,11 +10,17 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <variant>
+#include <vector>
 
 class PlayerHandle;
+namespace platform {
+class NativeLibrary;
+}
 
 using OptionValue = std::variant<QString, qint64, double, bool>;
 
@@ -76,6 +82,13 @@ bool is_local_path(const std::optional<QString>& url, const OsName& os_name = st
 QString lavfi_escape_path(const QString& path, const OsName& os_name = std::nullopt);
 // The loop text that makes a GIF watermark repeat forever; "" for other files.
 QString watermark_loop_option(const QString& path, const OsName& os_name = std::nullopt);
+
+// Windows diagnostic of the embedding window: the child windows under `wid` with their enabled
+// state, through `user32` (nullptr: the system's). None off Windows, without touching anything,
+// and none when the walk fails.
+std::optional<std::vector<std::pair<std::uintptr_t, bool>>>
+check_embedded_child(qint64 wid, const OsName& os_name = std::nullopt,
+                     const platform::NativeLibrary* user32 = nullptr);
 
 // Generic URL split (RFC 3986): scheme lower-cased, authority as written, path without ";params".
 struct UrlParts {

@@ -415,8 +415,11 @@ TEST_F(MainWindowGuide, PruneRunsOnCopiesAndOutlivesTheWindow) {
     const QString folder = w->_epg_cache_dir();
     const QString orphan = folder + qs("/0000000000000000.xml");
     const QString live = epg_cache_xml_path(w->config_dir, qs("http://g/live.xml"));
+    // The playlist cache is pruned by the same thread, first.
+    const QString stray_playlist = w->_playlist_cache_dir() + qs("/0123456789abcdef.m3u");
     touch(orphan, 1714572000LL - 8 * 86400);
     touch(live, 1714572000LL - 8 * 86400);
+    touch(stray_playlist, 1714572000LL);
     w->_update_config_value("savedPlaylists",
                             Json{{"L", Json{{"value", "z"}, {"epg_url", "http://g/live.xml"}}}});
     EXPECT_TRUE(w->_epg_cache_live_keys().contains(epg_cache_key(qs("http://g/live.xml"))));
@@ -424,6 +427,7 @@ TEST_F(MainWindowGuide, PruneRunsOnCopiesAndOutlivesTheWindow) {
     w.reset(); // the thread holds no reference to the window
     ASSERT_TRUE(wait_until([&] { return !QFileInfo::exists(orphan); }));
     EXPECT_TRUE(QFileInfo::exists(live));
+    EXPECT_FALSE(QFileInfo::exists(stray_playlist));
 }
 
 TEST_F(MainWindowGuide, ClosingWithDownloadsRunningIsSafe) {
@@ -602,8 +606,7 @@ TEST_F(MainWindowGuide, GuideDownloadsJoinTheBackgroundRateCap) {
         qs("/slow.xml"),
         {{"body", guide_xml().toStdString()}, {"chunk_size", 100}, {"chunk_delay", 0.1}});
     auto w = window();
-    bool playing = true;
-    w->_playlists->_is_playback_active = [&playing] { return playing; };
+    w->multiview_active = true; // multiview counts as playing
     w->_update_config_value("backgroundRateBps", 524288);
     w->_launch_epg_xml_fetch(server.url(qs("/slow.xml")), Json{{"type", "playlist"}});
     ASSERT_EQ(w->_guide->_epg_rate_workers.size(), 1);
@@ -612,11 +615,11 @@ TEST_F(MainWindowGuide, GuideDownloadsJoinTheBackgroundRateCap) {
     ASSERT_TRUE(w->_playlists->_refresh_rate_timer);
     EXPECT_TRUE(w->_playlists->_refresh_rate_timer->isActive());
 
-    playing = false;
+    w->multiview_active = false;
     w->_update_playlist_refresh_rate_limits();
     EXPECT_EQ(worker->rate_limit_bps.load(), 0);
     EXPECT_TRUE(w->_playlists->_refresh_rate_timer->isActive()) << "a guide download runs";
-    playing = true;
+    w->multiview_active = true;
     w->_update_config_value("backgroundRateBps", 262144);
     w->_update_playlist_refresh_rate_limits();
     EXPECT_EQ(worker->rate_limit_bps.load(), 262144);
@@ -624,4 +627,5 @@ TEST_F(MainWindowGuide, GuideDownloadsJoinTheBackgroundRateCap) {
     ASSERT_TRUE(wait_until([&] { return w->_guide->_epg_rate_workers.isEmpty(); }, 30000));
     w->_update_playlist_refresh_rate_limits();
     EXPECT_FALSE(w->_playlists->_refresh_rate_timer->isActive());
+    w->multiview_active = false;
 }

@@ -5,6 +5,7 @@
 #include "platform/constants.h"
 #include "platform/fsutil.h"
 #include "platform/runtime.h"
+#include "video/mpv_platform.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,23 @@ TEST(Win32Glue, ChildWindowsStopAtTheWalkLimit) {
         EXPECT_EQ(children[i].second, (1001 + i) % 2 == 1);
     }
     EXPECT_TRUE(win32::child_windows(5, &user32).empty());
+}
+
+TEST(Win32Glue, EmbeddedChildCheckWalksOnlyOnWindows) {
+    FakeLibrary user32;
+    user32.add("GetWindow", &get_window).add("IsWindowEnabled", &is_window_enabled);
+    const auto children = check_embedded_child(1000, QStringLiteral("win32"), &user32);
+    ASSERT_TRUE(children.has_value());
+    EXPECT_EQ(children->size(), std::size_t(win32::CHILD_WINDOW_WALK_LIMIT));
+    EXPECT_EQ(children->front(), std::make_pair(std::uintptr_t(1001), true));
+    // Elsewhere the walk never runs, not even through a working library handed in.
+    for (const OsName& os :
+         {OsName(QStringLiteral("linux")), OsName(QStringLiteral("darwin")), OsName(std::nullopt)})
+        EXPECT_FALSE(check_embedded_child(1000, os, &user32).has_value());
+    // A failing walk: the library lacks the functions, or there is no library off Windows.
+    FakeLibrary without;
+    EXPECT_FALSE(check_embedded_child(1000, QStringLiteral("win32"), &without).has_value());
+    EXPECT_FALSE(check_embedded_child(1000, QStringLiteral("win32")).has_value());
 }
 
 TEST(Win32Glue, WithoutALibraryEveryCallFailsOffWindows) {

@@ -552,10 +552,10 @@ TEST_F(PlaybackWindow, RecordingMenuEntry) {
     EXPECT_TRUE(a->isEnabled());
     EXPECT_EQ(a->text(), start);
     w->multiview_active = true;
-    EXPECT_TRUE(w->_playlists->_is_playback_active());
+    EXPECT_TRUE(w->_is_playback_active());
     w->multiview_active = false;
     w->videoWidget->playback_started = false;
-    EXPECT_FALSE(w->_playlists->_is_playback_active());
+    EXPECT_FALSE(w->_is_playback_active());
 }
 
 TEST_F(PlaybackWindow, ToleratingPropertyReads) {

@@ -14,6 +14,7 @@
 #include "support/fake_prompter.h"
 #include "support/test_paths.h"
 #include "support/wait_until.h"
+#include "video/mpv_widget.h"
 #include "workers/worker_test_util.h"
 #include "xtream/xtream_state.h"
 
@@ -520,13 +521,13 @@ TEST_F(WindowPlaylists, ConfiguredBackgroundCap) {
 TEST_F(WindowPlaylists, CapAppliesToThrottledRefreshesWhilePlaying) {
     route("/capped.m3u", {{"no_response", true}});
     route("/free.m3u", {{"no_response", true}});
-    bool playing = false;
-    w->_playlists->_is_playback_active = [&] { return playing; };
+    w->multiview_active = false;
+    w->videoWidget->playback_started = false;
     w->_update_config_value("backgroundRateBps", 524288);
     EXPECT_EQ(w->_playlist_refresh_rate_limit(), 0);
-    w->_playlists->_is_playback_active = []() -> bool { throw std::runtime_error("no player"); };
+    w->multiview_active = true; // multiview counts as playing
     EXPECT_EQ(w->_playlist_refresh_rate_limit(), 524288);
-    w->_playlists->_is_playback_active = [&] { return playing; };
+    w->multiview_active = false;
 
     PlaylistFetchThread* capped =
         w->_start_playlist_refresh(server().url(QStringLiteral("/capped.m3u")));
@@ -543,12 +544,12 @@ TEST_F(WindowPlaylists, CapAppliesToThrottledRefreshesWhilePlaying) {
     PlaylistFetchThread* foreground =
         w->_start_playlist_worker(server().url(QStringLiteral("/free.m3u")), std::nullopt, fg);
 
-    playing = true; // playback starts
+    w->videoWidget->playback_started = true; // playback starts
     w->_update_playlist_refresh_rate_limits();
     EXPECT_EQ(capped->rate_limit_bps.load(), 524288);
     EXPECT_EQ(free_refresh->rate_limit_bps.load(), 0);
     EXPECT_EQ(foreground->rate_limit_bps.load(), 0);
-    playing = false;
+    w->videoWidget->playback_started = false;
     w->_update_playlist_refresh_rate_limits();
     EXPECT_EQ(capped->rate_limit_bps.load(), 0);
 
