@@ -474,4 +474,5 @@ void MainWindow::_set_watermark_enabled_ui(bool enabled) {
     if (watermarkOverlay)
         watermarkOverlay->setVisible(_watermark->watermark_enabled);
     _layout_watermark_overlay();
+    _update_epg_menu_state();
 }

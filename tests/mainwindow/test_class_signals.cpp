@@ -15,6 +15,11 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/pip_window.h"
 #include "mainwindow/recording_indicator.h"
+#include "multiview/channel_picker_dialog.h"
+#include "multiview/channel_picker_load_thread.h"
+#include "multiview/layout_thumbnail_widget.h"
+#include "multiview/multiview_cell.h"
+#include "multiview/multiview_widget.h"
 #include "playlists/eliding_button.h"
 #include "playlists/playlist_fetch_thread.h"
 #include "playlists/playlist_import_dialog.h"
@@ -122,6 +127,19 @@ const std::vector<ClassRow>& class_table() {
          "screen_fit::FitScrollArea",
          "QScrollArea",
          {}},
+        // Multiview.
+        {&MultiViewWidget::staticMetaObject, "MultiViewWidget", "QWidget",
+         sigs({"exit_requested()", "cell_double_clicked(int)", "active_cell_changed(int)",
+               "resized()"})},
+        {&MultiViewCell::staticMetaObject, "MultiViewCell", "QFrame",
+         sigs({"clicked()", "double_clicked()", "right_clicked(QPoint)", "stream_changed()"})},
+        {&LayoutThumbnailWidget::staticMetaObject, "LayoutThumbnailWidget", "QFrame",
+         sigs({"clicked(QString)"})},
+        {&ChannelPickerDialog::staticMetaObject, "ChannelPickerDialog", "QDialog",
+         sigs({"channel_selected(QString,QString,QString)"})},
+        {&ChannelPickerLoadThread::staticMetaObject, "ChannelPickerLoadThread", "QThread",
+         sigs({"finished_loading(QList<Channel>)", "error_occurred(QString)",
+               "categories_loaded(nlohmann::ordered_json)"})},
     };
     return rows;
 }

@@ -45,6 +45,9 @@ std::string stream_head_b64() {
 
 // The share of strongly coloured pixels on the screen over `widget`.
 double screen_colour(QWidget* widget) {
+    // Windows of tests beside this one share the screen: ours goes on top first.
+    widget->window()->raise();
+    QCoreApplication::processEvents();
     const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
     return coloured_share(
         QGuiApplication::primaryScreen()
