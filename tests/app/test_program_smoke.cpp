@@ -19,13 +19,34 @@
 
 namespace {
 
-// Depth-first search of the window tree for a window whose WM_NAME equals `title`.
-Window find_window(Display* dpy, Window w, const char* title) {
+// The process that owns window `w` (_NET_WM_PID), 0 when it does not say.
+long window_pid(Display* dpy, Window w) {
+    const Atom pid_atom = XInternAtom(dpy, "_NET_WM_PID", True);
+    if (pid_atom == None)
+        return 0;
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    long pid = 0;
+    if (XGetWindowProperty(dpy, w, pid_atom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
+                           &after, &data) == Success &&
+        data) {
+        if (type == XA_CARDINAL && format == 32 && items == 1)
+            pid = *reinterpret_cast<long*>(data);
+        XFree(data);
+    }
+    return pid;
+}
+
+// Depth-first search of the window tree for a window of process `pid` whose WM_NAME equals
+// `title` (tests beside this one may show windows of the same title on the same screen).
+Window find_window(Display* dpy, Window w, const char* title, long pid) {
     char* name = nullptr;
     if (XFetchName(dpy, w, &name) && name) {
         const bool match = std::strcmp(name, title) == 0;
         XFree(name);
-        if (match)
+        if (match && window_pid(dpy, w) == pid)
             return w;
     }
     Window root_ret, parent_ret, *children = nullptr;
@@ -34,7 +55,7 @@ Window find_window(Display* dpy, Window w, const char* title) {
         return 0;
     Window found = 0;
     for (unsigned int i = 0; i < n && !found; ++i)
-        found = find_window(dpy, children[i], title);
+        found = find_window(dpy, children[i], title, pid);
     if (children)
         XFree(children);
     return found;
@@ -73,7 +94,7 @@ ProgramRun run_and_close(const char* title, const QProcessEnvironment& env,
     Window w = 0;
     while (!w && t.elapsed() < 20000 && p.state() == QProcess::Running) {
         QThread::msleep(100);
-        w = find_window(dpy, DefaultRootWindow(dpy), title);
+        w = find_window(dpy, DefaultRootWindow(dpy), title, static_cast<long>(p.processId()));
     }
     r.window_seen = w != 0;
     if (w) {
