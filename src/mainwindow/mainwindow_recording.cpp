@@ -95,9 +95,9 @@ bool MainWindow::start_recording() {
                              ? QStringLiteral("Recording")
                              : *_playback->current_channel_name;
     ensure_record_dir();
-    const QString path =
-        QDir(record_dir)
-            .filePath(playback::record_file_name(name, std::chrono::system_clock::now()));
+    const QString path = QDir(record_dir)
+                             .filePath(playback::record_file_name_for_stem(
+                                 _sanitize_filename(name), std::chrono::system_clock::now()));
     _recording->_manual_record_starting = true;
     const bool started = videoWidget->set_record_path(path);
     _recording->_manual_record_starting = false;
