@@ -185,7 +185,7 @@ void MainWindow::_restart_current_stream_for_recording() {
     if (position && *position > 0)
         _resume->pending_seek_position = *position;
     auto provider = _make_record_path_provider(name);
-    const std::optional<QString> first = provider();
+    const std::optional<QString> first = _record_path_for(name);
     _show_video_loading_overlay(true);
     try {
         videoWidget->play(*url, first, provider);
