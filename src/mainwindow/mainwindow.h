@@ -610,7 +610,8 @@ public:
     QWidget* _make_sidebar_epg_widget() const;
     void _style_sidebar_epg_widget(QWidget* card) const;
     // A usable `pixmap` wins over `icon`.
-    void _set_sidebar_epg_icon(QWidget* widget, const QIcon& icon, const QPixmap& pixmap) const;
+    void _set_sidebar_epg_icon(QWidget* widget, const QIcon& icon = QIcon(),
+                               const QPixmap& pixmap = QPixmap()) const;
     void _set_sidebar_epg_icon(QWidget* widget, const QPixmap& pixmap) const;
     void _restore_sidebar_item_icon(QListWidgetItem* item, const QVariant& meta = QVariant());
     void _start_stall_watchdog();
@@ -668,7 +669,8 @@ public:
     void show_channels_for(const QString& category);
     void show_all_channels_flat();
     void _start_sidebar_fill(const std::vector<Channel>& items);
-    void _fill_sidebar_chunk(int limit = 0);
+    // Without a row count, or with 0, one SIDEBAR_FILL_CHUNK.
+    void _fill_sidebar_chunk(std::optional<int> limit = std::nullopt);
     std::optional<QSize> _measure_plain_row_hint();
     void _cancel_sidebar_fill();
     void _clear_sidebar();
@@ -676,9 +678,12 @@ public:
     // The Favorite Streams, Recent Streams and Watch Later rows that head the first level.
     void _add_library_rows();
     // Orders of the Sort menu over sorting.h; under "playlist" the given order is kept.
-    std::vector<Channel> _sort_list(const std::vector<Channel>& items,
-                                    const QString& sort_order) const;
-    QStringList _sort_list(const QStringList& names, const QString& sort_order) const;
+    // `key_func` gives an item's name; without it a channel's name, or the text itself.
+    std::vector<Channel>
+    _sort_list(const std::vector<Channel>& items, const QString& sort_order,
+               const std::function<QString(const Channel&)>& key_func = {}) const;
+    QStringList _sort_list(const QStringList& names, const QString& sort_order,
+                           const std::function<QString(const QString&)>& key_func = {}) const;
     static sorting::NaturalKey _natural_sort_key(const QString& s);
     // Titles over titles.h.
     void _refresh_window_title(const QString& extra = QString());

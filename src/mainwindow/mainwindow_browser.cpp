@@ -149,10 +149,10 @@ std::optional<QSize> MainWindow::_measure_plain_row_hint() {
     return std::nullopt;
 }
 
-void MainWindow::_fill_sidebar_chunk(int limit) {
+void MainWindow::_fill_sidebar_chunk(std::optional<int> limit) {
     if (_sidebar_state->_sidebar_fill_items.empty() || !sidebar)
         return;
-    const size_t count = static_cast<size_t>(limit > 0 ? limit : SIDEBAR_FILL_CHUNK);
+    const size_t count = static_cast<size_t>(limit && *limit > 0 ? *limit : SIDEBAR_FILL_CHUNK);
     const size_t end = std::min(_sidebar_state->_sidebar_fill_items.size(),
                                 _sidebar_state->_sidebar_fill_pos + count);
     const bool have_icon = _logos->default_icon && !_logos->default_icon->isNull();
@@ -224,13 +224,27 @@ void MainWindow::_apply_item_tooltip(QListWidgetItem* item, const QString& text)
 
 // ---- Sort and title helpers ----
 
-std::vector<Channel> MainWindow::_sort_list(const std::vector<Channel>& items,
-                                            const QString& sort_order) const {
+std::vector<Channel>
+MainWindow::_sort_list(const std::vector<Channel>& items, const QString& sort_order,
+                       const std::function<QString(const Channel&)>& key_func) const {
+    if (key_func)
+        return sorting::sort_list<Channel>(items, sort_order, key_func);
     return sorting::sort_list<Channel>(items, sort_order, [](const Channel& c) { return c.name; });
 }
 
-QStringList MainWindow::_sort_list(const QStringList& names, const QString& sort_order) const {
-    return sorting::sort_list(names, sort_order);
+QStringList MainWindow::_sort_list(const QStringList& names, const QString& sort_order,
+                                   const std::function<QString(const QString&)>& key_func) const {
+    if (!key_func)
+        return sorting::sort_list(names, sort_order);
+    QStringList keys;
+    keys.reserve(names.size());
+    for (const QString& n : names)
+        keys.append(key_func(n));
+    QStringList out;
+    out.reserve(names.size());
+    for (size_t i : sorting::sorted_indices(keys, sort_order))
+        out.append(names.at(static_cast<qsizetype>(i)));
+    return out;
 }
 
 sorting::NaturalKey MainWindow::_natural_sort_key(const QString& s) {

@@ -95,9 +95,9 @@ bool MainWindow::start_recording() {
                              ? QStringLiteral("Recording")
                              : *_playback->current_channel_name;
     ensure_record_dir();
-    const QString path =
-        QDir(record_dir)
-            .filePath(playback::record_file_name(name, std::chrono::system_clock::now()));
+    const QString path = QDir(record_dir)
+                             .filePath(playback::record_file_name_for_stem(
+                                 _sanitize_filename(name), std::chrono::system_clock::now()));
     _recording->_manual_record_starting = true;
     const bool started = videoWidget->set_record_path(path);
     _recording->_manual_record_starting = false;
@@ -185,7 +185,7 @@ void MainWindow::_restart_current_stream_for_recording() {
     if (position && *position > 0)
         _resume->pending_seek_position = *position;
     auto provider = _make_record_path_provider(name);
-    const std::optional<QString> first = provider();
+    const std::optional<QString> first = _record_path_for(name);
     _show_video_loading_overlay(true);
     try {
         videoWidget->play(*url, first, provider);

@@ -28,7 +28,7 @@ std::optional<QString> MainWindow::_resume_account_key() const {
 
 std::optional<QString>
 MainWindow::_resume_key_for_movie(const nlohmann::ordered_json& stream_id) const {
-    auto key = resume::key_for_movie(_xtream->xtream_account, stream_id);
+    auto key = resume::key_for_movie(_resume_account_key(), stream_id);
     if (key)
         debug_print(QStringLiteral("Resume key (movie): ") + *key);
     return key;
@@ -37,7 +37,7 @@ MainWindow::_resume_key_for_movie(const nlohmann::ordered_json& stream_id) const
 std::optional<QString>
 MainWindow::_resume_key_for_episode(const nlohmann::ordered_json& series_id,
                                     const nlohmann::ordered_json& episode_id) const {
-    auto key = resume::key_for_episode(_xtream->xtream_account, series_id, episode_id);
+    auto key = resume::key_for_episode(_resume_account_key(), series_id, episode_id);
     if (key)
         debug_print(QStringLiteral("Resume key (episode): ") + *key);
     return key;
@@ -67,8 +67,9 @@ double MainWindow::_maybe_prompt_resume(const QString& resume_key) {
     case Kind::Ask:
         break;
     }
-    const QString text = resume::question_text(tr("Resume from {position}? (Total {duration})"),
-                                               offer.position, offer.duration);
+    const QString text =
+        resume::question_text(tr("Resume from {position}? (Total {duration})"),
+                              _format_timecode(offer.position), _format_timecode(offer.duration));
     const auto answer = prompter().question(this, tr("Resume Playback"), text,
                                             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     const double choice = answer == QMessageBox::Yes ? offer.position : 0.0;

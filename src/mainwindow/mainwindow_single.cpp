@@ -152,7 +152,7 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
     _resume->pending_seek_position = start > 0 ? std::optional<double>(start) : std::nullopt;
     _resume->_resume_seek_target.reset();
     RecordPathProvider provider = _make_record_path_provider(channel_name);
-    const std::optional<QString> first_path = provider();
+    const std::optional<QString> first_path = _record_path_for(channel_name);
     _playback->current_channel_index = -1;
     _show_video_loading_overlay(true);
 

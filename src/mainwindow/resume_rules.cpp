@@ -37,7 +37,11 @@ std::optional<QString> account_key(const Json& account) {
 }
 
 std::optional<QString> key_for_movie(const Json& account, const Json& stream_id) {
-    const auto account_part = account_key(account);
+    return key_for_movie(account_key(account), stream_id);
+}
+
+std::optional<QString> key_for_movie(const std::optional<QString>& account_part,
+                                     const Json& stream_id) {
     if (!account_part || !py_truth(stream_id))
         return std::nullopt;
     return *account_part + QStringLiteral("|movie|") + id_text(stream_id);
@@ -45,7 +49,11 @@ std::optional<QString> key_for_movie(const Json& account, const Json& stream_id)
 
 std::optional<QString> key_for_episode(const Json& account, const Json& series_id,
                                        const Json& episode_id) {
-    const auto account_part = account_key(account);
+    return key_for_episode(account_key(account), series_id, episode_id);
+}
+
+std::optional<QString> key_for_episode(const std::optional<QString>& account_part,
+                                       const Json& series_id, const Json& episode_id) {
     if (!account_part || !py_truth(series_id) || !py_truth(episode_id))
         return std::nullopt;
     return *account_part + QStringLiteral("|series|") + id_text(series_id) +
@@ -118,9 +126,14 @@ QString format_timecode(double seconds) {
 }
 
 QString question_text(const QString& templ, double position, double duration) {
+    return question_text(templ, format_timecode(position), format_timecode(duration));
+}
+
+QString question_text(const QString& templ, const QString& position_text,
+                      const QString& duration_text) {
     QString text = templ;
-    text.replace(QStringLiteral("{position}"), format_timecode(position));
-    text.replace(QStringLiteral("{duration}"), format_timecode(duration));
+    text.replace(QStringLiteral("{position}"), position_text);
+    text.replace(QStringLiteral("{duration}"), duration_text);
     return text;
 }
 

@@ -35,6 +35,11 @@ std::optional<QString> account_key(const Json& account);
 std::optional<QString> key_for_movie(const Json& account, const Json& stream_id);
 std::optional<QString> key_for_episode(const Json& account, const Json& series_id,
                                        const Json& episode_id);
+// The same keys from an account part that account_key already gave.
+std::optional<QString> key_for_movie(const std::optional<QString>& account_part,
+                                     const Json& stream_id);
+std::optional<QString> key_for_episode(const std::optional<QString>& account_part,
+                                       const Json& series_id, const Json& episode_id);
 
 // The entry types whose non-local sources without a key are keyed by their URL.
 bool is_film_like_type(const std::optional<QString>& entry_type);
@@ -62,6 +67,9 @@ Offer offer_for(const Json& positions, const QString& key);
 QString format_timecode(double seconds);
 // The question text from its (translated) template, "{position}" replaced first.
 QString question_text(const QString& templ, double position, double duration);
+// The same with the two time codes already made.
+QString question_text(const QString& templ, const QString& position_text,
+                      const QString& duration_text);
 
 // Whether the main window stores a position report at all. Reports come through queued
 // signals, so one may still belong to the item played before; and the first reports of a

@@ -124,7 +124,7 @@ void MainWindow::_play_channel(const QString& url, const QString& channel_name,
         epg_ctx = _guide->_current_live_epg; // as completed, with an account reference only
     }
     RecordPathProvider provider = _make_record_path_provider(name);
-    const std::optional<QString> first_path = provider();
+    const std::optional<QString> first_path = _record_path_for(name);
     _show_video_placeholder(false);
     _show_video_loading_overlay(true);
     try {
@@ -203,7 +203,7 @@ void MainWindow::restart_current_playback() {
     if (url.isEmpty())
         return;
     RecordPathProvider provider = _make_record_path_provider(QStringLiteral("Stream"));
-    const std::optional<QString> first_path = provider();
+    const std::optional<QString> first_path = _record_path_for(QStringLiteral("Stream"));
     _show_video_loading_overlay(true);
     try {
         videoWidget->play(url, first_path, provider);

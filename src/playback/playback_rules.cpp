@@ -38,8 +38,12 @@ QString record_timestamp(std::chrono::system_clock::time_point when) {
 }
 
 QString record_file_name(const QString& name, std::chrono::system_clock::time_point when) {
+    return record_file_name_for_stem(sanitize_filename(name), when);
+}
+
+QString record_file_name_for_stem(const QString& stem, std::chrono::system_clock::time_point when) {
     const QString stamp = record_timestamp(when);
-    return sanitize_filename(name) + QLatin1Char('_') + stamp + QStringLiteral(".ts");
+    return stem + QLatin1Char('_') + stamp + QStringLiteral(".ts");
 }
 
 namespace {

@@ -25,6 +25,8 @@ QString record_timestamp(std::chrono::system_clock::time_point when);
 
 // stem + "_" + timestamp + ".ts".
 QString record_file_name(const QString& name, std::chrono::system_clock::time_point when);
+// The same from a stem that sanitize_filename already gave.
+QString record_file_name_for_stem(const QString& stem, std::chrono::system_clock::time_point when);
 
 // The entries of a filter chain property (`af`, `vf`) as texts: one per list element (a map
 // rendered with every key and value, nested maps too), the comma-separated pieces of a text,

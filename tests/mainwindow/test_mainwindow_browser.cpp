@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -207,3 +208,41 @@ TEST_F(Browser, WindowTitleNeverShowsUrlCredentials) {
 }
 
 } // namespace
+
+TEST_F(Browser, SortListOrdersByTheGivenKeyAndOtherwiseByName) {
+    std::vector<Channel> chans;
+    chans.emplace_back(QStringLiteral("b"), QStringLiteral("http://h/3"), QString());
+    chans.emplace_back(QStringLiteral("a"), QStringLiteral("http://h/1"), QString());
+    chans.emplace_back(QStringLiteral("c"), QStringLiteral("http://h/2"), QString());
+    const auto by_url =
+        w->_sort_list(chans, QStringLiteral("desc"), [](const Channel& c) { return c.url; });
+    ASSERT_EQ(by_url.size(), 3u);
+    EXPECT_EQ(by_url[0].name, QStringLiteral("b"));
+    EXPECT_EQ(by_url[1].name, QStringLiteral("c"));
+    EXPECT_EQ(by_url[2].name, QStringLiteral("a"));
+    const auto by_name = w->_sort_list(chans, QStringLiteral("asc"));
+    EXPECT_EQ(by_name[0].name, QStringLiteral("a"));
+    EXPECT_EQ(by_name[2].name, QStringLiteral("c"));
+
+    const QStringList names{QStringLiteral("x|ch10"), QStringLiteral("y|ch9"),
+                            QStringLiteral("z|ch1")};
+    const auto after_bar = [](const QString& s) { return s.section(QLatin1Char('|'), 1); };
+    EXPECT_EQ(
+        w->_sort_list(names, QStringLiteral("natural_asc"), after_bar),
+        (QStringList{QStringLiteral("z|ch1"), QStringLiteral("y|ch9"), QStringLiteral("x|ch10")}));
+    EXPECT_EQ(w->_sort_list(names, QStringLiteral("playlist"), after_bar), names);
+    EXPECT_EQ(
+        w->_sort_list(names, QStringLiteral("desc")),
+        (QStringList{QStringLiteral("z|ch1"), QStringLiteral("y|ch9"), QStringLiteral("x|ch10")}));
+}
+
+TEST_F(Browser, FillStepWithoutRowCountAddsOneChunk) {
+    load(make_channels(1300, QStringLiteral("Big"), QStringLiteral("ch")));
+    w->show_channels_for(QStringLiteral("Big"));
+    ASSERT_EQ(w->sidebar->count(), MainWindow::SIDEBAR_FILL_FIRST);
+    w->_sidebar_state->_sidebar_fill_timer->stop();
+    w->_fill_sidebar_chunk();
+    EXPECT_EQ(w->sidebar->count(), MainWindow::SIDEBAR_FILL_FIRST + MainWindow::SIDEBAR_FILL_CHUNK);
+    w->_fill_sidebar_chunk(0);
+    EXPECT_EQ(w->sidebar->count(), 1300);
+}
