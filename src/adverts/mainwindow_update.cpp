@@ -8,6 +8,7 @@
 #include "adverts/website_updates.h"
 #include "app/constants.h"
 #include "app/debug.h"
+#include "app/guarded.h"
 #include "app/helpers.h"
 #include "config/config_store.h"
 #include "platform/channel.h"
@@ -20,16 +21,6 @@ namespace {
 
 void update_debug(const QString& line) {
     debug_print(line);
-}
-
-QString error_text(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
 }
 
 } // namespace
@@ -60,7 +51,7 @@ void MainWindow::_check_for_update() {
             update_debug);
     } catch (...) {
         debug_print(QStringLiteral("[UPDATE] check failed: ") +
-                    error_text(std::current_exception()));
+                    exception_text(std::current_exception()));
     }
 }
 
@@ -80,7 +71,7 @@ void MainWindow::_on_appcast_fetched(const nlohmann::ordered_json& block) {
             _notify_update(offered->version, offered->url);
     } catch (...) {
         debug_print(QStringLiteral("[UPDATE] check failed: ") +
-                    error_text(std::current_exception()));
+                    exception_text(std::current_exception()));
     }
 }
 

@@ -10,10 +10,8 @@ bool guarded(const QString& failure, const std::function<void()>& body,
     try {
         body();
         return true;
-    } catch (const std::exception& e) {
-        error = QString::fromUtf8(e.what());
     } catch (...) {
-        error = QStringLiteral("unknown error");
+        error = exception_text(std::current_exception());
     }
     try {
         if (log)
@@ -24,4 +22,14 @@ bool guarded(const QString& failure, const std::function<void()>& body,
         // A failing log leaves nowhere to report to; the body's failure is handled all the same.
     }
     return false;
+}
+
+QString exception_text(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
 }

@@ -8,6 +8,7 @@
 // Calls that cannot throw are not wrapped.
 
 #include <QString>
+#include <exception>
 #include <functional>
 
 // Runs `body`. When an exception leaves it, `log` gets `failure` followed by the error's text
@@ -15,3 +16,6 @@
 // debug_print. Answers whether `body` ran to its end. A `log` that throws is not heard from.
 bool guarded(const QString& failure, const std::function<void()>& body,
              const std::function<void(const QString&)>& log = {});
+
+// The text of a caught error: its what() for a std::exception, "unknown error" for any other.
+QString exception_text(const std::exception_ptr& error);

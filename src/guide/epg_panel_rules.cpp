@@ -14,8 +14,6 @@
 
 namespace epg_panel {
 
-namespace {
-
 const Json& member(const Json& record, const char* key) {
     static const Json none = nullptr;
     if (!record.is_object())
@@ -23,6 +21,8 @@ const Json& member(const Json& record, const char* key) {
     const auto it = record.find(key);
     return it == record.end() ? none : *it;
 }
+
+namespace {
 
 QString server_key(const Json& record) {
     return xtream::normalize_server(json_text(record, "server").trimmed());

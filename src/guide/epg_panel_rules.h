@@ -11,6 +11,9 @@ namespace epg_panel {
 
 using Json = nlohmann::ordered_json;
 
+// The member `key` of `record`; null when the record is no object or lacks it.
+const Json& member(const Json& record, const char* key);
+
 // ---- Row widths ----
 struct Widths {
     int item = 0; // a row's width: max(160, viewport width - 16)

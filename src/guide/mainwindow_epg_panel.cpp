@@ -42,13 +42,7 @@ namespace {
 
 namespace Roles = browser::SidebarItemRoles;
 
-const Json& member(const Json& record, const char* key) {
-    static const Json none = nullptr;
-    if (!record.is_object())
-        return none;
-    const auto it = record.find(key);
-    return it == record.end() ? none : *it;
-}
+using epg_panel::member;
 
 std::optional<QString> optional_text(const Json& value) {
     if (value.is_null())

@@ -118,6 +118,8 @@ public:
     void _update_date_label();
     void _prev_day();
     void _next_day();
+    // Moves the shown day by `days` and loads it.
+    void _step_day(int days);
 
     // Channel logos.
     void _load_channel_icons();

@@ -213,18 +213,15 @@ void TVGuideWindow::_update_date_label() {
 }
 
 void TVGuideWindow::_prev_day() {
-    --_day_offset;
-    _update_date_label();
-    _show_status(tr("Loading..."));
-    setCursor(Qt::WaitCursor);
-    QApplication::processEvents();
-    const QString key = source_combo->currentData().toString();
-    if (!key.isEmpty())
-        _load_epg_data(key);
+    _step_day(-1);
 }
 
 void TVGuideWindow::_next_day() {
-    ++_day_offset;
+    _step_day(1);
+}
+
+void TVGuideWindow::_step_day(int days) {
+    _day_offset += days;
     _update_date_label();
     _show_status(tr("Loading..."));
     setCursor(Qt::WaitCursor);

@@ -36,16 +36,6 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-QString exception_text(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
-
 QString json_text_field(const Json& record, const char* key) {
     if (!record.is_object())
         return QString();
