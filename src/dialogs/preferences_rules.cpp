@@ -1,6 +1,6 @@
 #include "dialogs/preferences_rules.h"
-#include "app/json_text.h"
 
+#include "app/json_text.h"
 #include "translations.h"
 
 #include <algorithm>
@@ -8,8 +8,6 @@
 using json = nlohmann::ordered_json;
 
 namespace preferences {
-
-namespace {} // namespace
 
 QString shown_startup_action(const json& action) {
     const QString value = json_text(action);

@@ -118,8 +118,8 @@ public:
     void _update_date_label();
     void _prev_day();
     void _next_day();
-    // Moves the shown day by `days` and loads it.
-    void _step_day(int days);
+    // Shows the day `day_offset` days from today and loads it.
+    void _show_day(int day_offset);
 
     // Channel logos.
     void _load_channel_icons();

@@ -187,14 +187,7 @@ void TVGuideWindow::_scroll_to_now(bool delay, bool user_clicked) {
     if (_day_offset != 0) {
         if (!user_clicked)
             return;
-        _day_offset = 0;
-        _update_date_label();
-        _show_status(tr("Loading..."));
-        setCursor(Qt::WaitCursor);
-        QApplication::processEvents();
-        const QString key = source_combo->currentData().toString();
-        if (!key.isEmpty())
-            _load_epg_data(key);
+        _show_day(0);
         return;
     }
     int column_width = SLOT_WIDTH;
@@ -213,15 +206,15 @@ void TVGuideWindow::_update_date_label() {
 }
 
 void TVGuideWindow::_prev_day() {
-    _step_day(-1);
+    _show_day(_day_offset - 1);
 }
 
 void TVGuideWindow::_next_day() {
-    _step_day(1);
+    _show_day(_day_offset + 1);
 }
 
-void TVGuideWindow::_step_day(int days) {
-    _day_offset += days;
+void TVGuideWindow::_show_day(int day_offset) {
+    _day_offset = day_offset;
     _update_date_label();
     _show_status(tr("Loading..."));
     setCursor(Qt::WaitCursor);

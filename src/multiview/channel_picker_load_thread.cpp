@@ -1,8 +1,8 @@
 #include "multiview/channel_picker_load_thread.h"
-#include "app/json_text.h"
 
 #include "app/constants.h"
 #include "app/debug.h"
+#include "app/json_text.h"
 #include "app/pysem.h"
 #include "platform/http_client.h"
 #include "playlists/playlist_decode.h"
@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
+#include <optional>
 #include <stdexcept>
 
 using Json = nlohmann::ordered_json;
@@ -55,6 +56,30 @@ Json parse_json(const QByteArray& body) {
                                      .arg(QString::fromUtf8(e.what()))
                                      .toStdString());
     }
+}
+
+// One player_api.php GET of the account and its decoded answer; none once the load is cancelled
+// (a failure then is the cancel's own doing and is not reported).
+std::optional<Json> player_api(const channel_picker::AccountParts& acc, const QString& action,
+                               const Json& extra, const std::atomic<bool>& cancelled) {
+    http::Request req;
+    req.url =
+        acc.server + QStringLiteral("/player_api.php?") +
+        xtream::encode_query(xtream::request_params(acc.username, acc.password, action, extra));
+    req.user_agent = XTREAM_USER_AGENT;
+    req.timeout = 15.0;
+    req.cancel_flag = &cancelled;
+    http::Response resp;
+    try {
+        resp = fetch_reply(req);
+    } catch (...) {
+        if (cancelled)
+            return std::nullopt;
+        throw;
+    }
+    if (cancelled)
+        return std::nullopt;
+    return parse_json(resp.body);
 }
 
 } // namespace
@@ -187,24 +212,10 @@ void ChannelPickerLoadThread::_load_m3u_url() {
 
 void ChannelPickerLoadThread::_load_xtream_categories() {
     const auto acc = channel_picker::account_parts(account);
-    http::Request req;
-    req.url = acc.server + QStringLiteral("/player_api.php?") +
-              xtream::encode_query(xtream::request_params(
-                  acc.username, acc.password, QStringLiteral("get_live_categories"), Json()));
-    req.user_agent = XTREAM_USER_AGENT;
-    req.timeout = 15.0;
-    req.cancel_flag = &_cancelled;
-    http::Response resp;
-    try {
-        resp = fetch_reply(req);
-    } catch (...) {
-        if (_cancelled)
-            return;
-        throw;
-    }
-    if (_cancelled)
+    const auto answer = player_api(acc, QStringLiteral("get_live_categories"), Json(), _cancelled);
+    if (!answer)
         return;
-    Json categories = as_list(parse_json(resp.body));
+    Json categories = as_list(*answer);
     // The dialog reads each element as a category record.
     if (!categories.is_array())
         throw std::runtime_error("The categories answer is not a list");
@@ -217,25 +228,10 @@ void ChannelPickerLoadThread::_load_xtream_streams() {
     Json extra = Json::object();
     if (!category_id.is_null())
         extra["category_id"] = category_id;
-    http::Request req;
-    req.url = acc.server + QStringLiteral("/player_api.php?") +
-              xtream::encode_query(xtream::request_params(
-                  acc.username, acc.password, QStringLiteral("get_live_streams"), extra));
-    req.user_agent = XTREAM_USER_AGENT;
-    req.timeout = 15.0;
-    req.cancel_flag = &_cancelled;
-    http::Response resp;
-    try {
-        resp = fetch_reply(req);
-    } catch (...) {
-        if (_cancelled)
-            return;
-        throw;
-    }
-    if (_cancelled)
+    const auto answer = player_api(acc, QStringLiteral("get_live_streams"), extra, _cancelled);
+    if (!answer)
         return;
-    const QList<Channel> channels =
-        channel_picker::stream_channels(parse_json(resp.body), acc, _cancelled);
+    const QList<Channel> channels = channel_picker::stream_channels(*answer, acc, _cancelled);
     if (!_cancelled)
         emit finished_loading(channels);
 }

@@ -1,7 +1,7 @@
 #include "xtream/xtream_api.h"
-#include "app/json_text.h"
 
 #include "app/debug.h"
+#include "app/json_text.h"
 #include "app/pysem.h"
 #include "platform/http_client.h"
 
