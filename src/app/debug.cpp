@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 bool debug_flag_from_env(const char* value) {
     return value && (std::strcmp(value, "1") == 0 || mpv_verbose_flag_from_env(value));
@@ -118,6 +119,14 @@ QString redact(const QString& text) {
     for (const auto& row : redact_patterns())
         out.replace(row.pattern, row.replacement);
     return out;
+}
+
+void write_tagged_line(const QString& tag, const QString& message) {
+    static std::mutex mutex;
+    const QByteArray line = redact(tag + QLatin1Char(' ') + message).toUtf8() + '\n';
+    std::lock_guard lock(mutex);
+    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
+    std::fflush(stdout);
 }
 
 namespace debug_detail {

@@ -48,6 +48,10 @@ requires std::is_enum_v<T> QString to_text(T v) {
 void write_line(const QStringList& parts);
 } // namespace debug_detail
 
+// Writes "<tag> <message>", redacted, as one line on standard output, whatever the debug setting
+// (the writer of components whose owner gives them none; safe from any thread).
+void write_tagged_line(const QString& tag, const QString& message);
+
 // Writes "[DEBUG]" and each redacted argument, separated by single spaces, as one line.
 template <typename... Args> void debug_print(const Args&... args) {
     if (!debug_enabled())

@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 namespace {
@@ -19,18 +18,12 @@ const QString INACTIVE_STYLE = QStringLiteral("MultiViewCell { border: 2px solid
 const QString ACTIVE_STYLE = QStringLiteral("MultiViewCell { border: 2px solid #4CAF50; }");
 const QString NO_BORDER_STYLE = QStringLiteral("MultiViewCell { border: none; }");
 
-void stdout_sink(const QString& prefix, const QString& message) {
-    const QByteArray line = redact(prefix + QLatin1Char(' ') + message).toUtf8() + '\n';
-    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
-    std::fflush(stdout);
-}
-
 } // namespace
 
 MultiViewCell::MultiViewCell(int cell_index, QWidget* parent, bool debug_enabled,
                              DebugCallback debug_cb)
     : QFrame(parent), cell_index(cell_index), debug_enabled(debug_enabled),
-      debug_cb(debug_cb ? debug_cb : DebugCallback(stdout_sink)) {
+      debug_cb(debug_cb ? debug_cb : DebugCallback(write_tagged_line)) {
     setFrameShape(QFrame::Box);
     setLineWidth(2);
     _set_inactive_style();

@@ -8,16 +8,9 @@
 #include <QResizeEvent>
 #include <QThread>
 #include <chrono>
-#include <cstdio>
 #include <set>
 
 namespace {
-
-void stdout_sink(const QString& tag, const QString& message) {
-    const QByteArray line = redact(tag + QLatin1Char(' ') + message).toUtf8() + '\n';
-    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
-    std::fflush(stdout);
-}
 
 void set_default_spacing(QGridLayout* layout) {
     layout->setContentsMargins(2, 2, 2, 2);
@@ -28,7 +21,7 @@ void set_default_spacing(QGridLayout* layout) {
 
 MultiViewWidget::MultiViewWidget(QWidget* parent, bool debug_enabled, DebugCallback debug_cb)
     : QWidget(parent), debug_enabled(debug_enabled),
-      debug_cb(debug_cb ? std::move(debug_cb) : DebugCallback(stdout_sink)),
+      debug_cb(debug_cb ? std::move(debug_cb) : DebugCallback(write_tagged_line)),
       _window_is_mapped(window_is_mapped) {
     setStyleSheet(QStringLiteral("background: black;"));
     grid_layout = new QGridLayout(this);

@@ -32,15 +32,6 @@ namespace names = mpv_names;
 
 namespace {
 
-// The writer used when the owner gives none: one redacted line on standard output.
-void stdout_writer(const QString& tag, const QString& message) {
-    static std::mutex mutex;
-    const QByteArray line = redact(tag + QLatin1Char(' ') + message).toUtf8() + '\n';
-    std::lock_guard lock(mutex);
-    std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
-    std::fflush(stdout);
-}
-
 double monotonic_seconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
@@ -170,7 +161,7 @@ MPVWidget::MPVWidget(QWidget* parent, bool debug_enabled_, DebugCallback debug_c
     log_tag = tag;
     main_parent = parent;
     debug_enabled = debug_enabled_;
-    debug_cb = debug_cb_ ? std::move(debug_cb_) : DebugCallback(stdout_writer);
+    debug_cb = debug_cb_ ? std::move(debug_cb_) : DebugCallback(write_tagged_line);
     tls_ca_file = system_ca_file();
 
     screenshot_dir = _get_screenshots_dir();
