@@ -1,14 +1,14 @@
 // Scrolling a 20,000-channel category whose every channel has a guide: the longest wait of the
 // event loop while the now-playing cards follow the scrolling, the longest card refresh, and the
 // size cache of the sidebar's row delegate against its bound.
-#include "app/constants.h"
 #include "bench_playlist.h"
+#include "browser/browser_state.h"
+#include "browser/channel_model.h"
+#include "browser/sidebar_state.h"
 #include "guide/epg_item_delegate.h"
 #include "guide/guide_state.h"
-#include "mainwindow/browser_state.h"
-#include "mainwindow/channel_model.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/sidebar_state.h"
+#include "platform/app_constants.h"
 #include "platform/runtime.h"
 #include "support/fake_prompter.h"
 

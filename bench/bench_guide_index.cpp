@@ -1,6 +1,6 @@
 // Indexes a generated guide of about 200 MB (2,000 channels, 7 days) and compares the time with a
 // bare expat parse of the same file; then loads the index file back. Prints the figures.
-#include "app/pytime.h"
+#include "base/pytime.h"
 #include "guide/epg_index.h"
 #include "guide/epg_index_builder.h"
 #include "guide/epg_index_thread.h"

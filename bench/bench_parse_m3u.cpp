@@ -1,7 +1,7 @@
 // Reads, decodes and parses a generated 100,000-entry playlist file as the fetch worker's file
 // road does, then parses its text alone; prints the throughput and the memory the channel list
 // holds. Run it from a Release or RelWithDebInfo build.
-#include "app/pysem.h"
+#include "base/pysem.h"
 #include "playlists/m3u_parser.h"
 #include "playlists/playlist_file.h"
 #include "playlists/playlist_gen.h"

@@ -2,8 +2,8 @@
 // 300 ms debounce to the first rows in the sidebar, the time until every row is in, and the
 // longest gap between event-loop iterations meanwhile. Also the load of the parsed playlist.
 #include "bench_playlist.h"
+#include "browser/search_state.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/search_state.h"
 #include "platform/runtime.h"
 #include "support/fake_prompter.h"
 

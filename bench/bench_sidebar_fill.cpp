@@ -1,10 +1,10 @@
 // The sidebar with 100,000 channels: how long the event loop waits at most while the category
 // list is shown and a 20,000-channel category is opened, and how soon its first rows are listed.
 #include "bench_playlist.h"
-#include "mainwindow/browser_state.h"
-#include "mainwindow/channel_model.h"
+#include "browser/browser_state.h"
+#include "browser/channel_model.h"
+#include "browser/sidebar_state.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/sidebar_state.h"
 #include "platform/runtime.h"
 #include "support/fake_prompter.h"
 

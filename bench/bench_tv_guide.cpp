@@ -2,10 +2,10 @@
 // of rows is built after the window is opened, and the longest the event loop waits while the
 // other rows fill in the background.
 #include "bench_playlist.h"
+#include "browser/browser_state.h"
 #include "guide/epg_index.h"
 #include "guide/guide_state.h"
 #include "guide/tv_guide_window.h"
-#include "mainwindow/browser_state.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/runtime.h"
 #include "support/fake_prompter.h"

@@ -6,12 +6,12 @@
 #include "adverts/update_notice.h"
 #include "adverts/update_state.h"
 #include "adverts/website_updates.h"
-#include "app/constants.h"
-#include "app/debug.h"
-#include "app/guarded.h"
-#include "app/helpers.h"
+#include "base/debug.h"
+#include "base/guarded.h"
 #include "config/config_store.h"
+#include "platform/app_constants.h"
 #include "platform/channel.h"
+#include "platform/helpers.h"
 
 #include <QDesktopServices>
 #include <QTimer>

@@ -9,10 +9,10 @@
 #include "adverts/watermark_label.h"
 #include "adverts/watermark_rules.h"
 #include "adverts/watermark_state.h"
-#include "app/app_paths.h"
-#include "app/constants.h"
-#include "app/debug.h"
+#include "base/debug.h"
 #include "config/config_store.h"
+#include "platform/app_constants.h"
+#include "platform/app_paths.h"
 #include "video/mpv_widget.h"
 
 #include <QDateTime>

@@ -7,6 +7,8 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/embedded_adverts.h
     ${CMAKE_CURRENT_LIST_DIR}/watermark_rules.h
     ${CMAKE_CURRENT_LIST_DIR}/watermark_rules.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/watermark_prefetcher.h
+    ${CMAKE_CURRENT_LIST_DIR}/watermark_prefetcher.cpp
 )
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/update_state.h
@@ -16,7 +18,5 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/watermark_label.h
     ${CMAKE_CURRENT_LIST_DIR}/watermark_label.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_watermark.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/watermark_state.h
 )
-
-# The window's state of this feature.
-list(APPEND DANETH_UI_SOURCES ${CMAKE_CURRENT_LIST_DIR}/watermark_state.h)

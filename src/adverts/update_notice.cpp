@@ -1,7 +1,7 @@
 #include "adverts/update_notice.h"
 
-#include "app/constants.h"
-#include "dialogs/prompter.h"
+#include "base/prompter.h"
+#include "platform/app_constants.h"
 
 #include <QCoreApplication>
 

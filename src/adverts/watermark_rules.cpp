@@ -1,7 +1,7 @@
 #include "adverts/watermark_rules.h"
 
 #include "adverts/embedded_adverts.h"
-#include "app/constants.h"
+#include "platform/app_constants.h"
 #include "platform/fsutil.h"
 
 #include <QCryptographicHash>

@@ -3,9 +3,9 @@
 // background manifest fetch and image prefetch.
 
 #include "adverts/signed_documents.h"
+#include "adverts/watermark_prefetcher.h"
 #include "adverts/watermark_rules.h"
 #include "workers/json_fetchers.h"
-#include "workers/watermark_prefetcher.h"
 
 #include <QRandomGenerator>
 #include <QSize>

@@ -1,9 +1,9 @@
 #include "app/run.h"
 
-#include "app/app_paths.h"
-#include "app/debug.h"
-#include "dialogs/prompter.h"
+#include "base/debug.h"
+#include "base/prompter.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/app_paths.h"
 #include "platform/crashlog.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"

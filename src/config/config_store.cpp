@@ -1,8 +1,8 @@
 #include "config/config_store.h"
 
-#include "app/constants.h"
-#include "app/debug.h"
-#include "app/pysem.h"
+#include "base/debug.h"
+#include "base/pysem.h"
+#include "platform/app_constants.h"
 #include "platform/fsutil.h"
 
 #include <QDateTime>

@@ -1,12 +1,12 @@
 // The main window's configuration groups: loading, typed access, the single write path with
 // its debounced merged save, watching the file, restarting all instances and "New Player".
 
-#include "app/debug.h"
-#include "app/guarded.h"
+#include "base/debug.h"
+#include "base/guarded.h"
+#include "base/prompter.h"
 #include "config/config_state.h"
 #include "config/config_store.h"
 #include "config/source_defaults.h"
-#include "dialogs/prompter.h"
 #include "library/library_state.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/relaunch.h"

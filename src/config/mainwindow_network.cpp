@@ -2,8 +2,8 @@
 // references to saved proxies, the proxy and User-Agent of one entry, and the entry editor
 // rows. The rules live in config/network_settings; these methods feed them the record.
 
-#include "app/debug.h"
-#include "app/pysem.h"
+#include "base/debug.h"
+#include "base/pysem.h"
 #include "config/config_state.h"
 #include "config/network_settings.h"
 #include "mainwindow/mainwindow.h"
@@ -12,7 +12,7 @@
 #include "platform/http_client.h"
 #include "xtream/xtream_state.h"
 
-#include "video/mpv_names.h"
+#include "base/mpv_names.h"
 #include "video/mpv_widget.h"
 #include "video/player_handle.h"
 

@@ -1,10 +1,10 @@
 #include "config/network_settings.h"
 
-#include "app/debug.h"
-#include "app/guarded.h"
-#include "app/json_text.h"
-#include "app/pysem.h"
-#include "video/mpv_names.h"
+#include "base/debug.h"
+#include "base/guarded.h"
+#include "base/json_text.h"
+#include "base/mpv_names.h"
+#include "base/pysem.h"
 
 #include <QByteArray>
 #include <QUrl>

@@ -1,8 +1,8 @@
 #include "config/source_defaults.h"
 
-#include "app/constants.h"
-#include "app/pysem.h"
+#include "base/pysem.h"
 #include "config/config_store.h"
+#include "platform/app_constants.h"
 
 #include <QCoreApplication>
 

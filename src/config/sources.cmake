@@ -10,7 +10,5 @@ list(APPEND DANETH_CORE_SOURCES
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_config.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_network.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/config_state.h
 )
-
-# The window's state of this feature.
-list(APPEND DANETH_UI_SOURCES ${CMAKE_CURRENT_LIST_DIR}/config_state.h)

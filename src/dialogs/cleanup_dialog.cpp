@@ -1,11 +1,11 @@
 #include "dialogs/cleanup_dialog.h"
 
-#include "app/app_paths.h"
-#include "app/guarded.h"
-#include "dialogs/prompter.h"
+#include "base/guarded.h"
+#include "base/prompter.h"
+#include "browser/browser_state.h"
 #include "library/library_state.h"
-#include "mainwindow/browser_state.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/app_paths.h"
 #include "screen_fit/screen_fit.h"
 
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 // The Stream Information window of the main window: opening it or bringing it forward, the
 // player it describes, and closing it with the main window.
-#include "dialogs/prompter.h"
+#include "base/prompter.h"
 #include "dialogs/stream_info_window.h"
 #include "dialogs/stream_report.h"
 #include "mainwindow/mainwindow.h"
@@ -10,8 +10,8 @@
 #include "screen_fit/screen_fit.h"
 #include "video/mpv_widget.h"
 
-#include "app/debug.h"
-#include "app/guarded.h"
+#include "base/debug.h"
+#include "base/guarded.h"
 
 #include <QTimer>
 

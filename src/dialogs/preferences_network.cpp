@@ -1,12 +1,12 @@
 // The Preferences dialog's Network tab: the global proxy, the library of saved proxies and
 // the proxy connection test. The fields become the global proxy only on OK (_apply_network);
 // Save and Delete write the library at once.
-#include "app/debug.h"
-#include "app/pysem.h"
+#include "base/debug.h"
+#include "base/prompter.h"
+#include "base/pysem.h"
 #include "config/config_store.h"
 #include "config/network_settings.h"
 #include "dialogs/preferences_dialog.h"
-#include "dialogs/prompter.h"
 #include "dialogs/proxy_rules.h"
 #include "dialogs/proxy_test_worker.h"
 #include "mainwindow/mainwindow.h"

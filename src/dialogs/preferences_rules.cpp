@@ -1,6 +1,6 @@
 #include "dialogs/preferences_rules.h"
 
-#include "app/json_text.h"
+#include "base/json_text.h"
 #include "translations.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "dialogs/proxy_rules.h"
 
-#include "app/json_text.h"
-#include "app/pysem.h"
+#include "base/json_text.h"
+#include "base/pysem.h"
 #include "platform/http_client.h"
 
 #include <QRegularExpression>

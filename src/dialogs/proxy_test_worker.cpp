@@ -1,6 +1,6 @@
 #include "dialogs/proxy_test_worker.h"
 
-#include "app/debug.h"
+#include "base/debug.h"
 #include "dialogs/proxy_rules.h"
 #include "platform/http_client.h"
 

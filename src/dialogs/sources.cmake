@@ -10,8 +10,6 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/proxy_test_worker.cpp
 )
 list(APPEND DANETH_UI_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/prompter.h
-    ${CMAKE_CURRENT_LIST_DIR}/prompter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cleanup_dialog.h
     ${CMAKE_CURRENT_LIST_DIR}/cleanup_dialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/stream_info_window.h

@@ -1,7 +1,7 @@
 #include "dialogs/stream_info_window.h"
 
-#include "app/debug.h"
-#include "app/guarded.h"
+#include "base/debug.h"
+#include "base/guarded.h"
 
 #include <QApplication>
 #include <QClipboard>

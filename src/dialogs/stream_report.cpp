@@ -1,9 +1,9 @@
 #include "dialogs/stream_report.h"
 
-#include "app/debug.h"
-#include "app/pysem.h"
-#include "mainwindow/track_labels.h"
-#include "video/mpv_names.h"
+#include "base/debug.h"
+#include "base/mpv_names.h"
+#include "base/pysem.h"
+#include "controls/track_labels.h"
 #include "video/player_handle.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 // window shows. Values are libmpv nodes as QVariant (text, whole, real, flag, list, map); an
 // invalid or null QVariant is "nothing".
 
-#include "mainwindow/theme.h"
+#include "theme/theme.h"
 
 #include <QString>
 #include <QVariant>
@@ -14,7 +14,7 @@ class PlayerHandle;
 
 namespace stream_report {
 
-// A usable value is one `py_truth` (app/pysem.h) holds true: not nothing, and not false,
+// A usable value is one `py_truth` (base/pysem.h) holds true: not nothing, and not false,
 // zero, empty text, an empty list or an empty map.
 // Text as it is, whole numbers in decimal, real numbers in their shortest form with at least
 // one decimal (8.0), flags as True/False.

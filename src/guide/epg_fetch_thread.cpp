@@ -1,6 +1,6 @@
 #include "guide/epg_fetch_thread.h"
 
-#include "app/debug.h"
+#include "base/debug.h"
 #include "guide/epg_body_writer.h"
 #include "guide/epg_index_builder.h"
 #include "platform/fsutil.h"

@@ -1,6 +1,6 @@
 #include "guide/epg_index.h"
 
-#include "app/pysem.h"
+#include "base/pysem.h"
 #include "guide/epg_cache.h"
 #include "platform/fsutil.h"
 

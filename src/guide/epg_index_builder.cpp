@@ -1,10 +1,10 @@
 #include "guide/epg_index_builder.h"
 
-#include "app/pysem.h"
+#include "base/pysem.h"
 
-#include "app/constants.h"
-#include "app/debug.h"
+#include "base/debug.h"
 #include "guide/xmltv_time.h"
+#include "platform/app_constants.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "guide/epg_index_thread.h"
 
-#include "app/debug.h"
-#include "app/guarded.h"
+#include "base/debug.h"
+#include "base/guarded.h"
 #include "guide/epg_index_builder.h"
 
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "guide/epg_item_delegate.h"
 
-#include "app/constants.h"
+#include "platform/app_constants.h"
 
 #include <QApplication>
 #include <QPainter>

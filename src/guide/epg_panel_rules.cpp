@@ -1,8 +1,8 @@
 #include "guide/epg_panel_rules.h"
 
-#include "app/json_text.h"
-#include "app/pysem.h"
-#include "app/pytime.h"
+#include "base/json_text.h"
+#include "base/pysem.h"
+#include "base/pytime.h"
 #include "guide/guide_views.h"
 #include "xtream/xtream_api.h"
 

@@ -1,8 +1,8 @@
 #include "guide/epg_prune.h"
 
-#include "app/constants.h"
 #include "guide/epg_cache.h"
 #include "guide/epg_memory_cache.h"
+#include "platform/app_constants.h"
 
 #include <QCoreApplication>
 #include <QDir>

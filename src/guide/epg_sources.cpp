@@ -1,10 +1,10 @@
 #include "guide/epg_sources.h"
 
-#include "app/constants.h"
-#include "app/json_text.h"
-#include "app/pysem.h"
-#include "app/pytime.h"
+#include "base/json_text.h"
+#include "base/pysem.h"
+#include "base/pytime.h"
 #include "guide/epg_cache.h"
+#include "platform/app_constants.h"
 
 #include <QByteArray>
 #include <QDateTime>

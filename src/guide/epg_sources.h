@@ -2,7 +2,7 @@
 // Guide sources (saved playlists and Xtream accounts) as the guide pipeline sees them: their
 // keys, their guide URLs, the open source, the order of a sweep and the reload policy.
 
-#include "app/json_text.h"
+#include "base/json_text.h"
 #include "playlists/playlist_entry.h"
 
 #include <QString>

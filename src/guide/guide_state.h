@@ -3,11 +3,11 @@
 // queues with their workers, the in-memory indexes, the guide views' timers and the GUI stall
 // watchdog.
 
-#include "app/constants.h"
 #include "guide/epg_fetch_thread.h"
 #include "guide/epg_index.h"
 #include "guide/epg_memory_cache.h"
 #include "guide/epg_queues.h"
+#include "platform/app_constants.h"
 
 #include <QElapsedTimer>
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "guide/guide_views.h"
 
-#include "app/pysem.h"
+#include "base/pysem.h"
 #include "playlists/m3u_parser.h"
 
 #include <QDateTime>

@@ -2,22 +2,22 @@
 // visible sidebar rows and when they are refreshed, the GUI stall watchdog, and the guide
 // panel's place and colours.
 
+#include "browser/browser_state.h"
 #include "guide/guide_state.h"
 #include "guide/guide_views.h"
 #include "guide/sidebar_epg_card.h"
-#include "mainwindow/browser_state.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/menu_state.h"
-#include "mainwindow/theme.h"
+#include "theme/theme.h"
 #include "workers/logo_state.h"
 #include "xtream/xtream_state.h"
 
-#include "app/constants.h"
-#include "app/debug.h"
-#include "app/guarded.h"
-#include "app/pysem.h"
+#include "base/debug.h"
+#include "base/guarded.h"
+#include "base/pysem.h"
+#include "browser/channel_model.h"
 #include "guide/epg_sources.h"
-#include "mainwindow/channel_model.h"
+#include "platform/app_constants.h"
 
 #include <QElapsedTimer>
 #include <QIcon>

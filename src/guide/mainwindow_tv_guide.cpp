@@ -1,7 +1,7 @@
 // The main window's side of the TV guide window: the Global TV Guide command, the new-index
 // call and the theme switch.
 
-#include "app/debug.h"
+#include "base/debug.h"
 #include "guide/tv_guide_window.h"
 #include "mainwindow/mainwindow.h"
 

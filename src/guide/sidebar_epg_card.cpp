@@ -1,6 +1,6 @@
 #include "guide/sidebar_epg_card.h"
 
-#include "app/constants.h"
+#include "platform/app_constants.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

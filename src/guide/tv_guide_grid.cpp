@@ -1,8 +1,8 @@
 #include "guide/tv_guide_grid.h"
 
-#include "app/json_text.h"
+#include "base/json_text.h"
 
-#include "app/pysem.h"
+#include "base/pysem.h"
 #include "guide/guide_views.h"
 #include "xtream/xtream_api.h"
 

@@ -1,6 +1,6 @@
 #include "guide/tv_guide_rows.h"
 
-#include "app/pysem.h"
+#include "base/pysem.h"
 #include "guide/guide_views.h"
 
 #include <QDateTime>

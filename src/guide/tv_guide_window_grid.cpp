@@ -1,16 +1,16 @@
 // The TV guide window's grid: population and lazy filling, the now marker and day navigation,
 // channel logos, the Xtream playback entries, programme cells, search, and playing a channel.
 
-#include "app/constants.h"
-#include "app/debug.h"
-#include "app/guarded.h"
-#include "app/json_text.h"
-#include "app/pysem.h"
-#include "dialogs/prompter.h"
+#include "base/debug.h"
+#include "base/guarded.h"
+#include "base/json_text.h"
+#include "base/prompter.h"
+#include "base/pysem.h"
 #include "guide/now_marker_overlay.h"
 #include "guide/tv_guide_grid.h"
 #include "guide/tv_guide_window.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/app_constants.h"
 #include "workers/icon_loader.h"
 #include "workers/logo_state.h"
 #include "xtream/xtream_api.h"

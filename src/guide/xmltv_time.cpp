@@ -1,7 +1,7 @@
 #include "guide/xmltv_time.h"
 
-#include "app/constants.h"
-#include "app/pytime.h"
+#include "base/pytime.h"
+#include "platform/app_constants.h"
 
 #include <ctime>
 

@@ -1,8 +1,8 @@
 #include "library/library_lists.h"
 
-#include "app/debug.h"
-#include "app/json_text.h"
-#include "app/pysem.h"
+#include "base/debug.h"
+#include "base/json_text.h"
+#include "base/pysem.h"
 #include "xtream/xtream_api.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "library/library_menus.h"
 
-#include "app/debug.h"
-#include "app/json_text.h"
-#include "dialogs/prompter.h"
+#include "base/debug.h"
+#include "base/json_text.h"
+#include "base/prompter.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,11 +1,11 @@
 // The main window's favourites, watch-later, recent and history lists: the window holds the
 // lists, the plain functions of library_lists decide, and every change is stored at once.
+#include "browser/browser_state.h"
 #include "config/config_state.h"
 #include "library/library_state.h"
-#include "mainwindow/browser_state.h"
 #include "mainwindow/mainwindow.h"
 
-#include "dialogs/prompter.h"
+#include "base/prompter.h"
 #include "library/library_lists.h"
 #include "library/library_menus.h"
 

@@ -1,13 +1,13 @@
 // Parental PIN, protected categories and starred Xtream categories: the two PIN dialogs, the
 // protection and star changes, and the redraw of the visible list. The rules are
 // parental_rules'; this file asks, writes and redraws.
-#include "app/debug.h"
-#include "app/json_text.h"
-#include "dialogs/prompter.h"
+#include "base/debug.h"
+#include "base/json_text.h"
+#include "base/prompter.h"
+#include "browser/browser_state.h"
+#include "browser/channel_model.h"
 #include "library/parental_rules.h"
 #include "library/profile_state.h"
-#include "mainwindow/browser_state.h"
-#include "mainwindow/channel_model.h"
 #include "mainwindow/mainwindow.h"
 #include "screen_fit/fitter.h"
 #include "xtream/xtream_state.h"

@@ -1,8 +1,8 @@
 // The start-up action: once the window is shown, reopen the last playlist or account, replay
 // the last stream, or restore the last multiview; the cache pruning follows later.
-#include "app/debug.h"
-#include "app/guarded.h"
-#include "dialogs/prompter.h"
+#include "base/debug.h"
+#include "base/guarded.h"
+#include "base/prompter.h"
 #include "library/profile_state.h"
 #include "library/startup_rules.h"
 #include "mainwindow/mainwindow.h"

@@ -1,20 +1,20 @@
 // Configuration export and import: File > Config. An import replaces the whole record, saves
 // it and brings the window's running state in line with it.
 #include "adverts/watermark_state.h"
+#include "base/prompter.h"
+#include "browser/browser_state.h"
 #include "config/config_state.h"
-#include "dialogs/prompter.h"
+#include "controls/toolbar_state.h"
 #include "library/config_transfer.h"
 #include "library/library_lists.h"
 #include "library/library_state.h"
 #include "library/parental_rules.h"
 #include "library/startup_rules.h"
-#include "mainwindow/browser_state.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/menu_state.h"
-#include "mainwindow/recording_state.h"
-#include "mainwindow/resume_state.h"
-#include "mainwindow/toolbar_state.h"
 #include "playback/playback_state.h"
+#include "playback/resume_state.h"
+#include "recording/recording_state.h"
 #include "video/player_handle.h"
 #include "xtream/xtream_state.h"
 
@@ -115,7 +115,6 @@ void MainWindow::_apply_loaded_config() {
 
     _toolbar->show_floating_toolbar = true;
     set_checked_quietly(showFloatingToolbarAction, true);
-    // The toolbar's visibility is re-evaluated by its auto-hide, which is not built yet.
 
     _recording->low_latency_recording = _get_config_bool("lowLatencyRecording", true);
     if (lowLatencyAction && bufferedRecordingAction) {

@@ -1,6 +1,6 @@
 #include "library/parental_rules.h"
 
-#include "app/pysem.h"
+#include "base/pysem.h"
 
 #include <QChar>
 #include <sodium.h>

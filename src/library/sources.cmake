@@ -4,17 +4,6 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/library_lists.cpp
     ${CMAKE_CURRENT_LIST_DIR}/library_views.h
     ${CMAKE_CURRENT_LIST_DIR}/library_views.cpp
-)
-list(APPEND DANETH_UI_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_library.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/library_menus.h
-    ${CMAKE_CURRENT_LIST_DIR}/library_menus.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_views.cpp
-)
-
-# The window's state of this feature.
-list(APPEND DANETH_UI_SOURCES ${CMAKE_CURRENT_LIST_DIR}/library_state.h)
-list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/parental_rules.h
     ${CMAKE_CURRENT_LIST_DIR}/parental_rules.cpp
     ${CMAKE_CURRENT_LIST_DIR}/startup_rules.h
@@ -23,6 +12,11 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/config_transfer.cpp
 )
 list(APPEND DANETH_UI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_library.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/library_menus.h
+    ${CMAKE_CURRENT_LIST_DIR}/library_menus.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_views.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/library_state.h
     ${CMAKE_CURRENT_LIST_DIR}/profile_state.h
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_parental.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_transfer.cpp

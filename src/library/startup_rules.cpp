@@ -1,6 +1,6 @@
 #include "library/startup_rules.h"
 
-#include "app/json_text.h"
+#include "base/json_text.h"
 
 namespace startup {
 

@@ -3,7 +3,7 @@
 // definitions live in a source file beside its feature (see the comment of each section). Each
 // feature's data lives in a state struct in its folder, held here and only declared.
 
-#include "mainwindow/sorting.h"
+#include "browser/sorting.h"
 #include "playlists/m3u_parser.h"
 #include "video/player_owner.h"
 
@@ -105,26 +105,26 @@ struct RequestSnapshot;
 } // namespace xtream
 
 // Each feature's state (see the header named beside it).
-struct BrowserState;   // mainwindow/browser_state.h
+struct BrowserState;   // browser/browser_state.h
 struct ConfigState;    // config/config_state.h
 struct EpgPanelState;  // guide/epg_panel_state.h
 struct GuideState;     // guide/guide_state.h
-struct HelpState;      // mainwindow/help_state.h
+struct HelpState;      // help/help_state.h
 struct LibraryState;   // library/library_state.h
 struct LogoState;      // workers/logo_state.h
 struct MenuState;      // mainwindow/menu_state.h
-struct ModeState;      // mainwindow/mode_state.h
+struct ModeState;      // window_modes/mode_state.h
 struct OverlayState;   // mainwindow/overlay_state.h
 struct PlaybackState;  // playback/playback_state.h
 struct PlaylistState;  // playlists/playlist_state.h
 struct ProfileState;   // library/profile_state.h
-struct RecordingState; // mainwindow/recording_state.h
-struct ResumeState;    // mainwindow/resume_state.h
-struct SearchState;    // mainwindow/search_state.h
-struct SidebarState;   // mainwindow/sidebar_state.h
-struct ToolbarState;   // mainwindow/toolbar_state.h
+struct RecordingState; // recording/recording_state.h
+struct ResumeState;    // playback/resume_state.h
+struct SearchState;    // browser/search_state.h
+struct SidebarState;   // browser/sidebar_state.h
+struct ToolbarState;   // controls/toolbar_state.h
 struct UpdateState;    // adverts/update_state.h
-struct VideoMenuState; // mainwindow/video_menu_state.h
+struct VideoMenuState; // controls/video_menu_state.h
 struct WatermarkState; // adverts/watermark_state.h
 struct XtreamState;    // xtream/xtream_state.h
 

@@ -3,7 +3,7 @@
 #include "adverts/watermark_state.h"
 #include "guide/guide_state.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/recording_state.h"
+#include "recording/recording_state.h"
 
 #include <QAction>
 #include <QKeySequence>

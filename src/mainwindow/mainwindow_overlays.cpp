@@ -1,16 +1,16 @@
 // The window and video loading overlays, the idle placeholder over the video area (a looping
 // clip, or a still image when the clip is missing) and the playing-state probe built on it.
 #include "adverts/watermark_label.h"
+#include "controls/toolbar_state.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/overlay_state.h"
-#include "mainwindow/toolbar_state.h"
 #include "multiview/multiview_cell.h"
 #include "multiview/multiview_widget.h"
 
-#include "app/debug.h"
-#include "app/guarded.h"
+#include "base/debug.h"
+#include "base/guarded.h"
+#include "base/mpv_names.h"
 #include "platform/_darwin.h"
-#include "video/mpv_names.h"
 #include "video/mpv_widget.h"
 #include "video/placeholder_video_widget.h"
 

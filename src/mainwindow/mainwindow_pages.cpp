@@ -1,9 +1,9 @@
 // The status line, the film and series detail page, the window layout with its loading
 // overlay, and the last block of construction.
+#include "controls/toolbar_state.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/toolbar_state.h"
 
-#include "app/app_paths.h"
+#include "platform/app_paths.h"
 
 #include <QComboBox>
 #include <QFileInfo>

@@ -1,25 +1,25 @@
 // The window's initial state: settings mirrored from the configuration, the empty state of
 // every feature, the state timers and the resources of the idle placeholder and default logo.
 #include "adverts/watermark_state.h"
+#include "browser/search_state.h"
+#include "browser/sidebar_state.h"
+#include "controls/toolbar_state.h"
 #include "guide/guide_state.h"
 #include "library/library_state.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/menu_state.h"
 #include "mainwindow/overlay_state.h"
-#include "mainwindow/recording_state.h"
-#include "mainwindow/resume_state.h"
-#include "mainwindow/search_state.h"
-#include "mainwindow/sidebar_state.h"
-#include "mainwindow/toolbar_state.h"
 #include "playback/playback_state.h"
+#include "playback/resume_state.h"
+#include "recording/recording_state.h"
 #include "workers/logo_state.h"
 #include "xtream/xtream_state.h"
 
-#include "app/app_paths.h"
-#include "app/constants.h"
-#include "app/debug.h"
-#include "app/pysem.h"
+#include "base/debug.h"
+#include "base/pysem.h"
 #include "library/library_lists.h"
+#include "platform/app_constants.h"
+#include "platform/app_paths.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,9 +3,9 @@
 #include "mainwindow/mainwindow.h"
 
 #include "mainwindow/menu_state.h"
-#include "mainwindow/theme.h"
+#include "theme/theme.h"
 
-#include "app/debug.h"
+#include "base/debug.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,16 +5,16 @@
 #include "guide/epg_item_delegate.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/overlay_state.h"
-#include "mainwindow/recording_state.h"
+#include "recording/recording_state.h"
 
 #include <QCoreApplication>
 #include <QLayout>
 #include <QThread>
 
-#include "app/app_paths.h"
-#include "app/debug.h"
-#include "app/guarded.h"
-#include "video/mpv_names.h"
+#include "base/debug.h"
+#include "base/guarded.h"
+#include "base/mpv_names.h"
+#include "platform/app_paths.h"
 #include "video/mpv_widget.h"
 #include "video/placeholder_video_widget.h"
 

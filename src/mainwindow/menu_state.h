@@ -2,7 +2,7 @@
 // Settings of the menus: the theme and the start-up action, as stored; the colour record of the
 // applied theme.
 
-#include "mainwindow/theme.h"
+#include "theme/theme.h"
 
 #include <nlohmann/json.hpp>
 

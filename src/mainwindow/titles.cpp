@@ -1,6 +1,6 @@
 #include "mainwindow/titles.h"
 
-#include "app/constants.h"
+#include "platform/app_constants.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

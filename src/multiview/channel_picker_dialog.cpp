@@ -1,8 +1,8 @@
 #include "multiview/channel_picker_dialog.h"
 
-#include "app/debug.h"
-#include "app/pysem.h"
-#include "mainwindow/browser_state.h"
+#include "base/debug.h"
+#include "base/pysem.h"
+#include "browser/browser_state.h"
 #include "mainwindow/mainwindow.h"
 #include "multiview/channel_picker_load_thread.h"
 #include "screen_fit/fitter.h"

@@ -1,9 +1,9 @@
 #include "multiview/channel_picker_load_thread.h"
 
-#include "app/constants.h"
-#include "app/debug.h"
-#include "app/json_text.h"
-#include "app/pysem.h"
+#include "base/debug.h"
+#include "base/json_text.h"
+#include "base/pysem.h"
+#include "platform/app_constants.h"
 #include "platform/http_client.h"
 #include "playlists/playlist_decode.h"
 #include "xtream/xtream_api.h"
@@ -17,10 +17,6 @@
 using Json = nlohmann::ordered_json;
 
 namespace {
-
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 QString member_text(const Json& rec, const char* key) {
     const auto it = rec.find(key);

@@ -3,7 +3,7 @@
 // rectangle with its number, the largest cells of a layout of unequal cells in green. Style
 // sheets select it by its class name.
 
-#include "app/constants.h"
+#include "platform/app_constants.h"
 
 #include <QFrame>
 #include <QList>

@@ -3,21 +3,21 @@
 // the grid. Entering and switching flush pending events once; while they run, user input stays
 // queued and requests that change the window mode or start a stream wait until the grid is up.
 #include "config/config_state.h"
+#include "controls/toolbar_state.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/recording_indicator.h"
-#include "mainwindow/toolbar_state.h"
 #include "multiview/layout_thumbnail_widget.h"
 #include "multiview/multiview_rules.h"
 #include "multiview/multiview_state.h"
 #include "multiview/multiview_widget.h"
 #include "playback/playback_state.h"
+#include "recording/recording_indicator.h"
 
-#include "app/constants.h"
-#include "app/debug.h"
-#include "app/guarded.h"
-#include "dialogs/prompter.h"
+#include "base/debug.h"
+#include "base/guarded.h"
+#include "base/mpv_names.h"
+#include "base/prompter.h"
+#include "platform/app_constants.h"
 #include "screen_fit/dialog_fit.h"
-#include "video/mpv_names.h"
 #include "video/mpv_widget.h"
 #include "video/placeholder_video_widget.h"
 

@@ -2,18 +2,18 @@
 // one) with the grid-wide mute and volume, the toolbar following it, a cell maximised by a
 // double click (with full screen) or from its menu, the cell menu, and the channel choice for a
 // cell through the channel picker.
-#include "mainwindow/browser_state.h"
+#include "browser/browser_state.h"
+#include "controls/toolbar_state.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/toolbar_state.h"
 #include "multiview/channel_picker_dialog.h"
 #include "multiview/multiview_cell.h"
 #include "multiview/multiview_state.h"
 #include "multiview/multiview_widget.h"
 
-#include "app/debug.h"
-#include "app/pysem.h"
-#include "dialogs/prompter.h"
-#include "video/mpv_names.h"
+#include "base/debug.h"
+#include "base/mpv_names.h"
+#include "base/prompter.h"
+#include "base/pysem.h"
 #include "video/mpv_widget.h"
 #include "video/player_handle.h"
 

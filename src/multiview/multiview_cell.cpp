@@ -1,6 +1,6 @@
 #include "multiview/multiview_cell.h"
 
-#include "app/debug.h"
+#include "base/debug.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 // The stream side of a multiview cell: its player, loads, switches and reconnects.
-#include "app/debug.h"
+#include "base/debug.h"
+#include "base/mpv_names.h"
 #include "multiview/multiview_cell.h"
-#include "video/mpv_names.h"
 
 #include <QLabel>
 #include <QTimer>

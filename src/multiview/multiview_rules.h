@@ -4,7 +4,7 @@
 // its URL, where the toolbar sits over the grid, and the cell menu's protection against opening
 // twice.
 
-#include "app/constants.h"
+#include "platform/app_constants.h"
 
 #include <QRect>
 #include <QSize>

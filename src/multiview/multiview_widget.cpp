@@ -1,6 +1,6 @@
 #include "multiview/multiview_widget.h"
 
-#include "app/debug.h"
+#include "base/debug.h"
 #include "multiview/multiview_cell.h"
 #include "platform/x11_probe.h"
 

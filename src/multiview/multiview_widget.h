@@ -4,8 +4,8 @@
 // starts their players once the grid is shown, puts streams into cells with play_in_cell, and
 // maximises one cell or restores the grid. GUI thread only.
 
-#include "app/constants.h"
 #include "multiview/cell_stream.h"
+#include "platform/app_constants.h"
 #include "video/mpv_widget.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #include "platform/http_client.h"
 
-#include "app/debug.h"
-#include "app/pysem.h"
+#include "base/debug.h"
+#include "base/pysem.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>

@@ -1,7 +1,7 @@
 // The widget half of the permission module.
 #include "platform/permissions.h"
 
-#include "dialogs/prompter.h"
+#include "base/prompter.h"
 
 #include <QDir>
 

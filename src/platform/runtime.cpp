@@ -1,6 +1,6 @@
 #include "platform/runtime.h"
 
-#include "app/guarded.h"
+#include "base/guarded.h"
 #include "platform/_win32.h"
 #include "platform/constants.h"
 #include "platform/fsutil.h"

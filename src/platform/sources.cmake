@@ -31,6 +31,12 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/x11_probe.h
     ${CMAKE_CURRENT_LIST_DIR}/x11_probe.cpp
     ${CMAKE_CURRENT_LIST_DIR}/channel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/app_paths.h
+    ${CMAKE_CURRENT_LIST_DIR}/app_paths.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/helpers.h
+    ${CMAKE_CURRENT_LIST_DIR}/helpers.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/app_constants.h
+    ${CMAKE_CURRENT_LIST_DIR}/app_constants.cpp
 )
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/native_ui.cpp

@@ -1,14 +1,14 @@
 // Closing the main window: background work is told to stop and waited for briefly, a running
 // recording is ended so that its file is complete, and the players are released.
 #include "adverts/watermark_state.h"
+#include "browser/search_state.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/overlay_state.h"
-#include "mainwindow/search_state.h"
 #include "multiview/multiview_widget.h"
 #include "workers/logo_state.h"
 
-#include "app/debug.h"
-#include "app/guarded.h"
+#include "base/debug.h"
+#include "base/guarded.h"
 #include "video/mpv_widget.h"
 #include "video/placeholder_video_widget.h"
 #include "workers/icon_loader.h"

@@ -2,9 +2,9 @@
 // player's audio filter chain (not saved).
 #include "mainwindow/mainwindow.h"
 
-#include "app/debug.h"
+#include "base/debug.h"
+#include "base/mpv_names.h"
 #include "playback/playback_rules.h"
-#include "video/mpv_names.h"
 #include "video/mpv_widget.h"
 
 namespace {

@@ -1,16 +1,16 @@
 // The main window's answers to its player widget: a confirmed start, a failure, an end, the
 // cache state and pauses; and the common stop.
 #include "adverts/watermark_label.h"
+#include "controls/toolbar_state.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/resume_state.h"
-#include "mainwindow/toolbar_state.h"
 #include "playback/playback_state.h"
+#include "playback/resume_state.h"
 #include "xtream/xtream_state.h"
 
-#include "app/debug.h"
-#include "app/pysem.h"
+#include "base/debug.h"
+#include "base/mpv_names.h"
+#include "base/pysem.h"
 #include "playback/playback_rules.h"
-#include "video/mpv_names.h"
 #include "video/mpv_widget.h"
 
 #include <QTimer>

@@ -1,6 +1,6 @@
 #include "playback/playback_rules.h"
 
-#include "app/debug.h"
+#include "base/debug.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

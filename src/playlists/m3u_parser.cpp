@@ -1,6 +1,6 @@
 #include "playlists/m3u_parser.h"
 
-#include "app/pysem.h"
+#include "base/pysem.h"
 
 #include <QSet>
 

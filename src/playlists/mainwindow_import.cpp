@@ -2,9 +2,9 @@
 // stores what it returns as a saved playlist or Xtream account and opens it.
 #include "mainwindow/mainwindow.h"
 
-#include "app/debug.h"
-#include "app/json_text.h"
-#include "dialogs/prompter.h"
+#include "base/debug.h"
+#include "base/json_text.h"
+#include "base/prompter.h"
 #include "playlists/playlist_import_dialog.h"
 #include "screen_fit/screen_fit.h"
 

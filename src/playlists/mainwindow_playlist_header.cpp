@@ -7,9 +7,9 @@
 #include "playlists/playlist_state.h"
 #include "xtream/xtream_state.h"
 
-#include "app/app_paths.h"
-#include "app/debug.h"
-#include "app/guarded.h"
+#include "base/debug.h"
+#include "base/guarded.h"
+#include "platform/app_paths.h"
 #include "playlists/eliding_button.h"
 
 #include <QFileInfo>

@@ -1,20 +1,20 @@
 // The main window's side of playlists: the cache folder, the bookkeeping in saved entries, the
 // fetch workers it starts and their reports, cache-first opening with background refreshes,
 // and the background download cap while something plays.
+#include "browser/browser_state.h"
 #include "config/config_store.h"
 #include "guide/epg_fetch_thread.h"
 #include "guide/guide_state.h"
-#include "mainwindow/browser_state.h"
 #include "mainwindow/mainwindow.h"
 #include "playlists/playlist_entry.h"
 #include "playlists/playlist_state.h"
 #include "xtream/xtream_state.h"
 
-#include "app/constants.h"
-#include "app/debug.h"
-#include "app/guarded.h"
-#include "app/pysem.h"
-#include "dialogs/prompter.h"
+#include "base/debug.h"
+#include "base/guarded.h"
+#include "base/prompter.h"
+#include "base/pysem.h"
+#include "platform/app_constants.h"
 #include "platform/fsutil.h"
 #include "playlists/playlist_cache.h"
 

@@ -1,7 +1,7 @@
 #include "playlists/manager_rules.h"
 
-#include "app/json_text.h"
-#include "app/pysem.h"
+#include "base/json_text.h"
+#include "base/pysem.h"
 
 #include <QDateTime>
 

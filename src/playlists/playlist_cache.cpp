@@ -1,6 +1,6 @@
 #include "playlists/playlist_cache.h"
 
-#include "app/debug.h"
+#include "base/debug.h"
 #include "platform/fsutil.h"
 
 #include <QCryptographicHash>

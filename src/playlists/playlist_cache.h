@@ -3,7 +3,7 @@
 // size, and the pruning decisions. The folder, the time and the saved playlists' sources are
 // passed in; nothing here reads the configuration.
 
-#include "app/constants.h" // PLAYLIST_CACHE_MAX_AGE_DAYS, PLAYLIST_CACHE_MAX_TOTAL_BYTES
+#include "platform/app_constants.h" // PLAYLIST_CACHE_MAX_AGE_DAYS, PLAYLIST_CACHE_MAX_TOTAL_BYTES
 
 #include <QSet>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "playlists/playlist_decode.h"
 
-#include "app/pysem.h"
+#include "base/pysem.h"
 
 #include <QStringList>
 #include <cerrno>

@@ -1,7 +1,7 @@
 #include "playlists/playlist_entry.h"
 
-#include "app/json_text.h"
-#include "app/pysem.h"
+#include "base/json_text.h"
+#include "base/pysem.h"
 
 #include <QFileInfo>
 

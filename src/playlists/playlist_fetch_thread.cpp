@@ -1,6 +1,6 @@
 #include "playlists/playlist_fetch_thread.h"
 
-#include "app/debug.h"
+#include "base/debug.h"
 #include "platform/fsutil.h"
 #include "platform/http_client.h"
 #include "playlists/download_pacer.h"

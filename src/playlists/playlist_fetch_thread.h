@@ -5,7 +5,7 @@
 // in one step. Thread worker: one report (resultReady or error), or none once cancelled, then
 // `finished`. Everything it uses is copied in at construction.
 
-#include "app/constants.h"
+#include "platform/app_constants.h"
 #include "playlists/m3u_parser.h"
 #include "playlists/playlist_decode.h"
 #include "workers/worker.h"

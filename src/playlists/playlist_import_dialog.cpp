@@ -1,6 +1,6 @@
 #include "playlists/playlist_import_dialog.h"
 
-#include "dialogs/prompter.h"
+#include "base/prompter.h"
 #include "platform/paths.h"
 #include "playlists/playlist_cache.h"
 #include "screen_fit/screen_fit.h"

@@ -1,6 +1,6 @@
 #include "playlists/playlist_parse.h"
 
-#include "app/pysem.h"
+#include "base/pysem.h"
 
 #include <algorithm>
 

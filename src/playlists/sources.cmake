@@ -32,7 +32,5 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/playlist_manager_dialog.h
     ${CMAKE_CURRENT_LIST_DIR}/playlist_manager_dialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_manager.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/playlist_state.h
 )
-
-# The window's state of this feature.
-list(APPEND DANETH_UI_SOURCES ${CMAKE_CURRENT_LIST_DIR}/playlist_state.h)

@@ -1,7 +1,7 @@
 // Placement before the first show, the after-show checks and screen tracking of the fitter.
 #include "screen_fit/fitter.h"
 
-#include "app/guarded.h"
+#include "base/guarded.h"
 #include "screen_fit/geometry.h"
 #include "screen_fit/settings.h"
 

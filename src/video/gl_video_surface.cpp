@@ -1,6 +1,6 @@
 #include "video/gl_video_surface.h"
 
-#include "app/guarded.h"
+#include "base/guarded.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>

@@ -2,9 +2,9 @@
 
 #include <atomic>
 
-#include "app/pysem.h"
+#include "base/mpv_names.h"
+#include "base/pysem.h"
 #include "platform/_win32.h"
-#include "video/mpv_names.h"
 #include "video/player_handle.h"
 
 #include <QDir>

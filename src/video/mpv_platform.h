@@ -3,8 +3,8 @@
 // rules around playback. Each rule takes the platform name (`os_name`, none: the running
 // system) so that every platform's rule runs and is tested anywhere.
 
+#include "base/mpv_names.h"
 #include "platform/platform.h"
-#include "video/mpv_names.h"
 
 #include <QList>
 #include <QPair>

@@ -1,6 +1,6 @@
 #include "video/mpv_player.h"
 
-#include "app/guarded.h"
+#include "base/guarded.h"
 #include "video/mpv_node.h"
 
 #include <QByteArray>

@@ -1,13 +1,13 @@
 #include "video/mpv_widget.h"
 
-#include "app/app_paths.h"
-#include "app/debug.h"
-#include "app/guarded.h"
-#include "app/pysem.h"
+#include "base/debug.h"
+#include "base/guarded.h"
+#include "base/mpv_names.h"
+#include "base/pysem.h"
+#include "platform/app_paths.h"
 #include "platform/http_client.h"
 #include "platform/paths.h"
 #include "video/gl_video_surface.h" // also QImage
-#include "video/mpv_names.h"
 #include "video/mpv_platform.h"
 #include "video/mpv_player.h"
 #include "video/stream_options.h"

@@ -1,8 +1,8 @@
 #include "video/placeholder_video_widget.h"
 
-#include "app/guarded.h"
+#include "base/guarded.h"
+#include "base/mpv_names.h"
 #include "video/gl_video_surface.h"
-#include "video/mpv_names.h"
 #include "video/mpv_platform.h"
 #include "video/mpv_widget.h"
 

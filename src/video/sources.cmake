@@ -2,7 +2,6 @@
 list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mpv_api.h
     ${CMAKE_CURRENT_LIST_DIR}/mpv_api.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/mpv_names.h
     ${CMAKE_CURRENT_LIST_DIR}/mpv_node.h
     ${CMAKE_CURRENT_LIST_DIR}/mpv_node.cpp
     ${CMAKE_CURRENT_LIST_DIR}/player_handle.h

@@ -1,6 +1,6 @@
 #include "video/stream_options.h"
 
-#include "video/mpv_names.h"
+#include "base/mpv_names.h"
 
 #include <QStringList>
 #include <QUrl>

@@ -1,7 +1,7 @@
 #include "workers/binary_downloader.h"
 
-#include "app/debug.h"
-#include "app/pysem.h"
+#include "base/debug.h"
+#include "base/pysem.h"
 #include "platform/fsutil.h"
 #include "platform/http_client.h"
 

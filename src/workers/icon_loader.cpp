@@ -1,6 +1,6 @@
 #include "workers/icon_loader.h"
 
-#include "app/debug.h"
+#include "base/debug.h"
 #include "platform/fsutil.h"
 #include "platform/http_client.h"
 #include "workers/worker.h"

@@ -1,6 +1,6 @@
 #include "workers/json_fetchers.h"
 
-#include "app/pysem.h"
+#include "base/pysem.h"
 #include "platform/http_client.h"
 
 #include <QRegularExpression>

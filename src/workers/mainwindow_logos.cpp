@@ -1,10 +1,10 @@
 // The channel logo queue of the main window: known logos at once from memory, the others
 // fetched by at most five loaders at a time, shaped into the channel icon and handed to every
 // row waiting for them.
-#include "app/constants.h"
-#include "app/debug.h"
-#include "app/guarded.h"
+#include "base/debug.h"
+#include "base/guarded.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/app_constants.h"
 #include "workers/icon_loader.h"
 #include "workers/logo_state.h"
 #include "workers/worker.h"

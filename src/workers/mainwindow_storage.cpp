@@ -1,14 +1,14 @@
 // Storage of the main window: what each stored section takes, and clearing the logo cache, the
 // guide cache, the program's media files and the stored lists.
-#include "app/debug.h"
-#include "app/guarded.h"
+#include "base/debug.h"
+#include "base/guarded.h"
+#include "base/prompter.h"
 #include "dialogs/cleanup_dialog.h"
-#include "dialogs/prompter.h"
 #include "guide/guide_state.h"
 #include "library/library_state.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/resume_state.h"
 #include "platform/fsutil.h"
+#include "playback/resume_state.h"
 #include "playlists/manager_rules.h"
 #include "workers/logo_state.h"
 #include "workers/storage.h"

@@ -10,13 +10,9 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/icon_loader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/binary_downloader.h
     ${CMAKE_CURRENT_LIST_DIR}/binary_downloader.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/watermark_prefetcher.h
-    ${CMAKE_CURRENT_LIST_DIR}/watermark_prefetcher.cpp
 )
 list(APPEND DANETH_UI_SOURCES
-)
-
-# The window's state of this feature.
-list(APPEND DANETH_UI_SOURCES ${CMAKE_CURRENT_LIST_DIR}/logo_state.h
+    ${CMAKE_CURRENT_LIST_DIR}/logo_state.h
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_logos.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_storage.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_storage.cpp
+)

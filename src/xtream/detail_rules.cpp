@@ -1,6 +1,6 @@
 #include "xtream/detail_rules.h"
 
-#include "app/pysem.h"
+#include "base/pysem.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,10 +1,10 @@
 // The film and series detail page's shell: detail requests on a worker (only the newest one
 // reaches its page), the switch between the video and detail pages, the page's emptying, its
 // Watch and Watch Later buttons and the return to it after playback.
-#include "app/debug.h"
-#include "app/guarded.h"
-#include "app/pysem.h"
-#include "dialogs/prompter.h"
+#include "base/debug.h"
+#include "base/guarded.h"
+#include "base/prompter.h"
+#include "base/pysem.h"
 #include "mainwindow/mainwindow.h"
 #include "workers/worker.h"
 #include "xtream/xtream_api.h"

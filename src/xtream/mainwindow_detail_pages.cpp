@@ -1,10 +1,10 @@
 // The film and series detail pages: the request of an item's details and its rendering, the
 // artwork row (images fetched on workers, so a slow image server never holds the window) and its
 // viewer, the season selector, the episode list, the episode view and the episode menu.
-#include "app/debug.h"
-#include "app/guarded.h"
-#include "app/pysem.h"
-#include "dialogs/prompter.h"
+#include "base/debug.h"
+#include "base/guarded.h"
+#include "base/prompter.h"
+#include "base/pysem.h"
 #include "library/library_menus.h"
 #include "mainwindow/mainwindow.h"
 #include "screen_fit/screen_fit.h"

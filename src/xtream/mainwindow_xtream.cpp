@@ -1,16 +1,16 @@
 // The Xtream account in the window: its server requests and stream URLs, its activation, and
 // the catalogue levels of the sidebar (root, category list, items) with their search. The
 // catalogue requests wait on a worker under the loading overlay; only the newest one is shown.
-#include "app/debug.h"
-#include "app/pysem.h"
-#include "dialogs/prompter.h"
+#include "base/debug.h"
+#include "base/prompter.h"
+#include "base/pysem.h"
+#include "browser/browser_state.h"
+#include "browser/channel_model.h"
+#include "browser/search_state.h"
+#include "browser/sidebar_state.h"
 #include "guide/guide_state.h"
 #include "library/parental_rules.h"
-#include "mainwindow/browser_state.h"
-#include "mainwindow/channel_model.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/search_state.h"
-#include "mainwindow/sidebar_state.h"
 #include "workers/logo_state.h"
 #include "xtream/xtream_api.h"
 #include "xtream/xtream_request_thread.h"

@@ -13,7 +13,5 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/artwork_loader.h
     ${CMAKE_CURRENT_LIST_DIR}/artwork_loader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_detail_pages.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/xtream_state.h
 )
-
-# The window's state of this feature.
-list(APPEND DANETH_UI_SOURCES ${CMAKE_CURRENT_LIST_DIR}/xtream_state.h)

@@ -1,8 +1,8 @@
 #include "xtream/xtream_api.h"
 
-#include "app/debug.h"
-#include "app/json_text.h"
-#include "app/pysem.h"
+#include "base/debug.h"
+#include "base/json_text.h"
+#include "base/pysem.h"
 #include "platform/http_client.h"
 
 #include <QUrl>

@@ -1,6 +1,6 @@
 #include "xtream/xtream_request_thread.h"
 
-#include "app/debug.h"
+#include "base/debug.h"
 
 XtreamRequestThread::XtreamRequestThread(RequestFn request_fn, const QString& action,
                                          const nlohmann::ordered_json& params, QObject* parent)

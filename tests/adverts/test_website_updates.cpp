@@ -2,7 +2,7 @@
 // running version, the feed setting, and a check that cannot start.
 #include "adverts/signing.h"
 #include "adverts/website_updates.h"
-#include "app/helpers.h"
+#include "platform/helpers.h"
 
 #include <QObject>
 #include <gtest/gtest.h>

@@ -5,9 +5,9 @@
 
 #include "adverts/signing.h"
 #include "adverts/watermark_state.h"
-#include "app/app_paths.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/overlay_state.h"
+#include "platform/app_paths.h"
 #include "support/test_http_server.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"

@@ -1,9 +1,9 @@
 // The program started in a language shows its menus, dialogs and message boxes in it, Qt's own
 // buttons included, from the translation files the build made.
-#include "app/app_paths.h"
 #include "app/run.h"
 #include "dialogs/preferences_dialog.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/app_paths.h"
 #include "playlists/playlist_import_dialog.h"
 #include "translations.h"
 

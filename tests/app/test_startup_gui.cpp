@@ -1,6 +1,6 @@
 #include "app/run.h"
+#include "controls/toolbar_state.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/toolbar_state.h"
 #include "support/fake_prompter.h"
 #include "video/mpv_api.h"
 

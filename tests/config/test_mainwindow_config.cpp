@@ -1,7 +1,7 @@
-#include "app/app_paths.h"
 #include "config/config_state.h"
 #include "library/library_state.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/app_paths.h"
 #include "platform/fsutil.h"
 #include "platform/relaunch.h"
 #include "support/fake_prompter.h"

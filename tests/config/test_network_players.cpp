@@ -1,8 +1,8 @@
 // The entry's proxy and user agent reach the real libmpv player of the window.
-#include "app/app_paths.h"
-#include "app/constants.h"
 #include "config/config_state.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/app_constants.h"
+#include "platform/app_paths.h"
 #include "platform/http_client.h"
 #include "video/mpv_widget.h"
 #include "video/player_handle.h"

@@ -1,11 +1,11 @@
 // Network settings: proxy records and URLs, per-entry resolution, the global proxy, the player
 // options, the entry editor rows, and requests through a real loopback proxy.
 
-#include "app/app_paths.h"
-#include "app/constants.h"
 #include "config/config_state.h"
 #include "config/network_settings.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/app_constants.h"
+#include "platform/app_paths.h"
 #include "platform/http_client.h"
 #include "support/scoped_env.h"
 #include "support/test_http_server.h"

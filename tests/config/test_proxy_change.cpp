@@ -3,6 +3,7 @@
 // "set" "http-proxy" for every player. Each change reaches the requests that start after it and
 // the players' next loads; the players play on and no download fails. The environment is never
 // written meanwhile, which libmpv's and FFmpeg's threads read without a lock.
+#include "base/mpv_names.h"
 #include "config/network_settings.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/http_client.h"
@@ -11,7 +12,6 @@
 #include "support/test_media.h"
 #include "support/wait_until.h"
 #include "support/x_server.h"
-#include "video/mpv_names.h"
 #include "video/mpv_widget.h"
 #include "video/player_handle.h"
 

@@ -1,5 +1,5 @@
-#include "app/constants.h"
 #include "config/source_defaults.h"
+#include "platform/app_constants.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 // The Preferences dialog over a window with a fake player: what each tab shows at opening,
 // what OK stores and applies, and what the Security tab writes at once.
 #include "adverts/watermark_state.h"
-#include "app/constants.h"
+#include "browser/sidebar_state.h"
 #include "config/config_state.h"
 #include "dialogs/preferences_dialog.h"
 #include "guide/guide_state.h"
 #include "library/profile_state.h"
 #include "mainwindow/menu_state.h"
 #include "mainwindow/overlay_state.h"
-#include "mainwindow/recording_state.h"
-#include "mainwindow/sidebar_state.h"
+#include "platform/app_constants.h"
 #include "playback/playback_fixture.h"
+#include "recording/recording_state.h"
 
 #include <QAction>
 #include <QApplication>

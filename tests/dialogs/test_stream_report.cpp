@@ -1,6 +1,6 @@
 // The stream report: value formats, the fallback chains of the gathering with a fake player,
 // the document's escaping, and a report of a generated file read by real libmpv.
-#include "app/pysem.h"
+#include "base/pysem.h"
 #include "dialogs/stream_report.h"
 #include "support/test_media.h"
 #include "support/wait_until.h"

@@ -1,4 +1,4 @@
-#include "app/pysem.h"
+#include "base/pysem.h"
 #include "guide/epg_index.h"
 #include "guide/epg_index_builder.h"
 #include "guide_test_util.h"

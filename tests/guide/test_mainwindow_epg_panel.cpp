@@ -3,14 +3,14 @@
 // the channel list's guide entry, and the server short guide against a loopback server.
 
 #include "adverts/watermark_label.h"
+#include "browser/browser_state.h"
+#include "browser/channel_model.h"
 #include "guide/epg_index.h"
 #include "guide/epg_index_thread.h"
 #include "guide/epg_panel_state.h"
 #include "guide/guide_state.h"
 #include "guide/sidebar_epg_card.h"
 #include "library/library_state.h"
-#include "mainwindow/browser_state.h"
-#include "mainwindow/channel_model.h"
 #include "mainwindow/mainwindow.h"
 #include "playback/playback_state.h"
 #include "support/test_http_server.h"

@@ -2,7 +2,7 @@
 // downloaded, indexed in the background and found by channel; a new window takes the index from
 // its sidecar; the queues, the sweep, the triggers and the prune as the window runs them.
 
-#include "app/app_paths.h"
+#include "browser/browser_state.h"
 #include "guide/epg_cache.h"
 #include "guide/epg_fetch_thread.h"
 #include "guide/epg_index.h"
@@ -10,8 +10,8 @@
 #include "guide/epg_sources.h"
 #include "guide/guide_state.h"
 #include "guide_test_util.h"
-#include "mainwindow/browser_state.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/app_paths.h"
 #include "playlists/playlist_state.h"
 #include "support/fake_prompter.h"
 #include "support/test_http_server.h"

@@ -2,22 +2,22 @@
 // under the source's offset, when they are refreshed, an index that arrives after the view
 // asked for it, the row delegate, the stall watchdog, and the guide panel's place and colours.
 
-#include "app/app_paths.h"
-#include "app/constants.h"
+#include "browser/browser_state.h"
+#include "browser/channel_model.h"
+#include "browser/sidebar_state.h"
 #include "guide/epg_index.h"
 #include "guide/epg_index_thread.h"
 #include "guide/epg_item_delegate.h"
 #include "guide/guide_state.h"
 #include "guide/guide_views.h"
 #include "guide/sidebar_epg_card.h"
-#include "mainwindow/browser_state.h"
-#include "mainwindow/channel_model.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/menu_state.h"
-#include "mainwindow/sidebar_state.h"
-#include "mainwindow/theme.h"
+#include "platform/app_constants.h"
+#include "platform/app_paths.h"
 #include "support/fake_prompter.h"
 #include "support/wait_until.h"
+#include "theme/theme.h"
 #include "workers/logo_state.h"
 #include "xtream/xtream_state.h"
 

@@ -1,4 +1,4 @@
-#include "app/pytime.h"
+#include "base/pytime.h"
 #include "guide_test_util.h"
 
 #include <gtest/gtest.h>

@@ -2,19 +2,19 @@
 // now marker and day buttons, logos through the window's own loaders, an Xtream account's
 // playback entries from a test server, cells, search, playing from the guide, reopen and close.
 
-#include "app/constants.h"
+#include "browser/browser_state.h"
 #include "guide/epg_index.h"
 #include "guide/guide_state.h"
 #include "guide/now_marker_overlay.h"
 #include "guide/tv_guide_window.h"
-#include "mainwindow/browser_state.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/theme.h"
+#include "platform/app_constants.h"
 #include "playback/playback_state.h"
 #include "support/test_http_server.h"
 #include "support/test_xtream_server.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
+#include "theme/theme.h"
 #include "workers/icon_loader.h"
 #include "workers/logo_state.h"
 

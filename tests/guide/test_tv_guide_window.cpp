@@ -2,17 +2,17 @@
 // short poll interval and a fake index queue, the refresh, and the day rows of playlist and
 // Xtream sources against a fixed clock.
 
+#include "browser/browser_state.h"
 #include "guide/epg_index.h"
 #include "guide/guide_state.h"
 #include "guide/now_marker_overlay.h"
 #include "guide/tv_guide_rows.h"
 #include "guide/tv_guide_window.h"
-#include "mainwindow/browser_state.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/theme.h"
 #include "support/test_http_server.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
+#include "theme/theme.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The window's lists persist through the configuration file and survive a restart.
-#include "app/app_paths.h"
 #include "library/library_state.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/app_paths.h"
 #include "playlists/playlist_fetch_thread.h"
 #include "support/fake_prompter.h"
 #include "support/test_http_server.h"

@@ -1,18 +1,18 @@
 // The window's parental PIN and protected categories, starred Xtream categories, configuration
 // export and import, and the start-up action. PIN dialogs are answered through the window's
 // dialog runner, message boxes and file dialogs through the fake prompter.
-#include "app/app_paths.h"
 #include "app/run.h"
+#include "browser/browser_state.h"
+#include "browser/channel_model.h"
+#include "browser/search_state.h"
 #include "config/config_state.h"
 #include "guide/guide_state.h"
 #include "library/library_state.h"
 #include "library/parental_rules.h"
 #include "library/profile_state.h"
-#include "mainwindow/browser_state.h"
-#include "mainwindow/channel_model.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/menu_state.h"
-#include "mainwindow/search_state.h"
+#include "platform/app_paths.h"
 #include "playback/playback_state.h"
 #include "support/fake_prompter.h"
 #include "support/wait_until.h"

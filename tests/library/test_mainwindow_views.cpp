@@ -1,9 +1,9 @@
 // The favourites, recent and watch-later lists in the sidebar, the sidebar's context menu per
 // row kind, and opening a watch-later entry on its own saved account.
+#include "browser/browser_state.h"
+#include "browser/channel_model.h"
 #include "library/library_state.h"
 #include "library/library_views.h"
-#include "mainwindow/browser_state.h"
-#include "mainwindow/channel_model.h"
 #include "mainwindow/mainwindow.h"
 #include "support/test_xtream_server.h"
 #include "support/wait_until.h"

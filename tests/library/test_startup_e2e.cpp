@@ -1,11 +1,11 @@
 // The start-up action end to end under the X server: a channel of a playlist served over
 // loopback is played, the window closes, and the next start with "last channel" plays it again
 // by itself through real libmpv.
-#include "app/app_paths.h"
+#include "browser/browser_state.h"
 #include "guide/guide_state.h"
 #include "library/profile_state.h"
-#include "mainwindow/browser_state.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/app_paths.h"
 #include "playback/playback_state.h"
 #include "support/fake_prompter.h"
 #include "support/test_http_server.h"

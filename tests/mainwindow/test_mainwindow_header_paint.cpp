@@ -1,7 +1,7 @@
 // The playlist header strip on the real X server: the player's native window makes the sidebar
 // a native window as well, and every state of the strip must paint its whole area there.
-#include "app/app_paths.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/app_paths.h"
 #include "support/fake_prompter.h"
 #include "support/window_fixture.h"
 

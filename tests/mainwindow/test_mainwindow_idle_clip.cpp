@@ -1,9 +1,9 @@
 // The idle clip in the main window under the X server with real libmpv: it plays while nothing
 // else does, stops when a channel starts, and a hidden placeholder never starts its armed clip.
 // And real clicks from the X server wait while the loading overlay lets Qt process events.
-#include "app/app_paths.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/overlay_state.h"
+#include "platform/app_paths.h"
 #include "support/coloured_share.h"
 #include "support/fake_prompter.h"
 #include "support/wait_until.h"

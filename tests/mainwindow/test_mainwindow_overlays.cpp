@@ -1,12 +1,12 @@
 // The window's loading overlays, the idle placeholder's decisions (with a fake player in place of
 // the main one) and the help dots, in the constructed window without a display server; and the
 // overlay around real playlist loads from the loopback server.
-#include "app/app_paths.h"
-#include "app/constants.h"
-#include "mainwindow/help_dot.h"
+#include "controls/toolbar_state.h"
+#include "help/help_dot.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/overlay_state.h"
-#include "mainwindow/toolbar_state.h"
+#include "platform/app_constants.h"
+#include "platform/app_paths.h"
 #include "playlists/playlist_state.h"
 #include "support/fake_prompter.h"
 #include "support/test_http_server.h"

@@ -1,8 +1,8 @@
 // The main window with a real player under the X server: the overlays over the playing picture,
 // and windows that come and go without leaking a player.
-#include "app/app_paths.h"
+#include "controls/toolbar_state.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/toolbar_state.h"
+#include "platform/app_paths.h"
 #include "support/coloured_share.h"
 #include "support/fake_prompter.h"
 #include "support/wait_until.h"

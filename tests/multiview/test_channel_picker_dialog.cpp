@@ -3,7 +3,7 @@
 // remembers, the error path, the overlay and closing while a load runs.
 #include "multiview/channel_picker_dialog.h"
 
-#include "mainwindow/browser_state.h"
+#include "browser/browser_state.h"
 #include "multiview/channel_picker_load_thread.h"
 
 #include "support/test_http_server.h"

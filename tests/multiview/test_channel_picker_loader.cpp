@@ -2,7 +2,7 @@
 // Xtream server: what each load type reports, its failures (redacted), and cancellation.
 #include "multiview/channel_picker_load_thread.h"
 
-#include "app/constants.h"
+#include "platform/app_constants.h"
 
 #include "support/test_http_server.h"
 #include "support/test_xtream_server.h"

@@ -1,6 +1,6 @@
 // The layout thumbnails: the rectangles they paint for every layout, hover and press.
-#include "app/constants.h"
 #include "multiview/layout_thumbnail_widget.h"
+#include "platform/app_constants.h"
 
 #include <QEnterEvent>
 #include <QImage>

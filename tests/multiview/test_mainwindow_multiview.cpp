@@ -5,7 +5,7 @@
 // maximising a cell and the guard of a transition. Real players in the grid:
 // test_mainwindow_multiview_mpv.
 #include "config/config_state.h"
-#include "mainwindow/toolbar_state.h"
+#include "controls/toolbar_state.h"
 #include "multiview/multiview_cell.h"
 #include "multiview/multiview_state.h"
 #include "multiview/multiview_widget.h"

@@ -1,8 +1,8 @@
 // The multiview grid and its cells with fake players (no libmpv): layout building, the active
 // cell, streams in cells, maximising and restoring, and the start of the players.
-#include "app/constants.h"
 #include "multiview/multiview_cell.h"
 #include "multiview/multiview_widget.h"
+#include "platform/app_constants.h"
 #include "support/wait_until.h"
 #include "video/fake_player.h"
 

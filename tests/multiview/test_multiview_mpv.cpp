@@ -1,9 +1,9 @@
 // The grid with real libmpv players under the X server, playing streams of the loopback test
 // server: the players start in the cells' windows, a stream that ends is reloaded on the
 // back-off schedule, and hidden cells go on playing while one cell is maximised.
-#include "app/constants.h"
 #include "multiview/multiview_cell.h"
 #include "multiview/multiview_widget.h"
+#include "platform/app_constants.h"
 #include "support/coloured_share.h"
 #include "support/test_http_server.h"
 #include "support/test_media.h"

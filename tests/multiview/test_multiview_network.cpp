@@ -1,11 +1,11 @@
 // The window's players include the grid's cells, and the cells get the remembered entry's
 // proxy and user agent.
-#include "app/app_paths.h"
-#include "app/constants.h"
 #include "config/config_state.h"
 #include "mainwindow/mainwindow.h"
 #include "multiview/multiview_cell.h"
 #include "multiview/multiview_widget.h"
+#include "platform/app_constants.h"
+#include "platform/app_paths.h"
 #include "video/fake_player.h"
 #include "video/mpv_widget.h"
 

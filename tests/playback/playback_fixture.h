@@ -1,7 +1,7 @@
 #pragma once
 // A constructed main window whose player widget holds a fake player in place of libmpv.
-#include "app/app_paths.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/app_paths.h"
 #include "support/fake_prompter.h"
 #include "support/window_fixture.h"
 #include "video/fake_player.h"

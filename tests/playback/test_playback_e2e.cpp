@@ -1,12 +1,12 @@
 // A playlist served over loopback, its channels played by real libmpv in the main window under
 // the X server: a good channel, a missing one and a stalled one; stopping a start; closing the
 // window while recording and while workers still run.
-#include "app/app_paths.h"
-#include "mainwindow/browser_state.h"
+#include "browser/browser_state.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/recording_state.h"
+#include "platform/app_paths.h"
 #include "playback/playback_state.h"
 #include "playlists/playlist_state.h"
+#include "recording/recording_state.h"
 #include "support/fake_prompter.h"
 #include "support/test_http_server.h"
 #include "support/test_media.h"

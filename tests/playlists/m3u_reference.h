@@ -2,7 +2,7 @@
 // A slow, literal reading of the playlist rules, used as the oracle for the fast parser in the
 // random-input tests: split lines, strip, then look each value up in the plainest way.
 
-#include "app/pysem.h"
+#include "base/pysem.h"
 #include "playlist_gen.h"
 
 #include <QStringList>

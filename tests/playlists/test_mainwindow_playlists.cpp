@@ -1,14 +1,14 @@
-#include "app/constants.h"
+#include "platform/app_constants.h"
 #include "support/test_files.h"
 #include "support/window_fixture.h"
 // The window's playlist road against the loopback server: cache-first opening of saved URL
 // playlists with background refreshes, what each load records in its saved entry, the cache
 // folder's methods and pruning, the refresh limits and the background download cap.
-#include "app/app_paths.h"
+#include "browser/browser_state.h"
 #include "config/config_state.h"
 #include "library/library_state.h"
-#include "mainwindow/browser_state.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/app_paths.h"
 #include "playlists/playlist_cache.h"
 #include "playlists/playlist_state.h"
 #include "support/fake_prompter.h"

@@ -1,8 +1,8 @@
 // A new user's first start under the X server, driven by real input events (xdotool): Ctrl+P
 // opens the manager, a playlist address of the loopback server is added through it, its
 // categories appear in the sidebar, and clicking its channel plays it.
-#include "app/app_paths.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/app_paths.h"
 #include "playlists/playlist_import_dialog.h"
 #include "playlists/playlist_manager_dialog.h"
 #include "support/fake_prompter.h"

@@ -1,8 +1,8 @@
 // The playlist header strip of the window: what it shows for each open source, while a
 // background refresh runs and after one failed, its transient messages, the age wording and
 // the reload / stop button, against the loopback server.
-#include "app/app_paths.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/app_paths.h"
 #include "playlists/eliding_button.h"
 #include "playlists/playlist_state.h"
 #include "support/fake_prompter.h"

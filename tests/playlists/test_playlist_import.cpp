@@ -2,8 +2,8 @@
 // fields), the request it returns in both layouts, storing copies of playlist files, and
 // import_playlist from a loopback URL and from a file, with the question before a saved name
 // is replaced.
-#include "app/app_paths.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/app_paths.h"
 #include "playlists/playlist_import_dialog.h"
 #include "playlists/playlist_state.h"
 #include "support/fake_prompter.h"

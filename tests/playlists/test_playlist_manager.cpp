@@ -1,11 +1,11 @@
 // The playlist and account manager in the window, offscreen: its tabs, the status lines as the
 // cache and the guide change (guides from the loopback server), adding, editing, reloading and
 // removing playlists, and the account form with adding, editing and removing accounts.
-#include "app/app_paths.h"
-#include "app/constants.h"
+#include "browser/browser_state.h"
 #include "guide/guide_state.h"
-#include "mainwindow/browser_state.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/app_constants.h"
+#include "platform/app_paths.h"
 #include "playlists/eliding_button.h"
 #include "playlists/playlist_fetch_thread.h"
 #include "playlists/playlist_import_dialog.h"

@@ -2,7 +2,7 @@
 // A prompter that records every dialog it is asked to show and answers from queues, so widget
 // tests never block in a modal loop. Install it with FakePrompter::Installed.
 
-#include "dialogs/prompter.h"
+#include "base/prompter.h"
 
 #include <QList>
 #include <deque>

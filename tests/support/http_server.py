@@ -405,16 +405,26 @@ def main():
         threading.Thread(target=srv.serve_forever, daemon=True).start()
     print("PORT %d CONTROL %d" % (server.server_address[1], control.server_address[1]), flush=True)
 
-    # Ends with its parent (stdin closes) or after the time limit.
+    # Ends with the process that started it, whatever its input is: when the input closes, and
+    # when the parent is gone (it is then adopted by another process), or after the time limit.
+    parent = os.getppid()
+
     def watch_stdin():
         if sys.stdin is None:
-            return  # no input to watch: the parent kills us
+            return
         try:
             sys.stdin.read()
         except (OSError, ValueError):
-            pass
+            return
         STOP.set()
+
+    def watch_parent():
+        while not STOP.wait(0.2):
+            if os.getppid() != parent:
+                STOP.set()
+
     threading.Thread(target=watch_stdin, daemon=True).start()
+    threading.Thread(target=watch_parent, daemon=True).start()
     STOP.wait(args.max_seconds)
     STOP.set()
     os._exit(0)

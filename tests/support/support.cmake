@@ -17,6 +17,7 @@ add_library(daneth_test_support STATIC
     ${SUPPORT}/coloured_share.h
 )
 target_include_directories(daneth_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+target_compile_definitions(daneth_test_support PRIVATE DANETH_SOURCE_ROOT="${DANETH_SOURCE_ROOT}")
 target_link_libraries(daneth_test_support PUBLIC daneth_core GTest::gtest GTest::gmock Qt6::Test)
 
 add_library(daneth_test_support_ui STATIC

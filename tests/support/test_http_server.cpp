@@ -55,6 +55,10 @@ TestHttpServer::~TestHttpServer() {
     }
 }
 
+qint64 TestHttpServer::process_id() const {
+    return process_ ? process_->processId() : 0;
+}
+
 QString TestHttpServer::base_url() const {
     return QStringLiteral("%1://127.0.0.1:%2")
         .arg(options_.https ? QStringLiteral("https") : QStringLiteral("http"))

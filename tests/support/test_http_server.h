@@ -31,6 +31,8 @@ public:
 
     bool running() const { return port_ > 0; }
     int port() const { return port_; }
+    // The server's own process.
+    qint64 process_id() const;
     QString base_url() const; // "http://127.0.0.1:<port>" (https when so)
     QString url(const QString& path) const;
 

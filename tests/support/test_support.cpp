@@ -2,11 +2,15 @@
 #include "support/test_http_server.h"
 #include "support/test_media.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <csignal>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -63,6 +67,40 @@ TEST(TestHttpServer, ProxyForwardsToLoopbackAndLogsCredentials) {
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[1]["headers"]["Proxy-Authorization"], "Basic dTpwQHNz");
     EXPECT_EQ(log[1]["target"], target);
+}
+
+// True while `pid` runs (a zombie or a missing process does not).
+bool process_alive(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = stat.readAll();
+    const int close = text.lastIndexOf(')');
+    return close > 0 && text.mid(close + 2, 1) != "Z";
+}
+
+// A test process that ends without stopping its server, started with each kind of standard
+// input: the server goes with it within seconds, not at its time limit.
+TEST(TestHttpServer, EndsWithTheProcessThatStartedIt) {
+    const QString helper = QStringLiteral(SERVER_ORPHAN_HELPER);
+    for (const char* input : {"<&-", "</dev/null", ""}) {
+        SCOPED_TRACE(input);
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(QStringLiteral("sh"),
+                {QStringLiteral("-c"), QStringLiteral("exec \"$0\" %1").arg(QLatin1String(input)),
+                 helper});
+        ASSERT_TRUE(p.waitForFinished(20000));
+        const qint64 pid = QString::fromLatin1(p.readAllStandardOutput()).trimmed().toLongLong();
+        ASSERT_GT(pid, 0);
+        QElapsedTimer t;
+        t.start();
+        while (process_alive(pid) && t.elapsed() < 10000)
+            QThread::msleep(50);
+        EXPECT_FALSE(process_alive(pid)) << "the server outlived its parent";
+        if (process_alive(pid))
+            ::kill(static_cast<pid_t>(pid), SIGKILL);
+    }
 }
 
 TEST(TestMedia, FilesHaveTheirTracks) {

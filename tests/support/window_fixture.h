@@ -1,8 +1,8 @@
 #pragma once
 // A main window over a fresh configuration folder, its message boxes answered by a fake.
 
-#include "app/app_paths.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/app_paths.h"
 #include "support/fake_prompter.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // The idle clip player: real libmpv under the X server, and a fake player for what it sends.
-#include "app/app_paths.h"
 #include "fake_player.h"
+#include "platform/app_paths.h"
 #include "support/coloured_share.h"
 #include "support/wait_until.h"
 #include "video/placeholder_video_widget.h"

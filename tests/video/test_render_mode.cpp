@@ -1,6 +1,6 @@
 // The render-surface path of the player widget and the idle clip player, forced on this
 // platform (which embeds by window id), under the X server with Mesa's software renderer.
-#include "app/app_paths.h"
+#include "platform/app_paths.h"
 #include "support/test_media.h"
 #include "support/wait_until.h"
 #include "video/gl_video_surface.h"

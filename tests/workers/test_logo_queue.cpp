@@ -1,11 +1,11 @@
 // The channel logo queue of the window against the loopback server: at most five loaders, one
 // fetch per URL, the default logo for failures, clearing while loaders run, rows that leave
 // the list; and the shaping of logos into the 48 x 28 channel icon.
+#include "browser/browser_nav.h"
+#include "browser/browser_state.h"
+#include "browser/search_state.h"
+#include "browser/sidebar_state.h"
 #include "guide/sidebar_epg_card.h"
-#include "mainwindow/browser_nav.h"
-#include "mainwindow/browser_state.h"
-#include "mainwindow/search_state.h"
-#include "mainwindow/sidebar_state.h"
 #include "support/test_http_server.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"

@@ -2,14 +2,14 @@
 // (the player is real but draws nowhere): rendering, Watch with resume, Watch Later, seasons
 // and episodes, the episode menu, artwork from a loopback image server and the viewer, and the
 // drop of superseded replies and images.
-#include "app/app_paths.h"
+#include "browser/browser_state.h"
+#include "browser/channel_model.h"
 #include "guide/guide_state.h"
 #include "library/library_state.h"
-#include "mainwindow/browser_state.h"
-#include "mainwindow/channel_model.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/resume_state.h"
+#include "platform/app_paths.h"
 #include "playback/playback_state.h"
+#include "playback/resume_state.h"
 #include "support/fake_prompter.h"
 #include "support/test_http_server.h"
 #include "support/test_xtream_server.h"

@@ -1,13 +1,13 @@
 // The Xtream account in the constructed window against the test Xtream server: activation, the
 // root, category and item levels, their search, Back, bad replies, detail requests on a worker
 // and the detail page shell.
-#include "app/app_paths.h"
+#include "browser/browser_state.h"
+#include "browser/channel_model.h"
+#include "browser/search_state.h"
 #include "config/config_state.h"
 #include "guide/guide_state.h"
-#include "mainwindow/browser_state.h"
-#include "mainwindow/channel_model.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/search_state.h"
+#include "platform/app_paths.h"
 #include "playback/playback_state.h"
 #include "playlists/playlist_manager_dialog.h"
 #include "support/fake_prompter.h"

@@ -1,10 +1,10 @@
 // End to end with the test Xtream server and a real player: a live channel opened from its
 // category, and a film and an episode played from their detail pages, whose stop returns to
 // that page.
-#include "app/app_paths.h"
+#include "browser/channel_model.h"
 #include "guide/guide_state.h"
-#include "mainwindow/channel_model.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/app_paths.h"
 #include "support/fake_prompter.h"
 #include "support/test_xtream_server.h"
 #include "support/wait_until.h"

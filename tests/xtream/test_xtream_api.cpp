@@ -3,7 +3,7 @@
 // catalogue records built from answers.
 #include "xtream/xtream_api.h"
 
-#include "app/debug.h"
+#include "base/debug.h"
 
 #include "support/test_http_server.h"
 #include "support/test_xtream_server.h"

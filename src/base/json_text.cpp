@@ -1,0 +1,38 @@
+#include "base/json_text.h"
+
+#include "base/pysem.h"
+
+using Json = nlohmann::ordered_json;
+
+QString json_text(const Json& value) {
+    return value.is_string() ? QString::fromStdString(value.get_ref<const std::string&>())
+                             : QString();
+}
+
+QString json_text(const Json& record, const char* key) {
+    if (!record.is_object())
+        return {};
+    const auto it = record.find(key);
+    return it == record.end() ? QString() : json_text(*it);
+}
+
+QString json_scalar_text(const Json& v) {
+    if (v.is_string())
+        return QString::fromStdString(v.get<std::string>());
+    if (v.is_number_integer() || v.is_number_unsigned())
+        return QString::fromStdString(v.dump());
+    if (v.is_number_float())
+        return py_float_repr(v.get<double>());
+    return QString();
+}
+
+QString json_str(const Json& record, const char* key, const QString& fallback) {
+    if (!record.is_object())
+        return fallback;
+    const auto it = record.find(key);
+    if (it == record.end() || it->is_null())
+        return fallback;
+    if (it->is_string())
+        return QString::fromStdString(it->get_ref<const std::string&>());
+    return QString::fromStdString(it->dump());
+}

@@ -1,0 +1,19 @@
+# Files of src/base.
+list(APPEND DANETH_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/debug.h
+    ${CMAKE_CURRENT_LIST_DIR}/debug.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/guarded.h
+    ${CMAKE_CURRENT_LIST_DIR}/guarded.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/pysem.h
+    ${CMAKE_CURRENT_LIST_DIR}/pysem.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/pysem_text.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/pytime.h
+    ${CMAKE_CURRENT_LIST_DIR}/pytime.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/json_text.h
+    ${CMAKE_CURRENT_LIST_DIR}/json_text.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mpv_names.h
+)
+list(APPEND DANETH_UI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/prompter.h
+    ${CMAKE_CURRENT_LIST_DIR}/prompter.cpp
+)

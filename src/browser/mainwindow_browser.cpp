@@ -1,0 +1,349 @@
+// The channel browser's views of the sidebar: the category list, the channel lists and their
+// chunked fill, the sort and title helpers, and the scroll positions kept across views.
+#include "base/debug.h"
+#include "base/json_text.h"
+#include "browser/browser_state.h"
+#include "browser/channel_model.h"
+#include "browser/sidebar_state.h"
+#include "library/library_state.h"
+#include "library/parental_rules.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/titles.h"
+#include "platform/app_constants.h"
+#include "playback/playback_state.h"
+#include "workers/logo_state.h"
+#include "xtream/xtream_state.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSet>
+#include <QTimer>
+
+#include <algorithm>
+#include <exception>
+
+namespace {} // namespace
+
+// ---- Views ----
+
+void MainWindow::show_categories() {
+    _reset_offline_playback_if_active();
+    _sidebar_state->_suppress_category_scroll_updates = true;
+    _browser->showing_categories = true;
+    _browser->current_category.reset();
+    _clear_sidebar();
+    QSet<QString> starred;
+    if (_library->favorite_categories.is_array())
+        for (const auto& v : _library->favorite_categories)
+            if (v.is_string())
+                starred.insert(QString::fromStdString(v.get<std::string>()));
+    _browser->showing_watch_later = false;
+
+    QStringList fav_group, rest;
+    for (const QString& c : _browser->categories)
+        (starred.contains(c) ? fav_group : rest) << c;
+    const QString order = json_text(_sidebar_state->category_sort_order);
+    const QStringList ordered = _sort_list(fav_group, order) + _sort_list(rest, order);
+
+    if (sidebar) {
+        _add_library_rows();
+        const nlohmann::ordered_json locked = _get_protected_categories();
+        const QString locked_tip = tr("{name} (Protected)");
+        for (const QString& name : ordered) {
+            const bool is_locked = parental::is_protected(locked, name);
+            QString text;
+            if (is_locked)
+                text += QStringLiteral("🔒 ");
+            if (starred.contains(name))
+                text += QStringLiteral("⭐ ");
+            text += name;
+            auto* item = new QListWidgetItem(text);
+            item->setData(browser::SidebarItemRoles::RowData,
+                          browser::SidebarRowData::category(name));
+            sidebar->addItem(item);
+            _apply_item_tooltip(
+                item,
+                is_locked ? QString(locked_tip).replace(QStringLiteral("{name}"), name) : name);
+        }
+    }
+    _refresh_window_title();
+    _restore_category_scroll(QStringLiteral("playlist"));
+    if (!_sidebar_state->_playlist_category_scroll)
+        QTimer::singleShot(0, this, [this] { _clear_category_scroll_suppress(); });
+}
+
+void MainWindow::show_channels_for(const QString& category) {
+    _reset_offline_playback_if_active();
+    _browser->showing_categories = false;
+    _browser->current_category = category;
+    _clear_sidebar();
+    _scroll_sidebar_to_top();
+    std::vector<Channel> list;
+    if (_browser->channels_by_category.contains(category)) {
+        list = browser::channels_in(_browser->channels, _browser->channels_by_category, category);
+    } else {
+        for (const Channel& ch : _browser->channels)
+            if (ch.category == category)
+                list.push_back(ch);
+    }
+    _start_sidebar_fill(_sort_list(list, json_text(_sidebar_state->channel_sort_order)));
+    _refresh_window_title(category);
+    _refresh_visible_epg();
+    QTimer::singleShot(0, this, [this] { _scroll_sidebar_to_top(); });
+}
+
+void MainWindow::show_all_channels_flat() {
+    _reset_offline_playback_if_active();
+    _browser->showing_categories = false;
+    _browser->current_category.reset();
+    _clear_sidebar();
+    _start_sidebar_fill(_browser->channels);
+    _refresh_window_title(tr("All Channels"));
+}
+
+// ---- Chunked fill ----
+
+void MainWindow::_start_sidebar_fill(const std::vector<Channel>& items) {
+    _cancel_sidebar_fill();
+    _sidebar_state->_sidebar_fill_items = items;
+    _sidebar_state->_sidebar_fill_pos = 0;
+    _sidebar_state->_sidebar_row_hint = _measure_plain_row_hint();
+    if (sidebar) {
+        _sidebar_state->_sidebar_row_fm = sidebar->fontMetrics();
+        _sidebar_state->_sidebar_text_room =
+            std::max(40, sidebar->viewport()->width() - CHANNEL_ICON_W - 30);
+    } else {
+        _sidebar_state->_sidebar_row_fm.reset();
+        _sidebar_state->_sidebar_text_room = 0;
+    }
+    if (!_sidebar_state->_sidebar_fill_timer) {
+        _sidebar_state->_sidebar_fill_timer = new QTimer(this);
+        _sidebar_state->_sidebar_fill_timer->setSingleShot(true);
+        _sidebar_state->_sidebar_fill_timer->setInterval(0);
+        connect(_sidebar_state->_sidebar_fill_timer, &QTimer::timeout, this,
+                [this] { _fill_sidebar_chunk(); });
+    }
+    _fill_sidebar_chunk(SIDEBAR_FILL_FIRST);
+}
+
+std::optional<QSize> MainWindow::_measure_plain_row_hint() {
+    if (!sidebar)
+        return std::nullopt;
+    try {
+        auto* probe = new QListWidgetItem(QStringLiteral("Wg"));
+        if (_logos->default_icon && !_logos->default_icon->isNull())
+            probe->setIcon(*_logos->default_icon);
+        sidebar->addItem(probe);
+        const int row = sidebar->row(probe);
+        const int h = sidebar->sizeHintForRow(row);
+        delete sidebar->takeItem(row);
+        const int width = std::max(50, sidebar->viewport()->width() - 4);
+        if (h > 0)
+            return QSize(width, h);
+    } catch (const std::exception& e) {
+        debug_print("[SIDEBAR] Could not measure row height: ", e.what());
+    }
+    return std::nullopt;
+}
+
+void MainWindow::_fill_sidebar_chunk(std::optional<int> limit) {
+    if (_sidebar_state->_sidebar_fill_items.empty() || !sidebar)
+        return;
+    const size_t count = static_cast<size_t>(limit && *limit > 0 ? *limit : SIDEBAR_FILL_CHUNK);
+    const size_t end = std::min(_sidebar_state->_sidebar_fill_items.size(),
+                                _sidebar_state->_sidebar_fill_pos + count);
+    const bool have_icon = _logos->default_icon && !_logos->default_icon->isNull();
+    for (size_t i = _sidebar_state->_sidebar_fill_pos; i < end; ++i) {
+        const Channel& ch = _sidebar_state->_sidebar_fill_items[i];
+        auto* item = new QListWidgetItem(ch.name);
+        item->setData(browser::SidebarItemRoles::Url, ch.url);
+        item->setData(browser::SidebarItemRoles::Name, ch.name);
+        item->setData(browser::SidebarItemRoles::Record, QVariant::fromValue(ch));
+        if (have_icon)
+            item->setIcon(*_logos->default_icon);
+        if (_sidebar_state->_sidebar_row_hint && _sidebar_state->_sidebar_row_fm &&
+            _sidebar_state->_sidebar_row_fm->horizontalAdvance(ch.name) <=
+                _sidebar_state->_sidebar_text_room)
+            item->setSizeHint(*_sidebar_state->_sidebar_row_hint);
+        sidebar->addItem(item);
+        _apply_item_tooltip(item, ch.name);
+        queue_icon(ch.logo, item);
+    }
+    start_icon_queue();
+    _sidebar_state->_sidebar_fill_pos = end;
+    if (end < _sidebar_state->_sidebar_fill_items.size()) {
+        _sidebar_state->_sidebar_fill_timer->start();
+        return;
+    }
+    _sidebar_state->_sidebar_fill_items.clear();
+    _sidebar_state->_sidebar_fill_pos = 0;
+    _apply_pending_scroll();
+    _refresh_visible_epg();
+}
+
+void MainWindow::_cancel_sidebar_fill() {
+    if (_sidebar_state->_sidebar_fill_timer)
+        _sidebar_state->_sidebar_fill_timer->stop();
+    _sidebar_state->_sidebar_fill_items.clear();
+    _sidebar_state->_sidebar_fill_pos = 0;
+    _sidebar_state->_pending_scroll_restore.reset();
+}
+
+void MainWindow::_clear_sidebar() {
+    clear_icon_queue();
+    _cancel_sidebar_fill();
+    // A result list still being added belongs to the view being cleared.
+    _stop_search_render();
+    if (sidebar)
+        sidebar->clear();
+}
+
+void MainWindow::_add_library_rows() {
+    const std::pair<const char*, const char*> rows[] = {
+        {QT_TR_NOOP("Favorite Streams"), "favorites"},
+        {QT_TR_NOOP("Recent Streams"), "recent"},
+        {QT_TR_NOOP("Watch Later"), "watchlater"},
+    };
+    for (const auto& [text, value] : rows) {
+        auto* item = new QListWidgetItem(tr(text));
+        item->setData(browser::SidebarItemRoles::RowData,
+                      browser::SidebarRowData::pseudo(QString::fromLatin1(value)));
+        sidebar->addItem(item);
+        _apply_item_tooltip(item, item->text());
+    }
+}
+
+void MainWindow::_apply_item_tooltip(QListWidgetItem* item, const QString& text) {
+    if (!item)
+        return;
+    item->setToolTip(text.trimmed());
+}
+
+// ---- Sort and title helpers ----
+
+std::vector<Channel>
+MainWindow::_sort_list(const std::vector<Channel>& items, const QString& sort_order,
+                       const std::function<QString(const Channel&)>& key_func) const {
+    if (key_func)
+        return sorting::sort_list<Channel>(items, sort_order, key_func);
+    return sorting::sort_list<Channel>(items, sort_order, [](const Channel& c) { return c.name; });
+}
+
+QStringList MainWindow::_sort_list(const QStringList& names, const QString& sort_order,
+                                   const std::function<QString(const QString&)>& key_func) const {
+    if (!key_func)
+        return sorting::sort_list(names, sort_order);
+    QStringList keys;
+    keys.reserve(names.size());
+    for (const QString& n : names)
+        keys.append(key_func(n));
+    QStringList out;
+    out.reserve(names.size());
+    for (size_t i : sorting::sorted_indices(keys, sort_order))
+        out.append(names.at(static_cast<qsizetype>(i)));
+    return out;
+}
+
+sorting::NaturalKey MainWindow::_natural_sort_key(const QString& s) {
+    return sorting::natural_sort_key(s);
+}
+
+void MainWindow::_refresh_window_title(const QString& extra) {
+    setWindowTitle(titles::window_title(
+        extra, _playback->current_channel_name.value_or(QString()), _xtream->showing_detail,
+        detailTitle ? detailTitle->text() : QString(), current_playlist_name));
+}
+
+QString MainWindow::_friendly_source_label(const QString& source, const QString& name) {
+    return titles::friendly_source_label(source, name);
+}
+
+QString MainWindow::_xtream_kind_label(const QString& kind) {
+    return titles::xtream_kind_label(kind);
+}
+
+// ---- Category scroll memory ----
+
+void MainWindow::_on_sidebar_scroll_changed(int value) {
+    if (_sidebar_state->_suppress_category_scroll_updates || !_browser->showing_categories)
+        return;
+    if (searchEdit && !searchEdit->text().trimmed().isEmpty())
+        return;
+    if (_xtream->xtream_mode) {
+        if (_xtream->xtream_level == QLatin1String("category_list"))
+            _sidebar_state->_xtream_category_scroll = value;
+        return;
+    }
+    if (!_browser->current_category)
+        _sidebar_state->_playlist_category_scroll = value;
+}
+
+void MainWindow::_store_category_scroll(const QString& mode) {
+    if (!sidebar)
+        return;
+    const int v = sidebar->verticalScrollBar()->value();
+    if (mode == QLatin1String("playlist"))
+        _sidebar_state->_playlist_category_scroll = v;
+    else if (mode == QLatin1String("xtream"))
+        _sidebar_state->_xtream_category_scroll = v;
+}
+
+void MainWindow::_restore_category_scroll(const QString& mode) {
+    std::optional<int> value;
+    if (mode == QLatin1String("playlist"))
+        value = _sidebar_state->_playlist_category_scroll;
+    else if (mode == QLatin1String("xtream"))
+        value = _sidebar_state->_xtream_category_scroll;
+    else
+        return;
+    if (!value || !sidebar)
+        return;
+    _sidebar_state->_suppress_category_scroll_updates = true;
+    QPointer<QScrollBar> bar = sidebar->verticalScrollBar();
+    const int target = *value;
+    const bool playlist = mode == QLatin1String("playlist");
+    QTimer::singleShot(50, this, [this, bar, target, playlist] {
+        // Another view may have been opened meanwhile (a refresh reopens its category): the
+        // playlist category list's offset belongs to that list only.
+        const bool moved_on =
+            playlist && (!_browser->showing_categories || _browser->current_category);
+        if (bar && !moved_on)
+            bar->setValue(std::min(target, bar->maximum()));
+        _sidebar_state->_suppress_category_scroll_updates = false;
+    });
+}
+
+void MainWindow::_clear_category_scroll_suppress() {
+    _sidebar_state->_suppress_category_scroll_updates = false;
+}
+
+void MainWindow::_scroll_sidebar_to_top() {
+    if (_browser->showing_categories || !sidebar)
+        return;
+    sidebar->verticalScrollBar()->setValue(0);
+}
+
+// ---- Queued scroll restore ----
+
+void MainWindow::_queue_scroll_restore(int value) {
+    _sidebar_state->_pending_scroll_restore = value;
+    QTimer::singleShot(0, this, [this] { _apply_pending_scroll(); });
+}
+
+void MainWindow::_apply_pending_scroll() {
+    if (!_sidebar_state->_pending_scroll_restore)
+        return;
+    if (!_sidebar_state->_sidebar_fill_items.empty())
+        return;
+    const int value = *_sidebar_state->_pending_scroll_restore;
+    _sidebar_state->_pending_scroll_restore.reset();
+    if (!sidebar) {
+        debug_print("[PLAYLIST] could not restore scroll: ", "no sidebar");
+        return;
+    }
+    QScrollBar* bar = sidebar->verticalScrollBar();
+    bar->setValue(std::min(value, bar->maximum()));
+}

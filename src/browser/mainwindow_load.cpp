@@ -1,0 +1,91 @@
+// Loading a parsed playlist into the channel browser: the channel model, the open source, the
+// entry's network settings, the history, the first sidebar view and the delayed guide check.
+#include "base/debug.h"
+#include "browser/browser_state.h"
+#include "browser/channel_model.h"
+#include "mainwindow/mainwindow.h"
+#include "playlists/playlist_state.h"
+#include "xtream/xtream_state.h"
+
+#include <QLineEdit>
+#include <QStackedWidget>
+
+#include <exception>
+#include <utility>
+
+namespace {
+
+// What a load switches to, made before anything of the window changes.
+struct PreparedPlaylist {
+    std::vector<Channel> channels;
+    browser::ChannelGroups groups;
+    QString key;
+    QString label;
+    nlohmann::ordered_json entry = nullptr;
+};
+
+} // namespace
+
+bool MainWindow::_load_playlist_data(const QString& data, const QString& source,
+                                     const std::optional<QString>& name,
+                                     const std::optional<QList<Channel>>& given) {
+    const bool named = name && !name->isEmpty();
+    PreparedPlaylist next;
+    try {
+        const QList<Channel> parsed = given ? *given : _playlists->_playlist_parser(data);
+        next.channels.assign(parsed.cbegin(), parsed.cend());
+        next.groups = browser::group_channels(next.channels);
+        next.key = named ? *name : source;
+        next.label = _friendly_source_label(source, name.value_or(QString()));
+        if (named) {
+            const nlohmann::ordered_json saved = _get_config_dict("savedPlaylists");
+            const auto it = saved.find(name->toStdString());
+            if (it != saved.end())
+                next.entry = *it;
+        }
+    } catch (const std::exception& e) {
+        // The previous playlist, its view and Xtream state stay as they were.
+        debug_print(QStringLiteral("[PLAYLIST] Could not load playlist: ") +
+                    QString::fromUtf8(e.what()));
+        return false;
+    }
+
+    // Leave the Xtream account and whatever list was shown: the old view, its flags and its way
+    // back would point into the previous playlist.
+    _xtream->leave_account();
+    *_browser = {};
+    if (rightStack)
+        rightStack->setCurrentIndex(0);
+
+    _browser->channels = std::move(next.channels);
+    current_playlist_key = next.key;
+    current_playlist_name = next.label;
+    current_playlist_source = source;
+    _refresh_playlist_header();
+    _update_config_value("lastPlaylistType", "playlist");
+    _apply_entry_network_to_player(next.entry);
+    _browser->channels_by_category = std::move(next.groups.channels_by_category);
+    _browser->categories = std::move(next.groups.categories);
+    _browser->only_default_category = _browser->categories.isEmpty();
+    add_to_history(source, name);
+    _update_config_value("lastPlaylistURL", source.toStdString());
+    _set_search_state(true, tr("Search streams..."), QString(), true);
+    if (_browser->only_default_category)
+        show_all_channels_flat();
+    else
+        show_categories();
+    clear_status();
+
+    std::optional<QString> epg_key = _current_epg_key();
+    if (!epg_key || epg_key->isEmpty()) {
+        const QString part = current_playlist_key && !current_playlist_key->isEmpty()
+                                 ? *current_playlist_key
+                                 : current_playlist_name;
+        epg_key = QStringLiteral("playlist::") + part;
+    }
+    _ensure_epg_index_loaded(epg_key);
+    _schedule_startup_epg_reload();
+    _refresh_window_title();
+    _refresh_playlist_header();
+    return true;
+}

@@ -1,0 +1,317 @@
+// Moving through the channel browser: the sidebar click, Back, and the Sort menu with its two
+// order setters. The decisions are browser_nav's; this file carries them out.
+#include "base/debug.h"
+#include "base/guarded.h"
+#include "base/json_text.h"
+#include "base/prompter.h"
+#include "browser/browser_nav.h"
+#include "browser/browser_state.h"
+#include "browser/channel_model.h"
+#include "browser/search_state.h"
+#include "browser/sidebar_state.h"
+#include "library/library_state.h"
+#include "mainwindow/mainwindow.h"
+#include "playback/playback_state.h"
+#include "xtream/xtream_state.h"
+
+#include <QAction>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+// Discarded later: the entry being chosen may be the one that rebuilds the menu.
+void discard_entries(QMenu* menu) {
+    for (QAction* a : menu->actions()) {
+        menu->removeAction(a);
+        a->deleteLater();
+    }
+}
+
+// A row's catalogue data as the JSON record the detail pages read.
+json meta_json(const QVariantMap& meta) {
+    const json j = json::parse(QJsonDocument(QJsonObject::fromVariantMap(meta))
+                                   .toJson(QJsonDocument::Compact)
+                                   .toStdString(),
+                               nullptr, false);
+    return j.is_object() ? j : json::object();
+}
+
+} // namespace
+
+void MainWindow::_connect_browser_navigation() {
+    connect(_search->_search_debounce_timer, &QTimer::timeout, this,
+            &MainWindow::_execute_debounced_search);
+    connect(_search->_search_chunk_timer, &QTimer::timeout, this, [this] {
+        guarded(QStringLiteral("[SIDEBAR] Could not add result rows: "),
+                [this] { _render_next_search_chunk(); });
+    });
+    if (searchEdit)
+        connect(searchEdit, &QLineEdit::textChanged, this, &MainWindow::on_search_text_changed);
+    if (sidebar) {
+        connect(sidebar, &QListWidget::itemClicked, this, &MainWindow::on_sidebar_clicked);
+        connect(sidebar, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+            guarded(QStringLiteral("[SIDEBAR] Context menu failed: "),
+                    [&] { show_context_menu(pos); });
+        });
+    }
+    if (backButton)
+        connect(backButton, &QPushButton::clicked, this, [this] { on_back_clicked(); });
+    if (sortMenu)
+        connect(sortMenu, &QMenu::aboutToShow, this, &MainWindow::_build_sort_menu);
+    if (searchScopeMenu)
+        connect(searchScopeMenu, &QMenu::aboutToShow, this, &MainWindow::_build_search_scope_menu);
+}
+
+// ---- Sidebar click ----
+
+void MainWindow::on_sidebar_clicked(QListWidgetItem* item) {
+    if (!item || !sidebar)
+        return;
+    try {
+        const browser::ClickedRow row{item->data(browser::SidebarItemRoles::Url),
+                                      item->data(browser::SidebarItemRoles::Name),
+                                      item->data(browser::SidebarItemRoles::Record),
+                                      item->data(browser::SidebarItemRoles::Extra), item->text()};
+        const browser::ClickContext ctx{searchEdit ? searchEdit->text() : QString(),
+                                        _browser->showing_categories, _browser->showing_watch_later,
+                                        _browser->showing_recent, _xtream->xtream_mode};
+        const int index = sidebar->row(item);
+        const browser::ClickDecision d = browser::decide_click(row, ctx);
+
+        // A protected category opens, and a stream of one that is not open plays, only with
+        // the PIN; refused, the sidebar stays as it was.
+        std::optional<QString> locked = d.pin_category;
+        if (locked && !_is_category_protected(*locked))
+            locked.reset();
+        if (!locked && (d.action == browser::ClickAction::PlayChannel ||
+                        d.action == browser::ClickAction::PlaySingleSource))
+            locked = _locked_category_of_stream(d.url, row.meta);
+        if (locked && !_verify_parental_pin(tr("Enter PIN to access this category")))
+            return;
+
+        if (d.remember_search)
+            _browser->_search_before_category = d.search_before;
+        if (d.clear_search && searchEdit && !searchEdit->text().isEmpty())
+            searchEdit->clear();
+        if (d.ensure_xtream_account && d.action != browser::ClickAction::WarnAndRemoveWatchLater) {
+            const nlohmann::ordered_json entry = meta_json(d.entry);
+            _library->current_watch_later_entry = entry;
+            if (!_ensure_xtream_account_for_entry(entry))
+                return;
+        }
+        if (!d.debug_line.isEmpty())
+            debug_print(d.debug_line);
+        if (!d.store_scroll.isEmpty())
+            _store_category_scroll(d.store_scroll);
+        if (d.set_channel_index)
+            _playback->current_channel_index = index;
+
+        using A = browser::ClickAction;
+        switch (d.action) {
+        case A::ShowChannels:
+            show_channels_for(d.category);
+            break;
+        case A::PlayChannel:
+            _play_sidebar_channel(
+                d.url, d.name, d.pass_xt_meta ? std::optional<QVariant>(d.xt_meta) : std::nullopt);
+            break;
+        case A::PlaySingleSource:
+            _play_sidebar_single_source(d.url, d.name, d.record_name, d.resume_key,
+                                        row.type.toString());
+            break;
+        case A::WarnAndRemoveWatchLater:
+            prompter().warning(this, tr("Watch Later"), tr("Missing item id; removing entry."));
+            remove_from_watch_later(d.remove_key);
+            break;
+        case A::LoadXtreamCategories:
+            load_xtream_categories(d.kind);
+            break;
+        case A::LoadXtreamItems:
+            load_xtream_items_for_category(d.kind, d.id, d.name);
+            break;
+        case A::ShowMovieDetail:
+            show_movie_detail_page(d.id.toStdString(), d.name, meta_json(d.meta));
+            break;
+        case A::ShowSeriesDetail:
+            show_series_detail_page(d.id.toStdString(), d.name, meta_json(d.meta));
+            break;
+        case A::ShowFavorites:
+            show_favorites();
+            break;
+        case A::ShowRecent:
+            show_recent_channels();
+            break;
+        case A::ShowWatchLater:
+            show_watch_later();
+            break;
+        case A::None:
+            break;
+        }
+    } catch (const std::exception& e) {
+        debug_print(QStringLiteral("[SIDEBAR] Click failed: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void MainWindow::_play_sidebar_channel(const QString& url, const QString& name,
+                                       const std::optional<QVariant>& xt_meta) {
+    nlohmann::ordered_json meta = nullptr;
+    if (xt_meta && xt_meta->isValid()) {
+        // The Xtream item record as the JSON the playback side reads.
+        const QJsonValue value = QJsonValue::fromVariant(*xt_meta);
+        if (value.isObject())
+            meta = nlohmann::ordered_json::parse(
+                QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact).toStdString(),
+                nullptr, false);
+        if (meta.is_discarded())
+            meta = nullptr;
+    }
+    _play_channel(url, name, meta);
+}
+
+void MainWindow::_play_sidebar_single_source(const QString& url, const QString& name,
+                                             const QString& record_name,
+                                             const std::optional<QVariant>& resume_key,
+                                             const QString& entry_type) {
+    const QString key = resume_key ? resume_key->toString() : QString();
+    // The stored type goes with the replay too, so the entry keeps its kind in the recents.
+    _play_single_source(url, name, record_name,
+                        key.isEmpty() ? std::nullopt : std::optional<QString>(key),
+                        entry_type.isEmpty() ? std::nullopt : std::optional<QString>(entry_type));
+}
+
+// ---- Back ----
+
+void MainWindow::on_back_clicked() {
+    guarded(QStringLiteral("[SIDEBAR] Back failed: "), [&] {
+        if (searchEdit)
+            searchEdit->clear();
+        browser::BackContext ctx;
+        ctx.showing_detail = _xtream->showing_detail;
+        ctx.has_search_before = _browser->_search_before_category.has_value();
+        ctx.xtream_mode = _xtream->xtream_mode;
+        ctx.xtream_level = _xtream->xtream_level;
+        const std::string kind = _xtream->xtream_current_kind.value_or(QString()).toStdString();
+        if (_xtream->xtream_categories_cache.is_object()) {
+            const auto it = _xtream->xtream_categories_cache.find(kind);
+            ctx.xtream_categories_cached =
+                it != _xtream->xtream_categories_cache.end() && it->is_array() && !it->empty();
+        }
+        ctx.showing_favorites = _browser->showing_favorites;
+        ctx.showing_recent = _browser->showing_recent;
+        ctx.showing_watch_later = _browser->showing_watch_later;
+        ctx.has_previous_view = _browser->previous_view_state.is_object();
+        if (ctx.has_previous_view) {
+            ctx.previous_search_text =
+                json_text(_browser->previous_view_state.value("search_text", json()));
+            ctx.previous_category =
+                json_text(_browser->previous_view_state.value("current_category", json()));
+        }
+        ctx.only_default_category = _browser->only_default_category;
+        const browser::BackPlan plan = browser::plan_back(ctx);
+
+        if (plan.show_video_page)
+            _show_video_page();
+        if (plan.try_restore_search && _restore_search_after_category_back())
+            return;
+        if (plan.clear_list_flags) {
+            _browser->showing_favorites = false;
+            _browser->showing_recent = false;
+            _browser->showing_watch_later = false;
+        }
+        if (!plan.put_search_text.isEmpty() && searchEdit)
+            searchEdit->setText(plan.put_search_text);
+        switch (plan.view) {
+        case browser::BackView::ChannelsOf:
+            show_channels_for(plan.category);
+            break;
+        case browser::BackView::FlatList:
+            show_all_channels_flat();
+            break;
+        case browser::BackView::CategoryList:
+            show_categories();
+            break;
+        case browser::BackView::XtreamCachedCategories:
+        case browser::BackView::XtreamLoadCategories:
+            _show_cached_or_load_categories();
+            break;
+        case browser::BackView::XtreamRoot:
+            show_xtream_root(true);
+            break;
+        }
+        if (plan.clear_previous_view)
+            _browser->previous_view_state = nullptr;
+    });
+}
+
+// ---- Sort menu ----
+
+void MainWindow::_build_sort_menu() {
+    if (!sortMenu)
+        return;
+    discard_entries(sortMenu);
+    const bool for_categories = browser::sort_menu_for_categories(
+        _xtream->xtream_mode, _xtream->xtream_level, _browser->showing_categories,
+        _browser->current_category.has_value());
+    const nlohmann::ordered_json& current =
+        for_categories ? _sidebar_state->category_sort_order : _sidebar_state->channel_sort_order;
+    QAction* header =
+        sortMenu->addAction(for_categories ? tr("Sort Categories") : tr("Sort Channels"));
+    header->setEnabled(false);
+    sortMenu->addSeparator();
+    for (const sorting::SortOrderChoice& choice : sorting::SORT_ORDERS) {
+        const std::string value = choice.value;
+        QAction* a = sortMenu->addAction(tr(choice.label));
+        a->setCheckable(true);
+        a->setChecked(current.is_string() && current.get<std::string>() == value);
+        connect(a, &QAction::triggered, this, [this, value, for_categories] {
+            if (for_categories)
+                _set_category_sort(value);
+            else
+                _set_channel_sort(value);
+        });
+    }
+}
+
+void MainWindow::_set_category_sort(const nlohmann::ordered_json& order) {
+    _sidebar_state->category_sort_order = order;
+    _update_config_value("categorySortOrder", order);
+    switch (browser::category_sort_redisplay(
+        _xtream->xtream_mode, _xtream->xtream_level, _xtream->xtream_current_kind.has_value(),
+        _browser->showing_categories, _browser->current_category.has_value())) {
+    case browser::SortRedisplay::ShowCategories:
+        show_categories();
+        break;
+    case browser::SortRedisplay::XtreamLoadCategories:
+        load_xtream_categories(_xtream->xtream_current_kind.value_or(QString()));
+        break;
+    default:
+        break;
+    }
+    _build_sort_menu();
+}
+
+void MainWindow::_set_channel_sort(const nlohmann::ordered_json& order) {
+    _sidebar_state->channel_sort_order = order;
+    _update_config_value("channelSortOrder", order);
+    switch (browser::channel_sort_redisplay(_xtream->xtream_mode,
+                                            _browser->current_category.has_value())) {
+    case browser::SortRedisplay::ShowChannels:
+        show_channels_for(*_browser->current_category);
+        break;
+    case browser::SortRedisplay::XtreamItems:
+        _redisplay_xtream_items();
+        break;
+    default:
+        break;
+    }
+    _build_sort_menu();
+}

@@ -1,0 +1,235 @@
+// The search box: its state per view, the 300 ms debounce, the playlist search and the stepped
+// rendering of result rows, the search scope, and the search restored by Back.
+#include "base/debug.h"
+#include "base/guarded.h"
+#include "browser/browser_nav.h"
+#include "browser/browser_state.h"
+#include "browser/channel_model.h"
+#include "browser/search_state.h"
+#include "mainwindow/mainwindow.h"
+#include "workers/logo_state.h"
+#include "xtream/xtream_state.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+constexpr int SEARCH_CHUNK_INTERVAL_MS = 10;
+} // namespace
+
+// ---- Search box state and debounce ----
+
+void MainWindow::on_search_text_changed(const QString& text) {
+    _search->_pending_search_text = text;
+    ++_search->_current_search_id;
+    _search->_search_chunk_timer->stop();
+    _search->_search_debounce_timer->start();
+}
+
+void MainWindow::_execute_debounced_search() {
+    guarded(QStringLiteral("[SIDEBAR] Search failed: "), [&] {
+        ++_search->_current_search_id;
+        _search->_search_chunk_timer->stop();
+        const QString text = _search->_pending_search_text;
+        if (_xtream->xtream_mode)
+            show_xtream_search_results(text);
+        else
+            show_search_results(text);
+    });
+}
+
+void MainWindow::_set_search_state(bool enabled, const std::optional<QString>& placeholder,
+                                   const QString& tooltip, bool clear_text) {
+    if (!searchEdit)
+        return;
+    searchEdit->setEnabled(enabled);
+    if (placeholder && !placeholder->isEmpty())
+        searchEdit->setPlaceholderText(*placeholder);
+    searchEdit->setToolTip(tooltip);
+    if (clear_text)
+        searchEdit->clear();
+    if (searchScopeButton)
+        searchScopeButton->setVisible(!_xtream->xtream_mode);
+}
+
+QString MainWindow::_xtream_search_placeholder(const QString& kind) const {
+    return tr(browser::xtream_search_placeholder(kind));
+}
+
+// ---- Playlist search results ----
+
+void MainWindow::show_search_results(const QString& raw) {
+    const QString text = browser::normalise_search_text(raw);
+    _clear_sidebar();
+    if (text.isEmpty()) {
+        _browser->showing_categories = true;
+        switch (browser::cleared_search_view(_browser->current_category.has_value(),
+                                             _browser->only_default_category)) {
+        case browser::ClearedSearchView::ChannelsOfCategory:
+            show_channels_for(*_browser->current_category);
+            break;
+        case browser::ClearedSearchView::FlatList:
+            show_all_channels_flat();
+            break;
+        case browser::ClearedSearchView::CategoryList:
+            show_categories();
+            break;
+        }
+        return;
+    }
+    _browser->showing_categories = false;
+    QSet<QString> locked;
+    for (const nlohmann::ordered_json& name : _get_protected_categories())
+        if (name.is_string())
+            locked.insert(QString::fromStdString(name.get<std::string>()));
+    const browser::PlaylistSearchHits hits =
+        browser::search_playlist(text, _browser->categories, _browser->channels,
+                                 _browser->current_category, _search->search_scope, locked);
+    const bool category_open = _browser->current_category.has_value();
+    const bool have_icon = _logos->default_icon && !_logos->default_icon->isNull();
+
+    std::vector<PendingSearchRow> rows;
+    rows.reserve(static_cast<size_t>(hits.categories.size()) + hits.channels.size() + 1);
+    const QString category_tip = tr("Category: {name}");
+    for (const QString& name : hits.categories) {
+        PendingSearchRow r;
+        r.item = std::make_unique<QListWidgetItem>(QStringLiteral("📁 ") + name);
+        r.item->setData(browser::SidebarItemRoles::RowData,
+                        browser::SidebarRowData::category(name));
+        _apply_item_tooltip(r.item.get(),
+                            QString(category_tip).replace(QStringLiteral("{name}"), name));
+        r.is_category = true;
+        rows.push_back(std::move(r));
+    }
+    for (size_t i : hits.channels) {
+        const Channel& ch = _browser->channels[i];
+        PendingSearchRow r;
+        r.item = std::make_unique<QListWidgetItem>(browser::channel_hit_text(ch, category_open));
+        r.item->setData(browser::SidebarItemRoles::Url, ch.url);
+        r.item->setData(browser::SidebarItemRoles::Name, ch.name);
+        r.item->setData(browser::SidebarItemRoles::Record,
+                        QVariantMap{{QStringLiteral("name"), ch.name},
+                                    {QStringLiteral("category"), ch.category},
+                                    {QStringLiteral("logo"), ch.logo}});
+        if (have_icon)
+            r.item->setIcon(*_logos->default_icon);
+        _apply_item_tooltip(r.item.get(), ch.name);
+        r.logo = ch.logo;
+        rows.push_back(std::move(r));
+    }
+    if (hits.note()) {
+        PendingSearchRow r;
+        r.item = std::make_unique<QListWidgetItem>(browser::fill_search_note(
+            tr("Showing the first {shown} of {total} matches. Type more to narrow it down."),
+            browser::SEARCH_RESULT_LIMIT, hits.match_count));
+        r.item->setFlags(Qt::NoItemFlags);
+        rows.push_back(std::move(r));
+    }
+
+    _search->_pending_search_items = std::move(rows);
+    _search->_pending_search_index = 0;
+    _search->_pending_search_id = _search->_current_search_id;
+    if (!_search->_pending_search_items.empty())
+        _render_next_search_chunk();
+}
+
+// ---- Stepped rendering ----
+
+void MainWindow::_render_next_search_chunk() {
+    if (_search->_pending_search_id != _search->_current_search_id || !sidebar)
+        return;
+    const size_t start = static_cast<size_t>(_search->_pending_search_index);
+    const size_t end =
+        std::min(start + static_cast<size_t>(std::max(1, _search->_search_chunk_size)),
+                 _search->_pending_search_items.size());
+    for (size_t i = start; i < end; ++i) {
+        PendingSearchRow& r = _search->_pending_search_items[i];
+        if (!r.item && r.make)
+            r.item = r.make();
+        if (r.item) {
+            QListWidgetItem* item = r.item.release();
+            sidebar->addItem(item);
+            queue_icon(r.logo, item);
+        }
+    }
+    start_icon_queue();
+    _search->_pending_search_index = static_cast<int>(end);
+    if (end < _search->_pending_search_items.size()) {
+        _search->_search_chunk_timer->start(SEARCH_CHUNK_INTERVAL_MS);
+        return;
+    }
+    _search->_pending_search_items.clear();
+    if (!_search->_pending_title_refresh.isEmpty()) {
+        _refresh_window_title(_search->_pending_title_refresh);
+        _search->_pending_title_refresh.clear();
+    }
+}
+
+void MainWindow::_stop_search_render() {
+    if (_search->_search_chunk_timer)
+        _search->_search_chunk_timer->stop();
+    _search->_pending_search_items.clear();
+    _search->_pending_search_index = 0;
+}
+
+// ---- Search scope ----
+
+void MainWindow::_build_search_scope_menu() {
+    if (!searchScopeMenu)
+        return;
+    // Discarded later: the entry being chosen may be the one that rebuilds the menu.
+    for (QAction* a : searchScopeMenu->actions()) {
+        searchScopeMenu->removeAction(a);
+        a->deleteLater();
+    }
+    for (const browser::SearchScopeChoice& choice : browser::SEARCH_SCOPES) {
+        const QString value = QString::fromLatin1(choice.value);
+        const QString label = tr(choice.label);
+        QAction* a = searchScopeMenu->addAction(label);
+        a->setCheckable(true);
+        a->setChecked(value == _search->search_scope);
+        connect(a, &QAction::triggered, this,
+                [this, value, label] { _set_search_scope(value, label); });
+    }
+}
+
+void MainWindow::_set_search_scope(const QString& scope, const QString& label) {
+    _search->search_scope = scope;
+    if (searchScopeButton)
+        searchScopeButton->setText(label);
+    if (searchEdit && !searchEdit->text().trimmed().isEmpty())
+        on_search_text_changed(searchEdit->text());
+}
+
+// ---- Search restore after Back ----
+
+bool MainWindow::_restore_search_after_category_back() {
+    const std::optional<QString> text =
+        std::exchange(_browser->_search_before_category, std::nullopt);
+    const QString kind = _xtream->xtream_current_kind.value_or(QString());
+    bool cached = false;
+    if (_xtream->xtream_categories_cache.is_object()) {
+        const auto it = _xtream->xtream_categories_cache.find(kind.toStdString());
+        cached = it != _xtream->xtream_categories_cache.end() && it->is_array() && !it->empty();
+    }
+    switch (browser::plan_search_restore(text, _xtream->xtream_mode, _xtream->xtream_level, kind,
+                                         cached, _browser->current_category.has_value())) {
+    case browser::SearchRestore::None:
+        return false;
+    case browser::SearchRestore::XtreamCachedCategories:
+    case browser::SearchRestore::XtreamLoadCategories:
+        _show_cached_or_load_categories();
+        break;
+    case browser::SearchRestore::PlaylistCategoryList:
+        _browser->current_category.reset();
+        _browser->showing_categories = true;
+        break;
+    }
+    if (searchEdit)
+        searchEdit->setText(*text);
+    return true;
+}

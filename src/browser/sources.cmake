@@ -1,0 +1,20 @@
+# Files of src/browser.
+list(APPEND DANETH_CORE_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/browser_nav.h
+    ${CMAKE_CURRENT_LIST_DIR}/browser_nav.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/channel_model.h
+    ${CMAKE_CURRENT_LIST_DIR}/channel_model.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sorting.h
+    ${CMAKE_CURRENT_LIST_DIR}/sorting.cpp
+)
+list(APPEND DANETH_UI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/browser_state.h
+    ${CMAKE_CURRENT_LIST_DIR}/search_state.h
+    ${CMAKE_CURRENT_LIST_DIR}/sidebar_state.h
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_browser.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_search.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_nav.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_load.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_local_files.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_sidebar.cpp
+)

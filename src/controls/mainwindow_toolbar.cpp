@@ -1,0 +1,291 @@
+// The floating toolbar over the video: its controls and icons, the play button's two faces, and
+// the one layout pass that places the toolbar, the buffer bar and the other overlays.
+#include "controls/overlay_rules.h"
+#include "controls/toolbar_state.h"
+#include "mainwindow/mainwindow.h"
+#include "multiview/multiview_rules.h"
+#include "multiview/multiview_widget.h"
+#include "playback/playback_state.h"
+
+#include "base/debug.h"
+#include "platform/app_paths.h"
+#include "video/mpv_widget.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSlider>
+#include <QStyle>
+
+namespace {
+
+constexpr int CONTROL_SIZE = 32;
+
+} // namespace
+
+void MainWindow::_init_floating_toolbar() {
+    if (floatingToolbar)
+        return;
+    QWidget* parent = video_container ? video_container : static_cast<QWidget*>(this);
+    floatingToolbar = new QWidget(parent, Qt::FramelessWindowHint | Qt::Widget);
+    floatingToolbar->setObjectName(QStringLiteral("floatingToolbar"));
+    floatingToolbar->setAttribute(Qt::WA_TranslucentBackground, false);
+    floatingToolbar->setAttribute(Qt::WA_StyledBackground, true);
+    auto* layout = new QHBoxLayout(floatingToolbar);
+    layout->setContentsMargins(14, 6, 14, 6);
+    layout->setSpacing(8);
+    _toolbar->toolbar_icon_size = QSize(CONTROL_SIZE - 6, CONTROL_SIZE - 6);
+    floatingToolbar->setFixedHeight(CONTROL_SIZE + 12);
+
+    QStyle* st = style();
+    const auto icon_path =
+        _toolbar->_icon_path_lookup ? _toolbar->_icon_path_lookup : std::function(get_icon_path);
+    const auto load_icon = [&](const QString& filename, QStyle::StandardPixmap fallback) {
+        const QString path = icon_path(filename);
+        if (QFileInfo(path).isFile()) {
+            const QIcon icon(path);
+            // A file that renders nothing is no icon either.
+            if (!icon.isNull() && !icon.pixmap(_toolbar->toolbar_icon_size).isNull())
+                return icon;
+        }
+        debug_print(QStringLiteral("Icon '") + filename +
+                    QStringLiteral("' missing or invalid, using fallback."));
+        return st->standardIcon(fallback);
+    };
+    const QIcon play = load_icon(QStringLiteral("fa_play.svg"), QStyle::SP_MediaPlay);
+    const QIcon pause = load_icon(QStringLiteral("fa_pause.svg"), QStyle::SP_MediaPause);
+    const QIcon stop = load_icon(QStringLiteral("fa_stop.svg"), QStyle::SP_MediaStop);
+    const QIcon fullscreen =
+        load_icon(QStringLiteral("fa_expand.svg"), QStyle::SP_TitleBarMaxButton);
+
+    const auto resource_path = _toolbar->_resource_path_lookup ? _toolbar->_resource_path_lookup
+                                                               : std::function(get_resource_path);
+    const QString red_dot = resource_path(QStringLiteral("red_dot.png"));
+    _toolbar->toolbar_record_icon = QFileInfo::exists(red_dot)
+                                        ? QIcon(QPixmap(red_dot))
+                                        : st->standardIcon(QStyle::SP_DialogYesButton);
+    _toolbar->toolbar_stop_icon = stop;
+
+    const QIcon folder = load_icon(QStringLiteral("fa_folder.svg"), QStyle::SP_DirOpenIcon);
+    const QIcon audio = load_icon(QStringLiteral("fa_audio.svg"), QStyle::SP_DialogOpenButton);
+    const QIcon subtitle =
+        load_icon(QStringLiteral("fa_subtitle.svg"), QStyle::SP_FileDialogContentsView);
+    const QIcon volume = load_icon(QStringLiteral("fa_volume.svg"), QStyle::SP_MediaVolume);
+    const QIcon muted = load_icon(QStringLiteral("fa_muted.svg"), QStyle::SP_MediaVolumeMuted);
+    const QIcon camera = load_icon(QStringLiteral("fa_camera.svg"), QStyle::SP_DesktopIcon);
+    const QIcon info = load_icon(QStringLiteral("fa_info.svg"), QStyle::SP_MessageBoxInformation);
+    const QIcon prev = load_icon(QStringLiteral("fa_prev.svg"), QStyle::SP_ArrowBack);
+    const QIcon next = load_icon(QStringLiteral("fa_next.svg"), QStyle::SP_ArrowForward);
+    const QIcon pip = load_icon(QStringLiteral("fa_pip.svg"), QStyle::SP_TitleBarNormalButton);
+    const QIcon multiview =
+        load_icon(QStringLiteral("fa_multiview.svg"), QStyle::SP_TitleBarMaxButton);
+
+    _toolbar->_toolbar_base_icons = {
+        {QStringLiteral("play"), play},
+        {QStringLiteral("pause"), pause},
+        {QStringLiteral("stop"), stop},
+        {QStringLiteral("fullscreen"), fullscreen},
+        {QStringLiteral("folder"), folder},
+        {QStringLiteral("audio"), audio},
+        {QStringLiteral("subtitle"), subtitle},
+        {QStringLiteral("volume"), volume},
+        {QStringLiteral("muted"), muted},
+        {QStringLiteral("camera"), camera},
+        {QStringLiteral("shots_folder"), folder},
+        {QStringLiteral("info"), info},
+        {QStringLiteral("prev"), prev},
+        {QStringLiteral("next"), next},
+        {QStringLiteral("pip"), pip},
+        {QStringLiteral("multiview"), multiview},
+    };
+    _toolbar->toolbar_play_icon = play;
+    _toolbar->toolbar_pause_icon = pause;
+
+    // `cb` runs without the checked flag that clicked() carries.
+    const auto make_btn = [this](const QIcon& icon, auto cb, const QString& tooltip) {
+        auto* btn = new QPushButton();
+        btn->setIcon(icon);
+        connect(btn, &QPushButton::clicked, this, [this, cb] { (this->*cb)(); });
+        btn->setToolTip(tooltip);
+        btn->setCheckable(false);
+        btn->setFixedSize(CONTROL_SIZE, CONTROL_SIZE);
+        btn->setIconSize(_toolbar->toolbar_icon_size);
+        return btn;
+    };
+    // Full screen, picture-in-picture and multiview connect their own buttons.
+    const auto make_plain_btn = [this](const QIcon& icon, const QString& tooltip) {
+        auto* btn = new QPushButton();
+        btn->setIcon(icon);
+        btn->setToolTip(tooltip);
+        btn->setCheckable(false);
+        btn->setFixedSize(CONTROL_SIZE, CONTROL_SIZE);
+        btn->setIconSize(_toolbar->toolbar_icon_size);
+        return btn;
+    };
+
+    toolbar_play_btn = make_btn(play, &MainWindow::_toolbar_toggle_play_pause, tr("Play / Resume"));
+    layout->addWidget(toolbar_play_btn);
+    toolbar_stop_btn = make_btn(stop, &MainWindow::_toolbar_stop, tr("Stop"));
+    layout->addWidget(toolbar_stop_btn);
+    toolbar_fullscreen_btn = make_plain_btn(fullscreen, tr("Fullscreen"));
+    layout->addWidget(toolbar_fullscreen_btn);
+    toolbar_pip_btn = make_plain_btn(pip, tr("Picture-in-Picture (P)"));
+    layout->addWidget(toolbar_pip_btn);
+    toolbar_multiview_btn = make_plain_btn(multiview, tr("Multi-View (M)"));
+    layout->addWidget(toolbar_multiview_btn);
+
+    toolbar_record_btn = new QPushButton();
+    toolbar_record_btn->setCheckable(true);
+    toolbar_record_btn->setToolTip(tr("Start/Stop Recording"));
+    connect(toolbar_record_btn, &QPushButton::clicked, this, [this] { _toolbar_toggle_record(); });
+    toolbar_record_btn->setFixedSize(CONTROL_SIZE, CONTROL_SIZE);
+    toolbar_record_btn->setIconSize(_toolbar->toolbar_icon_size);
+    layout->addWidget(toolbar_record_btn);
+
+    toolbar_folder_btn =
+        make_btn(folder, &MainWindow::open_recordings_folder, tr("Open Recordings Folder"));
+    layout->addWidget(toolbar_folder_btn);
+    toolbar_audio_btn =
+        make_btn(audio, &MainWindow::_toolbar_cycle_audio, tr("Select Audio Track"));
+    layout->addWidget(toolbar_audio_btn);
+    toolbar_subtitle_btn =
+        make_btn(subtitle, &MainWindow::_toolbar_cycle_subtitle, tr("Select Subtitle Track"));
+    layout->addWidget(toolbar_subtitle_btn);
+    toolbar_streaminfo_btn =
+        make_btn(info, &MainWindow::_show_stream_info_dialog, tr("Stream Info"));
+    layout->addWidget(toolbar_streaminfo_btn);
+
+    toolbar_mute_btn = new QPushButton();
+    toolbar_mute_btn->setCheckable(true);
+    _toolbar->toolbar_mute_icons = {{QStringLiteral("muted"), muted},
+                                    {QStringLiteral("normal"), volume}};
+    toolbar_mute_btn->setIcon(volume);
+    toolbar_mute_btn->setToolTip(tr("Mute / Unmute"));
+    connect(toolbar_mute_btn, &QPushButton::clicked, this, [this] { _toolbar_toggle_mute(); });
+    toolbar_mute_btn->setFixedSize(CONTROL_SIZE, CONTROL_SIZE);
+    layout->addWidget(toolbar_mute_btn);
+
+    toolbar_volume_slider = new QSlider(Qt::Horizontal);
+    toolbar_volume_slider->setRange(0, 200);
+    toolbar_volume_slider->setFixedWidth(140);
+    toolbar_volume_slider->setFixedHeight(18);
+    connect(toolbar_volume_slider, &QSlider::valueChanged, this,
+            &MainWindow::_toolbar_volume_changed);
+    layout->addWidget(toolbar_volume_slider);
+
+    toolbar_volume_label = new QLabel(QStringLiteral("100%"));
+    toolbar_volume_label->setMinimumWidth(44);
+    toolbar_volume_label->setAlignment(Qt::AlignCenter);
+    layout->addWidget(toolbar_volume_label);
+
+    toolbar_screenshot_btn = make_btn(camera, &MainWindow::_toolbar_screenshot, tr("Screenshot"));
+    layout->addWidget(toolbar_screenshot_btn);
+    toolbar_shots_folder_btn =
+        make_btn(folder, &MainWindow::open_screenshots_folder, tr("Open Screenshots Folder"));
+    layout->addWidget(toolbar_shots_folder_btn);
+    layout->addStretch();
+    toolbar_prev_btn = make_btn(prev, &MainWindow::play_previous_channel, tr("Previous Channel"));
+    layout->addWidget(toolbar_prev_btn);
+    toolbar_next_btn = make_btn(next, &MainWindow::play_next_channel, tr("Next Channel"));
+    layout->addWidget(toolbar_next_btn);
+
+    _apply_toolbar_theme(_toolbar->_toolbar_palette);
+    _update_record_button_icon();
+    _sync_toolbar_state_from_player();
+    floatingToolbar->adjustSize();
+    _update_toolbar_mask();
+    floatingToolbar->raise();
+    if (buffer_bar)
+        buffer_bar->raise();
+    _layout_overlays();
+    _update_floating_toolbar_visibility();
+}
+
+void MainWindow::_position_floating_toolbar() {
+    _layout_overlays();
+}
+
+void MainWindow::_update_play_button_icon(std::optional<bool> paused, std::optional<bool> playing) {
+    if (!toolbar_play_btn)
+        return;
+    if (_toolbar->toolbar_play_icon.isNull())
+        _toolbar->toolbar_play_icon = style()->standardIcon(QStyle::SP_MediaPlay);
+    if (_toolbar->toolbar_pause_icon.isNull())
+        _toolbar->toolbar_pause_icon = style()->standardIcon(QStyle::SP_MediaPause);
+    const bool is_playing = playing ? *playing : (videoWidget && videoWidget->playback_started);
+    const bool is_paused = paused.value_or(false);
+    if (is_playing && !is_paused) {
+        toolbar_play_btn->setIcon(_toolbar->toolbar_pause_icon);
+        toolbar_play_btn->setToolTip(tr("Pause"));
+    } else {
+        toolbar_play_btn->setIcon(_toolbar->toolbar_play_icon);
+        toolbar_play_btn->setToolTip(tr("Play / Resume"));
+    }
+}
+
+bool MainWindow::_cache_fill_enabled() const {
+    return !_playback->direct_local_playback;
+}
+
+void MainWindow::_layout_overlays() {
+    if (!video_container)
+        return;
+    const QSize area = video_container->rect().size();
+    std::optional<int> toolbar_left;
+    std::optional<int> toolbar_height;
+    QSize hint;
+    if (floatingToolbar) {
+        floatingToolbar->adjustSize();
+        hint = floatingToolbar->sizeHint();
+        QPoint at = overlay_rules::toolbar_position(area, hint);
+        if (multiview_active && multiview_widget) {
+            // Over the multiview grid the toolbar keeps the grid's place for it.
+            const QRect over_grid = multiview::toolbar_geometry(multiview_widget->size(), hint);
+            floatingToolbar->setGeometry(over_grid);
+            at = over_grid.topLeft();
+        } else {
+            floatingToolbar->move(at);
+        }
+        toolbar_left = at.x();
+        toolbar_height = floatingToolbar->height();
+        _update_toolbar_mask();
+    }
+    if (buffer_bar) {
+        const QRect bar = overlay_rules::buffer_bar_rect(area, toolbar_left, hint, toolbar_height,
+                                                         buffer_bar->height());
+        buffer_bar->setGeometry(bar);
+        _update_buffer_bar_mask();
+        _update_buffer_label_masks();
+        // A hidden bar keeps its strips as they were.
+        if (buffer_bar->isVisible()) {
+            if (buffer_progress_fill)
+                buffer_progress_fill->setGeometry(
+                    overlay_rules::fill_strip_rect(bar.size(), _toolbar->_buffer_progress_percent));
+            if (buffer_fill) {
+                const bool enabled = _cache_fill_enabled();
+                buffer_fill->setVisible(enabled);
+                buffer_fill->setGeometry(overlay_rules::fill_strip_rect(
+                    bar.size(), enabled ? _toolbar->_buffer_fill_percent : 0.0));
+            }
+        }
+        const auto places = overlay_rules::label_places(
+            bar, buffer_cache_label ? buffer_cache_label->sizeHint().width() : 0,
+            buffer_time_right ? buffer_time_right->sizeHint().width() : 0);
+        if (buffer_time_left)
+            buffer_time_left->move(places.time_left);
+        if (buffer_time_right)
+            buffer_time_right->move(places.time_right);
+        if (buffer_cache_label)
+            buffer_cache_label->move(places.cache);
+    }
+    if (video_loading_overlay) {
+        video_loading_overlay->setGeometry(video_container->rect());
+        if (video_loading_overlay->isVisible())
+            video_loading_overlay->raise();
+    }
+    _layout_watermark_overlay();
+    _layout_epg_panel();
+}

@@ -1,0 +1,60 @@
+#include "playback/drop_rules.h"
+
+#include "base/pysem.h"
+
+#include <QFileInfo>
+
+namespace drops {
+
+bool has_playlist_ending(const QString& text) {
+    const QString lower = text.toLower();
+    return lower.endsWith(QLatin1String(".m3u")) || lower.endsWith(QLatin1String(".m3u8"));
+}
+
+Decision for_local_path(const QString& path) {
+    if (path.isEmpty())
+        return {};
+    // A folder dropped as "dir/" is named by its last part.
+    QString named = path;
+    while (named.size() > 1 && named.endsWith(QLatin1Char('/')))
+        named.chop(1);
+    const QFileInfo info(named);
+    // The extension is what follows the last dot of the name.
+    const QString suffix = info.suffix().toLower();
+    if (suffix == QLatin1String("m3u") || suffix == QLatin1String("m3u8"))
+        return {Road::LoadPlaylistFile, path, {}};
+    return {Road::PlayFile, path, info.completeBaseName()};
+}
+
+Decision for_text(const QString& text) {
+    if (text.isEmpty())
+        return {};
+    const qsizetype end = py_find_line_boundary(text, 0);
+    const QString line = py_strip(QStringView(text).first(end)).toString();
+    if (line.isEmpty())
+        return {};
+    if (has_playlist_ending(line))
+        return {Road::LoadPlaylistUrl, line, {}};
+    return {Road::PlayStream, line, {}};
+}
+
+Decision for_urls(const QList<QUrl>& urls) {
+    for (const QUrl& url : urls) {
+        if (url.isLocalFile())
+            return for_local_path(url.toLocalFile());
+        const QString text = py_strip(url.toString()).toString();
+        if (!text.isEmpty())
+            return for_text(text);
+    }
+    return {};
+}
+
+Decision for_drop(bool has_urls, const QList<QUrl>& urls, const std::optional<QString>& text) {
+    if (has_urls)
+        return for_urls(urls);
+    if (text)
+        return for_text(py_strip(*text).toString());
+    return {};
+}
+
+} // namespace drops

@@ -1,0 +1,242 @@
+#include "theme/theme.h"
+
+#include <QStringList>
+
+QString ThemePalette::value(const QString& key, const QString& fallback) const {
+    for (const auto& [k, v] : colours_)
+        if (k == key)
+            return v;
+    return fallback;
+}
+
+void ThemePalette::insert(const QString& key, const QString& colour) {
+    for (auto& entry : colours_) {
+        if (entry.first == key) {
+            entry.second = colour;
+            return;
+        }
+    }
+    colours_.append({key, colour});
+}
+
+QString EpgThemeColors::value(const QString& key) const {
+    for (const auto& [k, v] : colours_)
+        if (k == key)
+            return v;
+    return QString();
+}
+
+void EpgThemeColors::insert(const QString& key, const QString& colour) {
+    colours_.append({key, colour});
+}
+
+namespace theme {
+
+namespace {
+
+struct Row {
+    const char* key;
+    const char* light;
+    const char* dark;
+};
+
+constexpr Row PALETTE_ROWS[] = {
+    {"bg", "#f5f7fb", "#1e1f23"},
+    {"panel", "#ffffff", "#2b2d33"},
+    {"text", "#1a1c1f", "#f2f4f8"},
+    {"subtext", "#5a5d66", "#c7c9cf"},
+    {"accent", "#2b7cff", "#4da3ff"},
+    {"border", "#d9dce3", "#3a3c44"},
+    {"progress_track", "#dfe7f6", "#2f3340"},
+};
+
+constexpr Row EPG_ROWS[] = {
+    {"panel_bg", "#f5f7fb", "#1e1f23"},
+    {"panel_border", "#d9dce3", "#3a3c44"},
+    {"list_bg", "#ffffff", "#2b2d33"},
+    {"list_border", "#d9dce3", "#3a3c44"},
+    {"text", "#1a1c1f", "#f2f4f8"},
+    {"subtext", "#5a5d66", "#a0a4ab"},
+    {"title_bg", "#e8eaef", "#2b2d33"},
+    {"title_text", "#1a1c1f", "#f2f4f8"},
+    {"title_border", "#d9dce3", "#3a3c44"},
+    {"status_text", "#6b6e75", "#8a8e96"},
+    {"logo_bg", "#ffffff", "#2b2d33"},
+    {"logo_border", "#d9dce3", "#3a3c44"},
+    {"close_bg", "#dc3545", "#dc3545"},
+    {"close_hover", "#ff4d5a", "#ff4d5a"},
+    {"close_text", "#ffffff", "#ffffff"},
+    {"current_bg", "#cce5ff", "#3d5a80"},
+    {"current_border", "#99caff", "#5a7da8"},
+    {"current_text", "#1a1c1f", "#ffffff"},
+    {"current_subtext", "#4a4d54", "#d0d4db"},
+    {"selected_bg", "#2b7cff33", "#4da3ff33"},
+    {"selected_border", "#2b7cff66", "#4da3ff66"},
+};
+
+// A reloading button that stops a refresh: fixed, not from the palette.
+constexpr const char* STOP_RGB_LIGHT = "229, 72, 77";
+constexpr const char* STOP_RGB_DARK = "255, 107, 107";
+constexpr int RADIUS = 8;
+
+QString rgba(const QString& rgb, const char* alpha) {
+    return QStringLiteral("rgba(") + rgb + QStringLiteral(", ") + QLatin1String(alpha) +
+           QLatin1Char(')');
+}
+
+// Qt reads eight hex digits as alpha first.
+QString with_alpha(const QString& accent, const char* alpha_hex) {
+    QString digits = accent;
+    while (digits.startsWith(QLatin1Char('#')))
+        digits.remove(0, 1);
+    return QLatin1Char('#') + QLatin1String(alpha_hex) + digits;
+}
+
+QString rule(const QString& selector, const QStringList& declarations) {
+    return selector + QStringLiteral(" { ") + declarations.join(QStringLiteral("; ")) +
+           QStringLiteral("; }\n");
+}
+
+} // namespace
+
+bool is_dark(const QString& theme) {
+    return theme == QLatin1String("dark");
+}
+
+QString normalized(const QString& theme) {
+    return is_dark(theme) ? QStringLiteral("dark") : QStringLiteral("light");
+}
+
+ThemePalette palette_for(const QString& theme) {
+    const bool dark = is_dark(theme);
+    ThemePalette p;
+    for (const Row& r : PALETTE_ROWS)
+        p.insert(QLatin1String(r.key), QLatin1String(dark ? r.dark : r.light));
+    return p;
+}
+
+EpgThemeColors epg_colors_for(const QString& theme) {
+    const bool dark = is_dark(theme);
+    EpgThemeColors c;
+    for (const Row& r : EPG_ROWS)
+        c.insert(QLatin1String(r.key), QLatin1String(dark ? r.dark : r.light));
+    return c;
+}
+
+QString rgb_of(const QString& hex_colour) {
+    QString digits = hex_colour;
+    while (digits.startsWith(QLatin1Char('#')))
+        digits.remove(0, 1);
+    QStringList parts;
+    for (int i = 0; i < 6; i += 2)
+        parts << QString::number(digits.mid(i, 2).toInt(nullptr, 16));
+    return parts.join(QStringLiteral(", "));
+}
+
+QString progress_bar_stylesheet(const ThemePalette& palette, const QString& theme) {
+    const QString accent = palette.value(QStringLiteral("accent"), QStringLiteral("#2b7cff"));
+    QString border = palette.value(QStringLiteral("border"), QStringLiteral("#d9dce3"));
+    QString track;
+    if (is_dark(theme)) {
+        track = palette.value(QStringLiteral("progress_track"), QStringLiteral("#2f3340"));
+        border = palette.value(QStringLiteral("border"), QStringLiteral("#3a3c44"));
+    } else {
+        track = palette.value(QStringLiteral("progress_track"), QStringLiteral("#dfe7f6"));
+    }
+    return rule(QStringLiteral("QProgressBar"),
+                {QStringLiteral("background-color: ") + track,
+                 QStringLiteral("border: 1px solid ") + border,
+                 QStringLiteral("border-radius: 6px"), QStringLiteral("text-align: center"),
+                 QStringLiteral("height: 10px")}) +
+           rule(QStringLiteral("QProgressBar::chunk"),
+                {QStringLiteral("background-color: ") + accent,
+                 QStringLiteral("border-radius: 6px")});
+}
+
+QString application_style_sheet(const ThemePalette& palette, const QString& theme) {
+    const QString bg = palette.value(QStringLiteral("bg"));
+    const QString panel = palette.value(QStringLiteral("panel"));
+    const QString text = palette.value(QStringLiteral("text"));
+    const QString subtext = palette.value(QStringLiteral("subtext"));
+    const QString accent = palette.value(QStringLiteral("accent"));
+    const QString border = palette.value(QStringLiteral("border"));
+    const QString radius = QString::number(RADIUS) + QStringLiteral("px");
+    const QString accent_rgb = rgb_of(accent);
+    const QString stop_rgb = QLatin1String(is_dark(theme) ? STOP_RGB_DARK : STOP_RGB_LIGHT);
+    const QString accent_soft = rgba(accent_rgb, "0.15");
+    const QString accent_medium = rgba(accent_rgb, "0.30");
+    const QString accent_ring = rgba(accent_rgb, "0.45");
+    const QString stop_soft = rgba(stop_rgb, "0.16");
+    const QString stop_ring = rgba(stop_rgb, "0.32");
+    const QString stop_edge = rgba(stop_rgb, "0.60");
+    const QString hover_22 = with_alpha(accent, "22");
+    const QString sel_33 = with_alpha(accent, "33");
+    const QString sel_66 = with_alpha(accent, "66");
+    const QString line = QStringLiteral("1px solid ");
+    const QString black_box[] = {QStringLiteral("background-color: black"),
+                                 QStringLiteral("border: none"), QStringLiteral("margin: 0"),
+                                 QStringLiteral("padding: 0")};
+    const QStringList black(std::begin(black_box), std::end(black_box));
+    const QString bg_ = QStringLiteral("background: ");
+    const QString bgc = QStringLiteral("background-color: ");
+    const QString col = QStringLiteral("color: ");
+    const QString brd = QStringLiteral("border: ");
+    const QString rad = QStringLiteral("border-radius: ");
+
+    QString s;
+    s += rule(QStringLiteral("QWidget"), {bgc + bg, col + text, QStringLiteral("font-size: 14px")});
+    s += rule(QStringLiteral("QMenuBar"), {bgc + panel, brd + line + border});
+    s += rule(QStringLiteral("QMenuBar::item"),
+              {QStringLiteral("padding: 6px 12px"), bg_ + QStringLiteral("transparent")});
+    s += rule(QStringLiteral("QMenuBar::item:selected"), {bg_ + hover_22, rad + radius});
+    s += rule(QStringLiteral("QMenu"), {bgc + panel, brd + line + border});
+    s += rule(QStringLiteral("QMenu::item"),
+              {QStringLiteral("padding: 6px 14px"), bg_ + QStringLiteral("transparent")});
+    s += rule(QStringLiteral("QMenu::item:selected"), {bg_ + hover_22, rad + radius});
+    s += rule(QStringLiteral("QPushButton, QLineEdit, QListWidget, QDialog, QComboBox, "
+                             "QTextBrowser, QFrame"),
+              {bgc + panel, brd + line + border, rad + radius});
+    s += rule(QStringLiteral("QMainWindow[fullscreenMode=\"true\"]"), black);
+    s += rule(QStringLiteral("#videoContainer, #videoPage, #rightContainer, #videoStack, "
+                             "QMainWindow[fullscreenMode=\"true\"]"),
+              black);
+    s += rule(QStringLiteral("QSplitter, QSplitter::handle"),
+              {bg_ + QStringLiteral("black"), brd + QStringLiteral("none")});
+    s += rule(QStringLiteral("QSplitter"),
+              {brd + QStringLiteral("none"), bg_ + bg, rad + QStringLiteral("0")});
+    s += rule(QStringLiteral("QPushButton"), {QStringLiteral("padding: 6px 12px")});
+    s += rule(QStringLiteral("QPushButton:hover"), {QStringLiteral("border-color: ") + accent});
+    s += rule(QStringLiteral("QLineEdit"), {QStringLiteral("padding: 6px 10px")});
+    s += rule(QStringLiteral("QListWidget::item"), {QStringLiteral("padding: 6px")});
+    s += rule(QStringLiteral("QListWidget::item:selected"),
+              {bg_ + sel_33, col + text, rad + radius, brd + line + sel_66});
+    s += rule(QStringLiteral("QLabel"), {col + text});
+    s += rule(QStringLiteral("#statusLabel"), {bg_ + QStringLiteral("transparent"), col + accent,
+                                               QStringLiteral("padding: 4px 8px"), rad + radius});
+    s += rule(QStringLiteral("#playlistNameLabel"),
+              {col + text, QStringLiteral("font-weight: bold"), bg_ + panel, brd + line + border,
+               QStringLiteral("padding: 5px 10px"), QStringLiteral("text-align: left"),
+               rad + radius});
+    s += rule(QStringLiteral("#playlistNameLabel:hover"),
+              {bg_ + accent_soft, brd + line + accent_ring});
+    s += rule(QStringLiteral("#playlistNameLabel:pressed"),
+              {bg_ + accent_medium, brd + line + accent_ring});
+    s += rule(QStringLiteral("#playlistAgeLabel"), {col + subtext});
+    s += rule(QStringLiteral("#reloadPlaylistButton"),
+              {bg_ + QStringLiteral("transparent"), brd + QStringLiteral("1px solid transparent"),
+               QStringLiteral("padding: 0px"), rad + QStringLiteral("14px")});
+    s += rule(QStringLiteral("#reloadPlaylistButton:hover"),
+              {bg_ + accent_soft, brd + line + accent_ring});
+    s += rule(QStringLiteral("#reloadPlaylistButton:pressed"),
+              {bg_ + accent_medium, brd + line + accent_ring});
+    s += rule(QStringLiteral("#reloadPlaylistButton[busy=\"true\"]"),
+              {bg_ + stop_soft, brd + line + stop_ring});
+    s += rule(QStringLiteral("#reloadPlaylistButton[busy=\"true\"]:hover"),
+              {bg_ + stop_ring, brd + line + stop_edge});
+    s += rule(QStringLiteral("QMenu::item:disabled, QPushButton:disabled, QAction:disabled"),
+              {col + subtext, bg_ + QStringLiteral("transparent")});
+    s += progress_bar_stylesheet(palette, theme);
+    return s;
+}
+
+} // namespace theme

@@ -1,0 +1,179 @@
+// The folders of src/ and which of them may include which, held against a table: a new include
+// from one folder into another fails here until the table says it is meant, and so does an edge
+// that would close a circle between folders.
+//
+// The window's own files stand outside the table: the method files (mainwindow*.cpp in every
+// feature folder) and the dialogs that still call into the window, that is every file that
+// includes mainwindow/mainwindow.h. They sit on top of every feature by design.
+#include "support/test_paths.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace {
+
+using Edges = std::map<std::string, std::set<std::string>>;
+
+// What each folder's plain files may include from other folders. base/ includes nothing above it.
+const Edges ALLOWED = {
+    {"adverts", {"base", "platform", "workers"}},
+    {"app", {}}, // run.cpp builds the window and so stands with the window's files
+    {"base", {}},
+    {"browser", {"base", "platform", "playlists"}},
+    {"config", {"base", "platform"}},
+    {"controls", {"base", "playback"}},
+    {"dialogs", {"base", "controls", "platform", "theme", "video", "workers"}},
+    {"guide", {"base", "platform", "playlists", "workers", "xtream"}},
+    {"help", {"platform"}},
+    {"library", {"base", "config", "platform", "xtream"}},
+    {"mainwindow", {"browser", "platform", "playlists", "theme", "video"}},
+    {"multiview", {"base", "platform", "playlists", "video", "workers", "xtream"}},
+    {"platform", {"base"}},
+    {"playback", {"base"}},
+    {"playlists", {"base", "platform", "screen_fit", "workers"}},
+    {"recording", {"platform"}},
+    {"screen_fit", {"base"}},
+    {"theme", {}},
+    {"video", {"base", "platform"}},
+    {"window_modes", {"base", "screen_fit", "video"}},
+    {"workers", {"base", "platform"}},
+    {"xtream", {"base", "platform", "workers"}},
+};
+
+struct SourceFile {
+    std::string folder;
+    QString rel;
+    QStringList includes; // the quoted ones, as written
+};
+
+std::vector<SourceFile> read_tree(const QString& src) {
+    static const QRegularExpression include_re(
+        QStringLiteral(R"re(^\s*#\s*include\s+"([^"]+)")re"));
+    std::vector<SourceFile> out;
+    QDirIterator it(src, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        SourceFile sf;
+        sf.rel = QDir(src).relativeFilePath(path);
+        sf.folder = sf.rel.section(QLatin1Char('/'), 0, 0).toStdString();
+        QTextStream in(&f);
+        while (!in.atEnd()) {
+            const auto m = include_re.match(in.readLine());
+            if (m.hasMatch())
+                sf.includes << m.captured(1);
+        }
+        out.push_back(sf);
+    }
+    return out;
+}
+
+bool is_window_file(const SourceFile& f) {
+    const QString name = f.rel.section(QLatin1Char('/'), -1);
+    if (name.startsWith(QLatin1String("mainwindow")) && name.endsWith(QLatin1String(".cpp")))
+        return true;
+    return f.includes.contains(QStringLiteral("mainwindow/mainwindow.h"));
+}
+
+struct Found {
+    Edges edges;
+    std::map<std::pair<std::string, std::string>, QString> example; // one file:include per edge
+};
+
+Found folder_edges(const std::vector<SourceFile>& tree) {
+    Found found;
+    for (const SourceFile& f : tree) {
+        if (f.rel.indexOf(QLatin1Char('/')) < 0 || is_window_file(f))
+            continue;
+        found.edges[f.folder];
+        for (const QString& inc : f.includes) {
+            if (inc.indexOf(QLatin1Char('/')) < 0)
+                continue;
+            const std::string to = inc.section(QLatin1Char('/'), 0, 0).toStdString();
+            if (to == f.folder)
+                continue;
+            found.edges[f.folder].insert(to);
+            found.example.emplace(std::make_pair(f.folder, to), f.rel + QStringLiteral(": ") + inc);
+        }
+    }
+    return found;
+}
+
+// A path from `from` back to itself through the table, or empty.
+bool reaches(const Edges& edges, const std::string& from, const std::string& to,
+             std::set<std::string>& seen) {
+    const auto it = edges.find(from);
+    if (it == edges.end())
+        return false;
+    for (const std::string& next : it->second) {
+        if (next == to)
+            return true;
+        if (seen.insert(next).second && reaches(edges, next, to, seen))
+            return true;
+    }
+    return false;
+}
+
+TEST(FolderEdges, EveryIncludeBetweenFoldersIsInTheTable) {
+    const Found found = folder_edges(read_tree(test_paths::source_dir() + QStringLiteral("/src")));
+    ASSERT_FALSE(found.edges.empty());
+    for (const auto& [from, tos] : found.edges) {
+        const auto allowed = ALLOWED.find(from);
+        ASSERT_NE(allowed, ALLOWED.end()) << "folder src/" << from << " is not in the table";
+        for (const std::string& to : tos)
+            EXPECT_TRUE(allowed->second.count(to))
+                << "new edge " << from << " -> " << to << " ("
+                << found.example.at({from, to}).toStdString() << ")";
+    }
+}
+
+TEST(FolderEdges, TheTableHoldsNoEdgeThatIsGone) {
+    // A table that keeps edges the code no longer has would let them come back unnoticed.
+    const Found found = folder_edges(read_tree(test_paths::source_dir() + QStringLiteral("/src")));
+    for (const auto& [from, tos] : ALLOWED) {
+        const auto it = found.edges.find(from);
+        ASSERT_NE(it, found.edges.end()) << "src/" << from << " has no plain files any more";
+        for (const std::string& to : tos)
+            EXPECT_TRUE(it->second.count(to)) << "edge " << from << " -> " << to
+                                              << " is no longer used: take it out of the table";
+    }
+}
+
+TEST(FolderEdges, TheTableHasNoCircleAndBaseIsALeaf) {
+    EXPECT_TRUE(ALLOWED.at("base").empty());
+    for (const auto& [folder, tos] : ALLOWED) {
+        std::set<std::string> seen;
+        EXPECT_FALSE(reaches(ALLOWED, folder, folder, seen)) << folder << " is in a circle";
+    }
+}
+
+TEST(FolderEdges, ACircleIsFound) {
+    const Edges circle = {{"a", {"b"}}, {"b", {"c"}}, {"c", {"a"}}, {"d", {"a"}}};
+    std::set<std::string> seen;
+    EXPECT_TRUE(reaches(circle, "a", "a", seen));
+    seen.clear();
+    EXPECT_FALSE(reaches(circle, "d", "d", seen));
+}
+
+TEST(FolderEdges, WindowFilesAreTheMethodFilesAndThoseThatIncludeTheWindow) {
+    EXPECT_TRUE(is_window_file({"guide", QStringLiteral("guide/mainwindow_guide.cpp"), {}}));
+    EXPECT_TRUE(is_window_file({"guide",
+                                QStringLiteral("guide/tv_guide_window.cpp"),
+                                {QStringLiteral("mainwindow/mainwindow.h")}}));
+    EXPECT_FALSE(is_window_file(
+        {"guide", QStringLiteral("guide/epg_index.cpp"), {QStringLiteral("mainwindow/theme.h")}}));
+    EXPECT_FALSE(is_window_file({"guide", QStringLiteral("guide/mainwindow_rules.h"), {}}));
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+#include "base/debug.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct RedactCase {
+    const char* input;
+    const char* expected;
+};
+
+class RedactTable : public ::testing::TestWithParam<RedactCase> {};
+
+TEST_P(RedactTable, Masks) {
+    EXPECT_EQ(redact(QString::fromUtf8(GetParam().input)).toStdString(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RedactTable,
+    ::testing::Values(
+        // query parameters, any case, name kept in its own case
+        RedactCase{"http://h/get.php?username=bob&password=s3cr%40t&type=m3u",
+                   "http://h/get.php?username=***&password=***&type=m3u"},
+        RedactCase{"x?Password=abc&TOKEN=t1", "x?Password=***&TOKEN=***"},
+        RedactCase{"a?pass=1 b?pwd=2 c?passwd=3 d?user=4 e?key=5",
+                   "a?pass=*** b?pwd=*** c?passwd=*** d?user=*** e?key=***"},
+        RedactCase{"q?user='x' done", "q?user='x' done"},
+        RedactCase{"q?access_token=abc&api_key=def", "q?access_token=***&api_key=***"},
+        // more secret names, and any name ending in "_token" or "_key"
+        RedactCase{"q?apikey=1&refresh_token=2&secret=3&auth=4",
+                   "q?apikey=***&refresh_token=***&secret=***&auth=***"},
+        RedactCase{"q?id_token=1&client_key=2&Session_Key=3&x=4",
+                   "q?id_token=***&client_key=***&Session_Key=***&x=4"},
+        // names written with escapes are what the server reads
+        RedactCase{"q?pass%77ord=hunter2&%75ser=bob&api%5Fkey=k",
+                   "q?pass%77ord=***&%75ser=***&api%5Fkey=***"},
+        RedactCase{"q?x%20token=t", "q?x%20token=***"},
+        // names that only look alike stay
+        RedactCase{"keys=1 tokens=2 author=3 key_id=4 secretary=5",
+                   "keys=1 tokens=2 author=3 key_id=4 secretary=5"},
+        // the two path segments after a stream kind
+        RedactCase{"http://srv:8080/live/bob/pw/123.ts", "http://srv:8080/live/***/***/123.ts"},
+        RedactCase{"http://srv/Series/bob/pw/55.mkv", "http://srv/Series/***/***/55.mkv"},
+        RedactCase{"http://srv/movies/u/p/7.mp4", "http://srv/movies/***/***/7.mp4"},
+        RedactCase{"http://srv/timeshift/u/p/60/2024/1.ts",
+                   "http://srv/timeshift/***/***/60/2024/1.ts"},
+        RedactCase{"http://srv/live/only.ts", "http://srv/live/only.ts"},
+        // the short live form: user and password right after the server
+        RedactCase{"Playing: http://srv:8080/bob/pw/123", "Playing: http://srv:8080/***/***/123"},
+        RedactCase{"'https://srv/bob/p%40w/9.m3u8' x", "'https://srv/***/***/9.m3u8' x"},
+        RedactCase{"http://srv/a/b/c/1.ts http://srv/a/1.ts",
+                   "http://srv/a/b/c/1.ts http://srv/a/1.ts"},
+        // user information
+        RedactCase{"http://alice:pw@proxy:3128", "http://***@proxy:3128"},
+        RedactCase{"socks5h://u@h", "socks5h://***@h"}, RedactCase{"mail a@b", "mail a@b"},
+        // a raw "@" inside the password: the user information ends at the last "@"
+        RedactCase{"http://alice:pa@S3CRET@host/get.php", "http://***@host/get.php"},
+        RedactCase{"see http://a:b@c@d@host:80 and http://x@y/",
+                   "see http://***@host:80 and http://***@y/"},
+        // untouched text
+        RedactCase{"nothing to see /here?x=1", "nothing to see /here?x=1"},
+        RedactCase{"monkey=1 usernames=2 xuser=3", "monkey=1 usernames=2 xuser=3"}));
+
+TEST(DebugFlag, OnlyExactlyOneOrMpv) {
+    EXPECT_TRUE(debug_flag_from_env("1"));
+    EXPECT_TRUE(debug_flag_from_env("mpv"));
+    for (const char* v : {"", "0", "true", " 1", "1 ", "01", "yes", "MPV", "mpv "})
+        EXPECT_FALSE(debug_flag_from_env(v)) << v;
+    EXPECT_FALSE(debug_flag_from_env(nullptr));
+    EXPECT_TRUE(mpv_verbose_flag_from_env("mpv"));
+    EXPECT_FALSE(mpv_verbose_flag_from_env("1"));
+    EXPECT_FALSE(mpv_verbose_flag_from_env(nullptr));
+}
+
+// libmpv's verbose lines (frame-rate notes many times a second) come only when asked for.
+TEST(DebugFlag, LibmpvLevelFollowsTheDebugSetting) {
+    EXPECT_EQ(player_log_level(false, false), QStringLiteral("error"));
+    EXPECT_EQ(player_log_level(false, true), QStringLiteral("error"));
+    EXPECT_EQ(player_log_level(true, false), QStringLiteral("warn"));
+    EXPECT_EQ(player_log_level(true, true), QStringLiteral("v"));
+}
+
+TEST(DebugText, ValuesPrintLikeTheirOrdinaryForm) {
+    EXPECT_EQ(debug_detail::to_text(42).toStdString(), "42");
+    EXPECT_EQ(debug_detail::to_text(2.0).toStdString(), "2.0");
+    EXPECT_EQ(debug_detail::to_text(true).toStdString(), "True");
+    EXPECT_EQ(
+        redact(debug_detail::to_text(QStringList{QStringLiteral("http://u:p@h/x")})).toStdString(),
+        "['http://***@h/x']");
+}
+
+} // namespace
+
+// A process that ends without flushing its buffers (a crash, an _exit) still has written every
+// line it logged; a reader of the pipe gets each line whole.
+TEST(DebugOutput, EachLineReachesAPipeAtOnce) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        dup2(fds[1], STDOUT_FILENO);
+        close(fds[0]);
+        debug_detail::write_line({QStringLiteral("first"), QStringLiteral("line")});
+        debug_detail::write_line({QStringLiteral("second")});
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string got;
+    char buf[256];
+    ssize_t n = 0;
+    while ((n = read(fds[0], buf, sizeof buf)) > 0)
+        got.append(buf, static_cast<std::size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_EQ(got, "[DEBUG] first line\n[DEBUG] second\n");
+}

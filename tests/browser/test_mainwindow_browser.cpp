@@ -1,0 +1,248 @@
+// The channel browser's views in the constructed window: chunked fill, cancelling, scroll memory
+// and window titles.
+#include "browser/browser_state.h"
+#include "browser/channel_model.h"
+#include "browser/sidebar_state.h"
+#include "library/library_state.h"
+#include "mainwindow/mainwindow.h"
+#include "platform/app_paths.h"
+#include "playback/playback_state.h"
+#include "support/fake_prompter.h"
+#include "support/wait_until.h"
+#include "support/window_fixture.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+std::vector<Channel> make_channels(int n, const QString& category, const QString& prefix) {
+    std::vector<Channel> out;
+    out.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        out.emplace_back(prefix + QString::number(i),
+                         QStringLiteral("http://host/%1/%2").arg(prefix).arg(i), category);
+    return out;
+}
+
+class Browser : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        open_window();
+        w->resize(900, 400);
+        w->show();
+    }
+    void load(std::vector<Channel> list) {
+        w->_browser->channels = std::move(list);
+        browser::ChannelGroups g = browser::group_channels(w->_browser->channels);
+        w->_browser->channels_by_category = std::move(g.channels_by_category);
+        w->_browser->categories = g.categories;
+        w->_browser->only_default_category = g.only_default_category;
+    }
+};
+
+TEST_F(Browser, FillAddsFirstRowsAtOnceAndTheRestInChunks) {
+    load(make_channels(1300, QStringLiteral("Big"), QStringLiteral("ch")));
+    w->show_channels_for(QStringLiteral("Big"));
+    ASSERT_EQ(w->sidebar->count(), MainWindow::SIDEBAR_FILL_FIRST);
+    EXPECT_FALSE(w->_sidebar_state->_sidebar_fill_items.empty());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Big"));
+
+    QListWidgetItem* first = w->sidebar->item(0);
+    EXPECT_EQ(first->text(), QStringLiteral("ch0"));
+    EXPECT_EQ(first->data(browser::SidebarItemRoles::Url).toString(),
+              QStringLiteral("http://host/ch/0"));
+    EXPECT_EQ(first->data(browser::SidebarItemRoles::Name).toString(), QStringLiteral("ch0"));
+    const QVariant record = first->data(browser::SidebarItemRoles::Record);
+    ASSERT_EQ(record.metaType(), QMetaType::fromType<Channel>());
+    EXPECT_EQ(static_cast<const Channel*>(record.constData())->category, QStringLiteral("Big"));
+
+    // One step per event-loop pass: 500, 900, 1300.
+    std::vector<int> seen;
+    ASSERT_TRUE(wait_until([&] {
+        if (seen.empty() || seen.back() != w->sidebar->count())
+            seen.push_back(w->sidebar->count());
+        return w->_sidebar_state->_sidebar_fill_items.empty();
+    }));
+    EXPECT_EQ(w->sidebar->count(), 1300);
+    for (int c : seen)
+        EXPECT_EQ((c - MainWindow::SIDEBAR_FILL_FIRST) % MainWindow::SIDEBAR_FILL_CHUNK == 0 ||
+                      c == 1300,
+                  true)
+            << c;
+    EXPECT_EQ(w->sidebar->item(1299)->text(), QStringLiteral("ch1299"));
+}
+
+TEST_F(Browser, NewViewMidFillCancelsTheOldFill) {
+    std::vector<Channel> list = make_channels(2000, QStringLiteral("A"), QStringLiteral("a"));
+    for (Channel& c : make_channels(3, QStringLiteral("B"), QStringLiteral("b")))
+        list.push_back(c);
+    load(list);
+    w->show_channels_for(QStringLiteral("A"));
+    ASSERT_FALSE(w->_sidebar_state->_sidebar_fill_items.empty());
+    w->show_channels_for(QStringLiteral("B"));
+    EXPECT_EQ(rows(),
+              (QStringList{QStringLiteral("b0"), QStringLiteral("b1"), QStringLiteral("b2")}));
+    // Let any stray step run: none may append rows of "A".
+    wait_until([] { return false; }, 100);
+    EXPECT_EQ(w->sidebar->count(), 3);
+
+    // The category list stops a running fill too.
+    w->show_all_channels_flat();
+    ASSERT_FALSE(w->_sidebar_state->_sidebar_fill_items.empty());
+    w->show_categories();
+    wait_until([] { return false; }, 100);
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("Favorite Streams"),
+                                   QStringLiteral("Recent Streams"), QStringLiteral("Watch Later"),
+                                   QStringLiteral("A"), QStringLiteral("B")}));
+}
+
+TEST_F(Browser, CategoryListMarksStarredFirstAndSortsEachGroup) {
+    load({Channel(QStringLiteral("x"), QStringLiteral("u1"), QStringLiteral("Zoo")),
+          Channel(QStringLiteral("y"), QStringLiteral("u2"), QStringLiteral("Arts")),
+          Channel(QStringLiteral("z"), QStringLiteral("u3"), QStringLiteral("Watch Later")),
+          Channel(QStringLiteral("q"), QStringLiteral("u4"), QStringLiteral("Mid")),
+          Channel(QStringLiteral("n"), QStringLiteral("u5"), QString())});
+    w->_library->favorite_categories = nlohmann::ordered_json::array({"Zoo", "Mid", "Gone"});
+    w->_sidebar_state->category_sort_order = "asc";
+    w->show_categories();
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("Favorite Streams"),
+                                   QStringLiteral("Recent Streams"), QStringLiteral("Watch Later"),
+                                   QStringLiteral("⭐ Mid"), QStringLiteral("⭐ Zoo"),
+                                   QStringLiteral("Arts"), QStringLiteral("Watch Later")}));
+    const QVariantMap pseudo = w->sidebar->item(2)->data(Qt::UserRole).toMap();
+    EXPECT_EQ(pseudo.value(QStringLiteral("type")).toString(), QStringLiteral("pseudo"));
+    EXPECT_EQ(pseudo.value(QStringLiteral("value")).toString(), QStringLiteral("watchlater"));
+    const QVariantMap named = w->sidebar->item(6)->data(Qt::UserRole).toMap();
+    EXPECT_EQ(named.value(QStringLiteral("type")).toString(), QStringLiteral("category"));
+    EXPECT_EQ(named.value(QStringLiteral("value")).toString(), QStringLiteral("Watch Later"));
+    EXPECT_EQ(w->sidebar->item(3)->data(Qt::UserRole).toMap().value(QStringLiteral("value")),
+              QStringLiteral("Mid"));
+    EXPECT_TRUE(w->_browser->showing_categories);
+    EXPECT_FALSE(w->_browser->current_category.has_value());
+}
+
+TEST_F(Browser, ChannelViewsKeepModelAndFlatListIgnoresSortOrder) {
+    load({Channel(QStringLiteral("b"), QStringLiteral("u1"), QString()),
+          Channel(QStringLiteral("a"), QStringLiteral("u2"), QString()),
+          Channel(QStringLiteral("c"), QStringLiteral("u3"), QStringLiteral("G"))});
+    w->_sidebar_state->channel_sort_order = "asc";
+    w->show_all_channels_flat();
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("c")}));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("All Channels"));
+    w->show_channels_for(QString());
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(w->_browser->channels[w->_browser->channels_by_category.at(QString()).front()].name,
+              QStringLiteral("b"));
+    w->show_channels_for(QStringLiteral("Nowhere"));
+    EXPECT_EQ(w->sidebar->count(), 0);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Nowhere"));
+}
+
+TEST_F(Browser, CategoryScrollComesBackAfterOpeningACategory) {
+    std::vector<Channel> list;
+    for (int i = 0; i < 300; ++i)
+        list.emplace_back(QStringLiteral("c%1").arg(i), QStringLiteral("u%1").arg(i),
+                          QStringLiteral("Cat %1").arg(i));
+    load(list);
+    w->show_categories();
+    QScrollBar* bar = w->sidebar->verticalScrollBar();
+    ASSERT_TRUE(wait_until([&] { return !w->_sidebar_state->_suppress_category_scroll_updates; }));
+    ASSERT_GT(bar->maximum(), 40);
+    bar->setValue(40);
+    EXPECT_EQ(w->_sidebar_state->_playlist_category_scroll, 40);
+
+    w->show_channels_for(QStringLiteral("Cat 100"));
+    EXPECT_EQ(w->_sidebar_state->_playlist_category_scroll, 40); // channel views never touch it
+    w->show_categories();
+    ASSERT_TRUE(wait_until([&] { return !w->_sidebar_state->_suppress_category_scroll_updates; }));
+    EXPECT_EQ(bar->value(), 40);
+
+    // Scrolling with text in the search box remembers nothing.
+    w->searchEdit->setText(QStringLiteral("abc"));
+    bar->setValue(10);
+    EXPECT_EQ(w->_sidebar_state->_playlist_category_scroll, 40);
+    w->searchEdit->clear();
+
+    // A remembered value beyond a shorter list's end leaves the list at its end.
+    w->_sidebar_state->_playlist_category_scroll = 100000;
+    w->show_categories();
+    ASSERT_TRUE(wait_until([&] { return !w->_sidebar_state->_suppress_category_scroll_updates; }));
+    EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+TEST_F(Browser, QueuedScrollWaitsForTheFillAndIsForgottenOnClear) {
+    load(make_channels(1500, QStringLiteral("A"), QStringLiteral("a")));
+    w->show_channels_for(QStringLiteral("A"));
+    w->_queue_scroll_restore(300);
+    w->_queue_scroll_restore(250); // the later value wins
+    QScrollBar* bar = w->sidebar->verticalScrollBar();
+    ASSERT_TRUE(wait_until([&] { return w->_sidebar_state->_sidebar_fill_items.empty(); }));
+    wait_until([&] { return !w->_sidebar_state->_pending_scroll_restore; }, 1000);
+    EXPECT_EQ(bar->value(), 250);
+    EXPECT_EQ(w->sidebar->count(), 1500);
+
+    w->show_channels_for(QStringLiteral("A"));
+    w->_queue_scroll_restore(200);
+    w->_clear_sidebar();
+    EXPECT_FALSE(w->_sidebar_state->_pending_scroll_restore.has_value());
+}
+
+TEST_F(Browser, WindowTitleNeverShowsUrlCredentials) {
+    w->current_playlist_name = MainWindow::_friendly_source_label(
+        QStringLiteral("http://user:secret@example.org:8080/get.php?password=secret"));
+    w->_refresh_window_title();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("example.org:8080"));
+    EXPECT_FALSE(w->windowTitle().contains(QStringLiteral("secret")));
+    w->_playback->current_channel_name = QStringLiteral("News");
+    w->_refresh_window_title(QString());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("News"));
+    EXPECT_EQ(MainWindow::_xtream_kind_label(QStringLiteral("vod")), QStringLiteral("MOVIES"));
+}
+
+} // namespace
+
+TEST_F(Browser, SortListOrdersByTheGivenKeyAndOtherwiseByName) {
+    std::vector<Channel> chans;
+    chans.emplace_back(QStringLiteral("b"), QStringLiteral("http://h/3"), QString());
+    chans.emplace_back(QStringLiteral("a"), QStringLiteral("http://h/1"), QString());
+    chans.emplace_back(QStringLiteral("c"), QStringLiteral("http://h/2"), QString());
+    const auto by_url =
+        w->_sort_list(chans, QStringLiteral("desc"), [](const Channel& c) { return c.url; });
+    ASSERT_EQ(by_url.size(), 3u);
+    EXPECT_EQ(by_url[0].name, QStringLiteral("b"));
+    EXPECT_EQ(by_url[1].name, QStringLiteral("c"));
+    EXPECT_EQ(by_url[2].name, QStringLiteral("a"));
+    const auto by_name = w->_sort_list(chans, QStringLiteral("asc"));
+    EXPECT_EQ(by_name[0].name, QStringLiteral("a"));
+    EXPECT_EQ(by_name[2].name, QStringLiteral("c"));
+
+    const QStringList names{QStringLiteral("x|ch10"), QStringLiteral("y|ch9"),
+                            QStringLiteral("z|ch1")};
+    const auto after_bar = [](const QString& s) { return s.section(QLatin1Char('|'), 1); };
+    EXPECT_EQ(
+        w->_sort_list(names, QStringLiteral("natural_asc"), after_bar),
+        (QStringList{QStringLiteral("z|ch1"), QStringLiteral("y|ch9"), QStringLiteral("x|ch10")}));
+    EXPECT_EQ(w->_sort_list(names, QStringLiteral("playlist"), after_bar), names);
+    EXPECT_EQ(
+        w->_sort_list(names, QStringLiteral("desc")),
+        (QStringList{QStringLiteral("z|ch1"), QStringLiteral("y|ch9"), QStringLiteral("x|ch10")}));
+}
+
+TEST_F(Browser, FillStepWithoutRowCountAddsOneChunk) {
+    load(make_channels(1300, QStringLiteral("Big"), QStringLiteral("ch")));
+    w->show_channels_for(QStringLiteral("Big"));
+    ASSERT_EQ(w->sidebar->count(), MainWindow::SIDEBAR_FILL_FIRST);
+    w->_sidebar_state->_sidebar_fill_timer->stop();
+    w->_fill_sidebar_chunk();
+    EXPECT_EQ(w->sidebar->count(), MainWindow::SIDEBAR_FILL_FIRST + MainWindow::SIDEBAR_FILL_CHUNK);
+    w->_fill_sidebar_chunk(0);
+    EXPECT_EQ(w->sidebar->count(), 1300);
+}

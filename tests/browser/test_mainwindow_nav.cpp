@@ -1,0 +1,429 @@
+// The channel browser in the constructed window: loading a parsed playlist, clicks, the
+// debounced search and its stepped rows, Back with the search restore, scope and sort changes.
+#include "browser/browser_state.h"
+#include "browser/channel_model.h"
+#include "browser/search_state.h"
+#include "config/config_state.h"
+#include "guide/guide_state.h"
+#include "library/library_state.h"
+#include "mainwindow/mainwindow.h"
+#include "platform/app_paths.h"
+#include "playback/playback_state.h"
+#include "playlists/playlist_state.h"
+#include "support/fake_prompter.h"
+#include "support/test_files.h"
+#include "support/wait_until.h"
+#include "support/window_fixture.h"
+#include "xtream/xtream_state.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+QString S(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+QList<Channel> news_and_sport() {
+    return {Channel(S("BBC One"), S("http://h/live/1.ts"), S("News")),
+            Channel(S("Loose"), S("http://h/live/2.ts"), QString()),
+            Channel(S("Sky Sport"), S("http://h/live/3.ts"), S("Sport")),
+            Channel(S("BBC News"), S("http://h/live/4.ts"), S("News")),
+            Channel(S("Arena"), S("http://h/live/5.ts"), S("Sport"))};
+}
+
+class Nav : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        open_window();
+        w->_guide->_epg_startup_sweep_delay_ms = 0;
+        w->resize(900, 500);
+        w->show();
+    }
+    void click(const QString& text) {
+        QListWidgetItem* item = row(text);
+        ASSERT_NE(item, nullptr) << text.toStdString();
+        Q_EMIT w->sidebar->itemClicked(item);
+    }
+    // Waits until the debounced search for every text change so far has run.
+    bool settle() {
+        return wait_until([this] {
+            return !w->_search->_search_debounce_timer->isActive() &&
+                   !w->_search->_search_chunk_timer->isActive();
+        });
+    }
+    QAction* entry(QMenu* menu, const QString& text) const {
+        for (QAction* a : menu->actions())
+            if (a->text() == text)
+                return a;
+        return nullptr;
+    }
+};
+
+// The category list: the three pseudo rows, then the categories.
+QStringList with_pseudo(const QStringList& categories) {
+    return QStringList{S("Favorite Streams"), S("Recent Streams"), S("Watch Later")} + categories;
+}
+
+TEST_F(Nav, LoadShowsCategoriesLeavesXtreamAndClearsTheListFlags) {
+    const json entry = {{"mode", "url"}, {"value", "http://h/tv.m3u"}};
+    w->_update_config_value("savedPlaylists", json{{"Mine", entry}});
+    w->_xtream->xtream_mode = true;
+    w->_xtream->xtream_level = S("items");
+    w->_xtream->xtream_current_kind = S("vod");
+    w->_xtream->showing_detail = true;
+    w->_browser->showing_favorites = true;
+    w->_browser->showing_recent = true;
+    w->_browser->previous_view_state = {
+        {"showing_categories", true}, {"current_category", "Old"}, {"search_text", ""}};
+    w->_browser->_search_before_category = S("old text");
+    w->searchEdit->setText(S("abc"));
+    w->_guide->_epg_startup_reload_pending = true;
+
+    ASSERT_TRUE(
+        w->_load_playlist_data(QString(), S("http://h/tv.m3u"), S("Mine"), news_and_sport()));
+    EXPECT_EQ(rows(), with_pseudo({S("News"), S("Sport")}));
+    EXPECT_EQ(w->_browser->categories, (QStringList{S("News"), S("Sport")}));
+    EXPECT_EQ(w->_browser->channels_by_category.keys(),
+              (QStringList{S("News"), QString(), S("Sport")}));
+    const std::vector<size_t>& news = w->_browser->channels_by_category.at(S("News"));
+    ASSERT_EQ(news.size(), 2u);
+    EXPECT_EQ(w->_browser->channels[news[1]].name, S("BBC News"));
+    EXPECT_FALSE(w->_browser->only_default_category);
+
+    EXPECT_FALSE(w->_xtream->xtream_mode);
+    EXPECT_EQ(w->_xtream->xtream_level, S("root"));
+    EXPECT_FALSE(w->_xtream->xtream_current_kind.has_value());
+    EXPECT_FALSE(w->_xtream->showing_detail);
+    EXPECT_FALSE(w->_browser->showing_favorites);
+    EXPECT_FALSE(w->_browser->showing_recent);
+    EXPECT_TRUE(w->_browser->previous_view_state.is_null());
+    EXPECT_FALSE(w->_browser->_search_before_category.has_value());
+    EXPECT_TRUE(w->_browser->showing_categories);
+
+    EXPECT_EQ(w->current_playlist_key, S("Mine"));
+    EXPECT_EQ(w->current_playlist_name, S("Mine"));
+    EXPECT_EQ(w->current_playlist_source, S("http://h/tv.m3u"));
+    EXPECT_EQ(w->windowTitle(), S("Mine"));
+    EXPECT_EQ(w->config["lastPlaylistType"], "playlist");
+    EXPECT_EQ(w->config["lastPlaylistURL"], "http://h/tv.m3u");
+    ASSERT_FALSE(w->_library->history.empty());
+    EXPECT_EQ(w->_library->history[0]["url"], "http://h/tv.m3u");
+    EXPECT_EQ(w->_cfg->_network_entry, entry);
+    EXPECT_TRUE(w->searchEdit->text().isEmpty());
+    EXPECT_TRUE(w->searchEdit->isEnabled());
+    EXPECT_EQ(w->searchEdit->placeholderText(), S("Search streams..."));
+    EXPECT_TRUE(w->searchScopeButton->isVisible());
+    // The delayed guide check runs after the load.
+    EXPECT_TRUE(wait_until([&] { return !w->_guide->_epg_startup_reload_pending; }, 5000));
+}
+
+TEST_F(Nav, APlaylistFileReadByTheLoaderShowsItsCategories) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tv.m3u"));
+    write_file(path, "#EXTM3U\n#EXTINF:-1 group-title=\"Zeta\",Z1\nhttp://h/z1.ts\n"
+                     "#EXTINF:-1 group-title=\"Alpha\",A1\nhttp://h/a1.ts\n");
+    w->load_playlist_from_file(path);
+    ASSERT_TRUE(wait_until([&] {
+        return w->_playlists->_playlist_workers.empty() && !w->_browser->channels.empty();
+    }));
+    EXPECT_EQ(rows(), with_pseudo({S("Zeta"), S("Alpha")}));
+    EXPECT_EQ(w->current_playlist_source, path);
+    EXPECT_EQ(w->current_playlist_key, S("tv")); // the loader names a file by its stem
+    click(S("Alpha"));
+    EXPECT_EQ(rows(), (QStringList{S("A1")}));
+}
+
+TEST_F(Nav, TextWithoutGroupsIsParsedAndShownFlat) {
+    const QString text = S("#EXTM3U\n#EXTINF:-1,One\nhttp://a/1\n#EXTINF:-1,Two\nhttp://a/2\n");
+    ASSERT_TRUE(w->_load_playlist_data(text, S("/nowhere/list.m3u")));
+    EXPECT_TRUE(w->_browser->only_default_category);
+    EXPECT_EQ(rows(), (QStringList{S("One"), S("Two")}));
+    // The load's own title refresh comes last: the playlist's name, not the flat view's.
+    EXPECT_EQ(w->windowTitle(), S("list.m3u"));
+    EXPECT_EQ(w->current_playlist_key, S("/nowhere/list.m3u"));
+    EXPECT_EQ(w->current_playlist_name, S("list.m3u"));
+    EXPECT_TRUE(w->_cfg->_network_entry.is_null());
+
+    // An empty list given counts as given: nothing is parsed.
+    ASSERT_TRUE(
+        w->_load_playlist_data(text, S("/nowhere/empty.m3u"), std::nullopt, QList<Channel>()));
+    EXPECT_TRUE(w->_browser->channels.empty());
+    EXPECT_TRUE(w->_browser->channels_by_category.empty());
+    EXPECT_EQ(w->sidebar->count(), 0);
+}
+
+TEST_F(Nav, FailedLoadLeavesThePreviousPlaylistAndView) {
+    ASSERT_TRUE(
+        w->_load_playlist_data(QString(), S("http://h/a.m3u"), std::nullopt, news_and_sport()));
+    click(S("Sport"));
+    ASSERT_EQ(w->_browser->current_category, S("Sport"));
+    w->_xtream->xtream_mode = true; // as if the view were an Xtream one: must stay so
+    const QStringList before = rows();
+    const json history = w->_library->history;
+    w->_playlists->_playlist_parser = [](QStringView) -> QList<Channel> {
+        throw std::runtime_error("parse failed");
+    };
+    EXPECT_FALSE(w->_load_playlist_data(S("#EXTM3U"), S("http://h/b.m3u")));
+    EXPECT_EQ(w->_browser->channels.size(), 5u);
+    EXPECT_EQ(w->current_playlist_source, S("http://h/a.m3u"));
+    EXPECT_EQ(w->_browser->current_category, S("Sport"));
+    EXPECT_TRUE(w->_xtream->xtream_mode);
+    EXPECT_EQ(rows(), before);
+    EXPECT_EQ(w->_library->history, history);
+    EXPECT_EQ(w->config["lastPlaylistURL"], "http://h/a.m3u");
+}
+
+TEST_F(Nav, ClicksOpenACategoryAndHandAChannelToPlayback) {
+    ASSERT_TRUE(
+        w->_load_playlist_data(QString(), S("http://h/a.m3u"), std::nullopt, news_and_sport()));
+    click(S("News"));
+    EXPECT_EQ(w->_browser->current_category, S("News"));
+    EXPECT_FALSE(w->_browser->showing_categories);
+    EXPECT_EQ(rows(), (QStringList{S("BBC One"), S("BBC News")}));
+    EXPECT_EQ(w->windowTitle(), S("News"));
+    EXPECT_FALSE(w->_browser->_search_before_category.has_value());
+
+    click(S("BBC News"));
+    // The channel went to playback: it is the one playing and the newest recent entry.
+    EXPECT_EQ(w->_playback->current_channel_name, S("BBC News"));
+    ASSERT_EQ(w->_library->recent_channels.size(), 1u);
+    EXPECT_EQ(w->_library->recent_channels[0]["url"], "http://h/live/4.ts");
+    EXPECT_EQ(w->_library->recent_channels[0]["name"], "BBC News");
+    EXPECT_EQ(w->_playback->current_channel_index, 1);
+
+    // A watch-later entry without an id: the warning, then its removal is asked for.
+    w->_browser->showing_watch_later = true;
+    w->sidebar->clear();
+    auto* item = new QListWidgetItem(S("Film (Movie)"));
+    item->setData(Qt::UserRole, QVariantMap{{S("type"), S("movie")}, {S("key"), S("k")}});
+    w->sidebar->addItem(item);
+    Q_EMIT w->sidebar->itemClicked(item);
+    ASSERT_FALSE(prompts.calls.isEmpty());
+    EXPECT_EQ(prompts.calls[0].kind, S("warning"));
+    EXPECT_EQ(prompts.calls[0].title, S("Watch Later"));
+    EXPECT_EQ(prompts.calls[0].text, S("Missing item id; removing entry."));
+    // No entry has that key: the removal says so.
+    ASSERT_EQ(prompts.calls.size(), 2);
+    EXPECT_EQ(prompts.calls[1].title, S("Watch Later"));
+    EXPECT_EQ(w->_library->recent_channels.size(), 1u);
+}
+
+TEST_F(Nav, OneSearchPerPauseOnTheLatestText) {
+    ASSERT_TRUE(
+        w->_load_playlist_data(QString(), S("http://h/a.m3u"), std::nullopt, news_and_sport()));
+    ASSERT_TRUE(settle());
+    const int id = w->_search->_current_search_id;
+    w->searchEdit->setText(S("s"));
+    w->searchEdit->setText(S("sp"));
+    w->searchEdit->setText(S("spo"));
+    EXPECT_EQ(w->_search->_current_search_id, id + 3);
+    EXPECT_EQ(rows(), with_pseudo({S("News"), S("Sport")})); // nothing searched yet
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(w->_search->_current_search_id, id + 4); // one debounced search
+    EXPECT_EQ(rows(), (QStringList{S("📁 Sport"), S("Sky Sport (Sport)")}));
+    EXPECT_FALSE(w->_browser->showing_categories);
+    const QVariantMap hit = w->sidebar->item(1)->data(Qt::UserRole + 2).toMap();
+    EXPECT_EQ(hit.value(S("category")).toString(), S("Sport"));
+    EXPECT_EQ(w->sidebar->item(0)->toolTip(), S("Category: Sport"));
+
+    // Blanks only: the unfiltered view comes back.
+    w->searchEdit->setText(S("   "));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(rows(), with_pseudo({S("News"), S("Sport")}));
+    EXPECT_TRUE(w->_browser->showing_categories);
+}
+
+TEST_F(Nav, ResultsArriveInStepsAndStopWhenSupersededOrCleared) {
+    QList<Channel> many;
+    for (int i = 0; i < 1234; ++i)
+        many.append(Channel(S("hit %1").arg(i), S("http://h/%1").arg(i), S("G%1").arg(i % 3)));
+    ASSERT_TRUE(w->_load_playlist_data(QString(), S("http://h/a.m3u"), std::nullopt, many));
+    ASSERT_TRUE(settle());
+
+    w->_search->_pending_search_text = S("hit");
+    w->_execute_debounced_search();
+    EXPECT_EQ(w->sidebar->count(), 100); // the first step at once
+    ASSERT_TRUE(wait_until([&] { return w->_search->_pending_search_items.empty(); }));
+    ASSERT_EQ(w->sidebar->count(), 501);
+    QListWidgetItem* note = w->sidebar->item(500);
+    EXPECT_EQ(note->text(),
+              S("Showing the first 500 of 1,234 matches. Type more to narrow it down."));
+    EXPECT_EQ(note->flags(), Qt::NoItemFlags);
+
+    // A text change between two steps: no further row of the old list.
+    w->_execute_debounced_search();
+    ASSERT_EQ(w->sidebar->count(), 100);
+    w->on_search_text_changed(S("hit 1"));
+    wait_until([] { return false; }, 100);
+    EXPECT_EQ(w->sidebar->count(), 100);
+    w->_search->_search_debounce_timer->stop();
+
+    // Another view clearing the sidebar mid-render: none of the old rows join it.
+    w->_execute_debounced_search();
+    ASSERT_EQ(w->sidebar->count(), 100);
+    w->show_categories();
+    wait_until([] { return false; }, 100);
+    EXPECT_EQ(rows(), with_pseudo({S("G0"), S("G1"), S("G2")}));
+}
+
+TEST_F(Nav, BackReturnsToTheSearchACategoryWasOpenedFrom) {
+    ASSERT_TRUE(
+        w->_load_playlist_data(QString(), S("http://h/a.m3u"), std::nullopt, news_and_sport()));
+    w->searchEdit->setText(S("new"));
+    ASSERT_TRUE(settle());
+    const QStringList results = rows();
+    EXPECT_EQ(results, (QStringList{S("📁 News"), S("BBC News (News)")}));
+
+    click(S("📁 News"));
+    EXPECT_EQ(w->_browser->_search_before_category, S("new"));
+    EXPECT_TRUE(w->searchEdit->text().isEmpty());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(rows(), (QStringList{S("BBC One"), S("BBC News")}));
+
+    w->on_back_clicked();
+    EXPECT_EQ(w->searchEdit->text(), S("new"));
+    EXPECT_FALSE(w->_browser->current_category.has_value());
+    EXPECT_FALSE(w->_browser->_search_before_category.has_value());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(rows(), results);
+
+    // The remembered text is used once: the next Back is the ordinary one.
+    w->on_back_clicked();
+    EXPECT_TRUE(w->searchEdit->text().isEmpty());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(rows(), with_pseudo({S("News"), S("Sport")}));
+}
+
+TEST_F(Nav, BackFromAListReturnsToTheViewItWasOpenedFrom) {
+    ASSERT_TRUE(
+        w->_load_playlist_data(QString(), S("http://h/a.m3u"), std::nullopt, news_and_sport()));
+    ASSERT_TRUE(settle());
+    w->_browser->showing_favorites = true;
+    w->_browser->showing_categories = false;
+    w->_browser->previous_view_state = {
+        {"showing_categories", false}, {"current_category", "News"}, {"search_text", "bbc"}};
+    w->on_back_clicked();
+    EXPECT_FALSE(w->_browser->showing_favorites);
+    EXPECT_TRUE(w->_browser->previous_view_state.is_null());
+    EXPECT_EQ(w->_browser->current_category, S("News"));
+    EXPECT_EQ(w->searchEdit->text(), S("bbc"));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(rows(), (QStringList{S("BBC One"), S("BBC News")})); // searched within News
+
+    // From the channels of a category Back leads to the category list.
+    w->on_back_clicked();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(rows(), with_pseudo({S("News"), S("Sport")}));
+    EXPECT_TRUE(w->searchEdit->text().isEmpty());
+}
+
+TEST_F(Nav, SortMenuNamesItsListAndAppliesTheChosenOrder) {
+    ASSERT_TRUE(
+        w->_load_playlist_data(QString(), S("http://h/a.m3u"), std::nullopt, news_and_sport()));
+    w->_build_sort_menu();
+    QList<QAction*> acts = w->sortMenu->actions();
+    ASSERT_EQ(acts.size(), 7);
+    EXPECT_EQ(acts[0]->text(), S("Sort Categories"));
+    EXPECT_FALSE(acts[0]->isEnabled());
+    EXPECT_TRUE(acts[1]->isSeparator());
+    EXPECT_TRUE(entry(w->sortMenu, S("Playlist Order"))->isChecked());
+
+    entry(w->sortMenu, S("Z - A"))->trigger();
+    EXPECT_EQ(w->config["categorySortOrder"], "desc");
+    EXPECT_EQ(rows(), with_pseudo({S("Sport"), S("News")}));
+    EXPECT_TRUE(entry(w->sortMenu, S("Z - A"))->isChecked());
+    EXPECT_FALSE(entry(w->sortMenu, S("Playlist Order"))->isChecked());
+
+    click(S("Sport"));
+    w->_build_sort_menu();
+    EXPECT_EQ(w->sortMenu->actions()[0]->text(), S("Sort Channels"));
+    EXPECT_EQ(rows(), (QStringList{S("Sky Sport"), S("Arena")}));
+    entry(w->sortMenu, S("A - Z"))->trigger();
+    EXPECT_EQ(w->config["channelSortOrder"], "asc");
+    EXPECT_EQ(rows(), (QStringList{S("Arena"), S("Sky Sport")}));
+    EXPECT_EQ(w->_browser->current_category, S("Sport"));
+    wait_until([] { return false; }, 50); // the replaced entries are discarded later
+}
+
+TEST_F(Nav, ScopeChangeSearchesAgainOnlyWithText) {
+    ASSERT_TRUE(
+        w->_load_playlist_data(QString(), S("http://h/a.m3u"), std::nullopt, news_and_sport()));
+    w->_build_search_scope_menu();
+    ASSERT_EQ(w->searchScopeMenu->actions().size(), 3);
+    EXPECT_TRUE(entry(w->searchScopeMenu, S("All"))->isChecked());
+    EXPECT_EQ(w->searchScopeButton->text(), S("All"));
+
+    ASSERT_TRUE(settle());
+    const int id = w->_search->_current_search_id;
+    entry(w->searchScopeMenu, S("Categories"))->trigger();
+    EXPECT_EQ(w->_search->search_scope, S("categories"));
+    EXPECT_EQ(w->searchScopeButton->text(), S("Categories"));
+    EXPECT_EQ(w->_search->_current_search_id, id); // blank box: no search
+
+    w->searchEdit->setText(S("sport"));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(rows(), (QStringList{S("📁 Sport")}));
+    w->_build_search_scope_menu();
+    EXPECT_TRUE(entry(w->searchScopeMenu, S("Categories"))->isChecked());
+    entry(w->searchScopeMenu, S("Channels"))->trigger();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(rows(), (QStringList{S("Sky Sport (Sport)")}));
+    wait_until([] { return false; }, 50);
+}
+
+TEST_F(Nav, SearchBoxStateFollowsTheView) {
+    w->_xtream->xtream_mode = true;
+    w->_set_search_state(false, S("Search streams..."), S("Choose a category first to search."),
+                         true);
+    EXPECT_FALSE(w->searchEdit->isEnabled());
+    EXPECT_EQ(w->searchEdit->toolTip(), S("Choose a category first to search."));
+    EXPECT_FALSE(w->searchScopeButton->isVisible());
+    w->_set_search_state(true, std::nullopt);
+    EXPECT_TRUE(w->searchEdit->isEnabled());
+    EXPECT_EQ(w->searchEdit->placeholderText(), S("Search streams...")); // kept
+    EXPECT_TRUE(w->searchEdit->toolTip().isEmpty());
+    EXPECT_EQ(w->_xtream_search_placeholder(S("vod")), S("Search movies..."));
+
+    // Clearing an empty box starts no search.
+    const int id = w->_search->_current_search_id;
+    w->_set_search_state(true, std::nullopt, QString(), true);
+    EXPECT_EQ(w->_search->_current_search_id, id);
+
+    // Loading a playlist brings the scope button back with the scope chosen before.
+    w->_set_search_scope(S("channels"), S("Channels"));
+    ASSERT_TRUE(
+        w->_load_playlist_data(QString(), S("http://h/a.m3u"), std::nullopt, news_and_sport()));
+    EXPECT_TRUE(w->searchScopeButton->isVisible());
+    EXPECT_EQ(w->searchScopeButton->text(), S("Channels"));
+    EXPECT_EQ(w->_search->search_scope, S("channels"));
+}
+
+TEST_F(Nav, BackgroundRefreshReopensTheOpenCategory) {
+    ASSERT_TRUE(
+        w->_load_playlist_data(QString(), S("http://h/a.m3u"), S("Mine"), news_and_sport()));
+    click(S("Sport"));
+    QList<Channel> refreshed = news_and_sport();
+    refreshed.append(Channel(S("Extra Sport"), S("http://h/live/6.ts"), S("Sport")));
+    w->_apply_refresh_keeping_place(QString(), S("http://h/a.m3u"), S("Mine"), refreshed);
+    EXPECT_EQ(w->_browser->current_category, S("Sport"));
+    EXPECT_EQ(rows(), (QStringList{S("Sky Sport"), S("Arena"), S("Extra Sport")}));
+    EXPECT_EQ(w->_browser->channels.size(), 6u);
+}
+
+} // namespace

@@ -1,0 +1,140 @@
+// The two colour records, the guide colours and the style sheets built from them.
+#include "theme/theme.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+TEST(Theme, BothPalettesHoldExactlyTheirSevenColours) {
+    using Entries = QList<QPair<QString, QString>>;
+    EXPECT_EQ(theme::palette_for(u"light"_s).entries(),
+              (Entries{{u"bg"_s, u"#f5f7fb"_s},
+                       {u"panel"_s, u"#ffffff"_s},
+                       {u"text"_s, u"#1a1c1f"_s},
+                       {u"subtext"_s, u"#5a5d66"_s},
+                       {u"accent"_s, u"#2b7cff"_s},
+                       {u"border"_s, u"#d9dce3"_s},
+                       {u"progress_track"_s, u"#dfe7f6"_s}}));
+    EXPECT_EQ(theme::palette_for(u"dark"_s).entries(),
+              (Entries{{u"bg"_s, u"#1e1f23"_s},
+                       {u"panel"_s, u"#2b2d33"_s},
+                       {u"text"_s, u"#f2f4f8"_s},
+                       {u"subtext"_s, u"#c7c9cf"_s},
+                       {u"accent"_s, u"#4da3ff"_s},
+                       {u"border"_s, u"#3a3c44"_s},
+                       {u"progress_track"_s, u"#2f3340"_s}}));
+    for (const QString& other : {u""_s, u"Dark"_s, u"blue"_s})
+        EXPECT_EQ(theme::palette_for(other), theme::palette_for(u"light"_s));
+}
+
+TEST(Theme, NamesOtherThanDarkAreLight) {
+    EXPECT_EQ(theme::normalized(u"dark"_s), u"dark"_s);
+    for (const QString& other : {u""_s, u"Dark"_s, u"blue"_s, u"light"_s, u" dark"_s})
+        EXPECT_EQ(theme::normalized(other), u"light"_s) << other.toStdString();
+}
+
+TEST(Theme, ComponentsOfAHexColour) {
+    EXPECT_EQ(theme::rgb_of(u"#2b7cff"_s), u"43, 124, 255"_s);
+    EXPECT_EQ(theme::rgb_of(u"4da3ff"_s), u"77, 163, 255"_s);
+    EXPECT_EQ(theme::rgb_of(u"##000000"_s), u"0, 0, 0"_s);
+}
+
+TEST(Theme, ProgressBarSheetFallsBackPerTheme) {
+    const ThemePalette empty;
+    const QString dark = theme::progress_bar_stylesheet(empty, u"dark"_s);
+    EXPECT_TRUE(dark.contains(u"background-color: #2f3340; border: 1px solid #3a3c44"_s))
+        << dark.toStdString();
+    EXPECT_TRUE(dark.contains(u"QProgressBar::chunk { background-color: #2b7cff"_s));
+    const QString light = theme::progress_bar_stylesheet(empty, u"light"_s);
+    EXPECT_TRUE(light.contains(u"background-color: #dfe7f6; border: 1px solid #d9dce3"_s));
+    EXPECT_TRUE(light.contains(u"QProgressBar::chunk { background-color: #2b7cff"_s));
+    // A filled record is used as it is.
+    const QString filled = theme::progress_bar_stylesheet(theme::palette_for(u"dark"_s), u"dark"_s);
+    EXPECT_TRUE(filled.contains(u"QProgressBar::chunk { background-color: #4da3ff"_s));
+    EXPECT_TRUE(filled.contains(u"border-radius: 6px"_s));
+}
+
+TEST(Theme, ApplicationSheetRulesInOrderWithTheThemesTints) {
+    const QString light =
+        theme::application_style_sheet(theme::palette_for(u"light"_s), u"light"_s);
+    const QStringList selectors = {
+        u"QWidget {"_s,
+        u"QMenuBar {"_s,
+        u"QMenuBar::item {"_s,
+        u"QMenuBar::item:selected {"_s,
+        u"QMenu {"_s,
+        u"QMenu::item {"_s,
+        u"QMenu::item:selected {"_s,
+        u"QPushButton, QLineEdit, QListWidget, QDialog, QComboBox, QTextBrowser, QFrame {"_s,
+        u"QMainWindow[fullscreenMode=\"true\"] {"_s,
+        u"#videoContainer, #videoPage, #rightContainer, #videoStack, QMainWindow[fullscreenMode=\"true\"] {"_s,
+        u"QSplitter, QSplitter::handle {"_s,
+        u"QSplitter {"_s,
+        u"QPushButton {"_s,
+        u"QPushButton:hover {"_s,
+        u"QLineEdit {"_s,
+        u"QListWidget::item {"_s,
+        u"QListWidget::item:selected {"_s,
+        u"QLabel {"_s,
+        u"#statusLabel {"_s,
+        u"#playlistNameLabel {"_s,
+        u"#playlistNameLabel:hover {"_s,
+        u"#playlistNameLabel:pressed {"_s,
+        u"#playlistAgeLabel {"_s,
+        u"#reloadPlaylistButton {"_s,
+        u"#reloadPlaylistButton:hover {"_s,
+        u"#reloadPlaylistButton:pressed {"_s,
+        u"#reloadPlaylistButton[busy=\"true\"] {"_s,
+        u"#reloadPlaylistButton[busy=\"true\"]:hover {"_s,
+        u"QMenu::item:disabled, QPushButton:disabled, QAction:disabled {"_s,
+        u"QProgressBar {"_s,
+        u"QProgressBar::chunk {"_s};
+    // Each rule starts its own line, in this order.
+    QStringList found;
+    for (const QString& line : light.split(u'\n', Qt::SkipEmptyParts))
+        found << line.left(line.indexOf(u'{') + 1);
+    EXPECT_EQ(found, selectors);
+
+    EXPECT_TRUE(light.contains(
+        u"QWidget { background-color: #f5f7fb; color: #1a1c1f; font-size: 14px; }"_s));
+    EXPECT_TRUE(
+        light.contains(u"QMenuBar { background-color: #ffffff; border: 1px solid #d9dce3; }"_s));
+    EXPECT_TRUE(
+        light.contains(u"QMenu::item:selected { background: #222b7cff; border-radius: 8px; }"_s));
+    EXPECT_TRUE(
+        light.contains(u"QListWidget::item:selected { background: #332b7cff; color: #1a1c1f; "
+                       "border-radius: 8px; border: 1px solid #662b7cff; }"_s));
+    EXPECT_TRUE(light.contains(u"#playlistNameLabel:hover { background: rgba(43, 124, 255, 0.15); "
+                               "border: 1px solid rgba(43, 124, 255, 0.45); }"_s));
+    EXPECT_TRUE(
+        light.contains(u"#playlistNameLabel:pressed { background: rgba(43, 124, 255, 0.30)"_s));
+    EXPECT_TRUE(light.contains(
+        u"#reloadPlaylistButton[busy=\"true\"] { background: rgba(229, 72, 77, 0.16); "
+        "border: 1px solid rgba(229, 72, 77, 0.32); }"_s));
+    EXPECT_TRUE(light.contains(u"border: 1px solid rgba(229, 72, 77, 0.60)"_s));
+
+    const QString dark = theme::application_style_sheet(theme::palette_for(u"dark"_s), u"dark"_s);
+    EXPECT_TRUE(dark.contains(
+        u"#reloadPlaylistButton[busy=\"true\"] { background: rgba(255, 107, 107, 0.16)"_s));
+    EXPECT_TRUE(dark.contains(u"QMenuBar::item:selected { background: #224da3ff"_s));
+    EXPECT_TRUE(dark.contains(u"#playlistAgeLabel { color: #c7c9cf; }"_s));
+    EXPECT_TRUE(dark.contains(u"QProgressBar::chunk { background-color: #4da3ff"_s));
+    // The same theme gives the same text.
+    EXPECT_EQ(dark, theme::application_style_sheet(theme::palette_for(u"dark"_s), u"dark"_s));
+}
+
+TEST(Theme, GuideColoursPerTheme) {
+    const EpgThemeColors dark = theme::epg_colors_for(u"dark"_s);
+    const EpgThemeColors light = theme::epg_colors_for(u"blue"_s);
+    EXPECT_EQ(dark.entries().size(), 21);
+    EXPECT_EQ(light.entries().size(), 21);
+    EXPECT_EQ(dark.value(u"subtext"_s), u"#a0a4ab"_s);
+    EXPECT_EQ(light.value(u"subtext"_s), u"#5a5d66"_s);
+    EXPECT_EQ(dark.value(u"panel_border"_s), u"#3a3c44"_s);
+    EXPECT_EQ(light.value(u"panel_border"_s), u"#d9dce3"_s);
+    EXPECT_EQ(dark.value(u"current_bg"_s), u"#3d5a80"_s);
+    EXPECT_EQ(light.value(u"current_text"_s), u"#1a1c1f"_s);
+    EXPECT_EQ(dark.value(u"selected_border"_s), u"#4da3ff66"_s);
+    EXPECT_EQ(dark.entries().first().first, u"panel_bg"_s);
+}

@@ -1,0 +1,176 @@
+// Window modes with real libmpv in the shown window under the X server: the playing player
+// widget moves into the picture-in-picture window and back many times without a restart (the
+// same playback, its position still advancing, the picture drawn in whichever window holds
+// it, and no X error, which would end the process); the picture-in-picture window takes the
+// video's aspect; full screen hides the chrome and a mouse move brings the toolbar up.
+#include "controls/toolbar_state.h"
+#include "support/wait_until.h"
+#include "support/window_fixture.h"
+#include "support/x_server.h"
+#include "video/mpv_widget.h"
+#include "video/player_handle.h"
+#include "window_modes/mode_state.h"
+#include "window_modes/pip_window.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// 4:3, endless.
+const QString SOURCE = u"av://lavfi:testsrc2=size=640x480:rate=25"_s;
+
+// The share of clearly coloured pixels on the screen over `widget`: the test pattern is
+// mostly saturated colour, an empty video area is black.
+double coloured_share(QWidget* widget) {
+    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+    const QImage shot =
+        QGuiApplication::primaryScreen()
+            ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
+            .toImage();
+    int coloured = 0;
+    int n = 0;
+    for (int y = 0; y < shot.height(); y += 4)
+        for (int x = 0; x < shot.width(); x += 4, ++n)
+            if (shot.pixelColor(x, y).hsvSaturation() > 100 && shot.pixelColor(x, y).value() > 60)
+                ++coloured;
+    return n ? double(coloured) / n : 0.0;
+}
+
+class WindowModesMpv : public WindowTest {
+protected:
+    void SetUp() override {
+        SKIP_OR_FAIL_IN_CI(x_server::missing_xcb());
+        WindowTest::SetUp();
+        open_window();
+        w->setWindowTitle(u"Daneth Player - Test Pattern"_s);
+        w->setGeometry(100, 100, 1000, 640);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        ASSERT_TRUE(w->videoWidget->player);
+        player = w->videoWidget->player.get();
+        player->set_property(u"ao"_s, u"null"_s);
+        QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
+        w->_play_channel(SOURCE, u"Test Pattern"_s);
+        ASSERT_TRUE(started.wait(15000));
+        ASSERT_TRUE(wait_until([&] { return position() > 0.5; }, 10000));
+    }
+    double position() {
+        try {
+            const auto v = player->get_property(u"time-pos"_s);
+            return v ? v->toDouble() : -1.0;
+        } catch (...) {
+            return -1.0;
+        }
+    }
+    bool output_configured() {
+        try {
+            const auto v = player->get_property(u"vo-configured"_s);
+            return v && v->toBool();
+        } catch (...) {
+            return false;
+        }
+    }
+    // The position goes on from `after`, the output draws into the player widget's current
+    // native window and a picture shows over `where`.
+    void expect_playing_in(QWidget* where, double after, const char* step) {
+        const auto wid = player->get_property(u"wid"_s);
+        ASSERT_TRUE(wid) << step;
+        EXPECT_EQ(wid->toLongLong(), qint64(w->videoWidget->winId())) << step;
+        EXPECT_TRUE(wait_until([&] { return position() > after + 0.4; }, 5000))
+            << step << ": position stuck at " << position() << " (was " << after << ")";
+        EXPECT_TRUE(wait_until([&] { return output_configured(); }, 5000)) << step;
+        EXPECT_TRUE(wait_until([&] { return coloured_share(where) > 0.3; }, 5000))
+            << step << ": no picture, coloured share " << coloured_share(where);
+    }
+    PlayerHandle* player = nullptr;
+};
+
+TEST_F(WindowModesMpv, PlayingStreamMovesIntoPictureInPictureAndBackWithoutRestart) {
+    QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
+    QSignalSpy failed(w->videoWidget, &MPVWidget::playbackFailed);
+    QSignalSpy ended(w->videoWidget, &MPVWidget::playbackEnded);
+    const auto path = player->get_property(u"path"_s);
+    ASSERT_TRUE(path);
+    MPVWidget* const widget = w->videoWidget;
+
+    for (int round = 0; round < 6; ++round) {
+        double before = position();
+        w->toggle_pip();
+        ASSERT_TRUE(w->pip_active) << "round " << round;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w->pip_window.data()));
+        EXPECT_EQ(widget->window(), w->pip_window.data());
+        EXPECT_GE(position(), before) << "round " << round << ": the position went back";
+        expect_playing_in(w->pip_window, before, "in the picture-in-picture window");
+        if (round == 0) {
+            // 640x480 video: the 480-wide window becomes 4:3.
+            EXPECT_TRUE(wait_until([&] { return w->pip_window->size() == QSize(480, 360); }, 3000))
+                << w->pip_window->width() << "x" << w->pip_window->height();
+        }
+
+        before = position();
+        w->toggle_pip();
+        ASSERT_FALSE(w->pip_active);
+        EXPECT_EQ(widget->window(), w.get());
+        EXPECT_GE(position(), before) << "round " << round << ": the position went back";
+        QTest::qWait(100); // the restore of the main window's controls
+        expect_playing_in(widget, before, "back in the main window");
+    }
+    EXPECT_EQ(w->videoWidget, widget);
+    EXPECT_EQ(started.count(), 0) << "the stream was started again";
+    EXPECT_EQ(failed.count(), 0);
+    EXPECT_EQ(ended.count(), 0);
+    EXPECT_EQ(player->get_property(u"path"_s), path);
+}
+
+TEST_F(WindowModesMpv, ClosingTheWindowDuringPictureInPictureEndsCleanly) {
+    w->toggle_pip();
+    ASSERT_TRUE(w->pip_active);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w->pip_window.data()));
+    expect_playing_in(w->pip_window, position(), "in the picture-in-picture window");
+    w->close();
+    EXPECT_FALSE(w->pip_window);
+    EXPECT_EQ(w->videoWidget->window(), w.get());
+    w.reset();
+    QTest::qWait(200);
+}
+
+TEST_F(WindowModesMpv, FullScreenHidesTheChromeAndAMouseMoveBringsTheToolbar) {
+    w->toggle_fullscreen();
+    ASSERT_TRUE(w->is_fullscreen);
+    EXPECT_TRUE(wait_until([&] { return w->isFullScreen(); }, 5000));
+    EXPECT_TRUE(w->menuBar()->isHidden());
+    EXPECT_TRUE(w->sidebar_container->isHidden());
+    EXPECT_TRUE(w->statusLabel->isHidden());
+    EXPECT_TRUE(wait_until([&] { return w->video_container->width() == w->width(); }, 5000));
+    EXPECT_TRUE(w->_window_modes->_cursor_hide_timer->isActive());
+
+    // Moves of the real pointer near the bottom of the video.
+    const QRect r = w->video_container->rect();
+    EXPECT_TRUE(wait_until(
+        [&] {
+            static int step = 0;
+            QCursor::setPos(w->video_container->mapToGlobal(
+                QPoint(r.width() / 2 + (++step % 7), r.bottom() - 20)));
+            return w->floatingToolbar->isVisible();
+        },
+        5000));
+    EXPECT_FALSE(w->_window_modes->_cursor_hidden);
+
+    w->toggle_fullscreen();
+    EXPECT_FALSE(w->is_fullscreen);
+    EXPECT_FALSE(w->menuBar()->isHidden());
+    EXPECT_FALSE(w->sidebar_container->isHidden());
+}
+
+} // namespace
