@@ -441,6 +441,26 @@ TEST_F(MultiviewWindow, ChooserEntersTheClickedLayoutAndOffersTheSavedGrid) {
     EXPECT_FALSE(w->multiview_active);
 }
 
+// A right click over the video where no cell lies opens no menu at all and says so.
+TEST_F(MultiviewWindow, ARightClickBesideEveryCellShowsNoMenu) {
+    enter(u"2x2"_s);
+    const QPoint outside = w->mapToGlobal(QPoint(-20, -20));
+    bool shown = true;
+    testing::internal::CaptureStdout();
+    const QStringList texts = popup_texts([&] { shown = w->_show_video_context_menu(outside); });
+    const QString out = QString::fromStdString(testing::internal::GetCapturedStdout());
+    EXPECT_FALSE(shown);
+    EXPECT_TRUE(texts.isEmpty());
+    EXPECT_TRUE(w->_active_video_menu.isNull());
+    EXPECT_TRUE(
+        out.contains(u"[MultiView] Right-click at (%1, %2), cell_index=None"_s.arg(outside.x())
+                         .arg(outside.y())))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains(u"[MultiView] No cell at position - falling through"_s));
+    // The player widget's own signal takes the same road.
+    EXPECT_TRUE(popup_texts([&] { w->_on_video_right_click(outside); }).isEmpty());
+}
+
 TEST_F(MultiviewWindow, CellMenuIsDebouncedAndShowsTheEntriesOfTheCell) {
     double now = 100.0;
     w->_multiview->_menu_clock = [&] { return now; };
