@@ -6,6 +6,7 @@
 // test_mainwindow_multiview_mpv.
 #include "config/config_state.h"
 #include "controls/toolbar_state.h"
+#include "multiview/layout_thumbnail_widget.h"
 #include "multiview/multiview_cell.h"
 #include "multiview/multiview_state.h"
 #include "multiview/multiview_widget.h"
@@ -416,10 +417,18 @@ TEST_F(MultiviewWindow, ChooserEntersTheClickedLayoutAndOffersTheSavedGrid) {
     // the restore block.
     prompts.choice_answers = {0};
     restore_offered = true;
+    QStringList current;
+    QString current_style;
     QTimer::singleShot(200, [&] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_TRUE(dialog);
         restore_offered = dialog->findChild<QPushButton*>(u"multiviewRestoreButton"_s);
+        // The running layout is marked among the nine.
+        for (LayoutThumbnailWidget* thumb : dialog->findChildren<LayoutThumbnailWidget*>())
+            if (thumb->is_current) {
+                current << thumb->layout_id;
+                current_style = thumb->styleSheet();
+            }
         for (QWidget* child : dialog->findChildren<QWidget*>())
             if (child->toolTip() == u"2x2 Grid"_s) {
                 QTest::mouseClick(child, Qt::LeftButton);
@@ -430,6 +439,8 @@ TEST_F(MultiviewWindow, ChooserEntersTheClickedLayoutAndOffersTheSavedGrid) {
     EXPECT_EQ(prompts.choice_buttons.value(0),
               (QStringList{u"Change Layout"_s, u"Exit Multi-View"_s, u"Cancel"_s}));
     EXPECT_FALSE(restore_offered);
+    EXPECT_EQ(current, QStringList{u"3x2"_s});
+    EXPECT_TRUE(current_style.contains(u"#4CAF50"_s)) << current_style.toStdString();
     EXPECT_EQ(grid()->get_layout_id(), u"2x2"_s);
 
     // Closing the box keeps multiview; "Exit Multi-View" leaves it.
