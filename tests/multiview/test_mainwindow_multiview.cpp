@@ -6,6 +6,7 @@
 // test_mainwindow_multiview_mpv.
 #include "config/config_state.h"
 #include "controls/toolbar_state.h"
+#include "multiview/fake_cell_players.h"
 #include "multiview/layout_thumbnail_widget.h"
 #include "multiview/multiview_cell.h"
 #include "multiview/multiview_state.h"
@@ -91,15 +92,7 @@ protected:
         w->videoWidget->player = std::move(player);
         fake->properties.insert(u"mute"_s, false);
         fake->properties.insert(u"volume"_s, 100.0);
-        // Runs in every pass of the event loop, also in the flush of entering and switching.
-        QObject::connect(&fake_cells, &QTimer::timeout, [this] {
-            if (!w || !w->multiview_widget)
-                return;
-            for (MultiViewCell* c : w->multiview_widget->cells)
-                if (c && c->player_widget && !c->player_widget->player)
-                    c->player_widget->player = std::make_unique<FakePlayer>();
-        });
-        fake_cells.start(0);
+        start_fake_cell_players(fake_cells, [this] { return w.get(); });
     }
     void TearDown() override {
         fake_cells.stop();

@@ -1,6 +1,7 @@
 // Multiview under the X server with fake players in real windows: the cursor blanked in full
 // screen over every cell's own native player window, read back from the server, and a real
 // double click on a cell's border sent through the server.
+#include "multiview/fake_cell_players.h"
 #include "multiview/multiview_cell.h"
 #include "multiview/multiview_widget.h"
 #include "multiview/x_cursor.h"
@@ -35,15 +36,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
         w->videoWidget->cleanup();
         w->videoWidget->player = std::make_unique<FakePlayer>();
-        // Every cell gets a fake player before the grid would start a real one.
-        QObject::connect(&fake_cells, &QTimer::timeout, [this] {
-            if (!w || !w->multiview_widget)
-                return;
-            for (MultiViewCell* c : w->multiview_widget->cells)
-                if (c && c->player_widget && !c->player_widget->player)
-                    c->player_widget->player = std::make_unique<FakePlayer>();
-        });
-        fake_cells.start(0);
+        start_fake_cell_players(fake_cells, [this] { return w.get(); });
         w->_enter_multiview_layout(u"2x2"_s);
         ASSERT_TRUE(w->multiview_active);
         QTest::qWait(300);
