@@ -10,7 +10,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-svg-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libmpv-dev libcurl4-openssl-dev libexpat1-dev libsodium-dev nlohmann-json3-dev zlib1g-dev
-  libx11-dev libgl-dev libgtest-dev
+  libx11-dev libxfixes-dev libgl-dev libgtest-dev
   # run time
   qt6-translations-l10n qt6-image-formats-plugins libqt6svg6 libgl1-mesa-dri libglx-mesa0 libegl1
   fonts-dejavu-core ca-certificates

@@ -2769,6 +2769,18 @@ Replace it?</source>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>يرجى إضافة قائمة تشغيل أو حساب Xtream API أولًا.</translation>
     </message>
+    <message>
+        <source>Toggle Picture-in-Picture</source>
+        <translation>تبديل صورة داخل صورة</translation>
+    </message>
+    <message>
+        <source>Toggle Multi-View</source>
+        <translation>تبديل العرض المتعدد</translation>
+    </message>
+    <message>
+        <source>View Help</source>
+        <translation>عرض التعليمات</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2769,6 +2769,18 @@ Ersetzen?</translation>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Bitte fügen Sie zuerst eine Playlist oder ein Xtream-API-Konto hinzu.</translation>
     </message>
+    <message>
+        <source>Toggle Picture-in-Picture</source>
+        <translation>Bild-in-Bild umschalten</translation>
+    </message>
+    <message>
+        <source>Toggle Multi-View</source>
+        <translation>Multiansicht umschalten</translation>
+    </message>
+    <message>
+        <source>View Help</source>
+        <translation>Hilfe anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2769,6 +2769,18 @@ Replace it?</source>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Añada primero una lista o una cuenta de Xtream API.</translation>
     </message>
+    <message>
+        <source>Toggle Picture-in-Picture</source>
+        <translation>Alternar imagen en imagen</translation>
+    </message>
+    <message>
+        <source>Toggle Multi-View</source>
+        <translation>Alternar multivista</translation>
+    </message>
+    <message>
+        <source>View Help</source>
+        <translation>Ver ayuda</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

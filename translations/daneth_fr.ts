@@ -2769,6 +2769,18 @@ La remplacer&#xa0;?</translation>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Ajoutez d&apos;abord une liste de lecture ou un compte Xtream API.</translation>
     </message>
+    <message>
+        <source>Toggle Picture-in-Picture</source>
+        <translation>Basculer l&apos;image dans l&apos;image</translation>
+    </message>
+    <message>
+        <source>Toggle Multi-View</source>
+        <translation>Basculer la multivue</translation>
+    </message>
+    <message>
+        <source>View Help</source>
+        <translation>Afficher l&apos;aide</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

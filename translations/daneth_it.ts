@@ -2769,6 +2769,18 @@ Sostituirla?</translation>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Aggiungi prima una playlist o un account Xtream API.</translation>
     </message>
+    <message>
+        <source>Toggle Picture-in-Picture</source>
+        <translation>Attiva/disattiva Picture-in-Picture</translation>
+    </message>
+    <message>
+        <source>Toggle Multi-View</source>
+        <translation>Attiva/disattiva multivista</translation>
+    </message>
+    <message>
+        <source>View Help</source>
+        <translation>Visualizza aiuto</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2769,6 +2769,18 @@ Vervangen?</translation>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Voeg eerst een afspeellijst of Xtream API-account toe.</translation>
     </message>
+    <message>
+        <source>Toggle Picture-in-Picture</source>
+        <translation>Beeld-in-beeld aan/uit</translation>
+    </message>
+    <message>
+        <source>Toggle Multi-View</source>
+        <translation>Multiweergave aan/uit</translation>
+    </message>
+    <message>
+        <source>View Help</source>
+        <translation>Help weergeven</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

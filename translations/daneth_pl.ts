@@ -2769,6 +2769,18 @@ Zastąpić ją?</translation>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Najpierw dodaj listę odtwarzania lub konto Xtream API.</translation>
     </message>
+    <message>
+        <source>Toggle Picture-in-Picture</source>
+        <translation>Przełącz obraz w obrazie</translation>
+    </message>
+    <message>
+        <source>Toggle Multi-View</source>
+        <translation>Przełącz multiwidok</translation>
+    </message>
+    <message>
+        <source>View Help</source>
+        <translation>Wyświetl pomoc</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2769,6 +2769,18 @@ Deseja substituí-la?</translation>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Adicione primeiro uma lista ou uma conta da Xtream API.</translation>
     </message>
+    <message>
+        <source>Toggle Picture-in-Picture</source>
+        <translation>Alternar Picture-in-Picture</translation>
+    </message>
+    <message>
+        <source>Toggle Multi-View</source>
+        <translation>Alternar multivisualização</translation>
+    </message>
+    <message>
+        <source>View Help</source>
+        <translation>Ver ajuda</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

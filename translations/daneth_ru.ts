@@ -2769,6 +2769,18 @@ Replace it?</source>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Сначала добавьте плейлист или учётную запись Xtream API.</translation>
     </message>
+    <message>
+        <source>Toggle Picture-in-Picture</source>
+        <translation>Картинка в картинке вкл./выкл.</translation>
+    </message>
+    <message>
+        <source>Toggle Multi-View</source>
+        <translation>Мультиэкран вкл./выкл.</translation>
+    </message>
+    <message>
+        <source>View Help</source>
+        <translation>Открыть справку</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2769,6 +2769,18 @@ Değiştirilsin mi?</translation>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Lütfen önce bir oynatma listesi veya Xtream API hesabı ekleyin.</translation>
     </message>
+    <message>
+        <source>Toggle Picture-in-Picture</source>
+        <translation>Resim İçinde Resmi aç/kapat</translation>
+    </message>
+    <message>
+        <source>Toggle Multi-View</source>
+        <translation>Çoklu Görünümü aç/kapat</translation>
+    </message>
+    <message>
+        <source>View Help</source>
+        <translation>Yardımı Görüntüle</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2769,6 +2769,18 @@ Replace it?</source>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>请先添加播放列表或 Xtream API 账户。</translation>
     </message>
+    <message>
+        <source>Toggle Picture-in-Picture</source>
+        <translation>切换画中画</translation>
+    </message>
+    <message>
+        <source>Toggle Multi-View</source>
+        <translation>切换多画面</translation>
+    </message>
+    <message>
+        <source>View Help</source>
+        <translation>查看帮助</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

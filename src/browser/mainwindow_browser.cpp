@@ -54,13 +54,8 @@ void MainWindow::show_categories() {
         const QString locked_tip = tr("{name} (Protected)");
         for (const QString& name : ordered) {
             const bool is_locked = parental::is_protected(locked, name);
-            QString text;
-            if (is_locked)
-                text += QStringLiteral("🔒 ");
-            if (starred.contains(name))
-                text += QStringLiteral("⭐ ");
-            text += name;
-            auto* item = new QListWidgetItem(text);
+            auto* item = new QListWidgetItem(
+                parental::category_prefix(starred.contains(name), is_locked) + name);
             item->setData(browser::SidebarItemRoles::RowData,
                           browser::SidebarRowData::category(name));
             sidebar->addItem(item);

@@ -1,6 +1,7 @@
 // The window's event filter over the video area, the hover band along the bottom of the video
 // that brings the floating toolbar and the buffer bar up, the toolbar's auto-hide in full
 // screen, and the rules that decide which of them shows.
+#include "adverts/watermark_state.h"
 #include "controls/buffer_rules.h"
 #include "controls/toolbar_state.h"
 #include "mainwindow/mainwindow.h"
@@ -73,6 +74,10 @@ bool MainWindow::eventFilter(QObject* obj, QEvent* event) {
             // In picture-in-picture the player widget's events are its window's own.
             if (pip_active && obj == videoWidget)
                 return QMainWindow::eventFilter(obj, event);
+            if ((type == QEvent::MouseMove || type == QEvent::MouseButtonPress ||
+                 type == QEvent::MouseButtonRelease) &&
+                _handle_watermark_pointer(obj, event))
+                return true;
             if (_handle_video_right_click(event))
                 return true;
             switch (type) {
@@ -163,6 +168,23 @@ bool MainWindow::eventFilter(QObject* obj, QEvent* event) {
         debug_print(QStringLiteral("eventFilter failed"));
     }
     return QMainWindow::eventFilter(obj, event);
+}
+
+bool MainWindow::_handle_watermark_pointer(QObject* obj, QEvent* event) {
+    QPoint p = local_position(event).value_or(QPointF()).toPoint();
+    // The advert's rectangle is in the container's coordinates.
+    if (obj == videoWidget && video_container)
+        p = videoWidget->mapTo(video_container, p);
+    const QRect rect = _watermark_rect();
+    const bool hovering = _should_show_watermark_overlay() && rect.contains(p) &&
+                          _watermark->watermark_enabled &&
+                          !_watermark->watermark_click_url.value_or(QString()).isEmpty();
+    _update_watermark_hover_state(hovering);
+    if (!hovering || event->type() != QEvent::MouseButtonPress || !is_left_button(event))
+        return false;
+    _open_watermark_link();
+    event->accept();
+    return true;
 }
 
 void MainWindow::_handle_global_mouse_move(QEvent* event) {

@@ -21,6 +21,7 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QMenu>
+#include <QMetaEnum>
 #include <QMouseEvent>
 #include <QScopeGuard>
 
@@ -36,6 +37,11 @@ QString bool_text(bool value) {
 
 QString point_text(const QPoint& p) {
     return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
+}
+
+QString event_type_name(QEvent::Type type) {
+    const char* key = QMetaEnum::fromType<QEvent::Type>().valueToKey(type);
+    return key ? QString::fromLatin1(key) : QString::number(static_cast<int>(type));
 }
 
 // A selection property as the track menus compare it: none, false and zero give "".
@@ -72,12 +78,18 @@ bool MainWindow::_show_video_context_menu() {
 }
 
 bool MainWindow::_show_video_context_menu(const QPoint& global_pos) {
-    // Over a multiview cell the cell's own menu opens instead.
+    // Over a multiview cell the cell's own menu opens instead; between cells nothing does.
     if (multiview_active && multiview_widget) {
-        if (const std::optional<int> cell = _get_multiview_cell_at_pos(global_pos)) {
+        const std::optional<int> cell = _get_multiview_cell_at_pos(global_pos);
+        debug_print(QStringLiteral("[MultiView] Right-click at ") + point_text(global_pos) +
+                    QStringLiteral(", cell_index=") +
+                    (cell ? QString::number(*cell) : QStringLiteral("None")));
+        if (cell) {
             _show_multiview_cell_menu(*cell, global_pos);
             return true;
         }
+        debug_print(QStringLiteral("[MultiView] No cell at position - falling through"));
+        return false;
     }
     PlayerHandle* player = _main_player();
     if (!player)
@@ -183,7 +195,10 @@ bool MainWindow::_handle_video_right_click(QEvent* event) {
         event->accept();
         return true;
     }
+    debug_print(QStringLiteral("video area right-click event ") + event_type_name(type) +
+                QStringLiteral(" gpos=") + (global ? point_text(*global) : QStringLiteral("None")));
     const bool shown = global ? _show_video_context_menu(*global) : _show_video_context_menu();
+    debug_print(QStringLiteral("video area right-click menu shown=") + bool_text(shown));
     if (!shown)
         return false;
     _video_menu->_right_click_answered = true;

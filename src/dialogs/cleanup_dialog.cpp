@@ -106,7 +106,8 @@ void CleanupDialog::_clear(const Row& row, QLabel* size_label) {
     }
     if (row.key == "favorites") {
         main_window->_library->favorites = main_window->load_favorites();
-        // Redrawing an open favourites view belongs to the favourites views.
+        if (main_window->_browser->showing_favorites)
+            main_window->show_favorites();
     }
 }
 

@@ -39,7 +39,10 @@ const std::vector<ShortcutSection>& shortcut_sections() {
              {"Ctrl+N", QT_TRANSLATE_NOOP("MainWindow", "New Player")},
              {"F / F11", QT_TRANSLATE_NOOP("MainWindow", "Toggle fullscreen")},
              {"ESC", QT_TRANSLATE_NOOP("MainWindow", "Exit fullscreen")},
+             {"P", QT_TRANSLATE_NOOP("MainWindow", "Toggle Picture-in-Picture")},
+             {"M", QT_TRANSLATE_NOOP("MainWindow", "Toggle Multi-View")},
              {"Backspace", QT_TRANSLATE_NOOP("MainWindow", "Back to categories")},
+             {"F1", QT_TRANSLATE_NOOP("MainWindow", "View Help")},
          }},
         {QT_TRANSLATE_NOOP("MainWindow", "Playback Shortcuts"),
          {

@@ -115,6 +115,7 @@ void MainWindow::_apply_loaded_config() {
 
     _toolbar->show_floating_toolbar = true;
     set_checked_quietly(showFloatingToolbarAction, true);
+    _update_floating_toolbar_visibility();
 
     _recording->low_latency_recording = _get_config_bool("lowLatencyRecording", true);
     if (lowLatencyAction && bufferedRecordingAction) {

@@ -182,6 +182,7 @@ void MainWindow::show_recent_channels() {
             add_info_row(sidebar, tr("(No recent channels yet)"));
     }
     _refresh_window_title(tr("Recent Streams"));
+    _refresh_visible_epg();
 }
 
 void MainWindow::show_watch_later() {

@@ -139,6 +139,15 @@ bool is_starred(const Json& starred, const QString& name) {
     return false;
 }
 
+QString category_prefix(bool starred, bool locked) {
+    QString prefix;
+    if (starred)
+        prefix += QStringLiteral("⭐ ");
+    if (locked)
+        prefix += QStringLiteral("🔒 ");
+    return prefix;
+}
+
 bool star(Json& starred, const QString& name, const QString& category_id, const QString& kind) {
     if (!starred.is_array())
         starred = Json::array();

@@ -48,6 +48,9 @@ bool star(Json& starred, const QString& name, const QString& category_id, const 
 // Removes every record of the name; true when any was removed.
 bool unstar(Json& starred, const QString& name);
 
+// The marks before a category's name in a category list: the star, then the lock.
+QString category_prefix(bool starred, bool locked);
+
 // ---- Redrawing after a change ----
 
 struct BrowseState {

@@ -1244,6 +1244,9 @@ public:
     // The event filter's part: a right click or context-menu event on the video area. True when
     // the event is consumed.
     bool _handle_video_right_click(QEvent* event);
+    // The advert's hover state from a pointer event over the video area; true when a left press
+    // on the advert opened its link.
+    bool _handle_watermark_pointer(QObject* obj, QEvent* event);
 
     // ---- Recording and the recording indicator (src/mainwindow/mainwindow_recording.cpp) ----
     // End of construction: the dot and its timer, the Recording menu's entries and the player

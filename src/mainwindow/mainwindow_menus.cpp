@@ -171,7 +171,8 @@ void MainWindow::_build_help_menu() {
         connect(action, &QAction::triggered, this, slot);
         help->addAction(action);
     };
-    entry(tr("View Help (F1)"), &MainWindow::show_help, QStringLiteral("F1"));
+    // The shortcut column names the key: the text does not repeat it.
+    entry(tr("View Help"), &MainWindow::show_help, QStringLiteral("F1"));
     entry(tr("Keyboard Shortcuts"), &MainWindow::show_keyboard_shortcuts);
     help->addSeparator();
     entry(tr("Send Feedback"), &MainWindow::open_feedback_page);

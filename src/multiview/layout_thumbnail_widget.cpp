@@ -47,12 +47,21 @@ LayoutThumbnailWidget::LayoutThumbnailWidget(const QString& layout_id,
 }
 
 void LayoutThumbnailWidget::_update_style() {
-    setStyleSheet(
-        is_hovered
-            ? QStringLiteral(
-                  "LayoutThumbnailWidget { border: 2px solid #4CAF50; background: #2a2a2a; }")
-            : QStringLiteral(
-                  "LayoutThumbnailWidget { border: 2px solid #444; background: #1a1a1a; }"));
+    if (is_hovered)
+        setStyleSheet(QStringLiteral(
+            "LayoutThumbnailWidget { border: 2px solid #4CAF50; background: #2a2a2a; }"));
+    else if (is_current)
+        setStyleSheet(QStringLiteral(
+            "LayoutThumbnailWidget { border: 2px solid #4CAF50; background: #1f3324; }"));
+    else
+        setStyleSheet(QStringLiteral(
+            "LayoutThumbnailWidget { border: 2px solid #444; background: #1a1a1a; }"));
+}
+
+void LayoutThumbnailWidget::set_current(bool current) {
+    is_current = current;
+    _update_style();
+    update();
 }
 
 void LayoutThumbnailWidget::enterEvent(QEnterEvent* event) {

@@ -28,10 +28,13 @@ public:
                           QWidget* parent = nullptr);
 
     void _update_style();
+    // Marks the layout the running multiview shows.
+    void set_current(bool current);
 
     QString layout_id;
     const MultiviewLayout& layout_config;
     bool is_hovered = false;
+    bool is_current = false;
 
 signals:
     void clicked(const QString& layout_id);

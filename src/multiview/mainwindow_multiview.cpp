@@ -146,6 +146,8 @@ void MainWindow::_show_multiview_dialog(bool switching) {
         cell_layout->setSpacing(4);
         auto* thumb = new LayoutThumbnailWidget(id, *record, cell);
         thumb->setToolTip(caption);
+        if (switching && multiview_widget && multiview_widget->get_layout_id() == id)
+            thumb->set_current(true);
         if (switching)
             connect(thumb, &LayoutThumbnailWidget::clicked, this,
                     [this, dialog](const QString& chosen) {

@@ -208,7 +208,12 @@ void MultiViewCell::mousePressEvent(QMouseEvent* event) {
 }
 
 void MultiViewCell::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         emit double_clicked();
+        // Handled here, as over the video: passed on, it would reach the video container,
+        // whose double click toggles full screen back.
+        event->accept();
+        return;
+    }
     QFrame::mouseDoubleClickEvent(event);
 }

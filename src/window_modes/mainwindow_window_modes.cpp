@@ -4,6 +4,7 @@
 #include "adverts/watermark_label.h"
 #include "controls/toolbar_state.h"
 #include "mainwindow/mainwindow.h"
+#include "multiview/multiview_cell.h"
 #include "multiview/multiview_widget.h"
 #include "window_modes/mode_state.h"
 #include "window_modes/pip_rules.h"
@@ -171,6 +172,17 @@ QList<QWidget*> MainWindow::_cursor_targets() const {
         targets.append(video_container);
     if (videoWidget)
         targets.append(videoWidget);
+    // Each cell's player has a native window of its own: it gets the cursor directly too.
+    if (multiview_widget && multiview_active) {
+        targets.append(multiview_widget);
+        for (MultiViewCell* cell : multiview_widget->cells) {
+            if (!cell)
+                continue;
+            targets.append(cell);
+            if (cell->player_widget)
+                targets.append(cell->player_widget);
+        }
+    }
     return targets;
 }
 

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -287,6 +288,15 @@ void PiPWindow::closeEvent(QCloseEvent* event) {
     emit closed();
     event->ignore();
     hide();
+}
+
+void PiPWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_P || event->key() == Qt::Key_Escape) {
+        event->accept();
+        _on_restore();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void PiPWindow::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -360,12 +360,8 @@ void MainWindow::show_xtream_categories(const QString& kind,
             const QString match = raw.isEmpty() ? QStringLiteral("Unnamed") : raw;
             const QString shown = raw.isEmpty() ? tr("Unnamed") : raw;
             const bool is_locked = parental::is_protected(locked, match);
-            QString text;
-            if (is_locked)
-                text += QStringLiteral("🔒 ");
-            if (parental::is_starred(starred, raw))
-                text += QStringLiteral("⭐ ");
-            auto* item = new QListWidgetItem(text + shown);
+            auto* item = new QListWidgetItem(
+                parental::category_prefix(parental::is_starred(starred, raw), is_locked) + shown);
             const Json id = field(c, "id");
             QVariantMap data = browser::SidebarRowData::xtream_cat(kind, qs(id), match);
             if (id.is_null())

@@ -195,6 +195,50 @@ TEST_F(Watermark, TheLinkOpensTrimmedUnlessEmptyOrCovered) {
     EXPECT_EQ(opened[0], QUrl(u"https://shop.example/page"_s));
 }
 
+// The window's event filter tests pointer events over the video area against the advert's
+// rectangle, from the container and from the player widget alike.
+TEST_F(Watermark, TheEventFilterHoversAndClicksTheAdvert) {
+    playing_window();
+    w->_layout_watermark_overlay();
+    w->_watermark->watermark_click_url = u"https://shop.example/filter"_s;
+    const QRect r = w->_watermark_rect();
+    ASSERT_FALSE(r.isNull());
+    const auto send = [&](QObject* target, QEvent::Type type, const QPoint& container_point,
+                          Qt::MouseButton button = Qt::NoButton) {
+        const QPointF local =
+            target == w->videoWidget
+                ? QPointF(w->videoWidget->mapFrom(w->video_container, container_point))
+                : QPointF(container_point);
+        QMouseEvent e(type, local, w->video_container->mapToGlobal(QPointF(container_point)),
+                      button, button, Qt::NoModifier);
+        return w->eventFilter(target, &e);
+    };
+    for (QObject* target :
+         {static_cast<QObject*>(w->video_container), static_cast<QObject*>(w->videoWidget)}) {
+        SCOPED_TRACE(target == w->videoWidget ? "player widget" : "container");
+        opened.clear();
+        EXPECT_FALSE(send(target, QEvent::MouseMove, r.center()));
+        EXPECT_TRUE(w->_watermark->_hovering_watermark);
+        EXPECT_EQ(w->video_container->cursor().shape(), Qt::PointingHandCursor);
+        // Only the left button opens the link.
+        EXPECT_FALSE(send(target, QEvent::MouseButtonPress, r.center(), Qt::MiddleButton));
+        EXPECT_TRUE(opened.isEmpty());
+        EXPECT_TRUE(send(target, QEvent::MouseButtonPress, r.center(), Qt::LeftButton));
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_EQ(opened[0], QUrl(u"https://shop.example/filter"_s));
+        EXPECT_FALSE(send(target, QEvent::MouseMove, r.bottomLeft() + QPoint(-5, 5)));
+        EXPECT_FALSE(w->_watermark->_hovering_watermark);
+        EXPECT_EQ(w->video_container->cursor().shape(), Qt::ArrowCursor);
+        EXPECT_FALSE(
+            send(target, QEvent::MouseButtonPress, r.bottomLeft() + QPoint(-5, 5), Qt::LeftButton));
+        EXPECT_EQ(opened.size(), 1);
+    }
+    // Without a link the advert is no target.
+    w->_watermark->watermark_click_url = u""_s;
+    EXPECT_FALSE(send(w->video_container, QEvent::MouseButtonPress, r.center(), Qt::LeftButton));
+    EXPECT_FALSE(w->_watermark->_hovering_watermark);
+}
+
 TEST_F(Watermark, StillImagesAndAnimationsAndTheirControls) {
     playing_window();
     WatermarkLabel* o = w->watermarkOverlay;

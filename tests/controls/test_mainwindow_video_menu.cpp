@@ -205,7 +205,14 @@ TEST_F(VideoMenu, APressItsReleaseAndItsContextMenuEventOpenOnePopup) {
     QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::RightButton, Qt::NoButton,
                         Qt::NoModifier);
     QContextMenuEvent context(QContextMenuEvent::Mouse, local.toPoint(), global.toPoint());
+    CaptureStdout();
     EXPECT_TRUE(w->eventFilter(target, &press));
+    const QString out = QString::fromStdString(GetCapturedStdout());
+    EXPECT_TRUE(out.contains(
+        u"video area right-click event MouseButtonPress gpos=(%1, %2)"_s.arg(global.toPoint().x())
+            .arg(global.toPoint().y())))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains(u"video area right-click menu shown=True"_s)) << out.toStdString();
     EXPECT_TRUE(w->eventFilter(target, &release));
     EXPECT_TRUE(w->eventFilter(target, &context));
     EXPECT_EQ(popups, 1);

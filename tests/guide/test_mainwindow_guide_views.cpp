@@ -11,6 +11,7 @@
 #include "guide/guide_state.h"
 #include "guide/guide_views.h"
 #include "guide/sidebar_epg_card.h"
+#include "library/library_state.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/menu_state.h"
 #include "platform/app_constants.h"
@@ -351,6 +352,18 @@ TEST_F(GuideViews, TheMinuteTickKeepsCardsCurrent) {
     w->_guide->_visible_epg_refresh_timer->start(10);
     EXPECT_TRUE(
         wait_until([&] { return card(0)->eventLabel->text() == QStringLiteral("D"); }, 2000));
+}
+
+// The recent-streams list gets its cards as soon as it is filled, not at the next tick.
+TEST_F(GuideViews, TheRecentStreamsListShowsItsCardsAtOnce) {
+    open_playlist(0);
+    w->_library->recent_channels = Json::array(
+        {{{"name", "One Guide"}, {"url", "http://h/1"}}, {{"name", "Two"}, {"url", "http://h/2"}}});
+    w->show_recent_channels();
+    ASSERT_EQ(w->sidebar->count(), 2);
+    ASSERT_NE(card(0), nullptr);
+    EXPECT_EQ(card(0)->eventLabel->text(), QStringLiteral("C"));
+    EXPECT_EQ(card(1), nullptr);
 }
 
 // After a restart the index file is read on a worker: the rows show nothing until it arrives

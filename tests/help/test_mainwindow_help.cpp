@@ -104,7 +104,7 @@ protected:
 };
 
 TEST_F(HelpMenu, HelpOpensModallyOverTheWindowAndFitsItsScreen) {
-    QAction* entry = help_entry(*w, u"View Help (F1)"_s);
+    QAction* entry = help_entry(*w, u"View Help"_s);
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->shortcut(), QKeySequence(u"F1"_s));
     bool seen = false;

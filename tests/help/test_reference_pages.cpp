@@ -111,7 +111,8 @@ TEST(ShortcutsPage, SixSectionsWithTheirKeys) {
     for (const QString& row :
          {u"Ctrl+P\nOpen Playlists"_s, u"\u2192 / \u2193 (Right/Down)\nNext channel"_s,
           u"\u2190 / \u2191 (Left/Up)\nPrevious channel"_s, u"PgDown / PgUp\nSeek -/+ 10 minutes"_s,
-          u"Mouse Scroll\nVolume up / down"_s, u"I\nShow statistics (toggle)"_s})
+          u"Mouse Scroll\nVolume up / down"_s, u"I\nShow statistics (toggle)"_s,
+          u"P\nToggle Picture-in-Picture"_s, u"M\nToggle Multi-View"_s, u"F1\nView Help"_s})
         EXPECT_TRUE(text.contains(row)) << row.toStdString() << "\n" << text.toStdString();
 }
 

@@ -334,12 +334,13 @@ TEST_F(Profile, StarredXtreamCategoriesComeFirstAndAreListedAtTheRoot) {
     w->star_xtream_category(S("Sport"), S("9"), S("vod"));
     EXPECT_EQ(w->config["xtreamFavoriteCategories"], stored);
 
-    // The category list: starred ones first, protected ones locked.
-    w->_update_config_value("protectedCategories", json::array({"Adult"}));
+    // The category list: starred ones first, protected ones locked; a category that is both
+    // starred and protected: the star first.
+    w->_update_config_value("protectedCategories", json::array({"Adult", "Sport"}));
     w->show_xtream_categories(S("live"), json::array({json{{"id", "1"}, {"name", "Adult"}},
                                                       json{{"id", "3"}, {"name", "Kids"}},
                                                       json{{"id", "7"}, {"name", "Sport"}}}));
-    EXPECT_EQ(rows(), (QStringList{S("⭐ Sport"), S("🔒 Adult"), S("Kids")}));
+    EXPECT_EQ(rows(), (QStringList{S("⭐ 🔒 Sport"), S("🔒 Adult"), S("Kids")}));
     EXPECT_EQ(row(S("🔒 Adult"))->toolTip(), S("Adult (Protected)"));
 
     // Unstar removes every record of the name.
@@ -348,7 +349,7 @@ TEST_F(Profile, StarredXtreamCategoriesComeFirstAndAreListedAtTheRoot) {
     w->unstar_xtream_category(S("Sport"));
     EXPECT_EQ(w->config["xtreamFavoriteCategories"],
               json::array({json{{"name", "Old"}, {"kind", nullptr}, {"category_id", nullptr}}}));
-    EXPECT_EQ(rows(), (QStringList{S("⭐ Sport"), S("🔒 Adult"), S("Kids")}))
+    EXPECT_EQ(rows(), (QStringList{S("⭐ 🔒 Sport"), S("🔒 Adult"), S("Kids")}))
         << "an item list is not redrawn";
 }
 

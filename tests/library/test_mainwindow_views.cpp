@@ -2,12 +2,14 @@
 // row kind, and opening a watch-later entry on its own saved account.
 #include "browser/browser_state.h"
 #include "browser/channel_model.h"
+#include "controls/toolbar_state.h"
 #include "library/library_state.h"
 #include "library/library_views.h"
 #include "mainwindow/mainwindow.h"
 #include "support/test_xtream_server.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
+#include "video/mpv_widget.h"
 #include "xtream/xtream_state.h"
 
 #include <QAction>
@@ -182,8 +184,9 @@ TEST_F(Views, RowsCarryTheirData) {
     EXPECT_EQ(rows(), (QStringList{S("BBC One (News)"), S("Plain")}));
     EXPECT_EQ(row(S("Plain"))->data(Qt::UserRole).toString(), S("http://h/x.ts"));
 
+    // The card pass that follows the fill shows every plain row by its name.
     w->show_recent_channels();
-    EXPECT_EQ(rows(), (QStringList{S("Old Film (Last played)"), S("Sky Sport")}));
+    EXPECT_EQ(rows(), (QStringList{S("Old Film"), S("Sky Sport")}));
     QListWidgetItem* newest = w->sidebar->item(0);
     EXPECT_EQ(newest->data(Qt::UserRole).toString(), S("http://h/v/9.mkv"));
     EXPECT_EQ(newest->data(Qt::UserRole + 1).toString(), S("Old Film"));
@@ -207,6 +210,19 @@ TEST_F(Views, AnImportedConfigurationRedrawsAnOpenFavouritesList) {
     EXPECT_EQ(rows(), QStringList{S("http://h/live/3.ts")});
     EXPECT_TRUE(w->_browser->showing_favorites);
     EXPECT_EQ(w->_browser->previous_view_state["current_category"], "Sport");
+}
+
+// The import switches the toolbar back on and shows it at once where it belongs.
+TEST_F(Views, AnImportedConfigurationShowsTheFloatingToolbarAgain) {
+    w->videoWidget->playback_started = true;
+    w->_toolbar->show_floating_toolbar = false;
+    w->_toolbar->_toolbar_hover_active = true;
+    w->_update_floating_toolbar_visibility();
+    ASSERT_FALSE(w->floatingToolbar->isVisibleTo(w->video_container));
+    w->_apply_loaded_config();
+    EXPECT_TRUE(w->_toolbar->show_floating_toolbar);
+    EXPECT_TRUE(w->floatingToolbar->isVisibleTo(w->video_container));
+    w->videoWidget->playback_started = false;
 }
 
 TEST_F(Views, PseudoRowsTheViewMenuAndClicksOpenTheLists) {
@@ -250,6 +266,13 @@ TEST_F(Views, TheChannelModelFindsAStreamByUrl) {
     EXPECT_EQ(found->category, S("News"));
     EXPECT_FALSE(w->_find_channel_by_url(S("http://h/none.ts")).has_value());
     EXPECT_FALSE(w->_find_channel_by_url(QString()).has_value());
+}
+
+TEST_F(Views, AStarredProtectedCategoryShowsTheStarThenTheLock) {
+    w->_update_config_value("protectedCategories", json::array({"News"}));
+    w->_library->favorite_categories = json::array({"News"});
+    w->show_categories();
+    EXPECT_NE(row(S("⭐ 🔒 News")), nullptr) << rows().join(S(" | ")).toStdString();
 }
 
 // ---- Context menu ----
@@ -319,7 +342,7 @@ TEST_F(Views, MenuActionsChangeTheListsAndRedrawTheView) {
     w->_library->recent_channels =
         json::array({{{"url", "http://h/live/4.ts"}, {"name", "BBC News"}}});
     w->show_recent_channels();
-    menu_of(row(S("BBC News (Last played)")), S("Add to Favorites"));
+    menu_of(row(S("BBC News")), S("Add to Favorites"));
     ASSERT_EQ(w->_library->favorites.size(), 2u);
     EXPECT_EQ(w->_library->favorites[1]["name"], "BBC News");
     EXPECT_EQ(w->_library->favorites[1]["category"], "News");

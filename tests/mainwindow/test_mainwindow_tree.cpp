@@ -566,7 +566,7 @@ TEST_F(WindowTree, MenuBarHasEveryMenuAndEntryInOrder) {
                                                                {SEP, {}},
                                                                E("Low Latency Recording"),
                                                                E("Buffered Recording")});
-    expect_entries(top_menu(*w, QStringLiteral("Help")), {E("View Help (F1)", "F1"),
+    expect_entries(top_menu(*w, QStringLiteral("Help")), {E("View Help", "F1"),
                                                           E("Keyboard Shortcuts"),
                                                           {SEP, {}},
                                                           E("Send Feedback"),

@@ -6,6 +6,8 @@
 // test_mainwindow_multiview_mpv.
 #include "config/config_state.h"
 #include "controls/toolbar_state.h"
+#include "multiview/fake_cell_players.h"
+#include "multiview/layout_thumbnail_widget.h"
 #include "multiview/multiview_cell.h"
 #include "multiview/multiview_state.h"
 #include "multiview/multiview_widget.h"
@@ -90,15 +92,7 @@ protected:
         w->videoWidget->player = std::move(player);
         fake->properties.insert(u"mute"_s, false);
         fake->properties.insert(u"volume"_s, 100.0);
-        // Runs in every pass of the event loop, also in the flush of entering and switching.
-        QObject::connect(&fake_cells, &QTimer::timeout, [this] {
-            if (!w || !w->multiview_widget)
-                return;
-            for (MultiViewCell* c : w->multiview_widget->cells)
-                if (c && c->player_widget && !c->player_widget->player)
-                    c->player_widget->player = std::make_unique<FakePlayer>();
-        });
-        fake_cells.start(0);
+        start_fake_cell_players(fake_cells, [this] { return w.get(); });
     }
     void TearDown() override {
         fake_cells.stop();
@@ -416,10 +410,18 @@ TEST_F(MultiviewWindow, ChooserEntersTheClickedLayoutAndOffersTheSavedGrid) {
     // the restore block.
     prompts.choice_answers = {0};
     restore_offered = true;
+    QStringList current;
+    QString current_style;
     QTimer::singleShot(200, [&] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_TRUE(dialog);
         restore_offered = dialog->findChild<QPushButton*>(u"multiviewRestoreButton"_s);
+        // The running layout is marked among the nine.
+        for (LayoutThumbnailWidget* thumb : dialog->findChildren<LayoutThumbnailWidget*>())
+            if (thumb->is_current) {
+                current << thumb->layout_id;
+                current_style = thumb->styleSheet();
+            }
         for (QWidget* child : dialog->findChildren<QWidget*>())
             if (child->toolTip() == u"2x2 Grid"_s) {
                 QTest::mouseClick(child, Qt::LeftButton);
@@ -430,6 +432,8 @@ TEST_F(MultiviewWindow, ChooserEntersTheClickedLayoutAndOffersTheSavedGrid) {
     EXPECT_EQ(prompts.choice_buttons.value(0),
               (QStringList{u"Change Layout"_s, u"Exit Multi-View"_s, u"Cancel"_s}));
     EXPECT_FALSE(restore_offered);
+    EXPECT_EQ(current, QStringList{u"3x2"_s});
+    EXPECT_TRUE(current_style.contains(u"#4CAF50"_s)) << current_style.toStdString();
     EXPECT_EQ(grid()->get_layout_id(), u"2x2"_s);
 
     // Closing the box keeps multiview; "Exit Multi-View" leaves it.
@@ -439,6 +443,26 @@ TEST_F(MultiviewWindow, ChooserEntersTheClickedLayoutAndOffersTheSavedGrid) {
     prompts.choice_answers = {1};
     w->toggle_multiview();
     EXPECT_FALSE(w->multiview_active);
+}
+
+// A right click over the video where no cell lies opens no menu at all and says so.
+TEST_F(MultiviewWindow, ARightClickBesideEveryCellShowsNoMenu) {
+    enter(u"2x2"_s);
+    const QPoint outside = w->mapToGlobal(QPoint(-20, -20));
+    bool shown = true;
+    testing::internal::CaptureStdout();
+    const QStringList texts = popup_texts([&] { shown = w->_show_video_context_menu(outside); });
+    const QString out = QString::fromStdString(testing::internal::GetCapturedStdout());
+    EXPECT_FALSE(shown);
+    EXPECT_TRUE(texts.isEmpty());
+    EXPECT_TRUE(w->_active_video_menu.isNull());
+    EXPECT_TRUE(
+        out.contains(u"[MultiView] Right-click at (%1, %2), cell_index=None"_s.arg(outside.x())
+                         .arg(outside.y())))
+        << out.toStdString();
+    EXPECT_TRUE(out.contains(u"[MultiView] No cell at position - falling through"_s));
+    // The player widget's own signal takes the same road.
+    EXPECT_TRUE(popup_texts([&] { w->_on_video_right_click(outside); }).isEmpty());
 }
 
 TEST_F(MultiviewWindow, CellMenuIsDebouncedAndShowsTheEntriesOfTheCell) {

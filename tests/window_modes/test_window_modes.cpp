@@ -263,6 +263,26 @@ TEST_F(WindowModes, PictureInPictureMovesThePlayerWidgetOutAndBack) {
     EXPECT_TRUE(sent(u"stop"_s).isEmpty());
 }
 
+// The picture-in-picture window has the keyboard: P and Escape there bring the video back.
+TEST_F(WindowModes, PAndEscapeInThePictureInPictureWindowReturnToTheWindow) {
+    EXPECT_EQ(w->toolbar_pip_btn->toolTip(), u"Picture-in-Picture (P)"_s);
+    for (const Qt::Key k : {Qt::Key_P, Qt::Key_Escape}) {
+        SCOPED_TRACE(k);
+        w->toggle_pip();
+        ASSERT_TRUE(w->pip_active);
+        QTest::keyClick(w->videoWidget, k);
+        EXPECT_FALSE(w->pip_active);
+        EXPECT_TRUE(in_container());
+        QTest::qWait(100);
+    }
+    // Other keys leave it as it is.
+    w->toggle_pip();
+    ASSERT_TRUE(w->pip_active);
+    QTest::keyClick(w->pip_window, Qt::Key_X);
+    EXPECT_TRUE(w->pip_active);
+    w->toggle_pip();
+}
+
 TEST_F(WindowModes, PictureInPictureRefusals) {
     playing(false);
     QString out = output_of([&] { w->toggle_pip(); });

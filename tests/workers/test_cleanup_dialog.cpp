@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -124,6 +125,26 @@ TEST_F(Cleanup, RowsShowEachSectionsSizeAndClearOneAtATime) {
     clear_button(d, 9)->click();
     EXPECT_EQ(grid_rows(d)[9].second, S("100 B"));
     EXPECT_TRUE(QFileInfo::exists(w->record_dir + S("/mine.mp4")));
+}
+
+// Clearing the favourites redraws the favourites list on view, and no other list.
+TEST_F(Cleanup, ClearingFavoritesRedrawsOnlyAFavouritesListOnView) {
+    const Json favs = Json::array({{{"name", "A"}, {"url", "http://h/a"}}});
+    for (const bool on_view : {true, false}) {
+        SCOPED_TRACE(on_view);
+        w->_update_config_value("favorites", favs);
+        w->_library->favorites = favs;
+        w->_library->recent_channels = Json::array({{{"name", "R"}, {"url", "http://h/r"}}});
+        if (on_view)
+            w->show_favorites();
+        else
+            w->show_recent_channels();
+        const QString before = w->sidebar->item(0)->text();
+        CleanupDialog d(w.get());
+        clear_button(d, 2)->click();
+        ASSERT_EQ(w->sidebar->count(), 1);
+        EXPECT_EQ(w->sidebar->item(0)->text(), on_view ? S("(No favorites yet)") : before);
+    }
 }
 
 TEST_F(Cleanup, CleanUpAllAsksOnceAndClearsEverySection) {

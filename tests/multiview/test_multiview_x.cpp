@@ -1,0 +1,118 @@
+// Multiview under the X server with fake players in real windows: the cursor blanked in full
+// screen over every cell's own native player window, read back from the server, and a real
+// double click on a cell's border sent through the server.
+#include "multiview/fake_cell_players.h"
+#include "multiview/multiview_cell.h"
+#include "multiview/multiview_widget.h"
+#include "multiview/x_cursor.h"
+#include "support/wait_until.h"
+#include "support/window_fixture.h"
+#include "support/x_server.h"
+#include "video/fake_player.h"
+#include "video/mpv_widget.h"
+#include "window_modes/mode_state.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class MultiviewX : public WindowTest {
+protected:
+    void SetUp() override {
+        SKIP_OR_FAIL_IN_CI(x_server::missing_xcb());
+        SKIP_OR_FAIL_IN_CI(x_server::missing_program(u"xdotool"_s));
+        WindowTest::SetUp();
+        open_window();
+        w->setWindowTitle(u"multiview x test"_s);
+        w->setGeometry(100, 100, 1000, 640);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        w->videoWidget->cleanup();
+        w->videoWidget->player = std::make_unique<FakePlayer>();
+        start_fake_cell_players(fake_cells, [this] { return w.get(); });
+        w->_enter_multiview_layout(u"2x2"_s);
+        ASSERT_TRUE(w->multiview_active);
+        QTest::qWait(300);
+    }
+    void TearDown() override {
+        fake_cells.stop();
+        close_window();
+    }
+    MultiViewCell* cell(int i) const { return w->multiview_widget->cells.at(i); }
+    // Runs xdotool with `args` without our event loop, then lets the events arrive.
+    static bool xdotool(const QStringList& args) {
+        const int rc = QProcess::execute(u"xdotool"_s, args);
+        QThread::msleep(150);
+        QTest::qWait(300);
+        return rc == 0;
+    }
+    static bool move_to(const QPoint& global) {
+        return xdotool({u"mousemove"_s, QString::number(global.x()), QString::number(global.y())});
+    }
+
+    QTimer fake_cells;
+};
+
+TEST_F(MultiviewX, InFullScreenTheCursorVanishesOverEveryCellsPlayerWindow) {
+    w->toggle_fullscreen();
+    ASSERT_TRUE(w->is_fullscreen);
+    QTest::qWait(500);
+    for (int i : {0, 3}) {
+        SCOPED_TRACE(i);
+        MPVWidget* player = cell(i)->player_widget;
+        ASSERT_TRUE(player->internalWinId()) << "the cell's player has a window of its own";
+        ASSERT_TRUE(move_to(player->mapToGlobal(player->rect().center())));
+        const std::optional<bool> shown_blank = x_cursor::cursor_is_blank();
+        ASSERT_TRUE(shown_blank.has_value()) << "no XFIXES on the display";
+        EXPECT_FALSE(*shown_blank) << "the pointer shows while it moves";
+        // The countdown ends: blank over the cell's own window. Each of the grid's widgets
+        // holds the blank cursor itself, so no window of its own shows the arrow whatever the
+        // server gives a window without a cursor.
+        w->_set_cursor_hidden(true);
+        QTest::qWait(200);
+        EXPECT_EQ(x_cursor::cursor_is_blank(), std::optional<bool>(true));
+        for (QWidget* widget : {static_cast<QWidget*>(w->multiview_widget),
+                                static_cast<QWidget*>(cell(i)), static_cast<QWidget*>(player)}) {
+            EXPECT_TRUE(widget->testAttribute(Qt::WA_SetCursor))
+                << widget->metaObject()->className();
+            EXPECT_EQ(widget->cursor().shape(), Qt::BlankCursor);
+        }
+        w->_set_cursor_hidden(false);
+        QTest::qWait(200);
+        EXPECT_EQ(x_cursor::cursor_is_blank(), std::optional<bool>(false));
+        EXPECT_FALSE(player->testAttribute(Qt::WA_SetCursor));
+    }
+}
+
+TEST_F(MultiviewX, ADoubleClickOnACellsBorderMaximisesItInFullScreen) {
+    MultiViewCell* target = cell(1);
+    // The 2-pixel frame of the cell, outside its player widget.
+    const QPoint border = target->mapToGlobal(QPoint(target->width() / 2, 1));
+    ASSERT_EQ(QApplication::widgetAt(border), target);
+    // Windows of tests beside this one may cover ours for a moment: try again until the click
+    // is seen to do anything at all.
+    for (int attempt = 0; attempt < 3 && !w->multiview_widget->is_cell_maximized(); ++attempt) {
+        w->raise();
+        w->activateWindow();
+        QTest::qWait(200);
+        ASSERT_TRUE(
+            xdotool({u"mousemove"_s, QString::number(border.x()), QString::number(border.y()),
+                     u"click"_s, u"--repeat"_s, u"2"_s, u"--delay"_s, u"60"_s, u"1"_s}));
+        wait_until([&] { return w->multiview_widget->is_cell_maximized(); }, 2000);
+    }
+    ASSERT_TRUE(w->multiview_widget->is_cell_maximized());
+    // Anything the double click left queued has run.
+    QTest::qWait(800);
+    EXPECT_TRUE(w->multiview_widget->is_cell_maximized());
+    EXPECT_TRUE(w->is_fullscreen);
+    EXPECT_TRUE(w->_multiview_cell_fullscreen);
+}
+
+} // namespace
