@@ -12,6 +12,7 @@
 #include "recording/recording_state.h"
 
 #include "base/debug.h"
+#include "base/guarded.h"
 #include "base/mpv_names.h"
 #include "base/pysem.h"
 #include "video/mpv_widget.h"
@@ -27,10 +28,6 @@
 namespace names = mpv_names;
 
 namespace {
-
-QString error_text(const std::exception& e) {
-    return QString::fromUtf8(e.what());
-}
 
 bool read_flag(PlayerHandle* player, const QString& name) {
     const auto v = player->get_property(name);

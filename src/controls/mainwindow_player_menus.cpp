@@ -4,6 +4,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "base/debug.h"
+#include "base/guarded.h"
 #include "base/mpv_names.h"
 #include "base/pysem.h"
 #include "controls/track_labels.h"
@@ -18,10 +19,6 @@
 namespace names = mpv_names;
 
 namespace {
-
-QString error_text(const std::exception& e) {
-    return QString::fromUtf8(e.what());
-}
 
 using FilterFlags = QList<QPair<QString, QString>>;
 

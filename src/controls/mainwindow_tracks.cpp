@@ -24,10 +24,6 @@ using track_labels::selection_text;
 
 namespace {
 
-QString error_text(const std::exception& e) {
-    return QString::fromUtf8(e.what());
-}
-
 // A no-track value: unavailable, false, zero, empty, or "no" in any case.
 bool no_track(const std::optional<QVariant>& value) {
     const QString text = selection_text(value).toLower();

@@ -1,5 +1,6 @@
 // The stream side of a multiview cell: its player, loads, switches and reconnects.
 #include "base/debug.h"
+#include "base/guarded.h"
 #include "base/mpv_names.h"
 #include "multiview/multiview_cell.h"
 
@@ -9,14 +10,6 @@
 #include <stdexcept>
 
 namespace names = mpv_names;
-
-namespace {
-
-QString error_text(const std::exception& e) {
-    return QString::fromUtf8(e.what());
-}
-
-} // namespace
 
 void MultiViewCell::start_player() {
     if (!player_widget || player_widget->player)

@@ -40,10 +40,6 @@ QString name_or_url(const std::optional<QString>& name, const QString& url) {
     return name && !name->isEmpty() ? *name : url;
 }
 
-QString error_text(const std::exception& e) {
-    return QString::fromUtf8(e.what());
-}
-
 // The first `n` characters (code points) of `s`.
 QString first_code_points(const QString& s, qsizetype n) {
     qsizetype i = 0;
