@@ -3,6 +3,7 @@
 // catalogue requests wait on a worker under the loading overlay; only the newest one is shown.
 #include "base/debug.h"
 #include "base/json_text.h"
+#include "base/json_variant.h"
 #include "base/prompter.h"
 #include "base/pysem.h"
 #include "browser/browser_state.h"
@@ -17,7 +18,6 @@
 #include "xtream/xtream_request_thread.h"
 #include "xtream/xtream_state.h"
 
-#include <QJsonDocument>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
@@ -35,35 +35,6 @@ void warn_list_failed(MainWindow* window, const QString& failed, const QString& 
 bool valid_kind(const QString& kind) {
     return kind == QLatin1String("live") || kind == QLatin1String("vod") ||
            kind == QLatin1String("series");
-}
-
-// A JSON record as the QVariantMap a sidebar row keeps.
-QVariant to_variant(const Json& v) {
-    return QJsonDocument::fromJson(QByteArray::fromStdString(v.dump())).toVariant();
-}
-
-QVariant to_variant_map(const Json& obj) {
-    QVariantMap out;
-    for (const auto& [k, v] : obj.items()) {
-        const QString key = QString::fromStdString(k);
-        if (v.is_string())
-            out.insert(key, QString::fromStdString(v.get<std::string>()));
-        else if (v.is_number_integer())
-            out.insert(key, static_cast<qlonglong>(v.get<long long>()));
-        else if (v.is_number_unsigned())
-            out.insert(key, static_cast<qulonglong>(v.get<unsigned long long>()));
-        else if (v.is_number_float())
-            out.insert(key, v.get<double>());
-        else if (v.is_boolean())
-            out.insert(key, v.get<bool>());
-        else if (v.is_null())
-            out.insert(key, QVariant());
-        else if (v.is_object())
-            out.insert(key, to_variant_map(v));
-        else
-            out.insert(key, to_variant(v));
-    }
-    return out;
 }
 
 } // namespace
@@ -486,7 +457,7 @@ void MainWindow::_render_xtream_items(std::shared_ptr<const nlohmann::ordered_js
             auto row = std::make_unique<QListWidgetItem>(name);
             row->setData(browser::SidebarItemRoles::Url, url);
             row->setData(browser::SidebarItemRoles::Name, name);
-            row->setData(browser::SidebarItemRoles::Record, to_variant_map(meta));
+            row->setData(browser::SidebarItemRoles::Record, json_variant(meta));
             if (json_text(it, "kind") == QLatin1String("live"))
                 debug_print(QStringLiteral("xtream live item url stored: '") + url +
                             QStringLiteral("' id=") + xtream::id_text(json_member(it, "id")) +
