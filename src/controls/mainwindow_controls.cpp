@@ -218,6 +218,7 @@ void MainWindow::_adjust_volume_direct(double delta) {
         if (ok && std::isfinite(read))
             volume = read;
     } catch (const std::exception&) {
+        // An unreadable volume counts as 100, the player's own start value.
     }
     const double target = std::max(0.0, std::min(200.0, volume + delta));
     try {

@@ -108,6 +108,7 @@ double current_speed(PlayerHandle* player) {
                 speed = d;
         }
     } catch (const std::exception&) {
+        // An unreadable speed counts as 1.0, below.
     }
     return speed && *speed != 0.0 && std::isfinite(*speed) ? *speed : 1.0;
 }
@@ -190,6 +191,7 @@ void toggle_filter(MainWindow* window, const FilterKind& kind, QAction* action,
         try {
             player->command({kind.command, names::FILTER_SET, chain_of(prev_flags)});
         } catch (const std::exception&) {
+            // The restore is a last try; the failure is already reported above.
         }
         try {
             MainWindow::_show_osd_text(

@@ -46,6 +46,7 @@ void MultiViewCell::play_stream(const QString& url, const QString& name, const Q
             if (player_widget->player)
                 player_widget->player->command({names::CMD_STOP});
         } catch (const std::exception&) {
+            // The load that follows replaces the stream whether or not the stop was taken.
         }
         _pending_url = url;
         _pending_name = name;
@@ -176,6 +177,7 @@ void MultiViewCell::stop_stream() {
         if (player_widget->player)
             player_widget->player->command({names::CMD_STOP});
     } catch (const std::exception&) {
+        // The cell is emptied all the same; a stream that would not stop ends with its player.
     }
     name_label->hide();
     _hide_loading();

@@ -216,6 +216,7 @@ QVariant MainWindow::_mpv_prop(const QString& name, const QVariant& default_valu
         if (value && value->isValid())
             return *value;
     } catch (const std::exception&) {
+        // An unreadable property gives the default, as an absent one does.
     }
     return default_value;
 }

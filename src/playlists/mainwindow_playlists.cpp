@@ -472,12 +472,9 @@ void MainWindow::reload_current_playlist() {
 void MainWindow::cancel_playlist_refresh() {
     int stopped = 0;
     for (PlaylistFetchThread* w : snapshot(_playlists->_playlist_workers)) {
-        try {
-            if (w->background && w->url == current_playlist_source) {
-                w->cancel();
-                ++stopped;
-            }
-        } catch (const std::exception&) {
+        if (w->background && w->url == current_playlist_source) {
+            w->cancel();
+            ++stopped;
         }
     }
     debug_print(QStringLiteral("[PLAYLIST] refresh cancelled (%1 worker(s))").arg(stopped));
