@@ -176,14 +176,11 @@ void toggle_filter(MainWindow* window, const FilterKind& kind, QAction* action,
         widget->*kind.flags = flags;
         const QString chain = chain_of(flags);
         player->command({kind.command, names::FILTER_SET, chain});
-        try {
-            MainWindow::_show_osd_text(
-                player,
-                track_labels::fill_s(MainWindow::tr(kind.changed),
-                                     chain.isEmpty() ? MainWindow::tr("off") : chain),
-                1500);
-        } catch (const std::exception&) {
-        }
+        MainWindow::_show_osd_text(
+            player,
+            track_labels::fill_s(MainWindow::tr(kind.changed),
+                                 chain.isEmpty() ? MainWindow::tr("off") : chain),
+            1500);
         debug_print(kind.set_line + QLatin1Char('\'') + chain + QLatin1Char('\''));
     } catch (const std::exception& e) {
         debug_print(kind.failure_line + error_text(e));
@@ -193,11 +190,8 @@ void toggle_filter(MainWindow* window, const FilterKind& kind, QAction* action,
         } catch (const std::exception&) {
             // The restore is a last try; the failure is already reported above.
         }
-        try {
-            MainWindow::_show_osd_text(
-                player, track_labels::fill_s(MainWindow::tr(kind.failed), label), 2000);
-        } catch (const std::exception&) {
-        }
+        MainWindow::_show_osd_text(player, track_labels::fill_s(MainWindow::tr(kind.failed), label),
+                                   2000);
         const bool blocked = action->blockSignals(true);
         action->setChecked(false);
         action->blockSignals(blocked);
