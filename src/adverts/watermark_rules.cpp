@@ -1,6 +1,7 @@
 #include "adverts/watermark_rules.h"
 
 #include "adverts/embedded_adverts.h"
+#include "base/guarded.h"
 #include "platform/app_constants.h"
 #include "platform/fsutil.h"
 
@@ -17,16 +18,6 @@
 namespace watermark {
 
 namespace {
-
-QString error_text() {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
 
 // Length in code points of a decoded JSON string.
 qsizetype code_points(const QString& s) {
@@ -158,7 +149,8 @@ load_cached_manifest(const QString& path, const DebugWriter& debug) {
             return {};
         return {*block, at->get<double>()};
     } catch (...) {
-        debug(QStringLiteral("[WATERMARK] Could not read cached manifest: ") + error_text());
+        debug(QStringLiteral("[WATERMARK] Could not read cached manifest: ") +
+              exception_text(std::current_exception()));
         return {};
     }
 }
@@ -188,7 +180,8 @@ void save_cached_manifest(const QString& path, const Json& block, double now,
         }
         fsutil::atomic_replace(tmp, path);
     } catch (...) {
-        debug(QStringLiteral("[WATERMARK] Could not save manifest: ") + error_text());
+        debug(QStringLiteral("[WATERMARK] Could not save manifest: ") +
+              exception_text(std::current_exception()));
     }
 }
 

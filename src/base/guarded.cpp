@@ -33,3 +33,7 @@ QString exception_text(const std::exception_ptr& error) {
         return QStringLiteral("unknown error");
     }
 }
+
+QString error_text(const std::exception& error) {
+    return QString::fromUtf8(error.what());
+}

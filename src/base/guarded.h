@@ -19,3 +19,5 @@ bool guarded(const QString& failure, const std::function<void()>& body,
 
 // The text of a caught error: its what() for a std::exception, "unknown error" for any other.
 QString exception_text(const std::exception_ptr& error);
+// The text of a caught std::exception: its what().
+QString error_text(const std::exception& error);

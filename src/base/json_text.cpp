@@ -4,16 +4,28 @@
 
 using Json = nlohmann::ordered_json;
 
+const Json& json_member(const Json& record, const char* key) {
+    static const Json absent;
+    if (!record.is_object())
+        return absent;
+    const auto it = record.find(key);
+    return it == record.end() ? absent : *it;
+}
+
+Json json_member_or(const Json& record, const char* key, Json fallback) {
+    if (!record.is_object())
+        return fallback;
+    const auto it = record.find(key);
+    return it == record.end() ? std::move(fallback) : *it;
+}
+
 QString json_text(const Json& value) {
     return value.is_string() ? QString::fromStdString(value.get_ref<const std::string&>())
                              : QString();
 }
 
 QString json_text(const Json& record, const char* key) {
-    if (!record.is_object())
-        return {};
-    const auto it = record.find(key);
-    return it == record.end() ? QString() : json_text(*it);
+    return json_text(json_member(record, key));
 }
 
 QString json_scalar_text(const Json& v) {

@@ -1,9 +1,17 @@
 #pragma once
-// Text out of JSON records (the configuration, server replies, playlist rows), by two rules:
-// `json_text` takes only strings, `json_str` writes any other value in its JSON form.
+// Members and text out of JSON records (the configuration, server replies, playlist rows).
+// `json_member` reads a member whatever it holds; of the text readers, `json_text` takes only
+// strings, `json_str` writes any other value in its JSON form.
 
 #include <QString>
 #include <nlohmann/json.hpp>
+
+// The member `key` of `record` as stored (null included); a null value when the record is no
+// object or lacks the member.
+const nlohmann::ordered_json& json_member(const nlohmann::ordered_json& record, const char* key);
+// The same, with `fallback` in place of a missing member; a member stored as null stays null.
+nlohmann::ordered_json json_member_or(const nlohmann::ordered_json& record, const char* key,
+                                      nlohmann::ordered_json fallback);
 
 // A string value as its text; any other value (null, a number, a list, ...) gives the empty
 // text.

@@ -3,6 +3,7 @@
 #include "base/debug.h"
 #include "base/guarded.h"
 #include "base/json_text.h"
+#include "base/json_variant.h"
 #include "base/prompter.h"
 #include "browser/browser_nav.h"
 #include "browser/browser_state.h"
@@ -15,9 +16,6 @@
 #include "xtream/xtream_state.h"
 
 #include <QAction>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonValue>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -34,15 +32,6 @@ void discard_entries(QMenu* menu) {
         menu->removeAction(a);
         a->deleteLater();
     }
-}
-
-// A row's catalogue data as the JSON record the detail pages read.
-json meta_json(const QVariantMap& meta) {
-    const json j = json::parse(QJsonDocument(QJsonObject::fromVariantMap(meta))
-                                   .toJson(QJsonDocument::Compact)
-                                   .toStdString(),
-                               nullptr, false);
-    return j.is_object() ? j : json::object();
 }
 
 } // namespace
@@ -103,7 +92,7 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem* item) {
         if (d.clear_search && searchEdit && !searchEdit->text().isEmpty())
             searchEdit->clear();
         if (d.ensure_xtream_account && d.action != browser::ClickAction::WarnAndRemoveWatchLater) {
-            const nlohmann::ordered_json entry = meta_json(d.entry);
+            const nlohmann::ordered_json entry = variant_json(d.entry);
             _library->current_watch_later_entry = entry;
             if (!_ensure_xtream_account_for_entry(entry))
                 return;
@@ -139,10 +128,10 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem* item) {
             load_xtream_items_for_category(d.kind, d.id, d.name);
             break;
         case A::ShowMovieDetail:
-            show_movie_detail_page(d.id.toStdString(), d.name, meta_json(d.meta));
+            show_movie_detail_page(d.id.toStdString(), d.name, variant_json(d.meta));
             break;
         case A::ShowSeriesDetail:
-            show_series_detail_page(d.id.toStdString(), d.name, meta_json(d.meta));
+            show_series_detail_page(d.id.toStdString(), d.name, variant_json(d.meta));
             break;
         case A::ShowFavorites:
             show_favorites();
@@ -166,13 +155,9 @@ void MainWindow::_play_sidebar_channel(const QString& url, const QString& name,
     nlohmann::ordered_json meta = nullptr;
     if (xt_meta && xt_meta->isValid()) {
         // The Xtream item record as the JSON the playback side reads.
-        const QJsonValue value = QJsonValue::fromVariant(*xt_meta);
-        if (value.isObject())
-            meta = nlohmann::ordered_json::parse(
-                QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact).toStdString(),
-                nullptr, false);
-        if (meta.is_discarded())
-            meta = nullptr;
+        nlohmann::ordered_json value = variant_json(*xt_meta);
+        if (value.is_object())
+            meta = std::move(value);
     }
     _play_channel(url, name, meta);
 }

@@ -19,14 +19,6 @@
 #include <QThread>
 #include <QTimer>
 
-namespace {
-
-QString error_text(const std::exception& e) {
-    return QString::fromUtf8(e.what());
-}
-
-} // namespace
-
 // ---- Loading the configuration ----
 
 void MainWindow::_init_config_store(const QString& folder) {

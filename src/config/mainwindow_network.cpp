@@ -3,6 +3,7 @@
 // rows. The rules live in config/network_settings; these methods feed them the record.
 
 #include "base/debug.h"
+#include "base/json_text.h"
 #include "base/pysem.h"
 #include "config/config_state.h"
 #include "config/network_settings.h"
@@ -198,11 +199,6 @@ MainWindow::_build_ua_proxy_widgets(const Json& entry) const {
     };
     const Json ua = part("userAgent");
     const Json proxy = part("proxy");
-    const auto text = [](const Json& r, const char* key) {
-        const auto it = r.find(key);
-        return it != r.end() && it->is_string() ? QString::fromStdString(it->get<std::string>())
-                                                : QString();
-    };
     const auto truth = [](const Json& r, const char* key) {
         const auto it = r.find(key);
         return it != r.end() && py_truth(*it);
@@ -215,7 +211,7 @@ MainWindow::_build_ua_proxy_widgets(const Json& entry) const {
     auto* ua_check = new QCheckBox(tr("Custom User-Agent"));
     ua_check->setChecked(truth(ua, "enabled"));
     auto* ua_edit = new QLineEdit;
-    ua_edit->setText(text(ua, "value"));
+    ua_edit->setText(json_text(ua, "value"));
     ua_edit->setPlaceholderText(_get_default_playlist_user_agent());
     ua_edit->setEnabled(ua_check->isChecked());
     connect(ua_check, &QCheckBox::toggled, ua_edit, &QLineEdit::setEnabled);
@@ -231,7 +227,7 @@ MainWindow::_build_ua_proxy_widgets(const Json& entry) const {
     std::sort(names.begin(), names.end(), py_less);
     for (const QString& name : names)
         proxy_combo->addItem(name, name);
-    const QString chosen = text(proxy, "name");
+    const QString chosen = json_text(proxy, "name");
     if (!chosen.isEmpty()) {
         const int index = proxy_combo->findData(chosen);
         if (index >= 0)

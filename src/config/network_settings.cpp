@@ -15,16 +15,8 @@ namespace network {
 
 namespace {
 
-const Json& member(const Json& record, const char* key) {
-    static const Json absent;
-    if (!record.is_object())
-        return absent;
-    const auto it = record.find(key);
-    return it == record.end() ? absent : *it;
-}
-
 long long port_of(const Json& record) {
-    const Json& v = member(record, "port");
+    const Json& v = json_member(record, "port");
     if (v.is_null() || v.is_boolean())
         return DEFAULT_PROXY_PORT;
     return py_int_of(v).value_or(DEFAULT_PROXY_PORT);
@@ -42,7 +34,7 @@ ProxyConfig ProxyConfig::from_json(const Json& value) {
     ProxyConfig c;
     if (!value.is_object())
         return c;
-    c.enabled = py_truth(member(value, "enabled"));
+    c.enabled = py_truth(json_member(value, "enabled"));
     const QString type = json_text(value, "type");
     if (!type.isEmpty())
         c.type = type;
@@ -69,7 +61,7 @@ ProxyRef ProxyRef::from_json(const Json& value) {
     ProxyRef r;
     if (!value.is_object())
         return r;
-    r.enabled = py_truth(member(value, "enabled"));
+    r.enabled = py_truth(json_member(value, "enabled"));
     r.name = json_text(value, "name");
     return r;
 }
@@ -82,7 +74,7 @@ UserAgentOverride UserAgentOverride::from_json(const Json& value) {
     UserAgentOverride u;
     if (!value.is_object())
         return u;
-    u.enabled = py_truth(member(value, "enabled"));
+    u.enabled = py_truth(json_member(value, "enabled"));
     u.value = json_text(value, "value").trimmed();
     return u;
 }
@@ -115,7 +107,7 @@ std::optional<QString> proxy_config_to_url(const Json& cfg) {
 }
 
 std::optional<QString> global_proxy_url(const Json& proxy_settings) {
-    if (!proxy_settings.is_object() || !py_truth(member(proxy_settings, "enabled")))
+    if (!proxy_settings.is_object() || !py_truth(json_member(proxy_settings, "enabled")))
         return std::nullopt;
     return proxy_config_to_url(proxy_settings);
 }
@@ -140,8 +132,8 @@ QString shown_proxy_part(const QString& url) {
 std::optional<QString> entry_own_proxy_url(const Json& entry, const Json& saved_proxies) {
     if (!entry.is_object())
         return std::nullopt;
-    const Json& ref = member(entry, "proxy");
-    if (!ref.is_object() || !py_truth(member(ref, "enabled")))
+    const Json& ref = json_member(entry, "proxy");
+    if (!ref.is_object() || !py_truth(json_member(ref, "enabled")))
         return std::nullopt;
     return saved_proxy_url(saved_proxies, json_text(ref, "name"));
 }
@@ -164,7 +156,7 @@ std::optional<QString> entry_effective_proxy_url(const Json& entry, const Json& 
 }
 
 QString entry_user_agent(const Json& entry, const QString& default_ua) {
-    const UserAgentOverride ua = UserAgentOverride::from_json(member(entry, "userAgent"));
+    const UserAgentOverride ua = UserAgentOverride::from_json(json_member(entry, "userAgent"));
     if (ua.enabled && !ua.value.isEmpty())
         return ua.value;
     return default_ua;

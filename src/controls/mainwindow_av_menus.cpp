@@ -173,6 +173,7 @@ void MainWindow::_fill_audio_menu(QMenu* menu) {
             const auto value = player->get_property(names::MUTE);
             mute->setChecked(value && value->toBool());
         } catch (const std::exception&) {
+            // An unreadable mute state shows the entry unchecked.
         }
     }
     connect(mute, &QAction::toggled, this, &MainWindow::_set_muted);

@@ -12,6 +12,7 @@
 #include "recording/recording_state.h"
 
 #include "base/debug.h"
+#include "base/guarded.h"
 #include "base/mpv_names.h"
 #include "base/pysem.h"
 #include "video/mpv_widget.h"
@@ -28,10 +29,6 @@ namespace names = mpv_names;
 
 namespace {
 
-QString error_text(const std::exception& e) {
-    return QString::fromUtf8(e.what());
-}
-
 bool read_flag(PlayerHandle* player, const QString& name) {
     const auto v = player->get_property(name);
     return v && v->toBool();
@@ -44,7 +41,11 @@ PlayerHandle* MainWindow::_main_player() const {
 }
 
 void MainWindow::_show_osd_text(PlayerHandle* player, const QString& text, int duration_ms) {
-    player->command({names::CMD_SHOW_TEXT, text, QString::number(duration_ms)});
+    // A note on the picture is a courtesy: one the player refuses is a debug line, and the action
+    // that wanted it stands.
+    guarded(QStringLiteral("[OSD] Could not show text: "), [&] {
+        player->command({names::CMD_SHOW_TEXT, text, QString::number(duration_ms)});
+    });
 }
 
 void MainWindow::_toolbar_toggle_play_pause() {
@@ -221,6 +222,7 @@ void MainWindow::_adjust_volume_direct(double delta) {
         if (ok && std::isfinite(read))
             volume = read;
     } catch (const std::exception&) {
+        // An unreadable volume counts as 100, the player's own start value.
     }
     const double target = std::max(0.0, std::min(200.0, volume + delta));
     try {
@@ -240,13 +242,10 @@ void MainWindow::_show_volume_osd(int value) {
         multiview_active && multiview_widget ? _active_cell_player() : _main_player();
     if (!player)
         return;
-    try {
-        QString text = tr("Volume: %d%%");
-        text.replace(QStringLiteral("%d"), QString::number(value));
-        text.replace(QStringLiteral("%%"), QStringLiteral("%"));
-        _show_osd_text(player, text, 1200);
-    } catch (const std::exception&) {
-    }
+    QString text = tr("Volume: %d%%");
+    text.replace(QStringLiteral("%d"), QString::number(value));
+    text.replace(QStringLiteral("%%"), QStringLiteral("%"));
+    _show_osd_text(player, text, 1200);
 }
 
 void MainWindow::_toolbar_screenshot() {
@@ -259,14 +258,9 @@ void MainWindow::_toolbar_screenshot() {
             const MultiViewCell* active =
                 multiview_widget->cells[multiview_widget->active_cell_index];
             const QString folder = active->player_widget->screenshot_dir;
-            if (!folder.isEmpty()) {
-                try {
-                    _show_osd_text(
-                        cell, tr("Screenshot saved to %s").replace(QStringLiteral("%s"), folder),
-                        2000);
-                } catch (const std::exception&) {
-                }
-            }
+            if (!folder.isEmpty())
+                _show_osd_text(
+                    cell, tr("Screenshot saved to %s").replace(QStringLiteral("%s"), folder), 2000);
         } catch (const std::exception& e) {
             debug_print(QStringLiteral("[MultiView] Screenshot failed: ") + error_text(e));
         }
@@ -278,19 +272,11 @@ void MainWindow::_toolbar_screenshot() {
     try {
         player->command({names::CMD_SCREENSHOT});
         const QString folder = videoWidget->screenshot_dir;
-        if (!folder.isEmpty()) {
-            try {
-                _show_osd_text(player,
-                               tr("Screenshot saved to %s").replace(QStringLiteral("%s"), folder),
-                               2000);
-            } catch (const std::exception&) {
-            }
-        }
+        if (!folder.isEmpty())
+            _show_osd_text(
+                player, tr("Screenshot saved to %s").replace(QStringLiteral("%s"), folder), 2000);
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("Toolbar screenshot failed: ") + error_text(e));
-        try {
-            _show_osd_text(player, tr("Screenshot failed"), 1500);
-        } catch (const std::exception&) {
-        }
+        _show_osd_text(player, tr("Screenshot failed"), 1500);
     }
 }

@@ -155,10 +155,7 @@ void MainWindow::_cycle_audio_tracks(int direction) {
         tracks.clear();
     }
     if (tracks.isEmpty()) {
-        try {
-            _show_osd_text(player, tr("No audio tracks"), 1500);
-        } catch (const std::exception&) {
-        }
+        _show_osd_text(player, tr("No audio tracks"), 1500);
         return;
     }
     const int n = int(tracks.size());

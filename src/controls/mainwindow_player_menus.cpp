@@ -4,6 +4,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "base/debug.h"
+#include "base/guarded.h"
 #include "base/mpv_names.h"
 #include "base/pysem.h"
 #include "controls/track_labels.h"
@@ -18,10 +19,6 @@
 namespace names = mpv_names;
 
 namespace {
-
-QString error_text(const std::exception& e) {
-    return QString::fromUtf8(e.what());
-}
 
 using FilterFlags = QList<QPair<QString, QString>>;
 
@@ -111,6 +108,7 @@ double current_speed(PlayerHandle* player) {
                 speed = d;
         }
     } catch (const std::exception&) {
+        // An unreadable speed counts as 1.0, below.
     }
     return speed && *speed != 0.0 && std::isfinite(*speed) ? *speed : 1.0;
 }
@@ -187,14 +185,11 @@ void toggle_filter(MainWindow* window, const FilterKind& kind, QAction* action,
         widget->*kind.flags = flags;
         const QString chain = chain_of(flags);
         player->command({kind.command, names::FILTER_SET, full_chain(chain)});
-        try {
-            MainWindow::_show_osd_text(
-                player,
-                track_labels::fill_s(MainWindow::tr(kind.changed),
-                                     chain.isEmpty() ? MainWindow::tr("off") : chain),
-                1500);
-        } catch (const std::exception&) {
-        }
+        MainWindow::_show_osd_text(
+            player,
+            track_labels::fill_s(MainWindow::tr(kind.changed),
+                                 chain.isEmpty() ? MainWindow::tr("off") : chain),
+            1500);
         debug_print(kind.set_line + QLatin1Char('\'') + chain + QLatin1Char('\''));
     } catch (const std::exception& e) {
         debug_print(kind.failure_line + error_text(e));
@@ -202,12 +197,10 @@ void toggle_filter(MainWindow* window, const FilterKind& kind, QAction* action,
         try {
             player->command({kind.command, names::FILTER_SET, full_chain(chain_of(prev_flags))});
         } catch (const std::exception&) {
+            // The restore is a last try; the failure is already reported above.
         }
-        try {
-            MainWindow::_show_osd_text(
-                player, track_labels::fill_s(MainWindow::tr(kind.failed), label), 2000);
-        } catch (const std::exception&) {
-        }
+        MainWindow::_show_osd_text(player, track_labels::fill_s(MainWindow::tr(kind.failed), label),
+                                   2000);
         const bool blocked = action->blockSignals(true);
         action->setChecked(false);
         action->blockSignals(blocked);

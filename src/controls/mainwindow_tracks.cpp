@@ -24,10 +24,6 @@ using track_labels::selection_text;
 
 namespace {
 
-QString error_text(const std::exception& e) {
-    return QString::fromUtf8(e.what());
-}
-
 // A no-track value: unavailable, false, zero, empty, or "no" in any case.
 bool no_track(const std::optional<QVariant>& value) {
     const QString text = selection_text(value).toLower();
@@ -168,13 +164,9 @@ void MainWindow::_toolbar_track_dropup(const QString& track_type, const QString&
         return;
     }
     if (tracks.isEmpty()) {
-        try {
-            _show_osd_text(player,
-                           subtitles ? tr("No subtitle tracks available")
-                                     : tr("No audio tracks available"),
-                           2000);
-        } catch (const std::exception&) {
-        }
+        _show_osd_text(
+            player,
+            subtitles ? tr("No subtitle tracks available") : tr("No audio tracks available"), 2000);
         return;
     }
     QMenu* menu = _build_track_menu(QString(), track_type, current, on_select,
@@ -316,10 +308,7 @@ void MainWindow::_cycle_subtitles(int direction) {
         tracks.clear();
     }
     if (tracks.isEmpty()) {
-        try {
-            _show_osd_text(player, tr("No subtitle tracks"), 1500);
-        } catch (const std::exception&) {
-        }
+        _show_osd_text(player, tr("No subtitle tracks"), 1500);
         return;
     }
     QStringList choices{QStringLiteral("no")};

@@ -93,17 +93,20 @@ void MainWindow::_sync_toolbar_state_from_player() {
     try {
         _update_toolbar_volume(number_of(player->get_property(names::VOLUME)));
     } catch (const std::exception&) {
+        // The volume controls stay as they were.
     }
     try {
         const bool muted = truth_of(player->get_property(names::MUTE));
         _update_mute_button(muted);
         _update_config_value("muted", muted);
     } catch (const std::exception&) {
+        // The mute button and the stored setting stay as they were.
     }
     try {
         const bool paused = truth_of(player->get_property(names::PAUSE));
         const bool playing = videoWidget && videoWidget->playback_started;
         _update_play_button_icon(paused, playing);
     } catch (const std::exception&) {
+        // The play button stays as it was.
     }
 }

@@ -1,6 +1,7 @@
 #include "dialogs/preferences_dialog.h"
 
 #include "adverts/watermark_state.h"
+#include "base/json_text.h"
 #include "base/prompter.h"
 #include "browser/sidebar_state.h"
 #include "dialogs/preferences_rules.h"
@@ -66,15 +67,6 @@ void add_sort_items(QComboBox* combo) {
     combo->addItem(MainWindow::tr("Z - A"), QStringLiteral("desc"));
     combo->addItem(MainWindow::tr("Natural A - Z"), QStringLiteral("natural_asc"));
     combo->addItem(MainWindow::tr("Natural Z - A"), QStringLiteral("natural_desc"));
-}
-
-json config_or(const json& config, const char* key, json fallback) {
-    if (config.is_object()) {
-        const auto it = config.find(key);
-        if (it != config.end())
-            return *it;
-    }
-    return fallback;
 }
 
 } // namespace
@@ -281,7 +273,7 @@ void PreferencesDialog::_build_security_tab() {
     pin_status_label = new QLabel;
     set_pin_btn = new QPushButton;
     clear_pin_btn = new QPushButton(MainWindow::tr("Clear PIN"));
-    _show_pin_state(parental::pin_is_set(config_or(main_window->config, "parentalPin", "")));
+    _show_pin_state(parental::pin_is_set(json_member_or(main_window->config, "parentalPin", "")));
     auto* pin_buttons_layout = new QHBoxLayout;
     pin_buttons_layout->addWidget(set_pin_btn);
     pin_buttons_layout->addWidget(clear_pin_btn);

@@ -15,11 +15,7 @@
 namespace epg_panel {
 
 const Json& member(const Json& record, const char* key) {
-    static const Json none = nullptr;
-    if (!record.is_object())
-        return none;
-    const auto it = record.find(key);
-    return it == record.end() ? none : *it;
+    return json_member(record, key);
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include "base/debug.h"
 #include "base/guarded.h"
 #include "base/json_text.h"
+#include "base/json_variant.h"
 #include "base/prompter.h"
 #include "base/pysem.h"
 #include "browser/channel_model.h"
@@ -27,8 +28,6 @@
 #include <QAction>
 #include <QDateTime>
 #include <QFontMetrics>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
@@ -65,14 +64,9 @@ QString programme_repr(const EpgProgramme& p) {
            QStringLiteral(", ") + epg_quoted_literal(p.desc) + QLatin1Char(')');
 }
 
-Json variant_json(const QVariant& v) {
-    if (v.typeId() != QMetaType::QVariantMap)
-        return Json::object();
-    const Json j = Json::parse(QJsonDocument(QJsonObject::fromVariantMap(v.toMap()))
-                                   .toJson(QJsonDocument::Compact)
-                                   .toStdString(),
-                               nullptr, false);
-    return j.is_object() ? j : Json::object();
+// A row's record as JSON; an empty record when the row holds no map.
+Json record_json(const QVariant& v) {
+    return v.typeId() == QMetaType::QVariantMap ? variant_json(v) : Json::object();
 }
 
 QString row_name(const QListWidgetItem* item) {
@@ -398,7 +392,7 @@ void MainWindow::_relayout_epg_items() {
 void MainWindow::_open_epg_item(QListWidgetItem* item) {
     if (!item)
         return;
-    const Json rec = variant_json(item->data(Roles::Record));
+    const Json rec = record_json(item->data(Roles::Record));
     const Json& meta = member(rec, "meta");
     Json stream_id = member(meta, "stream_id");
     if (!py_truth(stream_id))
@@ -435,7 +429,7 @@ void MainWindow::_open_epg_playlist_item(QListWidgetItem* item) {
         if (!ch->logo.isEmpty())
             logo = ch->logo.toStdString();
     } else {
-        const Json rec = variant_json(record);
+        const Json rec = record_json(record);
         tvg_id = member(rec, "tvg_id");
         logo = member(rec, "logo");
     }

@@ -42,12 +42,6 @@ QString text_of(const Json& v) {
     return json_scalar_text(v);
 }
 
-const Json& field(const Json& rec, const char* key) {
-    static const Json none;
-    const auto it = rec.find(key);
-    return it == rec.end() ? none : *it;
-}
-
 } // namespace
 
 GuideDayFrame guide_day_frame(double day_start, int slot_minutes) {
@@ -222,15 +216,15 @@ void guide_apply_live_streams(const Json& reply, const QString& server, const QS
     for (const Json& stream : reply) {
         if (!stream.is_object())
             throw std::runtime_error("a live stream of the list is not a record");
-        const QString id = py_lower(py_strip(text_of(field(stream, "epg_channel_id"))));
+        const QString id = py_lower(py_strip(text_of(json_member(stream, "epg_channel_id"))));
         if (id.isEmpty())
             continue;
-        const Json& stream_id = field(stream, "stream_id");
+        const Json& stream_id = json_member(stream, "stream_id");
         if (xtream::id_text(stream_id).isEmpty())
             continue;
-        const QString name = text_of(field(stream, "name"));
-        const QString icon = text_of(field(stream, "stream_icon"));
-        const QString ext = text_of(field(stream, "container_extension"));
+        const QString name = text_of(json_member(stream, "name"));
+        const QString icon = text_of(json_member(stream, "stream_icon"));
+        const QString ext = text_of(json_member(stream, "container_extension"));
         const QString url = xtream::build_stream_url(
             server, username, password, QStringLiteral("live"), stream_id, ext, live_extension);
         mapping.insert(id, {name, url, icon, text_of(stream_id)});

@@ -1,5 +1,6 @@
 #include "library/library_views.h"
 
+#include "base/json_text.h"
 #include "xtream/xtream_api.h"
 
 namespace library {
@@ -7,12 +8,7 @@ namespace library {
 namespace {
 
 QString text_at(const Json& record, const char* key) {
-    if (!record.is_object())
-        return QString();
-    const auto it = record.find(key);
-    if (it == record.end() || !it->is_string())
-        return QString();
-    return QString::fromStdString(it->get<std::string>()).trimmed();
+    return json_text(record, key).trimmed();
 }
 
 QString server_of(const Json& record) {

@@ -23,13 +23,6 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-json config_value(const json& config, const char* key) {
-    if (!config.is_object())
-        return nullptr;
-    const auto it = config.find(key);
-    return it == config.end() ? json(nullptr) : *it;
-}
-
 QLineEdit* pin_field(QDialog* dialog, const QString& placeholder, const QString& name) {
     auto* field = new QLineEdit(dialog);
     field->setObjectName(name);
@@ -55,7 +48,7 @@ parental::BrowseState browse_state(const BrowserState& b, const XtreamState& x) 
 // ---- PIN ----
 
 nlohmann::ordered_json MainWindow::_get_protected_categories() const {
-    return parental::protected_list(config_value(config, "protectedCategories"));
+    return parental::protected_list(json_member(config, "protectedCategories"));
 }
 
 bool MainWindow::_is_category_protected(const QString& category_name) const {
@@ -63,7 +56,7 @@ bool MainWindow::_is_category_protected(const QString& category_name) const {
 }
 
 bool MainWindow::_prompt_set_parental_pin(bool require_current) {
-    if ((require_current || parental::pin_is_set(config_value(config, "parentalPin"))) &&
+    if ((require_current || parental::pin_is_set(json_member(config, "parentalPin"))) &&
         !_verify_parental_pin(tr("Enter current PIN")))
         return false;
 
@@ -116,7 +109,7 @@ bool MainWindow::_verify_parental_pin() {
 
 bool MainWindow::_verify_parental_pin(const QString& title) {
     // The prompt compares with the value read now, whatever is reloaded while it is open.
-    const json stored = config_value(config, "parentalPin");
+    const json stored = json_member(config, "parentalPin");
     if (!parental::pin_is_set(stored))
         return true;
 
@@ -156,7 +149,7 @@ bool MainWindow::_verify_parental_pin(const QString& title) {
 // ---- Protected categories ----
 
 bool MainWindow::_add_category_protection(const QString& category_name) {
-    if (!parental::pin_is_set(config_value(config, "parentalPin"))) {
+    if (!parental::pin_is_set(json_member(config, "parentalPin"))) {
         if (prompter().question(this, tr("Set PIN First"),
                                 tr("No parental PIN is set. Would you like to set one now?"),
                                 QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
@@ -221,7 +214,7 @@ std::optional<QString> MainWindow::_locked_category_of_stream(const QString& url
 // ---- Starred Xtream categories ----
 
 nlohmann::ordered_json MainWindow::_get_xtream_favorite_categories() const {
-    return parental::read_starred(config_value(config, "xtreamFavoriteCategories"));
+    return parental::read_starred(json_member(config, "xtreamFavoriteCategories"));
 }
 
 bool MainWindow::_is_xtream_category_favorite(const QString& category_name) const {

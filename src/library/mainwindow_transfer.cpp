@@ -151,6 +151,7 @@ void MainWindow::_apply_loaded_config() {
             player->command({QStringLiteral("set"), QStringLiteral("mute"),
                              muted ? QStringLiteral("yes") : QStringLiteral("no")});
         } catch (const std::exception&) {
+            // The imported setting is stored; a player that refuses it keeps its own state.
         }
     }
     _update_mute_button(muted);

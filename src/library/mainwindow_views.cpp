@@ -2,6 +2,7 @@
 // making a watch-later entry's Xtream account the active one before its page opens.
 #include "base/debug.h"
 #include "base/json_text.h"
+#include "base/json_variant.h"
 #include "base/prompter.h"
 #include "browser/browser_nav.h"
 #include "browser/browser_state.h"
@@ -15,8 +16,6 @@
 #include "xtream/xtream_state.h"
 
 #include <QAction>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -27,22 +26,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 namespace Roles = browser::SidebarItemRoles;
-
-QVariantMap to_variant_map(const Json& record) {
-    if (!record.is_object())
-        return {};
-    return QJsonDocument::fromJson(QByteArray::fromStdString(record.dump()))
-        .object()
-        .toVariantMap();
-}
-
-Json to_json(const QVariantMap& map) {
-    const Json j = Json::parse(QJsonDocument(QJsonObject::fromVariantMap(map))
-                                   .toJson(QJsonDocument::Compact)
-                                   .toStdString(),
-                               nullptr, false);
-    return j.is_object() ? j : Json::object();
-}
 
 // A row that only informs: no data, cannot be selected.
 void add_info_row(QListWidget* sidebar, const QString& text) {
@@ -202,7 +185,7 @@ void MainWindow::show_watch_later() {
                                      .replace(QStringLiteral("{name}"), json_text(entry, "name"))
                                      .replace(QStringLiteral("{type}"), type_label);
             auto* item = new QListWidgetItem(text);
-            item->setData(Roles::Url, to_variant_map(entry));
+            item->setData(Roles::Url, entry.is_object() ? json_variant(entry) : QVariantMap());
             sidebar->addItem(item);
             _apply_item_tooltip(item, text);
             ++added;
@@ -308,7 +291,7 @@ void MainWindow::show_context_menu(const QPoint& position) {
 
     if (protect_name.isEmpty() && _browser->showing_watch_later && browser::is_variant_map(data)) {
         // A watch-later row: its entry.
-        const Json entry = to_json(browser::variant_map(data));
+        const Json entry = variant_json(browser::variant_map(data));
         const QString key = json_text(entry, "key");
         menu.addAction(tr("Remove from Watch Later"), this,
                        [this, key] { remove_from_watch_later(key); });
@@ -339,7 +322,7 @@ void MainWindow::show_context_menu(const QPoint& position) {
             entry["type"] = series ? "series" : "movie";
             entry["id"] = browser::id_text(id).toStdString();
             entry["name"] = r.name.toStdString();
-            entry["meta"] = to_json(meta);
+            entry["meta"] = variant_json(meta);
             const QString ext = r.xtream.value(QStringLiteral("ext")).toString();
             if (!series && !ext.isEmpty())
                 entry["ext"] = ext.toStdString();

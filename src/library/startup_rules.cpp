@@ -13,13 +13,6 @@ const QStringList& CHOICES() {
     return choices;
 }
 
-Json member(const Json& record, const char* key, const Json& fallback) {
-    if (!record.is_object())
-        return fallback;
-    const auto it = record.find(key);
-    return it == record.end() ? fallback : *it;
-}
-
 } // namespace
 
 QString normalise_action(const QString& mode) {
@@ -28,7 +21,7 @@ QString normalise_action(const QString& mode) {
 }
 
 Json derived_action(const Json& record) {
-    Json action = member(record, "startupAction", "lastPlaylist");
+    Json action = json_member_or(record, "startupAction", "lastPlaylist");
     if (action == "lastStream")
         action = "lastChannel";
     return action;
@@ -45,12 +38,12 @@ Plan plan(const Json& action_value, const Json& record,
         p.log << QStringLiteral("Action is 'none' - skipping");
         return p;
     }
-    const Json type_value = member(record, "lastPlaylistType", "playlist");
+    const Json type_value = json_member_or(record, "lastPlaylistType", "playlist");
     const QString type =
         type_value.is_string() ? json_text(type_value) : QString::fromStdString(type_value.dump());
-    const QString source = json_text(member(record, "lastPlaylistURL", ""));
-    const Json account = member(record, "lastXtreamAccount", Json::object());
-    const Json last = member(record, "lastChannel", Json::object());
+    const QString source = json_text(json_member_or(record, "lastPlaylistURL", ""));
+    const Json account = json_member_or(record, "lastXtreamAccount", Json::object());
+    const Json last = json_member_or(record, "lastChannel", Json::object());
     const QString last_url = json_text(last, "url");
 
     if ((action == QLatin1String("lastChannel") || action == QLatin1String("lastStream")) &&
@@ -84,7 +77,7 @@ Plan plan(const Json& action_value, const Json& record,
         p.log << QStringLiteral("lastPlaylistURL is empty - nothing to load");
         return p;
     }
-    const Json saved = member(record, "savedPlaylists", Json::object());
+    const Json saved = json_member_or(record, "savedPlaylists", Json::object());
     QStringList names;
     if (saved.is_object())
         for (auto it = saved.begin(); it != saved.end(); ++it)

@@ -1126,7 +1126,7 @@ public:
     void _adjust_volume_direct(double delta);
     void _show_volume_osd(int value);
     void _toolbar_screenshot();
-    // Sends "show-text" with `text` for `duration_ms`; throws what the player throws.
+    // Sends "show-text" with `text` for `duration_ms`; a refusal is a debug line, never thrown.
     static void _show_osd_text(PlayerHandle* player, const QString& text, int duration_ms);
 
     // ---- Player controls: track labels, track menus, drop-up menus, track switching and the

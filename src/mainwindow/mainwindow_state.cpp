@@ -16,6 +16,7 @@
 #include "xtream/xtream_state.h"
 
 #include "base/debug.h"
+#include "base/json_text.h"
 #include "base/pysem.h"
 #include "library/library_lists.h"
 #include "platform/app_constants.h"
@@ -28,14 +29,6 @@
 namespace {
 
 using json = nlohmann::ordered_json;
-
-// A stored value taken as it is, the default only when the key is absent.
-json plain(const json& config, const char* key, const json& default_value) {
-    if (!config.is_object())
-        return default_value;
-    const auto it = config.find(key);
-    return it == config.end() ? default_value : *it;
-}
 
 QString extension_text(const json& v) {
     if (!py_truth(v))
@@ -59,8 +52,9 @@ void MainWindow::_init_state() {
     _toolbar->last_volume = _get_config_number("volume", std::optional<double>());
     _watermark->watermark_enabled = _get_config_bool("watermarkEnabled", true);
     _recording->show_record_indicator = _get_config_bool("showRecordIndicator", true);
-    _menus->current_theme = plain(config, "theme", "light");
-    _xtream->xtream_live_extension = extension_text(plain(config, "xtreamLiveExtension", "ts"));
+    _menus->current_theme = json_member_or(config, "theme", "light");
+    _xtream->xtream_live_extension =
+        extension_text(json_member_or(config, "xtreamLiveExtension", "ts"));
     _resume->resume_positions = _get_config_dict("resumePositions");
     _playback->last_local_dir = _get_last_local_dir();
 
@@ -124,8 +118,8 @@ void MainWindow::_init_lists() {
     _library->favorites = load_favorites();
     _library->favorite_categories =
         library::load_favorite_categories(_get_config_list("favoriteCategories"));
-    _sidebar_state->category_sort_order = plain(config, "categorySortOrder", "playlist");
-    _sidebar_state->channel_sort_order = plain(config, "channelSortOrder", "playlist");
+    _sidebar_state->category_sort_order = json_member_or(config, "categorySortOrder", "playlist");
+    _sidebar_state->channel_sort_order = json_member_or(config, "channelSortOrder", "playlist");
     _library->recent_channels = load_recent_channels();
-    _menus->startup_action = plain(config, "startupAction", "lastPlaylist");
+    _menus->startup_action = json_member_or(config, "startupAction", "lastPlaylist");
 }

@@ -1,6 +1,7 @@
 #include "multiview/channel_picker_dialog.h"
 
 #include "base/debug.h"
+#include "base/json_text.h"
 #include "base/pysem.h"
 #include "browser/browser_state.h"
 #include "mainwindow/mainwindow.h"
@@ -30,15 +31,6 @@ namespace {
 
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
-}
-
-QString json_text(const Json& rec, const char* key) {
-    if (!rec.is_object())
-        return QString();
-    const auto it = rec.find(key);
-    if (it == rec.end() || !it->is_string())
-        return QString();
-    return qs(it->get<std::string>());
 }
 
 QString with_name(QString pattern, const QString& name) {

@@ -14,6 +14,7 @@
 
 #include "base/debug.h"
 #include "base/guarded.h"
+#include "base/json_text.h"
 #include "base/mpv_names.h"
 #include "base/prompter.h"
 #include "platform/app_constants.h"
@@ -33,19 +34,6 @@
 
 namespace names = mpv_names;
 using Json = nlohmann::ordered_json;
-
-namespace {
-
-QString json_text_field(const Json& record, const char* key) {
-    if (!record.is_object())
-        return QString();
-    const auto it = record.find(key);
-    if (it == record.end() || !it->is_string())
-        return QString();
-    return QString::fromStdString(it->get<std::string>());
-}
-
-} // namespace
 
 // ---- The command, the chooser and the restore ----
 
@@ -267,7 +255,7 @@ void MainWindow::_restore_multiview_state(const Json& state) {
     if (_multiview_defer([this, state] { _restore_multiview_state(state); }))
         return;
     QString layout_id =
-        state.contains("layout_id") ? json_text_field(state, "layout_id") : QStringLiteral("2x2");
+        state.contains("layout_id") ? json_text(state, "layout_id") : QStringLiteral("2x2");
     const Json streams =
         state.contains("streams") && state["streams"].is_array() ? state["streams"] : Json::array();
     int active_cell = 0;
@@ -299,8 +287,7 @@ void MainWindow::_restore_multiview_state(const Json& state) {
         const QString url = multiview::stream_url(entry);
         if (url.isEmpty())
             continue;
-        multiview_widget->play_in_cell(i, url, json_text_field(entry, "name"),
-                                       json_text_field(entry, "logo"));
+        multiview_widget->play_in_cell(i, url, json_text(entry, "name"), json_text(entry, "logo"));
     }
     multiview_widget->set_active_cell(active_cell);
     QTimer::singleShot(300, this, [this] { _apply_audio_to_active_cell(); });

@@ -1,5 +1,6 @@
 // The stream side of a multiview cell: its player, loads, switches and reconnects.
 #include "base/debug.h"
+#include "base/guarded.h"
 #include "base/mpv_names.h"
 #include "multiview/multiview_cell.h"
 
@@ -9,14 +10,6 @@
 #include <stdexcept>
 
 namespace names = mpv_names;
-
-namespace {
-
-QString error_text(const std::exception& e) {
-    return QString::fromUtf8(e.what());
-}
-
-} // namespace
 
 void MultiViewCell::start_player() {
     if (!player_widget || player_widget->player)
@@ -53,6 +46,7 @@ void MultiViewCell::play_stream(const QString& url, const QString& name, const Q
             if (player_widget->player)
                 player_widget->player->command({names::CMD_STOP});
         } catch (const std::exception&) {
+            // The load that follows replaces the stream whether or not the stop was taken.
         }
         _pending_url = url;
         _pending_name = name;
@@ -183,6 +177,7 @@ void MultiViewCell::stop_stream() {
         if (player_widget->player)
             player_widget->player->command({names::CMD_STOP});
     } catch (const std::exception&) {
+        // The cell is emptied all the same; a stream that would not stop ends with its player.
     }
     name_label->hide();
     _hide_loading();

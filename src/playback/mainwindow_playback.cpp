@@ -29,32 +29,25 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json json_field(const Json& record, const char* key) {
-    if (!record.is_object())
-        return nullptr;
-    const auto it = record.find(key);
-    return it == record.end() ? Json(nullptr) : *it;
-}
-
 // The live guide context of an Xtream live row, or null.
 Json live_epg_context(const Json& xt_meta, const Json& account, const QString& name) {
     if (!xt_meta.is_object() || xt_meta.empty())
         return nullptr;
     const QString kind = json_str(xt_meta, "kind");
-    Json meta = json_field(xt_meta, "meta");
+    Json meta = json_member(xt_meta, "meta");
     if (!meta.is_object() || meta.empty())
         meta = Json::object();
-    if (kind != QLatin1String("live") || !py_truth(json_field(meta, "stream_id")) ||
+    if (kind != QLatin1String("live") || !py_truth(json_member(meta, "stream_id")) ||
         !py_truth(account))
         return nullptr;
     Json ctx = Json::object();
     ctx["stream_id"] = meta["stream_id"];
     // A reference: the account is looked up when the guide is used, never a password copy.
     ctx["account"] = xtream::account_reference(account);
-    ctx["tvg_id"] = json_field(meta, "epg_channel_id");
+    ctx["tvg_id"] = json_member(meta, "epg_channel_id");
     ctx["channel_name"] = name.toStdString();
-    const Json own_logo = json_field(xt_meta, "logo");
-    ctx["logo"] = py_truth(own_logo) ? own_logo : json_field(meta, "logo");
+    const Json own_logo = json_member(xt_meta, "logo");
+    ctx["logo"] = py_truth(own_logo) ? own_logo : json_member(meta, "logo");
     return ctx;
 }
 
@@ -137,7 +130,7 @@ void MainWindow::_play_channel(const QString& url, const QString& channel_name,
     _record_last_channel(name, url);
     std::optional<QString> entry_type;
     if (xt_meta.is_object()) {
-        const Json kind = json_field(xt_meta, "kind");
+        const Json kind = json_member(xt_meta, "kind");
         if (!kind.is_null())
             entry_type = json_str(xt_meta, "kind");
     }
@@ -223,6 +216,7 @@ QVariant MainWindow::_mpv_prop(const QString& name, const QVariant& default_valu
         if (value && value->isValid())
             return *value;
     } catch (const std::exception&) {
+        // An unreadable property gives the default, as an absent one does.
     }
     return default_value;
 }

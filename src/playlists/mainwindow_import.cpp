@@ -12,15 +12,6 @@
 
 using json = nlohmann::ordered_json;
 
-namespace {
-
-json field_or(const json& record, const char* key, json fallback) {
-    const auto it = record.find(key);
-    return it != record.end() ? *it : std::move(fallback);
-}
-
-} // namespace
-
 std::optional<PlaylistImportRequest> MainWindow::_prompt_playlist_import(QWidget* parent,
                                                                          bool include_xtream) {
     QWidget* dialog_parent = parent ? parent : this;
@@ -51,11 +42,11 @@ void MainWindow::import_playlist() {
     const json& r = *request;
     const QString mode = json_text(r, "mode");
     const QString name = json_text(r, "name").trimmed();
-    const json user_agent = field_or(r, "userAgent", {{"enabled", false}, {"value", ""}});
-    const json proxy = field_or(r, "proxy", {{"enabled", false}, {"name", ""}});
-    const json epg_url = field_or(r, "epg_url", "");
-    const json epg_auto = field_or(r, "epg_auto", true);
-    const json epg_offset = field_or(r, "epg_offset", 0);
+    const json user_agent = json_member_or(r, "userAgent", {{"enabled", false}, {"value", ""}});
+    const json proxy = json_member_or(r, "proxy", {{"enabled", false}, {"name", ""}});
+    const json epg_url = json_member_or(r, "epg_url", "");
+    const json epg_auto = json_member_or(r, "epg_auto", true);
+    const json epg_offset = json_member_or(r, "epg_offset", 0);
 
     if (mode == QLatin1String("xtream")) {
         const QString account_name = (!name.isEmpty() ? name : json_text(r, "server")).trimmed();

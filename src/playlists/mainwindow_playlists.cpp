@@ -40,10 +40,6 @@ QString name_or_url(const std::optional<QString>& name, const QString& url) {
     return name && !name->isEmpty() ? *name : url;
 }
 
-QString error_text(const std::exception& e) {
-    return QString::fromUtf8(e.what());
-}
-
 // The first `n` characters (code points) of `s`.
 QString first_code_points(const QString& s, qsizetype n) {
     qsizetype i = 0;
@@ -476,12 +472,9 @@ void MainWindow::reload_current_playlist() {
 void MainWindow::cancel_playlist_refresh() {
     int stopped = 0;
     for (PlaylistFetchThread* w : snapshot(_playlists->_playlist_workers)) {
-        try {
-            if (w->background && w->url == current_playlist_source) {
-                w->cancel();
-                ++stopped;
-            }
-        } catch (const std::exception&) {
+        if (w->background && w->url == current_playlist_source) {
+            w->cancel();
+            ++stopped;
         }
     }
     debug_print(QStringLiteral("[PLAYLIST] refresh cancelled (%1 worker(s))").arg(stopped));

@@ -36,13 +36,6 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-Json field_or_null(const Json& record, const char* key) {
-    if (!record.is_object())
-        return nullptr;
-    const auto it = record.find(key);
-    return it != record.end() ? *it : Json();
-}
-
 // The guide URL field follows the auto-detect box: editable only while detection is off.
 void tie_guide_field(QCheckBox* auto_box, QLineEdit* url_input) {
     url_input->setEnabled(!auto_box->isChecked());
@@ -204,8 +197,8 @@ void PlaylistManagerDialog::add_playlist() {
     }
     Json playlists = main_window->_get_config_dict("savedPlaylists");
     playlists[key] = manager::playlist_entry(
-        mode, value, field_or_null(r, "epg_url"), field_or_null(r, "epg_auto"),
-        field_or_null(r, "epg_offset"), field_or_null(r, "userAgent"), field_or_null(r, "proxy"));
+        mode, value, json_member(r, "epg_url"), json_member(r, "epg_auto"),
+        json_member(r, "epg_offset"), json_member(r, "userAgent"), json_member(r, "proxy"));
     // Saved before opening, so the playlist stays saved even when opening fails.
     main_window->_update_config_value("savedPlaylists", std::move(playlists));
     if (mode == QLatin1String("file"))
@@ -277,10 +270,10 @@ void PlaylistManagerDialog::edit_playlist() {
                              : QStringLiteral("url");
     playlists.erase(old_key);
     playlists.erase(new_key);
-    playlists[new_key] = manager::playlist_entry(
-        mode, new_value, epg_url_input->text().trimmed().toStdString(),
-        epg_auto_checkbox->isChecked(), epg_offset_spin->value(),
-        field_or_null(ua_proxy, "userAgent"), field_or_null(ua_proxy, "proxy"));
+    playlists[new_key] =
+        manager::playlist_entry(mode, new_value, epg_url_input->text().trimmed().toStdString(),
+                                epg_auto_checkbox->isChecked(), epg_offset_spin->value(),
+                                json_member(ua_proxy, "userAgent"), json_member(ua_proxy, "proxy"));
     main_window->_update_config_value("savedPlaylists", std::move(playlists));
     load_playlists();
     main_window->_trigger_playlist_epg_background(new_name);

@@ -1,5 +1,6 @@
 #include "xtream/detail_rules.h"
 
+#include "base/json_text.h"
 #include "base/pysem.h"
 
 #include <algorithm>
@@ -9,11 +10,6 @@
 namespace detail_page {
 
 namespace {
-
-const Json& null_json() {
-    static const Json n;
-    return n;
-}
 
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
@@ -76,10 +72,7 @@ Json dict_from_payload(const Json& payload) {
 }
 
 const Json& member(const Json& record, const char* key) {
-    if (!record.is_object())
-        return null_json();
-    const auto it = record.find(key);
-    return it == record.end() ? null_json() : *it;
+    return json_member(record, key);
 }
 
 Json record_member(const Json& record, const char* key) {

@@ -2,6 +2,8 @@
 // the catalogue levels of the sidebar (root, category list, items) with their search. The
 // catalogue requests wait on a worker under the loading overlay; only the newest one is shown.
 #include "base/debug.h"
+#include "base/json_text.h"
+#include "base/json_variant.h"
 #include "base/prompter.h"
 #include "base/pysem.h"
 #include "browser/browser_state.h"
@@ -16,7 +18,6 @@
 #include "xtream/xtream_request_thread.h"
 #include "xtream/xtream_state.h"
 
-#include <QJsonDocument>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
@@ -31,49 +32,9 @@ void warn_list_failed(MainWindow* window, const QString& failed, const QString& 
     prompter().warning(window, MainWindow::tr("Xtream API"), failed + QLatin1Char('\n') + reason);
 }
 
-QString qs(const Json& v) {
-    return v.is_string() ? QString::fromStdString(v.get<std::string>()) : QString();
-}
-
-Json field(const Json& rec, const char* key, const Json& fallback = Json()) {
-    if (!rec.is_object())
-        return fallback;
-    const auto it = rec.find(key);
-    return it == rec.end() ? fallback : *it;
-}
-
 bool valid_kind(const QString& kind) {
     return kind == QLatin1String("live") || kind == QLatin1String("vod") ||
            kind == QLatin1String("series");
-}
-
-// A JSON record as the QVariantMap a sidebar row keeps.
-QVariant to_variant(const Json& v) {
-    return QJsonDocument::fromJson(QByteArray::fromStdString(v.dump())).toVariant();
-}
-
-QVariant to_variant_map(const Json& obj) {
-    QVariantMap out;
-    for (const auto& [k, v] : obj.items()) {
-        const QString key = QString::fromStdString(k);
-        if (v.is_string())
-            out.insert(key, QString::fromStdString(v.get<std::string>()));
-        else if (v.is_number_integer())
-            out.insert(key, static_cast<qlonglong>(v.get<long long>()));
-        else if (v.is_number_unsigned())
-            out.insert(key, static_cast<qulonglong>(v.get<unsigned long long>()));
-        else if (v.is_number_float())
-            out.insert(key, v.get<double>());
-        else if (v.is_boolean())
-            out.insert(key, v.get<bool>());
-        else if (v.is_null())
-            out.insert(key, QVariant());
-        else if (v.is_object())
-            out.insert(key, to_variant_map(v));
-        else
-            out.insert(key, to_variant(v));
-    }
-    return out;
 }
 
 } // namespace
@@ -90,9 +51,9 @@ xtream::RequestSnapshot MainWindow::_xtream_request_snapshot() const {
     if (!account.is_object() || account.empty())
         return s;
     s.configured = true;
-    s.server = qs(field(account, "server"));
-    s.username = qs(field(account, "username"));
-    s.password = qs(field(account, "password"));
+    s.server = json_text(account, "server");
+    s.username = json_text(account, "username");
+    s.password = json_text(account, "password");
     s.user_agent = _entry_user_agent(account);
     s.proxies = _entry_proxies(account);
     return s;
@@ -114,8 +75,8 @@ QString MainWindow::_xtream_build_url(const QString& kind, const nlohmann::order
     if (!account.is_object() || account.empty())
         throw std::runtime_error("Xtream account is not configured");
     const QString url = xtream::build_stream_url(
-        qs(field(account, "server")), qs(field(account, "username")),
-        qs(field(account, "password")), kind, stream_id, extension, _xtream->xtream_live_extension);
+        json_text(account, "server"), json_text(account, "username"),
+        json_text(account, "password"), kind, stream_id, extension, _xtream->xtream_live_extension);
     if (!url.isEmpty())
         debug_print(xtream::stream_url_debug_lead(kind) + url);
     return url;
@@ -182,7 +143,7 @@ void MainWindow::load_xtream_account(const QString& raw_name, const QString& raw
     const Json accounts = _get_xtream_accounts();
     Json stored;
     for (const Json& a : accounts)
-        if (qs(field(a, "name")) == name) {
+        if (json_text(a, "name") == name) {
             stored = a;
             break;
         }
@@ -193,7 +154,7 @@ void MainWindow::load_xtream_account(const QString& raw_name, const QString& raw
     }
     const bool has = stored.is_object();
     auto own = [&](const char* key, const Json& fallback) {
-        const Json v = field(stored, key);
+        const Json v = json_member(stored, key);
         return py_truth(v) ? v : fallback;
     };
     Json record = Json::object();
@@ -201,15 +162,15 @@ void MainWindow::load_xtream_account(const QString& raw_name, const QString& raw
     record["username"] = username.toStdString();
     record["password"] = password.toStdString();
     record["server"] = server.toStdString();
-    record["epg_url"] = has ? field(stored, "epg_url", "") : Json("");
-    record["epg_auto"] = has ? field(stored, "epg_auto", true) : Json(true);
-    record["epg_offset"] = has ? field(stored, "epg_offset", 0) : Json(0);
-    record["epg_path"] = has ? field(stored, "epg_path", "") : Json("");
+    record["epg_url"] = has ? json_member_or(stored, "epg_url", "") : Json("");
+    record["epg_auto"] = has ? json_member_or(stored, "epg_auto", true) : Json(true);
+    record["epg_offset"] = has ? json_member_or(stored, "epg_offset", 0) : Json(0);
+    record["epg_path"] = has ? json_member_or(stored, "epg_path", "") : Json("");
     record["userAgent"] = own("userAgent", {{"enabled", false}, {"value", ""}});
     record["proxy"] = own("proxy", {{"enabled", false}, {"name", ""}});
 
-    if (qs(record["epg_path"]).isEmpty()) {
-        QString guide_url = qs(record["epg_url"]);
+    if (json_text(record["epg_path"]).isEmpty()) {
+        QString guide_url = json_text(record["epg_url"]);
         if (py_truth(record["epg_auto"]) || guide_url.isEmpty()) {
             const QString derived = _compute_autodetect_epg_url(server, username, password);
             if (!derived.isEmpty())
@@ -226,7 +187,7 @@ void MainWindow::load_xtream_account(const QString& raw_name, const QString& raw
     Json kept = Json::array();
     Json status = Json::object();
     for (const Json& a : accounts) {
-        if (qs(field(a, "name")) == name) {
+        if (json_text(a, "name") == name) {
             for (const char* k : {"epg_size", "epg_channels", "epg_programmes", "epg_last_update",
                                   "epg_last_error"})
                 if (a.contains(k))
@@ -343,11 +304,11 @@ void MainWindow::show_xtream_categories(const QString& kind,
     QStringList names;
     if (categories.is_array())
         for (const Json& c : categories)
-            names << qs(field(c, "name"));
+            names << json_text(c, "name");
     const Json starred = _get_xtream_favorite_categories();
     const Json locked = _get_protected_categories();
     const QString locked_tip = tr("{name} (Protected)");
-    const QString order = qs(_sidebar_state->category_sort_order);
+    const QString order = json_text(_sidebar_state->category_sort_order);
     std::vector<size_t> first, rest;
     for (size_t i : sorting::sorted_indices(names, order))
         (parental::is_starred(starred, names[static_cast<qsizetype>(i)]) ? first : rest)
@@ -356,14 +317,14 @@ void MainWindow::show_xtream_categories(const QString& kind,
     if (sidebar) {
         for (size_t i : first) {
             const Json& c = categories[i];
-            const QString raw = qs(field(c, "name"));
+            const QString raw = json_text(c, "name");
             const QString match = raw.isEmpty() ? QStringLiteral("Unnamed") : raw;
             const QString shown = raw.isEmpty() ? tr("Unnamed") : raw;
             const bool is_locked = parental::is_protected(locked, match);
             auto* item = new QListWidgetItem(
                 parental::category_prefix(parental::is_starred(starred, raw), is_locked) + shown);
-            const Json id = field(c, "id");
-            QVariantMap data = browser::SidebarRowData::xtream_cat(kind, qs(id), match);
+            const Json id = json_member(c, "id");
+            QVariantMap data = browser::SidebarRowData::xtream_cat(kind, json_text(id), match);
             if (id.is_null())
                 data.remove(QStringLiteral("id"));
             item->setData(browser::SidebarItemRoles::RowData, data);
@@ -402,9 +363,9 @@ void MainWindow::load_xtream_items_for_category(const QString& kind, const QStri
     const Json account = _xtream->xtream_account;
     const QString live_ext = _xtream->xtream_live_extension;
     auto build = [kind, account, live_ext](const Json& answer) {
-        const QString server = qs(field(account, "server"));
-        const QString user = qs(field(account, "username"));
-        const QString pass = qs(field(account, "password"));
+        const QString server = json_text(account, "server");
+        const QString user = json_text(account, "username");
+        const QString pass = json_text(account, "password");
         return xtream::build_items(answer, kind, [&](const Json& id, const QString& ext) {
             return xtream::build_stream_url(server, user, pass, QStringLiteral("live"), id, ext,
                                             live_ext);
@@ -455,9 +416,9 @@ void MainWindow::_render_xtream_items(std::shared_ptr<const nlohmann::ordered_js
     QStringList names;
     names.reserve(static_cast<qsizetype>(list->size()));
     for (const Json& it : *list)
-        names << qs(field(it, "name"));
+        names << json_text(it, "name");
     const std::vector<size_t> order =
-        sorting::sorted_indices(names, qs(_sidebar_state->channel_sort_order));
+        sorting::sorted_indices(names, json_text(_sidebar_state->channel_sort_order));
     // What every row shares, made once.
     struct RowContext {
         std::shared_ptr<const Json> list;
@@ -481,21 +442,21 @@ void MainWindow::_render_xtream_items(std::shared_ptr<const nlohmann::ordered_js
     rows.reserve(order.size());
     for (size_t i : order) {
         PendingSearchRow r;
-        r.logo = qs(field((*list)[i], "logo"));
+        r.logo = json_text((*list)[i], "logo");
         r.make = [ctx, i, this] {
             const Json& it = (*ctx->list)[i];
-            const QString raw = qs(field(it, "name"));
+            const QString raw = json_text(it, "name");
             const QString name = raw.isEmpty() ? ctx->unnamed : raw;
-            const QString url = qs(field(it, "url"));
+            const QString url = json_text(it, "url");
             Json meta = xtream::row_meta(it, ctx->category, ctx->account_ref);
             meta["name"] = name.toStdString();
             auto row = std::make_unique<QListWidgetItem>(name);
             row->setData(browser::SidebarItemRoles::Url, url);
             row->setData(browser::SidebarItemRoles::Name, name);
-            row->setData(browser::SidebarItemRoles::Record, to_variant_map(meta));
-            if (qs(field(it, "kind")) == QLatin1String("live"))
+            row->setData(browser::SidebarItemRoles::Record, json_variant(meta));
+            if (json_text(it, "kind") == QLatin1String("live"))
                 debug_print(QStringLiteral("xtream live item url stored: '") + url +
-                            QStringLiteral("' id=") + xtream::id_text(field(it, "id")) +
+                            QStringLiteral("' id=") + xtream::id_text(json_member(it, "id")) +
                             QStringLiteral(" name='") + name + QLatin1Char('\''));
             if (ctx->icon && !ctx->icon->isNull())
                 row->setIcon(*ctx->icon);
@@ -533,8 +494,8 @@ void MainWindow::show_xtream_search_results(const QString& text) {
     const QString query = py_lower(py_strip(text));
     if (_xtream->xtream_level == QLatin1String("category_list") && _xtream->xtream_current_kind) {
         const QString kind = *_xtream->xtream_current_kind;
-        const Json cached =
-            field(_xtream->xtream_categories_cache, kind.toStdString().c_str(), Json::array());
+        const Json cached = json_member_or(_xtream->xtream_categories_cache,
+                                           kind.toStdString().c_str(), Json::array());
         if (query.isEmpty())
             show_xtream_categories(kind, cached, true, false);
         else
@@ -550,7 +511,7 @@ void MainWindow::show_xtream_search_results(const QString& text) {
 // The kind's categories from the cache when it holds some, else from the server.
 void MainWindow::_show_cached_or_load_categories() {
     const QString kind = _xtream->xtream_current_kind.value_or(QString());
-    const Json cached = field(_xtream->xtream_categories_cache, kind.toStdString().c_str());
+    const Json cached = json_member(_xtream->xtream_categories_cache, kind.toStdString().c_str());
     if (cached.is_array() && !cached.empty())
         show_xtream_categories(kind, cached, true, false);
     else

@@ -17,18 +17,10 @@ QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-const Json& field(const Json& rec, const char* key) {
-    static const Json none;
-    if (!rec.is_object())
-        return none;
-    const auto it = rec.find(key);
-    return it == rec.end() ? none : *it;
-}
-
 // The first of the fields whose value is true in the Python sense, else null.
 Json first_truthy(const Json& rec, std::initializer_list<const char*> keys) {
     for (const char* k : keys) {
-        const Json& v = field(rec, k);
+        const Json& v = json_member(rec, k);
         if (py_truth(v))
             return v;
     }
@@ -159,8 +151,8 @@ Json normalize_categories(const Json& answer) {
     for (const Json& el : answer) {
         if (!el.is_object())
             throw std::runtime_error("a category of the answer is not a record");
-        const QString id = py_strip(id_text(field(el, "category_id"))).toString();
-        const Json& raw_name = field(el, "category_name");
+        const QString id = py_strip(id_text(json_member(el, "category_id"))).toString();
+        const Json& raw_name = json_member(el, "category_name");
         QString name;
         if (py_truth(raw_name)) {
             if (!raw_name.is_string())
@@ -208,7 +200,7 @@ Json build_items(const Json& answer, const QString& kind, const LiveUrlFn& live_
         const Json id = first_truthy(entry, {"stream_id", "series_id"});
         if (id.is_null())
             continue;
-        const Json& raw_name = field(entry, "name");
+        const Json& raw_name = json_member(entry, "name");
         QString name = py_strip(json_scalar_text(raw_name)).toString();
         if (name.isEmpty())
             name = kind.left(1).toUpper() + kind.mid(1).toLower() + QLatin1Char(' ') +
@@ -246,36 +238,36 @@ Json build_items(const Json& answer, const QString& kind, const LiveUrlFn& live_
 Json account_reference(const Json& account) {
     if (!account.is_object() || account.empty())
         return nullptr;
-    return {{"name", json_scalar_text(field(account, "name")).toStdString()},
-            {"server", json_scalar_text(field(account, "server")).toStdString()},
-            {"username", json_scalar_text(field(account, "username")).toStdString()}};
+    return {{"name", json_scalar_text(json_member(account, "name")).toStdString()},
+            {"server", json_scalar_text(json_member(account, "server")).toStdString()},
+            {"username", json_scalar_text(json_member(account, "username")).toStdString()}};
 }
 
 Json row_meta(const Json& item, const Json& category, const Json& account_ref) {
-    const QString kind = json_scalar_text(field(item, "kind"));
-    Json meta = field(item, "meta").is_object() ? field(item, "meta") : Json::object();
-    const Json& id = field(item, "id");
+    const QString kind = json_scalar_text(json_member(item, "kind"));
+    Json meta = json_member(item, "meta").is_object() ? json_member(item, "meta") : Json::object();
+    const Json& id = json_member(item, "id");
     const char* id_key = kind == QLatin1String("series") ? "series_id" : "stream_id";
-    meta[id_key] = py_truth(id) ? id : field(meta, id_key);
+    meta[id_key] = py_truth(id) ? id : json_member(meta, id_key);
     Json m = Json::object();
     m["kind"] = kind.toStdString();
     m["meta"] = meta;
     if (!id.is_null())
         m["id"] = id;
-    m["logo"] = json_scalar_text(field(item, "logo")).toStdString();
-    const Json& own_tvg = field(item, "tvg_id");
+    m["logo"] = json_scalar_text(json_member(item, "logo")).toStdString();
+    const Json& own_tvg = json_member(item, "tvg_id");
     if (py_truth(own_tvg))
         m["tvg_id"] = own_tvg;
-    else if (!field(meta, "epg_channel_id").is_null())
-        m["tvg_id"] = field(meta, "epg_channel_id");
+    else if (!json_member(meta, "epg_channel_id").is_null())
+        m["tvg_id"] = json_member(meta, "epg_channel_id");
     m["category"] = category;
-    const QString name = json_scalar_text(field(item, "name"));
+    const QString name = json_scalar_text(json_member(item, "name"));
     m["name"] = name.toStdString();
-    const QString ext = json_scalar_text(field(item, "ext"));
+    const QString ext = json_scalar_text(json_member(item, "ext"));
     if (!ext.isEmpty())
         m["ext"] = ext.toStdString();
-    else if (!field(meta, "ext").is_null())
-        m["ext"] = field(meta, "ext");
+    else if (!json_member(meta, "ext").is_null())
+        m["ext"] = json_member(meta, "ext");
     if (!account_ref.is_null())
         m["account"] = account_ref;
     return m;
@@ -286,7 +278,7 @@ Json filter_by_name(const Json& list, const QString& query) {
     if (!list.is_array())
         return out;
     for (const Json& el : list)
-        if (py_lower(json_scalar_text(field(el, "name"))).contains(query))
+        if (py_lower(json_scalar_text(json_member(el, "name"))).contains(query))
             out.push_back(el);
     return out;
 }

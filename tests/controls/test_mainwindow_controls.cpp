@@ -248,6 +248,13 @@ TEST_F(Controls, AFailingSuccessMessageIsNoFailure) {
     EXPECT_EQ(sent(u"show-text"_s).size(), 1);
 }
 
+// The one place that sends a note: a refused one is handled there, never by its callers.
+TEST_F(Controls, ARefusedNoteNeverLeavesTheCall) {
+    refused.insert(u"show-text"_s);
+    EXPECT_NO_THROW(MainWindow::_show_osd_text(w->videoWidget->player.get(), u"Hello"_s, 900));
+    EXPECT_EQ(osd_texts(), QStringList{u"Hello @900"_s});
+}
+
 TEST_F(Controls, WithoutAPlayerNothingIsSent) {
     w->videoWidget->player.reset();
     w->_toolbar_screenshot();

@@ -144,4 +144,11 @@ TEST(Guarded, CatchesReportsAndAnswersWhetherTheBodyRanThrough) {
         [](const QString&) { throw std::runtime_error("b"); }));
 }
 
+// A caught error's text is its what() read as UTF-8, the same through either helper.
+TEST(Guarded, ErrorTextIsTheUtf8OfWhat) {
+    const std::runtime_error error("caf\xc3\xa9 closed");
+    EXPECT_EQ(error_text(error), QStringLiteral("caf\u00e9 closed"));
+    EXPECT_EQ(exception_text(std::make_exception_ptr(error)), error_text(error));
+}
+
 } // namespace
