@@ -1,5 +1,7 @@
 #include "library/startup_rules.h"
 
+#include "base/debug.h"
+
 #include "base/json_text.h"
 
 namespace startup {
@@ -68,7 +70,7 @@ Plan plan(const Json& action_value, const Json& record,
         return p;
 
     p.log << QStringLiteral("lastPlaylistType: ") + type + QStringLiteral(", lastPlaylistURL: ") +
-                 (source.isEmpty() ? QStringLiteral("empty") : source.left(50)) +
+                 (source.isEmpty() ? QStringLiteral("empty") : redact(source).left(50)) +
                  QStringLiteral("...");
     if (type == QLatin1String("xtream") && account.is_object() &&
         !json_text(account, "server").isEmpty()) {
