@@ -2,6 +2,7 @@
 // the catalogue levels of the sidebar (root, category list, items) with their search. The
 // catalogue requests wait on a worker under the loading overlay; only the newest one is shown.
 #include "base/debug.h"
+#include "base/json_text.h"
 #include "base/prompter.h"
 #include "base/pysem.h"
 #include "browser/browser_state.h"
@@ -257,6 +258,26 @@ void MainWindow::load_xtream_account(const QString& raw_name, const QString& raw
     if (searchEdit)
         searchEdit->clear();
     show_xtream_root(false);
+}
+
+void MainWindow::_forget_xtream_account(const QString& name) {
+    if (json_text(config.value("lastXtreamAccount", Json()), "name") == name)
+        _update_config_value("lastXtreamAccount", Json::object());
+    _guide->_epg_memory.drop(QStringLiteral("xtream::") + name);
+    if (!_xtream->xtream_mode || json_text(_xtream->xtream_account, "name") != name)
+        return;
+    debug_print(QStringLiteral("[XTREAM] Removed account '") + name +
+                QStringLiteral("' is open - leaving it"));
+    _xtream->leave_account();
+    _set_current_live_epg(nullptr);
+    _browser->channels.clear();
+    _browser->channels_by_category = {};
+    _browser->categories.clear();
+    _browser->showing_categories = false;
+    _clear_sidebar();
+    current_playlist_name.clear();
+    _refresh_window_title();
+    _refresh_playlist_header();
 }
 
 // ---- Root and category lists ----

@@ -695,10 +695,11 @@ TEST_F(Profile, StartupActionTable) {
 }
 
 TEST_F(Profile, AnXtreamAccountWinsOverAStoredPlaylist) {
+    const json account = {
+        {"name", "Acc"}, {"username", "u"}, {"password", "p"}, {"server", "http://127.0.0.1:9"}};
     w->_update_config_value("lastPlaylistType", "xtream");
-    w->_update_config_value(
-        "lastXtreamAccount",
-        {{"name", "Acc"}, {"username", "u"}, {"password", "p"}, {"server", "http://127.0.0.1:9"}});
+    w->_update_config_value("lastXtreamAccount", account);
+    w->_update_config_value("xtreamAccounts", json::array({account}));
     w->_update_config_value("lastPlaylistURL", "http://lists/a.m3u");
     w->_menus->startup_action = "lastPlaylist";
     w->_run_startup_action();

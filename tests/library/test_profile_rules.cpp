@@ -187,10 +187,24 @@ TEST(StartupPlan, ActionsAndTheirStoredKeys) {
         {"lastPlaylist",
          {{"lastPlaylistType", "xtream"},
           {"lastXtreamAccount", account},
+          {"xtreamAccounts", json::array({account})},
           {"lastPlaylistURL", "http://lists/a.m3u"},
           {"savedPlaylists", saved}},
          S::LoadXtream,
          "Acc"},
+        // An account no longer among the saved ones is never opened (nor saved) again.
+        {"lastPlaylist",
+         {{"lastPlaylistType", "xtream"},
+          {"lastXtreamAccount", account},
+          {"xtreamAccounts", json::array({{{"name", "Other"}, {"server", "http://y"}}})},
+          {"lastPlaylistURL", "http://lists/a.m3u"},
+          {"savedPlaylists", saved}},
+         S::LoadUrl,
+         "First"},
+        {"lastPlaylist",
+         {{"lastPlaylistType", "xtream"}, {"lastXtreamAccount", account}},
+         S::EmptySource,
+         ""},
         {"lastPlaylist",
          {{"lastPlaylistType", "xtream"},
           {"lastXtreamAccount", {{"name", "Acc"}, {"server", ""}}},
@@ -230,9 +244,11 @@ TEST(StartupPlan, ActionsAndTheirStoredKeys) {
                       source_of, is_file);
     EXPECT_EQ(named.url, QStringLiteral("http://s/1.ts"));
     EXPECT_EQ(named.label, QStringLiteral("One"));
-    const startup::Plan xt = startup::plan(
-        "lastPlaylist", {{"lastPlaylistType", "xtream"}, {"lastXtreamAccount", account}}, source_of,
-        is_file);
+    const startup::Plan xt = startup::plan("lastPlaylist",
+                                           {{"lastPlaylistType", "xtream"},
+                                            {"lastXtreamAccount", account},
+                                            {"xtreamAccounts", json::array({account})}},
+                                           source_of, is_file);
     EXPECT_EQ(xt.username + xt.password + xt.server, QStringLiteral("uphttp://x"));
     const startup::Plan empty = startup::plan("lastPlaylist", json::object(), source_of, is_file);
     EXPECT_TRUE(empty.log.contains(
