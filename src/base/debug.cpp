@@ -121,6 +121,17 @@ QString redact(const QString& text) {
     return out;
 }
 
+QString redact_resume_key(const QString& key) {
+    // The user name runs from the first "|" to the kind segment, whatever it holds itself.
+    const qsizetype user_start = key.indexOf(QLatin1Char('|'));
+    for (const QLatin1String kind : {QLatin1String("|movie|"), QLatin1String("|series|")}) {
+        const qsizetype kind_start = key.lastIndexOf(kind);
+        if (user_start >= 0 && kind_start > user_start)
+            return redact(key.left(user_start + 1) + QStringLiteral("***") + key.mid(kind_start));
+    }
+    return redact(key);
+}
+
 void write_tagged_line(const QString& tag, const QString& message) {
     static std::mutex mutex;
     const QByteArray line = redact(tag + QLatin1Char(' ') + message).toUtf8() + '\n';

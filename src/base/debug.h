@@ -23,6 +23,9 @@ QString player_log_level(bool debug, bool verbose);
 // Masks passwords, user names, tokens and keys in query parameters, the two credential path
 // segments of stream addresses and the user information of URLs.
 QString redact(const QString& text);
+// A resume key as a debug line may show it: an account key ("<server>|<user>|movie|55") loses its
+// user name, and the rest goes through `redact` (a key may also be a stream address).
+QString redact_resume_key(const QString& key);
 
 namespace debug_detail {
 QString to_text(const QString& v);

@@ -23,7 +23,106 @@ QString resolved(const QString& path) {
     return QDir(folder.isEmpty() ? info.absolutePath() : folder).filePath(info.fileName());
 }
 
+enum Kind : unsigned { Text = 1, List = 2, Mapping = 4, Flag = 8, Number = 16, Null = 32 };
+
+// The keys the program reads, with the types their readers accept. Flags also take numbers
+// (0 and 1 in files written by hand); a key that may be unset takes null.
+const std::vector<std::pair<const char*, unsigned>>& KEY_TYPES() {
+    static const std::vector<std::pair<const char*, unsigned>> table = {
+        {"savedPlaylists", Mapping},
+        {"xtreamAccounts", List},
+        {"lastXtreamAccount", Mapping},
+        {"lastPlaylistType", Text},
+        {"lastPlaylistURL", Text},
+        {"lastChannel", Mapping},
+        {"startupAction", Text},
+        {"lastMultiView", Mapping | Null},
+        {"channelPickerLastSource", Mapping | Null},
+        {"favorites", List},
+        {"watchLater", List},
+        {"favoriteCategories", List},
+        {"xtreamFavoriteCategories", List},
+        {"protectedCategories", List},
+        {"parentalPin", Text},
+        {"recentChannels", List},
+        {"playlistHistory", List},
+        {"resumePositions", Mapping},
+        {"lastLocalDir", Text},
+        {"language", Text},
+        {"theme", Text},
+        {"volume", Number | Null},
+        {"muted", Flag | Number},
+        {"deinterlaceEnabled", Flag | Number},
+        {"watermarkEnabled", Flag | Number},
+        {"showRecordIndicator", Flag | Number},
+        {"recordEnabled", Flag | Number},
+        {"lowLatencyRecording", Flag | Number},
+        {"categorySortOrder", Text},
+        {"channelSortOrder", Text},
+        {"xtreamLiveExtension", Text},
+        {"defaultPlaylistUserAgent", Text},
+        {"defaultEpgOffset", Number},
+        {"epgReloadPolicy", Text},
+        {"playlistReloadPolicy", Text},
+        {"backgroundRateBps", Number},
+        {"proxySettings", Mapping},
+        {"savedProxies", Mapping},
+        {"restartRequest", Number},
+    };
+    return table;
+}
+
+unsigned kind_of(const Json& v) {
+    if (v.is_string())
+        return Text;
+    if (v.is_array())
+        return List;
+    if (v.is_object())
+        return Mapping;
+    if (v.is_boolean())
+        return Flag;
+    if (v.is_number())
+        return Number;
+    return Null;
+}
+
 } // namespace
+
+QString wrong_type_key(const Json& record) {
+    if (!record.is_object())
+        return {};
+    for (const auto& [key, allowed] : KEY_TYPES()) {
+        const auto it = record.find(key);
+        if (it != record.end() && !(kind_of(*it) & allowed))
+            return QString::fromLatin1(key);
+    }
+    return {};
+}
+
+const std::vector<std::string>& installation_keys() {
+    static const std::vector<std::string> keys = {"signingPublicKeys", "updateFeedUrl",
+                                                  "watermarkManifestUrl"};
+    return keys;
+}
+
+bool keep_installation_keys(Json& imported, const Json& current) {
+    bool differed = false;
+    for (const std::string& key : installation_keys()) {
+        const auto mine = current.is_object() ? current.find(key) : current.end();
+        const bool have = current.is_object() && mine != current.end();
+        const auto theirs = imported.find(key);
+        if (theirs != imported.end()) {
+            differed |= !have || *theirs != *mine;
+            if (have)
+                *theirs = *mine;
+            else
+                imported.erase(key);
+        } else if (have) {
+            imported[key] = *mine;
+        }
+    }
+    return differed;
+}
 
 ImportRead read_import_file(const QString& path) {
     ImportRead r;

@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 namespace config_transfer {
 
@@ -21,6 +23,19 @@ struct ImportRead {
 // Reads `path` under the configuration store's limits (size and nesting). Text with a UTF-8
 // byte-order mark, invalid UTF-8 or invalid JSON is refused. Never throws.
 ImportRead read_import_file(const QString& path);
+
+// The first key of `record` that holds a value of a type the program can't read for it (an
+// account list that is text, a PIN that is a number), or an empty text when every key read
+// has its type. Keys the program doesn't read are not judged.
+QString wrong_type_key(const Json& record);
+
+// The keys an import never takes from the file: what this installation trusts (signing keys,
+// update feed, watermark manifest) stays its own.
+const std::vector<std::string>& installation_keys();
+
+// Puts the current record's values of installation_keys() into `imported` (a key the current
+// record lacks is taken out). True when the file held a different value for one of them.
+bool keep_installation_keys(Json& imported, const Json& current);
 
 // Whether `path` is, or links to, config.json, config.bak or config.lock of `config_dir`.
 bool is_live_config_file(const QString& path, const QString& config_dir);

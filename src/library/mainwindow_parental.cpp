@@ -112,6 +112,14 @@ bool MainWindow::_verify_parental_pin(const QString& title) {
     const json stored = json_member(config, "parentalPin");
     if (!parental::pin_is_set(stored))
         return true;
+    if (parental::pin_is_damaged(stored)) {
+        // No entry could pass: say so, rather than "Incorrect PIN" for every right one.
+        prompter().warning(this, tr("Parental PIN Required"),
+                           tr("The stored parental PIN is damaged (it is not text), so no PIN "
+                              "can be checked against it. Restore config.json from a backup "
+                              "to unlock."));
+        return false;
+    }
 
     QDialog dialog(this);
     dialog.setWindowTitle(tr("Parental PIN Required"));

@@ -90,7 +90,19 @@ void MainWindow::import_config() {
         fail(read.not_object ? tr("Config file must contain a JSON object.") : read.error);
         return;
     }
+    // Every key is judged before anything is replaced: a file with one wrong type changes
+    // nothing.
+    const QString wrong = config_transfer::wrong_type_key(read.record);
+    if (!wrong.isEmpty()) {
+        fail(tr("The value of \"%1\" in the file has the wrong type; nothing was changed.")
+                 .arg(wrong));
+        return;
+    }
+    const bool kept_own = config_transfer::keep_installation_keys(read.record, config);
     try {
+        // Pending changes reach the file first, so that config.bak holds the record as it was
+        // just before the import.
+        _flush_config_now();
         config = std::move(read.record);
         _cfg->_config_dirty_keys.clear();
         const bool saved = save_config(true);
@@ -100,8 +112,12 @@ void MainWindow::import_config() {
                  QStringLiteral("\n") + _cfg->config_path);
             return;
         }
-        prompter().information(this, tr("Import Config"),
-                               tr("Configuration imported successfully."));
+        QString done = tr("Configuration imported successfully.");
+        if (kept_own)
+            done += QStringLiteral("\n\n") +
+                    tr("The file's signing keys, update feed and watermark address were not "
+                       "taken: this installation keeps its own.");
+        prompter().information(this, tr("Import Config"), done);
     } catch (const std::exception& e) {
         fail(QString::fromUtf8(e.what()));
     }

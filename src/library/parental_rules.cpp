@@ -71,6 +71,10 @@ bool verify_pin(const Json& stored, const QString& entry) {
     return !value.empty() && value == typed;
 }
 
+bool pin_is_damaged(const Json& stored) {
+    return pin_is_set(stored) && !stored.is_string();
+}
+
 // ---- Protected categories ----
 
 Json protected_list(const Json& stored) {

@@ -24,6 +24,8 @@ bool is_pin_hash(const std::string& stored);
 // Whether `entry` is the stored PIN: through the hash, or compared as typed for a PIN stored
 // before hashing. A stored value that is not text matches nothing.
 bool verify_pin(const Json& stored, const QString& entry);
+// A stored PIN that no entry can match because it is not text: damaged, not a wrong entry.
+bool pin_is_damaged(const Json& stored);
 
 // ---- Protected categories ----
 

@@ -1,5 +1,7 @@
 #include "library/startup_rules.h"
 
+#include "base/debug.h"
+
 #include "base/json_text.h"
 
 namespace startup {
@@ -61,9 +63,18 @@ Plan plan(const Json& action_value, const Json& record,
         return p;
 
     p.log << QStringLiteral("lastPlaylistType: ") + type + QStringLiteral(", lastPlaylistURL: ") +
-                 (source.isEmpty() ? QStringLiteral("empty") : source.left(50)) +
+                 (source.isEmpty() ? QStringLiteral("empty") : redact(source).left(50)) +
                  QStringLiteral("...");
+    // An account removed from the saved ones is never opened again, so never saved again.
+    bool account_saved = false;
+    if (account.is_object())
+        for (const Json& a : member(record, "xtreamAccounts", Json::array()))
+            account_saved |= a.is_object() && json_text(a, "name") == json_text(account, "name");
     if (type == QLatin1String("xtream") && account.is_object() &&
+        !json_text(account, "server").isEmpty() && !account_saved)
+        p.log << QStringLiteral("Last Xtream account '") + json_text(account, "name") +
+                     QStringLiteral("' is no longer saved - not loading it");
+    if (type == QLatin1String("xtream") && account.is_object() && account_saved &&
         !json_text(account, "server").isEmpty()) {
         p.step = Step::LoadXtream;
         p.name = json_text(account, "name");

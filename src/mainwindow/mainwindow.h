@@ -1291,6 +1291,9 @@ public:
                              const QString& server);
     void load_xtream_account(const QString& name, const QString& username, const QString& password,
                              const QString& server, bool show_root);
+    // After the account `name` was removed from the saved ones: no reference to it stays (the
+    // last account, the open catalogue, its guide index), so nothing brings it back.
+    void _forget_xtream_account(const QString& name);
     void show_xtream_root();
     void show_xtream_root(bool keep_video_page);
     void load_xtream_categories(const QString& kind);

@@ -30,7 +30,7 @@ std::optional<QString>
 MainWindow::_resume_key_for_movie(const nlohmann::ordered_json& stream_id) const {
     auto key = resume::key_for_movie(_resume_account_key(), stream_id);
     if (key)
-        debug_print(QStringLiteral("Resume key (movie): ") + *key);
+        debug_print(QStringLiteral("Resume key (movie): ") + redact_resume_key(*key));
     return key;
 }
 
@@ -39,7 +39,7 @@ MainWindow::_resume_key_for_episode(const nlohmann::ordered_json& series_id,
                                     const nlohmann::ordered_json& episode_id) const {
     auto key = resume::key_for_episode(_resume_account_key(), series_id, episode_id);
     if (key)
-        debug_print(QStringLiteral("Resume key (episode): ") + *key);
+        debug_print(QStringLiteral("Resume key (episode): ") + redact_resume_key(*key));
     return key;
 }
 
@@ -48,7 +48,7 @@ double MainWindow::_maybe_prompt_resume(const QString& resume_key) {
     const resume::Offer offer = resume::offer_for(_resume->resume_positions, resume_key);
     switch (offer.kind) {
     case Kind::NoEntry:
-        debug_print(QStringLiteral("No resume entry for key=") + resume_key);
+        debug_print(QStringLiteral("No resume entry for key=") + redact_resume_key(resume_key));
         return 0.0;
     case Kind::NoDuration:
         debug_print(QStringLiteral("Resume entry without a duration (live) -> start over (pos=") +
@@ -73,7 +73,7 @@ double MainWindow::_maybe_prompt_resume(const QString& resume_key) {
     const auto answer = prompter().question(this, tr("Resume Playback"), text,
                                             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     const double choice = answer == QMessageBox::Yes ? offer.position : 0.0;
-    debug_print(QStringLiteral("Resume prompt choice for key=") + resume_key +
+    debug_print(QStringLiteral("Resume prompt choice for key=") + redact_resume_key(resume_key) +
                 QStringLiteral(": ") + num(choice));
     return choice;
 }
@@ -106,8 +106,8 @@ void MainWindow::_on_playback_position(double pos, double duration) {
         return;
     _trim_resume_positions();
     _update_config_value("resumePositions", _resume->resume_positions);
-    debug_print(QStringLiteral("Saved resume pos key=") + key + QStringLiteral(" pos=") + num(pos) +
-                QStringLiteral(" dur=") + num(duration));
+    debug_print(QStringLiteral("Saved resume pos key=") + redact_resume_key(key) +
+                QStringLiteral(" pos=") + num(pos) + QStringLiteral(" dur=") + num(duration));
 }
 
 void MainWindow::_trim_resume_positions(std::size_t limit) {

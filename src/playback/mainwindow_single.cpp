@@ -143,7 +143,7 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
     double start = 0.0;
     if (key) {
         start = _maybe_prompt_resume(*key);
-        debug_print(QStringLiteral("Resume decision for key=") + *key +
+        debug_print(QStringLiteral("Resume decision for key=") + redact_resume_key(*key) +
                     QStringLiteral(": start_pos=") + py_float_repr(start));
     }
     // The new key takes over only once the question is answered: while it is open the item

@@ -626,6 +626,7 @@ void PlaylistManagerDialog::remove_xtream_account() {
     main_window->_update_config_value(
         "xtreamAccounts",
         manager::replace_accounts(main_window->_get_config_list("xtreamAccounts"), *name, nullptr));
+    main_window->_forget_xtream_account(*name);
     load_xtream_accounts();
 }
 

@@ -174,6 +174,9 @@ OptionTable mpv_ctor_options(const OptionTable& base, bool debug, bool placehold
     } else if (debug) {
         t.set(mpv_names::OPT_MSG_LEVEL, LINUX_DEBUG_MSG_LEVEL);
     }
+    // Never hand a failing address to an outside downloader: it would carry the credentials in
+    // its command line and fetch without the program's proxy and agent.
+    t.set(mpv_names::OPT_YTDL, false);
     return t;
 }
 

@@ -220,6 +220,26 @@ void MainWindow::load_xtream_account(const QString& raw_name, const QString& raw
     show_xtream_root(false);
 }
 
+void MainWindow::_forget_xtream_account(const QString& name) {
+    if (json_text(config.value("lastXtreamAccount", Json()), "name") == name)
+        _update_config_value("lastXtreamAccount", Json::object());
+    _guide->_epg_memory.drop(QStringLiteral("xtream::") + name);
+    if (!_xtream->xtream_mode || json_text(_xtream->xtream_account, "name") != name)
+        return;
+    debug_print(QStringLiteral("[XTREAM] Removed account '") + name +
+                QStringLiteral("' is open - leaving it"));
+    _xtream->leave_account();
+    _set_current_live_epg(nullptr);
+    _browser->channels.clear();
+    _browser->channels_by_category = {};
+    _browser->categories.clear();
+    _browser->showing_categories = false;
+    _clear_sidebar();
+    current_playlist_name.clear();
+    _refresh_window_title();
+    _refresh_playlist_header();
+}
+
 // ---- Root and category lists ----
 
 void MainWindow::show_xtream_root() {

@@ -450,6 +450,109 @@ TEST_F(Profile, ADamagedOrForeignFileChangesNothing) {
     }
 }
 
+// Each wrongly typed file is refused whole, naming its key: the record, config.json and
+// config.bak stay as they were, and a PIN of the wrong type never arrives.
+TEST_F(Profile, AWronglyTypedFileChangesNothingAndNamesTheKey) {
+    const json accounts = json::array(
+        {{{"name", "Home"}, {"server", "http://x"}, {"username", "u"}, {"password", "p"}}});
+    w->_update_config_value("xtreamAccounts", accounts);
+    w->_flush_config_now();
+    w->_update_config_value("theme", "dark");
+    w->_flush_config_now(); // config.bak now exists
+    const json before = w->config;
+    const QString bak = get_config_dir() + S("/config.bak");
+    const QByteArray on_disk = file_bytes(config_json());
+    const QByteArray bak_bytes = file_bytes(bak);
+    ASSERT_FALSE(bak_bytes.isEmpty());
+
+    QTemporaryDir dir;
+    const struct {
+        const char* data;
+        const char* key;
+    } cases[] = {
+        {R"({"xtreamAccounts":"nope","parentalPin":12,"protectedCategories":5,"volume":"loud"})",
+         "xtreamAccounts"},
+        {R"({"theme":"dark","parentalPin":12})", "parentalPin"},
+        {R"({"protectedCategories":5})", "protectedCategories"},
+        {R"({"volume":"loud"})", "volume"},
+        {R"({"savedPlaylists":[]})", "savedPlaylists"},
+        {R"({"lastChannel":"http://h/1.ts"})", "lastChannel"},
+        {R"({"muted":"yes"})", "muted"},
+        {R"({"theme":null})", "theme"},
+        {R"({"resumePositions":{},"recentChannels":{}})", "recentChannels"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.data);
+        const QString p = dir.filePath(S("bad.json"));
+        write_file(p, c.data);
+        fake.calls.clear();
+        fake.file_answers.push_back(p);
+        w->import_config();
+        ASSERT_EQ(fake.count(S("warning")), 1);
+        EXPECT_EQ(fake.last(S("warning"))->text,
+                  S("Could not import configuration:\nThe value of \"") + S(c.key) +
+                      S("\" in the file has the wrong type; nothing was changed."));
+        EXPECT_EQ(fake.count(S("information")), 0);
+        EXPECT_EQ(w->config, before);
+        EXPECT_EQ(file_bytes(config_json()), on_disk);
+        EXPECT_EQ(file_bytes(bak), bak_bytes);
+    }
+    // The PIN prompt is as usable as before: no PIN is set.
+    EXPECT_TRUE(w->_verify_parental_pin(S("Enter PIN")));
+    EXPECT_TRUE(dialogs.empty());
+}
+
+// A stored PIN that is not text is reported as damaged, never as a wrong entry.
+TEST_F(Profile, ADamagedStoredPinIsReportedAsDamaged) {
+    w->config["parentalPin"] = 12;
+    fake.calls.clear();
+    EXPECT_FALSE(w->_verify_parental_pin(S("Enter PIN to access this category")));
+    EXPECT_TRUE(dialogs.empty()) << "no prompt that no entry could pass";
+    ASSERT_EQ(fake.count(S("warning")), 1);
+    EXPECT_TRUE(fake.last(S("warning"))->text.contains(S("damaged")));
+}
+
+// An import keeps what this installation trusts, and config.bak holds the record as it was
+// just before the import, unsaved changes included.
+TEST_F(Profile, ImportKeepsThisInstallationsTrustAnchors) {
+    w->_update_config_value("signingPublicKeys", json::array({"bWluZQ=="}));
+    w->_update_config_value("updateFeedUrl", "https://mine.example/feed.json");
+    w->_flush_config_now();
+    w->_update_config_value("theme", "dark"); // not saved yet
+
+    QTemporaryDir dir;
+    const QString foreign = dir.filePath(S("foreign.json"));
+    write_file(foreign, R"({"theme":"light","signingPublicKeys":["ZXZpbA=="],)"
+                        R"("updateFeedUrl":"https://evil.example/feed.json",)"
+                        R"("watermarkManifestUrl":"https://evil.example/w.json"})");
+    fake.calls.clear();
+    fake.file_answers.push_back(foreign);
+    w->import_config();
+    ASSERT_EQ(fake.count(S("information")), 1);
+    EXPECT_EQ(fake.last(S("information"))->text,
+              S("Configuration imported successfully.\n\nThe file's signing keys, update feed "
+                "and watermark address were not taken: this installation keeps its own."));
+    EXPECT_EQ(w->config["signingPublicKeys"], json::array({"bWluZQ=="}));
+    EXPECT_EQ(w->config["updateFeedUrl"], "https://mine.example/feed.json");
+    EXPECT_FALSE(w->config.contains("watermarkManifestUrl"));
+    EXPECT_EQ(w->config["theme"], "light");
+    const json on_disk = json::parse(file_bytes(config_json()).toStdString());
+    EXPECT_EQ(on_disk["signingPublicKeys"], json::array({"bWluZQ=="}));
+    EXPECT_FALSE(on_disk.contains("watermarkManifestUrl"));
+    const json bak = json::parse(file_bytes(get_config_dir() + S("/config.bak")).toStdString());
+    EXPECT_EQ(bak["theme"], "dark");
+
+    // A file that holds this installation's own values, or none, says nothing more.
+    const QString same = dir.filePath(S("same.json"));
+    write_file(same, R"({"signingPublicKeys":["bWluZQ=="]})");
+    fake.calls.clear();
+    fake.file_answers.push_back(same);
+    w->import_config();
+    ASSERT_EQ(fake.count(S("information")), 1);
+    EXPECT_EQ(fake.last(S("information"))->text, S("Configuration imported successfully."));
+    EXPECT_EQ(w->config["updateFeedUrl"], "https://mine.example/feed.json");
+}
+
 TEST_F(Profile, ExportRefusesTheLiveFileAndImportReportsAFailedSave) {
     w->_update_config_value("theme", "dark");
     w->_flush_config_now();
@@ -593,10 +696,11 @@ TEST_F(Profile, StartupActionTable) {
 }
 
 TEST_F(Profile, AnXtreamAccountWinsOverAStoredPlaylist) {
+    const json account = {
+        {"name", "Acc"}, {"username", "u"}, {"password", "p"}, {"server", "http://127.0.0.1:9"}};
     w->_update_config_value("lastPlaylistType", "xtream");
-    w->_update_config_value(
-        "lastXtreamAccount",
-        {{"name", "Acc"}, {"username", "u"}, {"password", "p"}, {"server", "http://127.0.0.1:9"}});
+    w->_update_config_value("lastXtreamAccount", account);
+    w->_update_config_value("xtreamAccounts", json::array({account}));
     w->_update_config_value("lastPlaylistURL", "http://lists/a.m3u");
     w->_menus->startup_action = "lastPlaylist";
     w->_run_startup_action();

@@ -1,5 +1,6 @@
 // Parental PIN, protected and starred categories, the start-up plan and the export and import
 // files, without a window.
+#include "base/debug.h"
 #include "library/config_transfer.h"
 #include "library/parental_rules.h"
 #include "library/startup_rules.h"
@@ -186,10 +187,24 @@ TEST(StartupPlan, ActionsAndTheirStoredKeys) {
         {"lastPlaylist",
          {{"lastPlaylistType", "xtream"},
           {"lastXtreamAccount", account},
+          {"xtreamAccounts", json::array({account})},
           {"lastPlaylistURL", "http://lists/a.m3u"},
           {"savedPlaylists", saved}},
          S::LoadXtream,
          "Acc"},
+        // An account no longer among the saved ones is never opened (nor saved) again.
+        {"lastPlaylist",
+         {{"lastPlaylistType", "xtream"},
+          {"lastXtreamAccount", account},
+          {"xtreamAccounts", json::array({{{"name", "Other"}, {"server", "http://y"}}})},
+          {"lastPlaylistURL", "http://lists/a.m3u"},
+          {"savedPlaylists", saved}},
+         S::LoadUrl,
+         "First"},
+        {"lastPlaylist",
+         {{"lastPlaylistType", "xtream"}, {"lastXtreamAccount", account}},
+         S::EmptySource,
+         ""},
         {"lastPlaylist",
          {{"lastPlaylistType", "xtream"},
           {"lastXtreamAccount", {{"name", "Acc"}, {"server", ""}}},
@@ -229,13 +244,72 @@ TEST(StartupPlan, ActionsAndTheirStoredKeys) {
                       source_of, is_file);
     EXPECT_EQ(named.url, QStringLiteral("http://s/1.ts"));
     EXPECT_EQ(named.label, QStringLiteral("One"));
-    const startup::Plan xt = startup::plan(
-        "lastPlaylist", {{"lastPlaylistType", "xtream"}, {"lastXtreamAccount", account}}, source_of,
-        is_file);
+    const startup::Plan xt = startup::plan("lastPlaylist",
+                                           {{"lastPlaylistType", "xtream"},
+                                            {"lastXtreamAccount", account},
+                                            {"xtreamAccounts", json::array({account})}},
+                                           source_of, is_file);
     EXPECT_EQ(xt.username + xt.password + xt.server, QStringLiteral("uphttp://x"));
     const startup::Plan empty = startup::plan("lastPlaylist", json::object(), source_of, is_file);
     EXPECT_TRUE(empty.log.contains(
         QStringLiteral("lastPlaylistType: playlist, lastPlaylistURL: empty...")));
+}
+
+// Every start-up debug line, and every resume key line, as debug output writes it: masked whole
+// before any cut, so no character of a secret survives wherever the cut falls. Secrets are
+// written in letters that no other part of these lines uses.
+TEST(DebugLines, NoSecretCharacterSurvivesAnyCut) {
+    const auto secret = [](int n) {
+        QString s;
+        for (int i = 0; i < n; ++i)
+            s += QLatin1Char("QJZ"[i % 3]);
+        return s;
+    };
+    QStringList sources;
+    for (int n = 1; n <= 60; ++n) {
+        sources << QStringLiteral("http://") + secret(n) + QLatin1Char(':') + secret(20) +
+                       QStringLiteral("@h.example/list.m3u");
+        sources << QStringLiteral("http://") + secret(4) + QLatin1Char(':') + secret(n) +
+                       QStringLiteral("@h.example/list.m3u");
+        const QString host = QString(n, QLatin1Char('a')) + QStringLiteral(".example:8080");
+        sources << QStringLiteral("http://") + host + QStringLiteral("/live/") + secret(12) +
+                       QLatin1Char('/') + secret(14) + QStringLiteral("/123.ts");
+        sources << QStringLiteral("http://") + host + QStringLiteral("/get.php?username=") +
+                       secret(9) + QStringLiteral("&password=") + secret(11) +
+                       QStringLiteral("&type=m3u&token=") + secret(7);
+    }
+    QStringList lines;
+    const auto source_of = [](const json& e) { return QString::fromStdString(e.value("url", "")); };
+    const auto no_file = [](const QString&) { return false; };
+    for (const QString& source : sources) {
+        const startup::Plan p = startup::plan("lastPlaylist",
+                                              {{"lastPlaylistURL", source.toStdString()},
+                                               {"savedPlaylists", {{"L", source.toStdString()}}}},
+                                              source_of, no_file);
+        ASSERT_EQ(p.step, startup::Step::LoadUrl);
+        for (const QString& line : p.log)
+            lines << QStringLiteral("[STARTUP] ") + line;
+    }
+    for (int n = 1; n <= 30; ++n) {
+        const QString account = QStringLiteral("http://h.example:80|") + secret(n);
+        lines << QStringLiteral("Resume key (movie): ") +
+                     redact_resume_key(account + QStringLiteral("|movie|55"));
+        lines << QStringLiteral("Resume key (episode): ") +
+                     redact_resume_key(account + QStringLiteral("|series|7|ep|8"));
+        lines << QStringLiteral("Resume decision for key=") +
+                     redact_resume_key(account + QStringLiteral("|movie|55")) +
+                     QStringLiteral(": start_pos=0.0");
+    }
+    for (const QString& line : lines) {
+        const QString written = redact(line); // what debug_print does with it
+        for (const QChar c : {u'Q', u'J', u'Z'})
+            EXPECT_FALSE(written.contains(c)) << written.toStdString();
+    }
+    // The masks keep what the lines are for.
+    EXPECT_EQ(redact_resume_key(QStringLiteral("http://h:80|ann|series|7|ep|8")),
+              QStringLiteral("http://h:80|***|series|7|ep|8"));
+    EXPECT_EQ(redact_resume_key(QStringLiteral("http://h/movie/a.mp4")),
+              QStringLiteral("http://h/movie/a.mp4"));
 }
 
 TEST(StartupPlan, ChoicesAreNormalised) {

@@ -4,6 +4,7 @@
 #include "browser/browser_state.h"
 #include "guide/guide_state.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/menu_state.h"
 #include "platform/app_constants.h"
 #include "platform/app_paths.h"
 #include "playlists/eliding_button.h"
@@ -16,6 +17,7 @@
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
 #include "workers/worker_test_util.h"
+#include "xtream/xtream_state.h"
 
 #include <QAction>
 #include <QApplication>
@@ -781,6 +783,41 @@ TEST_F(Manager, AddsEditsAndRemovesAccountsKeepingWhatTheListSkips) {
     d->info_xtream_button->click();
     EXPECT_EQ(prompts.last(QStringLiteral("warning"))->text,
               QStringLiteral("Please select an account to view info."));
+}
+
+// Removing the open account leaves it and forgets it as the last one: the next start opens
+// nothing and the saved accounts stay without it.
+TEST_F(Manager, ARemovedAccountStaysRemovedAcrossARestart) {
+    const std::string url = (server().base_url() + QStringLiteral("/home")).toStdString();
+    w->_update_config_value("xtreamAccounts", json::array({account("Home", url.c_str()),
+                                                           account("Other", "http://o")}));
+    w->load_xtream_account(QStringLiteral("Home"), QStringLiteral("u"), QStringLiteral("p"),
+                           QString::fromStdString(url));
+    ASSERT_TRUE(w->_xtream->xtream_mode);
+    ASSERT_EQ(w->config["lastXtreamAccount"]["name"], "Home");
+    w->_menus->startup_action = "lastPlaylist";
+    w->_update_config_value("startupAction", "lastPlaylist");
+
+    PlaylistManagerDialog* d = open();
+    select(d->xtream_list, QStringLiteral("Home"));
+    prompts.question_answers = {QMessageBox::Yes};
+    d->remove_xtream_button->click();
+    EXPECT_FALSE(w->_xtream->xtream_mode);
+    EXPECT_FALSE(w->config["lastXtreamAccount"].contains("password"));
+    EXPECT_EQ(stored_accounts().size(), 1u);
+    EXPECT_TRUE(w->current_playlist_name.isEmpty());
+    ASSERT_TRUE(wait_until([this] { return idle(); }));
+
+    w->_flush_config_now();
+    w->_playlist_manager = nullptr;
+    dialog.reset();
+    close_window();
+    open_window();
+    w->_run_startup_action();
+    EXPECT_FALSE(w->_xtream->xtream_mode);
+    const json accounts = stored_accounts();
+    ASSERT_EQ(accounts.size(), 1u);
+    EXPECT_EQ(accounts[0]["name"], "Other");
 }
 
 TEST_F(Manager, AccountInfoAsksTheServerOnAWorkerAndShowsItsAnswer) {

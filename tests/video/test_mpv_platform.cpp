@@ -57,12 +57,14 @@ TEST(OptionTable, ReplaceKeepsPlaceAndReaddGoesToTheEnd) {
     EXPECT_EQ(list, expected);
 }
 
-TEST(MpvCtorOptions, LinuxAddsOnlyTheDebugLevels) {
+TEST(MpvCtorOptions, LinuxAddsOnlyTheDebugLevelsAndNoDownloader) {
     const OptionTable base = widget_table();
-    EXPECT_EQ(mpv_ctor_options(base, false, false, LINUX), base);
-    EXPECT_EQ(mpv_ctor_options(base, false, true, LINUX), base);
+    OptionTable expected = base;
+    expected.set(QStringLiteral("ytdl"), false);
+    EXPECT_EQ(mpv_ctor_options(base, false, false, LINUX), expected);
+    EXPECT_EQ(mpv_ctor_options(base, false, true, LINUX), expected);
     OptionTable debug = mpv_ctor_options(base, true, false, LINUX);
-    EXPECT_EQ(debug.names().last(), QStringLiteral("msg_level"));
+    EXPECT_TRUE(debug.contains(QStringLiteral("msg_level")));
     EXPECT_EQ(std::get<QString>(*debug.value(QStringLiteral("msg_level"))), LINUX_DEBUG_MSG_LEVEL);
     EXPECT_EQ(base, widget_table()); // the input is never changed
 }
@@ -71,18 +73,19 @@ TEST(MpvCtorOptions, MacRemovesEmbeddingAndRenamesTheScreenshotFolder) {
     const OptionTable t = mpv_ctor_options(widget_table(), false, false, MAC);
     EXPECT_EQ(t.names(), (QStringList{QStringLiteral("hwdec"), QStringLiteral("vo"),
                                       QStringLiteral("video_timing_offset"),
-                                      QStringLiteral("screenshot_dir")}));
+                                      QStringLiteral("screenshot_dir"), QStringLiteral("ytdl")}));
     EXPECT_EQ(std::get<QString>(*t.value(QStringLiteral("vo"))), QStringLiteral("libmpv"));
     EXPECT_EQ(std::get<QString>(*t.value(QStringLiteral("hwdec"))), QStringLiteral("auto-safe"));
     EXPECT_EQ(std::get<QString>(*t.value(QStringLiteral("screenshot_dir"))), QStringLiteral("/p"));
 
     const OptionTable empty = mpv_ctor_options({}, false, false, MAC);
     EXPECT_EQ(empty, (OptionTable{{QStringLiteral("vo"), QStringLiteral("libmpv")},
-                                  {QStringLiteral("video_timing_offset"), qint64(0)}}));
+                                  {QStringLiteral("video_timing_offset"), qint64(0)},
+                                  {QStringLiteral("ytdl"), false}}));
     const OptionTable empty_debug = mpv_ctor_options({}, true, false, MAC);
     EXPECT_EQ(empty_debug.names(),
               (QStringList{QStringLiteral("vo"), QStringLiteral("video_timing_offset"),
-                           QStringLiteral("msg_level")}));
+                           QStringLiteral("msg_level"), QStringLiteral("ytdl")}));
     EXPECT_FALSE(empty.contains(QStringLiteral("hwdec")));
 }
 

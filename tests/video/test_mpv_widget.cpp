@@ -12,11 +12,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <atomic>
@@ -137,6 +141,36 @@ TEST_F(MpvWidgetTest, FailingSourcesEmitPlaybackFailedTheSameWithAndWithoutDebug
         }
         EXPECT_EQ(counts[0], counts[1]) << path.toStdString();
     }
+}
+
+// A failing address never goes to another program: a stand-in downloader first on PATH would
+// leave its mark, with the address and its credentials in its command line.
+TEST_F(MpvWidgetTest, FailingStreamStartsNoDownloaderProcess) {
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    const QString mark = bin.filePath(QStringLiteral("ran"));
+    for (const char* name : {"yt-dlp", "youtube-dl", "yt-dlp_x86"}) {
+        QFile script(bin.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\necho \"$@\" >> '" + mark.toUtf8() + "'\nexit 1\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    ScopedEnv env;
+    env.set("PATH", bin.path() + QLatin1Char(':') + qEnvironmentVariable("PATH"));
+    for (const QString& path : {QStringLiteral("/page.ts"), QStringLiteral("/missing.ts")}) {
+        SCOPED_TRACE(path.toStdString());
+        PlayerWindow w;
+        w.widget->set_start_timeout_ms(3000);
+        QSignalSpy failed(w.widget, &MPVWidget::playbackFailed);
+        QUrl url(server->url(path));
+        url.setUserName(QStringLiteral("someuser"));
+        url.setPassword(QStringLiteral("s3cret"));
+        w.widget->play(url.toString());
+        ASSERT_TRUE(failed.wait(8000));
+        spin(1500); // a hook that runs after the failure has had its time
+    }
+    EXPECT_FALSE(QFileInfo::exists(mark)) << "a downloader ran";
 }
 
 TEST_F(MpvWidgetTest, EndOfFileEmitsStreamEndedThenStopEndsTheFile) {

@@ -103,17 +103,17 @@ TEST(PlaceholderVideo, OptionTableAndCommands) {
     QStringList names;
     for (const auto& [name, value] : maker.options)
         names << name + QLatin1Char('=') + value;
-    EXPECT_EQ(names,
-              (QStringList{QStringLiteral("audio-display=no"),
-                           QStringLiteral("wid=") + QString::number(w.winId()),
-                           QStringLiteral("osc=no"), QStringLiteral("input-default-bindings=no"),
-                           QStringLiteral("input-vo-keyboard=no"),
-                           QStringLiteral("input-cursor=no"), QStringLiteral("hwdec=auto"),
-                           QStringLiteral("keep-open=yes"), QStringLiteral("keepaspect=no"),
-                           QStringLiteral("loop=inf"), QStringLiteral("mute=yes"),
-                           QStringLiteral("volume=0"), QStringLiteral("audio=no"),
-                           QStringLiteral("really-quiet=yes"), QStringLiteral("cursor-autohide=no"),
-                           QStringLiteral("gpu-sw=yes"), QStringLiteral("http-proxy=")}));
+    EXPECT_EQ(names, (QStringList{
+                         QStringLiteral("audio-display=no"),
+                         QStringLiteral("wid=") + QString::number(w.winId()),
+                         QStringLiteral("osc=no"), QStringLiteral("input-default-bindings=no"),
+                         QStringLiteral("input-vo-keyboard=no"), QStringLiteral("input-cursor=no"),
+                         QStringLiteral("hwdec=auto"), QStringLiteral("keep-open=yes"),
+                         QStringLiteral("keepaspect=no"), QStringLiteral("loop=inf"),
+                         QStringLiteral("mute=yes"), QStringLiteral("volume=0"),
+                         QStringLiteral("audio=no"), QStringLiteral("really-quiet=yes"),
+                         QStringLiteral("cursor-autohide=no"), QStringLiteral("gpu-sw=yes"),
+                         QStringLiteral("http-proxy="), QStringLiteral("ytdl=no")}));
     FakePlayer* fake = maker.fake;
     EXPECT_EQ(fake->commands.value(0),
               (QStringList{QStringLiteral("set"), QStringLiteral("cursor-autohide"),
