@@ -172,7 +172,7 @@ void MainWindow::clear_icon_queue() {
     // reports, also those already on their way, reach nobody.
     _logos->_generation.supersede();
     for (IconLoader* loader : _logos->active_loaders.values())
-        QObject::disconnect(loader, nullptr, this, nullptr);
+        _logos->_abandoned_loaders.retire(loader, this, /*cancel=*/false);
     _logos->active_loaders.clear();
     if (_logos->_abandoned_loaders.size() > 0)
         QTimer::singleShot(100, this, &MainWindow::_cleanup_abandoned_loaders);

@@ -127,6 +127,9 @@ TEST(WorkerRetirer, ClosingWaitsABoundAndLeavesTheRestToEndOnTheirOwn) {
         retirer.start(quick);
         retirer.start(stuck);
         quick->release();
+        // A closing owner lets every worker go, then waits.
+        retirer.retire(quick);
+        retirer.retire(stuck);
         const auto began = std::chrono::steady_clock::now();
         retirer.wait(100);
         const auto waited = std::chrono::steady_clock::now() - began;
