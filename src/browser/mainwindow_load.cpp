@@ -52,6 +52,7 @@ bool MainWindow::_load_playlist_data(const QString& data, const QString& source,
 
     // Leave the Xtream account and whatever list was shown: the old view, its flags and its way
     // back would point into the previous playlist.
+    _supersede_xtream_list_request();
     _xtream->leave_account();
     *_browser = {};
     if (rightStack)

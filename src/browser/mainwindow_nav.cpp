@@ -177,6 +177,8 @@ void MainWindow::_play_sidebar_single_source(const QString& url, const QString& 
 
 void MainWindow::on_back_clicked() {
     guarded(QStringLiteral("[SIDEBAR] Back failed: "), [&] {
+        // A list still on its way would undo this.
+        _supersede_xtream_list_request();
         if (searchEdit)
             searchEdit->clear();
         browser::BackContext ctx;

@@ -39,8 +39,12 @@ void MainWindow::_show_global_tv_guide() {
 
 void MainWindow::_notify_tv_guide_index(const QString& key) {
     TVGuideWindow* dlg = _tv_guide_dialog;
-    if (!dlg || !dlg->isVisible() || dlg->source_combo->currentData().toString() != key)
+    if (!dlg || dlg->source_combo->currentData().toString() != key)
         return;
+    if (!dlg->isVisible()) {
+        dlg->_reload_on_reopen = true; // drawn when it is reopened
+        return;
+    }
     try {
         dlg->_on_epg_data_updated(key);
     } catch (const std::exception& e) {

@@ -24,6 +24,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -84,11 +85,10 @@ TVGuideWindow::TVGuideWindow(MainWindow* main_window_arg)
 
 TVGuideWindow::~TVGuideWindow() {
     _stop_playlist_loader();
-    // Loaders still running end on their own and delete themselves after `finished`.
-    for (IconLoader* loader : std::as_const(_owned_loaders)) {
-        disconnect(loader, nullptr, this, nullptr);
-        retire_thread_worker(loader);
-    }
+    // Loaders still running end on their own and free themselves (the retirers go with us).
+    for (IconLoader* loader : std::as_const(_icon_loaders))
+        _loader_retirer.retire(loader, this);
+    _icon_loaders.clear();
 }
 
 void TVGuideWindow::_setup_window() {
@@ -237,22 +237,18 @@ void TVGuideWindow::closeEvent(QCloseEvent* event) {
     _closing = true;
     _now_timer->stop();
     _fill_timer->stop();
+    if (_playlist_loader)
+        _reload_on_reopen = true; // the read is cut off here
     _stop_playlist_loader();
     // A refresh cut short by the close would otherwise leave the button disabled for good.
     if (!refresh_btn->isEnabled())
         _reset_refresh_button();
     _icon_queue.clear();
-    QList<IconLoader*> loaders = _icon_loaders;
-    for (IconLoader* loader : std::as_const(_abandoned_loaders))
-        loaders.append(loader);
-    for (IconLoader* loader : std::as_const(loaders))
-        loader->cancel();
-    for (IconLoader* loader : std::as_const(loaders))
-        if (loader->isRunning())
-            loader->wait(500);
-    // A loader that outran its wait is still deleted after its `finished` (_owned_loaders).
+    // Cancelled, each waited for up to 500 ms; one that outruns its wait frees itself later.
+    for (IconLoader* loader : std::as_const(_icon_loaders))
+        _loader_retirer.retire(loader, this);
     _icon_loaders.clear();
-    _abandoned_loaders.clear();
+    _loader_retirer.wait(500);
     QDialog::closeEvent(event);
 }
 
@@ -263,6 +259,14 @@ void TVGuideWindow::refresh_on_reopen() {
     guarded(QStringLiteral("[TVGuide] refresh_on_reopen failed: "), [&] {
         if (!_now_timer->isActive())
             _now_timer->start(30000);
+        if (_reload_on_reopen) {
+            _reload_on_reopen = false;
+            const QString key = source_combo->currentData().toString();
+            if (!key.isEmpty()) {
+                _load_epg_data(key);
+                return;
+            }
+        }
         if (_day_offset == 0 && _built_day_start &&
             std::abs(_get_day_start() - *_built_day_start) > 1) {
             const QString key = source_combo->currentData().toString();
@@ -513,8 +517,12 @@ void TVGuideWindow::_load_epg_data(const QString& key) {
 }
 
 void TVGuideWindow::_wait_for_epg_update(const QString& key, int retry) {
-    if (_current_key != key || _closing)
+    if (_current_key != key)
         return;
+    if (_closing) {
+        _reload_on_reopen = true;
+        return;
+    }
     if (retry > 180) {
         unsetCursor();
         _show_status(two_lines(tr("EPG update timed out."), tr("Please try again later.")));
@@ -534,8 +542,12 @@ void TVGuideWindow::_wait_for_epg_update(const QString& key, int retry) {
 }
 
 void TVGuideWindow::_check_epg_loaded(const QString& key, int retry) {
-    if (_current_key != key || _closing)
+    if (_current_key != key)
         return;
+    if (_closing) {
+        _reload_on_reopen = true;
+        return;
+    }
     if (_is_epg_update_in_progress(key)) {
         _show_status(tr("Please wait while we update the EPG..."));
         _after(_poll_ms, [this, key] { _wait_for_epg_update(key, 0); });
@@ -626,8 +638,7 @@ double TVGuideWindow::_get_day_start() const {
 void TVGuideWindow::_stop_playlist_loader() {
     if (!_playlist_loader)
         return;
-    disconnect(_playlist_loader, nullptr, this, nullptr);
-    retire_thread_worker(_playlist_loader);
+    _playlist_retirer.retire(_playlist_loader, this);
     _playlist_loader = nullptr;
 }
 
@@ -676,13 +687,12 @@ bool TVGuideWindow::_load_playlist_channels(const QString& playlist_name) {
             _on_playlist_channels_failed(playlist_name, generation, e.text());
         },
         Qt::QueuedConnection);
-    connect(w, &QThread::finished, this, [this, w] {
-        if (_playlist_loader == w)
+    connect(w, &QThread::finished, this, [this, guard = QPointer<PlaylistFetchThread>(w)] {
+        if (guard && _playlist_loader == guard.data())
             _playlist_loader = nullptr;
-        w->deleteLater();
     });
     _playlist_loader = w;
-    w->start();
+    _playlist_retirer.start(w);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "guide/epg_index.h"
 #include "guide/tv_guide_grid.h"
 #include "guide/tv_guide_rows.h"
+#include "workers/worker_retirer.h"
 
 #include <QDialog>
 #include <QHash>
@@ -125,7 +126,6 @@ public:
     void _load_channel_icons();
     void _start_icon_loaders();
     void _on_loader_finished(IconLoader* loader);
-    void _cleanup_abandoned_loader(IconLoader* loader);
     void _on_icon_ready(const QString& channel_id, int row, const QString& path);
 
     // The Xtream account's live streams as playback entries.
@@ -173,15 +173,13 @@ public:
     int _pop_slot_seconds = 1800;
     int _pop_slots_per_day = 48;
 
-    // Logos: scaled pixmaps by channel id for the window's life, the queue, the loaders of the
-    // current render and the cancelled ones still running.
+    // Logos: scaled pixmaps by channel id for the window's life, the queue and the loaders of
+    // the current render; the retirer frees every loader made, the cancelled ones included.
     QHash<QString, QPixmap> _icon_cache;
     std::deque<GuideIconRequest> _icon_queue;
     QList<IconLoader*> _icon_loaders;
-    QSet<IconLoader*> _abandoned_loaders;
     std::optional<QString> _icon_cache_dir;
-    // Every loader made and not yet deleted, listed or not.
-    QSet<IconLoader*> _owned_loaders;
+    WorkerRetirer _loader_retirer;
 
     QString _last_search_query;
     GuideSearchPos _last_search_pos;
@@ -197,6 +195,10 @@ public:
     // after yielding, or a playlist read that reports late, gives up.
     quint64 _render_generation = 0;
     PlaylistFetchThread* _playlist_loader = nullptr;
+    WorkerRetirer _playlist_retirer;
+    // A close cut a load short, or a newer index came while the window was closed: the
+    // reopened window loads its source again.
+    bool _reload_on_reopen = false;
 
     QComboBox* source_combo = nullptr;
     QPushButton* refresh_btn = nullptr;

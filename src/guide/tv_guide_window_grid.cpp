@@ -24,6 +24,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -229,12 +230,9 @@ void TVGuideWindow::_show_day(int day_offset) {
 void TVGuideWindow::_load_channel_icons() {
     if (_closing)
         return;
-    for (IconLoader* loader : std::as_const(_icon_loaders)) {
-        loader->cancel();
-        connect(loader, &QThread::finished, this,
-                [this, loader] { _cleanup_abandoned_loader(loader); });
-        _abandoned_loaders.insert(loader);
-    }
+    // The previous render's loaders are cancelled; what they still report reaches nobody.
+    for (IconLoader* loader : std::as_const(_icon_loaders))
+        _loader_retirer.retire(loader, this);
     _icon_loaders.clear();
     const QString dir = main_window->_logos->icon_cache_dir;
     QDir().mkpath(dir);
@@ -262,28 +260,20 @@ void TVGuideWindow::_start_icon_loaders() {
                 guarded(QStringLiteral("[TVGuide] Logo failed: "),
                         [&] { _on_icon_ready(id, row, path); });
             });
-        connect(loader, &QThread::finished, this, [this, loader] { _on_loader_finished(loader); });
-        _owned_loaders.insert(loader);
+        connect(loader, &QThread::finished, this, [this, guard = QPointer<IconLoader>(loader)] {
+            _on_loader_finished(guard.data());
+        });
         _icon_loaders.append(loader);
-        loader->start();
+        _loader_retirer.start(loader);
     }
 }
 
 void TVGuideWindow::_on_loader_finished(IconLoader* loader) {
-    _icon_loaders.removeOne(loader);
-    // Its `finished` may have been on its way when it was abandoned, too late for the cleanup's
-    // own connection: this is the one place every loader passes, so it leaves both here.
-    _abandoned_loaders.remove(loader);
-    if (_owned_loaders.remove(loader)) {
-        loader->wait(); // `finished` comes as the thread ends: at most a moment
-        loader->deleteLater();
-    }
+    // Null when it was retired and freed before this late call; the retirer frees it.
+    if (loader)
+        _icon_loaders.removeOne(loader);
     if (!_closing)
         _start_icon_loaders();
-}
-
-void TVGuideWindow::_cleanup_abandoned_loader(IconLoader* loader) {
-    _abandoned_loaders.remove(loader);
 }
 
 void TVGuideWindow::_on_icon_ready(const QString& channel_id, int row, const QString& path) {
@@ -294,6 +284,9 @@ void TVGuideWindow::_on_icon_ready(const QString& channel_id, int row, const QSt
         return;
     const QPixmap scaled = pixmap.scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     _icon_cache.insert(channel_id, scaled);
+    // The row asked for may hold another channel by now (a newer render).
+    if (row < 0 || row >= static_cast<int>(_channels.size()) || _channels[row].id != channel_id)
+        return;
     if (row < channel_table->rowCount())
         if (QTableWidgetItem* item = channel_table->item(row, 0))
             item->setIcon(QIcon(scaled));

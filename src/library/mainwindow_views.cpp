@@ -100,6 +100,7 @@ void set_library_view(BrowserState& b, bool BrowserState::*shown) {
 } // namespace
 
 void MainWindow::_enter_library_view(bool BrowserState::*shown) {
+    _supersede_xtream_list_request(); // a list still on its way would replace this view
     remember_previous_view(*_browser, searchEdit, (*_browser).*shown);
     set_library_view(*_browser, shown);
     _xtream->showing_detail = false;

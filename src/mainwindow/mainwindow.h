@@ -1287,6 +1287,9 @@ public:
         std::function<nlohmann::ordered_json(const nlohmann::ordered_json&)> build,
         std::function<void(std::shared_ptr<nlohmann::ordered_json>)> on_success,
         std::function<void(const QString&)> on_error);
+    // Makes the running list request late (its answer changes nothing) and takes its loading
+    // overlay away: Back, another view or another account.
+    void _supersede_xtream_list_request();
     void load_xtream_account(const QString& name, const QString& username, const QString& password,
                              const QString& server);
     void load_xtream_account(const QString& name, const QString& username, const QString& password,

@@ -36,7 +36,20 @@ void MultiViewCell::play_stream(const QString& url, const QString& name, const Q
         stop_stream();
         return;
     }
-    start_player();
+    try {
+        start_player();
+    } catch (const std::exception& e) {
+        // The cell shows its error and keeps the stream for a retry; the grid goes on.
+        _debug(QStringLiteral("Could not create the player: ") + error_text(e));
+        channel_url = url;
+        channel_name = name;
+        channel_logo = logo;
+        _hide_loading();
+        placeholder->setText(_numbered(tr("Cell {num}\n\nFailed to load\nRight-click to retry")));
+        placeholder->show();
+        emit stream_changed();
+        return;
+    }
     _reconnect_attempt = 0;
     _reconnect_timer->stop();
     _show_loading(name);

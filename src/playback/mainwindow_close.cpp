@@ -55,9 +55,7 @@ void MainWindow::_shutdown_for_close() {
     guarded(QStringLiteral("[Close] guide workers failed: "), [this] { _shutdown_epg_workers(); });
     guarded(QStringLiteral("[Close] Xtream workers failed: "),
             [this] { _retire_xtream_workers(); });
-    for (IconLoader* loader : QSet<IconLoader*>(_logos->_abandoned_loaders))
-        if (loader && loader->isRunning())
-            loader->wait(100);
+    _logos->_abandoned_loaders.wait(100);
     guarded(QStringLiteral("[Close] idle clip failed: "), [this] {
         if (_overlays->_placeholder_start_timer)
             _overlays->_placeholder_start_timer->stop();

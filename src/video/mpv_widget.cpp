@@ -283,7 +283,8 @@ void MPVWidget::create_player() {
         [this](const QString& level, const QString& component, const QString& text) {
             _mpv_log(level, component, text);
         },
-        player_log_level(debug_enabled, mpv_verbose_enabled()), mpv_api(),
+        player_log_level(debug_enabled, mpv_verbose_enabled()),
+        player_api ? player_api() : mpv_api(),
         /*start_events=*/false);
     MpvPlayer* mpv = created.get();
     // The handlers read `player` on the event thread: it is set before that thread starts, and

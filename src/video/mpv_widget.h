@@ -25,6 +25,7 @@ class QTimer;
 class MpvPlayer;
 class GLVideoSurface;
 struct MpvEvent;
+struct MpvApi;
 
 // The embedding policy, the `wid` option of a widget and the screenshots folder.
 bool _render_api();
@@ -128,6 +129,8 @@ public:
     bool _keep_open_pause = true;
     // CA bundle for HTTPS peers (tests point it at their own authority before create_player).
     QString tls_ca_file;
+    // The libmpv that create_player uses (tests give none to see a player that cannot be made).
+    std::function<const MpvApi*()> player_api;
     double _last_right_click_time = 0.0;
 
     // Recording: shared with the event thread (pause observer, recorder errors in the log).

@@ -2,10 +2,11 @@
 // The channel logo queue's state: the cache folder, the default logo, the icons obtained, the
 // URLs waiting for a loader and their rows, and the loaders.
 
+#include "workers/worker_retirer.h"
+
 #include <QHash>
 #include <QIcon>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <deque>
 #include <optional>
@@ -27,6 +28,10 @@ struct LogoState {
     QHash<QListWidgetItem*, QString> _pending_url_of;
     QHash<QString, IconLoader*> active_loaders;
     int max_concurrent_loaders = 5;
-    QSet<IconLoader*> _abandoned_loaders;
+    // Every loader started, freed once its thread has ended; after a clear, the detached ones
+    // until they end. A clear supersedes the loaders' requests, so a report already on its way
+    // changes nothing.
+    WorkerRetirer _abandoned_loaders;
+    RequestSerial _generation;
     QTimer* icon_queue_timer = nullptr;
 };

@@ -120,13 +120,18 @@ void MainWindow::process_icon_queue() {
         if (_logos->active_loaders.contains(url))
             continue;
         auto* loader = new IconLoader(url, _logos->icon_cache_dir, proxies);
-        connect(loader, &IconLoader::iconReady, this, &MainWindow::on_icon_ready);
-        connect(loader, &QThread::finished, this, [this, url, loader] {
-            on_loader_finished(url);
-            loader->deleteLater();
+        const quint64 generation = _logos->_generation.value();
+        connect(loader, &IconLoader::iconReady, this,
+                [this, generation](const QString& logo_url, const QString& path) {
+                    if (_logos->_generation.is_current(generation))
+                        on_icon_ready(logo_url, path);
+                });
+        connect(loader, &QThread::finished, this, [this, url, generation] {
+            if (_logos->_generation.is_current(generation))
+                on_loader_finished(url);
         });
         _logos->active_loaders.insert(url, loader);
-        loader->start();
+        _logos->_abandoned_loaders.start(loader);
     }
     if (_logos->icon_queue.empty() && _logos->active_loaders.isEmpty())
         _logos->icon_queue_timer->stop();
@@ -163,32 +168,22 @@ void MainWindow::clear_icon_queue() {
     _logos->icon_queue.clear();
     _logos->pending_items.clear();
     _logos->_pending_url_of.clear();
-    const QList<IconLoader*> running = _logos->active_loaders.values();
-    for (IconLoader* loader : running) {
-        // Not cancelled: the fetch completes and its cache file is kept for the next time.
-        QObject::disconnect(loader, &IconLoader::iconReady, nullptr, nullptr);
-        QObject::disconnect(loader, &QThread::finished, nullptr, nullptr);
-        _logos->_abandoned_loaders.insert(loader);
-    }
+    // Not cancelled: each fetch completes and its cache file is kept for the next time. Their
+    // reports, also those already on their way, reach nobody.
+    _logos->_generation.supersede();
+    for (IconLoader* loader : _logos->active_loaders.values())
+        _logos->_abandoned_loaders.retire(loader, this, /*cancel=*/false);
     _logos->active_loaders.clear();
-    if (!_logos->_abandoned_loaders.isEmpty())
+    if (_logos->_abandoned_loaders.size() > 0)
         QTimer::singleShot(100, this, &MainWindow::_cleanup_abandoned_loaders);
 }
 
 void MainWindow::_cleanup_abandoned_loaders() {
-    QSet<IconLoader*> still;
-    for (IconLoader* loader : std::as_const(_logos->_abandoned_loaders)) {
-        if (loader->isRunning() || !loader->isFinished())
-            still.insert(loader);
-        else
-            loader->deleteLater();
-    }
-    _logos->_abandoned_loaders = still;
+    _logos->_abandoned_loaders.wait(0);
 }
 
 void MainWindow::_retire_logo_loaders() {
     clear_icon_queue();
-    for (IconLoader* loader : std::as_const(_logos->_abandoned_loaders))
-        retire_thread_worker(loader);
-    _logos->_abandoned_loaders.clear();
+    // The state holds the loaders; those still running free themselves once they end.
+    _logos->_abandoned_loaders.wait(0);
 }

@@ -4,6 +4,8 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/storage.cpp
     ${CMAKE_CURRENT_LIST_DIR}/worker.h
     ${CMAKE_CURRENT_LIST_DIR}/worker.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/worker_retirer.h
+    ${CMAKE_CURRENT_LIST_DIR}/worker_retirer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/json_fetchers.h
     ${CMAKE_CURRENT_LIST_DIR}/json_fetchers.cpp
     ${CMAKE_CURRENT_LIST_DIR}/icon_loader.h

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLayoutItem>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTextBrowser>
@@ -64,8 +65,13 @@ void MainWindow::_start_detail_request(const QString& action, const nlohmann::or
                 debug_print(QStringLiteral("Detail page failed: ") + QString::fromUtf8(e.what()));
             }
         });
-    connect(worker, &QThread::finished, this, &MainWindow::_on_detail_worker_finished);
-    worker->start();
+    connect(worker, &QThread::finished, this,
+            [this, guard = QPointer<XtreamRequestThread>(worker)] {
+                if (guard)
+                    _xtream->detail_workers.remove(guard.data());
+                _on_detail_worker_finished();
+            });
+    _xtream->_workers->start(worker);
 }
 
 void MainWindow::_handle_detail_success(int token, const DetailSuccess& handler,
@@ -95,10 +101,9 @@ void MainWindow::_cancel_detail_request() {
 
 void MainWindow::_on_detail_worker_finished() {
     for (XtreamRequestThread* w : QSet<XtreamRequestThread*>(_xtream->detail_workers)) {
-        if (w->isRunning())
+        if (!w->isFinished())
             continue;
-        _xtream->detail_workers.remove(w);
-        w->deleteLater();
+        _xtream->detail_workers.remove(w); // the retirer frees it
     }
 }
 
@@ -106,13 +111,12 @@ void MainWindow::_retire_xtream_workers() {
     // Each still running after its 100 ms ends on its own and deletes itself; cancelled, it
     // emits nothing, and it never touches the window.
     for (XtreamRequestThread* w : QSet<XtreamRequestThread*>(_xtream->detail_workers) +
-                                      QSet<XtreamRequestThread*>(_xtream->list_workers)) {
-        disconnect(w, nullptr, this, nullptr);
-        retire_thread_worker(w, 100);
-    }
+                                      QSet<XtreamRequestThread*>(_xtream->list_workers))
+        _xtream->_workers->retire(w, this);
     _xtream->detail_workers.clear();
     _xtream->list_workers.clear();
     _retire_artwork_loaders();
+    _xtream->_workers->wait(100);
 }
 
 // ---- Pages ----

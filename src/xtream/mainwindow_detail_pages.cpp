@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -265,11 +266,11 @@ void MainWindow::_add_thumbnail(const QString& url, int max_w, int max_h) {
             return;
         debug_print(QStringLiteral("Failed to load artwork ") + url + QStringLiteral(": ") + err);
     });
-    connect(loader, &QThread::finished, this, [this, loader] {
-        if (_xtream->artwork_workers.remove(loader))
-            loader->deleteLater();
+    connect(loader, &QThread::finished, this, [this, guard = QPointer<ArtworkLoader>(loader)] {
+        if (guard)
+            _xtream->artwork_workers.remove(guard.data());
     });
-    loader->start();
+    _xtream->_workers->start(loader);
 }
 
 void MainWindow::_place_thumbnail(const QImage& image, const QString& title, int sequence,
@@ -292,10 +293,8 @@ void MainWindow::_place_thumbnail(const QImage& image, const QString& title, int
 }
 
 void MainWindow::_retire_artwork_loaders() {
-    for (ArtworkLoader* loader : QSet<ArtworkLoader*>(_xtream->artwork_workers)) {
-        disconnect(loader, nullptr, this, nullptr);
-        retire_thread_worker(loader);
-    }
+    for (ArtworkLoader* loader : QSet<ArtworkLoader*>(_xtream->artwork_workers))
+        _xtream->_workers->retire(loader, this);
     _xtream->artwork_workers.clear();
 }
 

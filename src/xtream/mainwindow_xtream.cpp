@@ -20,6 +20,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QTimer>
 #include <memory>
 
@@ -87,9 +88,11 @@ void MainWindow::_start_xtream_list_request(const QString& action,
                                             std::function<Json(const Json&)> build,
                                             std::function<void(std::shared_ptr<Json>)> on_success,
                                             std::function<void(const QString&)> on_error) {
+    // The overlay on screen is this request's now: superseding the older one leaves it.
+    _xtream->_list_overlay_shown = false;
+    _supersede_xtream_list_request();
     const int token = ++_xtream->list_request_token;
-    for (XtreamRequestThread* w : QSet<XtreamRequestThread*>(_xtream->list_workers))
-        w->cancel();
+    _xtream->_list_overlay_shown = true;
     const xtream::RequestSnapshot snap = _xtream_request_snapshot();
     auto fn = [snap, timeout, build](const QString& a, const Json& p) {
         return build(xtream::request(snap, a, p, timeout));
@@ -100,6 +103,7 @@ void MainWindow::_start_xtream_list_request(const QString& action,
             [this, token, on_success](const XtreamAnswer& answer) {
                 if (token != _xtream->list_request_token)
                     return;
+                _xtream->_list_overlay_shown = false;
                 try {
                     on_success(answer.data);
                 } catch (const std::exception& e) {
@@ -111,17 +115,31 @@ void MainWindow::_start_xtream_list_request(const QString& action,
         worker, &XtreamRequestThread::error, this, [this, token, on_error](const WorkerError& err) {
             if (token != _xtream->list_request_token)
                 return;
+            _xtream->_list_overlay_shown = false;
             try {
                 on_error(err.message);
             } catch (const std::exception& e) {
                 debug_print(QStringLiteral("Xtream list failed: ") + QString::fromUtf8(e.what()));
             }
         });
-    connect(worker, &QThread::finished, this, [this, worker] {
-        _xtream->list_workers.remove(worker);
-        worker->deleteLater();
-    });
-    worker->start();
+    connect(worker, &QThread::finished, this,
+            [this, guard = QPointer<XtreamRequestThread>(worker)] {
+                if (guard)
+                    _xtream->list_workers.remove(guard.data());
+            });
+    _xtream->_workers->start(worker);
+}
+
+void MainWindow::_supersede_xtream_list_request() {
+    ++_xtream->list_request_token;
+    // Cancelled, each runs out its request and reports nothing.
+    for (XtreamRequestThread* w : QSet<XtreamRequestThread*>(_xtream->list_workers))
+        _xtream->_workers->retire(w, this);
+    _xtream->list_workers.clear();
+    if (_xtream->_list_overlay_shown) {
+        _xtream->_list_overlay_shown = false;
+        hide_loading_overlay();
+    }
 }
 
 // ---- Activation ----
@@ -179,6 +197,7 @@ void MainWindow::load_xtream_account(const QString& raw_name, const QString& raw
         if (const std::optional<QString> cached = _epg_cached_path_for_url(guide_url))
             record["epg_path"] = cached->toStdString();
     }
+    _supersede_xtream_list_request();
     _xtream->enter_account(record);
     _browser->_search_before_category.reset();
 
@@ -247,6 +266,7 @@ void MainWindow::show_xtream_root() {
 }
 
 void MainWindow::show_xtream_root(bool keep_video_page) {
+    _supersede_xtream_list_request();
     _reset_offline_playback_if_active();
     if (!keep_video_page)
         _show_video_page();

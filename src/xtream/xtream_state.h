@@ -3,6 +3,8 @@
 // load leaves the account: the state starts afresh, keeping only the live stream extension and
 // the request workers (they end on their own; their late answers are dropped by number).
 
+#include "workers/worker_retirer.h"
+
 #include <QSet>
 #include <QString>
 #include <cstdint>
@@ -44,6 +46,11 @@ struct XtreamState {
     int artwork_generation = 0;
     int artwork_sequence = 0;
     QSet<ArtworkLoader*> artwork_workers;
+    // Frees the request and artwork workers once their threads have ended; shared so that a
+    // fresh state keeps it.
+    std::shared_ptr<WorkerRetirer> _workers = std::make_shared<WorkerRetirer>();
+    // The loading overlay on screen is the running list request's.
+    bool _list_overlay_shown = false;
     // Overrides of the loader's deadline (seconds) and size cap; tests shorten them.
     std::optional<double> _artwork_deadline;
     std::optional<std::int64_t> _artwork_max_bytes;
@@ -61,6 +68,7 @@ struct XtreamState {
         fresh.list_workers = list_workers;
         fresh.artwork_generation = artwork_generation + 1; // an image on its way is not shown
         fresh.artwork_workers = artwork_workers;
+        fresh._workers = _workers;
         fresh._artwork_deadline = _artwork_deadline;
         fresh._artwork_max_bytes = _artwork_max_bytes;
         fresh._run_episode_menu = _run_episode_menu;

@@ -297,14 +297,15 @@ TEST_F(GuideGridTest, ASecondRenderAbandonsTheRunningLoaders) {
     ASSERT_EQ(g._icon_loaders.size(), 6);
     const QList<IconLoader*> first = g._icon_loaders;
     render();
-    // Cancelled and kept aside until they end; six new ones beside them.
-    EXPECT_EQ(g._abandoned_loaders, QSet<IconLoader*>(first.begin(), first.end()));
+    // Cancelled and held until they end; six new ones beside them.
+    for (IconLoader* l : first) {
+        EXPECT_TRUE(g._loader_retirer.holds(l));
+        EXPECT_FALSE(g._icon_loaders.contains(l));
+    }
     EXPECT_EQ(g._icon_loaders.size(), 6);
     EXPECT_EQ(g._icon_queue.size(), 2u);
-    ASSERT_TRUE(wait_until([&] {
-        return g._abandoned_loaders.isEmpty() && g._icon_loaders.isEmpty() &&
-               g._owned_loaders.isEmpty();
-    }));
+    ASSERT_TRUE(
+        wait_until([&] { return g._loader_retirer.size() == 0 && g._icon_loaders.isEmpty(); }));
     // Nothing could be fetched: nothing cached, the default icon stays.
     EXPECT_TRUE(g._icon_cache.isEmpty());
 }
@@ -330,6 +331,27 @@ TEST_F(GuideGridTest, ALogoArrivingForARowNotBuiltYetIsCachedOnly) {
     EXPECT_FALSE(g.channel_table->item(250, 0)->icon().isNull());
 }
 
+// A logo asked for by an earlier render is never set on the row of another channel.
+TEST_F(GuideGridTest, ALogoOfAnEarlierRenderNeverLandsOnAnotherChannelsRow) {
+    playlist(3);
+    TVGuideWindow& g = make_guide();
+    render();
+    const QString path = QDir(w->_logos->icon_cache_dir).filePath(u"stale.png"_s);
+    QDir().mkpath(w->_logos->icon_cache_dir);
+    QImage img(20, 20, QImage::Format_RGB32);
+    img.fill(Qt::green);
+    ASSERT_TRUE(img.save(path, "PNG"));
+    ASSERT_FALSE(g._channels.empty());
+    const QString row0 = g._channels[0].id;
+    g.channel_table->item(0, 0)->setIcon(QIcon());
+    // Row 0 holds another channel now; the logo reported for the earlier channel of row 0.
+    g._on_icon_ready(u"earlier.tv"_s, 0, path);
+    EXPECT_TRUE(g.channel_table->item(0, 0)->icon().isNull()) << row0.toStdString();
+    EXPECT_TRUE(g._icon_cache.contains(u"earlier.tv"_s)) << "kept for that channel";
+    g._on_icon_ready(row0, 0, path);
+    EXPECT_FALSE(g.channel_table->item(0, 0)->icon().isNull());
+}
+
 TEST_F(GuideGridTest, LoadersStillWaitingOutliveACloseAndTheWindowSafely) {
     TestHttpServer server;
     ASSERT_TRUE(server.running());
@@ -345,7 +367,6 @@ TEST_F(GuideGridTest, LoadersStillWaitingOutliveACloseAndTheWindowSafely) {
     // Closing cancels them, waits for them and lets go of them; each deletes itself.
     g.close();
     EXPECT_TRUE(g._icon_loaders.isEmpty());
-    EXPECT_TRUE(g._abandoned_loaders.isEmpty());
     ASSERT_TRUE(wait_until([&] {
         return std::all_of(loaders.begin(), loaders.end(), [](const auto& l) { return !l; });
     }));
@@ -515,7 +536,7 @@ TEST_F(GuideGridTest, TheViewMenuOpensOneWindowThatReopensAsItWasLeft) {
     EXPECT_FALSE(g->_now_timer->isActive());
     EXPECT_TRUE(g->_icon_queue.empty());
     EXPECT_TRUE(g->_icon_loaders.isEmpty());
-    EXPECT_TRUE(g->_abandoned_loaders.isEmpty());
+    EXPECT_EQ(g->_loader_retirer.size(), 0);
     g->_fill_next_chunk(); // a late tick only stops the timer
     EXPECT_EQ(g->_fill_cursor, cursor);
     // Reopened the same day: no reload, the fill goes on from where it stopped.

@@ -633,3 +633,38 @@ TEST_F(TvGuideTest, TheCommandKeepsOneWindowAndNewIndexesRedrawIt) {
     EXPECT_EQ(row_ids(*g), QStringList{u"a.tv"_s});
     EXPECT_EQ(g->source_combo->count(), 1);
 }
+
+// A close while a saved playlist is read, or while a newer index arrives: the reopened window
+// finishes what the close cut off and draws the newest index.
+TEST_F(TvGuideTest, AReopenFinishesAReadTheCloseCutOffAndDrawsTheNewestIndex) {
+    TestHttpServer server;
+    ASSERT_TRUE(server.running());
+    server.set_route(u"/slow.m3u"_s, {{"body", m3u_text().toStdString()}, {"delay_headers", 0.5}});
+    save_playlists({{u"Net"_s, server.url(u"/slow.m3u"_s)}});
+    install(u"playlist::Net"_s, sample_index());
+    w->_show_global_tv_guide();
+    TVGuideWindow* g = w->_tv_guide_dialog;
+    ASSERT_TRUE(g);
+    g->_clock = [] { return NOW; };
+    g->_poll_ms = 5;
+    ASSERT_TRUE(wait_until([&] { return g->_playlist_loader != nullptr; }, 3000))
+        << g->status_label->text().toStdString() << " key "
+        << g->_current_key.value_or(QString()).toStdString();
+    g->close();
+    spin(900); // the cut-off read would have answered by now
+    w->_show_global_tv_guide();
+    ASSERT_TRUE(wait_until([&] { return g->_channels.size() == 2; }, 5000));
+    EXPECT_TRUE(g->status_label->isHidden()) << g->status_label->text().toStdString();
+    EXPECT_FALSE((g->cursor().shape() == Qt::WaitCursor));
+
+    // A newer index while the window is closed.
+    g->close();
+    EpgIndex newer;
+    newer.set(u"two.tv"_s, progs({{DAY + 9 * H, DAY + 10 * H}}));
+    install(u"playlist::Net"_s, newer);
+    w->_notify_tv_guide_index(u"playlist::Net"_s);
+    w->_show_global_tv_guide();
+    ASSERT_TRUE(wait_until([&] { return row_ids(*g) == QStringList{u"two.tv"_s}; }, 5000))
+        << row_ids(*g).join(u' ').toStdString();
+    g->close();
+}

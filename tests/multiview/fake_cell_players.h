@@ -8,20 +8,28 @@
 #include "video/fake_player.h"
 #include "video/mpv_widget.h"
 
+#include <QSet>
 #include <QTimer>
 #include <functional>
 #include <memory>
 
 // Starts `timer` so that it runs in every pass of the event loop (also in the flush of entering
-// and switching) and gives each cell of the grid of `window()` without a player a fake one.
-inline void start_fake_cell_players(QTimer& timer, std::function<MainWindow*()> window) {
-    QObject::connect(&timer, &QTimer::timeout, [window = std::move(window)] {
+// and switching) and gives each cell of the grid of `window()` without a player a fake one. The
+// cells that `no_player` names get a player that can't be made instead.
+inline void start_fake_cell_players(QTimer& timer, std::function<MainWindow*()> window,
+                                    const QSet<int>* no_player = nullptr) {
+    QObject::connect(&timer, &QTimer::timeout, [window = std::move(window), no_player] {
         MainWindow* w = window();
         if (!w || !w->multiview_widget)
             return;
-        for (MultiViewCell* c : w->multiview_widget->cells)
-            if (c && c->player_widget && !c->player_widget->player)
+        for (MultiViewCell* c : w->multiview_widget->cells) {
+            if (!c || !c->player_widget || c->player_widget->player)
+                continue;
+            if (no_player && no_player->contains(c->cell_index))
+                c->player_widget->player_api = []() -> const MpvApi* { return nullptr; };
+            else
                 c->player_widget->player = std::make_unique<FakePlayer>();
+        }
     });
     timer.start(0);
 }

@@ -92,7 +92,7 @@ protected:
         w->videoWidget->player = std::move(player);
         fake->properties.insert(u"mute"_s, false);
         fake->properties.insert(u"volume"_s, 100.0);
-        start_fake_cell_players(fake_cells, [this] { return w.get(); });
+        start_fake_cell_players(fake_cells, [this] { return w.get(); }, &no_player_cells);
     }
     void TearDown() override {
         fake_cells.stop();
@@ -146,6 +146,8 @@ protected:
 
     FakePlayer* fake = nullptr;
     QTimer fake_cells;
+    // Cells whose player cannot be made.
+    QSet<int> no_player_cells;
 };
 
 } // namespace
@@ -354,6 +356,33 @@ TEST_F(MultiviewWindow, RestoreReplaysByPositionIntoAReplacementLayout) {
     QTest::qWait(400);
     EXPECT_EQ(last_set(2, u"mute"_s), u"no"_s);
     EXPECT_TRUE(cell_muted(0));
+}
+
+// A cell whose player cannot be made shows its error, on a restore and on a picked channel; the
+// other cells play and the window goes on.
+TEST_F(MultiviewWindow, ACellWithoutAPlayerShowsItsErrorOnRestoreAndOnAPickedChannel) {
+    no_player_cells = {1};
+    w->config["lastMultiView"] = Json::parse(R"({"layout_id":"2x2","streams":[
+        {"url":")" + source(1).toStdString() +
+                                             R"(","name":"A","logo":""},
+        {"url":")" + source(2).toStdString() +
+                                             R"(","name":"B","logo":""}],
+        "active_cell":0})");
+    w->_restore_last_multiview();
+    QTest::qWait(400);
+    ASSERT_TRUE(w->multiview_active);
+    EXPECT_EQ(cell(0)->channel_url, source(1));
+    EXPECT_FALSE(cell_player(1));
+    EXPECT_TRUE(cell(1)->placeholder->text().contains(u"Failed to load"_s))
+        << cell(1)->placeholder->text().toStdString();
+    EXPECT_EQ(cell(1)->channel_url, source(2)) << "kept for a retry";
+
+    w->on_channel_selected(1, source(3), u"C"_s, QString());
+    QTest::qWait(300);
+    EXPECT_FALSE(cell_player(1));
+    EXPECT_TRUE(cell(1)->placeholder->text().contains(u"Failed to load"_s));
+    w->on_channel_selected(2, source(4), u"D"_s, QString());
+    EXPECT_TRUE(wait_until([&] { return cell(2)->channel_url == source(4); }, 2000));
 }
 
 TEST_F(MultiviewWindow, RestoreIsRefusedInPictureInPictureAndWithoutAUsableState) {

@@ -227,7 +227,7 @@ TEST_F(LogoQueue, ClearingWhileLoadersRunDetachesThemAndRowsThatLeaveAreSkipped)
     EXPECT_TRUE(w->_logos->channel_icons.isEmpty());
     EXPECT_EQ(QDir(w->_logos->icon_cache_dir).entryList(QDir::Files).size(), 5);
     w->clear_icon_queue(); // its cleanup releases what the first one still held
-    ASSERT_TRUE(wait_until([&] { return w->_logos->_abandoned_loaders.isEmpty(); }, 1000));
+    ASSERT_TRUE(wait_until([&] { return w->_logos->_abandoned_loaders.size() == 0; }, 1000));
     EXPECT_TRUE(wait_until(
         [&] {
             for (const QPointer<IconLoader>& l : loaders)
@@ -248,6 +248,29 @@ TEST_F(LogoQueue, ClearingWhileLoadersRunDetachesThemAndRowsThatLeaveAreSkipped)
     ASSERT_TRUE(wait_until([&] { return idle(); }));
     EXPECT_EQ(icon_size(stays->icon()), QSize(48, 28));
     EXPECT_TRUE(w->_logos->_pending_url_of.isEmpty());
+}
+
+// A loader whose `finished` is already queued when the list changes: it is freed exactly once,
+// and nothing holds it afterwards (the 100 ms cleanup used to ask freed memory).
+TEST_F(LogoQueue, ALoaderThatEndedJustBeforeAClearIsFreedOnceAndHeldByNobody) {
+    server.set_route(S("/quick.png"), image_route(48, 28));
+    QListWidgetItem* row = add_row(S("quick"));
+    w->queue_icon(server.url(S("/quick.png")), row);
+    w->start_icon_queue();
+    ASSERT_TRUE(wait_until([&] { return w->_logos->active_loaders.size() == 1; }, 3000));
+    QPointer<IconLoader> loader = w->_logos->active_loaders.begin().value();
+    // Its thread ends while the GUI thread is busy: `iconReady` and `finished` wait in the queue.
+    for (int i = 0; i < 300 && !loader->isFinished(); ++i)
+        QThread::msleep(10);
+    ASSERT_TRUE(loader->isFinished());
+    w->clear_icon_queue();
+    spin(30); // the queued signals are delivered; the 100 ms cleanup has not run yet
+    EXPECT_TRUE(loader.isNull());
+    EXPECT_EQ(w->_logos->_abandoned_loaders.size(), 0);
+    EXPECT_FALSE(w->_logos->channel_icons.contains(server.url(S("/quick.png"))))
+        << "a detached loader's report reaches nobody";
+    spin(200);
+    EXPECT_EQ(row->icon().cacheKey(), default_key());
 }
 
 TEST_F(LogoQueue, ChannelRowsAndSearchResultsAskForTheirLogos) {

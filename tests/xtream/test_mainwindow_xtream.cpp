@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -301,6 +302,46 @@ TEST_F(Xtream, OnlyTheNewestListIsShown) {
     ASSERT_TRUE(wait_until([&] { return list_idle(); }));
     QCoreApplication::processEvents();
     EXPECT_EQ(rows(), (QStringList{Q("News"), Q("Sport")}));
+}
+
+// A list superseded by Back, another view or another account changes nothing when it arrives,
+// and its loading overlay goes when it is superseded.
+TEST_F(Xtream, ASupersededListChangesNothingAndItsOverlayGoes) {
+    activate();
+    open(Q("LIVE TV"));
+    xt.set_action(Q("get_live_streams"),
+                  TestXtreamServer::slow(0.6, Json::parse(R"([{"stream_id": 9, "name": "Late",
+                                                               "category_id": "1"}])")));
+    w->on_sidebar_clicked(row(Q("News")));
+    ASSERT_TRUE(w->loadingOverlay->isVisible());
+    w->on_back_clicked();
+    EXPECT_FALSE(w->loadingOverlay->isVisible());
+    const QStringList root = rows();
+    QTest::qWait(1200);
+    EXPECT_EQ(rows(), root);
+    EXPECT_EQ(w->_xtream->xtream_level, Q("root"));
+
+    open(Q("LIVE TV"));
+    w->on_sidebar_clicked(row(Q("Sport")));
+    ASSERT_TRUE(w->loadingOverlay->isVisible());
+    w->show_favorites();
+    EXPECT_FALSE(w->loadingOverlay->isVisible());
+    const QStringList favourites = rows();
+    QTest::qWait(1200);
+    EXPECT_EQ(rows(), favourites);
+
+    // Another account while a category list loads.
+    activate();
+    xt.set_action(Q("get_vod_categories"),
+                  TestXtreamServer::slow(
+                      0.6, Json::parse(R"([{"category_id": 1, "category_name": "Late"}])")));
+    w->on_sidebar_clicked(row(Q("MOVIES")));
+    ASSERT_TRUE(w->loadingOverlay->isVisible());
+    activate();
+    EXPECT_FALSE(w->loadingOverlay->isVisible());
+    QTest::qWait(1200);
+    EXPECT_EQ(w->_xtream->xtream_level, Q("root"));
+    EXPECT_FALSE(rows().contains(Q("Late")));
 }
 
 TEST_F(Xtream, DetailRequestsOnlyTheNewestIsDelivered) {

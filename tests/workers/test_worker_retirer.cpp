@@ -1,0 +1,151 @@
+// The retirement of workers: a superseded request's result is dropped, each worker is freed
+// exactly once and only after its thread has ended, and a closing owner waits a bounded time.
+#include "workers/worker_retirer.h"
+#include "workers/worker_test_util.h"
+
+#include <QPointer>
+#include <atomic>
+#include <chrono>
+
+namespace {
+
+using worker_test::drain;
+
+std::atomic<int> g_freed{0};
+
+// Runs until released (or cancelled), then reports its number once.
+class GatedWorker : public QThread {
+    Q_OBJECT
+public:
+    explicit GatedWorker(quint64 number) : number(number) {}
+    ~GatedWorker() override {
+        EXPECT_FALSE(isRunning()) << "destroyed while its thread runs";
+        ++g_freed;
+    }
+    void release() { _released = true; }
+    void cancel() { _cancelled = true; }
+    const quint64 number;
+    std::atomic<bool> _cancelled{false};
+
+signals:
+    void done(quint64 number);
+
+protected:
+    void run() override {
+        while (!_released)
+            msleep(5);
+        if (!_cancelled)
+            emit done(number);
+    }
+
+private:
+    std::atomic<bool> _released{false};
+};
+
+void wait_ended(QThread* w) {
+    ASSERT_TRUE(w->wait(5000));
+}
+
+struct Case {
+    const char* name;
+    bool end_before_retire; // the thread has ended (its `finished` still queued) when retired
+    bool retire;            // retired, or only adopted and left to finish
+    bool superseded;        // a newer request was made before its result arrived
+};
+
+} // namespace
+
+TEST(WorkerRetirer, FreesEachWorkerOnceAfterItsThreadEndedAndDropsLateResults) {
+    const Case cases[] = {
+        {"finished normally", false, false, false},
+        {"superseded while running", false, true, true},
+        {"finished before retire", true, true, true},
+        {"finished while retired", false, true, false},
+        {"ended, result queued, newer request", true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_freed = 0;
+        WorkerRetirer retirer;
+        RequestSerial serial;
+        QObject owner;
+        QList<quint64> shown;
+        auto* w = new GatedWorker(serial.next());
+        QObject::connect(w, &GatedWorker::done, &owner, [&](quint64 n) {
+            if (serial.is_current(n))
+                shown << n;
+        });
+        QPointer<GatedWorker> watch(w);
+        retirer.start(w);
+        EXPECT_TRUE(retirer.holds(w));
+        if (c.end_before_retire) {
+            w->release();
+            wait_ended(w); // `done` and `finished` wait in the queue
+        }
+        if (c.superseded)
+            serial.next();
+        if (c.retire) {
+            retirer.retire(w, &owner);
+            if (!c.end_before_retire)
+                retirer.retire(w, &owner); // twice while it runs still frees once
+        }
+        if (!c.end_before_retire) {
+            EXPECT_FALSE(watch.isNull()) << "never freed while it runs";
+            if (watch)
+                watch->release();
+        }
+        for (int i = 0; i < 200 && (!watch.isNull() || retirer.size() > 0); ++i) {
+            drain();
+            QThread::msleep(5);
+        }
+        EXPECT_TRUE(watch.isNull());
+        EXPECT_EQ(retirer.size(), 0);
+        EXPECT_EQ(g_freed.load(), 1);
+        const bool delivered = !c.superseded && !(c.retire && !c.end_before_retire);
+        EXPECT_EQ(shown.size(), delivered ? 1 : 0);
+    }
+}
+
+TEST(WorkerRetirer, NeverStartedIsFreedAtOnce) {
+    g_freed = 0;
+    WorkerRetirer retirer;
+    retirer.retire(new GatedWorker(1));
+    EXPECT_EQ(g_freed.load(), 1);
+    EXPECT_EQ(retirer.size(), 0);
+    retirer.retire<GatedWorker>(nullptr);
+}
+
+// A closing owner waits a bounded time; a worker that outlives the wait and the retirer frees
+// itself once its thread has ended.
+TEST(WorkerRetirer, ClosingWaitsABoundAndLeavesTheRestToEndOnTheirOwn) {
+    g_freed = 0;
+    auto* quick = new GatedWorker(1);
+    auto* stuck = new GatedWorker(2);
+    QPointer<GatedWorker> watch_stuck(stuck);
+    {
+        WorkerRetirer retirer;
+        retirer.start(quick);
+        retirer.start(stuck);
+        quick->release();
+        // A closing owner lets every worker go, then waits.
+        retirer.retire(quick);
+        retirer.retire(stuck);
+        const auto began = std::chrono::steady_clock::now();
+        retirer.wait(100);
+        const auto waited = std::chrono::steady_clock::now() - began;
+        EXPECT_LT(waited, std::chrono::milliseconds(1000));
+        EXPECT_EQ(retirer.size(), 1);
+        EXPECT_EQ(g_freed.load(), 1);
+        EXPECT_TRUE(stuck->isRunning());
+    }
+    EXPECT_FALSE(watch_stuck.isNull());
+    stuck->release();
+    for (int i = 0; i < 200 && !watch_stuck.isNull(); ++i) {
+        drain();
+        QThread::msleep(5);
+    }
+    EXPECT_TRUE(watch_stuck.isNull());
+    EXPECT_EQ(g_freed.load(), 2);
+}
+
+#include "test_worker_retirer.moc"
