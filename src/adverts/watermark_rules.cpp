@@ -1,6 +1,7 @@
 #include "adverts/watermark_rules.h"
 
 #include "adverts/embedded_adverts.h"
+#include "base/reply_json.h"
 #include "platform/app_constants.h"
 #include "platform/fsutil.h"
 
@@ -148,8 +149,8 @@ load_cached_manifest(const QString& path, const DebugWriter& debug) {
         const QByteArray bytes = f.read(MAX_CACHE_BYTES + 1);
         if (bytes.size() > MAX_CACHE_BYTES)
             return {};
-        // nlohmann rejects text that is not UTF-8.
-        const Json doc = Json::parse(bytes.toStdString());
+        // The reply as the server sent it, so read as one (UTF-8 only, bounded).
+        const Json doc = read_reply_json(bytes);
         if (!doc.is_object())
             throw std::runtime_error("cache is not a JSON object");
         const auto block = doc.find("block");
