@@ -14,9 +14,12 @@
 
 #include "workers/worker_test_util.h"
 
+#include <QCryptographicHash>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -178,6 +181,123 @@ TEST(DownloadRoads, ChannelPickerAndShortGuideRefuseHostileReplies) {
         EXPECT_EQ(guide_errors, 1);
         EXPECT_EQ(guide_results, 0);
     }
+}
+
+// Bytes of the files in a folder and below.
+qint64 bytes_under(const QString& dir) {
+    qint64 total = 0;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        total += QFileInfo(it.next()).size();
+    return total;
+}
+
+// The roads that write to disk or keep a loader busy: no result, nothing left on disk above
+// the cap, and an end within the stall rule (with room for a loaded machine).
+TEST(DownloadRoads, FileAndImageRoadsStopHostileBodies) {
+    const QByteArray bomb = gzip_of(QByteArray(64 * 1024 * 1024, 'G'));
+    std::vector<std::pair<std::string, Json>> replies = {
+        {"endless", {{"body", "GIF89a" + std::string(65530, 'g')}, {"never_end", true}}},
+        {"claims 5 GB", {{"body", "GIF89a"}, {"content_length", 5000000000LL}}},
+        {"compression bomb",
+         {{"body_b64", bomb.toBase64().toStdString()},
+          {"headers", {{"Content-Encoding", "gzip"}}}}},
+    };
+    for (const auto& [name, reply] : replies) {
+        SCOPED_TRACE(name);
+        server().set_route(QStringLiteral("/hostile"), reply);
+        const QString u = server().url(QStringLiteral("/hostile"));
+        QTemporaryDir tmp;
+
+        int icons = 0;
+        auto* icon = new IconLoader(u, tmp.filePath(QStringLiteral("icons")));
+        QObject::connect(icon, &IconLoader::iconReady, icon,
+                         [&](const QString&, const QString& p) { icons += p.isEmpty() ? 0 : 1; });
+        run_to_end(icon, 60000);
+        delete icon;
+        EXPECT_EQ(icons, 0);
+        EXPECT_LE(bytes_under(tmp.filePath(QStringLiteral("icons"))),
+                  IconLoader::DOWNLOAD.max_bytes);
+
+        auto dl =
+            DaemonWorker::create<BinaryDownloader>(u, tmp.filePath(QStringLiteral("dl/a.gif")));
+        int installed = 0, failed = 0;
+        QObject ctx;
+        QObject::connect(dl.get(), &BinaryDownloader::resultReady, &ctx, [&] { ++installed; });
+        QObject::connect(dl.get(), &BinaryDownloader::error, &ctx, [&] { ++failed; });
+        dl->start();
+        worker_test::finish(dl, 60000);
+        EXPECT_EQ(installed, 0);
+        EXPECT_EQ(failed, 1);
+        EXPECT_EQ(bytes_under(tmp.filePath(QStringLiteral("dl"))), 0) << "no part file stays";
+
+        const QString sha = QString(64, QLatin1Char('a'));
+        const QString cache = tmp.filePath(QStringLiteral("wm"));
+        auto pre = DaemonWorker::create<WatermarkPrefetcher>(
+            std::vector<watermark::WatermarkEntry>{{std::nullopt, u, sha, QString(), false}},
+            [cache](const QString& s, const QString&) {
+                QDir().mkpath(cache);
+                return cache + QLatin1Char('/') + s + QStringLiteral(".gif");
+            });
+        pre->_sleep = [](double) {};
+        int done = 0;
+        QObject::connect(pre.get(), &WatermarkPrefetcher::done, &ctx, [&] { ++done; });
+        pre->start();
+        worker_test::finish(pre, 120000);
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(bytes_under(cache), 0) << "nothing is installed, no part file stays";
+
+        auto manifest = DaemonWorker::create<JsonObjectFetcher>(u, 5.0);
+        int objects = 0, errors = 0;
+        QObject::connect(manifest.get(), &JsonObjectFetcher::resultReady, &ctx, [&] { ++objects; });
+        QObject::connect(manifest.get(), &JsonObjectFetcher::error, &ctx, [&] { ++errors; });
+        manifest->start();
+        worker_test::finish(manifest, 60000);
+        EXPECT_EQ(objects, 0);
+        EXPECT_EQ(errors, 1);
+    }
+}
+
+// A body of a byte now and then never trips a wait-for-data time-out; each road's stall rule
+// ends it.
+TEST(DownloadRoads, TricklingBodiesEndWithinTheStallRule) {
+    server().set_route(QStringLiteral("/trickle"),
+                       {{"body", "x"}, {"never_end", true}, {"chunk_delay", 0.2}});
+    const QString u = server().url(QStringLiteral("/trickle"));
+    const auto within = [](const QElapsedTimer& clock, const http::DownloadPolicy& p) {
+        EXPECT_GE(clock.elapsed(), qint64(p.stall_seconds * 1000) - 100);
+        EXPECT_LT(clock.elapsed(), qint64(p.stall_seconds * 1000) + 5000);
+    };
+    QTemporaryDir tmp;
+    QElapsedTimer clock;
+    clock.start();
+    int icons = 0;
+    auto* icon = new IconLoader(u, tmp.path());
+    QObject::connect(icon, &IconLoader::iconReady, icon,
+                     [&](const QString&, const QString& p) { icons += p.isEmpty() ? 0 : 1; });
+    run_to_end(icon, 60000);
+    delete icon;
+    EXPECT_EQ(icons, 0);
+    within(clock, IconLoader::DOWNLOAD);
+
+    clock.restart();
+    auto* guide = new EPGFetchThread(u);
+    int guide_errors = 0;
+    QObject::connect(guide, &EPGFetchThread::error, guide, [&] { ++guide_errors; });
+    run_to_end(guide, 60000);
+    delete guide;
+    EXPECT_EQ(guide_errors, 1);
+    within(clock, EPGFetchThread::DOWNLOAD);
+
+    clock.restart();
+    auto manifest = DaemonWorker::create<JsonObjectFetcher>(u, 5.0);
+    int errors = 0;
+    QObject ctx;
+    QObject::connect(manifest.get(), &JsonObjectFetcher::error, &ctx, [&] { ++errors; });
+    manifest->start();
+    worker_test::finish(manifest, 60000);
+    EXPECT_EQ(errors, 1);
+    within(clock, JsonObjectFetcher::DOWNLOAD);
 }
 
 } // namespace
