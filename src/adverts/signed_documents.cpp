@@ -1,5 +1,7 @@
 #include "adverts/signed_documents.h"
 
+#include "base/reply_json.h"
+
 #include <QCryptographicHash>
 #include <sodium.h>
 
@@ -195,7 +197,7 @@ Json _open_signed(const Json& block, long long max_payload_chars, const KeyTable
 
     Json claims;
     try {
-        claims = Json::parse(payload);
+        claims = read_reply_json(QByteArrayView(payload.data(), qsizetype(payload.size())));
     } catch (...) {
         throw SignatureError();
     }

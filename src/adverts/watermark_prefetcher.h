@@ -4,6 +4,7 @@
 // `done` once after trying them all. Daemon worker.
 
 #include "adverts/watermark_rules.h"
+#include "platform/http_client.h"
 #include "workers/worker.h"
 
 #include <QString>
@@ -19,6 +20,9 @@ public:
     static constexpr double TIMEOUT = 15.0;
     static constexpr int ATTEMPTS = 3;
     static constexpr std::size_t CHUNK_SIZE = 65536;
+    // Advert images: a banner or logo of at most a few MB; a body slower than 1 KiB/s for the
+    // Part's 15 s is given up. The Part bounds each wait only: no deadline.
+    static constexpr http::DownloadPolicy DOWNLOAD{16 * 1024 * 1024, 1024, TIMEOUT, std::nullopt};
 
     WatermarkPrefetcher(std::vector<watermark::WatermarkEntry> entries, CachePathFn cache_path_fn);
 

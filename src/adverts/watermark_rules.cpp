@@ -2,6 +2,7 @@
 
 #include "adverts/embedded_adverts.h"
 #include "base/guarded.h"
+#include "base/reply_json.h"
 #include "platform/app_constants.h"
 #include "platform/fsutil.h"
 
@@ -139,8 +140,8 @@ load_cached_manifest(const QString& path, const DebugWriter& debug) {
         const QByteArray bytes = f.read(MAX_CACHE_BYTES + 1);
         if (bytes.size() > MAX_CACHE_BYTES)
             return {};
-        // nlohmann rejects text that is not UTF-8.
-        const Json doc = Json::parse(bytes.toStdString());
+        // The reply as the server sent it, so read as one (UTF-8 only, bounded).
+        const Json doc = read_reply_json(bytes);
         if (!doc.is_object())
             throw std::runtime_error("cache is not a JSON object");
         const auto block = doc.find("block");

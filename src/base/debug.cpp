@@ -39,14 +39,26 @@ namespace {
 // Parameter names whose values are secrets, compared in lower case after undoing escapes.
 bool is_secret_name(const QString& raw_name) {
     static const QStringList names = {
-        QStringLiteral("password"),      QStringLiteral("passwd"),
-        QStringLiteral("pass"),          QStringLiteral("pwd"),
-        QStringLiteral("username"),      QStringLiteral("user"),
-        QStringLiteral("token"),         QStringLiteral("key"),
-        QStringLiteral("apikey"),        QStringLiteral("secret"),
-        QStringLiteral("auth"),          QStringLiteral("access_token"),
-        QStringLiteral("refresh_token"), QStringLiteral("auth_token"),
+        QStringLiteral("password"),
+        QStringLiteral("passwd"),
+        QStringLiteral("pass"),
+        QStringLiteral("pwd"),
+        QStringLiteral("username"),
+        QStringLiteral("user"),
+        QStringLiteral("token"),
+        QStringLiteral("key"),
+        QStringLiteral("apikey"),
+        QStringLiteral("secret"),
+        QStringLiteral("auth"),
+        QStringLiteral("access_token"),
+        QStringLiteral("refresh_token"),
+        QStringLiteral("auth_token"),
         QStringLiteral("api_key"),
+        // signed stream URLs
+        QStringLiteral("sig"),
+        QStringLiteral("hash"),
+        QStringLiteral("wmsauthsign"),
+        QStringLiteral("st"),
     };
     // "pass%77ord" is "password" to the server; only the name's last word counts, so an
     // escaped separator in front of it does not hide it.
@@ -62,19 +74,21 @@ bool is_secret_name(const QString& raw_name) {
 }
 
 // name=value pairs: every value of a secret name becomes "***", the name is kept as written.
+// The value of any other name is searched too: "url=http://h/x?token=T" holds a pair of its own.
 QString mask_parameters(const QString& text) {
     static const QRegularExpression re(QStringLiteral("(?<![\\w%])([\\w%]+)=([^&\\s'\"]+)"),
                                        QRegularExpression::UseUnicodePropertiesOption);
     QString out;
     qsizetype pos = 0;
-    auto it = re.globalMatch(text);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        if (!is_secret_name(m.captured(1)))
+    qsizetype from = 0;
+    for (auto m = re.match(text, from); m.hasMatch(); m = re.match(text, from)) {
+        if (!is_secret_name(m.captured(1))) {
+            from = m.capturedStart(2);
             continue;
+        }
         out += QStringView(text).mid(pos, m.capturedStart(2) - pos);
         out += QStringLiteral("***");
-        pos = m.capturedEnd(2);
+        pos = from = m.capturedEnd(2);
     }
     if (pos == 0)
         return text;
@@ -97,11 +111,12 @@ const std::vector<RedactRow>& redact_patterns() {
                                         opts),
                      QStringLiteral("/\\1/***/***/")});
         // The short live form: server, user, password, stream id.
-        r.push_back({QRegularExpression(QStringLiteral("(\\b[a-z][a-z0-9+.\\-]*://[^/\\s'\"]+/)"
-                                                       "[^/\\s'\"]+/[^/\\s'\"]+/"
-                                                       "(\\d+(?:\\.[a-z0-9]+)?)(?=[\\s'\"?#]|$)"),
-                                        opts),
-                     QStringLiteral("\\1***/***/\\2")});
+        r.push_back(
+            {QRegularExpression(QStringLiteral("(\\b[a-z][a-z0-9+.\\-]*://[^/\\s'\"]+/)"
+                                               "[^/\\s'\"]+/[^/\\s'\"]+/"
+                                               "(\\d+(?:\\.[a-z0-9]+)?)(?=[\\s'\"?#.,;:)\\]]|$)"),
+                                opts),
+             QStringLiteral("\\1***/***/\\2")});
         // The user information ends at the last "@" before the host: a raw "@" inside a
         // password must not leave the rest of it visible.
         r.push_back(

@@ -13,6 +13,8 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/json_text.cpp
     ${CMAKE_CURRENT_LIST_DIR}/json_variant.h
     ${CMAKE_CURRENT_LIST_DIR}/json_variant.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/reply_json.h
+    ${CMAKE_CURRENT_LIST_DIR}/reply_json.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mpv_names.h
 )
 list(APPEND DANETH_UI_SOURCES

@@ -21,6 +21,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -408,6 +409,33 @@ Json ConfigStore::fallback_base() {
     return config;
 }
 
+namespace {
+
+// A lock file is created first and its owner's process id written after: a process killed in
+// between leaves a file that names no owner, which QLockFile takes for live until it is
+// CONFIG_LOCK_STALE_MS old. A live owner holds a kernel lock on its file (QLockFile sets one),
+// so a file that names no owner and that nobody holds is removed; one a moment old is left to
+// the process that is still writing it.
+void remove_ownerless_lock(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    bool names_owner = false;
+    file.readLine(32).trimmed().toLongLong(&names_owner);
+    if (names_owner)
+        return; // QLockFile asks whether that process still runs
+    const QDateTime modified = QFileInfo(path).lastModified();
+    if (modified.isValid() &&
+        modified.msecsTo(QDateTime::currentDateTime()) < CONFIG_LOCK_EMPTY_GRACE_MS)
+        return;
+    if (::flock(file.handle(), LOCK_EX | LOCK_NB) != 0)
+        return; // held: its owner lives
+    if (QFile::remove(path))
+        debug_print(QStringLiteral("[Config] Removed a lock file left by a killed process"));
+}
+
+} // namespace
+
 SaveOutcome ConfigStore::save(bool full_replace) {
     SaveOutcome outcome;
     if (!full_replace && dirty_keys.empty())
@@ -428,10 +456,12 @@ SaveOutcome ConfigStore::save(bool full_replace) {
         // Polled in short steps: Qt's own wait doubles its pauses and can sleep past the
         // moment the other instance lets go.
         QDeadlineTimer deadline(CONFIG_LOCK_WAIT_MS);
+        remove_ownerless_lock(lock_path_);
         lock_held = lock->tryLock(0);
         while (!lock_held && lock->error() == QLockFile::LockFailedError &&
                !deadline.hasExpired()) {
             QThread::msleep(20);
+            remove_ownerless_lock(lock_path_);
             lock_held = lock->tryLock(0);
         }
         if (!lock_held) {
@@ -526,6 +556,7 @@ void ConfigStore::remove_stale_temps() {
     // Every save, here or in another instance, writes its temporary while it holds the lock.
     QLockFile lock(lock_path_);
     lock.setStaleLockTime(CONFIG_LOCK_STALE_MS);
+    remove_ownerless_lock(lock_path_);
     if (!lock.tryLock(0))
         return;
     const QDateTime limit = QDateTime::currentDateTime().addSecs(-CONFIG_TEMP_STALE_SECONDS);

@@ -24,6 +24,8 @@ using KeySet = std::set<std::string>;
 inline constexpr qint64 CONFIG_MAX_BYTES = 16 * 1024 * 1024;
 inline constexpr int CONFIG_LOCK_STALE_MS = 15000;
 inline constexpr int CONFIG_LOCK_WAIT_MS = 3000;
+// A lock file naming no owner and held by nobody is left over once it is this old.
+inline constexpr int CONFIG_LOCK_EMPTY_GRACE_MS = 500;
 
 // Every key of the record with the value readers use when it is absent (null where the
 // reader has no value: `volume`, `channelPickerLastSource`).

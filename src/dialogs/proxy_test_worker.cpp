@@ -1,6 +1,7 @@
 #include "dialogs/proxy_test_worker.h"
 
 #include "base/debug.h"
+#include "base/reply_json.h"
 #include "dialogs/proxy_rules.h"
 #include "platform/http_client.h"
 
@@ -12,7 +13,9 @@
 namespace {
 
 // The echo reply is a few bytes; anything much larger is not one.
+// The echo reply is one small JSON object; a trickle slower than this over the time-out ends.
 constexpr std::int64_t REPLY_CAP = 64 * 1024;
+constexpr std::int64_t MIN_RATE_BPS = 256;
 
 QString seconds_text(double s) {
     return QString::number(s, 'g', 6);
@@ -36,7 +39,6 @@ void ProxyTestWorker::run() {
         req.timeout = timeout;
         req.ca_file = ca_file;
         req.fail_on_status = false;
-        req.max_bytes = REPLY_CAP;
         req.cancel_flag = &_cancelled;
         req.cancelled = [&] {
             if (clock::now() < ends)
@@ -44,12 +46,14 @@ void ProxyTestWorker::run() {
             expired = true;
             return true;
         };
-        const http::Response reply = http::get(req);
+        // Its own deadline ends the request through `cancelled`, with a message of its own.
+        const http::DownloadPolicy policy{REPLY_CAP, MIN_RATE_BPS, timeout, std::nullopt};
+        const http::Response reply = http::get(req, policy);
         if (reply.status != 200) {
             _emit(&ProxyTestWorker::statusFailed, static_cast<int>(reply.status));
             return;
         }
-        const auto body = nlohmann::ordered_json::parse(reply.body.begin(), reply.body.end());
+        const auto body = read_reply_json(reply.body);
         if (!body.is_object())
             throw std::runtime_error("The reply is not a JSON object");
         _emit(&ProxyTestWorker::succeeded, proxy_rules::echo_ip_text(body));

@@ -24,13 +24,6 @@ void remove_quietly(const QString& path) {
     QFile::remove(path);
 }
 
-// The size cap and the stall rule of a guide download.
-void apply_download_limits(http::Request& req, qint64 max_bytes, double stall_seconds) {
-    req.max_bytes = max_bytes;
-    req.min_rate_bps = EPGXmlFetchThread::MIN_RATE_BPS;
-    req.min_rate_seconds = stall_seconds;
-}
-
 // A broken limit in words of its own; other failures pass unchanged.
 void rethrow_limit_error(const http::HttpError& e, qint64 max_bytes, double stall_seconds) {
     if (e.kind() == http::ErrorKind::TooLarge)
@@ -112,7 +105,9 @@ qint64 EPGXmlFetchThread::_download(const QString& tmp) {
     req.chunk_size = 262144;
     req.ca_file = ca_file;
     req.cancel_flag = &_cancelled; // waits for the server end early too
-    apply_download_limits(req, max_download_bytes, stall_seconds);
+    // The Part bounds each wait only: no deadline.
+    const http::DownloadPolicy policy{max_download_bytes, MIN_RATE_BPS, stall_seconds,
+                                      std::nullopt};
 
     std::optional<QFile> file;
     std::optional<EpgBodyWriter> body;
@@ -135,7 +130,7 @@ qint64 EPGXmlFetchThread::_download(const QString& tmp) {
     };
     struct Stop {};
     try {
-        http::get(req, [&](QByteArrayView chunk) {
+        http::get(req, policy, [&](QByteArrayView chunk) {
             if (!file)
                 open();
             if (_cancelled.load())

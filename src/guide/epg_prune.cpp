@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -41,6 +44,30 @@ void record(QSet<QString>& live, const EpgJson& source, const QString& url) {
     }
     if (!url.isEmpty())
         live.insert(epg_cache_key(url));
+}
+
+// Whether a process of that id runs (one of another user counts as running).
+bool process_runs(qint64 pid) {
+    if (pid <= 0)
+        return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// A download's temporary is named "<key>.<process id>-<n>.tmp"; other temporaries (an index
+// being written) carry no process id. No live process writes one whose process has ended, nor
+// one nobody wrote to for EPG_TEMP_IDLE_SECONDS (a running download writes or ends within its
+// stall rule).
+bool abandoned_temporary(const QString& name, double age) {
+    if (!name.endsWith(QLatin1String(".tmp")))
+        return false;
+    if (age > EPG_TEMP_IDLE_SECONDS)
+        return true;
+    static const QRegularExpression download(QStringLiteral("\\.(\\d+)-\\d+\\.tmp$"));
+    const auto m = download.match(name);
+    if (!m.hasMatch())
+        return false;
+    const qint64 pid = m.captured(1).toLongLong();
+    return pid != QCoreApplication::applicationPid() && !process_runs(pid);
 }
 
 QString stored_url(const EpgJson& source) {
@@ -115,7 +142,7 @@ qint64 prune_epg_cache_folder(const QString& folder, const QSet<QString>& live, 
         const double age = now - *mtime;
         const bool orphaned = !live.contains(epg_file_stem(name)) && age > orphan_limit;
         const bool expired = age > max_age;
-        if (!orphaned && !expired)
+        if (!orphaned && !expired && !abandoned_temporary(name, age))
             continue;
         QFile file(path);
         if (file.remove()) {

@@ -3,6 +3,7 @@
 #include "base/pysem.h"
 
 #include <QChar>
+#include <QRegularExpression>
 #include <sodium.h>
 #include <stdexcept>
 
@@ -17,6 +18,25 @@ bool sodium_ready() {
 
 std::string utf8(const QString& s) {
     return s.toStdString();
+}
+
+// How far a stored hash's cost may go above the program's own parameters: more is a damaged
+// or planted value, and checking it would stall the window for seconds and take gigabytes.
+constexpr unsigned long long COST_FACTOR = 4;
+
+// "$argon2id$v=19$m=65536,t=2,p=1$...": the memory (KiB), passes and lanes of a hash string.
+bool cost_within_limits(const std::string& stored) {
+    static const QRegularExpression re(
+        QStringLiteral("^\\$argon2id?\\$(?:v=\\d+\\$)?"
+                       "m=(\\d{1,12}),t=(\\d{1,12}),p=(\\d{1,12})\\$"));
+    const auto m = re.match(QString::fromStdString(stored));
+    if (!m.hasMatch())
+        return false;
+    const unsigned long long memory_kib = m.captured(1).toULongLong();
+    const unsigned long long passes = m.captured(2).toULongLong();
+    const unsigned long long lanes = m.captured(3).toULongLong();
+    return memory_kib <= COST_FACTOR * (crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024) &&
+           passes <= COST_FACTOR * crypto_pwhash_OPSLIMIT_INTERACTIVE && lanes <= COST_FACTOR;
 }
 
 bool same_text(const Json& v, const QString& name) {
@@ -52,13 +72,22 @@ std::string hash_pin(const QString& pin) {
     return std::string(out);
 }
 
-bool is_pin_hash(const std::string& stored) {
+namespace {
+
+// A hash string libsodium can read, whatever its cost.
+bool readable_hash(const std::string& stored) {
     if (stored.size() >= crypto_pwhash_STRBYTES || stored.rfind("$argon2", 0) != 0 ||
         !sodium_ready())
         return false;
     // -1: not a hash string libsodium can read; 0 or 1: well formed.
     return crypto_pwhash_str_needs_rehash(stored.c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                                           crypto_pwhash_MEMLIMIT_INTERACTIVE) != -1;
+}
+
+} // namespace
+
+bool is_pin_hash(const std::string& stored) {
+    return readable_hash(stored) && cost_within_limits(stored);
 }
 
 bool verify_pin(const Json& stored, const QString& entry) {
@@ -68,6 +97,8 @@ bool verify_pin(const Json& stored, const QString& entry) {
     const std::string typed = utf8(entry);
     if (is_pin_hash(value))
         return crypto_pwhash_str_verify(value.c_str(), typed.data(), typed.size()) == 0;
+    if (readable_hash(value))
+        return false; // its cost is above the limits: damaged, matches nothing
     return !value.empty() && value == typed;
 }
 

@@ -19,7 +19,8 @@ bool is_valid_pin_format(const QString& pin);
 // A self-describing Argon2id hash string with a fresh random salt. Throws std::runtime_error
 // when the hash cannot be made (libsodium refuses, out of memory).
 std::string hash_pin(const QString& pin);
-// A well-formed hash string of the kind hash_pin makes.
+// A well-formed hash string of the kind hash_pin makes, costing at most a few times as much
+// (a costlier one is damaged: it matches nothing).
 bool is_pin_hash(const std::string& stored);
 // Whether `entry` is the stored PIN: through the hash, or compared as typed for a PIN stored
 // before hashing. A stored value that is not text matches nothing.

@@ -3,9 +3,11 @@
 #include "base/debug.h"
 #include "base/json_text.h"
 #include "base/pysem.h"
+#include "base/reply_json.h"
 #include "platform/app_constants.h"
 #include "platform/http_client.h"
 #include "playlists/playlist_decode.h"
+#include "playlists/playlist_fetch_thread.h"
 #include "xtream/xtream_api.h"
 
 #include <QFile>
@@ -36,9 +38,9 @@ Json as_list(Json value) {
     throw std::runtime_error(e.message().toStdString());
 }
 
-http::Response fetch_reply(const http::Request& req) {
+http::Response fetch_reply(const http::Request& req, const http::DownloadPolicy& policy) {
     try {
-        return http::get(req);
+        return http::get(req, policy);
     } catch (const http::HttpError& e) {
         rethrow_http(e);
     }
@@ -46,11 +48,9 @@ http::Response fetch_reply(const http::Request& req) {
 
 Json parse_json(const QByteArray& body) {
     try {
-        return Json::parse(body.constData(), body.constData() + body.size());
-    } catch (const std::exception& e) {
-        throw std::runtime_error(QStringLiteral("The answer is not JSON: %1")
-                                     .arg(QString::fromUtf8(e.what()))
-                                     .toStdString());
+        return read_reply_json(body);
+    } catch (const ReplyJsonError& e) {
+        throw ReplyJsonError(e.fault(), QStringLiteral("The answer is not JSON: ") + e.text());
     }
 }
 
@@ -67,7 +67,7 @@ std::optional<Json> player_api(const channel_picker::AccountParts& acc, const QS
     req.cancel_flag = &cancelled;
     http::Response resp;
     try {
-        resp = fetch_reply(req);
+        resp = fetch_reply(req, xtream::XTREAM_API_DOWNLOAD);
     } catch (...) {
         if (cancelled)
             return std::nullopt;
@@ -189,9 +189,13 @@ void ChannelPickerLoadThread::_load_m3u_url() {
     req.connect_timeout = M3U_PLAYLIST_DOWNLOAD_TIMEOUT.connect;
     req.timeout = M3U_PLAYLIST_DOWNLOAD_TIMEOUT.read;
     req.cancel_flag = &_cancelled;
+    // The same playlists as the window's loader, so the same cap and stall rule; held in memory.
+    const http::DownloadPolicy policy{PlaylistFetchThread::MAX_DOWNLOAD_BYTES,
+                                      PlaylistFetchThread::MIN_RATE_BPS,
+                                      PlaylistFetchThread::STALL_SECONDS, std::nullopt};
     http::Response resp;
     try {
-        resp = http::get(req);
+        resp = http::get(req, policy);
     } catch (const http::HttpError& e) {
         if (_cancelled)
             return;

@@ -41,6 +41,8 @@ inline const std::vector<std::pair<qint64, QString>> BACKGROUND_RATE_CHOICES = {
 
 inline constexpr int EPG_CACHE_ORPHAN_MAX_AGE_DAYS = 7;
 inline constexpr int EPG_CACHE_MAX_AGE_DAYS = 30;
+// A guide temporary nobody wrote to for this long has no live writer.
+inline constexpr int EPG_TEMP_IDLE_SECONDS = 600;
 inline constexpr int EPG_MAX_CONCURRENT_DOWNLOADS = 2;
 inline constexpr int EPG_MAX_CONCURRENT_INDEXERS = 1;
 inline constexpr int EPG_INDEX_YIELD_EVERY = 4000;

@@ -253,8 +253,10 @@ private:
 };
 
 struct Transfer {
-    Transfer(const Request& r, const ChunkFn& f, Response& out) : req(r), on_chunk(f), resp(out) {}
+    Transfer(const Request& r, const DownloadPolicy& p, const ChunkFn& f, Response& out)
+        : req(r), policy(p), on_chunk(f), resp(out) {}
     const Request& req;
+    const DownloadPolicy& policy;
     const ChunkFn& on_chunk;
     Response& resp;
     CURL* curl = nullptr;
@@ -263,13 +265,15 @@ struct Transfer {
     bool stalled = false;
     bool too_large = false;
     bool too_slow = false;
+    bool deadline_passed = false;
     bool decode_failed = false;
     QString decode_error;
     bool status_failed = false;
     bool connected = false;
     std::int64_t received = 0;
     double read_timeout = 30.0;
-    std::chrono::steady_clock::time_point last_activity = std::chrono::steady_clock::now();
+    const std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point last_activity = started;
     std::unique_ptr<Inflater> inflater;
     // Body bytes as they came off the wire, sampled about once a second for the rate rule.
     std::int64_t wire_bytes = 0;
@@ -293,9 +297,14 @@ struct Transfer {
     }
     // Records `bytes` more of the body and tells whether the transfer has been too slow for
     // the whole window.
-    bool rate_too_low(std::int64_t bytes) {
-        if (req.min_rate_bps <= 0)
+    bool past_deadline() {
+        if (!policy.deadline)
             return false;
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
+        deadline_passed = spent.count() > *policy.deadline;
+        return deadline_passed;
+    }
+    bool rate_too_low(std::int64_t bytes) {
         const double now =
             std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
                 .count();
@@ -307,7 +316,7 @@ struct Transfer {
         }
         if (now - rate_samples.back().first >= 1.0)
             rate_samples.emplace_back(now, wire_bytes);
-        const double window = std::max(0.001, req.min_rate_seconds);
+        const double window = std::max(0.001, policy.stall_seconds);
         // The newest sample at least one window old is where the average starts.
         while (rate_samples.size() > 1 && now - rate_samples[1].first >= window)
             rate_samples.pop_front();
@@ -315,7 +324,8 @@ struct Transfer {
         const double span = now - since;
         if (span < window)
             return false;
-        return static_cast<double>(wire_bytes - at) < static_cast<double>(req.min_rate_bps) * span;
+        return static_cast<double>(wire_bytes - at) <
+               static_cast<double>(policy.min_rate_bps) * span;
     }
 };
 
@@ -344,10 +354,10 @@ bool headers_complete(Transfer& t) {
         t.decode_failed = true;
         return false;
     }
-    if (t.req.max_bytes >= 0 && !t.resp.has_header("Content-Encoding")) {
+    if (!t.resp.has_header("Content-Encoding")) {
         bool ok = false;
         const qint64 length = t.resp.header("Content-Length").trimmed().toLongLong(&ok);
-        if (ok && length > t.req.max_bytes) {
+        if (ok && length > t.policy.max_bytes) {
             t.too_large = true;
             return false;
         }
@@ -390,7 +400,7 @@ bool deliver(Transfer& t, const char* data, size_t len) {
         }
         const size_t piece = std::min(step, len - off);
         t.received += static_cast<std::int64_t>(piece);
-        if (t.req.max_bytes >= 0 && t.received > t.req.max_bytes) {
+        if (t.received > t.policy.max_bytes) {
             t.too_large = true;
             return false;
         }
@@ -413,6 +423,8 @@ size_t write_cb(char* data, size_t size, size_t n, void* user) {
     auto& t = *static_cast<Transfer*>(user);
     const size_t len = size * n;
     t.touch();
+    if (t.past_deadline())
+        return 0;
     if (t.rate_too_low(static_cast<std::int64_t>(len))) {
         t.too_slow = true;
         return 0;
@@ -435,6 +447,8 @@ int progress_cb(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
         t.cancelled = true;
         return 1;
     }
+    if (t.past_deadline())
+        return 1;
     if (!t.connected) {
         // The connection phase (TCP, TLS, proxy tunnel) is bounded by the connect time-out;
         // the wait for data starts once the request is on its way.
@@ -550,78 +564,85 @@ struct SList {
     ~SList() { curl_slist_free_all(l); }
 };
 
-} // namespace
-
-Response get(const Request& req, const ChunkFn& on_chunk) {
-    QStringList secrets;
-    collect_secrets(req.url, secrets);
-    if (req.proxies)
-        for (const auto& p : *req.proxies)
-            collect_secrets(p.second, secrets);
-    auto scrub = [&](QString text) {
-        for (const QString& s : secrets)
+// The user names and passwords of the request's URL and proxies, kept out of every text an
+// error carries.
+class Scrubber {
+public:
+    void add(const QString& url) { collect_secrets(url, secrets_); }
+    QString operator()(QString text) const {
+        for (const QString& s : secrets_)
             text.replace(s, QStringLiteral("***"));
         return redact(text);
-    };
+    }
 
-    const QString scheme = url_scheme(req.url);
+private:
+    QStringList secrets_;
+};
+
+// What libcurl reads while the transfer runs: it must outlive `curl_easy_perform`.
+struct Setup {
+    QByteArray url;
+    QByteArray user_agent;
+    QByteArray proxy;
+    QByteArray no_proxy;
+    QByteArray ca;
+    SList headers;
+    bool has_ua_header = false;
+    double connect_timeout = 30.0;
+    char errbuf[CURL_ERROR_SIZE] = {};
+};
+
+void check_policy(const DownloadPolicy& policy) {
+    if (policy.max_bytes < 0 || policy.min_rate_bps <= 0 || !(policy.stall_seconds > 0) ||
+        (policy.deadline && !(*policy.deadline > 0)))
+        throw HttpError(ErrorKind::Other,
+                        QStringLiteral("A request needs a body cap and a stall rule"));
+}
+
+// The scheme must be http or https; header names and values may not hold line breaks.
+void check_request(const Request& req, const QString& scheme, const Scrubber& scrub, Setup& setup) {
     if (scheme.isEmpty())
         throw HttpError(ErrorKind::InvalidUrl, QStringLiteral("Invalid URL: no scheme supplied"));
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
         throw HttpError(ErrorKind::UnsupportedScheme,
                         scrub(QStringLiteral("Unsupported URL scheme '%1'").arg(scheme)));
-
-    SList header_list;
-    bool has_ua_header = false;
+    const auto bad = [](const QString& s) {
+        return s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n')) ||
+               s.contains(QChar(0));
+    };
     for (const auto& [name, value] : req.headers) {
-        auto bad = [](const QString& s) {
-            return s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n')) ||
-                   s.contains(QChar(0));
-        };
         if (name.trimmed().isEmpty() || bad(name) || bad(value) || name.contains(QLatin1Char(':')))
             throw HttpError(ErrorKind::InvalidHeader,
                             scrub(QStringLiteral("Invalid header '%1'").arg(name.left(64))));
         if (name.compare(QLatin1String("User-Agent"), Qt::CaseInsensitive) == 0)
-            has_ua_header = true;
+            setup.has_ua_header = true;
         const QByteArray line =
             value.isEmpty() ? name.toUtf8() + ';' : name.toUtf8() + ": " + value.toUtf8();
-        header_list.l = curl_slist_append(header_list.l, line.constData());
+        setup.headers.l = curl_slist_append(setup.headers.l, line.constData());
     }
     if (!req.user_agent.isEmpty() &&
         (req.user_agent.contains(QLatin1Char('\r')) || req.user_agent.contains(QLatin1Char('\n'))))
         throw HttpError(ErrorKind::InvalidHeader, QStringLiteral("Invalid User-Agent"));
+}
 
-    global_init();
-    CurlHandle handle;
-    if (!handle.h)
-        throw HttpError(ErrorKind::Other, QStringLiteral("cannot create an HTTP transfer"));
-    CURL* c = handle.h;
-
-    Response resp;
-    Transfer t(req, on_chunk, resp);
-    t.curl = c;
-    t.read_timeout = req.timeout > 0 ? req.timeout : 30.0;
-    const double connect_timeout = req.connect_timeout.value_or(req.timeout);
-
-    char errbuf[CURL_ERROR_SIZE] = {};
-    const QByteArray url = quote_url(req.url);
-    const QByteArray ua = req.user_agent.toUtf8();
-    QByteArray proxy;
+// The request's own proxy for its scheme, else the global one; empty: direct.
+QByteArray choose_proxy(const Request& req, const QString& scheme, Scrubber& scrub) {
     if (req.proxies) {
         const auto it = req.proxies->find(scheme);
         if (it != req.proxies->end() && !it->second.trimmed().isEmpty())
-            proxy = it->second.trimmed().toUtf8();
+            return it->second.trimmed().toUtf8();
     }
-    if (proxy.isEmpty()) {
-        if (const auto global = global_proxy(); global && !global->trimmed().isEmpty())
-            proxy = global->trimmed().toUtf8();
-        collect_secrets(QString::fromUtf8(proxy), secrets);
-    }
-    const QByteArray no_proxy = first_env_value({"no_proxy", "NO_PROXY"});
-    const QByteArray ca = req.ca_file.toLocal8Bit();
+    QByteArray proxy;
+    if (const auto global = global_proxy(); global && !global->trimmed().isEmpty())
+        proxy = global->trimmed().toUtf8();
+    scrub.add(QString::fromUtf8(proxy));
+    return proxy;
+}
 
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
-    curl_easy_setopt(c, CURLOPT_URL, url.constData());
+void set_options(CURL* c, Transfer& t, Setup& s) {
+    const Request& req = t.req;
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, s.errbuf);
+    curl_easy_setopt(c, CURLOPT_URL, s.url.constData());
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -631,23 +652,23 @@ Response get(const Request& req, const ChunkFn& on_chunk) {
     curl_easy_setopt(c, CURLOPT_HTTP_CONTENT_DECODING, 0L); // undone here, with an end check
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!ca.isEmpty()) {
-        curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
+    if (!s.ca.isEmpty()) {
+        curl_easy_setopt(c, CURLOPT_CAINFO, s.ca.constData());
         curl_easy_setopt(c, CURLOPT_CAPATH, nullptr);
     }
     // Always set: an empty proxy or exception list stops curl's own environment lookup. The
     // exception list is read from the environment, which nothing writes after start-up.
-    curl_easy_setopt(c, CURLOPT_PROXY, proxy.constData());
-    curl_easy_setopt(c, CURLOPT_NOPROXY, no_proxy.constData());
+    curl_easy_setopt(c, CURLOPT_PROXY, s.proxy.constData());
+    curl_easy_setopt(c, CURLOPT_NOPROXY, s.no_proxy.constData());
     curl_easy_setopt(c, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS,
-                     static_cast<long>(std::ceil(std::max(0.001, connect_timeout) * 1000.0)));
+                     static_cast<long>(std::ceil(std::max(0.001, s.connect_timeout) * 1000.0)));
     curl_easy_setopt(c, CURLOPT_BUFFERSIZE,
                      static_cast<long>(std::clamp<size_t>(req.chunk_size, 1024, 512 * 1024)));
-    if (header_list.l)
-        curl_easy_setopt(c, CURLOPT_HTTPHEADER, header_list.l);
-    if (!ua.isEmpty() && !has_ua_header)
-        curl_easy_setopt(c, CURLOPT_USERAGENT, ua.constData());
+    if (s.headers.l)
+        curl_easy_setopt(c, CURLOPT_HTTPHEADER, s.headers.l);
+    if (!s.user_agent.isEmpty() && !s.has_ua_header)
+        curl_easy_setopt(c, CURLOPT_USERAGENT, s.user_agent.constData());
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, header_cb);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &t);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, write_cb);
@@ -655,6 +676,131 @@ Response get(const Request& req, const ChunkFn& on_chunk) {
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, progress_cb);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &t);
+}
+
+[[noreturn]] void throw_status_failure(const Transfer& t, const Scrubber& scrub) {
+    HttpError e(ErrorKind::HttpStatus, scrub(status_text(t.resp.status, t.resp.reason)),
+                t.resp.status);
+    e.set_url(scrub(t.resp.url.isEmpty() ? t.req.url : t.resp.url));
+    throw e;
+}
+
+// A rule of this client that ended the transfer, in its own words.
+void throw_if_rule_broken(const Transfer& t, const Scrubber& scrub) {
+    const long status = t.resp.status;
+    if (t.callback_error)
+        std::rethrow_exception(t.callback_error);
+    if (t.cancelled)
+        throw HttpError(ErrorKind::Cancelled, QStringLiteral("Request cancelled"), status);
+    if (t.deadline_passed)
+        throw HttpError(ErrorKind::Timeout,
+                        QStringLiteral("No complete reply within %1 s (deadline)")
+                            .arg(fmt_seconds(t.policy.deadline.value_or(0.0))),
+                        status);
+    if (t.stalled)
+        throw HttpError(
+            ErrorKind::Timeout,
+            QStringLiteral("Read timed out (read timeout=%1s)").arg(fmt_seconds(t.read_timeout)),
+            status);
+    if (t.status_failed)
+        throw_status_failure(t, scrub);
+    if (t.too_large)
+        throw HttpError(
+            ErrorKind::TooLarge,
+            QStringLiteral("Response body larger than %1 bytes").arg(t.policy.max_bytes), status);
+    if (t.too_slow)
+        throw HttpError(ErrorKind::TooSlow,
+                        QStringLiteral("Transfer slower than %1 bytes/s for %2 s")
+                            .arg(t.policy.min_rate_bps)
+                            .arg(fmt_seconds(t.policy.stall_seconds)),
+                        status);
+    if (t.decode_failed)
+        throw HttpError(ErrorKind::ContentDecoding,
+                        QStringLiteral("Could not decode the body: ") + t.decode_error, status);
+}
+
+// libcurl's own failure, mapped to a kind and a text without credentials.
+[[noreturn]] void throw_curl_failure(CURL* c, CURLcode rc, const Setup& s, long status,
+                                     const Scrubber& scrub) {
+    QString detail = QString::fromUtf8(s.errbuf).trimmed();
+    if (detail.isEmpty())
+        detail = QString::fromUtf8(curl_easy_strerror(rc));
+    // curl words a refused connection as "Couldn't connect"; say so, callers look for it.
+    long os_errno = 0;
+    if (rc == CURLE_COULDNT_CONNECT &&
+        curl_easy_getinfo(c, CURLINFO_OS_ERRNO, &os_errno) == CURLE_OK &&
+        os_errno == ECONNREFUSED && !detail.contains(QLatin1String("refused"), Qt::CaseInsensitive))
+        detail += QStringLiteral(" (connection refused)");
+    ErrorKind kind = kind_of(rc);
+    long connect_code = 0;
+    if (curl_easy_getinfo(c, CURLINFO_HTTP_CONNECTCODE, &connect_code) == CURLE_OK &&
+        connect_code >= 400)
+        kind = ErrorKind::Proxy;
+    QString message;
+    switch (kind) {
+    case ErrorKind::Timeout:
+        message = QStringLiteral("Timed out (timeout=%1s): %2")
+                      .arg(fmt_seconds(s.connect_timeout), detail);
+        break;
+    case ErrorKind::Connection:
+        message = QStringLiteral("Connection failed: ") + detail;
+        break;
+    case ErrorKind::Tls:
+        message = QStringLiteral("TLS failure: ") + detail;
+        break;
+    case ErrorKind::Proxy:
+        message = QStringLiteral("Proxy failure: ") + detail;
+        break;
+    case ErrorKind::UnsupportedScheme:
+        message = QStringLiteral("Unsupported URL scheme: ") + detail;
+        break;
+    case ErrorKind::InvalidUrl:
+        message = QStringLiteral("Invalid URL: ") + detail;
+        break;
+    case ErrorKind::TooManyRedirects:
+        message = QStringLiteral("Too many redirects: ") + detail;
+        break;
+    case ErrorKind::ContentDecoding:
+        message = QStringLiteral("Could not decode the body: ") + detail;
+        break;
+    default:
+        message = detail;
+        break;
+    }
+    throw HttpError(kind, scrub(message), status);
+}
+
+} // namespace
+
+Response get(const Request& req, const DownloadPolicy& policy, const ChunkFn& on_chunk) {
+    check_policy(policy);
+    Scrubber scrub;
+    scrub.add(req.url);
+    if (req.proxies)
+        for (const auto& p : *req.proxies)
+            scrub.add(p.second);
+
+    const QString scheme = url_scheme(req.url);
+    Setup setup;
+    check_request(req, scheme, scrub, setup);
+
+    global_init();
+    CurlHandle handle;
+    if (!handle.h)
+        throw HttpError(ErrorKind::Other, QStringLiteral("cannot create an HTTP transfer"));
+    CURL* c = handle.h;
+
+    Response resp;
+    Transfer t(req, policy, on_chunk, resp);
+    t.curl = c;
+    t.read_timeout = req.timeout > 0 ? req.timeout : 30.0;
+    setup.connect_timeout = req.connect_timeout.value_or(req.timeout);
+    setup.url = quote_url(req.url);
+    setup.user_agent = req.user_agent.toUtf8();
+    setup.proxy = choose_proxy(req, scheme, scrub);
+    setup.no_proxy = first_env_value({"no_proxy", "NO_PROXY"});
+    setup.ca = req.ca_file.toLocal8Bit();
+    set_options(c, t, setup);
 
     const CURLcode rc = curl_easy_perform(c);
 
@@ -665,101 +811,17 @@ Response get(const Request& req, const ChunkFn& on_chunk) {
     if (curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &code) == CURLE_OK && code > 0)
         resp.status = code;
 
-    if (t.callback_error)
-        std::rethrow_exception(t.callback_error);
-    if (t.cancelled)
-        throw HttpError(ErrorKind::Cancelled, QStringLiteral("Request cancelled"), resp.status);
-    if (t.stalled)
-        throw HttpError(
-            ErrorKind::Timeout,
-            QStringLiteral("Read timed out (read timeout=%1s)").arg(fmt_seconds(t.read_timeout)),
-            resp.status);
-    if (t.status_failed) {
-        HttpError e(ErrorKind::HttpStatus, scrub(status_text(resp.status, resp.reason)),
-                    resp.status);
-        e.set_url(scrub(resp.url.isEmpty() ? req.url : resp.url));
-        throw e;
-    }
-    if (t.too_large)
-        throw HttpError(ErrorKind::TooLarge,
-                        QStringLiteral("Response body larger than %1 bytes").arg(req.max_bytes),
-                        resp.status);
-    if (t.too_slow)
-        throw HttpError(ErrorKind::TooSlow,
-                        QStringLiteral("Transfer slower than %1 bytes/s for %2 s")
-                            .arg(req.min_rate_bps)
-                            .arg(fmt_seconds(req.min_rate_seconds)),
-                        resp.status);
-    if (t.decode_failed)
-        throw HttpError(ErrorKind::ContentDecoding,
-                        QStringLiteral("Could not decode the body: ") + t.decode_error,
-                        resp.status);
-    if (rc != CURLE_OK) {
-        QString detail = QString::fromUtf8(errbuf).trimmed();
-        if (detail.isEmpty())
-            detail = QString::fromUtf8(curl_easy_strerror(rc));
-        // curl words a refused connection as "Couldn't connect"; say so, callers look for it.
-        long os_errno = 0;
-        if (rc == CURLE_COULDNT_CONNECT &&
-            curl_easy_getinfo(c, CURLINFO_OS_ERRNO, &os_errno) == CURLE_OK &&
-            os_errno == ECONNREFUSED &&
-            !detail.contains(QLatin1String("refused"), Qt::CaseInsensitive))
-            detail += QStringLiteral(" (connection refused)");
-        ErrorKind kind = kind_of(rc);
-        long connect_code = 0;
-        if (curl_easy_getinfo(c, CURLINFO_HTTP_CONNECTCODE, &connect_code) == CURLE_OK &&
-            connect_code >= 400)
-            kind = ErrorKind::Proxy;
-        QString message;
-        switch (kind) {
-        case ErrorKind::Timeout:
-            message = QStringLiteral("Timed out (timeout=%1s): %2")
-                          .arg(fmt_seconds(connect_timeout), detail);
-            break;
-        case ErrorKind::Connection:
-            message = QStringLiteral("Connection failed: ") + detail;
-            break;
-        case ErrorKind::Tls:
-            message = QStringLiteral("TLS failure: ") + detail;
-            break;
-        case ErrorKind::Proxy:
-            message = QStringLiteral("Proxy failure: ") + detail;
-            break;
-        case ErrorKind::UnsupportedScheme:
-            message = QStringLiteral("Unsupported URL scheme: ") + detail;
-            break;
-        case ErrorKind::InvalidUrl:
-            message = QStringLiteral("Invalid URL: ") + detail;
-            break;
-        case ErrorKind::TooManyRedirects:
-            message = QStringLiteral("Too many redirects: ") + detail;
-            break;
-        case ErrorKind::ContentDecoding:
-            message = QStringLiteral("Could not decode the body: ") + detail;
-            break;
-        default:
-            message = detail;
-            break;
-        }
-        throw HttpError(kind, scrub(message), resp.status);
-    }
-    if (req.fail_on_status && resp.status >= 400) {
-        HttpError e(ErrorKind::HttpStatus, scrub(status_text(resp.status, resp.reason)),
-                    resp.status);
-        e.set_url(scrub(resp.url.isEmpty() ? req.url : resp.url));
-        throw e;
-    }
+    throw_if_rule_broken(t, scrub);
+    if (rc != CURLE_OK)
+        throw_curl_failure(c, rc, setup, resp.status, scrub);
+    if (req.fail_on_status && resp.status >= 400)
+        throw_status_failure(t, scrub);
     if (t.inflater && !t.inflater->complete())
         throw HttpError(ErrorKind::ContentDecoding,
                         QStringLiteral("Could not decode the body: the compressed stream ends "
                                        "early"),
                         resp.status);
     return resp;
-}
-
-Response fetch(Request request, std::int64_t max_bytes) {
-    request.max_bytes = max_bytes;
-    return get(request);
 }
 
 void set_global_proxy(const std::optional<QString>& url) {

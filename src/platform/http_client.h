@@ -3,12 +3,14 @@
 // threads: certificates verified, only http and https (also on redirects), gzip and deflate
 // undone (a compressed body cut short is a decoding error, even when its length matched), a
 // connect time-out plus a time-out for each wait for data, optional streaming in chunks with
-// cancellation between them, and a size cap. Error texts never carry user names or passwords.
+// cancellation between them. Every request states the download policy of its road: a body
+// cap on the decoded bytes, a stall rule and an overall deadline where the road has one. Error
+// texts never carry user names or passwords.
 //
 //   http::Request req{url};
 //   req.timeout = 5.0;
-//   http::Response r = http::get(req);                      // body in r.body
-//   http::get(req, [&](QByteArrayView chunk) { file.write(chunk); });   // streamed
+//   http::Response r = http::get(req, MY_ROAD_DOWNLOAD);   // body in r.body
+//   http::get(req, MY_ROAD_DOWNLOAD, [&](QByteArrayView chunk) { file.write(chunk); });
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -35,18 +37,32 @@ struct Request {
     double timeout = 30.0;                 // seconds to connect and for each wait for data
     std::optional<double> connect_timeout; // overrides `timeout` for the connection phase
     std::size_t chunk_size = 65536;        // streamed chunks are at most this long
-    std::int64_t max_bytes = -1;           // body cap (decoded bytes); negative: none
-    // Once the body has begun, a transfer whose average rate over the last `min_rate_seconds`
-    // stays below `min_rate_bps` ends with ErrorKind::TooSlow (0: no such rule). A server that
-    // trickles a byte now and then never trips the wait-for-data time-out.
-    std::int64_t min_rate_bps = 0;
-    double min_rate_seconds = 60.0;
-    QString ca_file;            // trust only this PEM bundle (tests); empty: system
-    bool fail_on_status = true; // a final status of 400 or above is an HttpError
+    QString ca_file;                       // trust only this PEM bundle (tests); empty: system
+    bool fail_on_status = true;            // a final status of 400 or above is an HttpError
     int max_redirects = 10;
     // Polled between chunks and while waiting; true ends the transfer with ErrorKind::Cancelled.
     const std::atomic<bool>* cancel_flag = nullptr;
     std::function<bool()> cancelled;
+};
+
+// What one road takes from a server; `get` has no request without one. Each road names its
+// policy where it makes its request, sized from what that road really receives.
+struct DownloadPolicy {
+    constexpr DownloadPolicy(std::int64_t max_bytes_, std::int64_t min_rate_bps_,
+                             double stall_seconds_, std::optional<double> deadline_)
+        : max_bytes(max_bytes_), min_rate_bps(min_rate_bps_), stall_seconds(stall_seconds_),
+          deadline(deadline_) {}
+    // Body cap in decoded bytes (ErrorKind::TooLarge): a compressed body stops once what it
+    // unpacks to passes it, and an announced length above it is refused before the body.
+    std::int64_t max_bytes;
+    // Once the body has begun, a transfer whose average rate over the last `stall_seconds`
+    // stays below `min_rate_bps` ends with ErrorKind::TooSlow: a server that trickles a byte now
+    // and then never trips the wait-for-data time-out.
+    std::int64_t min_rate_bps;
+    double stall_seconds;
+    // The whole request, from its start to the last byte, in seconds (ErrorKind::Timeout);
+    // none where the road bounds each wait only.
+    std::optional<double> deadline;
 };
 
 struct Response {
@@ -68,14 +84,14 @@ enum class ErrorKind {
     InvalidUrl,        // not a URL, or no host
     UnsupportedScheme, // neither http nor https
     InvalidHeader,
-    Timeout,    // connect time-out or a wait for data that ran out
+    Timeout,    // connect time-out, a wait for data that ran out, or the deadline passed
     Connection, // resolution, refusal, reset, a reply that broke off
     Tls,        // handshake or certificate verification
     Proxy,
     TooManyRedirects,
     HttpStatus,      // final status 400 or above
-    TooLarge,        // body over max_bytes (announced or received)
-    TooSlow,         // body slower than min_rate_bps for min_rate_seconds
+    TooLarge,        // body over the policy's cap (announced or received)
+    TooSlow,         // body slower than the policy's stall rule
     ContentDecoding, // a compressed body that is damaged or ends before its stream does
     Cancelled,
     Other,
@@ -106,12 +122,10 @@ private:
 // come out of `get` unchanged.
 using ChunkFn = std::function<void(QByteArrayView chunk)>;
 
-// Blocking GET. Without `on_chunk` the body is collected into Response::body. Throws HttpError
-// (or what `on_chunk` threw).
-Response get(const Request& request, const ChunkFn& on_chunk = {});
-
-// GET into memory with a body cap of `max_bytes`.
-Response fetch(Request request, std::int64_t max_bytes);
+// Blocking GET under `policy`. Without `on_chunk` the body is collected into Response::body.
+// Throws HttpError (or what `on_chunk` threw); a policy without a cap or a stall rule is
+// refused (ErrorKind::Other) before anything is sent.
+Response get(const Request& request, const DownloadPolicy& policy, const ChunkFn& on_chunk = {});
 
 // The proxy of every request whose own mapping names none for its scheme (none: direct). The
 // GUI thread sets it when the proxy settings are read or changed; each request takes it once,

@@ -63,13 +63,6 @@ void write_whole_file(const QString& path, const QByteArray& data) {
         throw fsutil::OsError(QStringLiteral("cannot write '%1': %2").arg(path, f.errorString()));
 }
 
-// Sets the size cap and the stall rule on the request.
-void apply_download_limits(http::Request& req, qint64 cap, double stall_seconds) {
-    req.max_bytes = cap;
-    req.min_rate_bps = PlaylistFetchThread::MIN_RATE_BPS;
-    req.min_rate_seconds = stall_seconds;
-}
-
 // The failure of a download that broke a limit, in words of its own; other failures unchanged.
 std::optional<http::HttpError> limit_error(const http::HttpError& e, qint64 limit, qint64 cap,
                                            double stall_seconds) {
@@ -172,7 +165,8 @@ bool PlaylistFetchThread::_throttled_download(const QString& tmp_path) {
     req.cancel_flag = &_cancelled; // also ends a wait for a silent server
     const qint64 cap =
         playlist_download_cap(max_download_bytes, QFileInfo(tmp_path).absolutePath());
-    apply_download_limits(req, cap, stall_seconds);
+    // Capped by the free space too; the Part bounds each wait only: no deadline.
+    const http::DownloadPolicy policy{cap, MIN_RATE_BPS, stall_seconds, std::nullopt};
 
     QFile file(tmp_path);
     auto open_file = [&] {
@@ -182,7 +176,7 @@ bool PlaylistFetchThread::_throttled_download(const QString& tmp_path) {
     };
     std::optional<DownloadPacer> pacer;
     try {
-        const http::Response resp = http::get(req, [&](QByteArrayView chunk) {
+        const http::Response resp = http::get(req, policy, [&](QByteArrayView chunk) {
             if (!pacer) // the reply's status was accepted: its first window opens
                 pacer.emplace(rate_limit_bps.load(), monotonic_seconds, sleep_seconds);
             open_file();

@@ -3,6 +3,7 @@
 // there: the body goes to a part file of this worker's own, is checked (not empty, SHA-256 when
 // expected) and moved over the destination in one rename. Daemon worker.
 
+#include "platform/http_client.h"
 #include "workers/worker.h"
 
 #include <QString>
@@ -12,6 +13,9 @@ class BinaryDownloader : public DaemonWorker {
     Q_OBJECT
 public:
     static constexpr std::size_t CHUNK_SIZE = 65536;
+    // Signed advert images: a banner or logo of at most a few MB; a body slower than 1 KiB/s
+    // for 15 s is given up. The Part bounds each wait only: no deadline.
+    static constexpr http::DownloadPolicy DOWNLOAD{16 * 1024 * 1024, 1024, 15.0, std::nullopt};
 
     BinaryDownloader(const QString& url, const QString& dest, double timeout = 15.0,
                      const std::optional<QString>& expected_sha256 = std::nullopt);

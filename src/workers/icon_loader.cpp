@@ -175,11 +175,10 @@ void IconLoader::run() {
         req.url = logo_url;
         req.timeout = timeout;
         req.proxies = proxies;
-        req.max_bytes = MAX_BYTES;
         req.cancel_flag = &_cancelled; // a cancelled loader stops waiting for the server
         http::Response resp;
         try {
-            resp = http::get(req);
+            resp = http::get(req, DOWNLOAD);
         } catch (const http::HttpError& e) {
             if (e.kind() == http::ErrorKind::Cancelled)
                 return;

@@ -2,6 +2,7 @@
 // Fetches one channel logo into the logo cache folder (or decodes a data: URI) and reports the
 // cached file's path once. Thread worker.
 
+#include "platform/http_client.h"
 #include <QByteArray>
 #include <QString>
 #include <QThread>
@@ -17,6 +18,9 @@ public:
     static constexpr double TIMEOUT = 5.0;
     // Logos come from playlists; a larger body is refused.
     static constexpr std::int64_t MAX_BYTES = 4 * 1024 * 1024;
+    // A body slower than 1 KiB/s for the Part's 5 s is given up, so a trickling server never
+    // keeps a loader (and its queue slot) for ever. The Part bounds each wait only: no deadline.
+    static constexpr http::DownloadPolicy DOWNLOAD{MAX_BYTES, 1024, TIMEOUT, std::nullopt};
 
     IconLoader(const QString& logo_url, const QString& cache_dir,
                const Proxies& proxies = std::nullopt);

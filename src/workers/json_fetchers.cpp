@@ -1,6 +1,7 @@
 #include "workers/json_fetchers.h"
 
 #include "base/pysem.h"
+#include "base/reply_json.h"
 #include "platform/http_client.h"
 
 #include <QRegularExpression>
@@ -9,9 +10,6 @@
 #include <stdexcept>
 
 namespace {
-
-// Replies read whole into memory are bounded, so a hostile server cannot exhaust memory.
-constexpr std::int64_t SMALL_REPLY_CAP = 16 * 1024 * 1024;
 
 class DecodeError : public std::runtime_error {
 public:
@@ -23,7 +21,7 @@ nlohmann::ordered_json parse_utf8_json(const QByteArray& bytes) {
     (void)decoder.decode(bytes);
     if (decoder.hasError())
         throw DecodeError("'utf-8' codec can't decode the reply: invalid byte sequence");
-    return nlohmann::ordered_json::parse(bytes.begin(), bytes.end());
+    return read_reply_json(bytes);
 }
 
 } // namespace
@@ -38,11 +36,13 @@ void JsonObjectFetcher::run() {
         req.timeout = timeout;
         req.chunk_size = CHUNK_SIZE;
         QByteArray buffer;
-        http::get(req, [&](QByteArrayView chunk) {
-            buffer.append(chunk);
-            if (buffer.size() > MAX_BYTES)
+        try {
+            http::get(req, DOWNLOAD, [&](QByteArrayView chunk) { buffer.append(chunk); });
+        } catch (const http::HttpError& e) {
+            if (e.kind() == http::ErrorKind::TooLarge)
                 throw std::length_error("manifest too large");
-        });
+            throw;
+        }
         nlohmann::ordered_json doc = parse_utf8_json(buffer);
         _emit(&JsonObjectFetcher::resultReady,
               doc.is_object() ? std::move(doc) : nlohmann::ordered_json::object());
@@ -95,12 +95,16 @@ void JsonKeyFetcher::run() {
         http::Request req;
         req.url = url;
         req.timeout = timeout;
-        const http::Response resp = http::fetch(req, SMALL_REPLY_CAP);
+        const http::Response resp = http::get(req, DOWNLOAD);
         const QString text = resp.text();
         QString value;
         bool parsed = false;
-        // Not JSON gives a discarded value (no exception): the key is then searched as text.
-        const auto doc = nlohmann::ordered_json::parse(text.toStdString(), nullptr, false);
+        // A reply that is not JSON has the key searched as text.
+        nlohmann::ordered_json doc;
+        try {
+            doc = read_reply_json(text.toUtf8());
+        } catch (const ReplyJsonError&) {
+        }
         if (doc.is_object()) {
             const auto it = doc.find(key.toStdString());
             value = it == doc.end() ? QString() : value_text(*it);
@@ -121,8 +125,8 @@ void EPGFetchThread::run() {
         http::Request req;
         req.url = url;
         req.timeout = timeout;
-        const http::Response resp = http::fetch(req, SMALL_REPLY_CAP);
-        const auto doc = nlohmann::ordered_json::parse(resp.body.begin(), resp.body.end());
+        const http::Response resp = http::get(req, DOWNLOAD);
+        const auto doc = read_reply_json(resp.body);
         nlohmann::ordered_json listings = nlohmann::ordered_json::array();
         if (doc.is_object()) {
             const auto it = doc.find("epg_listings");

@@ -1,6 +1,7 @@
 #pragma once
 // Workers that fetch one small JSON document with a single GET and report one part of it.
 
+#include "platform/http_client.h"
 #include "workers/worker.h"
 
 #include <QString>
@@ -17,6 +18,9 @@ class JsonObjectFetcher : public DaemonWorker {
 public:
     static constexpr std::size_t CHUNK_SIZE = 8192;
     static constexpr std::int64_t MAX_BYTES = 65536;
+    // Manifests and the update feed are a few KB; a body slower than 1 KiB/s for 10 s is given
+    // up. The Part bounds each wait only: no deadline.
+    static constexpr http::DownloadPolicy DOWNLOAD{MAX_BYTES, 1024, 10.0, std::nullopt};
 
     explicit JsonObjectFetcher(const QString& url, double timeout = 5.0);
 
@@ -36,6 +40,10 @@ protected:
 class JsonKeyFetcher : public QThread {
     Q_OBJECT
 public:
+    // A small JSON document read for one key; a body slower than 1 KiB/s for 10 s is given up.
+    // The Part bounds each wait only: no deadline.
+    static constexpr http::DownloadPolicy DOWNLOAD{16 * 1024 * 1024, 1024, 10.0, std::nullopt};
+
     JsonKeyFetcher(const QString& url, const QString& key, double timeout = 5.0);
 
     const QString url;
@@ -60,6 +68,9 @@ class EPGFetchThread : public QThread {
     Q_OBJECT
 public:
     static constexpr double TIMEOUT = 7.0;
+    // A short guide is a few dozen programmes (well under 1 MB); a body slower than 1 KiB/s
+    // for the Part's 7 s is given up. The Part bounds each wait only: no deadline.
+    static constexpr http::DownloadPolicy DOWNLOAD{16 * 1024 * 1024, 1024, TIMEOUT, std::nullopt};
     explicit EPGFetchThread(const QString& url);
 
     const QString url;

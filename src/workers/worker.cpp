@@ -1,5 +1,6 @@
 #include "workers/worker.h"
 
+#include "base/reply_json.h"
 #include "platform/fsutil.h"
 #include "platform/http_client.h"
 
@@ -20,6 +21,8 @@ WorkerError current_worker_error() {
         return {QStringLiteral("OSError"), QString::fromStdString(e.what())};
     } catch (const nlohmann::json::parse_error& e) {
         return {QStringLiteral("JSONDecodeError"), QString::fromStdString(e.what())};
+    } catch (const ReplyJsonError& e) {
+        return {QStringLiteral("JSONDecodeError"), e.text()};
     } catch (const nlohmann::json::exception& e) {
         return {QStringLiteral("ValueError"), QString::fromStdString(e.what())};
     } catch (const std::exception& e) {

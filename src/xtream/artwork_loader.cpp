@@ -19,14 +19,15 @@ void ArtworkLoader::run() {
         req.url = url;
         req.timeout = TIMEOUT;
         req.connect_timeout = TIMEOUT;
-        req.max_bytes = max_bytes;
         req.cancel_flag = &_cancelled;
         req.cancelled = [&] {
             const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
             late = spent.count() > deadline;
             return late;
         };
-        const http::Response resp = http::get(req);
+        // Its own deadline ends the request through `cancelled`, with a message of its own.
+        const http::DownloadPolicy policy{max_bytes, MIN_RATE_BPS, TIMEOUT, std::nullopt};
+        const http::Response resp = http::get(req, policy);
         QImage image;
         image.loadFromData(resp.body);
         if (!_cancelled.load())

@@ -15,6 +15,7 @@ public:
     static constexpr double TIMEOUT = 5.0;
     static constexpr double DEADLINE = 8.0;
     static constexpr std::int64_t MAX_BYTES = 16 * 1024 * 1024;
+    static constexpr std::int64_t MIN_RATE_BPS = 1024; // over TIMEOUT: a trickle is given up
 
     ArtworkLoader(const QString& url, double deadline, std::int64_t max_bytes,
                   QObject* parent = nullptr);

@@ -3,6 +3,7 @@
 #include "base/debug.h"
 #include "base/json_text.h"
 #include "base/pysem.h"
+#include "base/reply_json.h"
 #include "platform/http_client.h"
 
 #include <QUrl>
@@ -93,16 +94,15 @@ Json request(const RequestSnapshot& account, const QString& action, const Json& 
     req.timeout = timeout;
     http::Response resp;
     try {
-        resp = http::get(req);
+        resp = http::get(req, XTREAM_API_DOWNLOAD);
     } catch (const std::exception& e) {
         throw std::runtime_error(redact(QString::fromUtf8(e.what())).toStdString());
     }
     try {
-        return Json::parse(resp.body.constData(), resp.body.constData() + resp.body.size());
-    } catch (const std::exception& e) {
-        throw std::runtime_error(
-            redact(QStringLiteral("The answer is not JSON: ") + QString::fromUtf8(e.what()))
-                .toStdString());
+        return read_reply_json(resp.body);
+    } catch (const ReplyJsonError& e) {
+        throw ReplyJsonError(e.fault(),
+                             redact(QStringLiteral("The answer is not JSON: ") + e.text()));
     }
 }
 

@@ -3,10 +3,12 @@
 // one player_api.php request from a copy of the account, the stream URLs, and the catalogue
 // records built from the answers (categories, items, row records, the name search).
 
+#include "platform/http_client.h"
 #include <QString>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+
 #include <optional>
 
 namespace xtream {
@@ -15,6 +17,12 @@ using Json = nlohmann::ordered_json;
 
 inline constexpr double DEFAULT_REQUEST_TIMEOUT = 10.0;
 inline constexpr double XTREAM_CATEGORY_ITEMS_TIMEOUT = 30.0;
+
+// Every player_api.php answer. The largest are the item lists of big accounts (100,000 films
+// at about 1 KB each, some 100 MB); a body trickling slower than 1 KiB/s for the longest wait
+// of a list (30 s) is given up. The Part bounds each wait only: no deadline.
+inline constexpr http::DownloadPolicy XTREAM_API_DOWNLOAD{
+    128LL * 1024 * 1024, 1024, XTREAM_CATEGORY_ITEMS_TIMEOUT, std::nullopt};
 
 // Blanks and trailing slashes removed, "http://" put before a text without a scheme.
 QString normalize_server(const std::optional<QString>& server);

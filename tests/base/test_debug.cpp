@@ -61,6 +61,23 @@ INSTANTIATE_TEST_SUITE_P(
         RedactCase{"http://alice:pa@S3CRET@host/get.php", "http://***@host/get.php"},
         RedactCase{"see http://a:b@c@d@host:80 and http://x@y/",
                    "see http://***@host:80 and http://***@y/"},
+        // a URL given as the value of a name: its own query is masked too
+        RedactCase{"[EPG] Fetch XMLTV url=http://h/xmltv.php?username=bob&password=pw",
+                   "[EPG] Fetch XMLTV url=http://h/xmltv.php?username=***&password=***"},
+        RedactCase{"end-file url=http://h/x?token=T reason=error",
+                   "end-file url=http://h/x?token=*** reason=error"},
+        RedactCase{"src=http://h/x?password=p&username=u",
+                   "src=http://h/x?password=***&username=***"},
+        // signed-URL names of streaming servers
+        RedactCase{"http://cdn/a.m3u8?sig=abc&hash=def&wmsAuthSign=ghi&st=jkl&e=1",
+                   "http://cdn/a.m3u8?sig=***&hash=***&wmsAuthSign=***&st=***&e=1"},
+        RedactCase{"q?first=1&last=2&signal=3", "q?first=1&last=2&signal=3"},
+        // the short live form before punctuation
+        RedactCase{"stream: Failed to open http://srv:8080/bob/pw/1001.",
+                   "stream: Failed to open http://srv:8080/***/***/1001."},
+        RedactCase{"(http://srv/bob/pw/7), http://srv/u/p/8: gone",
+                   "(http://srv/***/***/7), http://srv/***/***/8: gone"},
+        RedactCase{"http://srv/bob/pw/1001.ts.", "http://srv/***/***/1001.ts."},
         // untouched text
         RedactCase{"nothing to see /here?x=1", "nothing to see /here?x=1"},
         RedactCase{"monkey=1 usernames=2 xuser=3", "monkey=1 usernames=2 xuser=3"}));

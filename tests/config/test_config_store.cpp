@@ -9,8 +9,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QSysInfo>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 using config::ConfigStore;
 using config::Json;
@@ -505,6 +511,65 @@ TEST(ConfigSave, ALockHeldTooLongIsWaitedForThenTheSaveGoesOn) {
     EXPECT_EQ(read_json(f.json).dump(), R"({"theme":"dark"})");
     holder.kill();
     holder.waitForFinished();
+}
+
+// A lock left by a killed process is taken at once: an empty one (killed before it wrote its
+// id) that no process holds a kernel lock on, one with garbage, or one naming a process that
+// is gone. An empty lock a live process holds is waited for.
+TEST(ConfigSave, ALockLeftByAKilledProcessIsTakenAtOnce) {
+    const struct {
+        const char* name;
+        QByteArray content;
+        int age_seconds;
+    } cases[] = {
+        {"empty", QByteArray(), 60},
+        {"empty, just left", QByteArray(), 0},
+        {"garbage", QByteArray("\x01\x02not a lock"), 0},
+        {"gone process",
+         QByteArray("2147483646\ndaneth-player\n") + QSysInfo::machineHostName().toUtf8() + "\n",
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folder f;
+        const QString lock = f.dir + QStringLiteral("/config.lock");
+        write_file(lock, c.content);
+        if (c.age_seconds) {
+            QFile file(lock);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-c.age_seconds),
+                                         QFileDevice::FileModificationTime));
+        }
+        ConfigStore s;
+        s.set_config_dir(f.dir);
+        s.update_value("theme", "dark");
+        QElapsedTimer clock;
+        clock.start();
+        CaptureStdout();
+        const auto outcome = s.save();
+        const std::string out = GetCapturedStdout();
+        EXPECT_TRUE(outcome.ok);
+        EXPECT_LT(clock.elapsed(), 1500);
+        EXPECT_EQ(out.find("Could not acquire lock"), std::string::npos) << out;
+        EXPECT_EQ(read_json(f.json).dump(), R"({"theme":"dark"})");
+        EXPECT_FALSE(QFileInfo::exists(lock));
+    }
+
+    Folder f;
+    const QString lock = f.dir + QStringLiteral("/config.lock");
+    write_file(lock, QByteArray());
+    const int fd = ::open(QFile::encodeName(lock).constData(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    ConfigStore s;
+    s.set_config_dir(f.dir);
+    s.update_value("theme", "dark");
+    CaptureStdout();
+    EXPECT_TRUE(s.save().ok);
+    const std::string out = GetCapturedStdout();
+    EXPECT_NE(out.find("Could not acquire lock in time"), std::string::npos) << out;
+    EXPECT_TRUE(QFileInfo::exists(lock)) << "a lock its owner holds stays";
+    ::close(fd);
 }
 
 // Stored lists are edited item by item in every instance: a save brings its own additions and

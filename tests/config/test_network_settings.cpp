@@ -8,6 +8,7 @@
 #include "platform/app_paths.h"
 #include "platform/http_client.h"
 #include "support/scoped_env.h"
+#include "support/test_download.h"
 #include "support/test_http_server.h"
 #include "xtream/xtream_state.h"
 
@@ -515,7 +516,7 @@ http::Response fetch_as_worker(const QString& url, const std::map<QString, QStri
     for (const auto& [name, value] : headers)
         req.headers.emplace_back(name, value);
     req.proxies = proxies;
-    return std::async(std::launch::async, [req] { return http::get(req); }).get();
+    return std::async(std::launch::async, [req] { return http::get(req, TEST_DOWNLOAD); }).get();
 }
 
 TEST_F(NetworkWindow, RequestsCarryTheEntrysProxyCredentialsAndUserAgent) {
@@ -627,7 +628,7 @@ TEST_F(NetworkWindow, ChangesWhileAWorkerRequestsKeepEveryRequestWhole) {
             req.url = target;
             req.timeout = 10.0;
             try {
-                good += http::get(req).body == "ok";
+                good += http::get(req, TEST_DOWNLOAD).body == "ok";
             } catch (const std::exception&) {
             }
         }

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -527,6 +528,49 @@ TEST(GuidePrune, LiveKeysAndAges) {
     EXPECT_TRUE(QFileInfo::exists(folder + qs("/2222222222222222.xml")));
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].startsWith(qs("[CACHE] Guide cache prune failed: ")));
+}
+
+// A temporary that no live process writes goes with the start-up prune: one named for a
+// process that has ended, or one nobody has written to for ten minutes. A running download's
+// stays.
+TEST(GuidePrune, TemporariesNoLiveProcessWritesGo) {
+    QProcess ended;
+    ended.start(qs("true"), {});
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 gone = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished());
+    QProcess running;
+    running.start(qs("sleep"), {qs("30")});
+    ASSERT_TRUE(running.waitForStarted());
+    const qint64 live = running.processId();
+    const qint64 own = QCoreApplication::applicationPid();
+
+    QTemporaryDir dir;
+    const QString key = epg_cache_key(qs("http://g/own.xml"));
+    const Json saved{{"P", Json{{"epg_url", "http://g/own.xml"}}}};
+    const double now = static_cast<double>(QDateTime::currentSecsSinceEpoch());
+    const struct {
+        QString name;
+        double age;
+        bool kept;
+    } files[] = {
+        {key + qs(".%1-1.tmp").arg(gone), 5, false},
+        {key + qs(".%1-1.tmp").arg(live), 5, true},
+        {key + qs(".%1-1.tmp").arg(own), 5, true},
+        {key + qs(".%1-2.tmp").arg(live), 700, false},
+        {key + qs(".index.json.Ab12Cd.tmp"), 5, true},
+        {key + qs(".index.json.Ab12Ce.tmp"), 700, false},
+        {key + qs(".xml"), 700, true},
+    };
+    for (const auto& f : files) {
+        write_bytes(dir.filePath(f.name), "data");
+        set_mtime(dir.filePath(f.name), static_cast<long long>(now - f.age));
+    }
+    prune_epg_cache(dir.path(), saved, Json::array(), now, [](const QString&) {});
+    for (const auto& f : files)
+        EXPECT_EQ(QFileInfo::exists(dir.filePath(f.name)), f.kept) << f.name.toStdString();
+    running.kill();
+    running.waitForFinished();
 }
 
 // The cache-prune thread is stopped and joined when the application object goes, before the

@@ -6,6 +6,7 @@
 #include "library/startup_rules.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -81,6 +82,37 @@ TEST(ParentalPin, StoredFormsThatAreNoHash) {
     EXPECT_FALSE(parental::pin_is_set(""));
     EXPECT_TRUE(parental::pin_is_set("1234"));
     EXPECT_TRUE(parental::pin_is_set(1234)) << "set, though nothing matches it";
+}
+
+// A stored hash asking for far more work than the program's own parameters is damaged: it is
+// refused at once instead of hashing a gigabyte on the GUI thread.
+TEST(ParentalPin, HashesOfExcessiveCostAreRefused) {
+    const std::string own = parental::hash_pin(QStringLiteral("1234"));
+    const auto params = own.find("$m=");
+    const auto salt = own.find('$', params + 1);
+    ASSERT_NE(salt, std::string::npos) << own;
+    const auto with = [&](const char* cost) {
+        return own.substr(0, params) + "$" + cost + own.substr(salt);
+    };
+    const struct {
+        const char* cost;
+        bool accepted;
+    } cases[] = {
+        {"m=65536,t=2,p=1", true},    {"m=131072,t=4,p=1", true},   {"m=1048576,t=8,p=1", false},
+        {"m=65536,t=100,p=1", false}, {"m=4194304,t=1,p=1", false}, {"m=65536,t=2,p=64", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cost);
+        EXPECT_EQ(parental::is_pin_hash(with(c.cost)), c.accepted);
+    }
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(parental::verify_pin(with("m=1048576,t=8,p=1"), QStringLiteral("1234")));
+    EXPECT_FALSE(parental::verify_pin(with("m=1048576,t=8,p=1"),
+                                      QString::fromStdString(with("m=1048576,t=8,p=1"))))
+        << "not compared as typed either";
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_TRUE(parental::verify_pin(with("m=65536,t=2,p=1"), QStringLiteral("1234")));
 }
 
 // ---- Protected and starred categories ----

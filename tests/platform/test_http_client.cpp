@@ -2,6 +2,7 @@
 #include "platform/http_client.h"
 
 #include "support/scoped_env.h"
+#include "support/test_download.h"
 #include "support/test_http_server.h"
 
 #include <QThread>
@@ -118,7 +119,7 @@ TEST_F(HttpClient, SendsHeadersAndReturnsBodyAndResponseHeaders) {
     auto r = req("/a");
     r.user_agent = QStringLiteral("probe/2");
     r.headers = {{QStringLiteral("X-Token"), QStringLiteral("abc")}};
-    const auto resp = http::get(r);
+    const auto resp = http::get(r, TEST_DOWNLOAD);
     EXPECT_EQ(resp.status, 200);
     EXPECT_EQ(resp.body, "hello");
     EXPECT_EQ(resp.content_type(), QStringLiteral("text/plain; charset=utf-8"));
@@ -131,14 +132,14 @@ TEST_F(HttpClient, SendsHeadersAndReturnsBodyAndResponseHeaders) {
     // A User-Agent among the headers wins over the field.
     server_->clear_requests();
     r.headers = {{QStringLiteral("User-Agent"), QStringLiteral("own/1")}};
-    http::get(r);
+    http::get(r, TEST_DOWNLOAD);
     EXPECT_EQ(server_->requests()[0]["headers"]["User-Agent"], "own/1");
 }
 
 TEST_F(HttpClient, HeaderWithLineBreakIsRefusedBeforeSending) {
     auto r = req("/a");
     r.headers = {{QStringLiteral("X-A"), QStringLiteral("v\r\nX-Injected: 1")}};
-    EXPECT_EQ(expect_error([&] { http::get(r); }).kind(), ErrorKind::InvalidHeader);
+    EXPECT_EQ(expect_error([&] { http::get(r, TEST_DOWNLOAD); }).kind(), ErrorKind::InvalidHeader);
     EXPECT_TRUE(server_->requests().empty());
 }
 
@@ -149,7 +150,7 @@ TEST_F(HttpClient, StreamsBodyInChunksNoLargerThanAsked) {
     r.chunk_size = 8192;
     std::string got;
     size_t largest = 0, count = 0;
-    const auto resp = http::get(r, [&](QByteArrayView chunk) {
+    const auto resp = http::get(r, TEST_DOWNLOAD, [&](QByteArrayView chunk) {
         EXPECT_FALSE(chunk.isEmpty());
         largest = std::max(largest, static_cast<size_t>(chunk.size()));
         ++count;
@@ -172,8 +173,9 @@ TEST_F(HttpClient, ErrorStatusesFailAndCanBeAccepted) {
     for (const auto& c : cases) {
         route("/s", {{"status", c.status}, {"body", "oops"}});
         bool chunk_seen = false;
-        const auto e =
-            expect_error([&] { http::get(req("/s"), [&](QByteArrayView) { chunk_seen = true; }); });
+        const auto e = expect_error([&] {
+            http::get(req("/s"), TEST_DOWNLOAD, [&](QByteArrayView) { chunk_seen = true; });
+        });
         EXPECT_EQ(e.kind(), ErrorKind::HttpStatus) << c.status;
         EXPECT_EQ(e.status(), c.status);
         EXPECT_EQ(e.message(), QString::fromLatin1(c.text));
@@ -182,12 +184,12 @@ TEST_F(HttpClient, ErrorStatusesFailAndCanBeAccepted) {
     }
     // An error status with an empty body fails too.
     route("/s", {{"status", 404}, {"body", ""}});
-    EXPECT_EQ(expect_error([&] { http::get(req("/s")); }).status(), 404);
+    EXPECT_EQ(expect_error([&] { http::get(req("/s"), TEST_DOWNLOAD); }).status(), 404);
 
     route("/s", {{"status", 404}, {"body", "page"}});
     auto r = req("/s");
     r.fail_on_status = false;
-    const auto resp = http::get(r);
+    const auto resp = http::get(r, TEST_DOWNLOAD);
     EXPECT_EQ(resp.status, 404);
     EXPECT_EQ(resp.body, "page");
 }
@@ -196,7 +198,7 @@ TEST_F(HttpClient, FollowsRedirectsOnlyToHttpAndHttps) {
     route("/final", {{"body", "arrived"}});
     route("/r1", {{"redirect", url("/r2").toStdString()}, {"status", 301}});
     route("/r2", {{"redirect", "/final"}, {"status", 307}});
-    const auto resp = http::get(req("/r1"));
+    const auto resp = http::get(req("/r1"), TEST_DOWNLOAD);
     EXPECT_EQ(resp.body, "arrived");
     EXPECT_TRUE(resp.url.endsWith(QStringLiteral("/final")));
 
@@ -205,7 +207,7 @@ TEST_F(HttpClient, FollowsRedirectsOnlyToHttpAndHttps) {
         route("/evil", {{"redirect", target}});
         std::string got;
         const auto e = expect_error([&] {
-            http::get(req("/evil"),
+            http::get(req("/evil"), TEST_DOWNLOAD,
                       [&](QByteArrayView c) { got.append(c.data(), size_t(c.size())); });
         });
         EXPECT_EQ(e.kind(), ErrorKind::UnsupportedScheme) << target << " " << kind_name(e.kind());
@@ -213,7 +215,8 @@ TEST_F(HttpClient, FollowsRedirectsOnlyToHttpAndHttps) {
     }
 
     route("/loop", {{"redirect", "/loop"}});
-    EXPECT_EQ(expect_error([&] { http::get(req("/loop")); }).kind(), ErrorKind::TooManyRedirects);
+    EXPECT_EQ(expect_error([&] { http::get(req("/loop"), TEST_DOWNLOAD); }).kind(),
+              ErrorKind::TooManyRedirects);
 }
 
 TEST_F(HttpClient, OnlyHttpAndHttpsSchemesAreAccepted) {
@@ -230,7 +233,7 @@ TEST_F(HttpClient, OnlyHttpAndHttpsSchemesAreAccepted) {
     for (const auto& c : cases) {
         http::Request r;
         r.url = QString::fromLatin1(c.url);
-        const auto e = expect_error([&] { http::get(r); });
+        const auto e = expect_error([&] { http::get(r, TEST_DOWNLOAD); });
         EXPECT_EQ(e.kind(), c.kind) << c.url << ": " << kind_name(e.kind()) << " " << e.what();
     }
     EXPECT_TRUE(server_->requests().empty());
@@ -238,19 +241,20 @@ TEST_F(HttpClient, OnlyHttpAndHttpsSchemesAreAccepted) {
     route("/a", {{"body", "x"}});
     http::Request r;
     r.url = url("/a").replace(QStringLiteral("http://"), QStringLiteral("HTTP://"));
-    EXPECT_EQ(http::get(r).body, "x");
+    EXPECT_EQ(http::get(r, TEST_DOWNLOAD).body, "x");
 }
 
 TEST_F(HttpClient, UndoesGzip) {
     const std::string body = big_text(50000);
     route("/gz", {{"body", body}, {"gzip", true}});
-    const auto resp = http::get(req("/gz"));
+    const auto resp = http::get(req("/gz"), TEST_DOWNLOAD);
     EXPECT_EQ(resp.body.toStdString(), body);
     EXPECT_NE(server_->requests()[0]["headers"]["Accept-Encoding"].get<std::string>().find("gzip"),
               std::string::npos);
     // A body that claims gzip but is not is a decoding failure.
     route("/badgz", {{"body", "not gzip at all"}, {"headers", {{"Content-Encoding", "gzip"}}}});
-    EXPECT_EQ(expect_error([&] { http::get(req("/badgz")); }).kind(), ErrorKind::ContentDecoding);
+    EXPECT_EQ(expect_error([&] { http::get(req("/badgz"), TEST_DOWNLOAD); }).kind(),
+              ErrorKind::ContentDecoding);
 }
 
 // libcurl takes a compressed body that stops inside its stream for a whole one when the length
@@ -284,9 +288,9 @@ TEST_F(HttpClient, CompressedBodiesAreWholeOrADecodingFailure) {
             QByteArray got;
             auto run = [&] {
                 if (!streamed)
-                    got = http::get(req("/z")).body;
+                    got = http::get(req("/z"), TEST_DOWNLOAD).body;
                 else
-                    http::get(req("/z"), [&](QByteArrayView p) { got.append(p); });
+                    http::get(req("/z"), TEST_DOWNLOAD, [&](QByteArrayView p) { got.append(p); });
             };
             if (c.whole) {
                 run();
@@ -306,10 +310,9 @@ TEST_F(HttpClient, CompressionBombStopsAtTheDecodedCap) {
     route("/bomb", {{"body_b64", compress_as(zeros, 31).toBase64().toStdString()},
                     {"headers", {{"Content-Encoding", "gzip"}}}});
     auto r = req("/bomb");
-    r.max_bytes = 1000000;
     qint64 largest = 0, total = 0;
     const auto e = expect_error([&] {
-        http::get(r, [&](QByteArrayView p) {
+        http::get(r, capped(1000000), [&](QByteArrayView p) {
             largest = std::max<qint64>(largest, p.size());
             total += p.size();
         });
@@ -324,11 +327,9 @@ TEST_F(HttpClient, CompressionBombStopsAtTheDecodedCap) {
 TEST_F(HttpClient, BodyBelowTheMinimumRateEnds) {
     route("/trickle", {{"body", "x"}, {"never_end", true}, {"chunk_delay", 0.1}});
     auto r = req("/trickle", 5.0);
-    r.min_rate_bps = 1024;
-    r.min_rate_seconds = 1.5;
     QElapsedTimer clock;
     clock.start();
-    const auto e = expect_error([&] { http::get(r); });
+    const auto e = expect_error([&] { http::get(r, slow_after(1024, 1.5)); });
     EXPECT_EQ(e.kind(), ErrorKind::TooSlow);
     EXPECT_GE(clock.elapsed(), 1400);
     EXPECT_LT(clock.elapsed(), 4500);
@@ -339,51 +340,72 @@ TEST_F(HttpClient, BodyBelowTheMinimumRateEnds) {
                       {"chunk_delay", 0.05},
                       {"delay_headers", 2.0}});
     r = req("/steady", 5.0);
-    r.min_rate_bps = 1024;
-    r.min_rate_seconds = 0.5;
-    EXPECT_EQ(http::get(r).body.size(), 100000);
+    EXPECT_EQ(http::get(r, slow_after(1024, 0.5)).body.size(), 100000);
+}
+
+// The deadline bounds the whole request, also a body that keeps coming fast enough for the
+// stall rule and a server that sends nothing at all; a policy without limits is refused.
+TEST_F(HttpClient, DeadlineEndsTheWholeRequest) {
+    route("/steady", {{"body", big_text(4096)}, {"never_end", true}, {"chunk_delay", 0.01}});
+    route("/silent", {{"no_response", true}});
+    for (const char* path : {"/steady", "/silent"}) {
+        SCOPED_TRACE(path);
+        QElapsedTimer clock;
+        clock.start();
+        const auto e = expect_error([&] { http::get(req(path, 60.0), with_deadline(1.0)); });
+        EXPECT_EQ(e.kind(), ErrorKind::Timeout);
+        EXPECT_TRUE(e.message().contains(QLatin1String("deadline"))) << e.what();
+        EXPECT_GE(clock.elapsed(), 900);
+        EXPECT_LT(clock.elapsed(), 4000);
+    }
+    for (const http::DownloadPolicy& open : {http::DownloadPolicy{-1, 1, 1.0, std::nullopt},
+                                             http::DownloadPolicy{100, 0, 1.0, std::nullopt},
+                                             http::DownloadPolicy{100, 1, 0.0, std::nullopt},
+                                             http::DownloadPolicy{100, 1, 1.0, 0.0}}) {
+        server_->clear_requests();
+        EXPECT_EQ(expect_error([&] { http::get(req("/steady"), open); }).kind(), ErrorKind::Other);
+        EXPECT_TRUE(server_->requests().empty());
+    }
 }
 
 TEST_F(HttpClient, SizeCapByAnnouncedLengthAndWhileStreaming) {
     route("/n", {{"body", big_text(1000)}});
-    EXPECT_EQ(http::fetch(req("/n"), 1000).body.size(), 1000);
+    EXPECT_EQ(http::get(req("/n"), capped(1000)).body.size(), 1000);
 
     size_t delivered = 0;
     auto r = req("/n");
-    r.max_bytes = 999;
-    auto e = expect_error(
-        [&] { http::get(r, [&](QByteArrayView c) { delivered += size_t(c.size()); }); });
+    auto e = expect_error([&] {
+        http::get(r, capped(999), [&](QByteArrayView c) { delivered += size_t(c.size()); });
+    });
     EXPECT_EQ(e.kind(), ErrorKind::TooLarge);
     EXPECT_EQ(delivered, 0u) << "the announced length is refused before the body";
 
     route("/chunked", {{"body", big_text(300000)}, {"chunked", true}});
     delivered = 0;
     r = req("/chunked");
-    r.max_bytes = 100000;
-    e = expect_error(
-        [&] { http::get(r, [&](QByteArrayView c) { delivered += size_t(c.size()); }); });
+    e = expect_error([&] {
+        http::get(r, capped(100000), [&](QByteArrayView c) { delivered += size_t(c.size()); });
+    });
     EXPECT_EQ(e.kind(), ErrorKind::TooLarge);
     EXPECT_LE(delivered, 100000u);
 
     // A lying Content-Length that is small does not get past the cap either.
     route("/liar", {{"body", big_text(300000)}, {"content_length", false}});
     r = req("/liar");
-    r.max_bytes = 5000;
-    EXPECT_EQ(expect_error([&] { http::get(r); }).kind(), ErrorKind::TooLarge);
+    EXPECT_EQ(expect_error([&] { http::get(r, capped(5000)); }).kind(), ErrorKind::TooLarge);
 }
 
 TEST_F(HttpClient, ReplyThatNeverEndsIsStoppedByCapOrCancel) {
     route("/endless", {{"body", big_text(4096)}, {"never_end", true}, {"chunk_delay", 0.001}});
     auto r = req("/endless");
-    r.max_bytes = 200000;
-    EXPECT_EQ(expect_error([&] { http::get(r); }).kind(), ErrorKind::TooLarge);
+    EXPECT_EQ(expect_error([&] { http::get(r, capped(200000)); }).kind(), ErrorKind::TooLarge);
 
     std::atomic<bool> stop{false};
     r = req("/endless");
     r.cancel_flag = &stop;
     int chunks = 0;
     const auto e = expect_error([&] {
-        http::get(r, [&](QByteArrayView) {
+        http::get(r, TEST_DOWNLOAD, [&](QByteArrayView) {
             if (++chunks == 3)
                 stop = true;
         });
@@ -401,22 +423,24 @@ TEST_F(HttpClient, CancelWhileTheServerIsSilent) {
         QThread::msleep(300);
         stop = true;
     });
-    const auto e = expect_error([&] { http::get(r); });
+    const auto e = expect_error([&] { http::get(r, TEST_DOWNLOAD); });
     t.join();
     EXPECT_EQ(e.kind(), ErrorKind::Cancelled);
 }
 
 TEST_F(HttpClient, ReadTimeoutOnSilentServerAndStalledBody) {
     route("/silent", {{"no_response", true}});
-    auto e = expect_error([&] { http::get(req("/silent", 0.5)); });
+    auto e = expect_error([&] { http::get(req("/silent", 0.5), TEST_DOWNLOAD); });
     EXPECT_EQ(e.kind(), ErrorKind::Timeout) << e.what();
     EXPECT_EQ(e.type_name(), QStringLiteral("Timeout"));
     EXPECT_EQ(e.message(), QStringLiteral("Read timed out (read timeout=0.5s)"));
 
     route("/stall", {{"body", big_text(100000)}, {"stall_after", 20000}});
     size_t got = 0;
-    e = expect_error(
-        [&] { http::get(req("/stall", 0.5), [&](QByteArrayView c) { got += size_t(c.size()); }); });
+    e = expect_error([&] {
+        http::get(req("/stall", 0.5), TEST_DOWNLOAD,
+                  [&](QByteArrayView c) { got += size_t(c.size()); });
+    });
     EXPECT_EQ(e.kind(), ErrorKind::Timeout);
     EXPECT_EQ(got, 20000u);
 
@@ -424,7 +448,7 @@ TEST_F(HttpClient, ReadTimeoutOnSilentServerAndStalledBody) {
     // after the receiver returns, well within the limit of 1 s.
     route("/quick", {{"body", big_text(2000)}, {"chunk_size", 1000}, {"chunk_delay", 1.8}});
     int calls = 0;
-    const auto resp = http::get(req("/quick", 1.0), [&](QByteArrayView) {
+    const auto resp = http::get(req("/quick", 1.0), TEST_DOWNLOAD, [&](QByteArrayView) {
         if (calls++ == 0)
             QThread::msleep(1500);
     });
@@ -433,13 +457,13 @@ TEST_F(HttpClient, ReadTimeoutOnSilentServerAndStalledBody) {
 
     // A slow but steady body is no time-out: each wait for data is shorter than the limit.
     route("/slow", {{"body", big_text(2000)}, {"chunk_size", 500}, {"chunk_delay", 0.3}});
-    EXPECT_EQ(http::get(req("/slow", 0.8)).body.size(), 2000);
+    EXPECT_EQ(http::get(req("/slow", 0.8), TEST_DOWNLOAD).body.size(), 2000);
 }
 
 TEST_F(HttpClient, ConnectRefusedAndConnectTimeout) {
     http::Request r;
     r.url = QStringLiteral("http://127.0.0.1:%1/x").arg(closed_port());
-    const auto e = expect_error([&] { http::get(r); });
+    const auto e = expect_error([&] { http::get(r, TEST_DOWNLOAD); });
     EXPECT_EQ(e.kind(), ErrorKind::Connection) << e.what();
     EXPECT_TRUE(e.is_connection_failure());
     EXPECT_EQ(e.type_name(), QStringLiteral("ConnectionError"));
@@ -465,7 +489,7 @@ TEST_F(HttpClient, ConnectRefusedAndConnectTimeout) {
     r.url = QStringLiteral("http://127.0.0.1:%1/x").arg(ntohs(addr.sin_port));
     r.timeout = 30.0;
     r.connect_timeout = 0.5;
-    const auto t = expect_error([&] { http::get(r); });
+    const auto t = expect_error([&] { http::get(r, TEST_DOWNLOAD); });
     EXPECT_EQ(t.kind(), ErrorKind::Timeout) << t.what();
     for (int fd : fillers)
         ::close(fd);
@@ -474,7 +498,7 @@ TEST_F(HttpClient, ConnectRefusedAndConnectTimeout) {
 
 TEST_F(HttpClient, TruncatedBodyIsAConnectionFailure) {
     route("/cut", {{"body", big_text(10000)}, {"close_early", 4000}});
-    const auto e = expect_error([&] { http::get(req("/cut")); });
+    const auto e = expect_error([&] { http::get(req("/cut"), TEST_DOWNLOAD); });
     EXPECT_EQ(e.kind(), ErrorKind::Connection) << e.what();
 }
 
@@ -490,14 +514,14 @@ TEST_F(HttpClient, ErrorTextsCarryNoCredentials) {
     r.url = QStringLiteral("http://%1:%2@127.0.0.1:%3/get.php?username=%1&password=%2")
                 .arg(secret_user, secret_pw)
                 .arg(closed_port());
-    check(expect_error([&] { http::get(r); }));
+    check(expect_error([&] { http::get(r, TEST_DOWNLOAD); }));
 
     route("/get.php", {{"status", 401}, {"body", "no"}});
     r.url =
         url("/get.php") + QStringLiteral("?username=%1&password=%2").arg(secret_user, secret_pw);
-    check(expect_error([&] { http::get(r); }));
+    check(expect_error([&] { http::get(r, TEST_DOWNLOAD); }));
     r.url = QStringLiteral("ftp://%1:%2@127.0.0.1/x").arg(secret_user, secret_pw);
-    check(expect_error([&] { http::get(r); }));
+    check(expect_error([&] { http::get(r, TEST_DOWNLOAD); }));
 
     // A proxy that cannot be reached, with credentials in its URL.
     route("/a", {{"body", "x"}});
@@ -506,20 +530,20 @@ TEST_F(HttpClient, ErrorTextsCarryNoCredentials) {
         {QStringLiteral("http"), QStringLiteral("http://%1:%2@127.0.0.1:%3")
                                      .arg(secret_user, secret_pw)
                                      .arg(closed_port())}};
-    check(expect_error([&] { http::get(r); }));
+    check(expect_error([&] { http::get(r, TEST_DOWNLOAD); }));
     // The same proxy as the global one.
     r.proxies.reset();
     http::set_global_proxy(
         QStringLiteral("http://%1:%2@127.0.0.1:%3").arg(secret_user, secret_pw).arg(closed_port()));
-    check(expect_error([&] { http::get(r); }));
+    check(expect_error([&] { http::get(r, TEST_DOWNLOAD); }));
 }
 
 TEST_F(HttpClient, TextUsesDeclaredCharset) {
     route("/latin", {{"body_b64", "Y2Fm6Q=="},
                      {"headers", {{"Content-Type", "text/plain; charset=ISO-8859-1"}}}});
-    EXPECT_EQ(http::get(req("/latin")).text(), QStringLiteral("caf\u00e9"));
+    EXPECT_EQ(http::get(req("/latin"), TEST_DOWNLOAD).text(), QStringLiteral("caf\u00e9"));
     route("/utf8", {{"body_b64", "Y2Fmw6k="}, {"headers", {{"Content-Type", "application/json"}}}});
-    EXPECT_EQ(http::get(req("/utf8")).text(), QStringLiteral("caf\u00e9"));
+    EXPECT_EQ(http::get(req("/utf8"), TEST_DOWNLOAD).text(), QStringLiteral("caf\u00e9"));
 }
 
 // --- proxies ---------------------------------------------------------------------------------
@@ -539,7 +563,7 @@ TEST_F(HttpProxy, PerRequestProxyWinsOverTheGlobalOneAndTheEnvironmentIsNotRead)
 
     // No mapping: the global proxy is used.
     http::set_global_proxy(global_proxy.base_url());
-    EXPECT_EQ(http::get(req("/p")).body, "via proxy");
+    EXPECT_EQ(http::get(req("/p"), TEST_DOWNLOAD).body, "via proxy");
     auto glog = global_proxy.requests();
     ASSERT_EQ(glog.size(), 1u);
     EXPECT_EQ(glog[0]["target"], url("/p").toStdString());
@@ -549,14 +573,14 @@ TEST_F(HttpProxy, PerRequestProxyWinsOverTheGlobalOneAndTheEnvironmentIsNotRead)
     auto r = req("/p");
     r.proxies = std::map<QString, QString>{{QStringLiteral("http"), request_proxy.base_url()},
                                            {QStringLiteral("https"), request_proxy.base_url()}};
-    EXPECT_EQ(http::get(r).body, "via proxy");
+    EXPECT_EQ(http::get(r, TEST_DOWNLOAD).body, "via proxy");
     EXPECT_EQ(request_proxy.requests().size(), 1u);
     EXPECT_TRUE(global_proxy.requests().empty());
 
     // A mapping without an entry for the scheme leaves the global proxy in charge.
     request_proxy.clear_requests();
     r.proxies = std::map<QString, QString>{{QStringLiteral("https"), request_proxy.base_url()}};
-    http::get(r);
+    http::get(r, TEST_DOWNLOAD);
     EXPECT_TRUE(request_proxy.requests().empty());
     EXPECT_EQ(global_proxy.requests().size(), 1u);
 
@@ -564,7 +588,7 @@ TEST_F(HttpProxy, PerRequestProxyWinsOverTheGlobalOneAndTheEnvironmentIsNotRead)
     http::set_global_proxy(std::nullopt);
     global_proxy.clear_requests();
     server_->clear_requests();
-    EXPECT_EQ(http::get(req("/p")).body, "via proxy");
+    EXPECT_EQ(http::get(req("/p"), TEST_DOWNLOAD).body, "via proxy");
     EXPECT_TRUE(global_proxy.requests().empty());
     EXPECT_TRUE(env_proxy.requests().empty());
     EXPECT_EQ(server_->requests().size(), 1u);
@@ -580,12 +604,12 @@ TEST_F(HttpProxy, ProxyCredentialsFromTheProxyUrl) {
     const QString port = QString::number(proxy.port());
     r.proxies = std::map<QString, QString>{
         {QStringLiteral("http"), QStringLiteral("http://u:p%40ss@127.0.0.1:") + port}};
-    EXPECT_EQ(http::get(r).body, "ok");
+    EXPECT_EQ(http::get(r, TEST_DOWNLOAD).body, "ok");
     EXPECT_EQ(proxy.requests()[0]["headers"]["Proxy-Authorization"], "Basic dTpwQHNz");
 
     r.proxies = std::map<QString, QString>{
         {QStringLiteral("http"), QStringLiteral("http://u:wrongpass@127.0.0.1:") + port}};
-    const auto e = expect_error([&] { http::get(r); });
+    const auto e = expect_error([&] { http::get(r, TEST_DOWNLOAD); });
     EXPECT_EQ(e.status(), 407);
     EXPECT_FALSE(e.message().contains(QStringLiteral("wrongpass")));
 }
@@ -605,12 +629,12 @@ TEST(HttpTls, TestAuthorityAcceptedForeignAndUnknownRefused) {
     r.url = server.url(QStringLiteral("/s"));
     r.timeout = 5.0;
     r.ca_file = certs.ca_file;
-    EXPECT_EQ(http::get(r).body, "secure");
+    EXPECT_EQ(http::get(r, TEST_DOWNLOAD).body, "secure");
 
     // The system bundle does not know the test authority.
     http::Request sys = r;
     sys.ca_file.clear();
-    auto e = expect_error([&] { http::get(sys); });
+    auto e = expect_error([&] { http::get(sys, TEST_DOWNLOAD); });
     EXPECT_EQ(e.kind(), ErrorKind::Tls) << e.what();
     EXPECT_EQ(e.type_name(), QStringLiteral("SSLError"));
 
@@ -620,7 +644,7 @@ TEST(HttpTls, TestAuthorityAcceptedForeignAndUnknownRefused) {
     TestHttpServer foreign(bad);
     foreign.set_route(QStringLiteral("/s"), {{"body", "secure"}});
     r.url = foreign.url(QStringLiteral("/s"));
-    e = expect_error([&] { http::get(r); });
+    e = expect_error([&] { http::get(r, TEST_DOWNLOAD); });
     EXPECT_EQ(e.kind(), ErrorKind::Tls) << e.what();
     EXPECT_TRUE(foreign.requests().empty());
 
@@ -630,7 +654,7 @@ TEST(HttpTls, TestAuthorityAcceptedForeignAndUnknownRefused) {
     TestHttpServer proxy(po);
     r.url = server.url(QStringLiteral("/s"));
     r.proxies = std::map<QString, QString>{{QStringLiteral("https"), proxy.base_url()}};
-    EXPECT_EQ(http::get(r).body, "secure");
+    EXPECT_EQ(http::get(r, TEST_DOWNLOAD).body, "secure");
     const auto log = proxy.requests();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0]["method"], "CONNECT");

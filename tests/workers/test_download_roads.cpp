@@ -1,0 +1,303 @@
+// Every network road states its download policy where it makes its request; the JSON roads
+// refuse hostile replies (deep, web pages, endless, compression bombs) with their usual error
+// and never crash.
+#include "adverts/watermark_prefetcher.h"
+#include "dialogs/proxy_test_worker.h"
+#include "guide/epg_fetch_thread.h"
+#include "multiview/channel_picker_load_thread.h"
+#include "playlists/playlist_fetch_thread.h"
+#include "workers/binary_downloader.h"
+#include "workers/icon_loader.h"
+#include "workers/json_fetchers.h"
+#include "xtream/artwork_loader.h"
+#include "xtream/xtream_api.h"
+
+#include "workers/worker_test_util.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <zlib.h>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using worker_test::run_to_end;
+using worker_test::server;
+
+// The roads of the program, by the file that makes the request, with the policy it states.
+// A file that calls http::get and is missing here fails the listing below.
+struct Road {
+    const char* file;
+    const char* name;
+    http::DownloadPolicy policy;
+};
+
+const std::vector<Road>& roads() {
+    static const std::vector<Road> all = {
+        {"src/xtream/xtream_api.cpp", "Xtream API", xtream::XTREAM_API_DOWNLOAD},
+        {"src/multiview/channel_picker_load_thread.cpp", "channel picker (Xtream and playlist)",
+         xtream::XTREAM_API_DOWNLOAD},
+        {"src/playlists/playlist_fetch_thread.cpp",
+         "playlist download",
+         {PlaylistFetchThread::MAX_DOWNLOAD_BYTES, PlaylistFetchThread::MIN_RATE_BPS,
+          PlaylistFetchThread::STALL_SECONDS, std::nullopt}},
+        {"src/guide/epg_fetch_thread.cpp",
+         "guide download",
+         {EPGXmlFetchThread::MAX_DOWNLOAD_BYTES, EPGXmlFetchThread::MIN_RATE_BPS,
+          EPGXmlFetchThread::STALL_SECONDS, std::nullopt}},
+        {"src/workers/json_fetchers.cpp", "short guide", EPGFetchThread::DOWNLOAD},
+        {"src/workers/json_fetchers.cpp", "manifest and update feed", JsonObjectFetcher::DOWNLOAD},
+        {"src/workers/json_fetchers.cpp", "JSON key", JsonKeyFetcher::DOWNLOAD},
+        {"src/adverts/watermark_prefetcher.cpp", "advert images", WatermarkPrefetcher::DOWNLOAD},
+        {"src/workers/binary_downloader.cpp", "signed images", BinaryDownloader::DOWNLOAD},
+        {"src/workers/icon_loader.cpp", "logos", IconLoader::DOWNLOAD},
+        {"src/xtream/artwork_loader.cpp",
+         "artwork",
+         {ArtworkLoader::MAX_BYTES, ArtworkLoader::MIN_RATE_BPS, ArtworkLoader::TIMEOUT,
+          std::nullopt}},
+        {"src/dialogs/proxy_test_worker.cpp", "proxy test", {64 * 1024, 256, 10.0, std::nullopt}},
+    };
+    return all;
+}
+
+TEST(DownloadRoads, EveryRequestOfTheProgramIsAListedRoadWithBoundedLimits) {
+    const QString src = QString::fromUtf8(qgetenv("DANETH_SOURCE_DIR")) + QStringLiteral("/src");
+    static const QRegularExpression call(QStringLiteral("\\bhttp::get\\(([^,;]*),\\s*([^,;)]*)"));
+    std::set<std::string> calling;
+    QDirIterator it(src, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString rel = QStringLiteral("src") + path.mid(src.size());
+        if (rel.startsWith(QLatin1String("src/platform/http_client")))
+            continue;
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        for (auto m = call.globalMatch(text); m.hasNext();) {
+            const auto hit = m.next();
+            calling.insert(rel.toStdString());
+            EXPECT_FALSE(hit.captured(2).contains(QLatin1String("TEST")))
+                << rel.toStdString() << ": a test policy on a road of the program";
+        }
+    }
+    std::set<std::string> listed;
+    for (const Road& r : roads())
+        listed.insert(r.file);
+    EXPECT_EQ(calling, listed) << "a road that makes a request is listed here with its policy";
+    for (const Road& r : roads()) {
+        SCOPED_TRACE(r.name);
+        EXPECT_GT(r.policy.max_bytes, 0);
+        EXPECT_LE(r.policy.max_bytes, 2LL << 30);
+        EXPECT_GE(r.policy.min_rate_bps, 256);
+        EXPECT_GT(r.policy.stall_seconds, 0.0);
+        EXPECT_LE(r.policy.stall_seconds, 60.0);
+    }
+}
+
+QByteArray gzip_of(const QByteArray& data) {
+    z_stream z{};
+    deflateInit2(&z, 9, Z_DEFLATED, 31, 9, Z_DEFAULT_STRATEGY);
+    QByteArray out(int(deflateBound(&z, uLong(data.size()))), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+    z.avail_in = uInt(data.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = uInt(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(int(z.total_out));
+    deflateEnd(&z);
+    return out;
+}
+
+// Replies a hostile server sends to a JSON road.
+std::vector<std::pair<std::string, Json>> hostile_replies() {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const QByteArray bomb = gzip_of(QByteArray(160 * 1024 * 1024, '['));
+    return {
+        {"deep", {{"body", deep}}},
+        {"web page", {{"body", "<!DOCTYPE html><html><body>Suspended</body></html>"}}},
+        {"cut off", {{"body", "[{\"name\":\"a\"},{\"na"}}},
+        {"endless", {{"body", std::string(65536, ' ')}, {"never_end", true}}},
+        {"claims 5 GB", {{"body", "[]"}, {"content_length", 5000000000LL}}},
+        {"compression bomb",
+         {{"body_b64", bomb.toBase64().toStdString()},
+          {"headers", {{"Content-Encoding", "gzip"}}}}},
+        {"redirect loop", {{"redirect", "/loop"}}},
+        {"other scheme", {{"redirect", "file:///etc/passwd"}}},
+    };
+}
+
+TEST(DownloadRoads, XtreamRequestRefusesHostileReplies) {
+    for (const auto& [name, reply] : hostile_replies()) {
+        SCOPED_TRACE(name);
+        server().set_route(QStringLiteral("/loop"), {{"redirect", "/loop"}});
+        server().set_route(QStringLiteral("/player_api.php"), reply);
+        xtream::RequestSnapshot account;
+        account.configured = true;
+        account.server = server().base_url();
+        account.username = QStringLiteral("u");
+        account.password = QStringLiteral("p");
+        try {
+            xtream::request(account, QStringLiteral("get_live_streams"), Json(), 10.0);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::exception& e) {
+            EXPECT_FALSE(std::string(e.what()).empty());
+        }
+    }
+}
+
+TEST(DownloadRoads, ChannelPickerAndShortGuideRefuseHostileReplies) {
+    for (const auto& [name, reply] : hostile_replies()) {
+        SCOPED_TRACE(name);
+        server().set_route(QStringLiteral("/loop"), {{"redirect", "/loop"}});
+        server().set_route(QStringLiteral("/player_api.php"), reply);
+        server().set_route(QStringLiteral("/short"), reply);
+
+        Json account = {
+            {"server", server().base_url().toStdString()}, {"username", "u"}, {"password", "p"}};
+        ChannelPickerLoadThread picker(QStringLiteral("xtream_categories"), QString(), account);
+        int picker_errors = 0, picker_results = 0;
+        QObject::connect(&picker, &ChannelPickerLoadThread::error_occurred, &picker,
+                         [&] { ++picker_errors; });
+        QObject::connect(&picker, &ChannelPickerLoadThread::categories_loaded, &picker,
+                         [&] { ++picker_results; });
+        run_to_end(&picker, 60000);
+        EXPECT_EQ(picker_errors, 1);
+        EXPECT_EQ(picker_results, 0);
+
+        auto* guide = new EPGFetchThread(server().url(QStringLiteral("/short")));
+        int guide_errors = 0, guide_results = 0;
+        QObject::connect(guide, &EPGFetchThread::error, guide, [&] { ++guide_errors; });
+        QObject::connect(guide, &EPGFetchThread::resultReady, guide, [&] { ++guide_results; });
+        run_to_end(guide, 60000);
+        delete guide;
+        EXPECT_EQ(guide_errors, 1);
+        EXPECT_EQ(guide_results, 0);
+    }
+}
+
+// Bytes of the files in a folder and below.
+qint64 bytes_under(const QString& dir) {
+    qint64 total = 0;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        total += QFileInfo(it.next()).size();
+    return total;
+}
+
+// The roads that write to disk or keep a loader busy: no result, nothing left on disk above
+// the cap, and an end within the stall rule (with room for a loaded machine).
+TEST(DownloadRoads, FileAndImageRoadsStopHostileBodies) {
+    const QByteArray bomb = gzip_of(QByteArray(64 * 1024 * 1024, 'G'));
+    std::vector<std::pair<std::string, Json>> replies = {
+        {"endless", {{"body", "GIF89a" + std::string(65530, 'g')}, {"never_end", true}}},
+        {"claims 5 GB", {{"body", "GIF89a"}, {"content_length", 5000000000LL}}},
+        {"compression bomb",
+         {{"body_b64", bomb.toBase64().toStdString()},
+          {"headers", {{"Content-Encoding", "gzip"}}}}},
+    };
+    for (const auto& [name, reply] : replies) {
+        SCOPED_TRACE(name);
+        server().set_route(QStringLiteral("/hostile"), reply);
+        const QString u = server().url(QStringLiteral("/hostile"));
+        QTemporaryDir tmp;
+
+        int icons = 0;
+        auto* icon = new IconLoader(u, tmp.filePath(QStringLiteral("icons")));
+        QObject::connect(icon, &IconLoader::iconReady, icon,
+                         [&](const QString&, const QString& p) { icons += p.isEmpty() ? 0 : 1; });
+        run_to_end(icon, 60000);
+        delete icon;
+        EXPECT_EQ(icons, 0);
+        EXPECT_LE(bytes_under(tmp.filePath(QStringLiteral("icons"))),
+                  IconLoader::DOWNLOAD.max_bytes);
+
+        auto dl =
+            DaemonWorker::create<BinaryDownloader>(u, tmp.filePath(QStringLiteral("dl/a.gif")));
+        int installed = 0, failed = 0;
+        QObject ctx;
+        QObject::connect(dl.get(), &BinaryDownloader::resultReady, &ctx, [&] { ++installed; });
+        QObject::connect(dl.get(), &BinaryDownloader::error, &ctx, [&] { ++failed; });
+        dl->start();
+        worker_test::finish(dl, 60000);
+        EXPECT_EQ(installed, 0);
+        EXPECT_EQ(failed, 1);
+        EXPECT_EQ(bytes_under(tmp.filePath(QStringLiteral("dl"))), 0) << "no part file stays";
+
+        const QString sha = QString(64, QLatin1Char('a'));
+        const QString cache = tmp.filePath(QStringLiteral("wm"));
+        auto pre = DaemonWorker::create<WatermarkPrefetcher>(
+            std::vector<watermark::WatermarkEntry>{{std::nullopt, u, sha, QString(), false}},
+            [cache](const QString& s, const QString&) {
+                QDir().mkpath(cache);
+                return cache + QLatin1Char('/') + s + QStringLiteral(".gif");
+            });
+        pre->_sleep = [](double) {};
+        int done = 0;
+        QObject::connect(pre.get(), &WatermarkPrefetcher::done, &ctx, [&] { ++done; });
+        pre->start();
+        worker_test::finish(pre, 120000);
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(bytes_under(cache), 0) << "nothing is installed, no part file stays";
+
+        auto manifest = DaemonWorker::create<JsonObjectFetcher>(u, 5.0);
+        int objects = 0, errors = 0;
+        QObject::connect(manifest.get(), &JsonObjectFetcher::resultReady, &ctx, [&] { ++objects; });
+        QObject::connect(manifest.get(), &JsonObjectFetcher::error, &ctx, [&] { ++errors; });
+        manifest->start();
+        worker_test::finish(manifest, 60000);
+        EXPECT_EQ(objects, 0);
+        EXPECT_EQ(errors, 1);
+    }
+}
+
+// A body of a byte now and then never trips a wait-for-data time-out; each road's stall rule
+// ends it.
+TEST(DownloadRoads, TricklingBodiesEndWithinTheStallRule) {
+    server().set_route(QStringLiteral("/trickle"),
+                       {{"body", "x"}, {"never_end", true}, {"chunk_delay", 0.2}});
+    const QString u = server().url(QStringLiteral("/trickle"));
+    const auto within = [](const QElapsedTimer& clock, const http::DownloadPolicy& p) {
+        EXPECT_GE(clock.elapsed(), qint64(p.stall_seconds * 1000) - 100);
+        EXPECT_LT(clock.elapsed(), qint64(p.stall_seconds * 1000) + 5000);
+    };
+    QTemporaryDir tmp;
+    QElapsedTimer clock;
+    clock.start();
+    int icons = 0;
+    auto* icon = new IconLoader(u, tmp.path());
+    QObject::connect(icon, &IconLoader::iconReady, icon,
+                     [&](const QString&, const QString& p) { icons += p.isEmpty() ? 0 : 1; });
+    run_to_end(icon, 60000);
+    delete icon;
+    EXPECT_EQ(icons, 0);
+    within(clock, IconLoader::DOWNLOAD);
+
+    clock.restart();
+    auto* guide = new EPGFetchThread(u);
+    int guide_errors = 0;
+    QObject::connect(guide, &EPGFetchThread::error, guide, [&] { ++guide_errors; });
+    run_to_end(guide, 60000);
+    delete guide;
+    EXPECT_EQ(guide_errors, 1);
+    within(clock, EPGFetchThread::DOWNLOAD);
+
+    clock.restart();
+    auto manifest = DaemonWorker::create<JsonObjectFetcher>(u, 5.0);
+    int errors = 0;
+    QObject ctx;
+    QObject::connect(manifest.get(), &JsonObjectFetcher::error, &ctx, [&] { ++errors; });
+    manifest->start();
+    worker_test::finish(manifest, 60000);
+    EXPECT_EQ(errors, 1);
+    within(clock, JsonObjectFetcher::DOWNLOAD);
+}
+
+} // namespace
