@@ -14,7 +14,10 @@
 #include <QStringDecoder>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -271,6 +274,7 @@ struct BuildContext : ParseControl {
     // Programmes come grouped by channel: the last channel attribute and its list.
     std::string last_channel_raw;
     EpgProgrammeList* last_list = nullptr;
+    bool open_stops = false; // some programme came without a stop
 
     Node& push_node() {
         if (count == nodes.size())
@@ -329,9 +333,17 @@ struct BuildContext : ParseControl {
         const auto start = parse_xmltv_time(QString::fromUtf8(p.a2));
         if (!start)
             return;
-        const auto stop = parse_xmltv_time(QString::fromUtf8(p.a3));
-        if (!stop || !(*stop > *start) || *stop < cutoff)
-            return;
+        // A programme without a stop ends where the next one of its channel starts: the stop
+        // is filled in once the channel's list is sorted.
+        std::optional<double> stop;
+        if (is_blank_utf8(p.a3)) {
+            stop = std::numeric_limits<double>::quiet_NaN();
+            open_stops = true;
+        } else {
+            stop = parse_xmltv_time(QString::fromUtf8(p.a3));
+            if (!stop || !(*stop > *start) || *stop < cutoff)
+                return;
+        }
 
         const std::string* t = exact_text(idx, "title");
         const std::string* d = exact_text(idx, "desc");
@@ -466,6 +478,25 @@ void XMLCALL build_end(void* ud, const XML_Char*) {
     c->discard(idx);
 }
 
+// Gives each programme without a stop (NaN) the next later start of its sorted list; one with no
+// later start, or that then ends before the cutoff, goes.
+void close_open_stops(EpgProgrammeList& list, double cutoff) {
+    constexpr double none = std::numeric_limits<double>::quiet_NaN();
+    double later = none; // the first start after the current group of equal starts
+    double group = none;
+    for (size_t i = list.size(); i-- > 0;) {
+        EpgProgramme& p = list[i];
+        if (!(p.start == group)) {
+            later = group;
+            group = p.start;
+        }
+        if (std::isnan(p.stop))
+            p.stop = later;
+    }
+    std::erase_if(
+        list, [cutoff](const EpgProgramme& p) { return std::isnan(p.stop) || p.stop < cutoff; });
+}
+
 // The build runs on a worker of low priority: giving way is enough, a fixed sleep only costs.
 void give_way() {
     std::this_thread::yield();
@@ -499,6 +530,11 @@ std::optional<EpgIndexData> build_epg_index(const QString& path, const EpgBuildO
         std::stable_sort(
             list->begin(), list->end(),
             [](const EpgProgramme& a, const EpgProgramme& b) { return a.start < b.start; });
+        if (ctx.open_stops) {
+            close_open_stops(*list, ctx.cutoff);
+            if (list->empty())
+                continue;
+        }
         const QString key = epg_channel_key(id);
         const EpgProgrammeListPtr shared = list;
         out.index.set(key, shared);

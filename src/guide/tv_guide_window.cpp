@@ -259,6 +259,11 @@ void TVGuideWindow::refresh_on_reopen() {
     guarded(QStringLiteral("[TVGuide] refresh_on_reopen failed: "), [&] {
         if (!_now_timer->isActive())
             _now_timer->start(30000);
+        // Playlists or accounts added or removed while the window was closed.
+        if (_reread_sources()) {
+            _reload_on_reopen = false;
+            return;
+        }
         if (_reload_on_reopen) {
             _reload_on_reopen = false;
             const QString key = source_combo->currentData().toString();
@@ -350,63 +355,113 @@ void TVGuideWindow::start_loading() {
     QTimer::singleShot(50, this, [this] { _load_playlist_selector(); });
 }
 
-void TVGuideWindow::_load_playlist_selector() {
-    source_combo->blockSignals(true);
-    source_combo->clear();
+std::vector<std::pair<QString, QString>> TVGuideWindow::_source_items() const {
+    std::vector<std::pair<QString, QString>> items;
     const Json saved = main_window->_get_config_dict("savedPlaylists");
     for (auto it = saved.begin(); it != saved.end(); ++it) {
         const QString name = QString::fromStdString(it.key());
-        source_combo->addItem(tr("Playlist: {name}").replace(QStringLiteral("{name}"), name),
-                              PLAYLIST_PREFIX + name);
+        items.emplace_back(tr("Playlist: {name}").replace(QStringLiteral("{name}"), name),
+                           PLAYLIST_PREFIX + name);
     }
-    const Json accounts = main_window->_get_xtream_accounts();
-    for (const Json& acc : accounts) {
+    for (const Json& acc : main_window->_get_xtream_accounts()) {
         QString label = json_text(acc, "name");
         if (label.isEmpty())
             label = json_text(acc, "server");
-        source_combo->addItem(tr("Xtream API: {name}").replace(QStringLiteral("{name}"), label),
-                              XTREAM_PREFIX + label);
+        items.emplace_back(tr("Xtream API: {name}").replace(QStringLiteral("{name}"), label),
+                           XTREAM_PREFIX + label);
     }
+    return items;
+}
+
+void TVGuideWindow::_fill_source_combo(const std::vector<std::pair<QString, QString>>& items) {
+    source_combo->blockSignals(true);
+    source_combo->clear();
+    for (const auto& [label, key] : items)
+        source_combo->addItem(label, key);
     source_combo->blockSignals(false);
-    if (source_combo->count() == 0) {
-        _show_status(tr("No playlists available.\n\nPlease add a playlist or Xtream API account "
-                        "first,\nthen open the TV Guide again."));
-        return;
-    }
+}
+
+void TVGuideWindow::_show_no_sources() {
+    _show_status(tr("No playlists available.\n\nPlease add a playlist or Xtream API account "
+                    "first,\nthen open the TV Guide again."));
+}
+
+int TVGuideWindow::_default_source_index() const {
     int selected = -1;
     if (const auto open_key = main_window->_current_epg_key(); open_key && !open_key->isEmpty())
         selected = source_combo->findData(*open_key);
-    if (selected < 0) {
-        const Json& config = main_window->config;
-        const Json type = config.value("lastPlaylistType", Json("playlist"));
-        if (type.is_string() && type.get<std::string>() == "xtream") {
-            const Json last = config.value("lastXtreamAccount", Json());
-            const QString name = last.is_object() ? json_text(last, "name") : QString();
-            if (!name.isEmpty())
-                selected = source_combo->findData(XTREAM_PREFIX + name);
-        } else {
-            const QString last_url = json_text(config.value("lastPlaylistURL", Json("")));
-            if (!last_url.isEmpty()) {
-                for (auto it = saved.begin(); it != saved.end(); ++it) {
-                    const QString source = it.value().is_object()
-                                               ? main_window->_playlist_entry_source(it.value())
-                                               : json_text(it.value());
-                    if (source != last_url)
-                        continue;
-                    const int row =
-                        source_combo->findData(PLAYLIST_PREFIX + QString::fromStdString(it.key()));
-                    if (row >= 0) {
-                        selected = row;
-                        break;
-                    }
+    if (selected >= 0)
+        return selected;
+    const Json& config = main_window->config;
+    const Json type = config.value("lastPlaylistType", Json("playlist"));
+    if (type.is_string() && type.get<std::string>() == "xtream") {
+        const Json last = config.value("lastXtreamAccount", Json());
+        const QString name = last.is_object() ? json_text(last, "name") : QString();
+        if (!name.isEmpty())
+            selected = source_combo->findData(XTREAM_PREFIX + name);
+    } else {
+        const QString last_url = json_text(config.value("lastPlaylistURL", Json("")));
+        if (!last_url.isEmpty()) {
+            const Json saved = main_window->_get_config_dict("savedPlaylists");
+            for (auto it = saved.begin(); it != saved.end(); ++it) {
+                const QString source = it.value().is_object()
+                                           ? main_window->_playlist_entry_source(it.value())
+                                           : json_text(it.value());
+                if (source != last_url)
+                    continue;
+                const int row =
+                    source_combo->findData(PLAYLIST_PREFIX + QString::fromStdString(it.key()));
+                if (row >= 0) {
+                    selected = row;
+                    break;
                 }
             }
         }
     }
-    if (selected < 0)
-        selected = 0;
+    return selected < 0 ? 0 : selected;
+}
+
+void TVGuideWindow::_load_playlist_selector() {
+    _fill_source_combo(_source_items());
+    if (source_combo->count() == 0) {
+        _show_no_sources();
+        return;
+    }
+    const int selected = _default_source_index();
     source_combo->setCurrentIndex(selected);
     _on_source_changed(selected);
+}
+
+bool TVGuideWindow::_reread_sources() {
+    const auto items = _source_items();
+    bool same = static_cast<int>(items.size()) == source_combo->count();
+    for (int i = 0; same && i < source_combo->count(); ++i)
+        same = source_combo->itemText(i) == items[static_cast<size_t>(i)].first &&
+               source_combo->itemData(i).toString() == items[static_cast<size_t>(i)].second;
+    if (same)
+        return false;
+    const QString chosen = source_combo->currentData().toString();
+    _fill_source_combo(items);
+    if (source_combo->count() == 0) {
+        _current_key.reset();
+        _clear_rows();
+        _show_no_sources();
+        return true;
+    }
+    const int kept = chosen.isEmpty() ? -1 : source_combo->findData(chosen);
+    if (kept >= 0) {
+        source_combo->blockSignals(true);
+        source_combo->setCurrentIndex(kept);
+        source_combo->blockSignals(false);
+        return false;
+    }
+    // The shown source went away, or there was none: choose as at the first opening.
+    const int selected = _default_source_index();
+    source_combo->blockSignals(true);
+    source_combo->setCurrentIndex(selected);
+    source_combo->blockSignals(false);
+    _on_source_changed(selected);
+    return true;
 }
 
 void TVGuideWindow::_on_source_changed(int index) {

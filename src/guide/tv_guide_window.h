@@ -75,6 +75,15 @@ public:
     // Source selector.
     void start_loading();
     void _load_playlist_selector();
+    // (label, source key) of every saved playlist, then every account.
+    std::vector<std::pair<QString, QString>> _source_items() const;
+    void _fill_source_combo(const std::vector<std::pair<QString, QString>>& items);
+    void _show_no_sources();
+    // The open source, else the last used one, else the first.
+    int _default_source_index() const;
+    // Reads the saved sources again, keeping the chosen one; true when it started a new load
+    // (or emptied the grid).
+    bool _reread_sources();
     void _on_source_changed(int index);
     void _on_epg_data_updated(const QString& key);
 

@@ -205,6 +205,39 @@ TEST(EpgIndexBuilder, CutoffAndDroppedProgrammes) {
     EXPECT_EQ(c[2].stop - c[2].start, 1800.0);
 }
 
+TEST(EpgIndexBuilder, ProgrammesWithoutStopEndAtTheNextStart) {
+    // Written out of order: the next start is found after sorting, per channel.
+    const EpgIndexData d = build(R"(<tv>
+<programme start="20240115120000 +0000" channel="c"><title>noon</title></programme>
+<programme start="20240115100000 +0000" channel="c"><title>ten</title></programme>
+<programme start="20240115100000 +0000" channel="c"><title>ten too</title></programme>
+<programme start="20240115113000 +0000" stop="20240115114500 +0000" channel="c"><title>with stop</title></programme>
+<programme start="20240115080000 +0000" channel="other"><title>other channel, last</title></programme>
+<programme start="20240115130000 +0000" channel="c"><title>last, no stop</title></programme>
+<programme start="20240113200000 +0000" channel="c"><title>ends before the cut-off</title></programme>
+<programme start="20240113230000 +0000" stop="20240114010000 +0000" channel="c"><title>over the cut-off</title></programme>
+<programme start="20240115140000 +0000" stop="20240115133000 +0000" channel="c"><title>stop before start</title></programme>
+</tv>)");
+    EXPECT_EQ(keys_of(d.index), QStringList{QStringLiteral("c")});
+    const EpgProgrammeList& c = list_of(d, "c");
+    const double day = 1705276800.0; // 2024-01-15 00:00 UTC
+    struct Want {
+        const char* title;
+        double start, stop;
+    };
+    const Want want[] = {{"over the cut-off", CUTOFF - H, CUTOFF + H},
+                         {"ten", day + 10 * H, day + 11.5 * H},
+                         {"ten too", day + 10 * H, day + 11.5 * H},
+                         {"with stop", day + 11.5 * H, day + 11.75 * H},
+                         {"noon", day + 12 * H, day + 13 * H}};
+    ASSERT_EQ(c.size(), std::size(want));
+    for (size_t i = 0; i < c.size(); ++i) {
+        EXPECT_EQ(c[i].title, QString::fromUtf8(want[i].title));
+        EXPECT_EQ(c[i].start, want[i].start) << want[i].title;
+        EXPECT_EQ(c[i].stop, want[i].stop) << want[i].title;
+    }
+}
+
 TEST(EpgIndexBuilder, ChannelIdsKeepTheirLetterCase) {
     // programmes of "abc" do not see the channel element "ABC"
     const EpgIndexData d = build(R"(<tv>

@@ -634,6 +634,50 @@ TEST_F(TvGuideTest, TheCommandKeepsOneWindowAndNewIndexesRedrawIt) {
     EXPECT_EQ(g->source_combo->count(), 1);
 }
 
+TEST_F(TvGuideTest, ReopeningReadsTheSavedSourcesAgain) {
+    // Opened on an empty profile, then a playlist with a guide is added while it is closed.
+    w->_show_global_tv_guide();
+    TVGuideWindow* g = w->_tv_guide_dialog;
+    ASSERT_TRUE(g);
+    g->_clock = [] { return NOW; };
+    g->_poll_ms = 2;
+    ASSERT_TRUE(wait_until([&] { return g->status_label->text().startsWith(u"No playlists"_s); }));
+    g->close();
+    save_playlists({{u"A"_s, u"/a.m3u"_s}});
+    open_playlist(u"A"_s);
+    install(u"playlist::A"_s, sample_index());
+    w->_show_global_tv_guide();
+    EXPECT_EQ(w->_tv_guide_dialog, g);
+    EXPECT_EQ(g->source_combo->count(), 1);
+    EXPECT_EQ(row_ids(*g), (QStringList{u"One.tv"_s, u"two.tv"_s}));
+    EXPECT_GT(g->timeline_table->rowCount(), 0);
+    EXPECT_TRUE(g->status_label->isHidden());
+
+    // A second source added later: the chosen one stays and nothing is reloaded.
+    g->close();
+    save_playlists({{u"A"_s, u"/a.m3u"_s}, {u"B"_s, u"/b.m3u"_s}});
+    const quint64 generation = g->_render_generation;
+    w->_show_global_tv_guide();
+    EXPECT_EQ(g->source_combo->count(), 2);
+    EXPECT_EQ(g->source_combo->currentData().toString(), u"playlist::A"_s);
+    EXPECT_EQ(g->_render_generation, generation);
+
+    // The chosen one removed: the grid goes to what is left.
+    g->close();
+    save_playlists({{u"B"_s, u"/b.m3u"_s}});
+    w->_show_global_tv_guide();
+    EXPECT_EQ(g->source_combo->count(), 1);
+    EXPECT_EQ(g->_current_key, u"playlist::B"_s);
+
+    // Every source removed: the empty grid and how to add one.
+    g->close();
+    save_playlists({});
+    w->_show_global_tv_guide();
+    EXPECT_EQ(g->source_combo->count(), 0);
+    EXPECT_EQ(g->timeline_table->rowCount(), 0);
+    EXPECT_TRUE(g->status_label->text().startsWith(u"No playlists"_s));
+}
+
 // A close while a saved playlist is read, or while a newer index arrives: the reopened window
 // finishes what the close cut off and draws the newest index.
 TEST_F(TvGuideTest, AReopenFinishesAReadTheCloseCutOffAndDrawsTheNewestIndex) {
