@@ -29,8 +29,10 @@ bool mpv_verbose_enabled() {
 }
 
 QString player_log_level(bool debug, bool verbose) {
+    // Warnings even without debug output: the network layer names an HTTP error only there, and
+    // the window tells the user why a channel failed.
     if (!debug)
-        return mpv_names::LOG_LEVEL_ERROR;
+        return mpv_names::LOG_LEVEL_WARN;
     return verbose ? mpv_names::LOG_LEVEL_VERBOSE : mpv_names::LOG_LEVEL_WARN;
 }
 

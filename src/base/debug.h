@@ -16,8 +16,9 @@ bool debug_flag_from_env(const char* value);
 // DANETH_DEBUG "mpv" asks for more: libmpv's verbose messages as well.
 bool mpv_verbose_enabled();
 bool mpv_verbose_flag_from_env(const char* value);
-// The level of libmpv's messages a player forwards: errors always (the stream recorder reports a
-// file it cannot write only there), warnings too with debug output, its verbose level on request.
+// The level of libmpv's messages a player forwards: warnings and errors always (the stream
+// recorder reports a file it cannot write only there, the network layer an HTTP error), its
+// verbose level on request with debug output.
 QString player_log_level(bool debug, bool verbose);
 
 // Masks passwords, user names, tokens and keys in query parameters, the two credential path

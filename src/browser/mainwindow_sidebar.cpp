@@ -46,6 +46,8 @@ void MainWindow::_build_sidebar() {
             [this](int value) { _on_sidebar_scroll_epg(value); });
     _sidebar_viewport = sidebar->viewport();
     _sidebar_viewport->installEventFilter(this);
+    // Its keys pass the window's single-key shortcuts first.
+    sidebar->installEventFilter(this);
 
     auto* back_row = _build_back_row();
     _build_playlist_header();

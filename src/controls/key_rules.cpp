@@ -37,6 +37,26 @@ QString hex(char32_t c, int width) {
 
 } // namespace
 
+bool list_keeps_key(int key, Qt::KeyboardModifiers mods) {
+    if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::optional<KeyRule> match_key_rule(int key, const QString& text, Qt::KeyboardModifiers mods,
                                       bool is_fullscreen) {
     const QString t = py_lower(text);

@@ -42,6 +42,10 @@ struct KeyRule {
 std::optional<KeyRule> match_key_rule(int key, const QString& text, Qt::KeyboardModifiers mods,
                                       bool is_fullscreen);
 
+// Whether a focused list keeps `key` for moving through its rows (plain arrows, pages, Home,
+// End, Enter) instead of letting it run a shortcut.
+bool list_keeps_key(int key, Qt::KeyboardModifiers mods);
+
 // "Shift", "Ctrl", "Alt", "Meta" for those held, in that order; ["None"] when none is.
 QStringList format_modifiers(Qt::KeyboardModifiers mods);
 // ['Shift', 'Ctrl'] or ['None'].

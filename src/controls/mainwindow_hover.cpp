@@ -3,6 +3,7 @@
 // screen, and the rules that decide which of them shows.
 #include "adverts/watermark_state.h"
 #include "controls/buffer_rules.h"
+#include "controls/key_rules.h"
 #include "controls/toolbar_state.h"
 #include "mainwindow/mainwindow.h"
 
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -68,6 +70,17 @@ bool MainWindow::eventFilter(QObject* obj, QEvent* event) {
         // The guide panel's rows follow its list's width.
         if (type == QEvent::Resize && epgList && obj == epgList->viewport())
             _relayout_epg_items();
+
+        // The list's keyboard search would take the letters of the single-key shortcuts; it
+        // keeps only the keys that move through its rows.
+        if (type == QEvent::KeyPress && sidebar && obj == sidebar) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (!key_rules::list_keeps_key(key->key(), key->modifiers()) &&
+                key_rules::match_key_rule(key->key(), key->text(), key->modifiers(),
+                                          is_fullscreen) &&
+                _handle_key_event(key))
+                return true;
+        }
 
         const bool video_area = obj == video_container || obj == videoWidget;
         if (obj && video_area) {

@@ -87,6 +87,8 @@ MainWindow::MainWindow()
     _init_theme();
     _connect_window_modes();
     show_categories();
+    // The list, not the search box, takes the keys at start: single-key shortcuts work at once.
+    sidebar->setFocus();
 }
 
 MainWindow::~MainWindow() {

@@ -103,6 +103,7 @@ class PlayerSetter;
 namespace xtream {
 struct RequestSnapshot;
 } // namespace xtream
+struct StreamFailure;
 
 // Each feature's state (see the header named beside it).
 struct BrowserState;   // browser/browser_state.h
@@ -816,6 +817,12 @@ public:
     // Shows "Channel error" for 3000 ms when `error` is set and `text` is not empty.
     void show_status(const QString& text, bool error = false);
     void clear_status();
+    // Says on the status line that the stream failed and why, for 8000 ms; the offline clip's
+    // start leaves it standing.
+    void _show_playback_failure(const StreamFailure& failure);
+    static QString _stream_failure_text(const StreamFailure& failure);
+    // While a start waits longer than 3000 ms, the status line says that it is still connecting.
+    void _show_connecting_notice();
     void _reset_offline_playback_if_active();
     void _on_playback_started();
     void _on_playback_failed();
@@ -1055,6 +1062,7 @@ public:
     // ---- Status line and detail page (src/mainwindow/mainwindow_pages.cpp) ----
     QLabel* statusLabel = nullptr;
     QTimer* statusHideTimer = nullptr;
+    QTimer* connectingNoticeTimer = nullptr;
     QWidget* detailContainer = nullptr;
     QLabel* detailTitle = nullptr;
     QPushButton* detailHeaderWatchLater = nullptr;

@@ -68,7 +68,13 @@ void MainWindow::_show_video_loading_overlay(bool visible) {
             video_loading_movie->start();
         video_loading_overlay->show();
         video_loading_overlay->raise();
+        if (connectingNoticeTimer)
+            connectingNoticeTimer->start();
     } else {
+        if (connectingNoticeTimer)
+            connectingNoticeTimer->stop();
+        if (statusLabel && !statusHideTimer->isActive())
+            clear_status();
         if (video_loading_movie)
             video_loading_movie->stop();
         video_loading_overlay->hide();

@@ -57,6 +57,9 @@ void MainWindow::_build_status_line() {
     statusHideTimer = new QTimer(this);
     statusHideTimer->setSingleShot(true);
     statusHideTimer->setInterval(3000);
+    connectingNoticeTimer = new QTimer(this);
+    connectingNoticeTimer->setSingleShot(true);
+    connectingNoticeTimer->setInterval(3000);
 }
 
 void MainWindow::_build_detail_page() {

@@ -58,6 +58,7 @@ const char* const NAVIGATION_ROW_TYPES[] = {"xtream-cat", "xtream-root", "xtream
 
 void MainWindow::_init_playback() {
     connect(statusHideTimer, &QTimer::timeout, this, &MainWindow::clear_status);
+    connect(connectingNoticeTimer, &QTimer::timeout, this, &MainWindow::_show_connecting_notice);
     if (toggleRecordAction) {
         for (QObject* owner : toggleRecordAction->associatedObjects())
             if (auto* menu = qobject_cast<QMenu*>(owner))
@@ -261,6 +262,56 @@ void MainWindow::show_status(const QString& text, bool error) {
     statusLabel->setVisible(true);
     statusHideTimer->stop();
     statusHideTimer->start(3000);
+}
+
+QString MainWindow::_stream_failure_text(const StreamFailure& failure) {
+    QString why;
+    switch (failure.kind) {
+    case StreamFailureKind::HttpStatus:
+        if (failure.http_status == 404 || failure.http_status == 410)
+            why = tr("the server does not have this stream (HTTP error %1).");
+        else if (failure.http_status == 401 || failure.http_status == 403)
+            why = tr("the server refused access (HTTP error %1).");
+        else if (failure.http_status >= 500)
+            why = tr("the server had an internal error (HTTP error %1).");
+        else
+            why = tr("the server answered with HTTP error %1.");
+        why = why.arg(failure.http_status);
+        break;
+    case StreamFailureKind::Refused:
+        why = tr("the server refused the connection.");
+        break;
+    case StreamFailureKind::UnknownHost:
+        why = tr("the server's address could not be found.");
+        break;
+    case StreamFailureKind::NotMedia:
+        why = tr("the server did not send a video stream.");
+        break;
+    case StreamFailureKind::NoAnswer:
+        why = tr("the server did not answer.");
+        break;
+    case StreamFailureKind::Unknown:
+        why = tr("the stream could not be opened.");
+        break;
+    }
+    return tr("This channel could not be played: %1").arg(why);
+}
+
+void MainWindow::_show_playback_failure(const StreamFailure& failure) {
+    statusLabel->setText(_stream_failure_text(failure));
+    statusLabel->setVisible(true);
+    statusHideTimer->stop();
+    statusHideTimer->start(8000);
+}
+
+void MainWindow::_show_connecting_notice() {
+    if (!video_loading_overlay || !video_loading_overlay->isVisibleTo(this))
+        return;
+    // An error on the line is newer news than a start that still waits.
+    if (statusHideTimer->isActive())
+        return;
+    statusLabel->setText(tr("Still connecting to the server..."));
+    statusLabel->setVisible(true);
 }
 
 void MainWindow::clear_status() {

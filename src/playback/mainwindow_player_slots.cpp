@@ -41,7 +41,9 @@ void MainWindow::_on_playback_started() {
     }
     _apply_deinterlace(_get_config_bool("deinterlaceEnabled", true));
     videoWidget->setFocus();
-    clear_status();
+    // The clip stands in for a failed stream: the line that says why stays.
+    if (!_playback->_offline_playback_active)
+        clear_status();
     _update_playlist_refresh_rate_limits();
     _update_play_button_icon(false, true);
     if (_resume->pending_seek_position && *_resume->pending_seek_position > 0) {
@@ -88,7 +90,9 @@ void MainWindow::_on_playback_failed() {
         _end_current_stream();
         return;
     }
+    const StreamFailure failure = videoWidget->last_failure();
     play_offline_video();
+    _show_playback_failure(failure);
 }
 
 void MainWindow::_end_current_stream() {

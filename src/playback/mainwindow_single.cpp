@@ -286,6 +286,14 @@ QDialog* MainWindow::_build_open_stream_dialog() {
                 dialog->accept();
             });
     connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    // Typing goes to the page's field, not to the tab bar: a URL and Enter just work.
+    url_edit->setFocus();
+    connect(tabs, &QTabWidget::currentChanged, dialog, [url_edit, browse](int index) {
+        if (index == 0)
+            url_edit->setFocus();
+        else
+            browse->setFocus();
+    });
     return dialog;
 }
 

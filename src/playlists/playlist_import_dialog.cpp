@@ -2,6 +2,7 @@
 
 #include "base/prompter.h"
 #include "platform/paths.h"
+#include "playlists/disabled_field_guard.h"
 #include "playlists/playlist_cache.h"
 #include "screen_fit/screen_fit.h"
 
@@ -68,6 +69,14 @@ PlaylistImportDialog::PlaylistImportDialog(QWidget* parent, bool include_xtream_
     result = json::object();
     connect(buttons, &QDialogButtonBox::accepted, this, &PlaylistImportDialog::_handle_accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Typing goes to the first field of the page shown, not to the tab bar.
+    playlist_name_input->setFocus();
+    connect(tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 0)
+            playlist_name_input->setFocus();
+        else if (xtream_name_input)
+            xtream_name_input->setFocus();
+    });
 }
 
 void PlaylistImportDialog::_build_playlist_tab(long long default_epg_offset,
@@ -113,6 +122,7 @@ void PlaylistImportDialog::_build_playlist_tab(long long default_epg_offset,
     epg_offset_spin = offset_spin(default_epg_offset);
     connect(epg_auto_checkbox, &QCheckBox::toggled, this, &PlaylistImportDialog::_toggle_epg_auto);
     epg_url_input->setEnabled(false);
+    guard_disabled_field(epg_url_input);
     epg_auto_checkbox->setChecked(true);
     playlist_form->addRow(tr_mw(QT_TRANSLATE_NOOP("MainWindow", "TV Guide URL:")), epg_url_input);
     playlist_form->addRow(QString(), epg_auto_checkbox);

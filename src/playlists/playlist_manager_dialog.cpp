@@ -10,6 +10,7 @@
 #include "mainwindow/mainwindow.h"
 #include "platform/app_constants.h"
 #include "platform/app_paths.h"
+#include "playlists/disabled_field_guard.h"
 #include "playlists/manager_rules.h"
 #include "playlists/playlist_entry.h"
 #include "screen_fit/screen_fit.h"
@@ -38,6 +39,7 @@ namespace {
 
 // The guide URL field follows the auto-detect box: editable only while detection is off.
 void tie_guide_field(QCheckBox* auto_box, QLineEdit* url_input) {
+    guard_disabled_field(url_input);
     url_input->setEnabled(!auto_box->isChecked());
     QObject::connect(auto_box, &QCheckBox::toggled, url_input,
                      [url_input](bool checked) { url_input->setEnabled(!checked); });

@@ -22,6 +22,8 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/manager_rules.cpp
 )
 list(APPEND DANETH_UI_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/disabled_field_guard.h
+    ${CMAKE_CURRENT_LIST_DIR}/disabled_field_guard.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_playlists.cpp
     ${CMAKE_CURRENT_LIST_DIR}/eliding_button.h
     ${CMAKE_CURRENT_LIST_DIR}/eliding_button.cpp

@@ -207,6 +207,9 @@ QString application_style_sheet(const ThemePalette& palette, const QString& them
     s += rule(QStringLiteral("QPushButton"), {QStringLiteral("padding: 6px 12px")});
     s += rule(QStringLiteral("QPushButton:hover"), {QStringLiteral("border-color: ") + accent});
     s += rule(QStringLiteral("QLineEdit"), {QStringLiteral("padding: 6px 10px")});
+    // A field that takes no input is drawn on the window's colour, not as an empty white box.
+    s += rule(QStringLiteral("QLineEdit:disabled, QComboBox:disabled, QSpinBox:disabled"),
+              {bgc + bg, col + subtext, QStringLiteral("border: 1px dashed ") + border});
     s += rule(QStringLiteral("QListWidget::item"), {QStringLiteral("padding: 6px")});
     s += rule(QStringLiteral("QListWidget::item:selected"),
               {bg_ + sel_33, col + text, rad + radius, brd + line + sel_66});

@@ -649,6 +649,7 @@ void MPVWidget::play(const QString& url, const std::optional<QString>& record_pa
     current_duration = 0.0;
     _last_position_emit = 0.0;
     _debug(QStringLiteral("Starting playback: ") + url);
+    _failure.set(StreamFailure{});
     record_path_provider.set(std::move(provider));
     _stop_and_clear_for_new_playback();
     _pending_record_path = record_path;
@@ -769,9 +770,17 @@ void MPVWidget::_on_playback_failed_for(qint64 entry) {
     emit playbackFailed();
 }
 
+void MPVWidget::_note_failure(const StreamFailure& failure) {
+    if (failure.kind == StreamFailureKind::Unknown)
+        return;
+    std::lock_guard lock(_failure_mutex);
+    _failure.set(merge_stream_failure(_failure.get(), failure));
+}
+
 void MPVWidget::_check_playback_timeout() {
     _starting_new_playback = false;
     if (!playback_started) {
+        _note_failure({StreamFailureKind::NoAnswer, 0});
         _debug(QStringLiteral("Playback timeout reached for url=") +
                current_url.get().value_or(QStringLiteral("None")) +
                QStringLiteral(" - emitting playbackFailed"));
@@ -898,6 +907,8 @@ void MPVWidget::on_end_file(const MpvEvent& event) {
                         (file_error.isValid() &&
                          file_error_text.toLower().contains(QLatin1String("loading failed")));
     if (failed) {
+        if (file_error.isValid())
+            _note_failure(stream_failure_from_file_error(file_error_text));
         _debug(QStringLiteral("Triggering playbackFailed from end-file: reason=") + reason +
                QStringLiteral(" file_error=") + file_error_text);
         // Checked on the GUI thread against the current play before it is reported.
@@ -1032,6 +1043,8 @@ void MPVWidget::_mpv_log(const QString& level, const QString& component, const Q
         message.contains(QLatin1String("Disabling recording")) ||
         message.contains(QLatin1String("Disabling stream recording")))
         _on_recorder_error(message);
+    if (error || level == QLatin1String("warn"))
+        _note_failure(stream_failure_from_log(message));
     if (!debug_enabled)
         return;
     // Only a log line: a stream error is reported by end-file or the start timer, the same way

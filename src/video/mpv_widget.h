@@ -8,6 +8,7 @@
 #include "video/player_handle.h"
 #include "video/player_owner.h"
 #include "video/shared_value.h"
+#include "video/stream_failure.h"
 
 #include <QList>
 #include <QPair>
@@ -72,6 +73,9 @@ public:
     // what the player still reports of that playback (a confirmation, a failure) is ignored.
     // For an owner that stopped the player.
     void cancel_pending_start();
+    // Why the latest play() failed, as far as libmpv's log and end-file tell it; read when
+    // playbackFailed arrives.
+    StreamFailure last_failure() const { return _failure.get(); }
 
     // --- Recording through libmpv's stream recorder.
     // Records into `record_path` (non-empty), else stops. A given provider replaces the stored
@@ -240,4 +244,8 @@ private:
     std::atomic<qint64> _restart_entry{0}; // event thread: the entry of the last restart
     // Orders a recording's start against a recorder error reported on the event thread.
     std::mutex _record_mutex;
+    // Written on the event thread from log lines and end-file, reset by play().
+    SharedValue<StreamFailure> _failure;
+    std::mutex _failure_mutex;
+    void _note_failure(const StreamFailure& failure);
 };

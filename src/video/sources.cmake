@@ -13,6 +13,8 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/shared_value.h
     ${CMAKE_CURRENT_LIST_DIR}/stream_options.h
     ${CMAKE_CURRENT_LIST_DIR}/stream_options.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/stream_failure.h
+    ${CMAKE_CURRENT_LIST_DIR}/stream_failure.cpp
 )
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/gl_video_surface.h

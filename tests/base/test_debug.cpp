@@ -95,8 +95,8 @@ TEST(DebugFlag, OnlyExactlyOneOrMpv) {
 
 // libmpv's verbose lines (frame-rate notes many times a second) come only when asked for.
 TEST(DebugFlag, LibmpvLevelFollowsTheDebugSetting) {
-    EXPECT_EQ(player_log_level(false, false), QStringLiteral("error"));
-    EXPECT_EQ(player_log_level(false, true), QStringLiteral("error"));
+    EXPECT_EQ(player_log_level(false, false), QStringLiteral("warn"));
+    EXPECT_EQ(player_log_level(false, true), QStringLiteral("warn"));
     EXPECT_EQ(player_log_level(true, false), QStringLiteral("warn"));
     EXPECT_EQ(player_log_level(true, true), QStringLiteral("v"));
 }

@@ -204,3 +204,20 @@ TEST(KeyRules, KeyTextQuotedLikeAPythonLiteral) {
     for (const auto& [text, out] : cases)
         EXPECT_EQ(quoted(text, true), out) << out.toStdString();
 }
+
+TEST(KeyRules, AFocusedListKeepsOnlyItsMovingKeys) {
+    const struct {
+        int key;
+        Qt::KeyboardModifiers mods;
+        bool kept;
+    } cases[] = {
+        {Qt::Key_Down, Qt::NoModifier, true},     {Qt::Key_Up, Qt::NoModifier, true},
+        {Qt::Key_PageDown, Qt::NoModifier, true}, {Qt::Key_Home, Qt::NoModifier, true},
+        {Qt::Key_Return, Qt::NoModifier, true},   {Qt::Key_Enter, Qt::KeypadModifier, true},
+        {Qt::Key_Right, Qt::ShiftModifier, true}, {Qt::Key_Right, Qt::ControlModifier, false},
+        {Qt::Key_F, Qt::NoModifier, false},       {Qt::Key_Space, Qt::NoModifier, false},
+        {Qt::Key_M, Qt::NoModifier, false},       {Qt::Key_S, Qt::ControlModifier, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(key_rules::list_keeps_key(c.key, c.mods), c.kept) << c.key;
+}

@@ -263,26 +263,32 @@ TEST_F(PlaybackWindow, AFailureStartsTheOfflineClipWithoutRecordingIt) {
     EXPECT_FALSE(w->videoWidget->_pending_record_path);
     EXPECT_FALSE(w->videoWidget->record_path_provider.get());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Bad")); // still the channel that failed
-    EXPECT_FALSE(w->statusLabel->isVisibleTo(w.get()));
+    // The line says so, without a cause the player named.
+    EXPECT_TRUE(w->statusLabel->isVisibleTo(w.get()));
+    EXPECT_EQ(w->statusLabel->text(),
+              QStringLiteral("This channel could not be played: the stream could not be opened."));
 
-    // The clip's confirmed start marks it; a stream's start clears the mark.
+    // The clip's confirmed start marks it and leaves the line; a stream's start clears both.
     w->_on_playback_started();
     EXPECT_TRUE(w->_playback->_offline_playback_active);
+    EXPECT_TRUE(w->statusLabel->isVisibleTo(w.get()));
     w->_play_channel(QStringLiteral("http://127.0.0.1:9/good.ts"), QStringLiteral("Good"));
     EXPECT_TRUE(w->_playback->_offline_playback_active); // a start alone does not clear it
+    EXPECT_FALSE(w->statusLabel->isVisibleTo(w.get()));
     w->_on_playback_started();
     EXPECT_FALSE(w->_playback->_offline_playback_active);
 }
 
-TEST_F(PlaybackWindow, AMissingClipShowsChannelErrorForThreeSeconds) {
+TEST_F(PlaybackWindow, AMissingClipStillSaysWhyTheChannelFailed) {
     w->_playback->offline_video_path = QStringLiteral("/nonexistent/offline.mp4");
     w->_play_channel(QStringLiteral("http://127.0.0.1:9/bad.ts"), QStringLiteral("Bad"));
     w->_on_playback_failed();
     EXPECT_EQ(loaded().size(), 1);
     EXPECT_TRUE(w->statusLabel->isVisibleTo(w.get()));
-    EXPECT_EQ(w->statusLabel->text(), QStringLiteral("Channel error"));
+    EXPECT_EQ(w->statusLabel->text(),
+              QStringLiteral("This channel could not be played: the stream could not be opened."));
     EXPECT_TRUE(w->statusHideTimer->isActive());
-    EXPECT_EQ(w->statusHideTimer->interval(), 3000);
+    EXPECT_EQ(w->statusHideTimer->interval(), 8000);
     EXPECT_TRUE(w->_playback->_offline_playback_active);
     // The failure ended the start: its timer reports nothing more.
     EXPECT_FALSE(w->videoWidget->is_starting_new_playback());

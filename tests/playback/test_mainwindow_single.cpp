@@ -34,6 +34,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -384,6 +385,27 @@ struct Dialog {
     }
     void ok() { buttons->button(QDialogButtonBox::Ok)->click(); }
 };
+
+// The dialog opens with typing in its URL field: a URL and Enter play it. The File page's
+// first control takes the focus when that page is chosen.
+TEST_F(SingleSource, OpenStreamTakesATypedUrlAndEnter) {
+    Dialog d(*w);
+    d.dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.dialog.get()));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), d.url);
+    QTest::keyClicks(QApplication::focusWidget(), Q("http://127.0.0.1:9/typed.ts"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(fake.count(Q("warning")), 0);
+    EXPECT_EQ(d.dialog->result(), int(QDialog::Accepted));
+    EXPECT_EQ(w->videoWidget->current_url.get(), Q("http://127.0.0.1:9/typed.ts"));
+
+    Dialog again(*w);
+    again.dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(again.dialog.get()));
+    again.tabs->setCurrentIndex(1);
+    EXPECT_EQ(QApplication::focusWidget(), again.browse);
+}
 
 TEST_F(SingleSource, OpenStreamDialog) {
     Dialog d(*w);

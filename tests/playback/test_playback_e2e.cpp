@@ -30,9 +30,29 @@
 
 #include <memory>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 const int START_TIMEOUT_MS = 2500;
+
+// A loopback port that nothing listens on: bound once by the system's choice, then closed.
+int closed_loopback_port() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    int port = 0;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    ::close(fd);
+    return port;
+}
 
 nlohmann::ordered_json live_route() {
     return {{"body_file", test_media::mpegts().toStdString()},
@@ -50,6 +70,13 @@ protected:
         server->set_route(QStringLiteral("/missing.ts"), {{"status", 404}, {"body", "not found"}});
         server->set_route(QStringLiteral("/stalled.ts"),
                           {{"no_response", true}, {"stall_seconds", 60}});
+        server->set_route(QStringLiteral("/broken.ts"),
+                          {{"status", 500}, {"body", "internal error"}});
+        server->set_route(
+            QStringLiteral("/page.ts"),
+            {{"body", "<!DOCTYPE html><html><head><title>Login</title></head><body><p>Please "
+                      "log in to watch.</p></body></html>"},
+             {"headers", {{"Content-Type", "text/html"}}}});
         // Answers nothing for a few seconds, then closes the connection.
         server->set_route(QStringLiteral("/stalled.m3u"),
                           {{"no_response", true}, {"stall_seconds", 4}});
@@ -100,7 +127,11 @@ protected:
     void click_row(int row) { Q_EMIT w->sidebar->itemClicked(w->sidebar->item(row)); }
     bool status_shows_error() const {
         return w->statusLabel->isVisibleTo(w.get()) &&
-               w->statusLabel->text() == QStringLiteral("Channel error");
+               w->statusLabel->text().startsWith(
+                   QStringLiteral("This channel could not be played: "));
+    }
+    QString status_text() const {
+        return w->statusLabel->isVisibleTo(w.get()) ? w->statusLabel->text() : QString();
     }
     QString playing() const { return w->videoWidget->current_url.get().value_or(QString()); }
 
@@ -169,7 +200,8 @@ TEST_F(PlaybackE2E, GoodMissingAndStalledChannelsWithTheOfflineClip) {
     ASSERT_TRUE(wait_until([&] { return started.count() > 0; }, START_TIMEOUT_MS + 2000))
         << "the offline clip did not start";
     EXPECT_TRUE(w->_playback->_offline_playback_active);
-    EXPECT_FALSE(w->statusLabel->isVisibleTo(w.get()));
+    // The clip's start leaves the line that says why the channel failed.
+    EXPECT_TRUE(status_shows_error()) << status_text().toStdString();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Missing Channel"));
     EXPECT_EQ(failed.count(), 1);
 
@@ -187,7 +219,7 @@ TEST_F(PlaybackE2E, GoodMissingAndStalledChannelsWithTheOfflineClip) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Stalled Channel"));
 }
 
-TEST_F(PlaybackE2E, WithoutTheClipFailuresShowChannelError) {
+TEST_F(PlaybackE2E, WithoutTheClipFailuresStillSayWhy) {
     open_shown_window();
     load_playlist();
     w->_playback->offline_video_path =
@@ -206,6 +238,46 @@ TEST_F(PlaybackE2E, WithoutTheClipFailuresShowChannelError) {
     EXPECT_TRUE(status_shows_error());
     QTest::qWait(START_TIMEOUT_MS + 500);
     EXPECT_EQ(failed.count(), 2) << "one failure reported twice";
+}
+
+// Each dead channel says on the status line why it failed, in words without its address; a
+// server that never answers says first that the player is still connecting.
+TEST_F(PlaybackE2E, DeadChannelsSayWhyTheyFailed) {
+    open_shown_window();
+    QSignalSpy failed(w->videoWidget, &MPVWidget::playbackFailed);
+    const QString refused_url =
+        QStringLiteral("http://user:secret@127.0.0.1:%1/live.ts").arg(closed_loopback_port());
+    const struct {
+        QString url;
+        QString reason;
+    } cases[] = {
+        {server->url(QStringLiteral("/missing.ts")),
+         QStringLiteral("the server does not have this stream (HTTP error 404).")},
+        {server->url(QStringLiteral("/broken.ts")),
+         QStringLiteral("the server had an internal error (HTTP error 500).")},
+        {server->url(QStringLiteral("/page.ts")),
+         QStringLiteral("the server did not send a video stream.")},
+        {refused_url, QStringLiteral("the server refused the connection.")},
+    };
+    for (const auto& c : cases) {
+        failed.clear();
+        w->_play_channel(c.url, QStringLiteral("Dead"));
+        ASSERT_TRUE(failed.wait(START_TIMEOUT_MS + 1000)) << c.url.toStdString();
+        EXPECT_EQ(status_text(), QStringLiteral("This channel could not be played: ") + c.reason)
+            << c.url.toStdString();
+        EXPECT_FALSE(status_text().contains(QStringLiteral("secret")));
+    }
+
+    // Silent: first "still connecting" while the spinner turns, then the timeout's words.
+    failed.clear();
+    w->connectingNoticeTimer->setInterval(START_TIMEOUT_MS / 2);
+    w->_play_channel(server->url(QStringLiteral("/stalled.ts")), QStringLiteral("Silent"));
+    EXPECT_TRUE(status_text().isEmpty());
+    ASSERT_TRUE(wait_until([&] { return !status_text().isEmpty(); }, START_TIMEOUT_MS));
+    EXPECT_EQ(status_text(), QStringLiteral("Still connecting to the server..."));
+    ASSERT_TRUE(failed.wait(START_TIMEOUT_MS + 1000));
+    EXPECT_EQ(status_text(), QStringLiteral("This channel could not be played: the server did "
+                                            "not answer."));
 }
 
 TEST_F(PlaybackE2E, StopDuringAStartBringsNoOfflineClip) {

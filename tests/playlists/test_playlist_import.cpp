@@ -25,6 +25,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -109,6 +110,9 @@ TEST_F(Import, TitlesTabsAndInitialState) {
                             {{"b", json::object()}, {"A", json::object()}, {"a", json::object()}});
     prompt(false, [this](PlaylistImportDialog* d) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Add Playlist"));
+        // Typing goes to the first field, not to the tab bar.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        EXPECT_EQ(QApplication::focusWidget(), d->playlist_name_input);
         EXPECT_EQ(d->parentWidget(), w.get()); // no parent given: the window
         EXPECT_EQ(d->tabs->count(), 1);
         EXPECT_EQ(d->tabs->tabText(0), QStringLiteral("Playlist"));
@@ -135,6 +139,10 @@ TEST_F(Import, TitlesTabsAndInitialState) {
     prompt(true, [](PlaylistImportDialog* d) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Import Playlist"));
         ASSERT_EQ(d->tabs->count(), 2);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+        d->tabs->setCurrentIndex(1);
+        EXPECT_EQ(QApplication::focusWidget(), d->xtream_name_input);
+        d->tabs->setCurrentIndex(0);
         EXPECT_EQ(d->tabs->tabText(1), QStringLiteral("Xtream API"));
         EXPECT_EQ(d->xtream_pass_input->echoMode(), QLineEdit::Password);
         EXPECT_FALSE(d->xtream_epg_url_input->isEnabled());

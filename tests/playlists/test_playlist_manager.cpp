@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -537,6 +538,37 @@ TEST_F(Manager, EditsAPlaylistEntry) {
     });
     d->edit_button->click();
     EXPECT_EQ(saved(), kept);
+}
+
+// With Auto-detect ticked the guide field is disabled: a click on it and typing must not reach
+// the name field that had the focus.
+TEST_F(Manager, TypingAfterAClickOnTheDisabledGuideFieldChangesNoOtherField) {
+    w->_update_config_value("savedPlaylists", json{{"Local 300", "http://lists/local.m3u"}});
+    PlaylistManagerDialog* d = open();
+    select(d->playlist_list, QStringLiteral("Local 300"));
+    when_modal(QStringLiteral("Edit Playlist"), [](QDialog* f) {
+        f->activateWindow();
+        QLineEdit* name = field(f, QStringLiteral("Playlist Name:"));
+        QLineEdit* guide = field(f, QStringLiteral("TV Guide URL:"));
+        ASSERT_FALSE(guide->isEnabled());
+        // It is not drawn like the empty field beside it that takes typing.
+        const auto inner = [](QLineEdit* e) {
+            return e->grab().toImage().pixelColor(e->width() - 12, e->height() / 2);
+        };
+        EXPECT_NE(inner(guide), inner(name));
+        name->setFocus();
+        ASSERT_TRUE(wait_until([&] { return name->hasFocus(); }, 2000));
+        QTest::mouseClick(guide, Qt::LeftButton, {}, guide->rect().center());
+        EXPECT_FALSE(guide->hasFocus());
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : f;
+        QTest::keyClicks(target, QStringLiteral("http://127.0.0.1:8071/files/guide.xml"));
+        EXPECT_EQ(name->text(), QStringLiteral("Local 300"));
+        EXPECT_TRUE(guide->text().isEmpty());
+        press(f, QDialogButtonBox::Ok);
+    });
+    d->edit_button->click();
+    EXPECT_EQ(keys(saved()), (std::vector<std::string>{"Local 300"}));
+    EXPECT_EQ(saved()["Local 300"]["value"], "http://lists/local.m3u");
 }
 
 TEST_F(Manager, ReloadsAnAddressAndRefusesALocalFile) {

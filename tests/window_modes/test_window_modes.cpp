@@ -16,6 +16,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -58,7 +60,7 @@ protected:
         body();
         return QString::fromStdString(GetCapturedStdout());
     }
-    // A key for the player: the search box, which has the focus at start, gives it up first.
+    // A key for the player, whatever has the focus.
     bool key(int k, const QString& text) {
         if (QWidget* focus = QApplication::focusWidget())
             focus->clearFocus();
@@ -128,6 +130,20 @@ TEST_F(WindowModes, FullScreenIsRefusedWithNothingLoadedAndDuringPictureInPictur
     out = output_of([&] { w->toggle_fullscreen(); });
     EXPECT_FALSE(w->is_fullscreen);
     EXPECT_TRUE(out.contains(u"Skip fullscreen: PiP mode active"_s)) << out.toStdString();
+}
+
+// Right after start the focus is on the list, not the search box: F is a shortcut, not a
+// letter typed into the search.
+TEST_F(WindowModes, FRightAfterStartTogglesFullScreen) {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), w->sidebar);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F);
+    EXPECT_TRUE(w->is_fullscreen);
+    EXPECT_TRUE(w->searchEdit->text().isEmpty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(w->is_fullscreen);
 }
 
 TEST_F(WindowModes, EveryWayInTogglesFullScreen) {
