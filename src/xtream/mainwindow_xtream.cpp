@@ -85,8 +85,11 @@ QString MainWindow::_normalize_xtream_server(const std::optional<QString>& serve
 }
 
 xtream::RequestSnapshot MainWindow::_xtream_request_snapshot() const {
+    return _xtream_request_snapshot(_xtream->xtream_account);
+}
+
+xtream::RequestSnapshot MainWindow::_xtream_request_snapshot(const Json& account) const {
     xtream::RequestSnapshot s;
-    const Json& account = _xtream->xtream_account;
     if (!account.is_object() || account.empty())
         return s;
     s.configured = true;

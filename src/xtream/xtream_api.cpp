@@ -148,6 +148,31 @@ QString build_stream_url(const QString& server, const QString& username, const Q
            QLatin1Char('/') + json_scalar_text(stream_id) + QLatin1Char('.') + ext;
 }
 
+QString item_extension(const Json& entry) {
+    return first_text(entry, {"container_extension", "ext"});
+}
+
+Json account_for_stream_url(const Json& accounts, const QString& url) {
+    if (!accounts.is_array() || url.isEmpty())
+        return nullptr;
+    for (const Json& a : accounts) {
+        const QString server = json_scalar_text(field(a, "server"));
+        if (server.isEmpty())
+            continue;
+        for (const char* kind : {"live", "vod", "series"}) {
+            // The address of stream "" ends in "."; everything before it is the account's.
+            QString prefix =
+                build_stream_url(server, json_scalar_text(field(a, "username")),
+                                 json_scalar_text(field(a, "password")), QString::fromLatin1(kind),
+                                 Json(""), QStringLiteral("x"), QString());
+            prefix.chop(2);
+            if (url.startsWith(prefix))
+                return a;
+        }
+    }
+    return nullptr;
+}
+
 QString id_text(const Json& v) {
     return py_truth(v) ? json_scalar_text(v) : QString();
 }
@@ -213,7 +238,7 @@ Json build_items(const Json& answer, const QString& kind, const LiveUrlFn& live_
         if (name.isEmpty())
             name = kind.left(1).toUpper() + kind.mid(1).toLower() + QLatin1Char(' ') +
                    json_scalar_text(id);
-        const QString ext = first_text(entry, {"container_extension", "ext"});
+        const QString ext = item_extension(entry);
         Json meta;
         if (live) {
             meta = {

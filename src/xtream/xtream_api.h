@@ -49,6 +49,10 @@ Json request(const RequestSnapshot& account, const QString& action, const Json& 
 QString build_stream_url(const QString& server, const QString& username, const QString& password,
                          const QString& kind, const Json& stream_id, const QString& extension,
                          const QString& live_extension);
+// The file extension an answer entry gives its stream: `container_extension`, else `ext`.
+QString item_extension(const Json& entry);
+// The account of `accounts` whose stream addresses begin `url`, or null.
+Json account_for_stream_url(const Json& accounts, const QString& url);
 // The debug line's lead for a kind ("Xtream live URL: "), empty for other kinds.
 QString stream_url_debug_lead(const QString& kind);
 
