@@ -64,6 +64,7 @@ class QVBoxLayout;
 class QWidget;
 
 class ElidingButton;
+struct WorkerError;
 class EpgThemeColors;
 class EPGXmlFetchThread;
 class MPVWidget;
@@ -1281,6 +1282,9 @@ public:
     // What a request of `account` (an XtreamAccount record) reads: its address, credentials,
     // User-Agent and proxy.
     xtream::RequestSnapshot _xtream_request_snapshot(const nlohmann::ordered_json& account) const;
+    // A failed request as the user reads it: a sentence for a reply that could not be used (the
+    // reader's own text goes to the debug line), else the failure's text.
+    QString _xtream_error_text(const WorkerError& err) const;
     nlohmann::ordered_json _xtream_request(const QString& action);
     nlohmann::ordered_json _xtream_request(const QString& action,
                                            const nlohmann::ordered_json& extra_params,

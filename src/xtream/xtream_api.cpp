@@ -45,6 +45,63 @@ QString encode_part(const QString& s) {
 
 } // namespace
 
+QString reply_problem_kind(ReplyProblem problem) {
+    switch (problem) {
+    case ReplyProblem::Empty:
+        return QStringLiteral("XtreamEmpty");
+    case ReplyProblem::WebPage:
+        return QStringLiteral("XtreamWebPage");
+    case ReplyProblem::CutOff:
+        return QStringLiteral("XtreamCutOff");
+    case ReplyProblem::NotData:
+        return QStringLiteral("XtreamNotData");
+    case ReplyProblem::Refused:
+        return QStringLiteral("XtreamRefused");
+    case ReplyProblem::NotAList:
+        return QStringLiteral("XtreamNotAList");
+    }
+    return QString();
+}
+
+std::optional<ReplyProblem> reply_problem_of_kind(const QString& kind) {
+    for (ReplyProblem p : {ReplyProblem::Empty, ReplyProblem::WebPage, ReplyProblem::CutOff,
+                           ReplyProblem::NotData, ReplyProblem::Refused, ReplyProblem::NotAList})
+        if (reply_problem_kind(p) == kind)
+            return p;
+    return std::nullopt;
+}
+
+ReplyProblem unreadable_problem(const QByteArray& body) {
+    const QByteArray text = body.trimmed();
+    if (text.isEmpty())
+        return ReplyProblem::Empty;
+    if (text.startsWith('<'))
+        return ReplyProblem::WebPage;
+    // A reply that reads as the start of JSON data but stops: the reader ran out of input.
+    try {
+        (void)Json::parse(text.constData(), text.constData() + text.size());
+    } catch (const Json::parse_error& e) {
+        if (e.byte > static_cast<std::size_t>(text.size()))
+            return ReplyProblem::CutOff;
+    } catch (const std::exception&) {
+    }
+    return ReplyProblem::NotData;
+}
+
+bool refused_login(const Json& answer) {
+    const Json& auth = field(field(answer, "user_info"), "auth");
+    return (auth.is_number() && auth == 0) || (auth.is_string() && auth == "0");
+}
+
+const Json& expect_list(const Json& answer) {
+    if (answer.is_array())
+        return answer;
+    if (refused_login(answer))
+        throw ReplyError(ReplyProblem::Refused, "user_info.auth is 0");
+    throw ReplyError(ReplyProblem::NotAList,
+                     std::string("the answer is a JSON ") + answer.type_name() + ", not a list");
+}
+
 QString normalize_server(const std::optional<QString>& server) {
     if (!server || server->isEmpty())
         return QString();
@@ -108,7 +165,8 @@ Json request(const RequestSnapshot& account, const QString& action, const Json& 
     try {
         return Json::parse(resp.body.constData(), resp.body.constData() + resp.body.size());
     } catch (const std::exception& e) {
-        throw std::runtime_error(
+        throw ReplyError(
+            unreadable_problem(resp.body),
             redact(QStringLiteral("The answer is not JSON: ") + QString::fromUtf8(e.what()))
                 .toStdString());
     }
@@ -179,9 +237,7 @@ QString id_text(const Json& v) {
 
 Json normalize_categories(const Json& answer) {
     Json out = Json::array();
-    if (!answer.is_array())
-        return out;
-    for (const Json& el : answer) {
+    for (const Json& el : expect_list(answer)) {
         if (!el.is_object())
             throw std::runtime_error("a category of the answer is not a record");
         const QString id = py_strip(id_text(field(el, "category_id"))).toString();
@@ -223,8 +279,7 @@ QString items_action(const QString& kind) {
 
 Json build_items(const Json& answer, const QString& kind, const LiveUrlFn& live_url) {
     Json out = Json::array();
-    if (!answer.is_array())
-        return out;
+    expect_list(answer);
     const bool live = kind == QLatin1String("live");
     const bool series = kind == QLatin1String("series");
     for (const Json& entry : answer) {
