@@ -236,6 +236,7 @@ LoadResult read_config_file(const QString& path) {
         result.record = Json::object();
         result.status = LoadStatus::Unreadable;
         result.error = QString::fromUtf8(e.what());
+        result.not_json = dynamic_cast<const Json::parse_error*>(&e) != nullptr;
         debug_print(QStringLiteral("Failed to read config file, using defaults: ") + result.error);
     }
     return result;

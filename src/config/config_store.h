@@ -39,6 +39,7 @@ struct LoadResult {
     Json record = Json::object(); // always an object
     LoadStatus status = LoadStatus::Absent;
     QString error;
+    bool not_json = false; // Unreadable because the text is no valid JSON (`error`: the reader's)
 };
 // Never throws; an unreadable file writes the debug line
 // "Failed to read config file, using defaults: " and the reason.

@@ -11,6 +11,7 @@
 #include "multiview/multiview_cell.h"
 #include "multiview/multiview_widget.h"
 #include "platform/http_client.h"
+#include "xtream/xtream_api.h"
 #include "xtream/xtream_state.h"
 
 #include "base/mpv_names.h"
@@ -172,15 +173,44 @@ void MainWindow::_apply_entry_network_to_player(const Json& entry) {
         _apply_network_to_player(player, proxy_url, ua);
 }
 
+Json MainWindow::_network_entry_for_stream(const QString& url) const {
+    const Json& loaded = _cfg->_network_entry;
+    if (!xtream::account_for_stream_url(Json::array({loaded}), url).is_null())
+        return loaded;
+    const Json stored = xtream::account_for_stream_url(_get_xtream_accounts(), url);
+    return stored.is_null() ? loaded : stored;
+}
+
+void MainWindow::_play_in_multiview_cell(int cell_index, const QString& url, const QString& name,
+                                         const QString& logo) {
+    if (!multiview_widget)
+        return;
+    const auto& cells = multiview_widget->cells;
+    if (cell_index >= 0 && cell_index < static_cast<int>(cells.size()) && cells[cell_index] &&
+        !url.isEmpty()) {
+        MultiViewCell* cell = cells[cell_index];
+        cell->start_player();
+        if (cell->player_widget && cell->player_widget->player) {
+            const Json entry = _network_entry_for_stream(url);
+            _apply_network_to_player(cell->player_widget->player.get(),
+                                     _entry_effective_proxy_url(entry).value_or(QString()),
+                                     _entry_user_agent(entry));
+        }
+    }
+    multiview_widget->play_in_cell(cell_index, url, name, logo);
+}
+
 void MainWindow::_apply_network_to_multiview_cells() {
     if (!multiview_widget)
         return;
-    const Json& entry = _cfg->_network_entry;
-    const QString proxy_url = _entry_effective_proxy_url(entry).value_or(QString());
-    const QString ua = _entry_user_agent(entry);
+    const QString proxy_url = _entry_effective_proxy_url(_cfg->_network_entry).value_or(QString());
     for (const MultiViewCell* cell : multiview_widget->cells) {
-        if (cell->player_widget && cell->player_widget->player)
-            _apply_network_to_player(cell->player_widget->player.get(), proxy_url, ua);
+        if (!cell->player_widget || !cell->player_widget->player)
+            continue;
+        const Json entry = _network_entry_for_stream(cell->channel_url);
+        _apply_network_to_player(cell->player_widget->player.get(),
+                                 _entry_effective_proxy_url(entry).value_or(QString()),
+                                 _entry_user_agent(entry));
     }
     debug_print(QStringLiteral("[MultiView] Applied network settings to %1 cells (proxy=%2)")
                     .arg(multiview_widget->cells.size())

@@ -154,6 +154,7 @@ ImportRead read_import_file(const QString& path) {
         break;
     case config::LoadStatus::Unreadable:
         r.error = read.error;
+        r.not_json = read.not_json;
         break;
     }
     return r;

@@ -16,6 +16,8 @@ struct ImportRead {
     Json record = Json::object();
     // The file holds valid JSON whose top level is no object.
     bool not_object = false;
+    // The file's text is no valid JSON; `error` then holds the reader's own words.
+    bool not_json = false;
     // Why the file could not be read or parsed (empty when ok or not_object).
     QString error;
 };

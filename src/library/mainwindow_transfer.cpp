@@ -1,6 +1,7 @@
 // Configuration export and import: File > Config. An import replaces the whole record, saves
 // it and brings the window's running state in line with it.
 #include "adverts/watermark_state.h"
+#include "base/debug.h"
 #include "base/prompter.h"
 #include "browser/browser_state.h"
 #include "config/config_state.h"
@@ -87,7 +88,12 @@ void MainWindow::import_config() {
     };
     config_transfer::ImportRead read = config_transfer::read_import_file(path);
     if (!read.ok) {
-        fail(read.not_object ? tr("Config file must contain a JSON object.") : read.error);
+        if (read.not_json)
+            debug_print(QStringLiteral("Import of a file that is no JSON: ") + read.error);
+        fail(read.not_object ? tr("Config file must contain a JSON object.")
+             : read.not_json
+                 ? tr("The file is not a configuration: its text is no valid JSON data.")
+                 : read.error);
         return;
     }
     // Every key is judged before anything is replaced: a file with one wrong type changes

@@ -64,6 +64,7 @@ class QVBoxLayout;
 class QWidget;
 
 class ElidingButton;
+struct WorkerError;
 class EpgThemeColors;
 class EPGXmlFetchThread;
 class MPVWidget;
@@ -498,6 +499,12 @@ public:
     void _apply_entry_network_to_player(const nlohmann::ordered_json& entry);
     // The remembered entry's proxy and User-Agent on every cell player of the grid.
     void _apply_network_to_multiview_cells();
+    // The entry whose User-Agent and proxy a stream is asked with: the Xtream account whose
+    // stream addresses `url` has, else the loaded entry.
+    nlohmann::ordered_json _network_entry_for_stream(const QString& url) const;
+    // Plays `url` in one multiview cell with the User-Agent and proxy of its entry.
+    void _play_in_multiview_cell(int cell_index, const QString& url, const QString& name,
+                                 const QString& logo = QString());
     // Replaces the player widget so that its player starts under the current global proxy
     // (src/mainwindow/mainwindow_video.cpp, beside the widget's construction).
     void _recreate_video_widget();
@@ -1283,6 +1290,12 @@ public:
     static QString _normalize_xtream_server(const std::optional<QString>& server);
     // A copy of what a request reads of the active account and the network settings.
     xtream::RequestSnapshot _xtream_request_snapshot() const;
+    // What a request of `account` (an XtreamAccount record) reads: its address, credentials,
+    // User-Agent and proxy.
+    xtream::RequestSnapshot _xtream_request_snapshot(const nlohmann::ordered_json& account) const;
+    // A failed request as the user reads it: a sentence for a reply that could not be used (the
+    // reader's own text goes to the debug line), else the failure's text.
+    QString _xtream_error_text(const WorkerError& err) const;
     nlohmann::ordered_json _xtream_request(const QString& action);
     nlohmann::ordered_json _xtream_request(const QString& action,
                                            const nlohmann::ordered_json& extra_params,

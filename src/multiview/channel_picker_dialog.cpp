@@ -8,6 +8,8 @@
 #include "multiview/channel_picker_load_thread.h"
 #include "screen_fit/fitter.h"
 #include "workers/worker.h"
+#include "xtream/xtream_api.h"
+#include "xtream/xtream_state.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -411,10 +413,15 @@ void ChannelPickerDialog::_load_xtream_categories(const QString& account_name) {
         return;
     }
     _show_loading(tr("Loading categories:") + QLatin1Char('\n') + account_name);
-    auto* thread =
-        new ChannelPickerLoadThread(QStringLiteral("xtream_categories"), QString(), xtream_account);
+    auto* thread = new ChannelPickerLoadThread(QStringLiteral("xtream_categories"), QString(),
+                                               xtream_account, nullptr, _xtream_road());
     _start_load(thread, &ChannelPickerLoadThread::categories_loaded,
                 &ChannelPickerDialog::_on_categories_loaded);
+}
+
+channel_picker::XtreamRoad ChannelPickerDialog::_xtream_road() const {
+    const xtream::RequestSnapshot snap = main_window->_xtream_request_snapshot(xtream_account);
+    return {snap.user_agent, snap.proxies, main_window->_xtream->xtream_live_extension};
 }
 
 void ChannelPickerDialog::_on_categories_loaded(const Json& categories) {
@@ -480,7 +487,7 @@ void ChannelPickerDialog::_load_xtream_streams(const Json& category_id) {
     _loading = true;
     _show_loading(tr("Loading channels:") + QLatin1Char('\n') + category_combo->currentText());
     auto* thread = new ChannelPickerLoadThread(QStringLiteral("xtream_streams"), QString(),
-                                               xtream_account, category_id);
+                                               xtream_account, category_id, _xtream_road());
     _start_load(thread, &ChannelPickerLoadThread::finished_loading,
                 &ChannelPickerDialog::_on_xtream_streams_loaded);
 }

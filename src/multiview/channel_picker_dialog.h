@@ -15,6 +15,9 @@
 
 class ChannelPickerLoadThread;
 class MainWindow;
+namespace channel_picker {
+struct XtreamRoad;
+}
 class QCloseEvent;
 class QComboBox;
 class QHBoxLayout;
@@ -106,6 +109,8 @@ private:
     // Drops the finished load; results of an earlier load that arrive late are not taken.
     void _release_load();
     const Channel* _row_channel(const QTreeWidgetItem* item) const;
+    // The chosen account's User-Agent and proxy and the window's live extension.
+    channel_picker::XtreamRoad _xtream_road() const;
 
     // Counts the loads started; each load's results carry its number.
     int _load_generation = 0;

@@ -12,7 +12,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QUrl>
 #include <optional>
 #include <stdexcept>
 
@@ -56,13 +55,15 @@ Json parse_json(const QByteArray& body) {
 
 // One player_api.php GET of the account and its decoded answer; none once the load is cancelled
 // (a failure then is the cancel's own doing and is not reported).
-std::optional<Json> player_api(const channel_picker::AccountParts& acc, const QString& action,
+std::optional<Json> player_api(const channel_picker::AccountParts& acc,
+                               const channel_picker::XtreamRoad& road, const QString& action,
                                const Json& extra, const std::atomic<bool>& cancelled) {
     http::Request req;
     req.url =
         acc.server + QStringLiteral("/player_api.php?") +
         xtream::encode_query(xtream::request_params(acc.username, acc.password, action, extra));
-    req.user_agent = XTREAM_USER_AGENT;
+    req.user_agent = road.user_agent.isEmpty() ? XTREAM_USER_AGENT : road.user_agent;
+    req.proxies = road.proxies;
     req.timeout = 15.0;
     req.cancel_flag = &cancelled;
     http::Response resp;
@@ -99,16 +100,10 @@ AccountParts account_parts(const Json& account) {
 }
 
 QList<Channel> stream_channels(const Json& answer, const AccountParts& account,
-                               const std::atomic<bool>& cancelled) {
+                               const QString& live_extension, const std::atomic<bool>& cancelled) {
     const Json rows = as_list(answer);
     if (!rows.is_array())
         throw std::runtime_error("The streams answer is not a list");
-    // The credentials become path segments: encoded, so that a "/" or "@" in them cannot
-    // change which server or path the player asks for.
-    const QString base =
-        account.server + QLatin1Char('/') +
-        QString::fromLatin1(QUrl::toPercentEncoding(account.username)) + QLatin1Char('/') +
-        QString::fromLatin1(QUrl::toPercentEncoding(account.password)) + QLatin1Char('/');
     QList<Channel> out;
     out.reserve(rows.size());
     for (const Json& row : rows) {
@@ -123,7 +118,10 @@ QList<Channel> stream_channels(const Json& answer, const AccountParts& account,
         QString logo = member_text(row, "stream_icon");
         if (logo.isNull())
             logo = QStringLiteral("");
-        out.append(Channel(std::move(name), base + id, QStringLiteral(""), std::move(logo)));
+        const QString url = xtream::build_stream_url(
+            account.server, account.username, account.password, QStringLiteral("live"),
+            row["stream_id"], xtream::item_extension(row), live_extension);
+        out.append(Channel(std::move(name), url, QStringLiteral(""), std::move(logo)));
     }
     return out;
 }
@@ -131,9 +129,10 @@ QList<Channel> stream_channels(const Json& answer, const AccountParts& account,
 } // namespace channel_picker
 
 ChannelPickerLoadThread::ChannelPickerLoadThread(const QString& load_type, const QString& source,
-                                                 const Json& account, const Json& category_id)
+                                                 const Json& account, const Json& category_id,
+                                                 const channel_picker::XtreamRoad& road)
     : QThread(nullptr), load_type(load_type), source(source),
-      account(py_truth(account) ? account : Json::object()), category_id(category_id) {
+      account(py_truth(account) ? account : Json::object()), category_id(category_id), road(road) {
     static const int registered = [] {
         qRegisterMetaType<QList<Channel>>();
         qRegisterMetaType<nlohmann::ordered_json>();
@@ -212,7 +211,8 @@ void ChannelPickerLoadThread::_load_m3u_url() {
 
 void ChannelPickerLoadThread::_load_xtream_categories() {
     const auto acc = channel_picker::account_parts(account);
-    const auto answer = player_api(acc, QStringLiteral("get_live_categories"), Json(), _cancelled);
+    const auto answer =
+        player_api(acc, road, QStringLiteral("get_live_categories"), Json(), _cancelled);
     if (!answer)
         return;
     Json categories = as_list(*answer);
@@ -228,10 +228,12 @@ void ChannelPickerLoadThread::_load_xtream_streams() {
     Json extra = Json::object();
     if (!category_id.is_null())
         extra["category_id"] = category_id;
-    const auto answer = player_api(acc, QStringLiteral("get_live_streams"), extra, _cancelled);
+    const auto answer =
+        player_api(acc, road, QStringLiteral("get_live_streams"), extra, _cancelled);
     if (!answer)
         return;
-    const QList<Channel> channels = channel_picker::stream_channels(*answer, acc, _cancelled);
+    const QList<Channel> channels =
+        channel_picker::stream_channels(*answer, acc, road.live_extension, _cancelled);
     if (!_cancelled)
         emit finished_loading(channels);
 }

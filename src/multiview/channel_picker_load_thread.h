@@ -11,7 +11,22 @@
 #include <QString>
 #include <QThread>
 #include <atomic>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
+
+namespace channel_picker {
+
+// How the Xtream loads reach the account's server and address its streams, as the catalogue
+// does: the account's User-Agent (the fixed client identity when empty) and proxy, and the
+// window's live extension.
+struct XtreamRoad {
+    QString user_agent;
+    std::optional<std::map<QString, QString>> proxies;
+    QString live_extension;
+};
+
+} // namespace channel_picker
 
 class ChannelPickerLoadThread : public QThread {
     Q_OBJECT
@@ -19,7 +34,8 @@ public:
     // `account` none or empty is kept as an empty record; `category_id` null is none.
     ChannelPickerLoadThread(const QString& load_type, const QString& source = QString(),
                             const nlohmann::ordered_json& account = nullptr,
-                            const nlohmann::ordered_json& category_id = nullptr);
+                            const nlohmann::ordered_json& category_id = nullptr,
+                            const channel_picker::XtreamRoad& road = {});
 
     // Returns at once; a request in progress runs to its end, and then nothing is emitted.
     void cancel() { _cancelled = true; }
@@ -28,6 +44,7 @@ public:
     const QString source;
     const nlohmann::ordered_json account;
     const nlohmann::ordered_json category_id;
+    const channel_picker::XtreamRoad road;
     std::atomic<bool> _cancelled{false};
 
 signals:
@@ -55,12 +72,12 @@ struct AccountParts {
 };
 AccountParts account_parts(const nlohmann::ordered_json& account);
 
-// A `get_live_streams` answer -> Channel records in answer order: url = server, user name,
-// password (both percent-encoded as path segments) and stream id joined by "/"; name "Unknown"
-// when absent; logo "" when absent; category "". Rows without a stream id are left out. Throws
-// std::runtime_error when the answer is not a list of records. `cancelled` is tested before
-// every row; once it is set the rows so far come back.
+// A `get_live_streams` answer -> Channel records in answer order: url = the live stream address
+// the catalogue plays (xtream::build_stream_url with the row's extension, else
+// `live_extension`); name "Unknown" when absent; logo "" when absent; category "". Rows without
+// a stream id are left out. Throws std::runtime_error when the answer is not a list of records.
+// `cancelled` is tested before every row; once it is set the rows so far come back.
 QList<Channel> stream_channels(const nlohmann::ordered_json& answer, const AccountParts& account,
-                               const std::atomic<bool>& cancelled);
+                               const QString& live_extension, const std::atomic<bool>& cancelled);
 
 } // namespace channel_picker

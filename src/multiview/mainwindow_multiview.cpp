@@ -287,7 +287,7 @@ void MainWindow::_restore_multiview_state(const Json& state) {
         const QString url = multiview::stream_url(entry);
         if (url.isEmpty())
             continue;
-        multiview_widget->play_in_cell(i, url, json_text(entry, "name"), json_text(entry, "logo"));
+        _play_in_multiview_cell(i, url, json_text(entry, "name"), json_text(entry, "logo"));
     }
     multiview_widget->set_active_cell(active_cell);
     QTimer::singleShot(300, this, [this] { _apply_audio_to_active_cell(); });
@@ -428,9 +428,9 @@ void MainWindow::_enter_multiview_with_config(const MultiviewLayout& layout_conf
         grid->start_players();
         _apply_deinterlace(_get_config_bool("deinterlaceEnabled", true));
         multiview_active = true;
-        if (!s._multiview_original_url.isEmpty())
-            grid->play_in_cell(0, s._multiview_original_url, s._multiview_original_name);
         _apply_network_to_multiview_cells();
+        if (!s._multiview_original_url.isEmpty())
+            _play_in_multiview_cell(0, s._multiview_original_url, s._multiview_original_name);
         _connect_multiview_cell_menus();
         _hide_overlays_for_multiview();
         _apply_audio_to_active_cell();
@@ -489,7 +489,7 @@ void MainWindow::_switch_multiview_layout(const QString& layout_id, QDialog* dia
         _connect_multiview_cell_menus();
         const int count = std::min(static_cast<int>(carried.size()), grid->cell_count);
         for (int i = 0; i < count; ++i)
-            grid->play_in_cell(i, carried[i].url, carried[i].name, carried[i].logo);
+            _play_in_multiview_cell(i, carried[i].url, carried[i].name, carried[i].logo);
         _apply_audio_to_active_cell();
         _layout_multiview_toolbar();
         debug_print(QStringLiteral("[MultiView] Switched to layout ") + layout_id);

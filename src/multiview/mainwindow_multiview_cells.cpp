@@ -57,7 +57,7 @@ bool MainWindow::_play_in_active_cell(const QString& url, const QString& name) {
     const int index = multiview_widget->active_cell_index;
     debug_print(QStringLiteral("[MultiView] Playing in active cell ") + QString::number(index) +
                 QStringLiteral(": ") + name);
-    multiview_widget->play_in_cell(index, url, name);
+    _play_in_multiview_cell(index, url, name);
     QTimer::singleShot(200, this, [this] { _apply_audio_to_active_cell(); });
     return true;
 }
@@ -160,7 +160,7 @@ void MainWindow::on_channel_selected(int cell_index, const QString& url, const Q
                                      const QString& logo) {
     if (!multiview_widget)
         return;
-    multiview_widget->play_in_cell(cell_index, url, name, logo);
+    _play_in_multiview_cell(cell_index, url, name, logo);
     QTimer::singleShot(200, this, [this] { _apply_audio_to_active_cell(); });
 }
 

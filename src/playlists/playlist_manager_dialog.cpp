@@ -574,7 +574,8 @@ void PlaylistManagerDialog::show_xtream_info() {
     connect(worker, &XtreamRequestThread::error, this, [this](const WorkerError& err) {
         guarded(QStringLiteral("[Manager] Account info failed: "), [&] {
             prompter().warning(this, tr("Xtream API Info"),
-                               tr("Failed to fetch info:") + QLatin1Char('\n') + err.message);
+                               tr("Failed to fetch info:") + QLatin1Char('\n') +
+                                   main_window->_xtream_error_text(err));
         });
     });
     connect(worker, &QThread::finished, this, [this, worker] {
@@ -588,6 +589,13 @@ void PlaylistManagerDialog::show_xtream_info() {
 }
 
 void PlaylistManagerDialog::_show_xtream_info_reply(const QString& name, const Json& reply) {
+    // A refused login has no account to describe: no expiry, no connections.
+    if (xtream::refused_login(reply)) {
+        prompter().warning(this, tr("Xtream API Info"),
+                           tr("Failed to fetch info:") + QLatin1Char('\n') +
+                               tr("The server refused the user name or password."));
+        return;
+    }
     manager::InfoTexts t;
     t.account_labels = {tr("Account:"),         tr("Username:"), tr("Status:"),
                         tr("Expires:"),         tr("Trial:"),    tr("Active connections:"),

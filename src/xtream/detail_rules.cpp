@@ -87,6 +87,17 @@ QString checked_id(const Json& id) {
     return text;
 }
 
+namespace {
+
+// Panels send the release date in any of three spellings; the documented ones come first.
+Json release_of(const Json& info, const Json& meta) {
+    return first_present({&member(info, "releaseDate"), &member(info, "release_date"),
+                          &member(info, "releasedate"), &member(meta, "releaseDate"),
+                          &member(meta, "release_date"), &member(meta, "releasedate")});
+}
+
+} // namespace
+
 MovieFacts movie_facts(const Json& info_data, const Json& meta_in) {
     const Json root = dict_from_payload(info_data);
     const Json info = dict_from_payload(member(root, "info"));
@@ -98,8 +109,7 @@ MovieFacts movie_facts(const Json& info_data, const Json& meta_in) {
     f.cast = first_present({&member(info, "cast"), &member(meta, "cast")});
     f.director = first_present({&member(info, "director"), &member(meta, "director")});
     f.genre = first_present({&member(info, "genre"), &member(meta, "genre")});
-    f.release = first_present({&member(info, "releaseDate"), &member(info, "release_date"),
-                               &member(meta, "releaseDate"), &member(meta, "release_date")});
+    f.release = release_of(info, meta);
     f.rating = first_present({&member(info, "rating_5based"), &member(info, "rating"),
                               &member(meta, "rating_5based"), &member(meta, "rating")});
     f.added = first_present({&member(info, "added"), &member(meta, "added")});
@@ -124,8 +134,7 @@ SeriesFacts series_facts(const Json& data, const Json& meta_in) {
     f.cast = first_present({&member(info, "cast"), &member(meta, "cast")});
     f.director = first_present({&member(info, "director"), &member(meta, "director")});
     f.genre = first_present({&member(info, "genre"), &member(meta, "genre")});
-    f.release = first_present({&member(info, "releaseDate"), &member(info, "release_date"),
-                               &member(meta, "releaseDate"), &member(meta, "release_date")});
+    f.release = release_of(info, meta);
     f.rating = first_present({&member(info, "rating_5based"), &member(info, "rating"),
                               &member(meta, "rating_5based"), &member(meta, "rating")});
     f.backdrops = member(info, "backdrop_path");

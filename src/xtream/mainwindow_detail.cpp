@@ -60,7 +60,7 @@ void MainWindow::_start_detail_request(const QString& action, const nlohmann::or
     connect(
         worker, &XtreamRequestThread::error, this, [this, token, on_error](const WorkerError& err) {
             try {
-                _handle_detail_error(token, on_error, err.message);
+                _handle_detail_error(token, on_error, _xtream_error_text(err));
             } catch (const std::exception& e) {
                 debug_print(QStringLiteral("Detail page failed: ") + QString::fromUtf8(e.what()));
             }

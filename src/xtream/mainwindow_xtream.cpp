@@ -47,8 +47,11 @@ QString MainWindow::_normalize_xtream_server(const std::optional<QString>& serve
 }
 
 xtream::RequestSnapshot MainWindow::_xtream_request_snapshot() const {
+    return _xtream_request_snapshot(_xtream->xtream_account);
+}
+
+xtream::RequestSnapshot MainWindow::_xtream_request_snapshot(const Json& account) const {
     xtream::RequestSnapshot s;
-    const Json& account = _xtream->xtream_account;
     if (!account.is_object() || account.empty())
         return s;
     s.configured = true;
@@ -58,6 +61,28 @@ xtream::RequestSnapshot MainWindow::_xtream_request_snapshot() const {
     s.user_agent = _entry_user_agent(account);
     s.proxies = _entry_proxies(account);
     return s;
+}
+
+QString MainWindow::_xtream_error_text(const WorkerError& err) const {
+    const std::optional<xtream::ReplyProblem> problem = xtream::reply_problem_of_kind(err.kind);
+    if (!problem)
+        return err.message;
+    debug_print(QStringLiteral("Xtream reply not usable: ") + err.message);
+    switch (*problem) {
+    case xtream::ReplyProblem::Empty:
+        return tr("The server sent an empty reply.");
+    case xtream::ReplyProblem::WebPage:
+        return tr("The server sent a web page instead of data.");
+    case xtream::ReplyProblem::CutOff:
+        return tr("The reply was cut off.");
+    case xtream::ReplyProblem::NotData:
+        return tr("The server's reply is not data the player can read.");
+    case xtream::ReplyProblem::Refused:
+        return tr("The server refused the user name or password.");
+    case xtream::ReplyProblem::NotAList:
+        return tr("The server's reply is not the list that was asked for.");
+    }
+    return err.message;
 }
 
 nlohmann::ordered_json MainWindow::_xtream_request(const QString& action,
@@ -117,7 +142,7 @@ void MainWindow::_start_xtream_list_request(const QString& action,
                 return;
             _xtream->_list_overlay_shown = false;
             try {
-                on_error(err.message);
+                on_error(_xtream_error_text(err));
             } catch (const std::exception& e) {
                 debug_print(QStringLiteral("Xtream list failed: ") + QString::fromUtf8(e.what()));
             }

@@ -38,6 +38,73 @@ QString encode_part(const QString& s) {
 
 } // namespace
 
+QString reply_problem_kind(ReplyProblem problem) {
+    switch (problem) {
+    case ReplyProblem::Empty:
+        return QStringLiteral("XtreamEmpty");
+    case ReplyProblem::WebPage:
+        return QStringLiteral("XtreamWebPage");
+    case ReplyProblem::CutOff:
+        return QStringLiteral("XtreamCutOff");
+    case ReplyProblem::NotData:
+        return QStringLiteral("XtreamNotData");
+    case ReplyProblem::Refused:
+        return QStringLiteral("XtreamRefused");
+    case ReplyProblem::NotAList:
+        return QStringLiteral("XtreamNotAList");
+    }
+    return QString();
+}
+
+std::optional<ReplyProblem> reply_problem_of_kind(const QString& kind) {
+    for (ReplyProblem p : {ReplyProblem::Empty, ReplyProblem::WebPage, ReplyProblem::CutOff,
+                           ReplyProblem::NotData, ReplyProblem::Refused, ReplyProblem::NotAList})
+        if (reply_problem_kind(p) == kind)
+            return p;
+    return std::nullopt;
+}
+
+namespace {
+
+// What the user is told of a reply the bounded reader refused.
+ReplyProblem problem_of(ReplyJsonFault fault) {
+    switch (fault) {
+    case ReplyJsonFault::Empty:
+        return ReplyProblem::Empty;
+    case ReplyJsonFault::Html:
+        return ReplyProblem::WebPage;
+    case ReplyJsonFault::CutOff:
+        return ReplyProblem::CutOff;
+    default:
+        return ReplyProblem::NotData;
+    }
+}
+
+} // namespace
+
+ReplyProblem unreadable_problem(const QByteArray& body) {
+    try {
+        (void)read_reply_json(body);
+    } catch (const ReplyJsonError& e) {
+        return problem_of(e.fault());
+    }
+    return ReplyProblem::NotData;
+}
+
+bool refused_login(const Json& answer) {
+    const Json& auth = field(field(answer, "user_info"), "auth");
+    return (auth.is_number() && auth == 0) || (auth.is_string() && auth == "0");
+}
+
+const Json& expect_list(const Json& answer) {
+    if (answer.is_array())
+        return answer;
+    if (refused_login(answer))
+        throw ReplyError(ReplyProblem::Refused, "user_info.auth is 0");
+    throw ReplyError(ReplyProblem::NotAList,
+                     std::string("the answer is a JSON ") + answer.type_name() + ", not a list");
+}
+
 QString normalize_server(const std::optional<QString>& server) {
     if (!server || server->isEmpty())
         return QString();
@@ -101,8 +168,9 @@ Json request(const RequestSnapshot& account, const QString& action, const Json& 
     try {
         return read_reply_json(resp.body);
     } catch (const ReplyJsonError& e) {
-        throw ReplyJsonError(e.fault(),
-                             redact(QStringLiteral("The answer is not JSON: ") + e.text()));
+        throw ReplyError(
+            problem_of(e.fault()),
+            redact(QStringLiteral("The answer is not JSON: ") + e.text()).toStdString());
     }
 }
 
@@ -140,15 +208,38 @@ QString build_stream_url(const QString& server, const QString& username, const Q
            QLatin1Char('/') + json_scalar_text(stream_id) + QLatin1Char('.') + ext;
 }
 
+QString item_extension(const Json& entry) {
+    return first_text(entry, {"container_extension", "ext"});
+}
+
+Json account_for_stream_url(const Json& accounts, const QString& url) {
+    if (!accounts.is_array() || url.isEmpty())
+        return nullptr;
+    for (const Json& a : accounts) {
+        const QString server = json_scalar_text(field(a, "server"));
+        if (server.isEmpty())
+            continue;
+        for (const char* kind : {"live", "vod", "series"}) {
+            // The address of stream "" ends in "."; everything before it is the account's.
+            QString prefix =
+                build_stream_url(server, json_scalar_text(field(a, "username")),
+                                 json_scalar_text(field(a, "password")), QString::fromLatin1(kind),
+                                 Json(""), QStringLiteral("x"), QString());
+            prefix.chop(2);
+            if (url.startsWith(prefix))
+                return a;
+        }
+    }
+    return nullptr;
+}
+
 QString id_text(const Json& v) {
     return py_truth(v) ? json_scalar_text(v) : QString();
 }
 
 Json normalize_categories(const Json& answer) {
     Json out = Json::array();
-    if (!answer.is_array())
-        return out;
-    for (const Json& el : answer) {
+    for (const Json& el : expect_list(answer)) {
         if (!el.is_object())
             throw std::runtime_error("a category of the answer is not a record");
         const QString id = py_strip(id_text(json_member(el, "category_id"))).toString();
@@ -190,8 +281,7 @@ QString items_action(const QString& kind) {
 
 Json build_items(const Json& answer, const QString& kind, const LiveUrlFn& live_url) {
     Json out = Json::array();
-    if (!answer.is_array())
-        return out;
+    expect_list(answer);
     const bool live = kind == QLatin1String("live");
     const bool series = kind == QLatin1String("series");
     for (const Json& entry : answer) {
@@ -205,7 +295,7 @@ Json build_items(const Json& answer, const QString& kind, const LiveUrlFn& live_
         if (name.isEmpty())
             name = kind.left(1).toUpper() + kind.mid(1).toLower() + QLatin1Char(' ') +
                    json_scalar_text(id);
-        const QString ext = first_text(entry, {"container_extension", "ext"});
+        const QString ext = item_extension(entry);
         Json meta;
         if (live) {
             meta = {

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <stdexcept>
 
 namespace xtream {
 
@@ -23,6 +24,33 @@ inline constexpr double XTREAM_CATEGORY_ITEMS_TIMEOUT = 30.0;
 // of a list (30 s) is given up. The Part bounds each wait only: no deadline.
 inline constexpr http::DownloadPolicy XTREAM_API_DOWNLOAD{
     128LL * 1024 * 1024, 1024, XTREAM_CATEGORY_ITEMS_TIMEOUT, std::nullopt};
+
+// Why a reply could not be used: what the user is told, with the reader's own text kept for the
+// debug line.
+enum class ReplyProblem {
+    Empty,    // no body at all
+    WebPage,  // HTML instead of data
+    CutOff,   // data that ends before it is complete
+    NotData,  // anything else that is not JSON
+    Refused,  // the server refused the user name or password (`user_info.auth` 0)
+    NotAList, // JSON, but not the list that was asked for
+};
+class ReplyError : public std::runtime_error {
+public:
+    ReplyError(ReplyProblem problem, const std::string& detail)
+        : std::runtime_error(detail), problem(problem) {}
+    const ReplyProblem problem;
+};
+// The problem's name as a worker error's kind ("XtreamEmpty", ...), and back.
+QString reply_problem_kind(ReplyProblem problem);
+std::optional<ReplyProblem> reply_problem_of_kind(const QString& kind);
+// What kind of unreadable a body is that the JSON reader refused.
+ReplyProblem unreadable_problem(const QByteArray& body);
+// `answer` itself when it is a list; else throws ReplyError: Refused for a refused login,
+// NotAList otherwise.
+const Json& expect_list(const Json& answer);
+// The answer reports refused credentials (`user_info.auth` 0 or "0").
+bool refused_login(const Json& answer);
 
 // Blanks and trailing slashes removed, "http://" put before a text without a scheme.
 QString normalize_server(const std::optional<QString>& server);
@@ -57,6 +85,10 @@ Json request(const RequestSnapshot& account, const QString& action, const Json& 
 QString build_stream_url(const QString& server, const QString& username, const QString& password,
                          const QString& kind, const Json& stream_id, const QString& extension,
                          const QString& live_extension);
+// The file extension an answer entry gives its stream: `container_extension`, else `ext`.
+QString item_extension(const Json& entry);
+// The account of `accounts` whose stream addresses begin `url`, or null.
+Json account_for_stream_url(const Json& accounts, const QString& url);
 // The debug line's lead for a kind ("Xtream live URL: "), empty for other kinds.
 QString stream_url_debug_lead(const QString& kind);
 
@@ -64,8 +96,9 @@ QString stream_url_debug_lead(const QString& kind);
 // and empty values.
 QString id_text(const Json& v);
 
-// `get_*_categories` answer -> list of {id, name}. Not an array: the empty list. Throws
-// std::runtime_error for an element that is not a record or a name that is not text.
+// `get_*_categories` answer -> list of {id, name}. Throws ReplyError when it is not an array
+// (expect_list), std::runtime_error for an element that is not a record or a name that is not
+// text.
 Json normalize_categories(const Json& answer);
 
 // The catalogue request of a kind's category list or of a category's items, empty for others.
@@ -74,7 +107,8 @@ QString items_action(const QString& kind);
 
 // Builds the live stream URL of an item from its id and extension.
 using LiveUrlFn = std::function<QString(const Json& id, const QString& ext)>;
-// `get_live_streams` / `get_vod_streams` / `get_series` answer -> list of XtreamItem.
+// `get_live_streams` / `get_vod_streams` / `get_series` answer -> list of XtreamItem. Throws
+// ReplyError when it is not an array (expect_list).
 Json build_items(const Json& answer, const QString& kind, const LiveUrlFn& live_url);
 
 // The record kept under Qt::UserRole + 2 of an item row; `account_ref` names the account

@@ -1,6 +1,7 @@
 #include "xtream/xtream_request_thread.h"
 
 #include "base/debug.h"
+#include "xtream/xtream_api.h"
 
 XtreamRequestThread::XtreamRequestThread(RequestFn request_fn, const QString& action,
                                          const nlohmann::ordered_json& params, QObject* parent)
@@ -19,6 +20,11 @@ void XtreamRequestThread::run() {
         auto answer = std::make_shared<nlohmann::ordered_json>(request_fn(action, params));
         if (!_cancelled)
             emit resultReady(XtreamAnswer{std::move(answer)});
+    } catch (const xtream::ReplyError& e) {
+        // The problem names what the user is told; the reader's text goes to the debug line.
+        if (!_cancelled)
+            emit error(WorkerError{xtream::reply_problem_kind(e.problem),
+                                   redact(QString::fromUtf8(e.what()))});
     } catch (...) {
         WorkerError err = current_worker_error();
         err.message = redact(err.message);

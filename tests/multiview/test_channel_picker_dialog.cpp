@@ -348,7 +348,17 @@ TEST_F(ChannelPickerTest, FailingSourcesShowRedactedErrors) {
 
 TEST_F(ChannelPickerTest, XtreamCategoriesThenStreams) {
     TestXtreamServer xt;
-    w->_update_config_value("xtreamAccounts", {account(xt)});
+    TestHttpServer::Options as_proxy;
+    as_proxy.proxy = true;
+    TestHttpServer proxy(as_proxy);
+    ASSERT_TRUE(proxy.running());
+    w->_update_config_value(
+        "savedProxies",
+        {{"Lo", {{"type", "http"}, {"host", "127.0.0.1"}, {"port", proxy.port()}}}});
+    Json acc = account(xt);
+    acc["userAgent"] = {{"enabled", true}, {"value", "Acc Agent/1.0"}};
+    acc["proxy"] = {{"enabled", true}, {"name", "Lo"}};
+    w->_update_config_value("xtreamAccounts", {acc});
     auto& d = open_picker();
     ASSERT_TRUE(wait_status(Q("3 categories. Select one to see channels.")));
     ASSERT_TRUE(wait_idle());
@@ -370,7 +380,10 @@ TEST_F(ChannelPickerTest, XtreamCategoriesThenStreams) {
     d.tree->setCurrentItem(channel_row(Q("News Two")));
     d.select_btn->click();
     ASSERT_EQ(emitted.size(), 1u);
-    EXPECT_EQ(emitted[0].url, xt.server_url() + Q("/user%20one/p%40ss%2Fword/102"));
+    // The address the catalogue of the same account plays.
+    w->load_xtream_account(Q("Acc"), xt.username, xt.password, xt.server_url());
+    EXPECT_EQ(emitted[0].url, w->_xtream_build_url(Q("live"), Json("102"), QString()));
+    EXPECT_EQ(emitted[0].url, xt.server_url() + Q("/live/user%20one/p%40ss%2Fword/102.ts"));
     EXPECT_EQ(emitted[0].name, Q("News Two"));
     EXPECT_EQ(emitted[0].logo, Q(""));
     EXPECT_EQ(w->config["channelPickerLastSource"],
@@ -379,6 +392,11 @@ TEST_F(ChannelPickerTest, XtreamCategoriesThenStreams) {
     const Json api = xt.api_requests();
     ASSERT_EQ(api.size(), 2u);
     EXPECT_EQ(api[1]["query"].back(), Json::parse(R"(["category_id","1"])"));
+    // Both went through the account's proxy with its User-Agent.
+    const Json proxied = proxy.requests();
+    ASSERT_EQ(proxied.size(), 2u);
+    for (const Json& r : proxied)
+        EXPECT_EQ(r["headers"].value("User-Agent", ""), "Acc Agent/1.0");
 }
 
 TEST_F(ChannelPickerTest, XtreamRemembersItsCategory) {

@@ -184,6 +184,7 @@ TEST(ChannelPickerLoader, XtreamCategoriesAskTheServerOnce) {
     ASSERT_EQ(requests.size(), 1u);
     const QString path = QString::fromStdString(requests[0]["path"].get<std::string>());
     EXPECT_TRUE(path.startsWith(Q("/player_api.php?"))) << path.toStdString();
+    // No account road given: the fixed client identity.
     EXPECT_EQ(requests[0]["headers"].value("User-Agent", ""), XTREAM_USER_AGENT.toStdString());
     const Json api = xt.api_requests();
     ASSERT_EQ(api.size(), 1u);
@@ -218,23 +219,25 @@ TEST(ChannelPickerLoader, EmptyAndBadCategoryReplies) {
 
 TEST(ChannelPickerLoader, XtreamStreamsBecomeChannels) {
     TestXtreamServer xt;
-    xt.set_answer(Q("get_live_streams"), Json::parse(R"([{"stream_id": 12, "name": "Twelve"},
+    xt.set_answer(Q("get_live_streams"), Json::parse(R"([{"stream_id": 12, "name": "Twelve",
+                                   "container_extension": "ts"},
                                   {"stream_id": "13", "stream_icon": "http://logo/13.png"},
                                   {"name": "No id"}])"));
     ChannelPickerLoadThread loader(Q("xtream_streams"), QString(), account_of(xt, Q("/")),
-                                   Json("7"));
+                                   Json("7"), {Q("Acc Agent/1.0"), std::nullopt, Q("m3u8")});
     const Outcome out = run(loader);
     ASSERT_TRUE(out.got_channels) << out.error.toStdString();
     ASSERT_EQ(out.channels.size(), 2);
-    const QString base = xt.server_url() + Q("/user%20one/p%40ss%2Fword/");
-    EXPECT_EQ(out.channels[0].url, base + Q("12"));
+    // The address the catalogue plays: the live path, the row's or the window's extension.
+    const QString base = xt.server_url() + Q("/live/user%20one/p%40ss%2Fword/");
+    EXPECT_EQ(out.channels[0].url, base + Q("12.ts"));
     EXPECT_EQ(out.channels[0].name, Q("Twelve"));
     EXPECT_TRUE(out.channels[0].logo.isEmpty());
     EXPECT_FALSE(out.channels[0].logo.isNull());
     EXPECT_EQ(out.channels[0].category, Q(""));
     EXPECT_FALSE(out.channels[0].category.isNull());
     EXPECT_TRUE(out.channels[0].tvg_id.isNull());
-    EXPECT_EQ(out.channels[1].url, base + Q("13"));
+    EXPECT_EQ(out.channels[1].url, base + Q("13.m3u8"));
     EXPECT_EQ(out.channels[1].name, Q("Unknown"));
     EXPECT_EQ(out.channels[1].logo, Q("http://logo/13.png"));
 
@@ -243,6 +246,7 @@ TEST(ChannelPickerLoader, XtreamStreamsBecomeChannels) {
     EXPECT_EQ(api[0]["query"], Json::parse(R"([["username","user one"],["password","p@ss/word"],
                                                 ["action","get_live_streams"],
                                                 ["category_id","7"]])"));
+    EXPECT_EQ(xt.http.requests()[0]["headers"].value("User-Agent", ""), "Acc Agent/1.0");
 }
 
 TEST(ChannelPickerLoader, StreamRepliesThatAreNoListOfRecordsFail) {

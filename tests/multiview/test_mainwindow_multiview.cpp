@@ -92,7 +92,8 @@ protected:
         w->videoWidget->player = std::move(player);
         fake->properties.insert(u"mute"_s, false);
         fake->properties.insert(u"volume"_s, 100.0);
-        start_fake_cell_players(fake_cells, [this] { return w.get(); }, &no_player_cells);
+        start_fake_cell_players(
+            fake_cells, [this] { return w.get(); }, &no_player_cells);
     }
     void TearDown() override {
         fake_cells.stop();

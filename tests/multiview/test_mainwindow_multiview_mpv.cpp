@@ -6,6 +6,7 @@
 #include "multiview/multiview_widget.h"
 #include "support/test_http_server.h"
 #include "support/test_media.h"
+#include "support/test_xtream_server.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
 #include "support/x_server.h"
@@ -131,4 +132,39 @@ TEST_F(MultiviewMpv, FourServedStreamsOneHeardSwitchBackLeaveAndRestoreAfterRest
     QTest::qWait(400);
     EXPECT_FALSE(cell_muted(2));
     EXPECT_TRUE(cell_muted(1));
+}
+
+// The stream the single player hands to the first cell and a stream picked for another cell are
+// asked for at the catalogue's address with the account's User-Agent, not the player's own.
+TEST_F(MultiviewMpv, XtreamCellsAskWithTheAccountsUserAgent) {
+    TestXtreamServer xt;
+    const nlohmann::ordered_json account = {
+        {"name", "Acc"},
+        {"server", xt.server_url().toStdString()},
+        {"username", xt.username.toStdString()},
+        {"password", xt.password.toStdString()},
+        {"userAgent", {{"enabled", true}, {"value", "Acc Agent/1.0"}}}};
+    w->_update_config_value("xtreamAccounts", {account});
+    w->load_xtream_account(u"Acc"_s, xt.username, xt.password, xt.server_url());
+    const QString url = w->_xtream_build_url(u"live"_s, 101, QString());
+    QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
+    w->_play_channel(url, u"News One"_s);
+    ASSERT_TRUE(started.wait(15000));
+
+    w->_enter_multiview_layout(u"2x2"_s);
+    ASSERT_TRUE(w->multiview_active);
+    ASSERT_TRUE(wait_until([&] { return all_started(1); }, 20000));
+    w->on_channel_selected(1, url, u"News One"_s, QString());
+    ASSERT_TRUE(wait_until([&] { return all_started(2); }, 20000));
+
+    const std::string path = xt.stream_path(u"live"_s, u"101.ts"_s).toStdString();
+    int asked = 0;
+    for (const auto& r : xt.http.requests()) {
+        if (r.value("path", "") != path)
+            continue;
+        ++asked;
+        EXPECT_EQ(r["headers"].value("User-Agent", ""), "Acc Agent/1.0");
+    }
+    EXPECT_GE(asked, 3); // the main player, the first cell, the picked cell
+    w->_exit_multiview();
 }

@@ -84,4 +84,53 @@ TEST(MultiviewNetwork, CellPlayersJoinTheWindowsPlayersAndGetTheEntrysValues) {
     EXPECT_EQ(w._all_players().size(), 1u);
 }
 
+// A stream of a stored Xtream account is asked for with that account's User-Agent and proxy,
+// whatever source the window has loaded; any other stream with the loaded entry's.
+TEST(MultiviewNetwork, ACellAsksForAnXtreamStreamAsItsAccount) {
+    QDir(get_config_dir()).removeRecursively();
+    MainWindow w;
+    auto* grid = new MultiViewWidget(w.video_container);
+    w.multiview_widget = grid;
+    grid->setup_grid(*multiview_layout(QStringLiteral("2x2")));
+    std::vector<FakePlayer*> fakes;
+    for (int i = 0; i < 3; ++i) {
+        auto fake = std::make_unique<FakePlayer>();
+        fakes.push_back(fake.get());
+        grid->cells[i]->player_widget->player = std::move(fake);
+    }
+    w._update_config_value("savedProxies",
+                           {{"office", {{"type", "http"}, {"host", "127.0.0.1"}, {"port", 3128}}}});
+    w._update_config_value("xtreamAccounts",
+                           {{{"name", "Acc"},
+                             {"server", "http://127.0.0.1:9/panel"},
+                             {"username", "u@x"},
+                             {"password", "p/w"},
+                             {"userAgent", {{"enabled", true}, {"value", "Acc/1"}}},
+                             {"proxy", {{"enabled", true}, {"name", "office"}}}}});
+    w._apply_entry_network_to_player({{"userAgent", {{"enabled", true}, {"value", "Box/2"}}}});
+    for (FakePlayer* f : fakes)
+        f->commands.clear();
+
+    const QString xtream_url = QStringLiteral("http://127.0.0.1:9/panel/live/u%40x/p%2Fw/7.ts");
+    w._play_in_multiview_cell(0, xtream_url, QStringLiteral("Seven"));
+    w._play_in_multiview_cell(1, QStringLiteral("http://127.0.0.1:9/other.ts"),
+                              QStringLiteral("Other"));
+    EXPECT_EQ(sets_of(fakes[0]), (QStringList{QStringLiteral("http-proxy=http://127.0.0.1:3128"),
+                                              QStringLiteral("user-agent=Acc/1")}));
+    EXPECT_EQ(sets_of(fakes[1]),
+              (QStringList{QStringLiteral("http-proxy="), QStringLiteral("user-agent=Box/2")}));
+    EXPECT_EQ(grid->cells[0]->channel_url, xtream_url);
+
+    // Applied again to the whole grid, each cell keeps its stream's entry.
+    for (FakePlayer* f : fakes)
+        f->commands.clear();
+    w._apply_network_to_multiview_cells();
+    EXPECT_EQ(sets_of(fakes[0]), (QStringList{QStringLiteral("http-proxy=http://127.0.0.1:3128"),
+                                              QStringLiteral("user-agent=Acc/1")}));
+    EXPECT_EQ(sets_of(fakes[2]),
+              (QStringList{QStringLiteral("http-proxy="), QStringLiteral("user-agent=Box/2")}));
+    grid->cleanup();
+    w.multiview_widget = nullptr;
+}
+
 } // namespace

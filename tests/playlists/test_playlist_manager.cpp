@@ -918,6 +918,21 @@ TEST_F(Manager, AccountInfoAsksTheServerOnAWorkerAndShowsItsAnswer) {
         EXPECT_FALSE(warn->text.contains(xt.password));
         EXPECT_TRUE(wait_until([&] { return d->info_xtream_button->isEnabled(); }));
     }
+    // A refused login and a web page are said as such: no "Expires: Never", no parser text.
+    const std::pair<json, const char*> said[] = {
+        {{{"body", R"({"user_info": {"auth": 0}})"}},
+         "Failed to fetch info:\nThe server refused the user name or password."},
+        {{{"body", "<html>login</html>"}},
+         "Failed to fetch info:\nThe server sent a web page instead of data."}};
+    for (const auto& [route, text] : said) {
+        info_route(route);
+        const int before = prompts.count(QStringLiteral("warning"));
+        d->info_xtream_button->click();
+        ASSERT_TRUE(
+            wait_until([&] { return prompts.count(QStringLiteral("warning")) == before + 1; }));
+        EXPECT_EQ(prompts.last(QStringLiteral("warning"))->text, QString::fromUtf8(text));
+        EXPECT_TRUE(wait_until([&] { return d->info_xtream_button->isEnabled(); }));
+    }
 
     // The dialog closed while a request runs: the answer reaches nobody.
     info_route(TestXtreamServer::slow(0.5, answer));

@@ -60,6 +60,29 @@ TEST(DetailRules, IdCheckAndPayloadLevels) {
         EXPECT_EQ(dp::dict_from_payload(other), Json::object()) << other.dump();
 }
 
+// Panels' own spelling of the release date is read, after the documented ones, for films and
+// series alike.
+TEST(DetailRules, ReleaseDateInEverySpelling) {
+    const struct {
+        const char* info;
+        const char* meta;
+        const char* release;
+    } cases[] = {
+        {R"({"releasedate": "2020-05-01"})", "{}", "2020-05-01"},
+        {"{}", R"({"releasedate": "2019"})", "2019"},
+        {R"({"releasedate": "3", "release_date": "2", "releaseDate": "1"})", "{}", "1"},
+        {R"({"releasedate": "3", "release_date": "2"})", "{}", "2"},
+        {R"({"releasedate": ""})", R"({"releaseDate": "meta"})", "meta"},
+        {R"({"releasedate": "info"})", R"({"releaseDate": "meta"})", "info"},
+    };
+    for (const auto& c : cases) {
+        const Json info = Json::parse(c.info);
+        const Json meta = Json::parse(c.meta);
+        EXPECT_EQ(dp::movie_facts(Json{{"info", info}}, meta).release, c.release) << c.info;
+        EXPECT_EQ(dp::series_facts(Json{{"info", info}}, meta).release, c.release) << c.info;
+    }
+}
+
 TEST(DetailRules, MovieFactsFallBackInOrder) {
     // Nothing known: the defaults.
     dp::MovieFacts f = dp::movie_facts(Json::array({1}), nullptr);

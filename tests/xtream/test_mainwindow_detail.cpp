@@ -165,6 +165,13 @@ protected:
     std::vector<Popup> popups;
 };
 
+TEST_F(Detail, AFilmWithThePanelsReleaseDateShowsIt) {
+    xt.set_answer(Q("get_vod_info"), Json::parse(R"({"info": {"releasedate": "2020-05-01"},
+                                                     "movie_data": {"stream_id": 55}})"));
+    open_movie("55", Q("A Film"), Json::object());
+    EXPECT_TRUE(summary().contains(Q("Release: 2020-05-01"))) << summary().toStdString();
+}
+
 TEST_F(Detail, FilmPageRendersWatchesWithResumeAndKeepsOneWatchLaterEntry) {
     xt.set_answer(Q("get_vod_info"), Json::parse(R"({
         "info": [{"name": "Ignored", "genre": "Drama", "rating": 0, "added": "1700000000",

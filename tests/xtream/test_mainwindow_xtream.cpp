@@ -242,12 +242,38 @@ TEST_F(Xtream, BadRepliesGiveTheirMessages) {
         const char* kind; // of the box
         const char* text; // its beginning
     } cases[] = {
-        {"500", TestXtreamServer::failing(500), "warning", "Failed to load categories:\n"},
-        {"html", {{"body", "<html>hi</html>"}}, "warning", "Failed to load categories:\n"},
-        {"object",
+        {"500", TestXtreamServer::failing(500), "warning", "Failed to load categories:\n500"},
+        // Replies that are not data are said in a sentence, never in the reader's words.
+        {"html",
+         {{"body", "<html>hi</html>"}},
+         "warning",
+         "Failed to load categories:\nThe server sent a web page instead of data."},
+        {"cut off",
+         {{"body", R"([{"category_id": "1", "category_na)"}},
+         "warning",
+         "Failed to load categories:\nThe reply was cut off."},
+        {"empty",
+         {{"body", ""}},
+         "warning",
+         "Failed to load categories:\nThe server sent an empty reply."},
+        {"garbage",
+         {{"body", "nope"}},
+         "warning",
+         "Failed to load categories:\nThe server's reply is not data the player can read."},
+        // A refused login and any other answer that is no list say so; neither is an empty
+        // category.
+        {"refused",
          {{"body", R"({"user_info": {"auth": 0}})"}},
-         "information",
-         "No items in this category."},
+         "warning",
+         "Failed to load categories:\nThe server refused the user name or password."},
+        {"refused as text",
+         {{"body", R"({"user_info": {"auth": "0"}})"}},
+         "warning",
+         "Failed to load categories:\nThe server refused the user name or password."},
+        {"object",
+         {{"body", R"({"error": "x"})"}},
+         "warning",
+         "Failed to load categories:\nThe server's reply is not the list that was asked for."},
         {"ids as text only",
          {{"body", R"([{"category_id": "", "category_name": "x"}])"}},
          "information",
@@ -271,6 +297,7 @@ TEST_F(Xtream, BadRepliesGiveTheirMessages) {
         EXPECT_TRUE(prompts.calls[0].text.startsWith(Q(c.text)))
             << c.name << ": " << prompts.calls[0].text.toStdString();
         EXPECT_TRUE(no_credentials_shown()) << c.name;
+        EXPECT_FALSE(prompts.calls[0].text.contains(Q("json.exception"))) << c.name;
         // The root is still (or again) shown, the overlay gone.
         EXPECT_EQ(rows().size(), 6) << c.name;
         EXPECT_EQ(w->_xtream->xtream_current_kind, Q("live")) << c.name;
@@ -279,11 +306,14 @@ TEST_F(Xtream, BadRepliesGiveTheirMessages) {
     xt.set_answer(Q("get_live_categories"), TestXtreamServer::fixture(Q("get_live_categories")));
     open(Q("LIVE TV"));
     prompts.calls.clear();
-    xt.set_answer(Q("get_live_streams"), Json::object({{"error", "x"}}));
+    xt.set_answer(Q("get_live_streams"), Json::object({{"user_info", {{"auth", 0}}}}));
     open(Q("News"));
-    ASSERT_EQ(prompts.count(Q("information")), 1);
+    ASSERT_EQ(prompts.count(Q("warning")), 1);
+    EXPECT_EQ(prompts.last(Q("warning"))->text,
+              Q("Failed to load items:\nThe server refused the user name or password."));
     EXPECT_EQ(rows(), (QStringList{Q("News"), Q("Sport")}));
     EXPECT_EQ(w->_xtream->xtream_level, Q("category_list"));
+    prompts.calls.clear();
     xt.set_action(Q("get_live_streams"), TestXtreamServer::failing(500));
     open(Q("News"));
     ASSERT_EQ(prompts.count(Q("warning")), 1);

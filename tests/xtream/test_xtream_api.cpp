@@ -199,6 +199,25 @@ TEST(XtreamRequest, FiftyMegabytesOfCategories) {
     EXPECT_EQ(cats.size(), static_cast<size_t>(n));
 }
 
+TEST(XtreamReply, UnreadableBodiesAreToldApart) {
+    const std::pair<const char*, xtream::ReplyProblem> cases[] = {
+        {"", xtream::ReplyProblem::Empty},
+        {"  \r\n", xtream::ReplyProblem::Empty},
+        {"<html>login</html>", xtream::ReplyProblem::WebPage},
+        {"\n <!DOCTYPE html>", xtream::ReplyProblem::WebPage},
+        {R"([{"category_id": "1", "categ)", xtream::ReplyProblem::CutOff},
+        {"[1, 2", xtream::ReplyProblem::CutOff},
+        {"nope", xtream::ReplyProblem::NotData},
+        {"[1, 2]]", xtream::ReplyProblem::NotData},
+    };
+    for (const auto& [body, problem] : cases)
+        EXPECT_EQ(xtream::unreadable_problem(QByteArray(body)), problem) << body;
+    for (auto p : {xtream::ReplyProblem::Empty, xtream::ReplyProblem::Refused,
+                   xtream::ReplyProblem::NotAList})
+        EXPECT_EQ(xtream::reply_problem_of_kind(xtream::reply_problem_kind(p)), p);
+    EXPECT_EQ(xtream::reply_problem_of_kind(Q("HTTPError")), std::nullopt);
+}
+
 TEST(XtreamCategories, Normalisation) {
     const Json answer = Json::parse(R"([
         {"category_id": 0, "category_name": "zero"},
@@ -214,8 +233,24 @@ TEST(XtreamCategories, Normalisation) {
         {"id": "12", "name": "Category 12"},
         {"id": "12", "name": "Category 12"}
     ])"));
-    EXPECT_EQ(xtream::normalize_categories(Json::object({{"user_info", {}}})), Json::array());
-    EXPECT_EQ(xtream::normalize_categories(nullptr), Json::array());
+    // An answer that is no list is never an empty list; a refused login says so.
+    const auto problem_of = [](const Json& a) {
+        try {
+            xtream::normalize_categories(a);
+        } catch (const xtream::ReplyError& e) {
+            return std::optional<xtream::ReplyProblem>(e.problem);
+        }
+        return std::optional<xtream::ReplyProblem>();
+    };
+    EXPECT_EQ(problem_of(Json::object({{"user_info", {}}})), xtream::ReplyProblem::NotAList);
+    EXPECT_EQ(problem_of(nullptr), xtream::ReplyProblem::NotAList);
+    EXPECT_EQ(problem_of(Json::parse(R"({"user_info": {"auth": 0}})")),
+              xtream::ReplyProblem::Refused);
+    EXPECT_EQ(problem_of(Json::parse(R"({"user_info": {"auth": "0"}})")),
+              xtream::ReplyProblem::Refused);
+    EXPECT_EQ(problem_of(Json::parse(R"({"user_info": {"auth": 1}})")),
+              xtream::ReplyProblem::NotAList);
+    EXPECT_THROW(xtream::build_items(Json::object(), Q("live"), nullptr), xtream::ReplyError);
     EXPECT_THROW(xtream::normalize_categories(Json::parse(R"([1])")), std::runtime_error);
     EXPECT_THROW(
         xtream::normalize_categories(Json::parse(R"([{"category_id": 1, "category_name": 5}])")),
