@@ -68,7 +68,7 @@ Plan plan(const Json& action_value, const Json& record,
     // An account removed from the saved ones is never opened again, so never saved again.
     bool account_saved = false;
     if (account.is_object())
-        for (const Json& a : member(record, "xtreamAccounts", Json::array()))
+        for (const Json& a : json_member_or(record, "xtreamAccounts", Json::array()))
             account_saved |= a.is_object() && json_text(a, "name") == json_text(account, "name");
     if (type == QLatin1String("xtream") && account.is_object() &&
         !json_text(account, "server").isEmpty() && !account_saved)

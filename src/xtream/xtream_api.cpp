@@ -92,7 +92,7 @@ ReplyProblem unreadable_problem(const QByteArray& body) {
 }
 
 bool refused_login(const Json& answer) {
-    const Json& auth = field(field(answer, "user_info"), "auth");
+    const Json& auth = json_member(json_member(answer, "user_info"), "auth");
     return (auth.is_number() && auth == 0) || (auth.is_string() && auth == "0");
 }
 
@@ -216,14 +216,14 @@ Json account_for_stream_url(const Json& accounts, const QString& url) {
     if (!accounts.is_array() || url.isEmpty())
         return nullptr;
     for (const Json& a : accounts) {
-        const QString server = json_scalar_text(field(a, "server"));
+        const QString server = json_scalar_text(json_member(a, "server"));
         if (server.isEmpty())
             continue;
         for (const char* kind : {"live", "vod", "series"}) {
             // The address of stream "" ends in "."; everything before it is the account's.
             QString prefix =
-                build_stream_url(server, json_scalar_text(field(a, "username")),
-                                 json_scalar_text(field(a, "password")), QString::fromLatin1(kind),
+                build_stream_url(server, json_scalar_text(json_member(a, "username")),
+                                 json_scalar_text(json_member(a, "password")), QString::fromLatin1(kind),
                                  Json(""), QStringLiteral("x"), QString());
             prefix.chop(2);
             if (url.startsWith(prefix))
