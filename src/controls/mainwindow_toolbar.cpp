@@ -13,6 +13,7 @@
 
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
@@ -23,6 +24,32 @@
 namespace {
 
 constexpr int CONTROL_SIZE = 32;
+
+// The toolbar's own icons in the order it keeps them, each with the style's icon
+// that stands in when its file is missing or draws nothing. Two keys may share one file.
+struct ToolbarIcon {
+    const char16_t* key;
+    const char16_t* file;
+    QStyle::StandardPixmap fallback;
+};
+constexpr ToolbarIcon TOOLBAR_ICONS[] = {
+    {u"play", u"fa_play.svg", QStyle::SP_MediaPlay},
+    {u"pause", u"fa_pause.svg", QStyle::SP_MediaPause},
+    {u"stop", u"fa_stop.svg", QStyle::SP_MediaStop},
+    {u"fullscreen", u"fa_expand.svg", QStyle::SP_TitleBarMaxButton},
+    {u"folder", u"fa_folder.svg", QStyle::SP_DirOpenIcon},
+    {u"audio", u"fa_audio.svg", QStyle::SP_DialogOpenButton},
+    {u"subtitle", u"fa_subtitle.svg", QStyle::SP_FileDialogContentsView},
+    {u"volume", u"fa_volume.svg", QStyle::SP_MediaVolume},
+    {u"muted", u"fa_muted.svg", QStyle::SP_MediaVolumeMuted},
+    {u"camera", u"fa_camera.svg", QStyle::SP_DesktopIcon},
+    {u"shots_folder", u"fa_folder.svg", QStyle::SP_DirOpenIcon},
+    {u"info", u"fa_info.svg", QStyle::SP_MessageBoxInformation},
+    {u"prev", u"fa_prev.svg", QStyle::SP_ArrowBack},
+    {u"next", u"fa_next.svg", QStyle::SP_ArrowForward},
+    {u"pip", u"fa_pip.svg", QStyle::SP_TitleBarNormalButton},
+    {u"multiview", u"fa_multiview.svg", QStyle::SP_TitleBarMaxButton},
+};
 
 } // namespace
 
@@ -55,11 +82,26 @@ void MainWindow::_init_floating_toolbar() {
                     QStringLiteral("' missing or invalid, using fallback."));
         return st->standardIcon(fallback);
     };
-    const QIcon play = load_icon(QStringLiteral("fa_play.svg"), QStyle::SP_MediaPlay);
-    const QIcon pause = load_icon(QStringLiteral("fa_pause.svg"), QStyle::SP_MediaPause);
-    const QIcon stop = load_icon(QStringLiteral("fa_stop.svg"), QStyle::SP_MediaStop);
-    const QIcon fullscreen =
-        load_icon(QStringLiteral("fa_expand.svg"), QStyle::SP_TitleBarMaxButton);
+    // One load a file: keys that share a file share its icon.
+    QHash<QString, QIcon> by_file;
+    _toolbar->_toolbar_base_icons.clear();
+    for (const ToolbarIcon& row : TOOLBAR_ICONS) {
+        const QString file = QString::fromUtf16(row.file);
+        if (!by_file.contains(file))
+            by_file.insert(file, load_icon(file, row.fallback));
+        _toolbar->_toolbar_base_icons.emplace_back(QString::fromUtf16(row.key),
+                                                   by_file.value(file));
+    }
+    const auto base = [this](const char16_t* key) {
+        for (const auto& [name, icon] : _toolbar->_toolbar_base_icons)
+            if (name == QStringView(key))
+                return icon;
+        return QIcon();
+    };
+    const QIcon play = base(u"play");
+    const QIcon pause = base(u"pause");
+    const QIcon stop = base(u"stop");
+    const QIcon fullscreen = base(u"fullscreen");
 
     const auto resource_path = _toolbar->_resource_path_lookup ? _toolbar->_resource_path_lookup
                                                                : std::function(get_resource_path);
@@ -69,38 +111,17 @@ void MainWindow::_init_floating_toolbar() {
                                         : st->standardIcon(QStyle::SP_DialogYesButton);
     _toolbar->toolbar_stop_icon = stop;
 
-    const QIcon folder = load_icon(QStringLiteral("fa_folder.svg"), QStyle::SP_DirOpenIcon);
-    const QIcon audio = load_icon(QStringLiteral("fa_audio.svg"), QStyle::SP_DialogOpenButton);
-    const QIcon subtitle =
-        load_icon(QStringLiteral("fa_subtitle.svg"), QStyle::SP_FileDialogContentsView);
-    const QIcon volume = load_icon(QStringLiteral("fa_volume.svg"), QStyle::SP_MediaVolume);
-    const QIcon muted = load_icon(QStringLiteral("fa_muted.svg"), QStyle::SP_MediaVolumeMuted);
-    const QIcon camera = load_icon(QStringLiteral("fa_camera.svg"), QStyle::SP_DesktopIcon);
-    const QIcon info = load_icon(QStringLiteral("fa_info.svg"), QStyle::SP_MessageBoxInformation);
-    const QIcon prev = load_icon(QStringLiteral("fa_prev.svg"), QStyle::SP_ArrowBack);
-    const QIcon next = load_icon(QStringLiteral("fa_next.svg"), QStyle::SP_ArrowForward);
-    const QIcon pip = load_icon(QStringLiteral("fa_pip.svg"), QStyle::SP_TitleBarNormalButton);
-    const QIcon multiview =
-        load_icon(QStringLiteral("fa_multiview.svg"), QStyle::SP_TitleBarMaxButton);
-
-    _toolbar->_toolbar_base_icons = {
-        {QStringLiteral("play"), play},
-        {QStringLiteral("pause"), pause},
-        {QStringLiteral("stop"), stop},
-        {QStringLiteral("fullscreen"), fullscreen},
-        {QStringLiteral("folder"), folder},
-        {QStringLiteral("audio"), audio},
-        {QStringLiteral("subtitle"), subtitle},
-        {QStringLiteral("volume"), volume},
-        {QStringLiteral("muted"), muted},
-        {QStringLiteral("camera"), camera},
-        {QStringLiteral("shots_folder"), folder},
-        {QStringLiteral("info"), info},
-        {QStringLiteral("prev"), prev},
-        {QStringLiteral("next"), next},
-        {QStringLiteral("pip"), pip},
-        {QStringLiteral("multiview"), multiview},
-    };
+    const QIcon folder = base(u"folder");
+    const QIcon audio = base(u"audio");
+    const QIcon subtitle = base(u"subtitle");
+    const QIcon volume = base(u"volume");
+    const QIcon muted = base(u"muted");
+    const QIcon camera = base(u"camera");
+    const QIcon info = base(u"info");
+    const QIcon prev = base(u"prev");
+    const QIcon next = base(u"next");
+    const QIcon pip = base(u"pip");
+    const QIcon multiview = base(u"multiview");
     _toolbar->toolbar_play_icon = play;
     _toolbar->toolbar_pause_icon = pause;
 

@@ -229,6 +229,40 @@ void MPVWidget::_debug(const QString& msg) const {
 void MPVWidget::create_player() {
     if (player)
         return;
+    MpvPlayer::Options options;
+    options.append({names::AUDIO_DISPLAY, QStringLiteral("no")});
+    options.append(mpv_option_list(_player_options()));
+    auto created = MpvPlayer::create(
+        options,
+        [this](const QString& level, const QString& component, const QString& text) {
+            _mpv_log(level, component, text);
+        },
+        player_log_level(debug_enabled, mpv_verbose_enabled()),
+        player_api ? player_api() : mpv_api(),
+        /*start_events=*/false);
+    MpvPlayer* mpv = created.get();
+    // The handlers read `player` on the event thread: it is set before that thread starts, and
+    // the thread starts however this function ends.
+    player = std::move(created);
+    struct StartEvents {
+        MpvPlayer* mpv;
+        ~StartEvents() { mpv->start_events(); }
+    } start_events{mpv};
+    mpv_after_create(*player);
+
+    _apply_start_settings();
+    _log_audio_devices();
+
+    watermark_path.reset();
+    watermark_filter_applied = false;
+    _init_watermark_overlay();
+
+    _observe_player(*mpv);
+    if (_render_api())
+        _attach_render_surface();
+}
+
+OptionTable MPVWidget::_player_options() {
     OptionTable table;
     if (const auto wid = _wid_option(this))
         table.set(names::OPT_WID, *wid);
@@ -274,113 +308,79 @@ void MPVWidget::create_player() {
         _debug(QStringLiteral("mpv created with http_proxy: ") +
                (at < 0 ? proxy : proxy.mid(at + 1)));
     }
+    return table;
+}
 
-    MpvPlayer::Options options;
-    options.append({names::AUDIO_DISPLAY, QStringLiteral("no")});
-    options.append(mpv_option_list(table));
-    auto created = MpvPlayer::create(
-        options,
-        [this](const QString& level, const QString& component, const QString& text) {
-            _mpv_log(level, component, text);
-        },
-        player_log_level(debug_enabled, mpv_verbose_enabled()),
-        player_api ? player_api() : mpv_api(),
-        /*start_events=*/false);
-    MpvPlayer* mpv = created.get();
-    // The handlers read `player` on the event thread: it is set before that thread starts, and
-    // the thread starts however this function ends.
-    player = std::move(created);
-    struct StartEvents {
-        MpvPlayer* mpv;
-        ~StartEvents() { mpv->start_events(); }
-    } start_events{mpv};
-    mpv_after_create(*player);
-
+void MPVWidget::_apply_start_settings() {
     _guarded(QStringLiteral("Failed to switch the on-screen controls off: "), [this] {
         player->set_property(names::OSC, false);
         for (const QString& name :
              {names::OSC, names::OSD_BAR, names::INPUT_CURSOR, names::CURSOR_AUTOHIDE})
             player->command({names::CMD_SET, name, QStringLiteral("no")});
     });
-    try {
+    _guarded(QStringLiteral("Failed to set screenshot directory: "), [this] {
         player->command({names::CMD_SET, names::SCREENSHOT_DIRECTORY, screenshot_dir});
         _debug(QStringLiteral("Screenshot directory set to ") + screenshot_dir);
-    } catch (const std::exception& e) {
-        _debug(QStringLiteral("Failed to set screenshot directory: ") +
-               QString::fromUtf8(e.what()));
-    }
+    });
     PlayerOwner* o = owner();
-    try {
-        double target = 100.0;
-        if (o)
-            target = o->get_saved_volume().value_or(100.0);
+    _guarded(QStringLiteral("Failed to set initial volume: "), [&] {
+        const double target = o ? o->get_saved_volume().value_or(100.0) : 100.0;
         player->set_property(names::VOLUME, target);
         player->command({names::CMD_SET, names::VOLUME, py_float_repr(target)});
         _debug(QStringLiteral("Volume set to ") + py_float_repr(target));
-    } catch (const std::exception& e) {
-        _debug(QStringLiteral("Failed to set initial volume: ") + QString::fromUtf8(e.what()));
-    }
-    try {
-        bool target = false;
-        if (o)
-            target = o->get_saved_mute().value_or(false);
+    });
+    _guarded(QStringLiteral("Failed to set initial mute: "), [&] {
+        const bool target = o ? o->get_saved_mute().value_or(false) : false;
         player->command(
             {names::CMD_SET, names::MUTE, target ? QStringLiteral("yes") : QStringLiteral("no")});
         _debug(QStringLiteral("Mute set to ") +
                (target ? QStringLiteral("True") : QStringLiteral("False")));
-    } catch (const std::exception& e) {
-        _debug(QStringLiteral("Failed to set initial mute: ") + QString::fromUtf8(e.what()));
-    }
-    try {
-        QVariantList devices;
+    });
+}
+
+void MPVWidget::_log_audio_devices() {
+    // A property this player does not have reads as absent; any other failure ends the query.
+    const auto read = [this](const QString& name) -> std::optional<QVariant> {
         try {
-            devices = player->get_property(names::AUDIO_DEVICE_LIST).value_or(QVariant()).toList();
+            return player->get_property(name).value_or(QVariant());
         } catch (const MpvError& e) {
             if (!e.property_missing())
                 throw;
+            return std::nullopt;
         }
+    };
+    _guarded(QStringLiteral("Failed to query audio devices: "), [&] {
+        const QVariantList devices = read(names::AUDIO_DEVICE_LIST).value_or(QVariant()).toList();
         _debug(QStringLiteral("Available audio devices: ") + QString::number(devices.size()));
-        QString device = QStringLiteral("unknown");
-        try {
-            device = player->get_property(names::AUDIO_DEVICE).value_or(QVariant()).toString();
-        } catch (const MpvError& e) {
-            if (!e.property_missing())
-                throw;
-        }
-        _debug(QStringLiteral("Current audio device: ") + device);
-    } catch (const std::exception& e) {
-        _debug(QStringLiteral("Failed to query audio devices: ") + QString::fromUtf8(e.what()));
-    }
+        const std::optional<QVariant> device = read(names::AUDIO_DEVICE);
+        _debug(QStringLiteral("Current audio device: ") +
+               (device ? device->toString() : QStringLiteral("unknown")));
+    });
+}
 
-    watermark_path.reset();
-    watermark_filter_applied = false;
-    _init_watermark_overlay();
-
+void MPVWidget::_observe_player(MpvPlayer& mpv) {
     using P = MpvPlayer::PropertyHandler;
     auto bind = [this](void (MPVWidget::*fn)(const QString&, const std::optional<QVariant>&)) {
         return P(
             [this, fn](const QString& n, const std::optional<QVariant>& v) { (this->*fn)(n, v); });
     };
-    mpv->observe_property(names::FULLSCREEN, bind(&MPVWidget::on_fullscreen_change));
-    mpv->observe_property(names::VOLUME, bind(&MPVWidget::on_volume_change));
-    mpv->observe_property(names::MUTE, bind(&MPVWidget::on_mute_change));
-    mpv->observe_property(names::PAUSE, bind(&MPVWidget::on_pause_change));
-    mpv->observe_property(names::TIME_POS, bind(&MPVWidget::on_time_pos_change));
-    mpv->observe_property(names::ESTIMATED_FRAME_COUNT, bind(&MPVWidget::on_frame_count_change));
-    mpv->observe_property(names::DURATION, bind(&MPVWidget::on_duration_change));
-    mpv->observe_property(names::VIDEO_PARAMS, bind(&MPVWidget::on_video_params_change));
-    mpv->observe_property(names::EOF_REACHED, bind(&MPVWidget::on_eof_reached));
-    mpv->observe_property(names::CACHE_BUFFERING_STATE, bind(&MPVWidget::on_buffering_change));
-    mpv->observe_property(names::PAUSED_FOR_CACHE, bind(&MPVWidget::on_paused_for_cache));
-    mpv->on_event(MPV_EVENT_START_FILE, [this](const MpvEvent& e) { on_start_file(e); });
-    mpv->on_event(MPV_EVENT_PLAYBACK_RESTART,
-                  [this](const MpvEvent& e) { on_playback_restart(e); });
-    mpv->on_event(MPV_EVENT_END_FILE, [this](const MpvEvent& e) { on_end_file(e); });
+    mpv.observe_property(names::FULLSCREEN, bind(&MPVWidget::on_fullscreen_change));
+    mpv.observe_property(names::VOLUME, bind(&MPVWidget::on_volume_change));
+    mpv.observe_property(names::MUTE, bind(&MPVWidget::on_mute_change));
+    mpv.observe_property(names::PAUSE, bind(&MPVWidget::on_pause_change));
+    mpv.observe_property(names::TIME_POS, bind(&MPVWidget::on_time_pos_change));
+    mpv.observe_property(names::ESTIMATED_FRAME_COUNT, bind(&MPVWidget::on_frame_count_change));
+    mpv.observe_property(names::DURATION, bind(&MPVWidget::on_duration_change));
+    mpv.observe_property(names::VIDEO_PARAMS, bind(&MPVWidget::on_video_params_change));
+    mpv.observe_property(names::EOF_REACHED, bind(&MPVWidget::on_eof_reached));
+    mpv.observe_property(names::CACHE_BUFFERING_STATE, bind(&MPVWidget::on_buffering_change));
+    mpv.observe_property(names::PAUSED_FOR_CACHE, bind(&MPVWidget::on_paused_for_cache));
+    mpv.on_event(MPV_EVENT_START_FILE, [this](const MpvEvent& e) { on_start_file(e); });
+    mpv.on_event(MPV_EVENT_PLAYBACK_RESTART, [this](const MpvEvent& e) { on_playback_restart(e); });
+    mpv.on_event(MPV_EVENT_END_FILE, [this](const MpvEvent& e) { on_end_file(e); });
     if (debug_enabled && MPV_LOG_ALL_EVENTS)
-        mpv->on_any_event([this](const MpvEvent& e) { on_any_event(e); });
-    mpv->on_event(MPV_EVENT_CLIENT_MESSAGE, [this](const MpvEvent& e) { on_client_message(e); });
-    if (_render_api())
-        _attach_render_surface();
+        mpv.on_any_event([this](const MpvEvent& e) { on_any_event(e); });
+    mpv.on_event(MPV_EVENT_CLIENT_MESSAGE, [this](const MpvEvent& e) { on_client_message(e); });
 }
 
 // ---- Render surface ------------------------------------------------------------------------

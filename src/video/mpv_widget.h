@@ -24,6 +24,7 @@
 
 class QTimer;
 class MpvPlayer;
+class OptionTable;
 class GLVideoSurface;
 struct MpvEvent;
 struct MpvApi;
@@ -232,6 +233,12 @@ private:
     bool _stop_recording();
     void _on_recorder_error(const QString& message);
     PlayerOwner* owner() const;
+    // The steps of create_player: the option table it is made with, the saved volume and mute
+    // and the other settings it starts with, the audio devices it reports, and its observers.
+    OptionTable _player_options();
+    void _apply_start_settings();
+    void _log_audio_devices();
+    void _observe_player(MpvPlayer& mpv);
 
     int _start_timeout_ms = START_TIMEOUT_MS;
     // The playlist entry that the latest play() loaded: 0 before any play() (loads made by the
