@@ -13,10 +13,12 @@
 #include "window_modes/mode_state.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QProcess>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -68,7 +70,23 @@ TEST_F(MultiviewX, InFullScreenTheCursorVanishesOverEveryCellsPlayerWindow) {
         SCOPED_TRACE(i);
         MPVWidget* player = cell(i)->player_widget;
         ASSERT_TRUE(player->internalWinId()) << "the cell's player has a window of its own";
-        ASSERT_TRUE(move_to(player->mapToGlobal(player->rect().center())));
+        // Windows of tests beside this one may lie over ours for a moment: the pointer must be
+        // over the cell's own window before its cursor says anything.
+        // As once a stream plays: the idle text no longer covers the video.
+        cell(i)->placeholder->hide();
+        const QPoint centre = player->mapToGlobal(player->rect().center());
+        const auto over_player = [&] {
+            const std::vector<unsigned long> chain = x_cursor::windows_under_pointer();
+            return std::find(chain.begin(), chain.end(), player->winId()) != chain.end();
+        };
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            w->raise();
+            w->activateWindow();
+            ASSERT_TRUE(move_to(centre));
+            if (over_player())
+                break;
+        }
+        ASSERT_TRUE(over_player());
         const std::optional<bool> shown_blank = x_cursor::cursor_is_blank();
         ASSERT_TRUE(shown_blank.has_value()) << "no XFIXES on the display";
         EXPECT_FALSE(*shown_blank) << "the pointer shows while it moves";

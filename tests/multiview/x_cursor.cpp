@@ -27,4 +27,24 @@ std::optional<bool> cursor_is_blank() {
     return blank;
 }
 
+std::vector<unsigned long> windows_under_pointer() {
+    std::vector<unsigned long> chain;
+    Display* dpy = XOpenDisplay(nullptr);
+    if (!dpy)
+        return chain;
+    Window at = DefaultRootWindow(dpy);
+    for (int depth = 0; depth < 64; ++depth) {
+        Window root = 0;
+        Window child = 0;
+        int root_x = 0, root_y = 0, x = 0, y = 0;
+        unsigned int mask = 0;
+        if (!XQueryPointer(dpy, at, &root, &child, &root_x, &root_y, &x, &y, &mask) || !child)
+            break;
+        at = child;
+        chain.push_back(static_cast<unsigned long>(at));
+    }
+    XCloseDisplay(dpy);
+    return chain;
+}
+
 } // namespace x_cursor
