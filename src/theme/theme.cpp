@@ -193,8 +193,9 @@ QString application_style_sheet(const ThemePalette& palette, const QString& them
     s += rule(QStringLiteral("QMenu::item"),
               {QStringLiteral("padding: 6px 14px"), bg_ + QStringLiteral("transparent")});
     s += rule(QStringLiteral("QMenu::item:selected"), {bg_ + hover_22, rad + radius});
+    // ".QFrame": plain frames only; a QLabel is a QFrame too and would be drawn as a box.
     s += rule(QStringLiteral("QPushButton, QLineEdit, QListWidget, QDialog, QComboBox, "
-                             "QTextBrowser, QFrame"),
+                             "QTextBrowser, .QFrame"),
               {bgc + panel, brd + line + border, rad + radius});
     s += rule(QStringLiteral("QMainWindow[fullscreenMode=\"true\"]"), black);
     s += rule(QStringLiteral("#videoContainer, #videoPage, #rightContainer, #videoStack, "
