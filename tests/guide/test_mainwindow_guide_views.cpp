@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -547,6 +548,37 @@ TEST(EpgItemDelegateTest, RowsArePaintedWrappedUnelidedAsMiddleRows) {
     QPainter p(&target);
     list.itemDelegate()->paint(&p, opt, list.model()->index(0, 0));
     EXPECT_EQ(style.seen.size(), drawn);
+}
+
+// A row under a card draws neither its text nor its icon: nothing of it shows at the card's
+// edges. The card here paints nothing, so the grab shows what the row itself drew.
+TEST(EpgItemDelegateTest, ARowWithACardDrawsNoTextOfItsOwn) {
+    qApp->setStyleSheet(QString()); // an earlier window's theme would fill the card
+    QListWidget list;
+    list.setItemDelegate(new EpgItemDelegate(&list));
+    for (const char* text : {"1 Channel With A Card", "2 Plain Channel"}) {
+        auto* item = new QListWidgetItem(QString::fromUtf8(text));
+        QPixmap icon(16, 16);
+        icon.fill(Qt::red);
+        item->setIcon(QIcon(icon));
+        item->setSizeHint(QSize(200, 40));
+        list.addItem(item);
+    }
+    list.setItemWidget(list.item(0), new QWidget);
+    list.resize(220, 120);
+    list.show();
+    const QImage shot = list.viewport()->grab().toImage();
+    const auto inked = [&](int row) {
+        const QRect r = list.visualItemRect(list.item(row));
+        const QColor base = shot.pixelColor(r.right() - 2, r.center().y());
+        int n = 0;
+        for (int y = r.top() + 1; y < r.bottom(); ++y)
+            for (int x = r.left(); x < r.right() - 2; ++x)
+                n += shot.pixelColor(x, y) != base;
+        return n;
+    };
+    EXPECT_EQ(inked(0), 0);
+    EXPECT_GT(inked(1), 20) << "the plain row draws its text and icon";
 }
 
 // ---- Stall watchdog ----
