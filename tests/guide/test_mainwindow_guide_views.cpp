@@ -402,8 +402,11 @@ TEST_F(GuideViews, CardLooksFollowThePalette) {
     w->_style_sidebar_epg_widget(cd);
     EXPECT_EQ(cd->channelLabel->styleSheet(),
               QStringLiteral("color:#1a1c1f; font-weight:600; font-size:14px;"));
+    // The accent as text is darkened until it reads on the white panel.
     EXPECT_EQ(cd->eventLabel->styleSheet(),
-              QStringLiteral("color:#2b7cff; font-size:12px; padding:2px 0;"));
+              QStringLiteral("color:") +
+                  theme::readable_on(QStringLiteral("#2b7cff"), QStringLiteral("#ffffff")) +
+                  QStringLiteral("; font-size:12px; padding:2px 0;"));
     EXPECT_EQ(cd->startLabel->styleSheet(), QStringLiteral("color:#5b6375; font-size:11px;"));
     w->set_theme(QStringLiteral("dark"));
     w->_style_sidebar_epg_widget(cd);
@@ -675,7 +678,7 @@ TEST_F(GuideViews, PanelThemeAndRowsFollowTheTheme) {
     EXPECT_EQ(w->epgPanel->styleSheet(),
               QStringLiteral("#epgPanel { background: #1e1f23; border: 1px solid #3a3c44; "
                              "border-radius: 8px; }"));
-    EXPECT_EQ(w->epgStatus->styleSheet(), QStringLiteral("color: #8a8e96;"));
+    EXPECT_EQ(w->epgStatus->styleSheet(), QStringLiteral("color: #9a9ea6;"));
     EXPECT_TRUE(w->epgCloseButton->styleSheet().contains(QStringLiteral("background: #dc3545")));
     EXPECT_TRUE(w->epgList->styleSheet().contains(QStringLiteral("background: #4da3ff33")));
     EXPECT_EQ(cur->styleSheet(), QStringLiteral("background: #3d5a80; border: 1px solid #5a7da8; "

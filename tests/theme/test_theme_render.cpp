@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -37,6 +39,35 @@ TEST(ThemeRender, LabelsAreNotDrawnAsBoxesButFramesAre) {
         EXPECT_EQ(l.pixelColor(0, 12), bg) << name.toStdString();
         EXPECT_EQ(l.pixelColor(20, 0), bg) << name.toStdString();
         EXPECT_NE(f.pixelColor(20, 0), bg) << name.toStdString() << ": a frame keeps its border";
+    }
+    qApp->setStyleSheet(QString());
+}
+
+// The strongest contrast between any drawn pixel of `widget` and `bg`.
+double strongest_contrast(QWidget* widget, const QString& bg) {
+    const QImage shot = widget->grab().toImage();
+    double best = 1.0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            best = std::max(best, theme::contrast_ratio(shot.pixelColor(x, y).name(), bg));
+    return best;
+}
+
+// An unticked check box or radio button shows its edge in both themes.
+TEST(ThemeRender, UntickedIndicatorsShowTheirEdge) {
+    for (const QString name : {u"light"_s, u"dark"_s}) {
+        apply(name);
+        const QString bg = theme::palette_for(name).value(u"bg"_s);
+        QWidget host;
+        auto* row = new QHBoxLayout(&host);
+        auto* check = new QCheckBox;
+        auto* radio = new QRadioButton;
+        row->addWidget(check);
+        row->addWidget(radio);
+        host.ensurePolished();
+        host.adjustSize();
+        EXPECT_GE(strongest_contrast(check, bg), 4.5) << name.toStdString();
+        EXPECT_GE(strongest_contrast(radio, bg), 4.5) << name.toStdString();
     }
     qApp->setStyleSheet(QString());
 }
