@@ -2769,6 +2769,50 @@ Replace it?</source>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>يرجى إضافة قائمة تشغيل أو حساب Xtream API أولًا.</translation>
     </message>
+    <message>
+        <source>the server does not have this stream (HTTP error %1).</source>
+        <translation>الخادم لا يملك هذا البث (خطأ HTTP %1).</translation>
+    </message>
+    <message>
+        <source>the server refused access (HTTP error %1).</source>
+        <translation>رفض الخادم الوصول (خطأ HTTP %1).</translation>
+    </message>
+    <message>
+        <source>the server had an internal error (HTTP error %1).</source>
+        <translation>حدث خطأ داخلي في الخادم (خطأ HTTP %1).</translation>
+    </message>
+    <message>
+        <source>the server answered with HTTP error %1.</source>
+        <translation>ردّ الخادم بخطأ HTTP %1.</translation>
+    </message>
+    <message>
+        <source>the server refused the connection.</source>
+        <translation>رفض الخادم الاتصال.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s address could not be found.</source>
+        <translation>تعذّر العثور على عنوان الخادم.</translation>
+    </message>
+    <message>
+        <source>the server did not send a video stream.</source>
+        <translation>لم يرسل الخادم بث فيديو.</translation>
+    </message>
+    <message>
+        <source>the server did not answer.</source>
+        <translation>لم يستجب الخادم.</translation>
+    </message>
+    <message>
+        <source>the stream could not be opened.</source>
+        <translation>تعذّر فتح البث.</translation>
+    </message>
+    <message>
+        <source>This channel could not be played: %1</source>
+        <translation>تعذّر تشغيل هذه القناة: %1</translation>
+    </message>
+    <message>
+        <source>Still connecting to the server...</source>
+        <translation>لا يزال الاتصال بالخادم جاريًا...</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2769,6 +2769,50 @@ Ersetzen?</translation>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Bitte fügen Sie zuerst eine Playlist oder ein Xtream-API-Konto hinzu.</translation>
     </message>
+    <message>
+        <source>the server does not have this stream (HTTP error %1).</source>
+        <translation>der Server hat diesen Stream nicht (HTTP-Fehler %1).</translation>
+    </message>
+    <message>
+        <source>the server refused access (HTTP error %1).</source>
+        <translation>der Server hat den Zugriff verweigert (HTTP-Fehler %1).</translation>
+    </message>
+    <message>
+        <source>the server had an internal error (HTTP error %1).</source>
+        <translation>auf dem Server ist ein interner Fehler aufgetreten (HTTP-Fehler %1).</translation>
+    </message>
+    <message>
+        <source>the server answered with HTTP error %1.</source>
+        <translation>der Server antwortete mit HTTP-Fehler %1.</translation>
+    </message>
+    <message>
+        <source>the server refused the connection.</source>
+        <translation>der Server hat die Verbindung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s address could not be found.</source>
+        <translation>die Adresse des Servers wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>the server did not send a video stream.</source>
+        <translation>der Server hat keinen Videostream gesendet.</translation>
+    </message>
+    <message>
+        <source>the server did not answer.</source>
+        <translation>der Server hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>the stream could not be opened.</source>
+        <translation>der Stream konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>This channel could not be played: %1</source>
+        <translation>Dieser Sender konnte nicht abgespielt werden: %1</translation>
+    </message>
+    <message>
+        <source>Still connecting to the server...</source>
+        <translation>Verbindung zum Server wird noch hergestellt...</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

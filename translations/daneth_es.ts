@@ -2769,6 +2769,50 @@ Replace it?</source>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Añada primero una lista o una cuenta de Xtream API.</translation>
     </message>
+    <message>
+        <source>the server does not have this stream (HTTP error %1).</source>
+        <translation>el servidor no tiene esta emisión (error HTTP %1).</translation>
+    </message>
+    <message>
+        <source>the server refused access (HTTP error %1).</source>
+        <translation>el servidor denegó el acceso (error HTTP %1).</translation>
+    </message>
+    <message>
+        <source>the server had an internal error (HTTP error %1).</source>
+        <translation>el servidor tuvo un error interno (error HTTP %1).</translation>
+    </message>
+    <message>
+        <source>the server answered with HTTP error %1.</source>
+        <translation>el servidor respondió con el error HTTP %1.</translation>
+    </message>
+    <message>
+        <source>the server refused the connection.</source>
+        <translation>el servidor rechazó la conexión.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s address could not be found.</source>
+        <translation>no se encontró la dirección del servidor.</translation>
+    </message>
+    <message>
+        <source>the server did not send a video stream.</source>
+        <translation>el servidor no envió una emisión de vídeo.</translation>
+    </message>
+    <message>
+        <source>the server did not answer.</source>
+        <translation>el servidor no respondió.</translation>
+    </message>
+    <message>
+        <source>the stream could not be opened.</source>
+        <translation>no se pudo abrir la emisión.</translation>
+    </message>
+    <message>
+        <source>This channel could not be played: %1</source>
+        <translation>No se pudo reproducir este canal: %1</translation>
+    </message>
+    <message>
+        <source>Still connecting to the server...</source>
+        <translation>Todavía conectando con el servidor...</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

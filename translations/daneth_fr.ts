@@ -2769,6 +2769,50 @@ La remplacer&#xa0;?</translation>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Ajoutez d&apos;abord une liste de lecture ou un compte Xtream API.</translation>
     </message>
+    <message>
+        <source>the server does not have this stream (HTTP error %1).</source>
+        <translation>le serveur ne possède pas ce flux (erreur HTTP %1).</translation>
+    </message>
+    <message>
+        <source>the server refused access (HTTP error %1).</source>
+        <translation>le serveur a refusé l&apos;accès (erreur HTTP %1).</translation>
+    </message>
+    <message>
+        <source>the server had an internal error (HTTP error %1).</source>
+        <translation>le serveur a rencontré une erreur interne (erreur HTTP %1).</translation>
+    </message>
+    <message>
+        <source>the server answered with HTTP error %1.</source>
+        <translation>le serveur a répondu avec l&apos;erreur HTTP %1.</translation>
+    </message>
+    <message>
+        <source>the server refused the connection.</source>
+        <translation>le serveur a refusé la connexion.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s address could not be found.</source>
+        <translation>l&apos;adresse du serveur est introuvable.</translation>
+    </message>
+    <message>
+        <source>the server did not send a video stream.</source>
+        <translation>le serveur n&apos;a pas envoyé de flux vidéo.</translation>
+    </message>
+    <message>
+        <source>the server did not answer.</source>
+        <translation>le serveur n&apos;a pas répondu.</translation>
+    </message>
+    <message>
+        <source>the stream could not be opened.</source>
+        <translation>le flux n&apos;a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>This channel could not be played: %1</source>
+        <translation>Impossible de lire cette chaîne : %1</translation>
+    </message>
+    <message>
+        <source>Still connecting to the server...</source>
+        <translation>Connexion au serveur en cours...</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2769,6 +2769,50 @@ Sostituirla?</translation>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Aggiungi prima una playlist o un account Xtream API.</translation>
     </message>
+    <message>
+        <source>the server does not have this stream (HTTP error %1).</source>
+        <translation>il server non ha questo flusso (errore HTTP %1).</translation>
+    </message>
+    <message>
+        <source>the server refused access (HTTP error %1).</source>
+        <translation>il server ha negato l&apos;accesso (errore HTTP %1).</translation>
+    </message>
+    <message>
+        <source>the server had an internal error (HTTP error %1).</source>
+        <translation>il server ha avuto un errore interno (errore HTTP %1).</translation>
+    </message>
+    <message>
+        <source>the server answered with HTTP error %1.</source>
+        <translation>il server ha risposto con l&apos;errore HTTP %1.</translation>
+    </message>
+    <message>
+        <source>the server refused the connection.</source>
+        <translation>il server ha rifiutato la connessione.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s address could not be found.</source>
+        <translation>impossibile trovare l&apos;indirizzo del server.</translation>
+    </message>
+    <message>
+        <source>the server did not send a video stream.</source>
+        <translation>il server non ha inviato un flusso video.</translation>
+    </message>
+    <message>
+        <source>the server did not answer.</source>
+        <translation>il server non ha risposto.</translation>
+    </message>
+    <message>
+        <source>the stream could not be opened.</source>
+        <translation>impossibile aprire il flusso.</translation>
+    </message>
+    <message>
+        <source>This channel could not be played: %1</source>
+        <translation>Impossibile riprodurre questo canale: %1</translation>
+    </message>
+    <message>
+        <source>Still connecting to the server...</source>
+        <translation>Connessione al server ancora in corso...</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2769,6 +2769,50 @@ Vervangen?</translation>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Voeg eerst een afspeellijst of Xtream API-account toe.</translation>
     </message>
+    <message>
+        <source>the server does not have this stream (HTTP error %1).</source>
+        <translation>de server heeft deze stream niet (HTTP-fout %1).</translation>
+    </message>
+    <message>
+        <source>the server refused access (HTTP error %1).</source>
+        <translation>de server weigerde de toegang (HTTP-fout %1).</translation>
+    </message>
+    <message>
+        <source>the server had an internal error (HTTP error %1).</source>
+        <translation>de server had een interne fout (HTTP-fout %1).</translation>
+    </message>
+    <message>
+        <source>the server answered with HTTP error %1.</source>
+        <translation>de server antwoordde met HTTP-fout %1.</translation>
+    </message>
+    <message>
+        <source>the server refused the connection.</source>
+        <translation>de server weigerde de verbinding.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s address could not be found.</source>
+        <translation>het adres van de server is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>the server did not send a video stream.</source>
+        <translation>de server stuurde geen videostream.</translation>
+    </message>
+    <message>
+        <source>the server did not answer.</source>
+        <translation>de server antwoordde niet.</translation>
+    </message>
+    <message>
+        <source>the stream could not be opened.</source>
+        <translation>de stream kon niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>This channel could not be played: %1</source>
+        <translation>Dit kanaal kon niet worden afgespeeld: %1</translation>
+    </message>
+    <message>
+        <source>Still connecting to the server...</source>
+        <translation>Nog steeds verbinding maken met de server...</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

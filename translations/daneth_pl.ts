@@ -2769,6 +2769,50 @@ Zastąpić ją?</translation>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Najpierw dodaj listę odtwarzania lub konto Xtream API.</translation>
     </message>
+    <message>
+        <source>the server does not have this stream (HTTP error %1).</source>
+        <translation>serwer nie ma tego strumienia (błąd HTTP %1).</translation>
+    </message>
+    <message>
+        <source>the server refused access (HTTP error %1).</source>
+        <translation>serwer odmówił dostępu (błąd HTTP %1).</translation>
+    </message>
+    <message>
+        <source>the server had an internal error (HTTP error %1).</source>
+        <translation>wystąpił wewnętrzny błąd serwera (błąd HTTP %1).</translation>
+    </message>
+    <message>
+        <source>the server answered with HTTP error %1.</source>
+        <translation>serwer odpowiedział błędem HTTP %1.</translation>
+    </message>
+    <message>
+        <source>the server refused the connection.</source>
+        <translation>serwer odrzucił połączenie.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s address could not be found.</source>
+        <translation>nie znaleziono adresu serwera.</translation>
+    </message>
+    <message>
+        <source>the server did not send a video stream.</source>
+        <translation>serwer nie wysłał strumienia wideo.</translation>
+    </message>
+    <message>
+        <source>the server did not answer.</source>
+        <translation>serwer nie odpowiedział.</translation>
+    </message>
+    <message>
+        <source>the stream could not be opened.</source>
+        <translation>nie udało się otworzyć strumienia.</translation>
+    </message>
+    <message>
+        <source>This channel could not be played: %1</source>
+        <translation>Nie można odtworzyć tego kanału: %1</translation>
+    </message>
+    <message>
+        <source>Still connecting to the server...</source>
+        <translation>Nadal trwa łączenie z serwerem...</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

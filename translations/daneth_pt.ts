@@ -2769,6 +2769,50 @@ Deseja substituí-la?</translation>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Adicione primeiro uma lista ou uma conta da Xtream API.</translation>
     </message>
+    <message>
+        <source>the server does not have this stream (HTTP error %1).</source>
+        <translation>o servidor não tem esta transmissão (erro HTTP %1).</translation>
+    </message>
+    <message>
+        <source>the server refused access (HTTP error %1).</source>
+        <translation>o servidor recusou o acesso (erro HTTP %1).</translation>
+    </message>
+    <message>
+        <source>the server had an internal error (HTTP error %1).</source>
+        <translation>o servidor teve um erro interno (erro HTTP %1).</translation>
+    </message>
+    <message>
+        <source>the server answered with HTTP error %1.</source>
+        <translation>o servidor respondeu com o erro HTTP %1.</translation>
+    </message>
+    <message>
+        <source>the server refused the connection.</source>
+        <translation>o servidor recusou a ligação.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s address could not be found.</source>
+        <translation>não foi possível encontrar o endereço do servidor.</translation>
+    </message>
+    <message>
+        <source>the server did not send a video stream.</source>
+        <translation>o servidor não enviou uma transmissão de vídeo.</translation>
+    </message>
+    <message>
+        <source>the server did not answer.</source>
+        <translation>o servidor não respondeu.</translation>
+    </message>
+    <message>
+        <source>the stream could not be opened.</source>
+        <translation>não foi possível abrir a transmissão.</translation>
+    </message>
+    <message>
+        <source>This channel could not be played: %1</source>
+        <translation>Não foi possível reproduzir este canal: %1</translation>
+    </message>
+    <message>
+        <source>Still connecting to the server...</source>
+        <translation>Ainda a ligar ao servidor...</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2769,6 +2769,50 @@ Replace it?</source>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Сначала добавьте плейлист или учётную запись Xtream API.</translation>
     </message>
+    <message>
+        <source>the server does not have this stream (HTTP error %1).</source>
+        <translation>на сервере нет этого потока (ошибка HTTP %1).</translation>
+    </message>
+    <message>
+        <source>the server refused access (HTTP error %1).</source>
+        <translation>сервер отказал в доступе (ошибка HTTP %1).</translation>
+    </message>
+    <message>
+        <source>the server had an internal error (HTTP error %1).</source>
+        <translation>на сервере произошла внутренняя ошибка (ошибка HTTP %1).</translation>
+    </message>
+    <message>
+        <source>the server answered with HTTP error %1.</source>
+        <translation>сервер ответил ошибкой HTTP %1.</translation>
+    </message>
+    <message>
+        <source>the server refused the connection.</source>
+        <translation>сервер отклонил соединение.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s address could not be found.</source>
+        <translation>адрес сервера не найден.</translation>
+    </message>
+    <message>
+        <source>the server did not send a video stream.</source>
+        <translation>сервер не прислал видеопоток.</translation>
+    </message>
+    <message>
+        <source>the server did not answer.</source>
+        <translation>сервер не ответил.</translation>
+    </message>
+    <message>
+        <source>the stream could not be opened.</source>
+        <translation>не удалось открыть поток.</translation>
+    </message>
+    <message>
+        <source>This channel could not be played: %1</source>
+        <translation>Не удалось воспроизвести этот канал: %1</translation>
+    </message>
+    <message>
+        <source>Still connecting to the server...</source>
+        <translation>Всё ещё подключаемся к серверу...</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

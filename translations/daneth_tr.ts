@@ -2769,6 +2769,50 @@ Değiştirilsin mi?</translation>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Lütfen önce bir oynatma listesi veya Xtream API hesabı ekleyin.</translation>
     </message>
+    <message>
+        <source>the server does not have this stream (HTTP error %1).</source>
+        <translation>sunucuda bu yayın yok (HTTP hatası %1).</translation>
+    </message>
+    <message>
+        <source>the server refused access (HTTP error %1).</source>
+        <translation>sunucu erişimi reddetti (HTTP hatası %1).</translation>
+    </message>
+    <message>
+        <source>the server had an internal error (HTTP error %1).</source>
+        <translation>sunucuda dahili bir hata oluştu (HTTP hatası %1).</translation>
+    </message>
+    <message>
+        <source>the server answered with HTTP error %1.</source>
+        <translation>sunucu HTTP hatası %1 ile yanıt verdi.</translation>
+    </message>
+    <message>
+        <source>the server refused the connection.</source>
+        <translation>sunucu bağlantıyı reddetti.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s address could not be found.</source>
+        <translation>sunucunun adresi bulunamadı.</translation>
+    </message>
+    <message>
+        <source>the server did not send a video stream.</source>
+        <translation>sunucu bir video yayını göndermedi.</translation>
+    </message>
+    <message>
+        <source>the server did not answer.</source>
+        <translation>sunucu yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>the stream could not be opened.</source>
+        <translation>yayın açılamadı.</translation>
+    </message>
+    <message>
+        <source>This channel could not be played: %1</source>
+        <translation>Bu kanal oynatılamadı: %1</translation>
+    </message>
+    <message>
+        <source>Still connecting to the server...</source>
+        <translation>Sunucuya hâlâ bağlanılıyor...</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

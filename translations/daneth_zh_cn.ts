@@ -2769,6 +2769,50 @@ Replace it?</source>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>请先添加播放列表或 Xtream API 账户。</translation>
     </message>
+    <message>
+        <source>the server does not have this stream (HTTP error %1).</source>
+        <translation>服务器上没有此流（HTTP 错误 %1）。</translation>
+    </message>
+    <message>
+        <source>the server refused access (HTTP error %1).</source>
+        <translation>服务器拒绝访问（HTTP 错误 %1）。</translation>
+    </message>
+    <message>
+        <source>the server had an internal error (HTTP error %1).</source>
+        <translation>服务器发生内部错误（HTTP 错误 %1）。</translation>
+    </message>
+    <message>
+        <source>the server answered with HTTP error %1.</source>
+        <translation>服务器返回 HTTP 错误 %1。</translation>
+    </message>
+    <message>
+        <source>the server refused the connection.</source>
+        <translation>服务器拒绝了连接。</translation>
+    </message>
+    <message>
+        <source>the server&apos;s address could not be found.</source>
+        <translation>找不到服务器的地址。</translation>
+    </message>
+    <message>
+        <source>the server did not send a video stream.</source>
+        <translation>服务器没有发送视频流。</translation>
+    </message>
+    <message>
+        <source>the server did not answer.</source>
+        <translation>服务器没有响应。</translation>
+    </message>
+    <message>
+        <source>the stream could not be opened.</source>
+        <translation>无法打开该流。</translation>
+    </message>
+    <message>
+        <source>This channel could not be played: %1</source>
+        <translation>无法播放此频道：%1</translation>
+    </message>
+    <message>
+        <source>Still connecting to the server...</source>
+        <translation>仍在连接服务器...</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
