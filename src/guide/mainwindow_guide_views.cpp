@@ -173,7 +173,8 @@ void MainWindow::_refresh_visible_epg_rows(int first, int last, long long offset
         return;
     for (int row = first; row <= last; ++row) {
         QListWidgetItem* item = sidebar->item(row);
-        if (!item)
+        // A placeholder row ("(No watch later items)") is no channel: no card, no icon.
+        if (!item || !(item->flags() & Qt::ItemIsEnabled))
             continue;
         const QVariantMap meta = _row_meta(item->data(browser::SidebarItemRoles::Record));
         const EpgRowChannel ch = epg_row_channel(

@@ -417,6 +417,17 @@ TEST_F(GuideViews, CardLooksFollowThePalette) {
     EXPECT_EQ(cd->progress->styleSheet(), w->_progress_bar_stylesheet());
 }
 
+// A placeholder row of an empty list is text only: the card pass gives it no channel icon.
+TEST_F(GuideViews, PlaceholderRowsCarryNoIcon) {
+    open_playlist(0);
+    w->show_watch_later();
+    ASSERT_EQ(w->sidebar->count(), 1);
+    ASSERT_EQ(w->sidebar->item(0)->text(), QStringLiteral("(No watch later items)"));
+    w->_refresh_visible_epg();
+    EXPECT_TRUE(w->sidebar->item(0)->icon().isNull());
+    EXPECT_EQ(w->sidebar->itemWidget(w->sidebar->item(0)), nullptr);
+}
+
 TEST_F(GuideViews, LogosGoIntoTheCardScaledAndRowsGetTheirIconBack) {
     std::unique_ptr<QWidget> owner(w->_make_sidebar_epg_widget());
     auto* cd = static_cast<SidebarEpgCard*>(owner.get());
