@@ -2813,6 +2813,10 @@ Replace it?</source>
         <source>Still connecting to the server...</source>
         <translation>لا يزال الاتصال بالخادم جاريًا...</translation>
     </message>
+    <message>
+        <source>(No matches)</source>
+        <translation>(لا توجد نتائج)</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2813,6 +2813,10 @@ Ersetzen?</translation>
         <source>Still connecting to the server...</source>
         <translation>Verbindung zum Server wird noch hergestellt...</translation>
     </message>
+    <message>
+        <source>(No matches)</source>
+        <translation>(Keine Treffer)</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2813,6 +2813,10 @@ Replace it?</source>
         <source>Still connecting to the server...</source>
         <translation>Todavía conectando con el servidor...</translation>
     </message>
+    <message>
+        <source>(No matches)</source>
+        <translation>(Sin coincidencias)</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

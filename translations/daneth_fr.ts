@@ -2813,6 +2813,10 @@ La remplacer&#xa0;?</translation>
         <source>Still connecting to the server...</source>
         <translation>Connexion au serveur en cours...</translation>
     </message>
+    <message>
+        <source>(No matches)</source>
+        <translation>(Aucun résultat)</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

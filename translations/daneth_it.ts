@@ -2813,6 +2813,10 @@ Sostituirla?</translation>
         <source>Still connecting to the server...</source>
         <translation>Connessione al server ancora in corso...</translation>
     </message>
+    <message>
+        <source>(No matches)</source>
+        <translation>(Nessun risultato)</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2813,6 +2813,10 @@ Vervangen?</translation>
         <source>Still connecting to the server...</source>
         <translation>Nog steeds verbinding maken met de server...</translation>
     </message>
+    <message>
+        <source>(No matches)</source>
+        <translation>(Geen resultaten)</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2813,6 +2813,10 @@ Zastąpić ją?</translation>
         <source>Still connecting to the server...</source>
         <translation>Nadal trwa łączenie z serwerem...</translation>
     </message>
+    <message>
+        <source>(No matches)</source>
+        <translation>(Brak wyników)</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2813,6 +2813,10 @@ Deseja substituí-la?</translation>
         <source>Still connecting to the server...</source>
         <translation>Ainda a ligar ao servidor...</translation>
     </message>
+    <message>
+        <source>(No matches)</source>
+        <translation>(Sem resultados)</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2813,6 +2813,10 @@ Replace it?</source>
         <source>Still connecting to the server...</source>
         <translation>Всё ещё подключаемся к серверу...</translation>
     </message>
+    <message>
+        <source>(No matches)</source>
+        <translation>(Нет совпадений)</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2813,6 +2813,10 @@ Değiştirilsin mi?</translation>
         <source>Still connecting to the server...</source>
         <translation>Sunucuya hâlâ bağlanılıyor...</translation>
     </message>
+    <message>
+        <source>(No matches)</source>
+        <translation>(Eşleşme yok)</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

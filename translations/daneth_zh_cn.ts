@@ -2813,6 +2813,10 @@ Replace it?</source>
         <source>Still connecting to the server...</source>
         <translation>仍在连接服务器...</translation>
     </message>
+    <message>
+        <source>(No matches)</source>
+        <translation>（无匹配项）</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
