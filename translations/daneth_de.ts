@@ -2781,6 +2781,94 @@ Ersetzen?</translation>
         <source>View Help</source>
         <translation>Hilfe anzeigen</translation>
     </message>
+    <message>
+        <source>the server does not have this stream (HTTP error %1).</source>
+        <translation>der Server hat diesen Stream nicht (HTTP-Fehler %1).</translation>
+    </message>
+    <message>
+        <source>the server refused access (HTTP error %1).</source>
+        <translation>der Server hat den Zugriff verweigert (HTTP-Fehler %1).</translation>
+    </message>
+    <message>
+        <source>the server had an internal error (HTTP error %1).</source>
+        <translation>auf dem Server ist ein interner Fehler aufgetreten (HTTP-Fehler %1).</translation>
+    </message>
+    <message>
+        <source>the server answered with HTTP error %1.</source>
+        <translation>der Server antwortete mit HTTP-Fehler %1.</translation>
+    </message>
+    <message>
+        <source>the server refused the connection.</source>
+        <translation>der Server hat die Verbindung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s address could not be found.</source>
+        <translation>die Adresse des Servers wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>the server did not send a video stream.</source>
+        <translation>der Server hat keinen Videostream gesendet.</translation>
+    </message>
+    <message>
+        <source>the server did not answer.</source>
+        <translation>der Server hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>the stream could not be opened.</source>
+        <translation>der Stream konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>This channel could not be played: %1</source>
+        <translation>Dieser Sender konnte nicht abgespielt werden: %1</translation>
+    </message>
+    <message>
+        <source>Still connecting to the server...</source>
+        <translation>Verbindung zum Server wird noch hergestellt...</translation>
+    </message>
+    <message>
+        <source>(No matches)</source>
+        <translation>(Keine Treffer)</translation>
+    </message>
+    <message>
+        <source>The stored parental PIN is damaged (it is not text), so no PIN can be checked against it. Restore config.json from a backup to unlock.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a configuration: its text is no valid JSON data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; in the file has the wrong type; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file&apos;s signing keys, update feed and watermark address were not taken: this installation keeps its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server sent an empty reply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server sent a web page instead of data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reply was cut off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply is not data the player can read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply is not the list that was asked for.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3168,6 +3256,10 @@ Ersetzen?</translation>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
         <translation>Konto „%1“ entfernen?</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2781,6 +2781,94 @@ Replace it?</source>
         <source>View Help</source>
         <translation>Ver ayuda</translation>
     </message>
+    <message>
+        <source>the server does not have this stream (HTTP error %1).</source>
+        <translation>el servidor no tiene esta emisión (error HTTP %1).</translation>
+    </message>
+    <message>
+        <source>the server refused access (HTTP error %1).</source>
+        <translation>el servidor denegó el acceso (error HTTP %1).</translation>
+    </message>
+    <message>
+        <source>the server had an internal error (HTTP error %1).</source>
+        <translation>el servidor tuvo un error interno (error HTTP %1).</translation>
+    </message>
+    <message>
+        <source>the server answered with HTTP error %1.</source>
+        <translation>el servidor respondió con el error HTTP %1.</translation>
+    </message>
+    <message>
+        <source>the server refused the connection.</source>
+        <translation>el servidor rechazó la conexión.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s address could not be found.</source>
+        <translation>no se encontró la dirección del servidor.</translation>
+    </message>
+    <message>
+        <source>the server did not send a video stream.</source>
+        <translation>el servidor no envió una emisión de vídeo.</translation>
+    </message>
+    <message>
+        <source>the server did not answer.</source>
+        <translation>el servidor no respondió.</translation>
+    </message>
+    <message>
+        <source>the stream could not be opened.</source>
+        <translation>no se pudo abrir la emisión.</translation>
+    </message>
+    <message>
+        <source>This channel could not be played: %1</source>
+        <translation>No se pudo reproducir este canal: %1</translation>
+    </message>
+    <message>
+        <source>Still connecting to the server...</source>
+        <translation>Todavía conectando con el servidor...</translation>
+    </message>
+    <message>
+        <source>(No matches)</source>
+        <translation>(Sin coincidencias)</translation>
+    </message>
+    <message>
+        <source>The stored parental PIN is damaged (it is not text), so no PIN can be checked against it. Restore config.json from a backup to unlock.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a configuration: its text is no valid JSON data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; in the file has the wrong type; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file&apos;s signing keys, update feed and watermark address were not taken: this installation keeps its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server sent an empty reply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server sent a web page instead of data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reply was cut off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply is not data the player can read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply is not the list that was asked for.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3168,6 +3256,10 @@ Replace it?</source>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
         <translation>¿Quitar la cuenta «%1»?</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2781,6 +2781,94 @@ La remplacer&#xa0;?</translation>
         <source>View Help</source>
         <translation>Afficher l&apos;aide</translation>
     </message>
+    <message>
+        <source>the server does not have this stream (HTTP error %1).</source>
+        <translation>le serveur ne possède pas ce flux (erreur HTTP %1).</translation>
+    </message>
+    <message>
+        <source>the server refused access (HTTP error %1).</source>
+        <translation>le serveur a refusé l&apos;accès (erreur HTTP %1).</translation>
+    </message>
+    <message>
+        <source>the server had an internal error (HTTP error %1).</source>
+        <translation>le serveur a rencontré une erreur interne (erreur HTTP %1).</translation>
+    </message>
+    <message>
+        <source>the server answered with HTTP error %1.</source>
+        <translation>le serveur a répondu avec l&apos;erreur HTTP %1.</translation>
+    </message>
+    <message>
+        <source>the server refused the connection.</source>
+        <translation>le serveur a refusé la connexion.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s address could not be found.</source>
+        <translation>l&apos;adresse du serveur est introuvable.</translation>
+    </message>
+    <message>
+        <source>the server did not send a video stream.</source>
+        <translation>le serveur n&apos;a pas envoyé de flux vidéo.</translation>
+    </message>
+    <message>
+        <source>the server did not answer.</source>
+        <translation>le serveur n&apos;a pas répondu.</translation>
+    </message>
+    <message>
+        <source>the stream could not be opened.</source>
+        <translation>le flux n&apos;a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>This channel could not be played: %1</source>
+        <translation>Impossible de lire cette chaîne : %1</translation>
+    </message>
+    <message>
+        <source>Still connecting to the server...</source>
+        <translation>Connexion au serveur en cours...</translation>
+    </message>
+    <message>
+        <source>(No matches)</source>
+        <translation>(Aucun résultat)</translation>
+    </message>
+    <message>
+        <source>The stored parental PIN is damaged (it is not text), so no PIN can be checked against it. Restore config.json from a backup to unlock.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a configuration: its text is no valid JSON data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; in the file has the wrong type; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file&apos;s signing keys, update feed and watermark address were not taken: this installation keeps its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server sent an empty reply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server sent a web page instead of data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reply was cut off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply is not data the player can read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply is not the list that was asked for.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3168,6 +3256,10 @@ Le remplacer&#xa0;?</translation>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
         <translation>Supprimer le compte «&#xa0;%1&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

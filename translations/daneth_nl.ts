@@ -2781,6 +2781,94 @@ Vervangen?</translation>
         <source>View Help</source>
         <translation>Help weergeven</translation>
     </message>
+    <message>
+        <source>the server does not have this stream (HTTP error %1).</source>
+        <translation>de server heeft deze stream niet (HTTP-fout %1).</translation>
+    </message>
+    <message>
+        <source>the server refused access (HTTP error %1).</source>
+        <translation>de server weigerde de toegang (HTTP-fout %1).</translation>
+    </message>
+    <message>
+        <source>the server had an internal error (HTTP error %1).</source>
+        <translation>de server had een interne fout (HTTP-fout %1).</translation>
+    </message>
+    <message>
+        <source>the server answered with HTTP error %1.</source>
+        <translation>de server antwoordde met HTTP-fout %1.</translation>
+    </message>
+    <message>
+        <source>the server refused the connection.</source>
+        <translation>de server weigerde de verbinding.</translation>
+    </message>
+    <message>
+        <source>the server&apos;s address could not be found.</source>
+        <translation>het adres van de server is niet gevonden.</translation>
+    </message>
+    <message>
+        <source>the server did not send a video stream.</source>
+        <translation>de server stuurde geen videostream.</translation>
+    </message>
+    <message>
+        <source>the server did not answer.</source>
+        <translation>de server antwoordde niet.</translation>
+    </message>
+    <message>
+        <source>the stream could not be opened.</source>
+        <translation>de stream kon niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>This channel could not be played: %1</source>
+        <translation>Dit kanaal kon niet worden afgespeeld: %1</translation>
+    </message>
+    <message>
+        <source>Still connecting to the server...</source>
+        <translation>Nog steeds verbinding maken met de server...</translation>
+    </message>
+    <message>
+        <source>(No matches)</source>
+        <translation>(Geen resultaten)</translation>
+    </message>
+    <message>
+        <source>The stored parental PIN is damaged (it is not text), so no PIN can be checked against it. Restore config.json from a backup to unlock.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a configuration: its text is no valid JSON data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; in the file has the wrong type; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file&apos;s signing keys, update feed and watermark address were not taken: this installation keeps its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server sent an empty reply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server sent a web page instead of data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reply was cut off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply is not data the player can read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply is not the list that was asked for.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3168,6 +3256,10 @@ Vervangen?</translation>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
         <translation>Account &apos;%1&apos; verwijderen?</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2781,6 +2781,94 @@ Replace it?</source>
         <source>View Help</source>
         <translation>查看帮助</translation>
     </message>
+    <message>
+        <source>the server does not have this stream (HTTP error %1).</source>
+        <translation>服务器上没有此流（HTTP 错误 %1）。</translation>
+    </message>
+    <message>
+        <source>the server refused access (HTTP error %1).</source>
+        <translation>服务器拒绝访问（HTTP 错误 %1）。</translation>
+    </message>
+    <message>
+        <source>the server had an internal error (HTTP error %1).</source>
+        <translation>服务器发生内部错误（HTTP 错误 %1）。</translation>
+    </message>
+    <message>
+        <source>the server answered with HTTP error %1.</source>
+        <translation>服务器返回 HTTP 错误 %1。</translation>
+    </message>
+    <message>
+        <source>the server refused the connection.</source>
+        <translation>服务器拒绝了连接。</translation>
+    </message>
+    <message>
+        <source>the server&apos;s address could not be found.</source>
+        <translation>找不到服务器的地址。</translation>
+    </message>
+    <message>
+        <source>the server did not send a video stream.</source>
+        <translation>服务器没有发送视频流。</translation>
+    </message>
+    <message>
+        <source>the server did not answer.</source>
+        <translation>服务器没有响应。</translation>
+    </message>
+    <message>
+        <source>the stream could not be opened.</source>
+        <translation>无法打开该流。</translation>
+    </message>
+    <message>
+        <source>This channel could not be played: %1</source>
+        <translation>无法播放此频道：%1</translation>
+    </message>
+    <message>
+        <source>Still connecting to the server...</source>
+        <translation>仍在连接服务器...</translation>
+    </message>
+    <message>
+        <source>(No matches)</source>
+        <translation>（无匹配项）</translation>
+    </message>
+    <message>
+        <source>The stored parental PIN is damaged (it is not text), so no PIN can be checked against it. Restore config.json from a backup to unlock.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a configuration: its text is no valid JSON data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; in the file has the wrong type; nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file&apos;s signing keys, update feed and watermark address were not taken: this installation keeps its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server sent an empty reply.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server sent a web page instead of data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The reply was cut off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply is not data the player can read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply is not the list that was asked for.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3168,6 +3256,10 @@ Replace it?</source>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
         <translation>要移除账户“%1”吗？</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

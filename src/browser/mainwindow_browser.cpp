@@ -66,8 +66,12 @@ void MainWindow::show_categories() {
     }
     _refresh_window_title();
     _restore_category_scroll(QStringLiteral("playlist"));
-    if (!_sidebar_state->_playlist_category_scroll)
+    if (!_sidebar_state->_playlist_category_scroll) {
+        // Nothing remembered for this list: its top, not the place the previous list was at.
+        if (sidebar)
+            sidebar->verticalScrollBar()->setValue(0);
         QTimer::singleShot(0, this, [this] { _clear_category_scroll_suppress(); });
+    }
 }
 
 void MainWindow::show_channels_for(const QString& category) {

@@ -3,6 +3,7 @@
 #include "base/debug.h"
 #include "browser/browser_state.h"
 #include "browser/channel_model.h"
+#include "browser/sidebar_state.h"
 #include "mainwindow/mainwindow.h"
 #include "playlists/playlist_state.h"
 #include "xtream/xtream_state.h"
@@ -23,6 +24,20 @@ struct PreparedPlaylist {
     QString label;
     nlohmann::ordered_json entry = nullptr;
 };
+
+// Each playlist keeps its own place in its category list; one not seen before opens at the top.
+void switch_category_scroll(SidebarState& state, const QString& source) {
+    if (state._playlist_category_scroll_source == source)
+        return;
+    if (state._playlist_category_scroll)
+        state._category_scroll_by_source.insert(state._playlist_category_scroll_source,
+                                                *state._playlist_category_scroll);
+    state._playlist_category_scroll_source = source;
+    const auto kept = state._category_scroll_by_source.constFind(source);
+    state._playlist_category_scroll = kept != state._category_scroll_by_source.constEnd()
+                                          ? std::optional<int>(*kept)
+                                          : std::nullopt;
+}
 
 } // namespace
 
@@ -62,6 +77,7 @@ bool MainWindow::_load_playlist_data(const QString& data, const QString& source,
     current_playlist_key = next.key;
     current_playlist_name = next.label;
     current_playlist_source = source;
+    switch_category_scroll(*_sidebar_state, source);
     _refresh_playlist_header();
     _update_config_value("lastPlaylistType", "playlist");
     _apply_entry_network_to_player(next.entry);

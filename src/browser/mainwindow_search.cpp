@@ -130,6 +130,13 @@ void MainWindow::show_search_results(const QString& raw) {
         rows.push_back(std::move(r));
     }
 
+    if (rows.empty()) {
+        // A miss says so, in the words of the other empty lists.
+        PendingSearchRow r;
+        r.item = std::make_unique<QListWidgetItem>(tr("(No matches)"));
+        r.item->setFlags(Qt::NoItemFlags);
+        rows.push_back(std::move(r));
+    }
     _search->_pending_search_items = std::move(rows);
     _search->_pending_search_index = 0;
     _search->_pending_search_id = _search->_current_search_id;

@@ -5,7 +5,9 @@
 #include "playlists/m3u_parser.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QSize>
+#include <QString>
 #include <cstddef>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -27,6 +29,10 @@ struct SidebarState {
 
     // Category scroll memory, by mode ("playlist" or "xtream").
     std::optional<int> _playlist_category_scroll;
+    // The playlist (by its source) that `_playlist_category_scroll` belongs to, and the places
+    // the other playlists' category lists were left at.
+    QString _playlist_category_scroll_source;
+    QHash<QString, int> _category_scroll_by_source;
     std::optional<int> _xtream_category_scroll;
     bool _suppress_category_scroll_updates = false;
     // One queued position, applied once no fill runs.

@@ -2,6 +2,7 @@
 
 #include "platform/app_constants.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
@@ -16,6 +17,14 @@ void EpgItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     opt.features |= QStyleOptionViewItem::WrapText;
     // Every row as a middle row: no first or last row looks of the style.
     opt.viewItemPosition = QStyleOptionViewItem::Middle;
+    // A row that carries a widget (a now-playing card) is drawn by it: its own text and icon
+    // would show at the card's edges.
+    const auto* view = qobject_cast<const QAbstractItemView*>(opt.widget);
+    if (view && view->indexWidget(index)) {
+        opt.text.clear();
+        opt.icon = QIcon();
+        opt.features &= ~(QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration);
+    }
     QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
 }

@@ -173,7 +173,8 @@ void MainWindow::_refresh_visible_epg_rows(int first, int last, long long offset
         return;
     for (int row = first; row <= last; ++row) {
         QListWidgetItem* item = sidebar->item(row);
-        if (!item)
+        // A placeholder row ("(No watch later items)") is no channel: no card, no icon.
+        if (!item || !(item->flags() & Qt::ItemIsEnabled))
             continue;
         const QVariantMap meta = _row_meta(item->data(browser::SidebarItemRoles::Record));
         const EpgRowChannel ch = epg_row_channel(
@@ -243,7 +244,9 @@ void MainWindow::_style_sidebar_epg_widget(QWidget* widget) const {
     const QString accent = p.value(QStringLiteral("accent"), QStringLiteral("#2b7cff"));
     set_sheet(card->channelLabel, QStringLiteral("color:") + text +
                                       QStringLiteral("; font-weight:600; font-size:14px;"));
-    set_sheet(card->eventLabel, QStringLiteral("color:") + accent +
+    // The accent as text: darkened or lightened until it reads on the panel.
+    const QString panel = p.value(QStringLiteral("panel"), QStringLiteral("#ffffff"));
+    set_sheet(card->eventLabel, QStringLiteral("color:") + theme::readable_on(accent, panel) +
                                     QStringLiteral("; font-size:12px; padding:2px 0;"));
     const QString time_sheet =
         QStringLiteral("color:") + subtext + QStringLiteral("; font-size:11px;");

@@ -307,7 +307,7 @@ void TVGuideWindow::_apply_theme() {
             "QTableWidget { background: %3; color: %2; gridline-color: %4; "
             "border: 1px solid %8; }\n"
             "QTableWidget::item { padding: 2px; }\n"
-            "QTableWidget::item:selected { background: %7; }\n"
+            "QTableWidget::item:selected { background: %7; color: %2; }\n"
             "QHeaderView::section { background: %5; color: %2; border: 1px solid %6; "
             "padding: 4px; }")
             .arg(v("panel_bg"), v("text"), v("list_bg"), v("list_border"), v("title_bg"),

@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
+
 QString ThemePalette::value(const QString& key, const QString& fallback) const {
     for (const auto& [k, v] : colours_)
         if (k == key)
@@ -60,11 +63,11 @@ constexpr Row EPG_ROWS[] = {
     {"title_bg", "#e8eaef", "#2b2d33"},
     {"title_text", "#1a1c1f", "#f2f4f8"},
     {"title_border", "#d9dce3", "#3a3c44"},
-    {"status_text", "#6b6e75", "#8a8e96"},
+    {"status_text", "#6b6e75", "#9a9ea6"},
     {"logo_bg", "#ffffff", "#2b2d33"},
     {"logo_border", "#d9dce3", "#3a3c44"},
     {"close_bg", "#dc3545", "#dc3545"},
-    {"close_hover", "#ff4d5a", "#ff4d5a"},
+    {"close_hover", "#c82333", "#c82333"},
     {"close_text", "#ffffff", "#ffffff"},
     {"current_bg", "#cce5ff", "#3d5a80"},
     {"current_border", "#99caff", "#5a7da8"},
@@ -133,6 +136,52 @@ QString rgb_of(const QString& hex_colour) {
     return parts.join(QStringLiteral(", "));
 }
 
+namespace {
+
+QList<int> channels_of(const QString& hex_colour) {
+    QList<int> out;
+    for (const QString& part : rgb_of(hex_colour).split(QStringLiteral(", ")))
+        out << part.toInt();
+    return out;
+}
+
+double luminance(const QList<int>& rgb) {
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(rgb.value(0)) + 0.7152 * linear(rgb.value(1)) +
+           0.0722 * linear(rgb.value(2));
+}
+
+QString hex_of(const QList<int>& rgb) {
+    QString out = QStringLiteral("#");
+    for (int c : rgb)
+        out += QStringLiteral("%1").arg(c, 2, 16, QLatin1Char('0'));
+    return out;
+}
+
+} // namespace
+
+double contrast_ratio(const QString& a, const QString& b) {
+    const double la = luminance(channels_of(a));
+    const double lb = luminance(channels_of(b));
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QString readable_on(const QString& fg, const QString& bg, double ratio) {
+    const QList<int> from = channels_of(fg);
+    const int goal = luminance(channels_of(bg)) > 0.18 ? 0 : 255;
+    QString colour = hex_of(from);
+    for (int step = 0; step <= 20 && contrast_ratio(colour, bg) < ratio; ++step) {
+        QList<int> mixed;
+        for (int c : from)
+            mixed << int(std::lround(c + (goal - c) * step / 20.0));
+        colour = hex_of(mixed);
+    }
+    return colour;
+}
+
 QString progress_bar_stylesheet(const ThemePalette& palette, const QString& theme) {
     const QString accent = palette.value(QStringLiteral("accent"), QStringLiteral("#2b7cff"));
     QString border = palette.value(QStringLiteral("border"), QStringLiteral("#d9dce3"));
@@ -193,8 +242,9 @@ QString application_style_sheet(const ThemePalette& palette, const QString& them
     s += rule(QStringLiteral("QMenu::item"),
               {QStringLiteral("padding: 6px 14px"), bg_ + QStringLiteral("transparent")});
     s += rule(QStringLiteral("QMenu::item:selected"), {bg_ + hover_22, rad + radius});
+    // ".QFrame": plain frames only; a QLabel is a QFrame too and would be drawn as a box.
     s += rule(QStringLiteral("QPushButton, QLineEdit, QListWidget, QDialog, QComboBox, "
-                             "QTextBrowser, QFrame"),
+                             "QTextBrowser, .QFrame"),
               {bgc + panel, brd + line + border, rad + radius});
     s += rule(QStringLiteral("QMainWindow[fullscreenMode=\"true\"]"), black);
     s += rule(QStringLiteral("#videoContainer, #videoPage, #rightContainer, #videoStack, "
@@ -210,6 +260,25 @@ QString application_style_sheet(const ThemePalette& palette, const QString& them
     // A field that takes no input is drawn on the window's colour, not as an empty white box.
     s += rule(QStringLiteral("QLineEdit:disabled, QComboBox:disabled, QSpinBox:disabled"),
               {bgc + bg, col + subtext, QStringLiteral("border: 1px dashed ") + border});
+    // Check boxes and radio buttons drawn from the palette, so their edge reads in both themes
+    // (the style's own edge is a shade of the window colour, lost on a dark one).
+    const QString edge = line + subtext;
+    s += rule(
+        QStringLiteral("QCheckBox::indicator, QRadioButton::indicator"),
+        {QStringLiteral("width: 14px"), QStringLiteral("height: 14px"), brd + edge, bgc + panel});
+    s += rule(QStringLiteral("QCheckBox::indicator"), {rad + QStringLiteral("3px")});
+    s += rule(QStringLiteral("QRadioButton::indicator"), {rad + QStringLiteral("8px")});
+    s += rule(QStringLiteral("QCheckBox::indicator:checked"), {bgc + accent});
+    s += rule(QStringLiteral("QRadioButton::indicator:checked"),
+              {QStringLiteral("background-color: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5, "
+                              "fx: 0.5, fy: 0.5, stop: 0 ") +
+               accent + QStringLiteral(", stop: 0.55 ") + accent + QStringLiteral(", stop: 0.6 ") +
+               panel + QStringLiteral(", stop: 1 ") + panel + QLatin1Char(')')});
+    s += rule(QStringLiteral("QCheckBox::indicator:disabled, QRadioButton::indicator:disabled"),
+              {brd + line + border});
+    // The style's dark button icons vanish on the dark theme: buttons say it in words.
+    s += rule(QStringLiteral("QDialogButtonBox"),
+              {QStringLiteral("dialogbuttonbox-buttons-have-icons: 0")});
     s += rule(QStringLiteral("QListWidget::item"), {QStringLiteral("padding: 6px")});
     s += rule(QStringLiteral("QListWidget::item:selected"),
               {bg_ + sel_33, col + text, rad + radius, brd + line + sel_66});

@@ -46,6 +46,12 @@ EpgThemeColors epg_colors_for(const QString& theme);
 // "#2b7cff" -> "43, 124, 255"; leading "#"s are dropped.
 QString rgb_of(const QString& hex_colour);
 
+// The contrast ratio of two "#rrggbb" colours (1 to 21), by their relative luminance.
+double contrast_ratio(const QString& a, const QString& b);
+// `fg`, moved toward black or white (whichever gains contrast on `bg`) until it reads on `bg`
+// with at least `ratio`: an accent colour used for text.
+QString readable_on(const QString& fg, const QString& bg, double ratio = 4.5);
+
 // The progress-bar rules for `palette` (possibly empty) under `theme`.
 QString progress_bar_stylesheet(const ThemePalette& palette, const QString& theme);
 // The whole application sheet for `palette` (a full record) under `theme`, the progress-bar

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -176,6 +177,36 @@ TEST_F(Browser, CategoryScrollComesBackAfterOpeningACategory) {
     w->show_categories();
     ASSERT_TRUE(wait_until([&] { return !w->_sidebar_state->_suppress_category_scroll_updates; }));
     EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+// A new playlist opens its categories at the top, not where the last one was left; each
+// playlist (by its source) comes back at its own place.
+TEST_F(Browser, EachPlaylistKeepsItsOwnCategoryScroll) {
+    const auto categories = [](const QString& prefix) {
+        QList<Channel> list;
+        for (int i = 0; i < 300; ++i)
+            list.append(Channel(QStringLiteral("c%1").arg(i), QStringLiteral("u%1").arg(i),
+                                prefix + QString::number(i)));
+        return list;
+    };
+    QScrollBar* bar = w->sidebar->verticalScrollBar();
+    const auto open = [&](const char* source, const QString& prefix) {
+        EXPECT_TRUE(w->_load_playlist_data(QString(), QString::fromUtf8(source), std::nullopt,
+                                           categories(prefix)));
+        EXPECT_TRUE(
+            wait_until([&] { return !w->_sidebar_state->_suppress_category_scroll_updates; }));
+        QTest::qWait(80);
+    };
+    open("http://lists/a.m3u", QStringLiteral("Albania "));
+    ASSERT_GT(bar->maximum(), 40);
+    bar->setValue(40);
+    open("http://lists/b.m3u", QStringLiteral("Poland "));
+    EXPECT_EQ(bar->value(), 0);
+    bar->setValue(20);
+    open("http://lists/a.m3u", QStringLiteral("Albania "));
+    EXPECT_EQ(bar->value(), 40);
+    open("http://lists/b.m3u", QStringLiteral("Poland "));
+    EXPECT_EQ(bar->value(), 20);
 }
 
 TEST_F(Browser, QueuedScrollWaitsForTheFillAndIsForgottenOnClear) {

@@ -249,6 +249,25 @@ TEST_F(Nav, OneSearchPerPauseOnTheLatestText) {
     EXPECT_TRUE(w->_browser->showing_categories);
 }
 
+// A miss, over the playlist or inside an open category, shows a line that says so.
+TEST_F(Nav, ASearchWithoutHitsSaysNoMatches) {
+    ASSERT_TRUE(
+        w->_load_playlist_data(QString(), S("http://h/a.m3u"), std::nullopt, news_and_sport()));
+    ASSERT_TRUE(settle());
+    w->searchEdit->setText(S("zzz"));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(rows(), QStringList{S("(No matches)")});
+    EXPECT_EQ(w->sidebar->item(0)->flags(), Qt::NoItemFlags);
+
+    w->searchEdit->clear();
+    ASSERT_TRUE(settle());
+    w->show_channels_for(S("News"));
+    ASSERT_TRUE(settle());
+    w->searchEdit->setText(S("sky sport"));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(rows(), QStringList{S("(No matches)")});
+}
+
 TEST_F(Nav, ResultsArriveInStepsAndStopWhenSupersededOrCleared) {
     QList<Channel> many;
     for (int i = 0; i < 1234; ++i)

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -414,8 +415,11 @@ TEST_F(GuideViews, CardLooksFollowThePalette) {
     w->_style_sidebar_epg_widget(cd);
     EXPECT_EQ(cd->channelLabel->styleSheet(),
               QStringLiteral("color:#1a1c1f; font-weight:600; font-size:14px;"));
+    // The accent as text is darkened until it reads on the white panel.
     EXPECT_EQ(cd->eventLabel->styleSheet(),
-              QStringLiteral("color:#2b7cff; font-size:12px; padding:2px 0;"));
+              QStringLiteral("color:") +
+                  theme::readable_on(QStringLiteral("#2b7cff"), QStringLiteral("#ffffff")) +
+                  QStringLiteral("; font-size:12px; padding:2px 0;"));
     EXPECT_EQ(cd->startLabel->styleSheet(), QStringLiteral("color:#5b6375; font-size:11px;"));
     w->set_theme(QStringLiteral("dark"));
     w->_style_sidebar_epg_widget(cd);
@@ -424,6 +428,17 @@ TEST_F(GuideViews, CardLooksFollowThePalette) {
                                                 dark.value(QStringLiteral("accent")) +
                                                 QStringLiteral("; font-size:12px; padding:2px 0;"));
     EXPECT_EQ(cd->progress->styleSheet(), w->_progress_bar_stylesheet());
+}
+
+// A placeholder row of an empty list is text only: the card pass gives it no channel icon.
+TEST_F(GuideViews, PlaceholderRowsCarryNoIcon) {
+    open_playlist(0);
+    w->show_watch_later();
+    ASSERT_EQ(w->sidebar->count(), 1);
+    ASSERT_EQ(w->sidebar->item(0)->text(), QStringLiteral("(No watch later items)"));
+    w->_refresh_visible_epg();
+    EXPECT_TRUE(w->sidebar->item(0)->icon().isNull());
+    EXPECT_EQ(w->sidebar->itemWidget(w->sidebar->item(0)), nullptr);
 }
 
 TEST_F(GuideViews, LogosGoIntoTheCardScaledAndRowsGetTheirIconBack) {
@@ -562,6 +577,37 @@ TEST(EpgItemDelegateTest, RowsArePaintedWrappedUnelidedAsMiddleRows) {
     EXPECT_EQ(style.seen.size(), drawn);
 }
 
+// A row under a card draws neither its text nor its icon: nothing of it shows at the card's
+// edges. The card here paints nothing, so the grab shows what the row itself drew.
+TEST(EpgItemDelegateTest, ARowWithACardDrawsNoTextOfItsOwn) {
+    qApp->setStyleSheet(QString()); // an earlier window's theme would fill the card
+    QListWidget list;
+    list.setItemDelegate(new EpgItemDelegate(&list));
+    for (const char* text : {"1 Channel With A Card", "2 Plain Channel"}) {
+        auto* item = new QListWidgetItem(QString::fromUtf8(text));
+        QPixmap icon(16, 16);
+        icon.fill(Qt::red);
+        item->setIcon(QIcon(icon));
+        item->setSizeHint(QSize(200, 40));
+        list.addItem(item);
+    }
+    list.setItemWidget(list.item(0), new QWidget);
+    list.resize(220, 120);
+    list.show();
+    const QImage shot = list.viewport()->grab().toImage();
+    const auto inked = [&](int row) {
+        const QRect r = list.visualItemRect(list.item(row));
+        const QColor base = shot.pixelColor(r.right() - 2, r.center().y());
+        int n = 0;
+        for (int y = r.top() + 1; y < r.bottom(); ++y)
+            for (int x = r.left(); x < r.right() - 2; ++x)
+                n += shot.pixelColor(x, y) != base;
+        return n;
+    };
+    EXPECT_EQ(inked(0), 0);
+    EXPECT_GT(inked(1), 20) << "the plain row draws its text and icon";
+}
+
 // ---- Stall watchdog ----
 
 TEST_F(GuideViews, StallWatchdogCountsGapsOver100Ms) {
@@ -656,7 +702,7 @@ TEST_F(GuideViews, PanelThemeAndRowsFollowTheTheme) {
     EXPECT_EQ(w->epgPanel->styleSheet(),
               QStringLiteral("#epgPanel { background: #1e1f23; border: 1px solid #3a3c44; "
                              "border-radius: 8px; }"));
-    EXPECT_EQ(w->epgStatus->styleSheet(), QStringLiteral("color: #8a8e96;"));
+    EXPECT_EQ(w->epgStatus->styleSheet(), QStringLiteral("color: #9a9ea6;"));
     EXPECT_TRUE(w->epgCloseButton->styleSheet().contains(QStringLiteral("background: #dc3545")));
     EXPECT_TRUE(w->epgList->styleSheet().contains(QStringLiteral("background: #4da3ff33")));
     EXPECT_EQ(cur->styleSheet(), QStringLiteral("background: #3d5a80; border: 1px solid #5a7da8; "

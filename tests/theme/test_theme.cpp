@@ -2,6 +2,7 @@
 #include "theme/theme.h"
 
 #include <QRegularExpression>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -66,7 +67,7 @@ TEST(Theme, ApplicationSheetRulesInOrderWithTheThemesTints) {
         u"QMenu {"_s,
         u"QMenu::item {"_s,
         u"QMenu::item:selected {"_s,
-        u"QPushButton, QLineEdit, QListWidget, QDialog, QComboBox, QTextBrowser, QFrame {"_s,
+        u"QPushButton, QLineEdit, QListWidget, QDialog, QComboBox, QTextBrowser, .QFrame {"_s,
         u"QMainWindow[fullscreenMode=\"true\"] {"_s,
         u"#videoContainer, #videoPage, #rightContainer, #videoStack, QMainWindow[fullscreenMode=\"true\"] {"_s,
         u"QSplitter, QSplitter::handle {"_s,
@@ -74,6 +75,14 @@ TEST(Theme, ApplicationSheetRulesInOrderWithTheThemesTints) {
         u"QPushButton {"_s,
         u"QPushButton:hover {"_s,
         u"QLineEdit {"_s,
+        u"QLineEdit:disabled, QComboBox:disabled, QSpinBox:disabled {"_s,
+        u"QCheckBox::indicator, QRadioButton::indicator {"_s,
+        u"QCheckBox::indicator {"_s,
+        u"QRadioButton::indicator {"_s,
+        u"QCheckBox::indicator:checked {"_s,
+        u"QRadioButton::indicator:checked {"_s,
+        u"QCheckBox::indicator:disabled, QRadioButton::indicator:disabled {"_s,
+        u"QDialogButtonBox {"_s,
         u"QListWidget::item {"_s,
         u"QListWidget::item:selected {"_s,
         u"QLabel {"_s,
@@ -137,4 +146,76 @@ TEST(Theme, GuideColoursPerTheme) {
     EXPECT_EQ(light.value(u"current_text"_s), u"#1a1c1f"_s);
     EXPECT_EQ(dark.value(u"selected_border"_s), u"#4da3ff66"_s);
     EXPECT_EQ(dark.entries().first().first, u"panel_bg"_s);
+}
+
+namespace {
+
+// "#AARRGGBB" laid over an opaque "#rrggbb", as Qt draws it.
+QString over(const QString& argb, const QString& below) {
+    const int alpha = argb.mid(1, 2).toInt(nullptr, 16);
+    const QString top = u"#"_s + argb.mid(3);
+    const QStringList a = theme::rgb_of(top).split(u", "_s);
+    const QStringList b = theme::rgb_of(below).split(u", "_s);
+    QString out = u"#"_s;
+    for (int i = 0; i < 3; ++i)
+        out += u"%1"_s.arg(
+            int(std::lround((a[i].toInt() * alpha + b[i].toInt() * (255 - alpha)) / 255.0)), 2, 16,
+            QLatin1Char('0'));
+    return out;
+}
+
+} // namespace
+
+TEST(Theme, ContrastRatiosOfKnownPairs) {
+    EXPECT_NEAR(theme::contrast_ratio(u"#000000"_s, u"#ffffff"_s), 21.0, 1e-9);
+    EXPECT_NEAR(theme::contrast_ratio(u"#ffffff"_s, u"#000000"_s), 21.0, 1e-9);
+    EXPECT_NEAR(theme::contrast_ratio(u"#777777"_s, u"#777777"_s), 1.0, 1e-9);
+    EXPECT_NEAR(theme::contrast_ratio(u"#767676"_s, u"#ffffff"_s), 4.54, 0.01);
+    // An accent that already reads stays; one that does not is moved until it does.
+    EXPECT_EQ(theme::readable_on(u"#1a1c1f"_s, u"#ffffff"_s), u"#1a1c1f"_s);
+    const QString moved = theme::readable_on(u"#2b7cff"_s, u"#ffffff"_s);
+    EXPECT_NE(moved, u"#2b7cff"_s);
+    EXPECT_GE(theme::contrast_ratio(moved, u"#ffffff"_s), 4.5);
+    EXPECT_GE(theme::contrast_ratio(theme::readable_on(u"#3a3c44"_s, u"#1e1f23"_s), u"#1e1f23"_s),
+              4.5);
+}
+
+// Every text and control colour of each theme against what is drawn behind it.
+TEST(Theme, EveryTextAndControlReadsOnItsBackgroundInBothThemes) {
+    for (const QString name : {u"light"_s, u"dark"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        const ThemePalette p = theme::palette_for(name);
+        const EpgThemeColors e = theme::epg_colors_for(name);
+        const auto c = [&](const char* key) { return p.value(QString::fromLatin1(key)); };
+        const auto g = [&](const char* key) { return e.value(QString::fromLatin1(key)); };
+        const QString selected_row = over(u"#33"_s + c("accent").mid(1), c("panel"));
+        const struct {
+            const char* what;
+            QString fg, bg;
+        } pairs[] = {
+            {"text on window", c("text"), c("bg")},
+            {"text on panel", c("text"), c("panel")},
+            {"secondary text on window", c("subtext"), c("bg")},
+            {"secondary text on panel", c("subtext"), c("panel")},
+            {"disabled entries on panel", c("subtext"), c("panel")},
+            {"check box and radio edge on panel", c("subtext"), c("panel")},
+            {"check box and radio edge on window", c("subtext"), c("bg")},
+            {"card programme title", theme::readable_on(c("accent"), c("panel")), c("panel")},
+            {"selected row text", c("text"), selected_row},
+            {"guide text", g("text"), g("list_bg")},
+            {"guide secondary text", g("subtext"), g("list_bg")},
+            {"guide secondary text on panel", g("subtext"), g("panel_bg")},
+            {"guide title", g("title_text"), g("title_bg")},
+            {"guide status on panel", g("status_text"), g("panel_bg")},
+            {"guide status on list", g("status_text"), g("list_bg")},
+            {"guide close", g("close_text"), g("close_bg")},
+            {"guide close hovered", g("close_text"), g("close_hover")},
+            {"guide programme on now", g("current_text"), g("current_bg")},
+            {"guide times on now", g("current_subtext"), g("current_bg")},
+            {"guide found programme", g("text"), over(g("selected_bg"), g("list_bg"))},
+        };
+        for (const auto& pair : pairs)
+            EXPECT_GE(theme::contrast_ratio(pair.fg, pair.bg), 4.5)
+                << pair.what << ": " << pair.fg.toStdString() << " on " << pair.bg.toStdString();
+    }
 }

@@ -1,0 +1,75 @@
+// The application sheet as it draws: labels are not boxes, and in each theme every text and
+// control stands out from what is behind it.
+#include "theme/theme.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+void apply(const QString& name) {
+    qApp->setStyleSheet(theme::application_style_sheet(theme::palette_for(name), name));
+}
+
+TEST(ThemeRender, LabelsAreNotDrawnAsBoxesButFramesAre) {
+    for (const QString name : {u"light"_s, u"dark"_s}) {
+        apply(name);
+        const QColor bg(theme::palette_for(name).value(u"bg"_s));
+        QWidget host;
+        auto* row = new QHBoxLayout(&host);
+        auto* label = new QLabel;
+        label->setFixedSize(40, 24);
+        auto* frame = new QFrame;
+        frame->setFixedSize(40, 24);
+        row->addWidget(label);
+        row->addWidget(frame);
+        host.ensurePolished();
+        const QImage l = label->grab().toImage();
+        const QImage f = frame->grab().toImage();
+        EXPECT_EQ(l.pixelColor(0, 12), bg) << name.toStdString();
+        EXPECT_EQ(l.pixelColor(20, 0), bg) << name.toStdString();
+        EXPECT_NE(f.pixelColor(20, 0), bg) << name.toStdString() << ": a frame keeps its border";
+    }
+    qApp->setStyleSheet(QString());
+}
+
+// The strongest contrast between any drawn pixel of `widget` and `bg`.
+double strongest_contrast(QWidget* widget, const QString& bg) {
+    const QImage shot = widget->grab().toImage();
+    double best = 1.0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            best = std::max(best, theme::contrast_ratio(shot.pixelColor(x, y).name(), bg));
+    return best;
+}
+
+// An unticked check box or radio button shows its edge in both themes.
+TEST(ThemeRender, UntickedIndicatorsShowTheirEdge) {
+    for (const QString name : {u"light"_s, u"dark"_s}) {
+        apply(name);
+        const QString bg = theme::palette_for(name).value(u"bg"_s);
+        QWidget host;
+        auto* row = new QHBoxLayout(&host);
+        auto* check = new QCheckBox;
+        auto* radio = new QRadioButton;
+        row->addWidget(check);
+        row->addWidget(radio);
+        host.ensurePolished();
+        host.adjustSize();
+        EXPECT_GE(strongest_contrast(check, bg), 4.5) << name.toStdString();
+        EXPECT_GE(strongest_contrast(radio, bg), 4.5) << name.toStdString();
+    }
+    qApp->setStyleSheet(QString());
+}
+
+} // namespace
