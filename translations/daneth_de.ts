@@ -2769,6 +2769,18 @@ Ersetzen?</translation>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Bitte fügen Sie zuerst eine Playlist oder ein Xtream-API-Konto hinzu.</translation>
     </message>
+    <message>
+        <source>The stored parental PIN is damaged (it is not text), so no PIN can be checked against it. Restore config.json from a backup to unlock.</source>
+        <translation>Die gespeicherte Jugendschutz-PIN ist beschädigt (sie ist kein Text), daher kann keine PIN damit geprüft werden. Stellen Sie config.json aus einer Sicherung wieder her, um zu entsperren.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; in the file has the wrong type; nothing was changed.</source>
+        <translation>Der Wert von &quot;%1&quot; in der Datei hat den falschen Typ; nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s signing keys, update feed and watermark address were not taken: this installation keeps its own.</source>
+        <translation>Signaturschlüssel, Update-Feed und Wasserzeichen-Adresse der Datei wurden nicht übernommen: Diese Installation behält ihre eigenen.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

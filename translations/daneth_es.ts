@@ -2769,6 +2769,18 @@ Replace it?</source>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Añada primero una lista o una cuenta de Xtream API.</translation>
     </message>
+    <message>
+        <source>The stored parental PIN is damaged (it is not text), so no PIN can be checked against it. Restore config.json from a backup to unlock.</source>
+        <translation>El PIN parental guardado está dañado (no es texto), así que no se puede comprobar ningún PIN con él. Restaure config.json desde una copia de seguridad para desbloquear.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; in the file has the wrong type; nothing was changed.</source>
+        <translation>El valor de &quot;%1&quot; en el archivo tiene un tipo incorrecto; no se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s signing keys, update feed and watermark address were not taken: this installation keeps its own.</source>
+        <translation>No se han tomado las claves de firma, el canal de actualizaciones ni la dirección de la marca de agua del archivo: esta instalación conserva los suyos.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2769,6 +2769,18 @@ La remplacer&#xa0;?</translation>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Ajoutez d&apos;abord une liste de lecture ou un compte Xtream API.</translation>
     </message>
+    <message>
+        <source>The stored parental PIN is damaged (it is not text), so no PIN can be checked against it. Restore config.json from a backup to unlock.</source>
+        <translation>Le code PIN parental enregistré est endommagé (ce n&apos;est pas du texte) : aucun code ne peut être vérifié. Restaurez config.json depuis une sauvegarde pour déverrouiller.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; in the file has the wrong type; nothing was changed.</source>
+        <translation>La valeur de « %1 » dans le fichier n&apos;a pas le bon type ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s signing keys, update feed and watermark address were not taken: this installation keeps its own.</source>
+        <translation>Les clés de signature, le flux de mises à jour et l&apos;adresse du filigrane du fichier n&apos;ont pas été repris : cette installation conserve les siens.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2769,6 +2769,18 @@ Sostituirla?</translation>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Aggiungi prima una playlist o un account Xtream API.</translation>
     </message>
+    <message>
+        <source>The stored parental PIN is damaged (it is not text), so no PIN can be checked against it. Restore config.json from a backup to unlock.</source>
+        <translation>Il PIN parentale salvato è danneggiato (non è testo), quindi nessun PIN può essere verificato. Ripristina config.json da un backup per sbloccare.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; in the file has the wrong type; nothing was changed.</source>
+        <translation>Il valore di &quot;%1&quot; nel file ha un tipo errato; non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s signing keys, update feed and watermark address were not taken: this installation keeps its own.</source>
+        <translation>Le chiavi di firma, il feed degli aggiornamenti e l&apos;indirizzo della filigrana del file non sono stati presi: questa installazione mantiene i propri.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2769,6 +2769,18 @@ Vervangen?</translation>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Voeg eerst een afspeellijst of Xtream API-account toe.</translation>
     </message>
+    <message>
+        <source>The stored parental PIN is damaged (it is not text), so no PIN can be checked against it. Restore config.json from a backup to unlock.</source>
+        <translation>De opgeslagen ouderlijke pincode is beschadigd (het is geen tekst), dus geen enkele pincode kan ermee worden gecontroleerd. Zet config.json terug uit een back-up om te ontgrendelen.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; in the file has the wrong type; nothing was changed.</source>
+        <translation>De waarde van &quot;%1&quot; in het bestand heeft het verkeerde type; er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s signing keys, update feed and watermark address were not taken: this installation keeps its own.</source>
+        <translation>De ondertekeningssleutels, updatefeed en watermerkadres uit het bestand zijn niet overgenomen: deze installatie houdt haar eigen.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2769,6 +2769,18 @@ Zastąpić ją?</translation>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Najpierw dodaj listę odtwarzania lub konto Xtream API.</translation>
     </message>
+    <message>
+        <source>The stored parental PIN is damaged (it is not text), so no PIN can be checked against it. Restore config.json from a backup to unlock.</source>
+        <translation>Zapisany PIN rodzicielski jest uszkodzony (nie jest tekstem), więc żadnego PIN-u nie można z nim sprawdzić. Przywróć config.json z kopii zapasowej, aby odblokować.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; in the file has the wrong type; nothing was changed.</source>
+        <translation>Wartość „%1” w pliku ma niewłaściwy typ; niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s signing keys, update feed and watermark address were not taken: this installation keeps its own.</source>
+        <translation>Klucze podpisu, kanał aktualizacji i adres znaku wodnego z pliku nie zostały przejęte: ta instalacja zachowuje własne.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2769,6 +2769,18 @@ Replace it?</source>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Сначала добавьте плейлист или учётную запись Xtream API.</translation>
     </message>
+    <message>
+        <source>The stored parental PIN is damaged (it is not text), so no PIN can be checked against it. Restore config.json from a backup to unlock.</source>
+        <translation>Сохранённый родительский PIN-код повреждён (это не текст), поэтому ни один PIN-код не может быть проверен. Восстановите config.json из резервной копии, чтобы разблокировать.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; in the file has the wrong type; nothing was changed.</source>
+        <translation>Значение «%1» в файле имеет неверный тип; ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s signing keys, update feed and watermark address were not taken: this installation keeps its own.</source>
+        <translation>Ключи подписи, лента обновлений и адрес водяного знака из файла не приняты: эта установка сохраняет свои.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

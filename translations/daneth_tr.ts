@@ -2769,6 +2769,18 @@ Değiştirilsin mi?</translation>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Lütfen önce bir oynatma listesi veya Xtream API hesabı ekleyin.</translation>
     </message>
+    <message>
+        <source>The stored parental PIN is damaged (it is not text), so no PIN can be checked against it. Restore config.json from a backup to unlock.</source>
+        <translation>Kayıtlı ebeveyn PIN&apos;i bozuk (metin değil), bu yüzden hiçbir PIN onunla doğrulanamaz. Kilidi açmak için config.json dosyasını bir yedekten geri yükleyin.</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; in the file has the wrong type; nothing was changed.</source>
+        <translation>Dosyadaki &quot;%1&quot; değerinin türü yanlış; hiçbir şey değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s signing keys, update feed and watermark address were not taken: this installation keeps its own.</source>
+        <translation>Dosyadaki imza anahtarları, güncelleme akışı ve filigran adresi alınmadı: bu kurulum kendi değerlerini korur.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

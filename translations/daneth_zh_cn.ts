@@ -2769,6 +2769,18 @@ Replace it?</source>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>请先添加播放列表或 Xtream API 账户。</translation>
     </message>
+    <message>
+        <source>The stored parental PIN is damaged (it is not text), so no PIN can be checked against it. Restore config.json from a backup to unlock.</source>
+        <translation>已保存的家长 PIN 已损坏（不是文本），因此无法验证任何 PIN。请从备份恢复 config.json 以解锁。</translation>
+    </message>
+    <message>
+        <source>The value of &quot;%1&quot; in the file has the wrong type; nothing was changed.</source>
+        <translation>文件中“%1”的值类型错误；未做任何更改。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s signing keys, update feed and watermark address were not taken: this installation keeps its own.</source>
+        <translation>未采用文件中的签名密钥、更新源和水印地址：此安装保留自己的设置。</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
