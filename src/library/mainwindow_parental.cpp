@@ -237,6 +237,9 @@ QStringList MainWindow::_stream_categories(const QString& url) const {
                 add(*_browser->current_category);
                 break;
             }
+    // A film or episode started from a detail page of the Xtream category on view.
+    if (_xtream->xtream_mode && _browser->current_category && _xtream->showing_detail)
+        add(*_browser->current_category);
     return found;
 }
 

@@ -429,6 +429,31 @@ TEST_F(Profile, EveryRoadToAProtectedStreamAsksOnceAndARefusalWritesNothing) {
         }
 }
 
+// A film played from the detail page of an opened protected Xtream category plays without a
+// second prompt, and its recent entry keeps the category: played later from elsewhere, it asks.
+TEST_F(Profile, AFilmOfAProtectedXtreamCategoryKeepsItsCategoryInTheRecents) {
+    set_pin(S("1234"));
+    w->_update_config_value("protectedCategories", json::array({"Films"}));
+    w->_xtream->enter_account({{"name", "Acc"}, {"server", "http://x"}, {"username", "u"}});
+    w->_browser->current_category = S("Films"); // opened with the PIN
+    w->_xtream->showing_detail = true;
+    const QString film = S("http://x/movie/u/p/55.mp4");
+    dialogs.clear();
+    w->_play_single_source(film, S("Film"), S("Film"), std::nullopt, S("movie"));
+    EXPECT_TRUE(dialogs.empty());
+    ASSERT_FALSE(w->_library->recent_channels.empty());
+    EXPECT_EQ(w->_library->recent_channels[0]["category"], "Films");
+    EXPECT_EQ(w->config["lastChannel"]["category"], "Films");
+
+    w->_xtream->leave_account();
+    w->_browser->current_category.reset();
+    w->_playback->current_channel_name.reset();
+    answer({});
+    w->_play_single_source(film, S("Film"));
+    EXPECT_EQ(dialogs.size(), 1u);
+    EXPECT_FALSE(w->_playback->current_channel_name.has_value());
+}
+
 TEST_F(Profile, StarredXtreamCategoriesComeFirstAndAreListedAtTheRoot) {
     w->_xtream->xtream_mode = true;
     w->show_xtream_root(false);
