@@ -2831,7 +2831,7 @@ Replace it?</source>
     </message>
     <message>
         <source>The stored parental PIN is damaged (it is not text), so no PIN can be checked against it. Restore config.json from a backup to unlock.</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم التعريف الأبوي المحفوظ تالف (ليس نصًا)، لذلك لا يمكن التحقق من أي رقم مقابله. استعد config.json من نسخة احتياطية لإلغاء القفل.</translation>
     </message>
     <message>
         <source>The file is not a configuration: its text is no valid JSON data.</source>
@@ -2839,11 +2839,11 @@ Replace it?</source>
     </message>
     <message>
         <source>The value of &quot;%1&quot; in the file has the wrong type; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>قيمة &quot;%1&quot; في الملف من نوع خاطئ؛ لم يُغيَّر شيء.</translation>
     </message>
     <message>
         <source>The file&apos;s signing keys, update feed and watermark address were not taken: this installation keeps its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُؤخذ مفاتيح التوقيع وموجز التحديثات وعنوان العلامة المائية من الملف: يحتفظ هذا التثبيت بقيمه الخاصة.</translation>
     </message>
     <message>
         <source>The server sent an empty reply.</source>

@@ -2831,7 +2831,7 @@ Ersetzen?</translation>
     </message>
     <message>
         <source>The stored parental PIN is damaged (it is not text), so no PIN can be checked against it. Restore config.json from a backup to unlock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gespeicherte Jugendschutz-PIN ist beschädigt (sie ist kein Text), daher kann keine PIN damit geprüft werden. Stellen Sie config.json aus einer Sicherung wieder her, um zu entsperren.</translation>
     </message>
     <message>
         <source>The file is not a configuration: its text is no valid JSON data.</source>
@@ -2839,11 +2839,11 @@ Ersetzen?</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; in the file has the wrong type; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert von &quot;%1&quot; in der Datei hat den falschen Typ; nichts wurde geändert.</translation>
     </message>
     <message>
         <source>The file&apos;s signing keys, update feed and watermark address were not taken: this installation keeps its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaturschlüssel, Update-Feed und Wasserzeichen-Adresse der Datei wurden nicht übernommen: Diese Installation behält ihre eigenen.</translation>
     </message>
     <message>
         <source>The server sent an empty reply.</source>

@@ -2831,7 +2831,7 @@ Replace it?</source>
     </message>
     <message>
         <source>The stored parental PIN is damaged (it is not text), so no PIN can be checked against it. Restore config.json from a backup to unlock.</source>
-        <translation type="unfinished"></translation>
+        <translation>El PIN parental guardado está dañado (no es texto), así que no se puede comprobar ningún PIN con él. Restaure config.json desde una copia de seguridad para desbloquear.</translation>
     </message>
     <message>
         <source>The file is not a configuration: its text is no valid JSON data.</source>
@@ -2839,11 +2839,11 @@ Replace it?</source>
     </message>
     <message>
         <source>The value of &quot;%1&quot; in the file has the wrong type; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor de &quot;%1&quot; en el archivo tiene un tipo incorrecto; no se ha cambiado nada.</translation>
     </message>
     <message>
         <source>The file&apos;s signing keys, update feed and watermark address were not taken: this installation keeps its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han tomado las claves de firma, el canal de actualizaciones ni la dirección de la marca de agua del archivo: esta instalación conserva los suyos.</translation>
     </message>
     <message>
         <source>The server sent an empty reply.</source>

@@ -2831,7 +2831,7 @@ La remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The stored parental PIN is damaged (it is not text), so no PIN can be checked against it. Restore config.json from a backup to unlock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code PIN parental enregistré est endommagé (ce n&apos;est pas du texte) : aucun code ne peut être vérifié. Restaurez config.json depuis une sauvegarde pour déverrouiller.</translation>
     </message>
     <message>
         <source>The file is not a configuration: its text is no valid JSON data.</source>
@@ -2839,11 +2839,11 @@ La remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; in the file has the wrong type; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur de « %1 » dans le fichier n&apos;a pas le bon type ; rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The file&apos;s signing keys, update feed and watermark address were not taken: this installation keeps its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les clés de signature, le flux de mises à jour et l&apos;adresse du filigrane du fichier n&apos;ont pas été repris : cette installation conserve les siens.</translation>
     </message>
     <message>
         <source>The server sent an empty reply.</source>

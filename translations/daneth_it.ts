@@ -2831,7 +2831,7 @@ Sostituirla?</translation>
     </message>
     <message>
         <source>The stored parental PIN is damaged (it is not text), so no PIN can be checked against it. Restore config.json from a backup to unlock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il PIN parentale salvato è danneggiato (non è testo), quindi nessun PIN può essere verificato. Ripristina config.json da un backup per sbloccare.</translation>
     </message>
     <message>
         <source>The file is not a configuration: its text is no valid JSON data.</source>
@@ -2839,11 +2839,11 @@ Sostituirla?</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; in the file has the wrong type; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il valore di &quot;%1&quot; nel file ha un tipo errato; non è stato modificato nulla.</translation>
     </message>
     <message>
         <source>The file&apos;s signing keys, update feed and watermark address were not taken: this installation keeps its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chiavi di firma, il feed degli aggiornamenti e l&apos;indirizzo della filigrana del file non sono stati presi: questa installazione mantiene i propri.</translation>
     </message>
     <message>
         <source>The server sent an empty reply.</source>

@@ -2831,7 +2831,7 @@ Vervangen?</translation>
     </message>
     <message>
         <source>The stored parental PIN is damaged (it is not text), so no PIN can be checked against it. Restore config.json from a backup to unlock.</source>
-        <translation type="unfinished"></translation>
+        <translation>De opgeslagen ouderlijke pincode is beschadigd (het is geen tekst), dus geen enkele pincode kan ermee worden gecontroleerd. Zet config.json terug uit een back-up om te ontgrendelen.</translation>
     </message>
     <message>
         <source>The file is not a configuration: its text is no valid JSON data.</source>
@@ -2839,11 +2839,11 @@ Vervangen?</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; in the file has the wrong type; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De waarde van &quot;%1&quot; in het bestand heeft het verkeerde type; er is niets gewijzigd.</translation>
     </message>
     <message>
         <source>The file&apos;s signing keys, update feed and watermark address were not taken: this installation keeps its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>De ondertekeningssleutels, updatefeed en watermerkadres uit het bestand zijn niet overgenomen: deze installatie houdt haar eigen.</translation>
     </message>
     <message>
         <source>The server sent an empty reply.</source>

@@ -2831,7 +2831,7 @@ Zastąpić ją?</translation>
     </message>
     <message>
         <source>The stored parental PIN is damaged (it is not text), so no PIN can be checked against it. Restore config.json from a backup to unlock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisany PIN rodzicielski jest uszkodzony (nie jest tekstem), więc żadnego PIN-u nie można z nim sprawdzić. Przywróć config.json z kopii zapasowej, aby odblokować.</translation>
     </message>
     <message>
         <source>The file is not a configuration: its text is no valid JSON data.</source>
@@ -2839,11 +2839,11 @@ Zastąpić ją?</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; in the file has the wrong type; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość „%1” w pliku ma niewłaściwy typ; niczego nie zmieniono.</translation>
     </message>
     <message>
         <source>The file&apos;s signing keys, update feed and watermark address were not taken: this installation keeps its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klucze podpisu, kanał aktualizacji i adres znaku wodnego z pliku nie zostały przejęte: ta instalacja zachowuje własne.</translation>
     </message>
     <message>
         <source>The server sent an empty reply.</source>

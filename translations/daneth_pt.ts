@@ -2831,7 +2831,7 @@ Deseja substituí-la?</translation>
     </message>
     <message>
         <source>The stored parental PIN is damaged (it is not text), so no PIN can be checked against it. Restore config.json from a backup to unlock.</source>
-        <translation type="unfinished"></translation>
+        <translation>O PIN parental guardado está danificado (não é texto), por isso nenhum PIN pode ser verificado. Restaure o config.json a partir de uma cópia de segurança para desbloquear.</translation>
     </message>
     <message>
         <source>The file is not a configuration: its text is no valid JSON data.</source>
@@ -2839,11 +2839,11 @@ Deseja substituí-la?</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; in the file has the wrong type; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O valor de &quot;%1&quot; no ficheiro tem o tipo errado; nada foi alterado.</translation>
     </message>
     <message>
         <source>The file&apos;s signing keys, update feed and watermark address were not taken: this installation keeps its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>As chaves de assinatura, o feed de atualizações e o endereço da marca de água do ficheiro não foram usados: esta instalação mantém os seus.</translation>
     </message>
     <message>
         <source>The server sent an empty reply.</source>

@@ -2831,7 +2831,7 @@ Replace it?</source>
     </message>
     <message>
         <source>The stored parental PIN is damaged (it is not text), so no PIN can be checked against it. Restore config.json from a backup to unlock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённый родительский PIN-код повреждён (это не текст), поэтому ни один PIN-код не может быть проверен. Восстановите config.json из резервной копии, чтобы разблокировать.</translation>
     </message>
     <message>
         <source>The file is not a configuration: its text is no valid JSON data.</source>
@@ -2839,11 +2839,11 @@ Replace it?</source>
     </message>
     <message>
         <source>The value of &quot;%1&quot; in the file has the wrong type; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение «%1» в файле имеет неверный тип; ничего не изменено.</translation>
     </message>
     <message>
         <source>The file&apos;s signing keys, update feed and watermark address were not taken: this installation keeps its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключи подписи, лента обновлений и адрес водяного знака из файла не приняты: эта установка сохраняет свои.</translation>
     </message>
     <message>
         <source>The server sent an empty reply.</source>

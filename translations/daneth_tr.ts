@@ -2831,7 +2831,7 @@ Değiştirilsin mi?</translation>
     </message>
     <message>
         <source>The stored parental PIN is damaged (it is not text), so no PIN can be checked against it. Restore config.json from a backup to unlock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıtlı ebeveyn PIN&apos;i bozuk (metin değil), bu yüzden hiçbir PIN onunla doğrulanamaz. Kilidi açmak için config.json dosyasını bir yedekten geri yükleyin.</translation>
     </message>
     <message>
         <source>The file is not a configuration: its text is no valid JSON data.</source>
@@ -2839,11 +2839,11 @@ Değiştirilsin mi?</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; in the file has the wrong type; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyadaki &quot;%1&quot; değerinin türü yanlış; hiçbir şey değiştirilmedi.</translation>
     </message>
     <message>
         <source>The file&apos;s signing keys, update feed and watermark address were not taken: this installation keeps its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyadaki imza anahtarları, güncelleme akışı ve filigran adresi alınmadı: bu kurulum kendi değerlerini korur.</translation>
     </message>
     <message>
         <source>The server sent an empty reply.</source>

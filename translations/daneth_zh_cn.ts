@@ -2831,7 +2831,7 @@ Replace it?</source>
     </message>
     <message>
         <source>The stored parental PIN is damaged (it is not text), so no PIN can be checked against it. Restore config.json from a backup to unlock.</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存的家长 PIN 已损坏（不是文本），因此无法验证任何 PIN。请从备份恢复 config.json 以解锁。</translation>
     </message>
     <message>
         <source>The file is not a configuration: its text is no valid JSON data.</source>
@@ -2839,11 +2839,11 @@ Replace it?</source>
     </message>
     <message>
         <source>The value of &quot;%1&quot; in the file has the wrong type; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件中“%1”的值类型错误；未做任何更改。</translation>
     </message>
     <message>
         <source>The file&apos;s signing keys, update feed and watermark address were not taken: this installation keeps its own.</source>
-        <translation type="unfinished"></translation>
+        <translation>未采用文件中的签名密钥、更新源和水印地址：此安装保留自己的设置。</translation>
     </message>
     <message>
         <source>The server sent an empty reply.</source>

@@ -76,15 +76,11 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem* item) {
         const int index = sidebar->row(item);
         const browser::ClickDecision d = browser::decide_click(row, ctx);
 
-        // A protected category opens, and a stream of one that is not open plays, only with
-        // the PIN; refused, the sidebar stays as it was.
-        std::optional<QString> locked = d.pin_category;
-        if (locked && !_is_category_protected(*locked))
-            locked.reset();
-        if (!locked && (d.action == browser::ClickAction::PlayChannel ||
-                        d.action == browser::ClickAction::PlaySingleSource))
-            locked = _locked_category_of_stream(d.url, row.meta);
-        if (locked && !_verify_parental_pin(tr("Enter PIN to access this category")))
+        // A protected category opens only with the PIN; refused, the sidebar stays as it was.
+        // A stream's own check is made where every stream starts.
+        const std::optional<QString> locked = d.pin_category;
+        if (locked && _is_category_protected(*locked) &&
+            !_verify_parental_pin(tr("Enter PIN to access this category")))
             return;
 
         if (d.remember_search)

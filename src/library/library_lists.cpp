@@ -288,7 +288,8 @@ ListChange add_to_history(const Json& history, const QString& url,
 
 ListChange add_recent_channel(const Json& recent, const QString& name, const QString& url,
                               const std::optional<QString>& resume_key,
-                              const std::optional<QString>& entry_type, const Json& epg_ctx) {
+                              const std::optional<QString>& entry_type, const Json& epg_ctx,
+                              const QString& category) {
     ListChange r;
     if (url.trimmed().isEmpty()) {
         r.list = recent.is_array() ? recent : Json::array();
@@ -302,6 +303,8 @@ ListChange add_recent_channel(const Json& recent, const QString& name, const QSt
         entry["type"] = to_s(*entry_type);
     if (py_truth(epg_ctx))
         entry["epg_ctx"] = epg_ctx;
+    if (!category.isEmpty())
+        entry["category"] = to_s(category);
     r.list = Json::array();
     r.list.push_back(with_account_reference(std::move(entry)));
     for (auto& element : without_url(recent, u))
@@ -311,8 +314,11 @@ ListChange add_recent_channel(const Json& recent, const QString& name, const QSt
     return r;
 }
 
-Json _record_last_channel(const QString& name, const QString& url) {
-    return Json{{"name", to_s(name)}, {"url", to_s(url)}};
+Json _record_last_channel(const QString& name, const QString& url, const QString& category) {
+    Json last{{"name", to_s(name)}, {"url", to_s(url)}};
+    if (!category.isEmpty())
+        last["category"] = to_s(category);
+    return last;
 }
 
 // ---- Watch later ----

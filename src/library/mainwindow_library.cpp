@@ -70,9 +70,10 @@ void MainWindow::clear_history() {
 void MainWindow::add_recent_channel(const QString& name, const QString& url,
                                     const std::optional<QString>& resume_key,
                                     const std::optional<QString>& entry_type,
-                                    const nlohmann::ordered_json& epg_ctx) {
+                                    const nlohmann::ordered_json& epg_ctx,
+                                    const QString& category) {
     auto change = library::add_recent_channel(_library->recent_channels, name, url, resume_key,
-                                              entry_type, epg_ctx);
+                                              entry_type, epg_ctx, category);
     if (!change.changed)
         return;
     _library->recent_channels = std::move(change.list);
@@ -80,8 +81,9 @@ void MainWindow::add_recent_channel(const QString& name, const QString& url,
     update_recent_menu();
 }
 
-void MainWindow::_record_last_channel(const QString& name, const QString& url) {
-    _update_config_value("lastChannel", library::_record_last_channel(name, url));
+void MainWindow::_record_last_channel(const QString& name, const QString& url,
+                                      const QString& category) {
+    _update_config_value("lastChannel", library::_record_last_channel(name, url, category));
 }
 
 void MainWindow::add_to_watch_later(const nlohmann::ordered_json& entry) {

@@ -9,6 +9,7 @@
 #include "library/parental_rules.h"
 #include "library/profile_state.h"
 #include "mainwindow/mainwindow.h"
+#include "playback/playback_state.h"
 #include "screen_fit/fitter.h"
 #include "xtream/xtream_state.h"
 
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -198,25 +200,56 @@ void MainWindow::_refresh_category_view() {
     }
 }
 
-std::optional<QString> MainWindow::_locked_category_of_stream(const QString& url,
-                                                              const QVariant& record) const {
-    const json list = _get_protected_categories();
-    if (list.empty())
-        return std::nullopt;
-    std::optional<QString> category;
-    const QVariantMap rec = record.toMap();
-    if (rec.contains(QStringLiteral("category")))
-        category = rec.value(QStringLiteral("category")).toString();
-    else
-        for (const Channel& ch : _browser->channels)
-            if (ch.url == url) {
-                category = ch.category;
+QStringList MainWindow::_stream_categories(const QString& url) const {
+    QStringList found;
+    const auto add = [&found](const QString& category) {
+        if (!category.isEmpty() && !found.contains(category))
+            found << category;
+    };
+    // The categories stored with the stream's entries, whatever playlist or account they came
+    // from.
+    const auto stored_in = [&](const json& entry) {
+        if (entry.is_object() && json_text(entry, "url") == url)
+            add(json_text(entry, "category"));
+    };
+    for (const char* key : {"recentChannels", "favorites"}) {
+        const json list = config_value(config, key);
+        if (list.is_array())
+            for (const json& entry : list)
+                stored_in(entry);
+    }
+    stored_in(config_value(config, "lastChannel"));
+    // The open playlist's.
+    for (const Channel& ch : _browser->channels)
+        if (ch.url == url)
+            add(ch.category);
+    // The Xtream category on view, when the stream is one of its items.
+    if (_xtream->xtream_mode && _browser->current_category && _xtream->xtream_current_items)
+        for (const json& item : *_xtream->xtream_current_items)
+            if (item.is_object() && json_text(item, "url") == url) {
+                add(*_browser->current_category);
                 break;
             }
-    if (!category || !parental::is_protected(list, *category) ||
-        _browser->current_category == *category)
-        return std::nullopt;
-    return category;
+    // A film or episode started from a detail page of the Xtream category on view.
+    if (_xtream->xtream_mode && _browser->current_category && _xtream->showing_detail)
+        add(*_browser->current_category);
+    return found;
+}
+
+bool MainWindow::_pin_allows_stream(const QString& url) {
+    const std::optional<QString> passed = std::exchange(_playback->_pin_passed_url, std::nullopt);
+    if (passed == url)
+        return true;
+    const json list = _get_protected_categories();
+    if (list.empty())
+        return true;
+    for (const QString& category : _stream_categories(url)) {
+        // The open category was unlocked when it was opened.
+        if (!parental::is_protected(list, category) || _browser->current_category == category)
+            continue;
+        return _verify_parental_pin(tr("Enter PIN to access this category"));
+    }
+    return true;
 }
 
 // ---- Starred Xtream categories ----

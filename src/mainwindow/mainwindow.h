@@ -344,8 +344,10 @@ public:
     void add_recent_channel(const QString& name, const QString& url,
                             const std::optional<QString>& resume_key = std::nullopt,
                             const std::optional<QString>& entry_type = std::nullopt,
-                            const nlohmann::ordered_json& epg_ctx = nullptr);
-    void _record_last_channel(const QString& name, const QString& url);
+                            const nlohmann::ordered_json& epg_ctx = nullptr,
+                            const QString& category = QString());
+    void _record_last_channel(const QString& name, const QString& url,
+                              const QString& category = QString());
     void add_to_watch_later(const nlohmann::ordered_json& entry);
     void remove_from_watch_later(const QString& key);
     void add_to_favorites(const QString& url, const std::optional<QString>& name = std::nullopt,
@@ -391,8 +393,12 @@ public:
     void _refresh_category_view();
     // The protected category a stream row belongs to and that is not the open one, else
     // nothing: playing such a row needs the PIN. `record` is the row's channel record, if any.
-    std::optional<QString> _locked_category_of_stream(const QString& url,
-                                                      const QVariant& record) const;
+    // The categories a stream belongs to: those stored with its recent, favourite and last
+    // entries, the open playlist's and the Xtream category on view when it lists the stream.
+    QStringList _stream_categories(const QString& url) const;
+    // The one check before any stream starts, whatever road asked: true when none of its
+    // categories is protected (outside the open one) or the PIN was given.
+    bool _pin_allows_stream(const QString& url);
     nlohmann::ordered_json _get_xtream_favorite_categories() const;
     bool _is_xtream_category_favorite(const QString& category_name) const;
     void star_xtream_category(const QString& category_name,

@@ -285,7 +285,7 @@ void MainWindow::_restore_multiview_state(const Json& state) {
     for (int i = 0; i < static_cast<int>(streams.size()) && i < cells; ++i) {
         const Json& entry = streams[static_cast<std::size_t>(i)];
         const QString url = multiview::stream_url(entry);
-        if (url.isEmpty())
+        if (url.isEmpty() || !_pin_allows_stream(url))
             continue;
         _play_in_multiview_cell(i, url, json_text(entry, "name"), json_text(entry, "logo"));
     }
@@ -334,9 +334,11 @@ void MainWindow::_abort_multiview_transition(const QString& error) {
     debug_print(QStringLiteral("[MultiView] Transition failed, back to the main player: ") + error);
     _remove_multiview_grid();
     const QString url = _multiview->_multiview_original_url;
-    const bool resumed = !url.isEmpty() &&
-                         guarded(QStringLiteral("[MultiView] Resuming failed: "),
-                                 [&] { _play_channel(url, _multiview->_multiview_original_name); });
+    const bool resumed =
+        !url.isEmpty() && guarded(QStringLiteral("[MultiView] Resuming failed: "), [&] {
+            _playback->_pin_passed_url = url;
+            _play_channel(url, _multiview->_multiview_original_name);
+        });
     if (!resumed)
         guarded(QStringLiteral("[MultiView] Stop failed: "), [this] { _stop_playback(); });
     _apply_global_audio_to_main_player();
@@ -548,6 +550,7 @@ void MainWindow::_exit_multiview(bool resume_playback, bool save_state) {
                          ? QStringLiteral("cell")
                          : QStringLiteral("pre-multi-view fallback (may be stale)")) +
                     QLatin1Char(']'));
+        _playback->_pin_passed_url = url; // it played in its cell
         _play_channel(url, name);
         _apply_global_audio_to_main_player();
         _show_overlays_after_multiview(true);

@@ -158,7 +158,7 @@ void MainWindow::_apply_global_audio_to_main_player() {
 
 void MainWindow::on_channel_selected(int cell_index, const QString& url, const QString& name,
                                      const QString& logo) {
-    if (!multiview_widget)
+    if (!multiview_widget || !_pin_allows_stream(url))
         return;
     _play_in_multiview_cell(cell_index, url, name, logo);
     QTimer::singleShot(200, this, [this] { _apply_audio_to_active_cell(); });

@@ -95,8 +95,9 @@ void MainWindow::_play_channel(const QString& url, const QString& channel_name,
     // name as given.
     if (_multiview_defer(
             [this, url, channel_name, xt_meta] { _play_channel(url, channel_name, xt_meta); }) ||
-        _play_in_active_cell(url, channel_name))
+        !_pin_allows_stream(url) || _play_in_active_cell(url, channel_name))
         return;
+    const QStringList categories = _stream_categories(url);
     clear_status();
     _resume->current_resume_key.reset();
     _resume->pending_seek_position.reset();
@@ -128,14 +129,15 @@ void MainWindow::_play_channel(const QString& url, const QString& channel_name,
         debug_print(QStringLiteral("Failed to start playback: ") + QString::fromUtf8(e.what()));
         return;
     }
-    _record_last_channel(name, url);
+    const QString category = categories.value(0);
+    _record_last_channel(name, url, category);
     std::optional<QString> entry_type;
     if (xt_meta.is_object()) {
         const Json kind = json_member(xt_meta, "kind");
         if (!kind.is_null())
             entry_type = json_str(xt_meta, "kind");
     }
-    add_recent_channel(name, url, std::nullopt, entry_type, epg_ctx);
+    add_recent_channel(name, url, std::nullopt, entry_type, epg_ctx, category);
     _refresh_window_title(name);
 }
 

@@ -101,8 +101,9 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
     if (_multiview_defer([=, this] {
             _play_single_source(source, label, record_name, resume_key, entry_type, epg_ctx);
         }) ||
-        _play_in_active_cell(source, label.value_or(QString())))
+        !_pin_allows_stream(source) || _play_in_active_cell(source, label.value_or(QString())))
         return;
+    const QString category = _stream_categories(source).value(0);
     const QString detail_type = json_text(_xtream->detail_context, "type");
     _xtream->detail_return_active =
         _xtream->detail_return_armed && _xtream->xtream_mode &&
@@ -186,8 +187,8 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
     }
     // Another kind of source has no guide: the previous channel's goes.
     _set_current_live_epg(live_ctx);
-    _record_last_channel(channel_name, source);
-    add_recent_channel(channel_name, source, key, type, _guide->_current_live_epg);
+    _record_last_channel(channel_name, source, category);
+    add_recent_channel(channel_name, source, key, type, _guide->_current_live_epg, category);
     _refresh_window_title(channel_name);
 }
 

@@ -7,6 +7,9 @@
 #include <optional>
 
 struct PlaybackState {
+    // A stream that moves between the main player and a cell, already allowed by the parental
+    // check when it started: its next start is not asked again.
+    std::optional<QString> _pin_passed_url;
     int current_channel_index = -1;
     std::optional<QString> current_channel_name;
     std::optional<double> last_paused_position;

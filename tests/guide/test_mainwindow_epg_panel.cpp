@@ -738,9 +738,12 @@ TEST_F(EpgPanelServer, APlayingPlaylistChannelListsItsProgrammesWithTheCurrentOn
                    .arg(xmltv_time(base + i * 30 * M), xmltv_time(base + (i + 1) * 30 * M))
                    .arg(i);
     xml += Q("</tv>\n");
+    // The channel stays starting while the test looks: a refused address fails at once.
+    server.set_route(Q("/1.ts"), {{"no_response", true}, {"stall_seconds", 4}});
     server.set_route(Q("/news.m3u"),
                      {{"body", "#EXTM3U\n#EXTINF:-1 tvg-id=\"ch1.tv\" group-title=\"News\","
-                               "First\nhttp://127.0.0.1:9/1.ts\n"}});
+                               "First\n" +
+                                   server.url(Q("/1.ts")).toStdString() + "\n"}});
     server.set_route(Q("/news.xml"), {{"body", xml.toStdString()}});
     const QString list = server.url(Q("/news.m3u"));
     w->_update_config_value(

@@ -2,6 +2,7 @@
 // export and import, and the start-up action. PIN dialogs are answered through the window's
 // dialog runner, message boxes and file dialogs through the fake prompter.
 #include "app/run.h"
+#include "base/json_text.h"
 #include "browser/browser_state.h"
 #include "browser/channel_model.h"
 #include "browser/search_state.h"
@@ -14,8 +15,10 @@
 #include "mainwindow/menu_state.h"
 #include "platform/app_paths.h"
 #include "playback/playback_state.h"
+#include "playback/resume_state.h"
 #include "support/fake_prompter.h"
 #include "support/wait_until.h"
+#include "video/mpv_widget.h"
 #include "xtream/xtream_state.h"
 
 #include <QAction>
@@ -304,6 +307,152 @@ TEST_F(Profile, AProtectedCategoryOpensAndItsChannelsPlayOnlyWithThePin) {
 }
 
 // ---- Starred Xtream categories ----
+
+// Every road that starts a stream of a protected category asks once, where the stream starts:
+// a right PIN plays it, a wrong or cancelled one starts nothing and writes nothing. "Far" comes
+// from another playlist and is judged by the category stored with its entries; "Alpha News"
+// by the open playlist, its old entries having no category.
+TEST_F(Profile, EveryRoadToAProtectedStreamAsksOnceAndARefusalWritesNothing) {
+    load_playlist();
+    set_pin(S("1234"));
+    w->_update_config_value("protectedCategories", json::array({"News"}));
+    const QString far = S("http://other.example/live/9.ts");
+    const QString alpha = S("http://h/live/1.ts");
+    const auto find_action = [](QMenu* menu, const QString& start) -> QAction* {
+        for (QAction* a : menu->actions())
+            if (a->text().startsWith(start))
+                return a;
+        return nullptr;
+    };
+    const struct Road {
+        const char* name;
+        QString url;
+        std::function<void()> start;
+        std::function<void()> prepare = {};
+    } roads[] = {
+        {"menu bar Recent Streams", far,
+         [&] {
+             w->update_recent_menu();
+             QAction* a = find_action(w->recentMenu, S("Far"));
+             ASSERT_NE(a, nullptr);
+             a->trigger();
+         }},
+        {"video menu Recent Streams", far,
+         [&] {
+             QMenu menu;
+             w->_add_video_menu_view(&menu);
+             QMenu* recent = nullptr;
+             for (QAction* a : menu.actions())
+                 if (a->menu() && a->text() == S("Recent Streams"))
+                     recent = a->menu();
+             ASSERT_NE(recent, nullptr);
+             QAction* a = find_action(recent, S("Far"));
+             ASSERT_NE(a, nullptr);
+             a->trigger();
+         }},
+        {"sidebar recent row", far,
+         [&] {
+             w->show_recent_channels();
+             click(S("Far (Last played)"));
+         }},
+        {"sidebar favourite row", far,
+         [&] {
+             w->show_favorites();
+             click(S("Far (News)"));
+         }},
+        {"start-up last stream", far,
+         [&] {
+             w->_menus->startup_action = "lastChannel";
+             w->_run_startup_action();
+         },
+         [&] {
+             w->config["lastChannel"] = {{"name", "Far"}, {"url", far.toStdString()}};
+         }},
+        {"start-up old last stream", alpha,
+         [&] {
+             w->_menus->startup_action = "lastChannel";
+             w->_run_startup_action();
+         },
+         [&] {
+             w->config["lastChannel"] = {{"name", "Alpha News"}, {"url", alpha.toStdString()}};
+         }},
+        {"guide grid double click", alpha, [&] { w->_play_channel(alpha, S("Alpha News")); }},
+        {"open stream", far, [&] { w->_play_single_source(far, S("Stream")); }},
+    };
+    const struct {
+        const char* name;
+        std::vector<QStringList> presses;
+        bool plays;
+    } answers_table[] = {
+        {"right", {{S("1234")}}, true},
+        {"wrong", {{S("0000")}}, false},
+        {"cancel", {}, false},
+    };
+    for (const Road& road : roads)
+        for (const auto& a : answers_table) {
+            SCOPED_TRACE(std::string(road.name) + " / " + a.name);
+            // Old entries without a category, and "Far" stored with its own.
+            const json recents =
+                json::array({{{"name", "Far"}, {"url", far.toStdString()}, {"category", "News"}},
+                             {{"name", "Alpha News"}, {"url", alpha.toStdString()}}});
+            w->_library->recent_channels = recents;
+            w->config["recentChannels"] = recents;
+            w->config["favorites"] =
+                json::array({{{"name", "Far"}, {"url", far.toStdString()}, {"category", "News"}}});
+            w->_library->favorites = w->config["favorites"];
+            w->config.erase("lastChannel");
+            w->_browser->current_category.reset();
+            w->_playback->current_channel_name.reset();
+            w->_resume->current_resume_key.reset();
+            if (road.prepare)
+                road.prepare();
+            const json last_before = w->config.value("lastChannel", json());
+            dialogs.clear();
+            answer(a.presses);
+            road.start();
+            ASSERT_EQ(dialogs.size(), 1u) << "asked exactly once";
+            EXPECT_EQ(dialogs[0].prompt, S("Enter PIN to access this category:"));
+            if (a.plays) {
+                EXPECT_EQ(w->videoWidget->current_url.get(), road.url);
+                EXPECT_EQ(json_text(w->config["lastChannel"], "url"), road.url);
+                EXPECT_EQ(w->_library->recent_channels[0]["url"], road.url.toStdString());
+                EXPECT_EQ(w->_library->recent_channels[0]["category"], "News")
+                    << "the entry now carries its category";
+            } else {
+                EXPECT_FALSE(w->_playback->current_channel_name.has_value()) << "nothing played";
+                EXPECT_EQ(w->config.value("lastChannel", json()), last_before);
+                EXPECT_EQ(w->config["recentChannels"], recents);
+                EXPECT_EQ(w->_library->recent_channels, recents);
+                EXPECT_FALSE(w->_resume->current_resume_key.has_value());
+            }
+            answers.clear();
+        }
+}
+
+// A film played from the detail page of an opened protected Xtream category plays without a
+// second prompt, and its recent entry keeps the category: played later from elsewhere, it asks.
+TEST_F(Profile, AFilmOfAProtectedXtreamCategoryKeepsItsCategoryInTheRecents) {
+    set_pin(S("1234"));
+    w->_update_config_value("protectedCategories", json::array({"Films"}));
+    w->_xtream->enter_account({{"name", "Acc"}, {"server", "http://x"}, {"username", "u"}});
+    w->_browser->current_category = S("Films"); // opened with the PIN
+    w->_xtream->showing_detail = true;
+    const QString film = S("http://x/movie/u/p/55.mp4");
+    dialogs.clear();
+    w->_play_single_source(film, S("Film"), S("Film"), std::nullopt, S("movie"));
+    EXPECT_TRUE(dialogs.empty());
+    ASSERT_FALSE(w->_library->recent_channels.empty());
+    EXPECT_EQ(w->_library->recent_channels[0]["category"], "Films");
+    EXPECT_EQ(w->config["lastChannel"]["category"], "Films");
+
+    w->_xtream->leave_account();
+    w->_browser->current_category.reset();
+    w->_playback->current_channel_name.reset();
+    answer({});
+    w->_play_single_source(film, S("Film"));
+    EXPECT_EQ(dialogs.size(), 1u);
+    EXPECT_FALSE(w->_playback->current_channel_name.has_value());
+}
 
 TEST_F(Profile, StarredXtreamCategoriesComeFirstAndAreListedAtTheRoot) {
     w->_xtream->xtream_mode = true;
