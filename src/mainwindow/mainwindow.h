@@ -1297,6 +1297,9 @@ public:
         std::function<nlohmann::ordered_json(const nlohmann::ordered_json&)> build,
         std::function<void(std::shared_ptr<nlohmann::ordered_json>)> on_success,
         std::function<void(const QString&)> on_error);
+    // Supersedes the catalogue request that waits for its answer: its late answer changes
+    // nothing, its overlay goes and the level on view stays. False when none waits.
+    bool _cancel_xtream_list_request();
     void load_xtream_account(const QString& name, const QString& username, const QString& password,
                              const QString& server);
     void load_xtream_account(const QString& name, const QString& username, const QString& password,

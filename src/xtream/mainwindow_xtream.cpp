@@ -154,6 +154,7 @@ void MainWindow::_start_xtream_list_request(const QString& action,
     const int token = ++_xtream->list_request_token;
     for (XtreamRequestThread* w : QSet<XtreamRequestThread*>(_xtream->list_workers))
         w->cancel();
+    _xtream->list_request_waiting = true;
     const xtream::RequestSnapshot snap = _xtream_request_snapshot();
     auto fn = [snap, timeout, build](const QString& a, const Json& p) {
         return build(xtream::request(snap, a, p, timeout));
@@ -164,6 +165,7 @@ void MainWindow::_start_xtream_list_request(const QString& action,
             [this, token, on_success](const XtreamAnswer& answer) {
                 if (token != _xtream->list_request_token)
                     return;
+                _xtream->list_request_waiting = false;
                 try {
                     on_success(answer.data);
                 } catch (const std::exception& e) {
@@ -175,6 +177,7 @@ void MainWindow::_start_xtream_list_request(const QString& action,
         worker, &XtreamRequestThread::error, this, [this, token, on_error](const WorkerError& err) {
             if (token != _xtream->list_request_token)
                 return;
+            _xtream->list_request_waiting = false;
             try {
                 on_error(_xtream_error_text(err));
             } catch (const std::exception& e) {
@@ -186,6 +189,18 @@ void MainWindow::_start_xtream_list_request(const QString& action,
         worker->deleteLater();
     });
     worker->start();
+}
+
+bool MainWindow::_cancel_xtream_list_request() {
+    if (!_xtream->list_request_waiting)
+        return false;
+    _xtream->list_request_waiting = false;
+    ++_xtream->list_request_token;
+    for (XtreamRequestThread* w : QSet<XtreamRequestThread*>(_xtream->list_workers))
+        w->cancel();
+    hide_loading_overlay();
+    debug_print(QStringLiteral("Xtream list request cancelled"));
+    return true;
 }
 
 // ---- Activation ----

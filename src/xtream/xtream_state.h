@@ -39,6 +39,8 @@ struct XtreamState {
     // Category and item lists: likewise, only the newest list is shown.
     int list_request_token = 0;
     QSet<XtreamRequestThread*> list_workers;
+    // The newest list request still waits for its answer (Back and Escape cancel it).
+    bool list_request_waiting = false;
     // Artwork of the page on view: each emptying of the page starts a new number, so a late
     // image never lands on a later page; the place number keeps the row in request order.
     int artwork_generation = 0;
@@ -77,5 +79,6 @@ struct XtreamState {
         xtream_current_items =
             std::make_shared<const nlohmann::ordered_json>(nlohmann::ordered_json::array());
         ++list_request_token; // a list of the previous account is not shown
+        list_request_waiting = false;
     }
 };
