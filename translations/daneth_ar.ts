@@ -2769,6 +2769,38 @@ Replace it?</source>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>يرجى إضافة قائمة تشغيل أو حساب Xtream API أولًا.</translation>
     </message>
+    <message>
+        <source>Already in watch later.</source>
+        <translation>موجود بالفعل في قائمة المشاهدة لاحقًا.</translation>
+    </message>
+    <message>
+        <source>The file is not a configuration: its text is no valid JSON data.</source>
+        <translation>الملف ليس ملف إعدادات: نصه ليس بيانات JSON صالحة.</translation>
+    </message>
+    <message>
+        <source>The server sent an empty reply.</source>
+        <translation>أرسل الخادم ردًا فارغًا.</translation>
+    </message>
+    <message>
+        <source>The server sent a web page instead of data.</source>
+        <translation>أرسل الخادم صفحة ويب بدلًا من البيانات.</translation>
+    </message>
+    <message>
+        <source>The reply was cut off.</source>
+        <translation>انقطع الرد قبل اكتماله.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply is not data the player can read.</source>
+        <translation>رد الخادم ليس بيانات يستطيع المشغّل قراءتها.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation>رفض الخادم اسم المستخدم أو كلمة المرور.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply is not the list that was asked for.</source>
+        <translation>رد الخادم ليس القائمة المطلوبة.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3156,6 +3188,14 @@ Replace it?</source>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
         <translation>هل تريد إزالة الحساب «%1»؟</translation>
+    </message>
+    <message>
+        <source>The server is not a web address. Enter it as http://host:port or https://host:port, for example http://example.com:8080.</source>
+        <translation>الخادم ليس عنوان ويب. أدخله بالشكل http://host:port أو https://host:port، مثل http://example.com:8080.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation>رفض الخادم اسم المستخدم أو كلمة المرور.</translation>
     </message>
 </context>
 <context>

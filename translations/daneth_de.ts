@@ -2769,6 +2769,38 @@ Ersetzen?</translation>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Bitte fügen Sie zuerst eine Playlist oder ein Xtream-API-Konto hinzu.</translation>
     </message>
+    <message>
+        <source>Already in watch later.</source>
+        <translation>Bereits in „Später ansehen“.</translation>
+    </message>
+    <message>
+        <source>The file is not a configuration: its text is no valid JSON data.</source>
+        <translation>Die Datei ist keine Konfiguration: Ihr Text ist kein gültiges JSON.</translation>
+    </message>
+    <message>
+        <source>The server sent an empty reply.</source>
+        <translation>Der Server hat eine leere Antwort gesendet.</translation>
+    </message>
+    <message>
+        <source>The server sent a web page instead of data.</source>
+        <translation>Der Server hat statt Daten eine Webseite gesendet.</translation>
+    </message>
+    <message>
+        <source>The reply was cut off.</source>
+        <translation>Die Antwort wurde abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply is not data the player can read.</source>
+        <translation>Die Antwort des Servers enthält keine Daten, die der Player lesen kann.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation>Der Server hat den Benutzernamen oder das Passwort abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply is not the list that was asked for.</source>
+        <translation>Die Antwort des Servers ist nicht die angeforderte Liste.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3156,6 +3188,14 @@ Ersetzen?</translation>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
         <translation>Konto „%1“ entfernen?</translation>
+    </message>
+    <message>
+        <source>The server is not a web address. Enter it as http://host:port or https://host:port, for example http://example.com:8080.</source>
+        <translation>Der Server ist keine Webadresse. Geben Sie ihn als http://host:port oder https://host:port ein, zum Beispiel http://example.com:8080.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation>Der Server hat den Benutzernamen oder das Passwort abgelehnt.</translation>
     </message>
 </context>
 <context>

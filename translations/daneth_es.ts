@@ -2769,6 +2769,38 @@ Replace it?</source>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Añada primero una lista o una cuenta de Xtream API.</translation>
     </message>
+    <message>
+        <source>Already in watch later.</source>
+        <translation>Ya está en Ver más tarde.</translation>
+    </message>
+    <message>
+        <source>The file is not a configuration: its text is no valid JSON data.</source>
+        <translation>El archivo no es una configuración: su texto no es JSON válido.</translation>
+    </message>
+    <message>
+        <source>The server sent an empty reply.</source>
+        <translation>El servidor envió una respuesta vacía.</translation>
+    </message>
+    <message>
+        <source>The server sent a web page instead of data.</source>
+        <translation>El servidor envió una página web en lugar de datos.</translation>
+    </message>
+    <message>
+        <source>The reply was cut off.</source>
+        <translation>La respuesta llegó cortada.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply is not data the player can read.</source>
+        <translation>La respuesta del servidor no son datos que el reproductor pueda leer.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation>El servidor rechazó el nombre de usuario o la contraseña.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply is not the list that was asked for.</source>
+        <translation>La respuesta del servidor no es la lista solicitada.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3156,6 +3188,14 @@ Replace it?</source>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
         <translation>¿Quitar la cuenta «%1»?</translation>
+    </message>
+    <message>
+        <source>The server is not a web address. Enter it as http://host:port or https://host:port, for example http://example.com:8080.</source>
+        <translation>El servidor no es una dirección web. Escríbalo como http://host:port o https://host:port, por ejemplo http://example.com:8080.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation>El servidor rechazó el nombre de usuario o la contraseña.</translation>
     </message>
 </context>
 <context>

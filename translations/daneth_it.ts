@@ -2769,6 +2769,38 @@ Sostituirla?</translation>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Aggiungi prima una playlist o un account Xtream API.</translation>
     </message>
+    <message>
+        <source>Already in watch later.</source>
+        <translation>Già in Guarda più tardi.</translation>
+    </message>
+    <message>
+        <source>The file is not a configuration: its text is no valid JSON data.</source>
+        <translation>Il file non è una configurazione: il suo testo non è JSON valido.</translation>
+    </message>
+    <message>
+        <source>The server sent an empty reply.</source>
+        <translation>Il server ha inviato una risposta vuota.</translation>
+    </message>
+    <message>
+        <source>The server sent a web page instead of data.</source>
+        <translation>Il server ha inviato una pagina web invece dei dati.</translation>
+    </message>
+    <message>
+        <source>The reply was cut off.</source>
+        <translation>La risposta è stata troncata.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply is not data the player can read.</source>
+        <translation>La risposta del server non contiene dati leggibili dal lettore.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation>Il server ha rifiutato il nome utente o la password.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply is not the list that was asked for.</source>
+        <translation>La risposta del server non è l’elenco richiesto.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3156,6 +3188,14 @@ Sostituirlo?</translation>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
         <translation>Rimuovere l&apos;account &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>The server is not a web address. Enter it as http://host:port or https://host:port, for example http://example.com:8080.</source>
+        <translation>Il server non è un indirizzo web. Inseriscilo come http://host:port o https://host:port, ad esempio http://example.com:8080.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation>Il server ha rifiutato il nome utente o la password.</translation>
     </message>
 </context>
 <context>

@@ -2769,6 +2769,38 @@ Vervangen?</translation>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Voeg eerst een afspeellijst of Xtream API-account toe.</translation>
     </message>
+    <message>
+        <source>Already in watch later.</source>
+        <translation>Staat al in Later bekijken.</translation>
+    </message>
+    <message>
+        <source>The file is not a configuration: its text is no valid JSON data.</source>
+        <translation>Het bestand is geen configuratie: de tekst is geen geldige JSON.</translation>
+    </message>
+    <message>
+        <source>The server sent an empty reply.</source>
+        <translation>De server stuurde een leeg antwoord.</translation>
+    </message>
+    <message>
+        <source>The server sent a web page instead of data.</source>
+        <translation>De server stuurde een webpagina in plaats van gegevens.</translation>
+    </message>
+    <message>
+        <source>The reply was cut off.</source>
+        <translation>Het antwoord werd afgebroken.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply is not data the player can read.</source>
+        <translation>Het antwoord van de server bevat geen gegevens die de speler kan lezen.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation>De server heeft de gebruikersnaam of het wachtwoord geweigerd.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply is not the list that was asked for.</source>
+        <translation>Het antwoord van de server is niet de gevraagde lijst.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3156,6 +3188,14 @@ Vervangen?</translation>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
         <translation>Account &apos;%1&apos; verwijderen?</translation>
+    </message>
+    <message>
+        <source>The server is not a web address. Enter it as http://host:port or https://host:port, for example http://example.com:8080.</source>
+        <translation>De server is geen webadres. Voer hem in als http://host:port of https://host:port, bijvoorbeeld http://example.com:8080.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation>De server heeft de gebruikersnaam of het wachtwoord geweigerd.</translation>
     </message>
 </context>
 <context>

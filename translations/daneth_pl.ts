@@ -2769,6 +2769,38 @@ Zastąpić ją?</translation>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Najpierw dodaj listę odtwarzania lub konto Xtream API.</translation>
     </message>
+    <message>
+        <source>Already in watch later.</source>
+        <translation>Już jest na liście Do obejrzenia później.</translation>
+    </message>
+    <message>
+        <source>The file is not a configuration: its text is no valid JSON data.</source>
+        <translation>Plik nie jest konfiguracją: jego treść nie jest poprawnym JSON-em.</translation>
+    </message>
+    <message>
+        <source>The server sent an empty reply.</source>
+        <translation>Serwer wysłał pustą odpowiedź.</translation>
+    </message>
+    <message>
+        <source>The server sent a web page instead of data.</source>
+        <translation>Serwer wysłał stronę internetową zamiast danych.</translation>
+    </message>
+    <message>
+        <source>The reply was cut off.</source>
+        <translation>Odpowiedź została ucięta.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply is not data the player can read.</source>
+        <translation>Odpowiedź serwera nie zawiera danych, które odtwarzacz potrafi odczytać.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation>Serwer odrzucił nazwę użytkownika lub hasło.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply is not the list that was asked for.</source>
+        <translation>Odpowiedź serwera nie jest żądaną listą.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3156,6 +3188,14 @@ Zastąpić je?</translation>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
         <translation>Usunąć konto „%1”?</translation>
+    </message>
+    <message>
+        <source>The server is not a web address. Enter it as http://host:port or https://host:port, for example http://example.com:8080.</source>
+        <translation>Serwer nie jest adresem internetowym. Wpisz go jako http://host:port lub https://host:port, na przykład http://example.com:8080.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation>Serwer odrzucił nazwę użytkownika lub hasło.</translation>
     </message>
 </context>
 <context>

@@ -2769,6 +2769,38 @@ Deseja substituí-la?</translation>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Adicione primeiro uma lista ou uma conta da Xtream API.</translation>
     </message>
+    <message>
+        <source>Already in watch later.</source>
+        <translation>Já está em Ver mais tarde.</translation>
+    </message>
+    <message>
+        <source>The file is not a configuration: its text is no valid JSON data.</source>
+        <translation>O ficheiro não é uma configuração: o seu texto não é JSON válido.</translation>
+    </message>
+    <message>
+        <source>The server sent an empty reply.</source>
+        <translation>O servidor enviou uma resposta vazia.</translation>
+    </message>
+    <message>
+        <source>The server sent a web page instead of data.</source>
+        <translation>O servidor enviou uma página web em vez de dados.</translation>
+    </message>
+    <message>
+        <source>The reply was cut off.</source>
+        <translation>A resposta chegou cortada.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply is not data the player can read.</source>
+        <translation>A resposta do servidor não são dados que o leitor consiga ler.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation>O servidor recusou o nome de utilizador ou a palavra-passe.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply is not the list that was asked for.</source>
+        <translation>A resposta do servidor não é a lista pedida.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3156,6 +3188,14 @@ Deseja substituí-la?</translation>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
         <translation>Remover a conta &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>The server is not a web address. Enter it as http://host:port or https://host:port, for example http://example.com:8080.</source>
+        <translation>O servidor não é um endereço web. Introduza-o como http://host:port ou https://host:port, por exemplo http://example.com:8080.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation>O servidor recusou o nome de utilizador ou a palavra-passe.</translation>
     </message>
 </context>
 <context>

@@ -2769,6 +2769,38 @@ Replace it?</source>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Сначала добавьте плейлист или учётную запись Xtream API.</translation>
     </message>
+    <message>
+        <source>Already in watch later.</source>
+        <translation>Уже в списке «Посмотреть позже».</translation>
+    </message>
+    <message>
+        <source>The file is not a configuration: its text is no valid JSON data.</source>
+        <translation>Файл не является конфигурацией: его текст не является корректным JSON.</translation>
+    </message>
+    <message>
+        <source>The server sent an empty reply.</source>
+        <translation>Сервер прислал пустой ответ.</translation>
+    </message>
+    <message>
+        <source>The server sent a web page instead of data.</source>
+        <translation>Сервер прислал веб-страницу вместо данных.</translation>
+    </message>
+    <message>
+        <source>The reply was cut off.</source>
+        <translation>Ответ оборвался.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply is not data the player can read.</source>
+        <translation>Ответ сервера не содержит данных, которые плеер может прочитать.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation>Сервер отклонил имя пользователя или пароль.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply is not the list that was asked for.</source>
+        <translation>Ответ сервера не является запрошенным списком.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3156,6 +3188,14 @@ Replace it?</source>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
         <translation>Удалить учётную запись «%1»?</translation>
+    </message>
+    <message>
+        <source>The server is not a web address. Enter it as http://host:port or https://host:port, for example http://example.com:8080.</source>
+        <translation>Сервер указан не как веб-адрес. Введите его в виде http://host:port или https://host:port, например http://example.com:8080.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation>Сервер отклонил имя пользователя или пароль.</translation>
     </message>
 </context>
 <context>

@@ -2769,6 +2769,38 @@ Değiştirilsin mi?</translation>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Lütfen önce bir oynatma listesi veya Xtream API hesabı ekleyin.</translation>
     </message>
+    <message>
+        <source>Already in watch later.</source>
+        <translation>Zaten Sonra İzle listesinde.</translation>
+    </message>
+    <message>
+        <source>The file is not a configuration: its text is no valid JSON data.</source>
+        <translation>Dosya bir yapılandırma değil: metni geçerli JSON verisi değil.</translation>
+    </message>
+    <message>
+        <source>The server sent an empty reply.</source>
+        <translation>Sunucu boş bir yanıt gönderdi.</translation>
+    </message>
+    <message>
+        <source>The server sent a web page instead of data.</source>
+        <translation>Sunucu veri yerine bir web sayfası gönderdi.</translation>
+    </message>
+    <message>
+        <source>The reply was cut off.</source>
+        <translation>Yanıt yarıda kesildi.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply is not data the player can read.</source>
+        <translation>Sunucunun yanıtı oynatıcının okuyabileceği bir veri değil.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation>Sunucu kullanıcı adını veya parolayı reddetti.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply is not the list that was asked for.</source>
+        <translation>Sunucunun yanıtı istenen liste değil.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3156,6 +3188,14 @@ Değiştirilsin mi?</translation>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
         <translation>&apos;%1&apos; hesabı kaldırılsın mı?</translation>
+    </message>
+    <message>
+        <source>The server is not a web address. Enter it as http://host:port or https://host:port, for example http://example.com:8080.</source>
+        <translation>Sunucu bir web adresi değil. http://host:port veya https://host:port biçiminde girin, örneğin http://example.com:8080.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation>Sunucu kullanıcı adını veya parolayı reddetti.</translation>
     </message>
 </context>
 <context>

@@ -2769,6 +2769,38 @@ Replace it?</source>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>请先添加播放列表或 Xtream API 账户。</translation>
     </message>
+    <message>
+        <source>Already in watch later.</source>
+        <translation>已在稍后观看列表中。</translation>
+    </message>
+    <message>
+        <source>The file is not a configuration: its text is no valid JSON data.</source>
+        <translation>该文件不是配置文件：其内容不是有效的 JSON 数据。</translation>
+    </message>
+    <message>
+        <source>The server sent an empty reply.</source>
+        <translation>服务器返回了空响应。</translation>
+    </message>
+    <message>
+        <source>The server sent a web page instead of data.</source>
+        <translation>服务器返回的是网页，而不是数据。</translation>
+    </message>
+    <message>
+        <source>The reply was cut off.</source>
+        <translation>响应被截断了。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply is not data the player can read.</source>
+        <translation>服务器的响应不是播放器能读取的数据。</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation>服务器拒绝了用户名或密码。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply is not the list that was asked for.</source>
+        <translation>服务器的响应不是所请求的列表。</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3156,6 +3188,14 @@ Replace it?</source>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
         <translation>要移除账户“%1”吗？</translation>
+    </message>
+    <message>
+        <source>The server is not a web address. Enter it as http://host:port or https://host:port, for example http://example.com:8080.</source>
+        <translation>服务器不是网址。请按 http://host:port 或 https://host:port 的格式输入，例如 http://example.com:8080。</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password.</source>
+        <translation>服务器拒绝了用户名或密码。</translation>
     </message>
 </context>
 <context>
