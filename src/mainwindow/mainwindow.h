@@ -501,6 +501,8 @@ public:
     // The entry whose User-Agent and proxy a stream is asked with: the Xtream account whose
     // stream addresses `url` has, else the loaded entry.
     nlohmann::ordered_json _network_entry_for_stream(const QString& url) const;
+    // Gives a cell's player the User-Agent and proxy of the entry of `url`.
+    void _apply_stream_network_to_cell(const MultiViewCell* cell, const QString& url);
     // Plays `url` in one multiview cell with the User-Agent and proxy of its entry.
     void _play_in_multiview_cell(int cell_index, const QString& url, const QString& name,
                                  const QString& logo = QString());
