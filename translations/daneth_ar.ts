@@ -2835,7 +2835,7 @@ Replace it?</source>
     </message>
     <message>
         <source>The file is not a configuration: its text is no valid JSON data.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف ليس ملف إعدادات: نصه ليس بيانات JSON صالحة.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; in the file has the wrong type; nothing was changed.</source>
@@ -2847,27 +2847,31 @@ Replace it?</source>
     </message>
     <message>
         <source>The server sent an empty reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>أرسل الخادم ردًا فارغًا.</translation>
     </message>
     <message>
         <source>The server sent a web page instead of data.</source>
-        <translation type="unfinished"></translation>
+        <translation>أرسل الخادم صفحة ويب بدلًا من البيانات.</translation>
     </message>
     <message>
         <source>The reply was cut off.</source>
-        <translation type="unfinished"></translation>
+        <translation>انقطع الرد قبل اكتماله.</translation>
     </message>
     <message>
         <source>The server&apos;s reply is not data the player can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>رد الخادم ليس بيانات يستطيع المشغّل قراءتها.</translation>
     </message>
     <message>
         <source>The server refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>رفض الخادم اسم المستخدم أو كلمة المرور.</translation>
     </message>
     <message>
         <source>The server&apos;s reply is not the list that was asked for.</source>
-        <translation type="unfinished"></translation>
+        <translation>رد الخادم ليس القائمة المطلوبة.</translation>
+    </message>
+    <message>
+        <source>Already in watch later.</source>
+        <translation>موجود بالفعل في قائمة المشاهدة لاحقًا.</translation>
     </message>
 </context>
 <context>
@@ -3259,7 +3263,11 @@ Replace it?</source>
     </message>
     <message>
         <source>The server refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>رفض الخادم اسم المستخدم أو كلمة المرور.</translation>
+    </message>
+    <message>
+        <source>The server is not a web address. Enter it as http://host:port or https://host:port, for example http://example.com:8080.</source>
+        <translation>الخادم ليس عنوان ويب. أدخله بالشكل http://host:port أو https://host:port، مثل http://example.com:8080.</translation>
     </message>
 </context>
 <context>

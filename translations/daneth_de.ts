@@ -2835,7 +2835,7 @@ Ersetzen?</translation>
     </message>
     <message>
         <source>The file is not a configuration: its text is no valid JSON data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist keine Konfiguration: Ihr Text ist kein gültiges JSON.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; in the file has the wrong type; nothing was changed.</source>
@@ -2847,27 +2847,31 @@ Ersetzen?</translation>
     </message>
     <message>
         <source>The server sent an empty reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat eine leere Antwort gesendet.</translation>
     </message>
     <message>
         <source>The server sent a web page instead of data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat statt Daten eine Webseite gesendet.</translation>
     </message>
     <message>
         <source>The reply was cut off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort wurde abgeschnitten.</translation>
     </message>
     <message>
         <source>The server&apos;s reply is not data the player can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort des Servers enthält keine Daten, die der Player lesen kann.</translation>
     </message>
     <message>
         <source>The server refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat den Benutzernamen oder das Passwort abgelehnt.</translation>
     </message>
     <message>
         <source>The server&apos;s reply is not the list that was asked for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort des Servers ist nicht die angeforderte Liste.</translation>
+    </message>
+    <message>
+        <source>Already in watch later.</source>
+        <translation>Bereits in „Später ansehen“.</translation>
     </message>
 </context>
 <context>
@@ -3259,7 +3263,11 @@ Ersetzen?</translation>
     </message>
     <message>
         <source>The server refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat den Benutzernamen oder das Passwort abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The server is not a web address. Enter it as http://host:port or https://host:port, for example http://example.com:8080.</source>
+        <translation>Der Server ist keine Webadresse. Geben Sie ihn als http://host:port oder https://host:port ein, zum Beispiel http://example.com:8080.</translation>
     </message>
 </context>
 <context>

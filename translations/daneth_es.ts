@@ -2835,7 +2835,7 @@ Replace it?</source>
     </message>
     <message>
         <source>The file is not a configuration: its text is no valid JSON data.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no es una configuración: su texto no es JSON válido.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; in the file has the wrong type; nothing was changed.</source>
@@ -2847,27 +2847,31 @@ Replace it?</source>
     </message>
     <message>
         <source>The server sent an empty reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor envió una respuesta vacía.</translation>
     </message>
     <message>
         <source>The server sent a web page instead of data.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor envió una página web en lugar de datos.</translation>
     </message>
     <message>
         <source>The reply was cut off.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta llegó cortada.</translation>
     </message>
     <message>
         <source>The server&apos;s reply is not data the player can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta del servidor no son datos que el reproductor pueda leer.</translation>
     </message>
     <message>
         <source>The server refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor rechazó el nombre de usuario o la contraseña.</translation>
     </message>
     <message>
         <source>The server&apos;s reply is not the list that was asked for.</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta del servidor no es la lista solicitada.</translation>
+    </message>
+    <message>
+        <source>Already in watch later.</source>
+        <translation>Ya está en Ver más tarde.</translation>
     </message>
 </context>
 <context>
@@ -3259,7 +3263,11 @@ Replace it?</source>
     </message>
     <message>
         <source>The server refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor rechazó el nombre de usuario o la contraseña.</translation>
+    </message>
+    <message>
+        <source>The server is not a web address. Enter it as http://host:port or https://host:port, for example http://example.com:8080.</source>
+        <translation>El servidor no es una dirección web. Escríbalo como http://host:port o https://host:port, por ejemplo http://example.com:8080.</translation>
     </message>
 </context>
 <context>

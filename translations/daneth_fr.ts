@@ -2835,7 +2835,7 @@ La remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The file is not a configuration: its text is no valid JSON data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n’est pas une configuration : son texte n’est pas du JSON valide.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; in the file has the wrong type; nothing was changed.</source>
@@ -2847,27 +2847,31 @@ La remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The server sent an empty reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a envoyé une réponse vide.</translation>
     </message>
     <message>
         <source>The server sent a web page instead of data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a envoyé une page web au lieu de données.</translation>
     </message>
     <message>
         <source>The reply was cut off.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse a été tronquée.</translation>
     </message>
     <message>
         <source>The server&apos;s reply is not data the player can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse du serveur n’est pas une donnée que le lecteur peut lire.</translation>
     </message>
     <message>
         <source>The server refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a refusé le nom d’utilisateur ou le mot de passe.</translation>
     </message>
     <message>
         <source>The server&apos;s reply is not the list that was asked for.</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse du serveur n’est pas la liste demandée.</translation>
+    </message>
+    <message>
+        <source>Already in watch later.</source>
+        <translation>Déjà dans « À regarder plus tard ».</translation>
     </message>
 </context>
 <context>
@@ -3259,7 +3263,11 @@ Le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The server refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a refusé le nom d’utilisateur ou le mot de passe.</translation>
+    </message>
+    <message>
+        <source>The server is not a web address. Enter it as http://host:port or https://host:port, for example http://example.com:8080.</source>
+        <translation>Le serveur n’est pas une adresse web. Saisissez-le sous la forme http://host:port ou https://host:port, par exemple http://example.com:8080.</translation>
     </message>
 </context>
 <context>

@@ -2835,7 +2835,7 @@ Sostituirla?</translation>
     </message>
     <message>
         <source>The file is not a configuration: its text is no valid JSON data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non è una configurazione: il suo testo non è JSON valido.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; in the file has the wrong type; nothing was changed.</source>
@@ -2847,27 +2847,31 @@ Sostituirla?</translation>
     </message>
     <message>
         <source>The server sent an empty reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha inviato una risposta vuota.</translation>
     </message>
     <message>
         <source>The server sent a web page instead of data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha inviato una pagina web invece dei dati.</translation>
     </message>
     <message>
         <source>The reply was cut off.</source>
-        <translation type="unfinished"></translation>
+        <translation>La risposta è stata troncata.</translation>
     </message>
     <message>
         <source>The server&apos;s reply is not data the player can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>La risposta del server non contiene dati leggibili dal lettore.</translation>
     </message>
     <message>
         <source>The server refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha rifiutato il nome utente o la password.</translation>
     </message>
     <message>
         <source>The server&apos;s reply is not the list that was asked for.</source>
-        <translation type="unfinished"></translation>
+        <translation>La risposta del server non è l’elenco richiesto.</translation>
+    </message>
+    <message>
+        <source>Already in watch later.</source>
+        <translation>Già in Guarda più tardi.</translation>
     </message>
 </context>
 <context>
@@ -3259,7 +3263,11 @@ Sostituirlo?</translation>
     </message>
     <message>
         <source>The server refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha rifiutato il nome utente o la password.</translation>
+    </message>
+    <message>
+        <source>The server is not a web address. Enter it as http://host:port or https://host:port, for example http://example.com:8080.</source>
+        <translation>Il server non è un indirizzo web. Inseriscilo come http://host:port o https://host:port, ad esempio http://example.com:8080.</translation>
     </message>
 </context>
 <context>

@@ -2835,7 +2835,7 @@ Vervangen?</translation>
     </message>
     <message>
         <source>The file is not a configuration: its text is no valid JSON data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is geen configuratie: de tekst is geen geldige JSON.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; in the file has the wrong type; nothing was changed.</source>
@@ -2847,27 +2847,31 @@ Vervangen?</translation>
     </message>
     <message>
         <source>The server sent an empty reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server stuurde een leeg antwoord.</translation>
     </message>
     <message>
         <source>The server sent a web page instead of data.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server stuurde een webpagina in plaats van gegevens.</translation>
     </message>
     <message>
         <source>The reply was cut off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het antwoord werd afgebroken.</translation>
     </message>
     <message>
         <source>The server&apos;s reply is not data the player can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het antwoord van de server bevat geen gegevens die de speler kan lezen.</translation>
     </message>
     <message>
         <source>The server refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft de gebruikersnaam of het wachtwoord geweigerd.</translation>
     </message>
     <message>
         <source>The server&apos;s reply is not the list that was asked for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het antwoord van de server is niet de gevraagde lijst.</translation>
+    </message>
+    <message>
+        <source>Already in watch later.</source>
+        <translation>Staat al in Later bekijken.</translation>
     </message>
 </context>
 <context>
@@ -3259,7 +3263,11 @@ Vervangen?</translation>
     </message>
     <message>
         <source>The server refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft de gebruikersnaam of het wachtwoord geweigerd.</translation>
+    </message>
+    <message>
+        <source>The server is not a web address. Enter it as http://host:port or https://host:port, for example http://example.com:8080.</source>
+        <translation>De server is geen webadres. Voer hem in als http://host:port of https://host:port, bijvoorbeeld http://example.com:8080.</translation>
     </message>
 </context>
 <context>

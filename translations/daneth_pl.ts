@@ -2835,7 +2835,7 @@ Zastąpić ją?</translation>
     </message>
     <message>
         <source>The file is not a configuration: its text is no valid JSON data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik nie jest konfiguracją: jego treść nie jest poprawnym JSON-em.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; in the file has the wrong type; nothing was changed.</source>
@@ -2847,27 +2847,31 @@ Zastąpić ją?</translation>
     </message>
     <message>
         <source>The server sent an empty reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer wysłał pustą odpowiedź.</translation>
     </message>
     <message>
         <source>The server sent a web page instead of data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer wysłał stronę internetową zamiast danych.</translation>
     </message>
     <message>
         <source>The reply was cut off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedź została ucięta.</translation>
     </message>
     <message>
         <source>The server&apos;s reply is not data the player can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedź serwera nie zawiera danych, które odtwarzacz potrafi odczytać.</translation>
     </message>
     <message>
         <source>The server refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer odrzucił nazwę użytkownika lub hasło.</translation>
     </message>
     <message>
         <source>The server&apos;s reply is not the list that was asked for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpowiedź serwera nie jest żądaną listą.</translation>
+    </message>
+    <message>
+        <source>Already in watch later.</source>
+        <translation>Już jest na liście Do obejrzenia później.</translation>
     </message>
 </context>
 <context>
@@ -3259,7 +3263,11 @@ Zastąpić je?</translation>
     </message>
     <message>
         <source>The server refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer odrzucił nazwę użytkownika lub hasło.</translation>
+    </message>
+    <message>
+        <source>The server is not a web address. Enter it as http://host:port or https://host:port, for example http://example.com:8080.</source>
+        <translation>Serwer nie jest adresem internetowym. Wpisz go jako http://host:port lub https://host:port, na przykład http://example.com:8080.</translation>
     </message>
 </context>
 <context>

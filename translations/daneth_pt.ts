@@ -2835,7 +2835,7 @@ Deseja substituí-la?</translation>
     </message>
     <message>
         <source>The file is not a configuration: its text is no valid JSON data.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro não é uma configuração: o seu texto não é JSON válido.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; in the file has the wrong type; nothing was changed.</source>
@@ -2847,27 +2847,31 @@ Deseja substituí-la?</translation>
     </message>
     <message>
         <source>The server sent an empty reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor enviou uma resposta vazia.</translation>
     </message>
     <message>
         <source>The server sent a web page instead of data.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor enviou uma página web em vez de dados.</translation>
     </message>
     <message>
         <source>The reply was cut off.</source>
-        <translation type="unfinished"></translation>
+        <translation>A resposta chegou cortada.</translation>
     </message>
     <message>
         <source>The server&apos;s reply is not data the player can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>A resposta do servidor não são dados que o leitor consiga ler.</translation>
     </message>
     <message>
         <source>The server refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor recusou o nome de utilizador ou a palavra-passe.</translation>
     </message>
     <message>
         <source>The server&apos;s reply is not the list that was asked for.</source>
-        <translation type="unfinished"></translation>
+        <translation>A resposta do servidor não é a lista pedida.</translation>
+    </message>
+    <message>
+        <source>Already in watch later.</source>
+        <translation>Já está em Ver mais tarde.</translation>
     </message>
 </context>
 <context>
@@ -3259,7 +3263,11 @@ Deseja substituí-la?</translation>
     </message>
     <message>
         <source>The server refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor recusou o nome de utilizador ou a palavra-passe.</translation>
+    </message>
+    <message>
+        <source>The server is not a web address. Enter it as http://host:port or https://host:port, for example http://example.com:8080.</source>
+        <translation>O servidor não é um endereço web. Introduza-o como http://host:port ou https://host:port, por exemplo http://example.com:8080.</translation>
     </message>
 </context>
 <context>

@@ -2835,7 +2835,7 @@ Replace it?</source>
     </message>
     <message>
         <source>The file is not a configuration: its text is no valid JSON data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не является конфигурацией: его текст не является корректным JSON.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; in the file has the wrong type; nothing was changed.</source>
@@ -2847,27 +2847,31 @@ Replace it?</source>
     </message>
     <message>
         <source>The server sent an empty reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер прислал пустой ответ.</translation>
     </message>
     <message>
         <source>The server sent a web page instead of data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер прислал веб-страницу вместо данных.</translation>
     </message>
     <message>
         <source>The reply was cut off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ответ оборвался.</translation>
     </message>
     <message>
         <source>The server&apos;s reply is not data the player can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ответ сервера не содержит данных, которые плеер может прочитать.</translation>
     </message>
     <message>
         <source>The server refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер отклонил имя пользователя или пароль.</translation>
     </message>
     <message>
         <source>The server&apos;s reply is not the list that was asked for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ответ сервера не является запрошенным списком.</translation>
+    </message>
+    <message>
+        <source>Already in watch later.</source>
+        <translation>Уже в списке «Посмотреть позже».</translation>
     </message>
 </context>
 <context>
@@ -3259,7 +3263,11 @@ Replace it?</source>
     </message>
     <message>
         <source>The server refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер отклонил имя пользователя или пароль.</translation>
+    </message>
+    <message>
+        <source>The server is not a web address. Enter it as http://host:port or https://host:port, for example http://example.com:8080.</source>
+        <translation>Сервер указан не как веб-адрес. Введите его в виде http://host:port или https://host:port, например http://example.com:8080.</translation>
     </message>
 </context>
 <context>

@@ -2835,7 +2835,7 @@ Değiştirilsin mi?</translation>
     </message>
     <message>
         <source>The file is not a configuration: its text is no valid JSON data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya bir yapılandırma değil: metni geçerli JSON verisi değil.</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; in the file has the wrong type; nothing was changed.</source>
@@ -2847,27 +2847,31 @@ Değiştirilsin mi?</translation>
     </message>
     <message>
         <source>The server sent an empty reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu boş bir yanıt gönderdi.</translation>
     </message>
     <message>
         <source>The server sent a web page instead of data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu veri yerine bir web sayfası gönderdi.</translation>
     </message>
     <message>
         <source>The reply was cut off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanıt yarıda kesildi.</translation>
     </message>
     <message>
         <source>The server&apos;s reply is not data the player can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucunun yanıtı oynatıcının okuyabileceği bir veri değil.</translation>
     </message>
     <message>
         <source>The server refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu kullanıcı adını veya parolayı reddetti.</translation>
     </message>
     <message>
         <source>The server&apos;s reply is not the list that was asked for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucunun yanıtı istenen liste değil.</translation>
+    </message>
+    <message>
+        <source>Already in watch later.</source>
+        <translation>Zaten Sonra İzle listesinde.</translation>
     </message>
 </context>
 <context>
@@ -3259,7 +3263,11 @@ Değiştirilsin mi?</translation>
     </message>
     <message>
         <source>The server refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu kullanıcı adını veya parolayı reddetti.</translation>
+    </message>
+    <message>
+        <source>The server is not a web address. Enter it as http://host:port or https://host:port, for example http://example.com:8080.</source>
+        <translation>Sunucu bir web adresi değil. http://host:port veya https://host:port biçiminde girin, örneğin http://example.com:8080.</translation>
     </message>
 </context>
 <context>

@@ -2835,7 +2835,7 @@ Replace it?</source>
     </message>
     <message>
         <source>The file is not a configuration: its text is no valid JSON data.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件不是配置文件：其内容不是有效的 JSON 数据。</translation>
     </message>
     <message>
         <source>The value of &quot;%1&quot; in the file has the wrong type; nothing was changed.</source>
@@ -2847,27 +2847,31 @@ Replace it?</source>
     </message>
     <message>
         <source>The server sent an empty reply.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器返回了空响应。</translation>
     </message>
     <message>
         <source>The server sent a web page instead of data.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器返回的是网页，而不是数据。</translation>
     </message>
     <message>
         <source>The reply was cut off.</source>
-        <translation type="unfinished"></translation>
+        <translation>响应被截断了。</translation>
     </message>
     <message>
         <source>The server&apos;s reply is not data the player can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器的响应不是播放器能读取的数据。</translation>
     </message>
     <message>
         <source>The server refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器拒绝了用户名或密码。</translation>
     </message>
     <message>
         <source>The server&apos;s reply is not the list that was asked for.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器的响应不是所请求的列表。</translation>
+    </message>
+    <message>
+        <source>Already in watch later.</source>
+        <translation>已在稍后观看列表中。</translation>
     </message>
 </context>
 <context>
@@ -3259,7 +3263,11 @@ Replace it?</source>
     </message>
     <message>
         <source>The server refused the user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器拒绝了用户名或密码。</translation>
+    </message>
+    <message>
+        <source>The server is not a web address. Enter it as http://host:port or https://host:port, for example http://example.com:8080.</source>
+        <translation>服务器不是网址。请按 http://host:port 或 https://host:port 的格式输入，例如 http://example.com:8080。</translation>
     </message>
 </context>
 <context>

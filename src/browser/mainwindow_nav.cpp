@@ -173,8 +173,10 @@ void MainWindow::_play_sidebar_single_source(const QString& url, const QString& 
 
 void MainWindow::on_back_clicked() {
     guarded(QStringLiteral("[SIDEBAR] Back failed: "), [&] {
-        // A list still on its way would undo this.
-        _supersede_xtream_list_request();
+        // Back while a catalogue list loads only stops the wait: the level on view is the one
+        // the request was made from.
+        if (_cancel_xtream_list_request())
+            return;
         if (searchEdit)
             searchEdit->clear();
         browser::BackContext ctx;

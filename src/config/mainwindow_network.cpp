@@ -181,6 +181,15 @@ Json MainWindow::_network_entry_for_stream(const QString& url) const {
     return stored.is_null() ? loaded : stored;
 }
 
+void MainWindow::_apply_stream_network_to_cell(const MultiViewCell* cell, const QString& url) {
+    if (!cell || !cell->player_widget || !cell->player_widget->player)
+        return;
+    const Json entry = _network_entry_for_stream(url);
+    _apply_network_to_player(cell->player_widget->player.get(),
+                             _entry_effective_proxy_url(entry).value_or(QString()),
+                             _entry_user_agent(entry));
+}
+
 void MainWindow::_play_in_multiview_cell(int cell_index, const QString& url, const QString& name,
                                          const QString& logo) {
     if (!multiview_widget)
@@ -190,12 +199,7 @@ void MainWindow::_play_in_multiview_cell(int cell_index, const QString& url, con
         !url.isEmpty()) {
         MultiViewCell* cell = cells[cell_index];
         cell->start_player();
-        if (cell->player_widget && cell->player_widget->player) {
-            const Json entry = _network_entry_for_stream(url);
-            _apply_network_to_player(cell->player_widget->player.get(),
-                                     _entry_effective_proxy_url(entry).value_or(QString()),
-                                     _entry_user_agent(entry));
-        }
+        _apply_stream_network_to_cell(cell, url);
     }
     multiview_widget->play_in_cell(cell_index, url, name, logo);
 }
@@ -204,14 +208,8 @@ void MainWindow::_apply_network_to_multiview_cells() {
     if (!multiview_widget)
         return;
     const QString proxy_url = _entry_effective_proxy_url(_cfg->_network_entry).value_or(QString());
-    for (const MultiViewCell* cell : multiview_widget->cells) {
-        if (!cell->player_widget || !cell->player_widget->player)
-            continue;
-        const Json entry = _network_entry_for_stream(cell->channel_url);
-        _apply_network_to_player(cell->player_widget->player.get(),
-                                 _entry_effective_proxy_url(entry).value_or(QString()),
-                                 _entry_user_agent(entry));
-    }
+    for (const MultiViewCell* cell : multiview_widget->cells)
+        _apply_stream_network_to_cell(cell, cell->channel_url);
     debug_print(QStringLiteral("[MultiView] Applied network settings to %1 cells (proxy=%2)")
                     .arg(multiview_widget->cells.size())
                     .arg(proxy_url.isEmpty() ? QStringLiteral("none") : QStringLiteral("yes")));

@@ -38,6 +38,9 @@ bool MainWindow::_handle_key_event(QKeyEvent* event) {
                 QStringLiteral(" text=") + key_rules::quoted(text, true) +
                 QStringLiteral(" modifiers=") +
                 key_rules::bracketed(_format_modifiers(event->modifiers())));
+    // Escape stops a catalogue list that is still loading, wherever the focus is.
+    if (key_code == Qt::Key_Escape && !is_fullscreen && _cancel_xtream_list_request())
+        return true;
     if (typing_in_text) {
         debug_print(QStringLiteral("Focus is in a text field; ignoring player shortcuts"));
         return false;

@@ -365,16 +365,20 @@ ListChange add_to_watch_later(const Json& watch_later, const Json& entry) {
 
     Json out = Json::array();
     out.push_back(std::move(item));
+    bool was_listed = false;
     for (const auto& element : r.list) {
-        if (element.is_object() && watch_later_key(element) == key)
+        if (element.is_object() && watch_later_key(element) == key) {
+            was_listed = true;
             continue;
+        }
         out.push_back(element);
     }
     cut(out, WATCH_LATER_MAX_ENTRIES);
     r.list = std::move(out);
     r.changed = true;
     r.notice = {Notice::Kind::Information, tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Watch Later")),
-                tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Added to watch later."))};
+                was_listed ? tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Already in watch later."))
+                           : tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Added to watch later."))};
     return r;
 }
 

@@ -101,7 +101,8 @@ QString watch_later_entry_id(const Json& entry);
 
 // Not a map: nothing. Without an id: the warning "Missing item id; cannot add.". Otherwise the
 // entry (id as text, key kept or made from type or "item", empty type made "movie") goes first,
-// same-key entries removed, at most 50, and the information "Added to watch later.".
+// same-key entries removed, at most 50, and the information "Added to watch later." (or
+// "Already in watch later." when an entry of that key was there).
 ListChange add_to_watch_later(const Json& watch_later, const Json& entry);
 
 // Removes every entry whose key equals `key`; an empty key uses the key of `current_entry`

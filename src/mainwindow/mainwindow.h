@@ -508,6 +508,8 @@ public:
     // The entry whose User-Agent and proxy a stream is asked with: the Xtream account whose
     // stream addresses `url` has, else the loaded entry.
     nlohmann::ordered_json _network_entry_for_stream(const QString& url) const;
+    // Gives a cell's player the User-Agent and proxy of the entry of `url`.
+    void _apply_stream_network_to_cell(const MultiViewCell* cell, const QString& url);
     // Plays `url` in one multiview cell with the User-Agent and proxy of its entry.
     void _play_in_multiview_cell(int cell_index, const QString& url, const QString& name,
                                  const QString& logo = QString());
@@ -1315,8 +1317,11 @@ public:
         std::function<void(std::shared_ptr<nlohmann::ordered_json>)> on_success,
         std::function<void(const QString&)> on_error);
     // Makes the running list request late (its answer changes nothing) and takes its loading
-    // overlay away: Back, another view or another account.
+    // overlay away: another view or another account.
     void _supersede_xtream_list_request();
+    // Back and Escape while a catalogue list waits: supersedes it, the level on view stays.
+    // False when none waits.
+    bool _cancel_xtream_list_request();
     void load_xtream_account(const QString& name, const QString& username, const QString& password,
                              const QString& server);
     void load_xtream_account(const QString& name, const QString& username, const QString& password,

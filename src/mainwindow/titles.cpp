@@ -10,7 +10,8 @@ namespace titles {
 
 QString window_title(const QString& extra, const QString& current_channel_name, bool showing_detail,
                      const QString& detail_title, const QString& current_playlist_name) {
-    for (const QString* candidate : {&extra, &current_channel_name}) {
+    // A playing stream names the window whatever list or page is shown beside it.
+    for (const QString* candidate : {&current_channel_name, &extra}) {
         if (!candidate->isEmpty())
             return *candidate;
     }

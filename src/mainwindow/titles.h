@@ -5,7 +5,7 @@
 
 namespace titles {
 
-// The first non-empty of: extra, the playing stream's name, the detail page's title (only while
+// The first non-empty of: the playing stream's name, extra, the detail page's title (only while
 // the page is shown), the playlist's display name, the product name.
 QString window_title(const QString& extra, const QString& current_channel_name, bool showing_detail,
                      const QString& detail_title, const QString& current_playlist_name);

@@ -4,6 +4,7 @@
 #include "base/pysem.h"
 
 #include <QDateTime>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -125,6 +126,20 @@ Json playlist_entry_record(const Json& stored) {
     if (stored.is_string())
         return Json{{"mode", "url"}, {"value", stored}};
     return stored;
+}
+
+AccountFormProblem account_form_problem(const QString& username, const QString& password,
+                                        const QString& server) {
+    const QString s = server.trimmed();
+    if (username.trimmed().isEmpty() || password.trimmed().isEmpty() || s.isEmpty())
+        return AccountFormProblem::MissingField;
+    const bool has_scheme =
+        s.startsWith(QLatin1String("http://")) || s.startsWith(QLatin1String("https://"));
+    const QUrl url(has_scheme ? s : QStringLiteral("http://") + s, QUrl::StrictMode);
+    // Another scheme, a port that is no number ("18072http:"), blanks or a missing host.
+    if ((!has_scheme && s.contains(QLatin1String("://"))) || !url.isValid() || url.host().isEmpty())
+        return AccountFormProblem::BadServer;
+    return AccountFormProblem::None;
 }
 
 Json account_record(const XtreamAccountFields& f) {

@@ -62,6 +62,11 @@ struct XtreamAccountFields {
     int epg_offset = 0;
     Json ua_proxy = Json::object(); // {userAgent, proxy}
 };
+// What keeps the account form from closing: none, a missing field, or a server text that is no
+// http(s) address with a host (a text without a scheme is read with "http://" in front).
+enum class AccountFormProblem { None, MissingField, BadServer };
+AccountFormProblem account_form_problem(const QString& username, const QString& password,
+                                        const QString& server);
 // The nine-key account record; an empty name takes the server.
 Json account_record(const XtreamAccountFields& fields);
 // The form's starting offset: whole hours cut towards zero, held within -24..24; 0 when the

@@ -451,7 +451,25 @@ std::optional<XtreamAccountFields> PlaylistManagerDialog::_prompt_xtream_fields(
     const auto [ua_proxy_container, ua_proxy_getter] = main_window->_build_ua_proxy_widgets(entry);
     form->addRow(ua_proxy_container);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    // What is wrong is said over the form, which stays open with everything typed.
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        switch (manager::account_form_problem(user_input->text(), pass_input->text(),
+                                              server_input->text())) {
+        case manager::AccountFormProblem::None:
+            dialog.accept();
+            return;
+        case manager::AccountFormProblem::MissingField:
+            prompter().warning(&dialog, tr("Xtream API"),
+                               tr("Username, password, and server are required."));
+            break;
+        case manager::AccountFormProblem::BadServer:
+            prompter().warning(&dialog, tr("Xtream API"),
+                               tr("The server is not a web address. Enter it as http://host:port "
+                                  "or https://host:port, for example http://example.com:8080."));
+            server_input->setFocus();
+            break;
+        }
+    });
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     form->addRow(buttons);
     screen_fit::fit_dialog(&dialog, buttons);
@@ -475,11 +493,6 @@ void PlaylistManagerDialog::add_xtream_account() {
                               main_window->_get_default_epg_offset());
     if (!fields)
         return;
-    if (fields->username.isEmpty() || fields->password.isEmpty() || fields->server.isEmpty()) {
-        prompter().warning(this, tr("Xtream API"),
-                           tr("Username, password, and server are required."));
-        return;
-    }
     const Json record = manager::account_record(*fields);
     const QString key = manager::account_key(record);
     if (!manager::find_account(main_window->_get_xtream_accounts(), key).is_null() &&
@@ -510,11 +523,6 @@ void PlaylistManagerDialog::edit_xtream_account() {
         account.contains("epg_offset") ? account["epg_offset"] : Json(0), account);
     if (!fields)
         return;
-    if (fields->username.isEmpty() || fields->password.isEmpty() || fields->server.isEmpty()) {
-        prompter().warning(this, tr("Xtream API"),
-                           tr("Username, password, and server are required."));
-        return;
-    }
     // Read again: a guide result or another instance may have changed the list meanwhile.
     main_window->_update_config_value(
         "xtreamAccounts", manager::replace_accounts(main_window->_get_config_list("xtreamAccounts"),

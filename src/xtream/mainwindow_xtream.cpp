@@ -167,6 +167,14 @@ void MainWindow::_supersede_xtream_list_request() {
     }
 }
 
+bool MainWindow::_cancel_xtream_list_request() {
+    if (!_xtream->_list_overlay_shown)
+        return false;
+    _supersede_xtream_list_request();
+    debug_print(QStringLiteral("Xtream list request cancelled"));
+    return true;
+}
+
 // ---- Activation ----
 
 void MainWindow::load_xtream_account(const QString& name, const QString& username,

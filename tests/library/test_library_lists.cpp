@@ -400,6 +400,7 @@ TEST(WatchLater, SameKeyReplacedAndMovedFirstCapFifty) {
 
     auto r = library::add_to_watch_later(
         list, Json{{"type", "movie"}, {"stream_id", 10}, {"name", "renamed"}});
+    EXPECT_EQ(r.notice.text, Q("Already in watch later."));
     ASSERT_EQ(r.list.size(), 50u);
     EXPECT_EQ(r.list[0]["key"], "movie:10");
     EXPECT_EQ(r.list[0]["name"], "renamed");

@@ -6,7 +6,11 @@ namespace {
 
 TEST(WindowTitle, FirstNonEmptyWins) {
     const QString none;
+    // The playing channel before the list's own text.
     EXPECT_EQ(titles::window_title(QStringLiteral("All Channels"), QStringLiteral("BBC"), true,
+                                   QStringLiteral("Film"), QStringLiteral("List")),
+              QStringLiteral("BBC"));
+    EXPECT_EQ(titles::window_title(QStringLiteral("All Channels"), none, true,
                                    QStringLiteral("Film"), QStringLiteral("List")),
               QStringLiteral("All Channels"));
     EXPECT_EQ(titles::window_title(none, QStringLiteral("BBC"), true, QStringLiteral("Film"),

@@ -109,6 +109,36 @@ TEST(ManagerRules, AccountStatusLines) {
               QStringLiteral("Error: refused"));
 }
 
+TEST(ManagerRules, AccountFormRefusesMissingFieldsAndMalformedServers) {
+    using P = manager::AccountFormProblem;
+    const struct {
+        const char* user;
+        const char* password;
+        const char* server;
+        P problem;
+    } cases[] = {
+        {"u", "p", "http://127.0.0.1:18072", P::None},
+        {"u", "p", " https://panel.example:8443/ ", P::None},
+        {"u", "p", "panel.example:8080", P::None}, // "http://" goes in front
+        {"u", "p", "http://panel.example/path", P::None},
+        {" ", "p", "http://h", P::MissingField},
+        {"u", "", "http://h", P::MissingField},
+        {"u", "p", "  ", P::MissingField},
+        {"u", "p", "127.0.0.1:18072http://127.0.0.1:18072", P::BadServer},
+        {"u", "p", "http://", P::BadServer},
+        {"u", "p", "http://:8080", P::BadServer},
+        {"u", "p", "http://host:port", P::BadServer},
+        {"u", "p", "http://ho st", P::BadServer},
+        {"u", "p", "ftp://host", P::BadServer},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(manager::account_form_problem(QString::fromUtf8(c.user),
+                                                QString::fromUtf8(c.password),
+                                                QString::fromUtf8(c.server)),
+                  c.problem)
+            << c.server;
+}
+
 TEST(ManagerRules, NamesInCodePointOrder) {
     const Json saved = {{"b", 1}, {"A", 1}, {"\u00c4", 1}, {"a", 1}};
     EXPECT_EQ(manager::sorted_playlist_names(saved),

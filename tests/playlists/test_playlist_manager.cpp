@@ -713,6 +713,39 @@ TEST_F(Manager, AccountFormTrimsTogglesAndClamps) {
     EXPECT_FALSE(d->_prompt_xtream_fields(QStringLiteral("n"), {}, {}, {}, {}, false, -30));
 }
 
+// A refused form stays open with everything typed and says what to correct.
+TEST_F(Manager, AccountFormKeepsWhatWasTypedAfterARefusedServer) {
+    PlaylistManagerDialog* d = open();
+    bool still_open = false;
+    QStringList kept;
+    when_modal(QStringLiteral("Xtream API Account"), [&](QDialog* f) {
+        field(f, QStringLiteral("Name:"))->setText(QStringLiteral("Home"));
+        field(f, QStringLiteral("Username:"))->setText(QStringLiteral("me"));
+        for (QLineEdit* e : f->findChildren<QLineEdit*>())
+            if (e->echoMode() == QLineEdit::Password)
+                e->setText(QStringLiteral("secret"));
+        QLineEdit* server_field = field(f, QStringLiteral("Server (with port):"));
+        server_field->setText(QStringLiteral("127.0.0.1:18072http://127.0.0.1:18072"));
+        press(f, QDialogButtonBox::Ok);
+        still_open = f->isVisible();
+        kept = {field(f, QStringLiteral("Name:"))->text(),
+                field(f, QStringLiteral("Username:"))->text(), server_field->text()};
+        // Corrected, the same form is accepted.
+        server_field->setText(QStringLiteral("http://127.0.0.1:18072"));
+        press(f, QDialogButtonBox::Ok);
+    });
+    const auto fields = d->_prompt_xtream_fields();
+    EXPECT_TRUE(still_open);
+    EXPECT_EQ(kept, (QStringList{QStringLiteral("Home"), QStringLiteral("me"),
+                                 QStringLiteral("127.0.0.1:18072http://127.0.0.1:18072")}));
+    ASSERT_EQ(prompts.count(QStringLiteral("warning")), 1);
+    EXPECT_TRUE(prompts.last(QStringLiteral("warning"))
+                    ->text.startsWith(QStringLiteral("The server is not a web address.")));
+    ASSERT_TRUE(fields);
+    EXPECT_EQ(fields->server, QStringLiteral("http://127.0.0.1:18072"));
+    EXPECT_EQ(fields->password, QStringLiteral("secret"));
+}
+
 TEST_F(Manager, AddsEditsAndRemovesAccountsKeepingWhatTheListSkips) {
     // Every account's guide is derived from its server: all of them point at the loopback
     // server, which has no guide for them.

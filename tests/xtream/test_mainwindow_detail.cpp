@@ -216,7 +216,10 @@ TEST_F(Detail, FilmPageRendersWatchesWithResumeAndKeepsOneWatchLaterEntry) {
     // Watch Later twice: one entry, at the front, naming its account without the password.
     w->_library->watch_later = Json::array({{{"key", "movie:1"}, {"type", "movie"}, {"id", "1"}}});
     w->detailHeaderWatchLater->click();
+    EXPECT_EQ(fake.last(Q("information"))->text, Q("Added to watch later."));
     w->detailHeaderWatchLater->click();
+    // The second time the film is there already, and the box says so.
+    EXPECT_EQ(fake.last(Q("information"))->text, Q("Already in watch later."));
     const Json& wl = w->_library->watch_later;
     ASSERT_EQ(wl.size(), 2u);
     EXPECT_EQ(wl[0]["key"], "movie:55");
@@ -226,7 +229,6 @@ TEST_F(Detail, FilmPageRendersWatchesWithResumeAndKeepsOneWatchLaterEntry) {
     EXPECT_EQ(wl[0]["account"], (Json{{"name", "Acc"},
                                       {"server", xt.server_url().toStdString()},
                                       {"username", xt.username.toStdString()}}));
-    EXPECT_EQ(fake.last(Q("information"))->text, Q("Added to watch later."));
 }
 
 TEST_F(Detail, FilmDefaultsForAnEmptyAnswer) {

@@ -19,6 +19,8 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -344,11 +346,14 @@ TEST_F(Xtream, ASupersededListChangesNothingAndItsOverlayGoes) {
                                                                "category_id": "1"}])")));
     w->on_sidebar_clicked(row(Q("News")));
     ASSERT_TRUE(w->loadingOverlay->isVisible());
+    // Back while it loads stops the wait and stays on the level on view.
     w->on_back_clicked();
     EXPECT_FALSE(w->loadingOverlay->isVisible());
-    const QStringList root = rows();
+    const QStringList shown = rows();
     QTest::qWait(1200);
-    EXPECT_EQ(rows(), root);
+    EXPECT_EQ(rows(), shown);
+    EXPECT_EQ(w->_xtream->xtream_level, Q("category_list"));
+    w->on_back_clicked();
     EXPECT_EQ(w->_xtream->xtream_level, Q("root"));
 
     open(Q("LIVE TV"));
@@ -372,6 +377,48 @@ TEST_F(Xtream, ASupersededListChangesNothingAndItsOverlayGoes) {
     QTest::qWait(1200);
     EXPECT_EQ(w->_xtream->xtream_level, Q("root"));
     EXPECT_FALSE(rows().contains(Q("Late")));
+}
+
+// Back and Escape while a list waits for a slow server return at once to the level on view;
+// the late answer changes nothing.
+TEST_F(Xtream, BackAndEscapeCancelAHeldListRequest) {
+    activate();
+    xt.set_action(Q("get_live_categories"),
+                  TestXtreamServer::slow(1.5, TestXtreamServer::fixture(Q("get_live_categories"))));
+    w->on_sidebar_clicked(row(Q("LIVE TV")));
+    EXPECT_TRUE(w->loadingOverlay->isVisible());
+    QElapsedTimer held;
+    held.start();
+    w->on_back_clicked();
+    EXPECT_LT(held.elapsed(), 500);
+    EXPECT_FALSE(w->loadingOverlay->isVisible());
+    EXPECT_EQ(w->_xtream->xtream_level, Q("root"));
+    EXPECT_EQ(rows().size(), 6);
+    ASSERT_TRUE(wait_until([&] { return list_idle(); }, 5000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->_xtream->xtream_level, Q("root"));
+    EXPECT_EQ(rows().size(), 6);
+    EXPECT_TRUE(prompts.calls.isEmpty());
+
+    // Escape while a category's items load: the category list stays.
+    xt.set_answer(Q("get_live_categories"), TestXtreamServer::fixture(Q("get_live_categories")));
+    open(Q("LIVE TV"));
+    xt.set_action(Q("get_live_streams"),
+                  TestXtreamServer::slow(1.5, TestXtreamServer::fixture(Q("get_live_streams"))));
+    w->on_sidebar_clicked(row(Q("News")));
+    EXPECT_TRUE(w->loadingOverlay->isVisible());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.get(), &escape);
+    EXPECT_FALSE(w->loadingOverlay->isVisible());
+    ASSERT_TRUE(wait_until([&] { return list_idle(); }, 5000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->_xtream->xtream_level, Q("category_list"));
+    EXPECT_EQ(rows(), (QStringList{Q("News"), Q("Sport")}));
+    EXPECT_TRUE(prompts.calls.isEmpty());
+
+    // With nothing loading, Back goes back as always.
+    w->on_back_clicked();
+    EXPECT_EQ(w->_xtream->xtream_level, Q("root"));
 }
 
 TEST_F(Xtream, DetailRequestsOnlyTheNewestIsDelivered) {
