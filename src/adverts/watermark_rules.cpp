@@ -2,6 +2,7 @@
 
 #include "adverts/embedded_adverts.h"
 #include "base/guarded.h"
+#include "base/pysem.h"
 #include "base/reply_json.h"
 #include "platform/app_constants.h"
 #include "platform/fsutil.h"
@@ -56,10 +57,10 @@ long long size_value(const QVariant& v) {
         return v.toLongLong();
     case QMetaType::Double:
     case QMetaType::Float: {
-        const double d = v.toDouble();
-        if (!std::isfinite(d))
+        const auto whole = whole_part(v.toDouble());
+        if (!whole)
             throw std::runtime_error("not a size");
-        return static_cast<long long>(std::trunc(d));
+        return *whole;
     }
     case QMetaType::QString: {
         bool ok = false;

@@ -216,6 +216,13 @@ std::optional<double> py_float_of(const nlohmann::ordered_json& v) {
     return std::nullopt;
 }
 
+std::optional<long long> whole_part(double v) {
+    const double d = std::trunc(v);
+    if (!std::isfinite(d) || d < -9.2233720368547758e18 || d >= 9.2233720368547758e18)
+        return std::nullopt;
+    return static_cast<long long>(d);
+}
+
 std::optional<long long> py_int_of(const nlohmann::ordered_json& v) {
     if (v.is_boolean())
         return v.get<bool>() ? 1 : 0;
@@ -227,12 +234,8 @@ std::optional<long long> py_int_of(const nlohmann::ordered_json& v) {
             return std::nullopt;
         return static_cast<long long>(u);
     }
-    if (v.is_number_float()) {
-        const double d = std::trunc(v.get<double>());
-        if (!std::isfinite(d) || d < -9.2233720368547758e18 || d >= 9.2233720368547758e18)
-            return std::nullopt;
-        return static_cast<long long>(d);
-    }
+    if (v.is_number_float())
+        return whole_part(v.get<double>());
     if (v.is_string())
         return py_int(QString::fromStdString(v.get_ref<const std::string&>()));
     return std::nullopt;

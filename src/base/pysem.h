@@ -39,6 +39,10 @@ bool py_truth(const QVariant& v);
 // `py_float`; nullopt for null, arrays, objects and strings that are no number.
 std::optional<double> py_float_of(const nlohmann::ordered_json& v);
 
+// The whole part of `v` (toward zero) when it fits a 64-bit integer; nullopt for nan, the
+// infinities and values beyond (casting those is undefined).
+std::optional<long long> whole_part(double v);
+
 // Whole-number conversion: an integer unchanged, a real number truncated toward zero (nullopt
 // for inf, nan and values beyond the integer range), true/false as 1/0, a string through
 // `py_int`; nullopt for everything else.

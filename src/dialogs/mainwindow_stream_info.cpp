@@ -72,15 +72,18 @@ void MainWindow::_show_stream_info_dialog() {
         return;
     }
     window->start_refresh();
-    const QPointer<StreamInfoWindow> recorded(window);
-    auto cleanup = [this, recorded, window] {
-        if (recorded && recorded->timer)
-            recorded->timer->stop();
-        if (_stream_info_dialog == window)
+    const auto forget = [this, window] {
+        if (_stream_info_dialog.data() == window)
             _stream_info_dialog = nullptr;
     };
-    connect(window, &QDialog::finished, this, cleanup);
-    connect(window, &QObject::destroyed, this, cleanup);
+    // Closed: the window is whole, its refresh stops.
+    connect(window, &QDialog::finished, this, [window, forget] {
+        if (window->timer)
+            window->timer->stop();
+        forget();
+    });
+    // Destroyed: only its address is left (its members and its timer are gone).
+    connect(window, &QObject::destroyed, this, forget);
     screen_fit::fit_window(window, this);
     window->show();
 }

@@ -204,7 +204,7 @@ QString fmt_dim(const QVariant& w, const QVariant& h, const QString& na) {
         return na;
     const auto whole = [](const QVariant& v) -> std::optional<qint64> {
         if (is_real(v))
-            return static_cast<qint64>(std::trunc(v.toDouble()));
+            return whole_part(v.toDouble());
         bool ok = false;
         const qint64 n = is_text(v) ? v.toString().trimmed().toLongLong(&ok) : v.toLongLong(&ok);
         return ok ? std::optional<qint64>(n) : std::nullopt;

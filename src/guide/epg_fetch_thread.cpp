@@ -12,7 +12,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 namespace {
@@ -37,6 +40,11 @@ void rethrow_limit_error(const http::HttpError& e, qint64 max_bytes, double stal
                                   .arg(EPGXmlFetchThread::MIN_RATE_BPS)
                                   .arg(stall_seconds),
                               e.status());
+}
+
+qint64 storage_free_bytes(const QString& folder) {
+    const QStorageInfo storage(folder);
+    return storage.isValid() && storage.isReady() ? storage.bytesAvailable() : -1;
 }
 
 } // namespace
@@ -128,6 +136,18 @@ qint64 EPGXmlFetchThread::_download(const QString& tmp) {
         pacer.emplace(rate_limit_bps.load(), now, sleep);
         body.emplace(*file, max_inflated_bytes);
     };
+    const QString folder = QFileInfo(tmp).absolutePath();
+    qint64 checked_at = -1;
+    // Stops before the disk is full: the writer's own error would come only once it is.
+    const auto check_disk = [&] {
+        if (checked_at >= 0 && body->written() - checked_at < disk_check_bytes)
+            return;
+        checked_at = body->written();
+        const qint64 free = free_bytes ? free_bytes(folder) : storage_free_bytes(folder);
+        if (free >= 0 && free - disk_check_bytes < disk_reserve_bytes)
+            throw fsutil::OsError(QStringLiteral("Cannot write %1: %2")
+                                      .arg(tmp, QString::fromLocal8Bit(std::strerror(ENOSPC))));
+    };
     struct Stop {};
     try {
         http::get(req, policy, [&](QByteArrayView chunk) {
@@ -137,6 +157,7 @@ qint64 EPGXmlFetchThread::_download(const QString& tmp) {
                 throw Stop{};
             if (chunk.isEmpty())
                 return;
+            check_disk();
             body->write(chunk);
             if (!pacer->after_chunk(chunk.size(), rate_limit_bps.load(), _cancelled))
                 throw Stop{};
@@ -151,7 +172,9 @@ qint64 EPGXmlFetchThread::_download(const QString& tmp) {
         open(); // an empty body still leaves a (rejected) file to check
     if (!stopped)
         body->finish();
-    file->close();
+    file->close(); // writes what is buffered: a full disk shows here
+    if (file->error() != QFileDevice::NoError)
+        throw fsutil::OsError(QStringLiteral("Cannot write %1: %2").arg(tmp, file->errorString()));
     return stopped ? -1 : body->written();
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QThread>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
@@ -58,6 +59,15 @@ public:
     static constexpr double STALL_SECONDS = 60.0;
     qint64 max_download_bytes = MAX_DOWNLOAD_BYTES;
     double stall_seconds = STALL_SECONDS;
+    // The download stops with the system's "No space left on device" before the free space of
+    // the guide's folder falls below the reserve (room for the program's other files); the
+    // free space is asked at the start and after each `disk_check_bytes` written. Tests lower
+    // both and replace `free_bytes` (bytes free for the folder; negative: unknown).
+    static constexpr qint64 DISK_RESERVE_BYTES = 64 << 20;
+    static constexpr qint64 DISK_CHECK_BYTES = 4 << 20;
+    qint64 disk_reserve_bytes = DISK_RESERVE_BYTES;
+    qint64 disk_check_bytes = DISK_CHECK_BYTES;
+    std::function<qint64(const QString& folder)> free_bytes;
     // This download's temporary file, beside `dest` and named for this download alone.
     const QString tmp_path;
 

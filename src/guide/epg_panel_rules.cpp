@@ -24,11 +24,6 @@ QString server_key(const Json& record) {
     return xtream::normalize_server(json_text(record, "server").trimmed());
 }
 
-QString local_text(double epoch_seconds, const QString& format) {
-    return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(std::floor(epoch_seconds)))
-        .toString(format);
-}
-
 // A title or description as received: a text as itself, any other value in its JSON form.
 QString received_text(const Json& value) {
     if (value.is_null())
@@ -172,12 +167,17 @@ QString listing_text(const Json& listing, long long offset_hours, const QString&
     const std::optional<double> start = parse_time(pick({"start_timestamp", "start"}));
     const std::optional<double> end = parse_time(pick({"stop_timestamp", "end", "stop"}));
     QString text;
-    if (start && end && *start != 0 && *end != 0) {
-        text =
-            local_text(epg_shifted_time(*start, offset_hours), QStringLiteral("yyyy-MM-dd HH:mm")) +
-            QStringLiteral(" - ") +
-            local_text(epg_shifted_time(*end, offset_hours), QStringLiteral("HH:mm")) +
-            QLatin1Char('\n') + (title.isEmpty() ? no_title : title);
+    // A time no date can hold (a server may send any number) gives no time line either.
+    const QString from = start && *start != 0
+                             ? epg_local_text(epg_shifted_time(*start, offset_hours),
+                                              QStringLiteral("yyyy-MM-dd HH:mm"))
+                             : QString();
+    const QString to = end && *end != 0 ? epg_local_text(epg_shifted_time(*end, offset_hours),
+                                                         QStringLiteral("HH:mm"))
+                                        : QString();
+    if (!from.isEmpty() && !to.isEmpty()) {
+        text = from + QStringLiteral(" - ") + to + QLatin1Char('\n') +
+               (title.isEmpty() ? no_title : title);
     } else {
         text = title;
     }

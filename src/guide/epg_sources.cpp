@@ -185,8 +185,8 @@ long long account_epg_offset(const EpgJson& account) {
     const EpgJson& v = account["epg_offset"];
     if (v.is_number_integer())
         return v.get<long long>();
-    if (v.is_number_float() && std::isfinite(v.get<double>()))
-        return static_cast<long long>(std::trunc(v.get<double>()));
+    if (v.is_number_float())
+        return whole_part(v.get<double>()).value_or(0);
     if (v.is_string())
         return py_int(QString::fromStdString(v.get<std::string>())).value_or(0);
     return 0;
@@ -303,9 +303,10 @@ std::optional<double> parse_epg_last_update(const EpgJson& last_update) {
 }
 
 QString format_epg_stamp(double epoch_seconds) {
-    return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(std::floor(epoch_seconds)))
-        .toLocalTime()
-        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const auto seconds = whole_part(std::floor(epoch_seconds));
+    return seconds ? QDateTime::fromSecsSinceEpoch(*seconds).toLocalTime().toString(
+                         QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                   : QString();
 }
 
 bool epg_due_for_update(const EpgJson& last_update, const QString& policy, const QString& epg_url,

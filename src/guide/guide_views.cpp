@@ -56,8 +56,13 @@ int epg_progress_value(double percent) {
 }
 
 QString epg_clock_text(double epoch_seconds) {
-    const auto ms = static_cast<qint64>(std::floor(epoch_seconds * 1000.0));
-    return QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("HH:mm"));
+    const auto ms = whole_part(std::floor(epoch_seconds * 1000.0));
+    return ms ? QDateTime::fromMSecsSinceEpoch(*ms).toString(QStringLiteral("HH:mm")) : QString();
+}
+
+QString epg_local_text(double epoch_seconds, const QString& format) {
+    const auto seconds = whole_part(std::floor(epoch_seconds));
+    return seconds ? QDateTime::fromSecsSinceEpoch(*seconds).toString(format) : QString();
 }
 
 QString epg_quoted_literal(const QString& text) {

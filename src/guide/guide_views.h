@@ -45,6 +45,9 @@ QString epg_progress_text(double percent, int width = 12);
 int epg_progress_value(double percent);
 // "%H:%M" of an epoch time in the local zone.
 QString epg_clock_text(double epoch_seconds);
+// Epoch seconds as local time in `format` (QDateTime's form); the empty text for a time no date
+// can hold (a server may send any number).
+QString epg_local_text(double epoch_seconds, const QString& format);
 // The debug line of a match: times as shortest reals, texts as quoted literals.
 QString epg_now_debug_line(const EpgNowInfo& info);
 // 'text' with backslashes, quotes and control characters escaped.

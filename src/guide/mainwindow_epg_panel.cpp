@@ -49,11 +49,6 @@ std::optional<QString> optional_text(const Json& value) {
     return value.is_string() ? json_text(value) : QString::fromStdString(value.dump());
 }
 
-QString local_text(double epoch_seconds, const QString& format) {
-    return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(std::floor(epoch_seconds)))
-        .toString(format);
-}
-
 QString none_or(const std::optional<QString>& v) {
     return v ? epg_quoted_literal(*v) : QStringLiteral("None");
 }
@@ -273,9 +268,10 @@ bool MainWindow::_show_epg_from_index(const Json& ctx) {
         const QString sub_colour =
             colours.value(current ? QStringLiteral("current_subtext") : QStringLiteral("subtext"));
         const QString time_text =
-            local_text(epg_shifted_time(p.start, offset), QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
+            epg_local_text(epg_shifted_time(p.start, offset),
+                           QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
             QStringLiteral("  -  ") +
-            local_text(epg_shifted_time(p.stop, offset), QStringLiteral("HH:mm:ss"));
+            epg_local_text(epg_shifted_time(p.stop, offset), QStringLiteral("HH:mm:ss"));
         layout->addWidget(row_label(time_text,
                                     QStringLiteral("font-weight: 600; padding: 2px 4px; color: ") +
                                         text_colour +

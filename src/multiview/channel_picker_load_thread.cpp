@@ -8,6 +8,7 @@
 #include "platform/http_client.h"
 #include "playlists/playlist_decode.h"
 #include "playlists/playlist_fetch_thread.h"
+#include "playlists/playlist_parse.h"
 #include "xtream/xtream_api.h"
 
 #include <QFile>
@@ -205,6 +206,9 @@ void ChannelPickerLoadThread::_load_m3u_url() {
     // Valid UTF-8 first, as the playlist downloads of the window decode a reply.
     const QString text = decode_playlist_reply(resp.body, reply_charset(resp.content_type()));
     const QList<Channel> channels = parse_m3u(text);
+    // A web page or an error reply is no playlist, as for the window's own downloads.
+    if (!looks_like_playlist(text, channels))
+        throw std::runtime_error("The server did not return a playlist");
     if (!_cancelled)
         emit finished_loading(channels);
 }

@@ -200,8 +200,12 @@ void write_file_atomic(const QString& dst, const std::function<void(QIODevice& o
     const QString tmp_name = tmp.fileName();
     try {
         write(tmp);
-        if (!tmp.flush() || ::fsync(tmp.handle()) != 0)
+        if (!tmp.flush())
             throw OsError(QStringLiteral("cannot write '%1': %2").arg(tmp_name, tmp.errorString()));
+        // QFile knows nothing of a failed sync (a full disk can show only here): the system says.
+        if (::fsync(tmp.handle()) != 0)
+            throw OsError(QStringLiteral("cannot write '%1': %2")
+                              .arg(tmp_name, QString::fromLocal8Bit(std::strerror(errno))));
         tmp.close();
         atomic_replace(tmp_name, dst);
     } catch (...) {

@@ -1,5 +1,7 @@
 #include "window_modes/pip_rules.h"
 
+#include "base/pysem.h"
+
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -35,9 +37,7 @@ std::optional<long long> as_whole(const QVariant& v) {
     }
     bool ok = false;
     const double d = v.toDouble(&ok);
-    if (!ok || !std::isfinite(d))
-        return std::nullopt;
-    return static_cast<long long>(std::trunc(d));
+    return ok ? whole_part(d) : std::nullopt;
 }
 
 } // namespace

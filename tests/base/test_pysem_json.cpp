@@ -95,3 +95,21 @@ TEST(PyIntOf, Table) {
     for (const auto& [value, expected] : cases)
         EXPECT_EQ(py_int_of(value), expected) << value.dump();
 }
+
+// Casting a real beyond the integer range is undefined: such values have no whole part.
+TEST(PyJson, WholePartOfReals) {
+    const std::pair<double, std::optional<long long>> cases[] = {
+        {2.9, 2},
+        {-2.9, -2},
+        {-0.5, 0},
+        {9.2233720368547748e18, 9223372036854774784LL},
+        {-9.2233720368547758e18, std::numeric_limits<long long>::min()},
+        {9.2233720368547758e18, std::nullopt},
+        {1e24, std::nullopt},
+        {-1e62, std::nullopt},
+        {std::numeric_limits<double>::infinity(), std::nullopt},
+        {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+    };
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(whole_part(value), expected) << value;
+}

@@ -127,6 +127,20 @@ TEST_F(StreamInfo, RefreshKeepsTheScrollPositionWithinTheNewRange) {
     EXPECT_EQ(bar->value(), middle);
 }
 
+// The window destroyed without being closed (its parent going, a deleteLater): the main window
+// forgets it without touching what is left of it, and a new one can be opened.
+TEST_F(StreamInfo, DestroyedWithoutClosingIsForgotten) {
+    fake_playing(S("http://host/a.ts"));
+    w->streamInfoAction->trigger();
+    StreamInfoWindow* info = w->_stream_info_dialog.data();
+    ASSERT_TRUE(info);
+    delete info;
+    EXPECT_TRUE(w->_stream_info_dialog.isNull());
+    w->streamInfoAction->trigger();
+    ASSERT_TRUE(w->_stream_info_dialog);
+    EXPECT_TRUE(w->_stream_info_dialog->isVisible());
+}
+
 TEST_F(StreamInfo, ClosesWithTheMainWindow) {
     fake_playing(S("http://host/a.ts"));
     w->streamInfoAction->trigger();

@@ -45,6 +45,9 @@ TEST(StreamReport, DimensionsAspectBitrateAndSampleRate) {
     EXPECT_EQ(fmt_dim(1920.7, 1080, NA), S("1920x1080"));
     EXPECT_EQ(fmt_dim(QString(), 1080, NA), NA);
     EXPECT_EQ(fmt_dim(1920, V(), NA), NA);
+    // A size no integer holds is no size.
+    EXPECT_EQ(fmt_dim(1e62, 1080, NA), NA);
+    EXPECT_EQ(fmt_dim(1920, -1e300, NA), NA);
 
     const struct {
         V val, w, h;

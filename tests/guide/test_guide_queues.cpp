@@ -663,6 +663,41 @@ TEST_F(GuideFetch, InstallsAGoodGuideWithHeadersAndCounts) {
     EXPECT_EQ(server.requests()[0]["headers"]["User-Agent"], "GuideAgent/1");
 }
 
+// A download stops with the system's words before it fills the disk (a reserve stays free for
+// the program's other files), leaves no temporary and keeps the installed guide. The free
+// space is asked as the download goes, so space that others take meanwhile counts too.
+TEST_F(GuideFetch, StopsBeforeTheDiskIsFull) {
+    ASSERT_TRUE(server.running());
+    QDir().mkpath(folder());
+    const QByteArray good = guide_xml(2);
+    write_bytes(dest(), good);
+    const QByteArray big = guide_xml(20000);
+    server.set_route(qs("/big.xml"), {{"body", big.toStdString()}});
+    const qint64 reserve = 1 << 20;
+    for (const qint64 free_at_start : {reserve / 2, reserve + (1 << 20)}) {
+        SCOPED_TRACE(free_at_start);
+        EPGXmlFetchThread w(server.url(qs("/big.xml")), dest(), ctx("playlist", "P"));
+        w.disk_reserve_bytes = reserve;
+        w.disk_check_bytes = 65536;
+        std::atomic<int> asked{0};
+        // The free space shrinks by what the download wrote.
+        w.free_bytes = [&](const QString& where) {
+            EXPECT_EQ(QFileInfo(where).absoluteFilePath(), QFileInfo(folder()).absoluteFilePath());
+            ++asked;
+            return free_at_start - QFileInfo(w.tmp_path).size();
+        };
+        const Outcome out = run(w);
+        EXPECT_FALSE(out.result);
+        ASSERT_TRUE(out.error);
+        EXPECT_EQ(out.error->kind, qs("OSError"));
+        EXPECT_TRUE(out.error->message.contains(qs("No space left on device")))
+            << out.error->message.toStdString();
+        EXPECT_GE(asked.load(), 1);
+        EXPECT_EQ(read_bytes(dest()), good);
+        EXPECT_TRUE(leftovers().isEmpty());
+    }
+}
+
 TEST_F(GuideFetch, BadRepliesNeverReplaceTheInstalledGuide) {
     ASSERT_TRUE(server.running());
     QDir().mkpath(folder());

@@ -140,10 +140,12 @@ TEST(ChannelPickerLoader, UrlDownloadDecodesAndSendsItsUserAgent) {
         ASSERT_EQ(out.channels.size(), 2);
         EXPECT_EQ(out.channels[0].name, Q("Café News")) << path;
     }
+    // A web page is no playlist, by the check the window's own downloads use.
     ChannelPickerLoadThread page(Q("m3u_url"), server.url(Q("/page.html")));
     const Outcome html = run(page);
-    ASSERT_TRUE(html.got_channels);
-    EXPECT_TRUE(html.channels.isEmpty());
+    EXPECT_FALSE(html.got_channels);
+    ASSERT_TRUE(html.got_error);
+    EXPECT_EQ(html.error, Q("The server did not return a playlist"));
 
     const Json requests = server.requests();
     ASSERT_EQ(requests.size(), 3u);

@@ -134,6 +134,28 @@ std::vector<std::pair<std::string, Json>> hostile_replies() {
     };
 }
 
+// The logos a loader of `url` reported as loaded.
+int icons_loaded(const QString& url, const QString& cache_dir) {
+    int loaded = 0;
+    auto* icon = new IconLoader(url, cache_dir);
+    QObject::connect(icon, &IconLoader::iconReady, icon,
+                     [&](const QString&, const QString& p) { loaded += p.isEmpty() ? 0 : 1; });
+    run_to_end(icon, 60000);
+    delete icon;
+    return loaded;
+}
+
+// The listings and errors a short-guide fetch of `url` gave.
+std::pair<int, int> fetch_short_guide(const QString& url) {
+    std::pair<int, int> counts{0, 0};
+    auto* guide = new EPGFetchThread(url);
+    QObject::connect(guide, &EPGFetchThread::resultReady, guide, [&] { ++counts.first; });
+    QObject::connect(guide, &EPGFetchThread::error, guide, [&] { ++counts.second; });
+    run_to_end(guide, 60000);
+    delete guide;
+    return counts;
+}
+
 TEST(DownloadRoads, XtreamRequestRefusesHostileReplies) {
     for (const auto& [name, reply] : hostile_replies()) {
         SCOPED_TRACE(name);
@@ -172,14 +194,8 @@ TEST(DownloadRoads, ChannelPickerAndShortGuideRefuseHostileReplies) {
         EXPECT_EQ(picker_errors, 1);
         EXPECT_EQ(picker_results, 0);
 
-        auto* guide = new EPGFetchThread(server().url(QStringLiteral("/short")));
-        int guide_errors = 0, guide_results = 0;
-        QObject::connect(guide, &EPGFetchThread::error, guide, [&] { ++guide_errors; });
-        QObject::connect(guide, &EPGFetchThread::resultReady, guide, [&] { ++guide_results; });
-        run_to_end(guide, 60000);
-        delete guide;
-        EXPECT_EQ(guide_errors, 1);
-        EXPECT_EQ(guide_results, 0);
+        EXPECT_EQ(fetch_short_guide(server().url(QStringLiteral("/short"))),
+                  (std::pair<int, int>{0, 1}));
     }
 }
 
@@ -190,6 +206,19 @@ qint64 bytes_under(const QString& dir) {
     while (it.hasNext())
         total += QFileInfo(it.next()).size();
     return total;
+}
+
+// The objects and errors a manifest fetch of `url` gave.
+std::pair<int, int> fetch_manifest(const QString& url) {
+    auto manifest = DaemonWorker::create<JsonObjectFetcher>(url, 5.0);
+    std::pair<int, int> counts{0, 0};
+    QObject ctx;
+    QObject::connect(manifest.get(), &JsonObjectFetcher::resultReady, &ctx,
+                     [&] { ++counts.first; });
+    QObject::connect(manifest.get(), &JsonObjectFetcher::error, &ctx, [&] { ++counts.second; });
+    manifest->start();
+    worker_test::finish(manifest, 60000);
+    return counts;
 }
 
 // The roads that write to disk or keep a loader busy: no result, nothing left on disk above
@@ -209,13 +238,7 @@ TEST(DownloadRoads, FileAndImageRoadsStopHostileBodies) {
         const QString u = server().url(QStringLiteral("/hostile"));
         QTemporaryDir tmp;
 
-        int icons = 0;
-        auto* icon = new IconLoader(u, tmp.filePath(QStringLiteral("icons")));
-        QObject::connect(icon, &IconLoader::iconReady, icon,
-                         [&](const QString&, const QString& p) { icons += p.isEmpty() ? 0 : 1; });
-        run_to_end(icon, 60000);
-        delete icon;
-        EXPECT_EQ(icons, 0);
+        EXPECT_EQ(icons_loaded(u, tmp.filePath(QStringLiteral("icons"))), 0);
         EXPECT_LE(bytes_under(tmp.filePath(QStringLiteral("icons"))),
                   IconLoader::DOWNLOAD.max_bytes);
 
@@ -247,14 +270,7 @@ TEST(DownloadRoads, FileAndImageRoadsStopHostileBodies) {
         EXPECT_EQ(done, 1);
         EXPECT_EQ(bytes_under(cache), 0) << "nothing is installed, no part file stays";
 
-        auto manifest = DaemonWorker::create<JsonObjectFetcher>(u, 5.0);
-        int objects = 0, errors = 0;
-        QObject::connect(manifest.get(), &JsonObjectFetcher::resultReady, &ctx, [&] { ++objects; });
-        QObject::connect(manifest.get(), &JsonObjectFetcher::error, &ctx, [&] { ++errors; });
-        manifest->start();
-        worker_test::finish(manifest, 60000);
-        EXPECT_EQ(objects, 0);
-        EXPECT_EQ(errors, 1);
+        EXPECT_EQ(fetch_manifest(u), (std::pair<int, int>{0, 1}));
     }
 }
 
@@ -271,32 +287,15 @@ TEST(DownloadRoads, TricklingBodiesEndWithinTheStallRule) {
     QTemporaryDir tmp;
     QElapsedTimer clock;
     clock.start();
-    int icons = 0;
-    auto* icon = new IconLoader(u, tmp.path());
-    QObject::connect(icon, &IconLoader::iconReady, icon,
-                     [&](const QString&, const QString& p) { icons += p.isEmpty() ? 0 : 1; });
-    run_to_end(icon, 60000);
-    delete icon;
-    EXPECT_EQ(icons, 0);
+    EXPECT_EQ(icons_loaded(u, tmp.path()), 0);
     within(clock, IconLoader::DOWNLOAD);
 
     clock.restart();
-    auto* guide = new EPGFetchThread(u);
-    int guide_errors = 0;
-    QObject::connect(guide, &EPGFetchThread::error, guide, [&] { ++guide_errors; });
-    run_to_end(guide, 60000);
-    delete guide;
-    EXPECT_EQ(guide_errors, 1);
+    EXPECT_EQ(fetch_short_guide(u), (std::pair<int, int>{0, 1}));
     within(clock, EPGFetchThread::DOWNLOAD);
 
     clock.restart();
-    auto manifest = DaemonWorker::create<JsonObjectFetcher>(u, 5.0);
-    int errors = 0;
-    QObject ctx;
-    QObject::connect(manifest.get(), &JsonObjectFetcher::error, &ctx, [&] { ++errors; });
-    manifest->start();
-    worker_test::finish(manifest, 60000);
-    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(fetch_manifest(u), (std::pair<int, int>{0, 1}));
     within(clock, JsonObjectFetcher::DOWNLOAD);
 }
 
