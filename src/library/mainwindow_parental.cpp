@@ -213,12 +213,12 @@ QStringList MainWindow::_stream_categories(const QString& url) const {
             add(json_text(entry, "category"));
     };
     for (const char* key : {"recentChannels", "favorites"}) {
-        const json list = config_value(config, key);
+        const json list = json_member(config, key);
         if (list.is_array())
             for (const json& entry : list)
                 stored_in(entry);
     }
-    stored_in(config_value(config, "lastChannel"));
+    stored_in(json_member(config, "lastChannel"));
     // The open playlist's.
     for (const Channel& ch : _browser->channels)
         if (ch.url == url)
