@@ -1,6 +1,6 @@
 // Entering a 3x3 multiview with nine streams served over loopback: from the restore of a saved
-// 3x3 grid to the last cell's playbackStarted, and the process's peak memory (needs an X
-// server).
+// 3x3 grid to the last cell's playbackStarted, the process's peak memory, and its resident
+// memory after leaving the grid beside the figure with one player (needs an X server).
 #include "mainwindow/mainwindow.h"
 #include "multiview/multiview_cell.h"
 #include "multiview/multiview_widget.h"
@@ -89,6 +89,12 @@ int main(int argc, char** argv) {
     w.show();
     (void)QTest::qWaitForWindowExposed(&w);
 
+    // One player: the main player plays the first stream.
+    w._play_channel(server.url(QStringLiteral("/live0.ts")), QStringLiteral("Stream 1"));
+    (void)wait_until([&] { return w.videoWidget->playback_started.load(); }, 15000);
+    QTest::qWait(2000);
+    const double one_player = status_mb("VmRSS:");
+
     const int rounds = 5;
     std::vector<double> enter_ms;
     for (int round = 0; round < rounds; ++round) {
@@ -126,6 +132,10 @@ int main(int argc, char** argv) {
         w._exit_multiview(false, false);
         QTest::qWait(500);
     }
+    w._play_channel(server.url(QStringLiteral("/live0.ts")), QStringLiteral("Stream 1"));
+    (void)wait_until([&] { return w.videoWidget->playback_started.load(); }, 15000);
+    QTest::qWait(2000);
+    const double after_leaving = status_mb("VmRSS:");
     const double ms = median(enter_ms);
     const double peak = status_mb("VmHWM:");
     std::printf("3x3 multiview, nine MPEG-TS streams over loopback, median of %d rounds:\n",
@@ -134,6 +144,12 @@ int main(int argc, char** argv) {
                 ms < 2000.0 ? "met" : "MISSED");
     std::printf("  peak resident memory: %.1f MB (target < 1536 MB: %s)\n", peak,
                 peak >= 0 && peak < 1536.0 ? "met" : "MISSED");
+    // The margin: what a few decoder and cache buffers of one player add.
+    const double margin = 150.0;
+    std::printf("  resident memory with one player: %.1f MB; after leaving the grid, one player "
+                "again: %.1f MB (target within %.0f MB: %s)\n",
+                one_player, after_leaving, margin,
+                after_leaving >= 0 && after_leaving - one_player <= margin ? "met" : "MISSED");
     w.close();
     return 0;
 }

@@ -3,7 +3,7 @@
 // context of the cached listing the panel shows.
 
 #include "workers/json_fetchers.h"
-#include "workers/worker.h"
+#include "workers/worker_retirer.h"
 
 #include <QObject>
 #include <nlohmann/json.hpp>
@@ -17,6 +17,7 @@ struct EpgPanelState {
 
     // The worker of the latest short-guide request; kept after it has ended, until the next one.
     EPGFetchThread* _epg_fetcher = nullptr;
+    WorkerRetirer _retirer;
     // The context whose cached listing the panel shows, so that a new index of the open source
     // can refill it; null while the panel shows anything else or is closed.
     nlohmann::ordered_json _shown_cached_ctx = nullptr;
@@ -25,8 +26,7 @@ struct EpgPanelState {
     void retire_fetcher() {
         if (!_epg_fetcher)
             return;
-        QObject::disconnect(_epg_fetcher, nullptr, nullptr, nullptr);
-        retire_thread_worker(_epg_fetcher);
+        _retirer.retire(_epg_fetcher); // it has no cancel: only cut off
         _epg_fetcher = nullptr;
     }
 };

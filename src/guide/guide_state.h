@@ -8,6 +8,7 @@
 #include "guide/epg_memory_cache.h"
 #include "guide/epg_queues.h"
 #include "platform/app_constants.h"
+#include "workers/worker_retirer.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -40,6 +41,8 @@ struct GuideState {
     std::set<std::pair<QString, QString>> _epg_inflight;
     QSet<QThread*> _epg_workers;
     QSet<EPGXmlFetchThread*> _epg_rate_workers;
+    // Frees each guide worker once its thread has ended.
+    WorkerRetirer _epg_retirer;
     EpgDownloadQueue _epg_download_queue{EPG_MAX_CONCURRENT_DOWNLOADS};
     EpgIndexQueue _epg_index_queue{EPG_MAX_CONCURRENT_INDEXERS};
     EpgMemoryCache _epg_memory{EPG_INDEX_CACHE_MAX};

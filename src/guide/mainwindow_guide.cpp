@@ -19,6 +19,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTimer>
 #include <exception>
 
@@ -73,14 +74,16 @@ void MainWindow::_shutdown_epg_workers() {
     _guide->_epg_workers.clear();
     _guide->_epg_rate_workers.clear();
     for (QThread* w : workers) {
-        disconnect(w, nullptr, this, nullptr);
         if (auto* fetch = qobject_cast<EPGXmlFetchThread*>(w))
-            retire_thread_worker(fetch, 100);
+            _guide->_epg_retirer.retire(fetch, this);
         else if (auto* index = qobject_cast<EPGIndexThread*>(w))
-            retire_thread_worker(index, 100);
+            _guide->_epg_retirer.retire(index, this);
         else if (auto* load = qobject_cast<EpgIndexCacheLoader*>(w))
-            retire_thread_worker(load, 100);
+            _guide->_epg_retirer.retire(load, this);
+        else
+            _guide->_epg_retirer.retire(w, this);
     }
+    _guide->_epg_retirer.wait(100);
 }
 
 double MainWindow::_epg_now() const {
@@ -481,10 +484,12 @@ void MainWindow::_launch_epg_xml_fetch(const QString& epg_url, const Json& conte
                     }
                 }
             });
-    connect(worker, &QThread::finished, this,
-            [this, worker] { _on_epg_download_finished(worker); });
+    connect(worker, &QThread::finished, this, [this, guard = QPointer<EPGXmlFetchThread>(worker)] {
+        if (guard)
+            _on_epg_download_finished(guard.data());
+    });
     _guide->_epg_workers.insert(worker);
-    worker->start();
+    _guide->_epg_retirer.start(worker);
 }
 
 void MainWindow::_on_epg_download_finished(EPGXmlFetchThread* worker) {
@@ -492,8 +497,7 @@ void MainWindow::_on_epg_download_finished(EPGXmlFetchThread* worker) {
     // Sources that heard no outcome (a cancelled download) stop counting as updating.
     for (const Json& ctx : _guide->_epg_download_queue.finish(worker->url))
         _guide->_epg_inflight.erase(inflight_pair(ctx));
-    worker->deleteLater();
-    _pump_epg_download_queue();
+    _pump_epg_download_queue(); // the retirer frees the worker
 }
 
 // ---- Index queue ----
@@ -546,14 +550,16 @@ void MainWindow::_launch_epg_index(const QString& path, const QString& key) {
     connect(worker, &EPGIndexThread::error, this, [key](const QString& message) {
         debug_print(QStringLiteral("[EPG] Index error ") + key + QStringLiteral(": ") + message);
     });
-    connect(worker, &QThread::finished, this, [this, worker, key] {
-        _guide->_epg_workers.remove(worker);
-        _guide->_epg_index_queue.finish(key);
-        worker->deleteLater();
-        _pump_epg_index_queue();
-    });
+    connect(worker, &QThread::finished, this,
+            [this, guard = QPointer<EPGIndexThread>(worker), key] {
+                if (!guard)
+                    return; // let go at the window's close
+                _guide->_epg_workers.remove(guard.data());
+                _guide->_epg_index_queue.finish(key);
+                _pump_epg_index_queue();
+            });
     _guide->_epg_workers.insert(worker);
-    worker->start();
+    _guide->_epg_retirer.start(worker);
     debug_print(QStringLiteral("[EPG] Indexing ") + key + QStringLiteral(" from ") + path);
 }
 
@@ -714,12 +720,13 @@ void MainWindow::_start_epg_index_cache_load(const QString& guide_path, const QS
     auto* loader = new EpgIndexCacheLoader(guide_path, key);
     connect(loader, &EpgIndexCacheLoader::loaded, this,
             [this](const EpgIndexResult& r, bool ok) { _on_epg_index_cache_loaded(r, ok); });
-    connect(loader, &QThread::finished, this, [this, loader] {
-        _guide->_epg_workers.remove(loader);
-        loader->deleteLater();
-    });
+    connect(loader, &QThread::finished, this,
+            [this, guard = QPointer<EpgIndexCacheLoader>(loader)] {
+                if (guard)
+                    _guide->_epg_workers.remove(guard.data());
+            });
     _guide->_epg_workers.insert(loader);
-    loader->start();
+    _guide->_epg_retirer.start(loader);
 }
 
 void MainWindow::_on_epg_index_cache_loaded(const EpgIndexResult& result, bool ok) {

@@ -156,7 +156,7 @@ ChannelPickerDialog::ChannelPickerDialog(MainWindow* main_window)
 ChannelPickerDialog::~ChannelPickerDialog() {
     if (_load_thread) {
         ++_load_generation;
-        retire_thread_worker(_load_thread.data());
+        _load_retirer.retire(_load_thread.data(), this);
     }
 }
 
@@ -353,7 +353,7 @@ void ChannelPickerDialog::_on_load_error(const QString& error) {
 
 void ChannelPickerDialog::_release_load() {
     if (_load_thread)
-        retire_thread_worker(_load_thread.data());
+        _load_retirer.retire(_load_thread.data(), this);
     _load_thread = nullptr;
 }
 
@@ -366,8 +366,8 @@ void ChannelPickerDialog::_cleanup_thread() {
     if (thread->isRunning())
         thread->wait(2000);
     _load_thread = nullptr;
-    // Deleted once its thread has ended, never while it runs.
-    retire_thread_worker(thread);
+    // Freed once its thread has ended, never while it runs.
+    _load_retirer.retire(thread, this);
 }
 
 void ChannelPickerDialog::reject() {

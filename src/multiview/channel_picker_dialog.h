@@ -4,6 +4,7 @@
 // an overlay on a ChannelPickerLoadThread, listed in a tree that a search field filters.
 
 #include "playlists/m3u_parser.h"
+#include "workers/worker_retirer.h"
 
 #include <QDialog>
 #include <QList>
@@ -46,6 +47,8 @@ public:
     nlohmann::ordered_json xtream_category_id = nullptr; // null: none
     bool _loading = false;
     QPointer<ChannelPickerLoadThread> _load_thread;
+    // Frees each load thread let go once its thread has ended.
+    WorkerRetirer _load_retirer;
     nlohmann::ordered_json _pending_category_id = nullptr; // null: empty
 
     QLabel* header = nullptr;

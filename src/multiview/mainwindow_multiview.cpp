@@ -9,6 +9,7 @@
 #include "multiview/multiview_rules.h"
 #include "multiview/multiview_state.h"
 #include "multiview/multiview_widget.h"
+#include "platform/runtime.h"
 #include "playback/playback_state.h"
 #include "recording/recording_indicator.h"
 
@@ -321,6 +322,9 @@ void MainWindow::_remove_multiview_grid() {
         guarded(QStringLiteral("[MultiView] Grid cleanup failed: "), [grid] { grid->cleanup(); });
         grid->hide();
         grid->deleteLater();
+        // The cells' players have ended; once their widgets are gone too, the memory they
+        // freed goes back to the system rather than staying with the process.
+        QTimer::singleShot(500, this, [] { runtime::release_free_memory(); });
     }
     multiview_active = false;
     _multiview_cell_fullscreen = false;

@@ -5,6 +5,9 @@
 #include "platform/constants.h"
 #include "platform/fsutil.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <clocale>
 
 #if defined(Q_OS_MACOS)
@@ -82,6 +85,12 @@ void use_c_numeric_locale() {
     qputenv("LC_NUMERIC", "C");
     std::setlocale(LC_ALL, "");
     std::setlocale(LC_NUMERIC, "C"); // also when the environment names no installed locale
+}
+
+void release_free_memory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 } // namespace runtime

@@ -47,4 +47,8 @@ void prepare_process(const OsName& os_name = std::nullopt, Win32Shell* win32 = n
 // locale later.
 void use_c_numeric_locale();
 
+// Hands the C library's free memory back to the system (after many players have ended, their
+// freed buffers otherwise stay with the process). Does nothing where the library cannot.
+void release_free_memory();
+
 } // namespace runtime

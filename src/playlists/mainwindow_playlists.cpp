@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
@@ -245,10 +246,14 @@ PlaylistFetchThread* MainWindow::_start_playlist_worker(const QString& url,
         w, &PlaylistFetchThread::error, this,
         [this, w](const WorkerError& e) { _on_playlist_error(e, w); }, Qt::QueuedConnection);
     connect(
-        w, &QThread::finished, this, [this, w] { _on_playlist_worker_finished(w); },
+        w, &QThread::finished, this,
+        [this, guard = QPointer<PlaylistFetchThread>(w)] {
+            if (guard)
+                _on_playlist_worker_finished(guard.data());
+        },
         Qt::QueuedConnection);
     _playlists->_playlist_workers.insert(w);
-    w->start();
+    _playlists->_playlist_retirer.start(w);
     return w;
 }
 
@@ -340,8 +345,7 @@ void MainWindow::_on_playlist_error(const WorkerError& error, PlaylistFetchThrea
 
 void MainWindow::_on_playlist_worker_finished(PlaylistFetchThread* worker) {
     _playlists->_playlist_workers.erase(worker);
-    _playlists->_playlist_worker_generation.erase(worker);
-    worker->deleteLater(); // its thread has ended (the destructor waits out the very end)
+    _playlists->_playlist_worker_generation.erase(worker); // the retirer frees it
     _refresh_playlist_header();
 }
 
@@ -377,12 +381,11 @@ void MainWindow::_apply_refresh_keeping_place(const QString& data, const QString
 }
 
 void MainWindow::_retire_playlist_workers() {
-    for (PlaylistFetchThread* w : snapshot(_playlists->_playlist_workers)) {
-        disconnect(w, nullptr, this, nullptr);
-        retire_thread_worker(w, 100);
-    }
+    for (PlaylistFetchThread* w : snapshot(_playlists->_playlist_workers))
+        _playlists->_playlist_retirer.retire(w, this);
     _playlists->_playlist_workers.clear();
     _playlists->_playlist_worker_generation.clear();
+    _playlists->_playlist_retirer.wait(100);
 }
 
 // ---- Opening and refreshing ----

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -586,14 +587,14 @@ void PlaylistManagerDialog::show_xtream_info() {
                                    main_window->_xtream_error_text(err));
         });
     });
-    connect(worker, &QThread::finished, this, [this, worker] {
-        if (_info_worker == worker) {
-            _info_worker = nullptr;
-            info_xtream_button->setEnabled(true);
-        }
-        worker->deleteLater();
-    });
-    worker->start();
+    connect(worker, &QThread::finished, this,
+            [this, guard = QPointer<XtreamRequestThread>(worker)] {
+                if (guard && _info_worker == guard.data()) {
+                    _info_worker = nullptr;
+                    info_xtream_button->setEnabled(true);
+                }
+            });
+    _info_retirer.start(worker);
 }
 
 void PlaylistManagerDialog::_show_xtream_info_reply(const QString& name, const Json& reply) {
@@ -629,7 +630,8 @@ void PlaylistManagerDialog::_show_xtream_info_reply(const QString& name, const J
 
 PlaylistManagerDialog::~PlaylistManagerDialog() {
     // A request still running ends on its own and reports to nobody.
-    retire_thread_worker(_info_worker);
+    _info_retirer.retire(_info_worker, this);
+    _info_worker = nullptr;
 }
 
 void PlaylistManagerDialog::remove_xtream_account() {

@@ -5,6 +5,7 @@
 // `_playlist_manager` when a cache or guide state changes.
 
 #include "playlists/manager_rules.h"
+#include "workers/worker_retirer.h"
 
 #include <QDialog>
 #include <QString>
@@ -63,6 +64,7 @@ public:
     void show_xtream_info();
     // The account information request running, if any; one at a time.
     XtreamRequestThread* _info_worker = nullptr;
+    WorkerRetirer _info_retirer; // frees the info request once its thread has ended
     void remove_xtream_account();
     // The account form; nothing when it was not accepted.
     std::optional<XtreamAccountFields>

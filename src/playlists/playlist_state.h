@@ -4,6 +4,7 @@
 
 #include "playlists/m3u_parser.h"
 #include "playlists/playlist_fetch_thread.h"
+#include "workers/worker_retirer.h"
 
 #include <QList>
 #include <QString>
@@ -21,6 +22,8 @@ struct PlaylistState {
     std::function<QList<Channel>(QStringView)> _playlist_parser = parse_m3u;
     // Every started worker, foreground and background, until its thread has ended.
     std::set<PlaylistFetchThread*> _playlist_workers;
+    // Frees each worker once its thread has ended.
+    WorkerRetirer _playlist_retirer;
     // Foreground loads are numbered; only the latest one may replace the open playlist.
     quint64 _playlist_load_generation = 0;
     std::map<const PlaylistFetchThread*, quint64> _playlist_worker_generation;

@@ -276,6 +276,7 @@ OptionTable MPVWidget::_player_options() {
     table.set(names::OPT_FORCE_WINDOW,
               QString(_force_window ? QStringLiteral("yes") : QStringLiteral("no")));
     table.set(names::OPT_VO, QStringLiteral("gpu"));
+    table.set(names::OPT_AO, names::AO_CHAIN);
     // Without it the gpu output refuses a software OpenGL driver and shows nothing.
     table.set(names::OPT_GPU_SW, QStringLiteral("yes"));
     table.set(names::OPT_KEEP_OPEN_PAUSE,

@@ -9,8 +9,8 @@
 //   worker's thread, hands the object to its own thread for deletion;
 // - once the application object is gone (or the process is exiting) no daemon worker emits and
 //   none is destroyed, so a job still waiting on a server at exit touches nothing freed;
-// - a running QThread is never destroyed: owners give up a thread worker with
-//   retire_thread_worker, which deletes it only after its `finished`.
+// - a running QThread is never destroyed: thread workers are owned and freed by a WorkerRetirer
+//   (workers/worker_retirer.h), only after their `finished`.
 
 #include <QObject>
 #include <QString>
@@ -87,22 +87,3 @@ private:
 
     std::shared_ptr<ThreadState> _thread;
 };
-
-// Gives up a thread worker: asks it to stop when it can (`cancel`), waits up to `wait_msecs`
-// while it runs, and deletes it at once when it has ended, else after its `finished`.
-template <typename W> void retire_thread_worker(W* worker, int wait_msecs = 0) {
-    if (!worker)
-        return;
-    if constexpr (requires { worker->cancel(); })
-        worker->cancel();
-    if (worker->isRunning() && wait_msecs > 0)
-        worker->wait(wait_msecs);
-    worker->setParent(nullptr);
-    if (!worker->isRunning()) {
-        worker->deleteLater(); // never started, or done (a late `finished` is harmless)
-        return;
-    }
-    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    if (!worker->isRunning()) // it ended between the test and the connection
-        worker->deleteLater();
-}

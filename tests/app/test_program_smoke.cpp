@@ -76,11 +76,12 @@ void send_delete(Display* dpy, Window w) {
 struct ProgramRun {
     int exit_code = -1;
     bool window_seen = false;
+    bool alive_after_linger = false;
     QByteArray out;
 };
 
 ProgramRun run_and_close(const char* title, const QProcessEnvironment& env,
-                         const QString& program = test_paths::program()) {
+                         const QString& program = test_paths::program(), int linger_ms = 300) {
     ProgramRun r;
     Display* dpy = XOpenDisplay(nullptr);
     if (!dpy)
@@ -98,7 +99,8 @@ ProgramRun run_and_close(const char* title, const QProcessEnvironment& env,
     }
     r.window_seen = w != 0;
     if (w) {
-        QThread::msleep(300);
+        QThread::msleep(static_cast<unsigned long>(linger_ms));
+        r.alive_after_linger = p.state() == QProcess::Running;
         send_delete(dpy, w);
     }
     if (!p.waitForFinished(15000)) {
@@ -186,6 +188,38 @@ TEST_F(ProgramSmoke, InstalledCopyFindsItsFilesUnderThePrefix) {
     // The player widget found the default watermark among the installed resources.
     EXPECT_TRUE(r.out.contains(") (default)")) << r.out.toStdString();
     EXPECT_FALSE(r.out.contains("Watermark image not found")) << r.out.toStdString();
+}
+
+// Nine cells start at once as the start-up action on a desktop with no sound server and no
+// sound card: the program stays up and closes cleanly.
+TEST_F(ProgramSmoke, NineCellsWithoutASoundServerAsTheStartUpAction) {
+    QTemporaryDir runtime; // no PulseAudio or PipeWire socket in it
+    const QString alsa = home.filePath(QStringLiteral("asound-none.conf"));
+    QFile none(alsa);
+    ASSERT_TRUE(none.open(QIODevice::WriteOnly)); // no devices at all
+    none.close();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent/pulse"));
+    env.insert(QStringLiteral("ALSA_CONFIG_PATH"), alsa);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    const QString dir = home.filePath(QStringLiteral("data/TarnelPlayer"));
+    ASSERT_TRUE(QDir().mkpath(dir));
+    QByteArray streams;
+    for (int i = 0; i < 9; ++i)
+        streams += QByteArray(i ? "," : "") +
+                   "{\"url\":\"av://lavfi:sine=frequency=" + QByteArray::number(300 + 40 * i) +
+                   "\",\"name\":\"S" + QByteArray::number(i) + "\",\"logo\":\"\"}";
+    QFile config(QDir(dir).filePath(QStringLiteral("config.json")));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write("{\"startupAction\":\"lastMultiView\",\"lastMultiView\":{\"layout_id\":\"3x3\","
+                 "\"streams\":[" +
+                 streams + "],\"active_cell\":0}}");
+    config.close();
+    const ProgramRun r = run_and_close("Daneth Player", env, test_paths::program(), 6000);
+    ASSERT_TRUE(r.window_seen);
+    EXPECT_TRUE(r.out.contains("Started 9 players")) << r.out.right(3000).toStdString();
+    EXPECT_TRUE(r.alive_after_linger);
+    EXPECT_EQ(r.exit_code, 0) << r.out.right(3000).toStdString();
 }
 
 } // namespace

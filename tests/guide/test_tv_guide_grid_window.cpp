@@ -295,12 +295,14 @@ TEST_F(GuideGridTest, ASecondRenderAbandonsTheRunningLoaders) {
     TVGuideWindow& g = make_guide();
     render();
     ASSERT_EQ(g._icon_loaders.size(), 6);
-    const QList<IconLoader*> first = g._icon_loaders;
+    QList<QPointer<IconLoader>> first;
+    for (IconLoader* l : g._icon_loaders)
+        first << l;
     render();
-    // Cancelled and held until they end; six new ones beside them.
-    for (IconLoader* l : first) {
-        EXPECT_TRUE(g._loader_retirer.holds(l));
-        EXPECT_FALSE(g._icon_loaders.contains(l));
+    // Cancelled and held until they end (freed at once when they had); six new ones beside.
+    for (const QPointer<IconLoader>& l : first) {
+        EXPECT_TRUE(!l || g._loader_retirer.holds(l.data()));
+        EXPECT_FALSE(l && g._icon_loaders.contains(l.data()));
     }
     EXPECT_EQ(g._icon_loaders.size(), 6);
     EXPECT_EQ(g._icon_queue.size(), 2u);

@@ -4,6 +4,7 @@
 #include "workers/icon_loader.h"
 #include "workers/json_fetchers.h"
 #include "workers/worker.h"
+#include "workers/worker_retirer.h"
 #include "workers/worker_test_util.h"
 
 #include "support/test_paths.h"
@@ -176,13 +177,14 @@ TEST(ThreadWorker, RetiredWhileRunningFinishesOnItsOwnAndIsDeletedAfterwards) {
     auto* loader = new IconLoader(server().url(QStringLiteral("/slow-logo")), dir.path());
     QPointer<IconLoader> watch(loader);
     int reports = 0;
+    WorkerRetirer retirer;
     {
         QObject owner;
         QObject::connect(loader, &IconLoader::iconReady, &owner, [&] { ++reports; });
         loader->start();
         QThread::msleep(50);
         ASSERT_TRUE(loader->isRunning());
-        retire_thread_worker(loader, 0); // no wait: it keeps running
+        retirer.retire(loader); // no wait: it keeps running
         EXPECT_FALSE(watch.isNull()) << "a running thread is never destroyed";
     } // the owner is gone
     EXPECT_TRUE(wait_until([&] { return watch.isNull(); }, 3000));
@@ -193,7 +195,7 @@ TEST(ThreadWorker, RetiredWhileRunningFinishesOnItsOwnAndIsDeletedAfterwards) {
     worker_test::run_to_end(done);
     done->cancel();
     QPointer<IconLoader> watch_done(done);
-    retire_thread_worker(done, 100);
+    retirer.retire(done);
     drain();
     EXPECT_TRUE(watch_done.isNull());
 }

@@ -4,6 +4,7 @@
 #include "workers/binary_downloader.h"
 #include "workers/icon_loader.h"
 #include "workers/json_fetchers.h"
+#include "workers/worker_retirer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
     QThread::msleep(300);
     manifest->terminate();
     download->terminate();
-    retire_thread_worker(logo, 100);
+    WorkerRetirer retirer;
+    retirer.retire(logo);
+    retirer.wait(100);
     return 0;
 }
