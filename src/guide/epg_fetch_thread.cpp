@@ -113,6 +113,10 @@ qint64 EPGXmlFetchThread::_download(const QString& tmp) {
     req.ca_file = ca_file;
     req.cancel_flag = &_cancelled; // waits for the server end early too
     apply_download_limits(req, max_download_bytes, stall_seconds);
+    qint64 total = -1;
+    qint64 received = 0;
+    req.on_length = [&total](std::int64_t length) { total = length; };
+    QElapsedTimer since_progress;
 
     std::optional<QFile> file;
     std::optional<EpgBodyWriter> body;
@@ -143,6 +147,11 @@ qint64 EPGXmlFetchThread::_download(const QString& tmp) {
             if (chunk.isEmpty())
                 return;
             body->write(chunk);
+            received += chunk.size();
+            if (!since_progress.isValid() || since_progress.elapsed() >= 250) {
+                since_progress.start();
+                emit progress(received, total);
+            }
             if (!pacer->after_chunk(chunk.size(), rate_limit_bps.load(), _cancelled))
                 throw Stop{};
         });
@@ -154,8 +163,10 @@ qint64 EPGXmlFetchThread::_download(const QString& tmp) {
     }
     if (!file)
         open(); // an empty body still leaves a (rejected) file to check
-    if (!stopped)
+    if (!stopped) {
         body->finish();
+        emit progress(received, total);
+    }
     file->close();
     return stopped ? -1 : body->written();
 }
