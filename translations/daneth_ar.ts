@@ -2769,6 +2769,10 @@ Replace it?</source>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>يرجى إضافة قائمة تشغيل أو حساب Xtream API أولًا.</translation>
     </message>
+    <message>
+        <source>The TV guide update failed:</source>
+        <translation>فشل تحديث دليل التلفزيون:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3156,6 +3160,14 @@ Replace it?</source>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
         <translation>هل تريد إزالة الحساب «%1»؟</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3%)</source>
+        <translation>%1 من %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>Indexing TV guide...</source>
+        <translation>جارٍ فهرسة دليل التلفزيون...</translation>
     </message>
 </context>
 <context>

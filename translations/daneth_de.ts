@@ -2769,6 +2769,10 @@ Ersetzen?</translation>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Bitte fügen Sie zuerst eine Playlist oder ein Xtream-API-Konto hinzu.</translation>
     </message>
+    <message>
+        <source>The TV guide update failed:</source>
+        <translation>Die Aktualisierung des TV-Programms ist fehlgeschlagen:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3156,6 +3160,14 @@ Ersetzen?</translation>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
         <translation>Konto „%1“ entfernen?</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3%)</source>
+        <translation>%1 von %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>Indexing TV guide...</source>
+        <translation>TV-Programm wird indiziert...</translation>
     </message>
 </context>
 <context>

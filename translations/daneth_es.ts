@@ -2769,6 +2769,10 @@ Replace it?</source>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Añada primero una lista o una cuenta de Xtream API.</translation>
     </message>
+    <message>
+        <source>The TV guide update failed:</source>
+        <translation>La actualización de la guía de TV ha fallado:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3156,6 +3160,14 @@ Replace it?</source>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
         <translation>¿Quitar la cuenta «%1»?</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3%)</source>
+        <translation>%1 de %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>Indexing TV guide...</source>
+        <translation>Indexando la guía de TV...</translation>
     </message>
 </context>
 <context>

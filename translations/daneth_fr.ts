@@ -2769,6 +2769,10 @@ La remplacer&#xa0;?</translation>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Ajoutez d&apos;abord une liste de lecture ou un compte Xtream API.</translation>
     </message>
+    <message>
+        <source>The TV guide update failed:</source>
+        <translation>La mise à jour du guide TV a échoué :</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3156,6 +3160,14 @@ Le remplacer&#xa0;?</translation>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
         <translation>Supprimer le compte «&#xa0;%1&#xa0;»&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3%)</source>
+        <translation>%1 sur %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>Indexing TV guide...</source>
+        <translation>Indexation du guide TV...</translation>
     </message>
 </context>
 <context>

@@ -2769,6 +2769,10 @@ Sostituirla?</translation>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Aggiungi prima una playlist o un account Xtream API.</translation>
     </message>
+    <message>
+        <source>The TV guide update failed:</source>
+        <translation>L'aggiornamento della guida TV non è riuscito:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3156,6 +3160,14 @@ Sostituirlo?</translation>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
         <translation>Rimuovere l&apos;account &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3%)</source>
+        <translation>%1 di %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>Indexing TV guide...</source>
+        <translation>Indicizzazione della guida TV...</translation>
     </message>
 </context>
 <context>

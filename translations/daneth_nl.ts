@@ -2769,6 +2769,10 @@ Vervangen?</translation>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Voeg eerst een afspeellijst of Xtream API-account toe.</translation>
     </message>
+    <message>
+        <source>The TV guide update failed:</source>
+        <translation>Het bijwerken van de tv-gids is mislukt:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3156,6 +3160,14 @@ Vervangen?</translation>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
         <translation>Account &apos;%1&apos; verwijderen?</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3%)</source>
+        <translation>%1 van %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>Indexing TV guide...</source>
+        <translation>Tv-gids wordt geïndexeerd...</translation>
     </message>
 </context>
 <context>

@@ -2769,6 +2769,10 @@ Zastąpić ją?</translation>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Najpierw dodaj listę odtwarzania lub konto Xtream API.</translation>
     </message>
+    <message>
+        <source>The TV guide update failed:</source>
+        <translation>Aktualizacja przewodnika TV nie powiodła się:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3156,6 +3160,14 @@ Zastąpić je?</translation>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
         <translation>Usunąć konto „%1”?</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3%)</source>
+        <translation>%1 z %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>Indexing TV guide...</source>
+        <translation>Indeksowanie przewodnika TV...</translation>
     </message>
 </context>
 <context>

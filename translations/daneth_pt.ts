@@ -2769,6 +2769,10 @@ Deseja substituí-la?</translation>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Adicione primeiro uma lista ou uma conta da Xtream API.</translation>
     </message>
+    <message>
+        <source>The TV guide update failed:</source>
+        <translation>A atualização do guia de TV falhou:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3156,6 +3160,14 @@ Deseja substituí-la?</translation>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
         <translation>Remover a conta &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3%)</source>
+        <translation>%1 de %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>Indexing TV guide...</source>
+        <translation>Indexando o guia de TV...</translation>
     </message>
 </context>
 <context>

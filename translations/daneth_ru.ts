@@ -2769,6 +2769,10 @@ Replace it?</source>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Сначала добавьте плейлист или учётную запись Xtream API.</translation>
     </message>
+    <message>
+        <source>The TV guide update failed:</source>
+        <translation>Не удалось обновить телепрограмму:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3156,6 +3160,14 @@ Replace it?</source>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
         <translation>Удалить учётную запись «%1»?</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3%)</source>
+        <translation>%1 из %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>Indexing TV guide...</source>
+        <translation>Индексирование телепрограммы...</translation>
     </message>
 </context>
 <context>

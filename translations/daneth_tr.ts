@@ -2769,6 +2769,10 @@ Değiştirilsin mi?</translation>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>Lütfen önce bir oynatma listesi veya Xtream API hesabı ekleyin.</translation>
     </message>
+    <message>
+        <source>The TV guide update failed:</source>
+        <translation>TV rehberi güncellemesi başarısız oldu:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3156,6 +3160,14 @@ Değiştirilsin mi?</translation>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
         <translation>&apos;%1&apos; hesabı kaldırılsın mı?</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3%)</source>
+        <translation>%1 / %2 (%%3)</translation>
+    </message>
+    <message>
+        <source>Indexing TV guide...</source>
+        <translation>TV rehberi dizine ekleniyor...</translation>
     </message>
 </context>
 <context>

@@ -2769,6 +2769,10 @@ Replace it?</source>
         <source>Please add a playlist or Xtream API account first.</source>
         <translation>请先添加播放列表或 Xtream API 账户。</translation>
     </message>
+    <message>
+        <source>The TV guide update failed:</source>
+        <translation>电视指南更新失败：</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3156,6 +3160,14 @@ Replace it?</source>
     <message>
         <source>Remove account &apos;%1&apos;?</source>
         <translation>要移除账户“%1”吗？</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3%)</source>
+        <translation>%1 / %2（%3%）</translation>
+    </message>
+    <message>
+        <source>Indexing TV guide...</source>
+        <translation>正在为电视指南建立索引...</translation>
     </message>
 </context>
 <context>
