@@ -1,5 +1,6 @@
-// The sidebar with 100,000 channels: how long the event loop waits at most while the category
-// list is shown and a 20,000-channel category is opened, and how soon its first rows are listed.
+// The sidebar beside 100,000 channels: categories of 2,000, 20,000 and 200,000 channels opened,
+// how soon their first rows are listed, what a row costs, and how long the event loop waits at
+// most meanwhile. Sizes may be given as arguments.
 #include "bench_playlist.h"
 #include "browser/browser_state.h"
 #include "browser/channel_model.h"
@@ -17,6 +18,78 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+struct FillRun {
+    double first_rows_ms = 0;
+    int first_rows = 0;
+    double full_ms = 0;
+    int rows = 0;
+    double longest_ms = 0;
+};
+
+// Opens a category of `size` channels (natural order) in a fresh window and waits for its last row.
+FillRun open_category(QApplication& app, int size) {
+    MainWindow w;
+    w.resize(1200, 800);
+    w.show();
+    QList<Channel> list = big_playlist();
+    for (int i = 0; i < size; ++i)
+        list.append(Channel(QStringLiteral("Wide %1").arg(i),
+                            QStringLiteral("http://127.0.0.1/wide/%1.ts").arg(i),
+                            QStringLiteral("Wide")));
+    w._browser->channels.assign(list.cbegin(), list.cend());
+    browser::ChannelGroups g = browser::group_channels(w._browser->channels);
+    w._browser->channels_by_category = std::move(g.channels_by_category);
+    w._browser->categories = g.categories;
+    w._browser->only_default_category = g.only_default_category;
+    w._sidebar_state->channel_sort_order = "natural_asc";
+
+    FillRun run;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = clock.nsecsElapsed();
+    bool measuring = false;
+    QTimer tick;
+    tick.setInterval(0);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        if (measuring)
+            run.longest_ms = std::max(run.longest_ms, (now - last) / 1e6);
+        last = now;
+    });
+    tick.start();
+    QElapsedTimer open_clock;
+    QTimer::singleShot(0, [&] {
+        w.show_categories();
+        QTimer::singleShot(100, [&] {
+            measuring = true;
+            last = clock.nsecsElapsed();
+            open_clock.start();
+            w.show_channels_for(QStringLiteral("Wide"));
+            run.first_rows_ms = open_clock.nsecsElapsed() / 1e6;
+            run.first_rows = w.sidebar->count();
+            QTimer* done = new QTimer(&w);
+            done->setInterval(0);
+            QObject::connect(done, &QTimer::timeout, [&, done] {
+                if (!w._sidebar_state->_sidebar_fill_items.empty())
+                    return;
+                run.full_ms = open_clock.nsecsElapsed() / 1e6;
+                run.rows = w.sidebar->count();
+                done->stop();
+                app.quit();
+            });
+            done->start();
+        });
+    });
+    app.exec();
+    return run;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QTemporaryDir home;
@@ -26,60 +99,31 @@ int main(int argc, char** argv) {
     FakePrompter fake;
     FakePrompter::Installed installed(fake);
 
-    MainWindow w;
-    w.resize(1200, 800);
-    w.show();
-    const QList<Channel> list = big_playlist();
-    w._browser->channels.assign(list.cbegin(), list.cend());
-    browser::ChannelGroups g = browser::group_channels(w._browser->channels);
-    w._browser->channels_by_category = std::move(g.channels_by_category);
-    w._browser->categories = g.categories;
-    w._browser->only_default_category = g.only_default_category;
-    w._sidebar_state->channel_sort_order = "natural_asc";
-
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = clock.nsecsElapsed();
-    double longest_ms = 0;
-    QTimer tick;
-    tick.setInterval(0);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        longest_ms = std::max(longest_ms, (now - last) / 1e6);
-        last = now;
-    });
-    tick.start();
-
-    double categories_ms = 0, first_rows_ms = 0, full_ms = 0;
-    int first_rows = 0;
-    QElapsedTimer open_clock;
-    QTimer::singleShot(0, [&] {
-        QElapsedTimer t;
-        t.start();
-        w.show_categories();
-        categories_ms = t.nsecsElapsed() / 1e6;
-        QTimer::singleShot(100, [&] {
-            open_clock.start();
-            w.show_channels_for(QStringLiteral("Big"));
-            first_rows_ms = open_clock.nsecsElapsed() / 1e6;
-            first_rows = w.sidebar->count();
-            QTimer* done = new QTimer(&w);
-            done->setInterval(0);
-            QObject::connect(done, &QTimer::timeout, [&, done] {
-                if (!w._sidebar_state->_sidebar_fill_items.empty())
-                    return;
-                full_ms = open_clock.nsecsElapsed() / 1e6;
-                done->stop();
-                app.quit();
-            });
-            done->start();
-        });
-    });
-    app.exec();
-    std::printf("category list (401 categories): %.1f ms\n", categories_ms);
-    std::printf("20,000-channel category (natural order): first %d rows listed after %.1f ms; "
-                "all %d rows after %.1f ms\n",
-                first_rows, first_rows_ms, static_cast<int>(w.sidebar->count()), full_ms);
-    std::printf("longest gap between event-loop iterations: %.1f ms\n", longest_ms);
+    std::vector<int> sizes = {2000, 20000, 200000};
+    if (argc > 1) {
+        sizes.clear();
+        for (int i = 1; i < argc; ++i)
+            sizes.push_back(std::atoi(argv[i]));
+    }
+    std::vector<double> per_row;
+    for (int size : sizes) {
+        const FillRun r = open_category(app, size);
+        per_row.push_back(r.rows > 0 ? 1000 * r.full_ms / r.rows : -1);
+        std::printf("%d-channel category beside 100,000 others (natural order): first %d rows "
+                    "after %.1f ms; all %d rows after %.1f ms (%.1f us a row); longest gap "
+                    "between event-loop iterations %.1f ms (target <= 16 ms: %s)\n",
+                    size, r.first_rows, r.first_rows_ms, r.rows, r.full_ms, per_row.back(),
+                    r.longest_ms, r.longest_ms <= 16 ? "met" : "MISSED");
+        if (size >= 200000)
+            std::printf("  all %d rows within 2 s: %s\n", r.rows,
+                        r.full_ms <= 2000 ? "met" : "MISSED");
+        std::fflush(stdout);
+    }
+    if (per_row.size() > 1) {
+        const auto [lo, hi] = std::minmax_element(per_row.begin(), per_row.end());
+        std::printf("cost of a row from the smallest to the largest category: %.2fx (target <= "
+                    "1.5x: %s)\n",
+                    *hi / *lo, *hi <= 1.5 * *lo ? "met" : "MISSED");
+    }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "bench_playlist.h"
 #include "guide/guide_state.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/runtime.h"
 #include "support/fake_prompter.h"
 #include "support/test_xtream_server.h"
 #include "xtream/xtream_request_thread.h"
@@ -23,6 +24,8 @@
 int main(int argc, char** argv) {
     QTemporaryDir home;
     isolate_home(home);
+    // As the program does before its application object: libmpv refuses another numeric locale.
+    runtime::use_c_numeric_locale();
     QApplication app(argc, argv);
     FakePrompter fake;
     FakePrompter::Installed installed(fake);

@@ -120,6 +120,13 @@ inline const QString AF_REMOVE = QStringLiteral("remove");
 // previous one stays (setting the property takes any chain and only logs the failure).
 inline const QString CMD_VF = QStringLiteral("vf");
 inline const QString FILTER_SET = QStringLiteral("set");
+inline const QString FILTER_PRE = QStringLiteral("pre"); // replaces an entry of the same label
+inline const QString FILTER_REMOVE = QStringLiteral("remove");
+// The deinterlacer, first in the video chain: frames marked interlaced only, one frame per field;
+// progressive frames pass untouched. (The `deinterlace` property works on every frame.)
+inline const QString DEINTERLACE_LABEL = QStringLiteral("@deinterlace");
+inline const QString DEINTERLACE_FILTER =
+    QStringLiteral("@deinterlace:lavfi=[bwdif=mode=send_field:deint=interlaced]");
 // Player controls: on-screen messages, screenshots and tracks.
 inline const QString CMD_SHOW_TEXT = QStringLiteral("show-text");
 inline const QString CMD_SCREENSHOT = QStringLiteral("screenshot");

@@ -163,6 +163,15 @@ void toggle_filter(MainWindow* window, const FilterKind& kind, QAction* action,
     if (!player)
         return;
     const FilterFlags prev_flags = widget->*kind.flags;
+    // Setting the video chain replaces it whole: the deinterlacer stays at its head.
+    const bool keep_deinterlace =
+        kind.command == names::CMD_VF && window->_is_deinterlace_enabled();
+    const auto full_chain = [keep_deinterlace](const QString& chain) {
+        if (!keep_deinterlace)
+            return chain;
+        return chain.isEmpty() ? names::DEINTERLACE_FILTER
+                               : names::DEINTERLACE_FILTER + QLatin1Char(',') + chain;
+    };
     try {
         FilterFlags flags = prev_flags;
         bool found = false;
@@ -177,7 +186,7 @@ void toggle_filter(MainWindow* window, const FilterKind& kind, QAction* action,
         flags.removeIf([](const QPair<QString, QString>& e) { return e.second.isEmpty(); });
         widget->*kind.flags = flags;
         const QString chain = chain_of(flags);
-        player->command({kind.command, names::FILTER_SET, chain});
+        player->command({kind.command, names::FILTER_SET, full_chain(chain)});
         try {
             MainWindow::_show_osd_text(
                 player,
@@ -191,7 +200,7 @@ void toggle_filter(MainWindow* window, const FilterKind& kind, QAction* action,
         debug_print(kind.failure_line + error_text(e));
         widget->*kind.flags = prev_flags;
         try {
-            player->command({kind.command, names::FILTER_SET, chain_of(prev_flags)});
+            player->command({kind.command, names::FILTER_SET, full_chain(chain_of(prev_flags))});
         } catch (const std::exception&) {
         }
         try {

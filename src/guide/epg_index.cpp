@@ -196,34 +196,59 @@ void write_text_map(JsonOut& out, const EpgOrderedMap<QString>& map) {
     out.put('}');
 }
 
+void write_programmes(JsonOut& out, const EpgProgrammeList* list) {
+    out.put('[');
+    bool first = true;
+    if (list) {
+        for (const EpgProgramme& p : *list) {
+            out.put(first ? "[" : ",[", first ? 1 : 2);
+            first = false;
+            out.number(p.start);
+            out.put(',');
+            out.number(p.stop);
+            out.put(',');
+            out.string(p.title);
+            out.put(',');
+            out.string(p.desc);
+            out.put(']');
+        }
+    }
+    out.put(']');
+}
+
 } // namespace
 
 void write_index_cache_json(QIODevice& dev, const EpgIndexData& data) {
     JsonOut out(dev);
     out.put("{\"index\":{", 10);
-    bool first_key = true;
-    for (const auto& [key, list] : data.index) {
-        if (!first_key)
+    // A channel's id key and its display-name keys follow each other and share one list: it is
+    // escaped once and its bytes are written again for the keys after the first.
+    const auto& items = data.index.items();
+    QByteArray shared_bytes;
+    const EpgProgrammeList* shared = nullptr;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const auto& [key, list] = items[i];
+        if (i)
             out.put(',');
-        first_key = false;
         out.string(key);
-        out.put(":[", 2);
-        bool first = true;
-        if (list) {
-            for (const EpgProgramme& p : *list) {
-                out.put(first ? "[" : ",[", first ? 1 : 2);
-                first = false;
-                out.number(p.start);
-                out.put(',');
-                out.number(p.stop);
-                out.put(',');
-                out.string(p.title);
-                out.put(',');
-                out.string(p.desc);
-                out.put(']');
-            }
+        out.put(':');
+        const EpgProgrammeList* programmes = list.get();
+        if (programmes && programmes == shared) {
+            out.put(shared_bytes.constData(), static_cast<size_t>(shared_bytes.size()));
+            continue;
         }
-        out.put(']');
+        if (programmes && i + 1 < items.size() && items[i + 1].second.get() == programmes) {
+            shared_bytes.clear();
+            QBuffer buffer(&shared_bytes);
+            buffer.open(QIODevice::WriteOnly);
+            JsonOut list_out(buffer);
+            write_programmes(list_out, programmes);
+            list_out.flush();
+            shared = programmes;
+            out.put(shared_bytes.constData(), static_cast<size_t>(shared_bytes.size()));
+            continue;
+        }
+        write_programmes(out, programmes);
     }
     out.put("},\"channel_names\":", 18);
     write_text_map(out, data.channel_names);

@@ -23,6 +23,9 @@
 
 namespace names = mpv_names;
 
+// How long the idle clip stays hidden before its player is ended.
+constexpr int PLACEHOLDER_RELEASE_MS = 2000;
+
 // ---- Loading overlays ----
 
 void MainWindow::show_loading_overlay(const std::optional<QString>& message) {
@@ -111,6 +114,8 @@ void MainWindow::_show_video_placeholder(bool visible) {
             }
             // A show within 50 ms of another moves the one start along.
             _overlays->_placeholder_start_timer->start();
+            if (_overlays->_placeholder_release_timer)
+                _overlays->_placeholder_release_timer->stop();
         } else {
             // A start still armed would decode the clip in a hidden widget.
             if (_overlays->_placeholder_start_timer)
@@ -118,6 +123,18 @@ void MainWindow::_show_video_placeholder(bool visible) {
             videoPlaceholderVideo->stop();
             videoPlaceholderVideo->hide();
             debug_print(QStringLiteral("[PlaceholderVideo] Hidden"));
+            // A second player held while a stream plays costs as much memory as the stream's
+            // own; it goes once the clip has stayed hidden a moment (a quick show again keeps it).
+            if (!_overlays->_placeholder_release_timer) {
+                _overlays->_placeholder_release_timer = new QTimer(this);
+                _overlays->_placeholder_release_timer->setSingleShot(true);
+                _overlays->_placeholder_release_timer->setInterval(PLACEHOLDER_RELEASE_MS);
+                connect(_overlays->_placeholder_release_timer, &QTimer::timeout, this, [this] {
+                    if (videoPlaceholderVideo && videoPlaceholderVideo->isHidden())
+                        videoPlaceholderVideo->release_player();
+                });
+            }
+            _overlays->_placeholder_release_timer->start();
         }
     } else if (videoPlaceholder) {
         if (visible && _overlays->base_placeholder_pixmap &&

@@ -18,6 +18,8 @@ struct OverlayState {
     std::optional<QPixmap> base_placeholder_pixmap;
     // The armed 50 ms start of the idle clip; a hide stops it.
     QTimer* _placeholder_start_timer = nullptr;
+    // Ends the hidden clip's player a while after the clip was hidden; a show stops it.
+    QTimer* _placeholder_release_timer = nullptr;
     std::optional<std::uint32_t> _display_sleep_assertion;
     // The display-sleep calls of the platform layer; tests replace them.
     std::function<std::uint32_t()> _prevent_display_sleep;

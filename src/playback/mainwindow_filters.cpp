@@ -1,5 +1,5 @@
-// Deinterlacing (libmpv's `deinterlace` property, saved) and the extra-stereo entry of the main
-// player's audio filter chain (not saved).
+// Deinterlacing (a labelled entry at the head of each player's video filter chain, saved) and the
+// extra-stereo entry of the main player's audio filter chain (not saved).
 #include "mainwindow/mainwindow.h"
 
 #include "base/debug.h"
@@ -15,11 +15,22 @@ QString on_off(bool enabled) {
     return enabled ? QStringLiteral("yes") : QStringLiteral("no");
 }
 
+void set_deinterlace(PlayerHandle* player, bool enabled) {
+    if (enabled)
+        player->command({mpv_names::CMD_VF, mpv_names::FILTER_PRE, mpv_names::DEINTERLACE_FILTER});
+    else
+        player->command(
+            {mpv_names::CMD_VF, mpv_names::FILTER_REMOVE, mpv_names::DEINTERLACE_LABEL});
+}
+
 } // namespace
 
 bool MainWindow::_is_deinterlace_enabled() const {
     if (!videoWidget || !videoWidget->player)
         return false;
+    if (_is_filter_active(mpv_names::VF, mpv_names::DEINTERLACE_LABEL.mid(1)))
+        return true;
+    // A player told to deinterlace every frame deinterlaces too.
     try {
         return playback::deinterlace_value_on(
             videoWidget->player->get_property(mpv_names::DEINTERLACE));
@@ -33,7 +44,7 @@ void MainWindow::_apply_deinterlace(bool enabled) {
     int count = 0;
     for (::PlayerHandle* player : _all_players()) {
         try {
-            player->command({mpv_names::CMD_SET, mpv_names::DEINTERLACE, value});
+            set_deinterlace(player, enabled);
             ++count;
         } catch (const std::exception& e) {
             debug_print(QStringLiteral("Apply deinterlace failed: ") + QString::fromUtf8(e.what()));
@@ -47,7 +58,7 @@ void MainWindow::_toggle_deinterlace(bool enabled) {
     if (!videoWidget || !videoWidget->player)
         return;
     try {
-        videoWidget->player->command({mpv_names::CMD_SET, mpv_names::DEINTERLACE, on_off(enabled)});
+        set_deinterlace(videoWidget->player.get(), enabled);
         videoWidget->player->command({mpv_names::CMD_SHOW_TEXT,
                                       enabled ? tr("Deinterlace On") : tr("Deinterlace Off"),
                                       QStringLiteral("2000")});

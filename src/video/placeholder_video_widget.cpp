@@ -199,6 +199,15 @@ void PlaceholderVideoWidget::cleanup() {
     _end_player();
 }
 
+void PlaceholderVideoWidget::release_player() {
+    if (!player || _destroyed)
+        return;
+    _pending_render_url.reset();
+    _end_player();
+    _player_created = false;
+    _placeholder_log(QStringLiteral("[PlaceholderVideo] Player released"));
+}
+
 void PlaceholderVideoWidget::_end_player() {
     if (!player)
         return;

@@ -35,6 +35,9 @@ public:
     bool is_playing();
     // Terminates the player; the widget plays nothing afterwards. Any number of calls.
     void cleanup();
+    // Ends a made player to give back its memory while the clip is not needed; the next play
+    // makes a new one. A creation that failed stays final.
+    void release_player();
 
     std::optional<QString> video_path;
     std::unique_ptr<PlayerHandle> player;

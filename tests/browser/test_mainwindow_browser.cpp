@@ -195,6 +195,19 @@ TEST_F(Browser, QueuedScrollWaitsForTheFillAndIsForgottenOnClear) {
     EXPECT_FALSE(w->_sidebar_state->_pending_scroll_restore.has_value());
 }
 
+TEST_F(Browser, AQueuedScrollNearTheEndOfALongListIsKept) {
+    // The layout of a long list goes on in batches after its last rows are added.
+    load(make_channels(12000, QStringLiteral("A"), QStringLiteral("a")));
+    w->show_channels_for(QStringLiteral("A"));
+    w->_queue_scroll_restore(11500);
+    QScrollBar* bar = w->sidebar->verticalScrollBar();
+    ASSERT_TRUE(wait_until([&] { return w->_sidebar_state->_sidebar_fill_items.empty(); }, 20000));
+    wait_until([&] { return !w->_sidebar_state->_pending_scroll_restore; }, 1000);
+    EXPECT_EQ(bar->value(), 11500);
+    spin(300); // a layout still running later leaves the place alone
+    EXPECT_EQ(bar->value(), 11500);
+}
+
 TEST_F(Browser, WindowTitleNeverShowsUrlCredentials) {
     w->current_playlist_name = MainWindow::_friendly_source_label(
         QStringLiteral("http://user:secret@example.org:8080/get.php?password=secret"));

@@ -35,10 +35,24 @@ QString text_of(PlayerHandle* player, const QString& name) {
     return v ? v->toString() : QString();
 }
 
-// The entries of a filter chain as the engine holds it.
+// The entries of a filter chain as the engine holds it, less the deinterlacer that playback
+// starts put at the head of the video chain.
 qsizetype chain_length(PlayerHandle* player, const QString& kind) {
     const auto v = player->get_property(kind);
-    return v ? v->toList().size() : 0;
+    if (!v)
+        return 0;
+    qsizetype n = 0;
+    for (const QVariant& entry : v->toList())
+        if (entry.toMap().value(u"label"_s).toString() != u"deinterlace"_s)
+            ++n;
+    return n;
+}
+
+// Whether the video chain starts with the deinterlacer.
+bool deinterlacer_first(PlayerHandle* player) {
+    const auto v = player->get_property(u"vf"_s);
+    return v && !v->toList().isEmpty() &&
+           v->toList().first().toMap().value(u"label"_s).toString() == u"deinterlace"_s;
 }
 
 class PlayerControlsMpv : public ::testing::Test {
@@ -112,6 +126,8 @@ protected:
         for (const auto& a : entries)
             EXPECT_TRUE(a->isChecked()) << a->text().toStdString();
         EXPECT_EQ(chain_length(player, kind), qsizetype(entries.size()));
+        if (kind == u"vf"_s)
+            EXPECT_TRUE(deinterlacer_first(player));
         EXPECT_EQ(text_of(player, u"vid"_s), u"1"_s) << "the picture was dropped";
         EXPECT_EQ(text_of(player, u"aid"_s), u"1"_s) << "the sound was dropped";
         for (const auto& a : entries)

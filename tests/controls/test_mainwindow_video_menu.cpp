@@ -1,6 +1,7 @@
 // The right-click menu over the video, with a fake player in the player widget: which requests
 // open it, what its submenus hold, that building it sends nothing to the player, what its
 // entries call, and that each popup is freed once it closed.
+#include "base/mpv_names.h"
 #include "browser/browser_state.h"
 #include "library/library_state.h"
 #include "mainwindow/menu_state.h"
@@ -368,7 +369,8 @@ TEST_F(VideoMenu, PlayVideoAndAudioListTheMenuBarsEntries) {
     // The filter toggles of the menu bar act from the popup too.
     action_named(submenu(submenu(menu.get(), u"Video"_s), u"Filters"_s), u"Deinterlace"_s)
         ->trigger();
-    EXPECT_TRUE(fake->commands.contains(QStringList{u"set"_s, u"deinterlace"_s, u"yes"_s}));
+    EXPECT_TRUE(
+        fake->commands.contains(QStringList{u"vf"_s, u"pre"_s, mpv_names::DEINTERLACE_FILTER}));
     EXPECT_EQ(w->config["deinterlaceEnabled"], true);
     action_named(submenu(audio, u"Filters"_s), u"Extrastereo"_s)->trigger();
     EXPECT_TRUE(fake->commands.contains(

@@ -1,6 +1,7 @@
 // The Preferences dialog over a window with a fake player: what each tab shows at opening,
 // what OK stores and applies, and what the Security tab writes at once.
 #include "adverts/watermark_state.h"
+#include "base/mpv_names.h"
 #include "browser/sidebar_state.h"
 #include "config/config_state.h"
 #include "dialogs/preferences_dialog.h"
@@ -79,8 +80,8 @@ protected:
     // The first OK also hands the players the (unchanged) proxy; only deinterlacing counts here.
     QList<QStringList> deinterlace_sets() const {
         QList<QStringList> out;
-        for (const QStringList& c : sent(u"set"_s))
-            if (c.value(1) == u"deinterlace"_s)
+        for (const QStringList& c : sent(u"vf"_s))
+            if (c.value(2).startsWith(u"@deinterlace"_s))
                 out << c;
         return out;
     }
@@ -256,7 +257,7 @@ TEST_F(Preferences, OkStoresAndAppliesEveryChangedSetting) {
     EXPECT_EQ(w->config["categorySortOrder"], "desc");
     EXPECT_EQ(w->config["channelSortOrder"], "natural_asc");
     EXPECT_EQ(w->config["deinterlaceEnabled"], false);
-    EXPECT_TRUE(sent(u"set"_s).contains(QStringList{u"set"_s, u"deinterlace"_s, u"no"_s}));
+    EXPECT_TRUE(deinterlace_sets().contains(QStringList{u"vf"_s, u"remove"_s, u"@deinterlace"_s}));
     EXPECT_EQ(w->watermarkAction->isChecked(), !watermark_before);
     EXPECT_FALSE(w->recordIndicatorAction->isChecked());
     EXPECT_FALSE(w->_recording->show_record_indicator);
@@ -322,7 +323,8 @@ TEST_F(Preferences, DeinterlaceFollowsTheTouchedBox) {
     EXPECT_TRUE(d->deinterlace_changed);
     press_ok();
     EXPECT_FALSE(w->config.contains("deinterlaceEnabled"));
-    EXPECT_TRUE(sent(u"set"_s).contains(QStringList{u"set"_s, u"deinterlace"_s, u"yes"_s}));
+    EXPECT_TRUE(
+        deinterlace_sets().contains(QStringList{u"vf"_s, u"pre"_s, mpv_names::DEINTERLACE_FILTER}));
 
     // Changed while nothing plays: stored for the next playback only.
     fake->commands.clear();

@@ -88,6 +88,8 @@ TEST_F(IdleClip, PlaysWhileNothingElseDoesAndStopsWhenAChannelStarts) {
     spin(300);
     EXPECT_FALSE(clip->is_playing());
     EXPECT_TRUE(clip_path(clip).isEmpty());
+    // While the channel plays the clip's player is ended, so its memory goes.
+    EXPECT_TRUE(wait_until([&] { return clip->player == nullptr; }, 6000));
 
     // Stopped: the placeholder is due again and its clip plays again from the start.
     w->_stop_playback();

@@ -1,5 +1,6 @@
 // Playing channels, the offline clip and status line, the player widget's slots, stop and the
 // recording paths of the window, with a fake player.
+#include "base/mpv_names.h"
 #include "browser/browser_state.h"
 #include "browser/search_state.h"
 #include "controls/toolbar_state.h"
@@ -397,9 +398,9 @@ TEST_F(PlaybackWindow, ConfirmedStartSeeksToAPendingPositionOnce) {
     EXPECT_EQ(w->_resume->pending_seek_position, 0.0); // left as it is
     // Deinterlacing follows the saved setting at every start.
     bool found = false;
-    for (const QStringList& c : sent(QStringLiteral("set")))
-        found = found ||
-                (c.value(1) == QLatin1String("deinterlace") && c.value(2) == QLatin1String("yes"));
+    for (const QStringList& c : sent(QStringLiteral("vf")))
+        found = found || c == QStringList{QStringLiteral("vf"), QStringLiteral("pre"),
+                                          mpv_names::DEINTERLACE_FILTER};
     EXPECT_TRUE(found);
 }
 

@@ -108,6 +108,42 @@ protected:
 };
 TestHttpServer* PlaybackE2E::server = nullptr;
 
+// The saved deinterlacing (on by default) doubles the frame rate of interlaced video only:
+// progressive video keeps its own rate.
+TEST_F(PlaybackE2E, DeinterlacingTouchesOnlyInterlacedVideo) {
+    const QString progressive = test_media::make(
+        QStringLiteral("progressive_25.ts"),
+        {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+         QStringLiteral("testsrc=rate=25:size=720x576"), QStringLiteral("-t"), QStringLiteral("20"),
+         QStringLiteral("-c:v"), QStringLiteral("mpeg2video"), QStringLiteral("-b:v"),
+         QStringLiteral("2M")});
+    const QString interlaced = test_media::make(
+        QStringLiteral("interlaced_25.ts"),
+        {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+         QStringLiteral("testsrc=rate=50:size=720x576"), QStringLiteral("-t"), QStringLiteral("20"),
+         QStringLiteral("-vf"), QStringLiteral("interlace=scan=tff,setfield=tff"),
+         QStringLiteral("-flags"), QStringLiteral("+ildct+ilme"), QStringLiteral("-top"),
+         QStringLiteral("1"), QStringLiteral("-c:v"), QStringLiteral("mpeg2video"),
+         QStringLiteral("-b:v"), QStringLiteral("2M")});
+    open_shown_window();
+    const auto shown_fps = [&] {
+        const auto v = w->videoWidget->player->get_property(QStringLiteral("estimated-vf-fps"));
+        return v ? v->toDouble() : 0.0;
+    };
+    const struct {
+        QString file;
+        double fps;
+    } rows[] = {{progressive, 25.0}, {interlaced, 50.0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.file.toStdString());
+        w->_play_channel(row.file, QStringLiteral("Deinterlace probe"));
+        // Applied when the start is confirmed; the estimate then settles within a second.
+        ASSERT_TRUE(wait_until([&] { return w->_is_deinterlace_enabled(); }, 10000));
+        QTest::qWait(1500);
+        EXPECT_NEAR(shown_fps(), row.fps, 1.0);
+    }
+}
+
 TEST_F(PlaybackE2E, GoodMissingAndStalledChannelsWithTheOfflineClip) {
     open_shown_window();
     load_playlist();

@@ -159,6 +159,32 @@ TEST(PlaceholderVideo, OptionTableAndCommands) {
     EXPECT_EQ(FakePlayer::terminations, before + 1);
 }
 
+TEST(PlaceholderVideo, AReleasedPlayerIsMadeAgainAtTheNextPlay) {
+    PlaceholderVideoWidget w(nullptr, QStringLiteral("/clips/a.mp4"));
+    FakeMaker maker(w);
+    w.release_player(); // nothing made yet: nothing to end
+    w.play();
+    ASSERT_EQ(maker.made, 1);
+    const int before = FakePlayer::terminations;
+    w.release_player();
+    EXPECT_EQ(FakePlayer::terminations, before + 1);
+    EXPECT_EQ(w.player, nullptr);
+    EXPECT_FALSE(w.is_playing());
+    w.play();
+    EXPECT_EQ(maker.made, 2);
+    ASSERT_NE(w.player, nullptr);
+    EXPECT_EQ(maker.fake->commands.last().value(1), QStringLiteral("/clips/a.mp4"));
+    // After a failed creation a release does not open the way to another try.
+    w.release_player();
+    maker.fail = true;
+    w.play();
+    EXPECT_EQ(maker.made, 3);
+    maker.fail = false;
+    w.release_player();
+    w.play();
+    EXPECT_EQ(maker.made, 3);
+}
+
 TEST(PlaceholderVideo, AFailedCreationIsFinal) {
     PlaceholderVideoWidget w(nullptr, QStringLiteral("/clips/a.mp4"));
     FakeMaker maker(w);
