@@ -2873,6 +2873,10 @@ Replace it?</source>
         <source>Already in watch later.</source>
         <translation>موجود بالفعل في قائمة المشاهدة لاحقًا.</translation>
     </message>
+    <message>
+        <source>The TV guide update failed:</source>
+        <translation>فشل تحديث دليل التلفزيون:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3268,6 +3272,14 @@ Replace it?</source>
     <message>
         <source>The server is not a web address. Enter it as http://host:port or https://host:port, for example http://example.com:8080.</source>
         <translation>الخادم ليس عنوان ويب. أدخله بالشكل http://host:port أو https://host:port، مثل http://example.com:8080.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3%)</source>
+        <translation>%1 من %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>Indexing TV guide...</source>
+        <translation>جارٍ فهرسة دليل التلفزيون...</translation>
     </message>
 </context>
 <context>

@@ -2873,6 +2873,10 @@ Ersetzen?</translation>
         <source>Already in watch later.</source>
         <translation>Bereits in „Später ansehen“.</translation>
     </message>
+    <message>
+        <source>The TV guide update failed:</source>
+        <translation>Die Aktualisierung des TV-Programms ist fehlgeschlagen:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3268,6 +3272,14 @@ Ersetzen?</translation>
     <message>
         <source>The server is not a web address. Enter it as http://host:port or https://host:port, for example http://example.com:8080.</source>
         <translation>Der Server ist keine Webadresse. Geben Sie ihn als http://host:port oder https://host:port ein, zum Beispiel http://example.com:8080.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3%)</source>
+        <translation>%1 von %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>Indexing TV guide...</source>
+        <translation>TV-Programm wird indiziert...</translation>
     </message>
 </context>
 <context>

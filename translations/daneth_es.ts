@@ -2873,6 +2873,10 @@ Replace it?</source>
         <source>Already in watch later.</source>
         <translation>Ya está en Ver más tarde.</translation>
     </message>
+    <message>
+        <source>The TV guide update failed:</source>
+        <translation>La actualización de la guía de TV ha fallado:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3268,6 +3272,14 @@ Replace it?</source>
     <message>
         <source>The server is not a web address. Enter it as http://host:port or https://host:port, for example http://example.com:8080.</source>
         <translation>El servidor no es una dirección web. Escríbalo como http://host:port o https://host:port, por ejemplo http://example.com:8080.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3%)</source>
+        <translation>%1 de %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>Indexing TV guide...</source>
+        <translation>Indexando la guía de TV...</translation>
     </message>
 </context>
 <context>

@@ -2873,6 +2873,10 @@ La remplacer&#xa0;?</translation>
         <source>Already in watch later.</source>
         <translation>Déjà dans « À regarder plus tard ».</translation>
     </message>
+    <message>
+        <source>The TV guide update failed:</source>
+        <translation>La mise à jour du guide TV a échoué :</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3268,6 +3272,14 @@ Le remplacer&#xa0;?</translation>
     <message>
         <source>The server is not a web address. Enter it as http://host:port or https://host:port, for example http://example.com:8080.</source>
         <translation>Le serveur n’est pas une adresse web. Saisissez-le sous la forme http://host:port ou https://host:port, par exemple http://example.com:8080.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3%)</source>
+        <translation>%1 sur %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>Indexing TV guide...</source>
+        <translation>Indexation du guide TV...</translation>
     </message>
 </context>
 <context>

@@ -2873,6 +2873,10 @@ Sostituirla?</translation>
         <source>Already in watch later.</source>
         <translation>Già in Guarda più tardi.</translation>
     </message>
+    <message>
+        <source>The TV guide update failed:</source>
+        <translation>L&apos;aggiornamento della guida TV non è riuscito:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3268,6 +3272,14 @@ Sostituirlo?</translation>
     <message>
         <source>The server is not a web address. Enter it as http://host:port or https://host:port, for example http://example.com:8080.</source>
         <translation>Il server non è un indirizzo web. Inseriscilo come http://host:port o https://host:port, ad esempio http://example.com:8080.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3%)</source>
+        <translation>%1 di %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>Indexing TV guide...</source>
+        <translation>Indicizzazione della guida TV...</translation>
     </message>
 </context>
 <context>

@@ -2873,6 +2873,10 @@ Vervangen?</translation>
         <source>Already in watch later.</source>
         <translation>Staat al in Later bekijken.</translation>
     </message>
+    <message>
+        <source>The TV guide update failed:</source>
+        <translation>Het bijwerken van de tv-gids is mislukt:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3268,6 +3272,14 @@ Vervangen?</translation>
     <message>
         <source>The server is not a web address. Enter it as http://host:port or https://host:port, for example http://example.com:8080.</source>
         <translation>De server is geen webadres. Voer hem in als http://host:port of https://host:port, bijvoorbeeld http://example.com:8080.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3%)</source>
+        <translation>%1 van %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>Indexing TV guide...</source>
+        <translation>Tv-gids wordt geïndexeerd...</translation>
     </message>
 </context>
 <context>

@@ -2873,6 +2873,10 @@ Zastąpić ją?</translation>
         <source>Already in watch later.</source>
         <translation>Już jest na liście Do obejrzenia później.</translation>
     </message>
+    <message>
+        <source>The TV guide update failed:</source>
+        <translation>Aktualizacja przewodnika TV nie powiodła się:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3268,6 +3272,14 @@ Zastąpić je?</translation>
     <message>
         <source>The server is not a web address. Enter it as http://host:port or https://host:port, for example http://example.com:8080.</source>
         <translation>Serwer nie jest adresem internetowym. Wpisz go jako http://host:port lub https://host:port, na przykład http://example.com:8080.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3%)</source>
+        <translation>%1 z %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>Indexing TV guide...</source>
+        <translation>Indeksowanie przewodnika TV...</translation>
     </message>
 </context>
 <context>

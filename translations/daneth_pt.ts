@@ -2873,6 +2873,10 @@ Deseja substituí-la?</translation>
         <source>Already in watch later.</source>
         <translation>Já está em Ver mais tarde.</translation>
     </message>
+    <message>
+        <source>The TV guide update failed:</source>
+        <translation>A atualização do guia de TV falhou:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3268,6 +3272,14 @@ Deseja substituí-la?</translation>
     <message>
         <source>The server is not a web address. Enter it as http://host:port or https://host:port, for example http://example.com:8080.</source>
         <translation>O servidor não é um endereço web. Introduza-o como http://host:port ou https://host:port, por exemplo http://example.com:8080.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3%)</source>
+        <translation>%1 de %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>Indexing TV guide...</source>
+        <translation>Indexando o guia de TV...</translation>
     </message>
 </context>
 <context>

@@ -2873,6 +2873,10 @@ Replace it?</source>
         <source>Already in watch later.</source>
         <translation>Уже в списке «Посмотреть позже».</translation>
     </message>
+    <message>
+        <source>The TV guide update failed:</source>
+        <translation>Не удалось обновить телепрограмму:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3268,6 +3272,14 @@ Replace it?</source>
     <message>
         <source>The server is not a web address. Enter it as http://host:port or https://host:port, for example http://example.com:8080.</source>
         <translation>Сервер указан не как веб-адрес. Введите его в виде http://host:port или https://host:port, например http://example.com:8080.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3%)</source>
+        <translation>%1 из %2 (%3%)</translation>
+    </message>
+    <message>
+        <source>Indexing TV guide...</source>
+        <translation>Индексирование телепрограммы...</translation>
     </message>
 </context>
 <context>

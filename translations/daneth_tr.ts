@@ -2873,6 +2873,10 @@ Değiştirilsin mi?</translation>
         <source>Already in watch later.</source>
         <translation>Zaten Sonra İzle listesinde.</translation>
     </message>
+    <message>
+        <source>The TV guide update failed:</source>
+        <translation>TV rehberi güncellemesi başarısız oldu:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3268,6 +3272,14 @@ Değiştirilsin mi?</translation>
     <message>
         <source>The server is not a web address. Enter it as http://host:port or https://host:port, for example http://example.com:8080.</source>
         <translation>Sunucu bir web adresi değil. http://host:port veya https://host:port biçiminde girin, örneğin http://example.com:8080.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3%)</source>
+        <translation>%1 / %2 (%%3)</translation>
+    </message>
+    <message>
+        <source>Indexing TV guide...</source>
+        <translation>TV rehberi dizine ekleniyor...</translation>
     </message>
 </context>
 <context>

@@ -2873,6 +2873,10 @@ Replace it?</source>
         <source>Already in watch later.</source>
         <translation>已在稍后观看列表中。</translation>
     </message>
+    <message>
+        <source>The TV guide update failed:</source>
+        <translation>电视指南更新失败：</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3268,6 +3272,14 @@ Replace it?</source>
     <message>
         <source>The server is not a web address. Enter it as http://host:port or https://host:port, for example http://example.com:8080.</source>
         <translation>服务器不是网址。请按 http://host:port 或 https://host:port 的格式输入，例如 http://example.com:8080。</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3%)</source>
+        <translation>%1 / %2（%3%）</translation>
+    </message>
+    <message>
+        <source>Indexing TV guide...</source>
+        <translation>正在为电视指南建立索引...</translation>
     </message>
 </context>
 <context>

@@ -102,6 +102,8 @@ bool MainWindow::_load_playlist_data(const QString& data, const QString& source,
     }
     _ensure_epg_index_loaded(epg_key);
     _schedule_startup_epg_reload();
+    if (const auto saved_name = _find_current_playlist_entry_name())
+        _fetch_first_header_guide(*saved_name);
     _refresh_window_title();
     _refresh_playlist_header();
     return true;

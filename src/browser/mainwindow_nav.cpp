@@ -108,6 +108,7 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem* item) {
         case A::PlayChannel:
             _play_sidebar_channel(
                 d.url, d.name, d.pass_xt_meta ? std::optional<QVariant>(d.xt_meta) : std::nullopt);
+            _note_playlist_channel_epg(item, d.url);
             break;
         case A::PlaySingleSource:
             _play_sidebar_single_source(d.url, d.name, d.record_name, d.resume_key,

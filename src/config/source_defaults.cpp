@@ -41,6 +41,7 @@ nlohmann::ordered_json xtream_accounts(const nlohmann::ordered_json& record) {
         copy["epg_programmes"] = field("epg_programmes", 0);
         copy["epg_last_update"] = field("epg_last_update", "");
         copy["epg_last_error"] = field("epg_last_error", "");
+        copy["epg_last_failure"] = field("epg_last_failure", "");
         if (acc.contains("userAgent"))
             copy["userAgent"] = acc["userAgent"];
         if (acc.contains("proxy"))

@@ -116,6 +116,10 @@ qint64 EPGXmlFetchThread::_download(const QString& tmp) {
     // The Part bounds each wait only: no deadline.
     const http::DownloadPolicy policy{max_download_bytes, MIN_RATE_BPS, stall_seconds,
                                       std::nullopt};
+    qint64 total = -1;
+    qint64 received = 0;
+    req.on_length = [&total](std::int64_t length) { total = length; };
+    QElapsedTimer since_progress;
 
     std::optional<QFile> file;
     std::optional<EpgBodyWriter> body;
@@ -159,6 +163,11 @@ qint64 EPGXmlFetchThread::_download(const QString& tmp) {
                 return;
             check_disk();
             body->write(chunk);
+            received += chunk.size();
+            if (!since_progress.isValid() || since_progress.elapsed() >= 250) {
+                since_progress.start();
+                emit progress(received, total);
+            }
             if (!pacer->after_chunk(chunk.size(), rate_limit_bps.load(), _cancelled))
                 throw Stop{};
         });
@@ -170,8 +179,10 @@ qint64 EPGXmlFetchThread::_download(const QString& tmp) {
     }
     if (!file)
         open(); // an empty body still leaves a (rejected) file to check
-    if (!stopped)
+    if (!stopped) {
         body->finish();
+        emit progress(received, total);
+    }
     file->close(); // writes what is buffered: a full disk shows here
     if (file->error() != QFileDevice::NoError)
         throw fsutil::OsError(QStringLiteral("Cannot write %1: %2").arg(tmp, file->errorString()));

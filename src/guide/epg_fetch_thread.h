@@ -75,6 +75,8 @@ public:
     static bool _looks_like_xmltv(const QString& path);
 
 signals:
+    // Bytes received so far and the body's size (-1 when unknown), a few times a second.
+    void progress(qint64 received, qint64 total);
     void resultReady(const EpgDownloadResult& result);
     void error(const WorkerError& failure);
 

@@ -162,11 +162,14 @@ EpgJson playlist_entry_record(const EpgJson& entry) {
     return entry;
 }
 
-QString playlist_guide_url(const EpgJson& entry) {
+QString playlist_guide_url(const EpgJson& entry, const std::function<QString()>& header) {
     const PlaylistEpgSettings s = playlist_entry_epg_settings(entry);
-    if (s.auto_detect && s.url.isEmpty())
-        return compute_autodetect_epg_url(playlist_entry_source(entry));
-    return s.url;
+    if (!s.auto_detect || !s.url.isEmpty())
+        return s.url;
+    const QString derived = compute_autodetect_epg_url(playlist_entry_source(entry));
+    if (derived.isEmpty() && header)
+        return header();
+    return derived;
 }
 
 QString account_guide_url(const EpgJson& account) {
@@ -311,10 +314,20 @@ QString format_epg_stamp(double epoch_seconds) {
 
 bool epg_due_for_update(const EpgJson& last_update, const QString& policy, const QString& epg_url,
                         double now_epoch, const std::function<bool(const QString&)>& cache_present,
-                        const std::function<void(const QString&)>& note) {
+                        const std::function<void(const QString&)>& note,
+                        const EpgJson& last_failure) {
     const auto interval = epg_policy_interval_seconds(policy);
     if (!interval)
         return false;
+    if (const auto failed = parse_epg_last_update(last_failure)) {
+        const double since = epg_naive_local_seconds(now_epoch) - *failed;
+        if (since >= 0 && since < EPG_FAILURE_BACKOFF_SECONDS) {
+            if (note)
+                note(QStringLiteral("[EPG] Not due: the last try failed %1 s ago")
+                         .arg(static_cast<long long>(since)));
+            return false;
+        }
+    }
     if (!epg_url.isEmpty() && !(cache_present && cache_present(epg_url))) {
         if (note)
             note(QStringLiteral("[EPG] Due: cached guide is missing regardless of timestamp"));

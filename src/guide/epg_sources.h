@@ -53,8 +53,9 @@ QString compute_autodetect_epg_url(const QString& source_url,
 // A bare text entry becomes {"mode": "url", "value": text}; records are returned unchanged.
 EpgJson playlist_entry_record(const EpgJson& entry);
 
-// The guide URL of a saved playlist: its own, else (automatic on) the derived one.
-QString playlist_guide_url(const EpgJson& entry);
+// The guide URL of a saved playlist: its own, else (automatic on) the derived one, else
+// (automatic on) `header`: the guide its playlist's header names, asked only then.
+QString playlist_guide_url(const EpgJson& entry, const std::function<QString()>& header = {});
 // The guide URL of an account: derived when automatic is on or none is stored, else its own.
 QString account_guide_url(const EpgJson& account);
 // An account's `epg_offset` in whole hours (0 when absent, empty or not a number).
@@ -88,9 +89,11 @@ std::optional<double> parse_epg_last_update(const EpgJson& last_update);
 QString format_epg_stamp(double epoch_seconds);
 
 // Whether a source's guide is due. `cache_present` is asked about a non-empty guide URL;
-// `note` receives the debug line of a missing cached guide.
+// `note` receives the debug line of a missing cached guide. A failure stamped less than
+// EPG_FAILURE_BACKOFF_SECONDS ago makes nothing due; after that the last good update decides.
 bool epg_due_for_update(const EpgJson& last_update, const QString& policy, const QString& epg_url,
                         double now_epoch, const std::function<bool(const QString&)>& cache_present,
-                        const std::function<void(const QString&)>& note = {});
+                        const std::function<void(const QString&)>& note = {},
+                        const EpgJson& last_failure = nullptr);
 // The cached guide of the URL exists and is larger than 1024 bytes. Never throws.
 bool epg_cache_file_present(const QString& config_dir, const QString& epg_url);

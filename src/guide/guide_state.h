@@ -36,9 +36,16 @@ struct GuideState {
     std::function<double()> _epg_clock;
     // Delay of the start-up guide sweep after a playlist or account has loaded.
     int _epg_startup_sweep_delay_ms = EPG_STARTUP_SWEEP_DELAY_MS;
+    // When a failed update is tried again (tests shorten the wait; the due check still uses
+    // EPG_FAILURE_BACKOFF_SECONDS on the guide clock).
+    int _epg_retry_delay_ms = EPG_FAILURE_BACKOFF_SECONDS * 1000;
     QTimer* _epg_auto_timer = nullptr;
     bool _epg_startup_reload_pending = false;
     std::set<std::pair<QString, QString>> _epg_inflight;
+    // The running downloads' progress by guide URL: bytes received, size (-1: unknown).
+    QHash<QString, std::pair<qint64, qint64>> _epg_progress;
+    // Sources whose update the user asked for: a failure is told in a message.
+    std::set<std::pair<QString, QString>> _epg_manual_pending;
     QSet<QThread*> _epg_workers;
     QSet<EPGXmlFetchThread*> _epg_rate_workers;
     // Frees each guide worker once its thread has ended.

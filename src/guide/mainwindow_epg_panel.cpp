@@ -114,7 +114,12 @@ void MainWindow::_set_current_live_epg(const Json& ctx) {
     _update_epg_menu_state();
 }
 
-void MainWindow::_update_epg_menu_state() {}
+void MainWindow::_update_epg_menu_state() {
+    if (!tvGuideAction)
+        return;
+    const Json& ctx = _guide->_current_live_epg;
+    tvGuideAction->setEnabled(ctx.is_object() && !ctx.empty());
+}
 
 void MainWindow::_ensure_current_live_epg() {
     const Json& current = _guide->_current_live_epg;
@@ -412,10 +417,8 @@ void MainWindow::_open_epg_item(QListWidgetItem* item) {
     _open_epg_for_current();
 }
 
-void MainWindow::_open_epg_playlist_item(QListWidgetItem* item) {
-    if (!item)
-        return;
-    const QVariant record = item->data(Roles::Record);
+Json MainWindow::_playlist_item_epg_context(QListWidgetItem* item) const {
+    const QVariant record = item ? item->data(Roles::Record) : QVariant();
     Json tvg_id = nullptr;
     Json logo = nullptr;
     if (record.metaType() == QMetaType::fromType<Channel>()) {
@@ -429,12 +432,32 @@ void MainWindow::_open_epg_playlist_item(QListWidgetItem* item) {
         tvg_id = member(rec, "tvg_id");
         logo = member(rec, "logo");
     }
-    _set_current_live_epg(Json{{"stream_id", nullptr},
-                               {"account", nullptr},
-                               {"tvg_id", tvg_id},
-                               {"channel_name", row_name(item).toStdString()},
-                               {"logo", logo}});
+    return Json{{"stream_id", nullptr},
+                {"account", nullptr},
+                {"tvg_id", tvg_id},
+                {"channel_name", row_name(item).toStdString()},
+                {"logo", logo}};
+}
+
+void MainWindow::_open_epg_playlist_item(QListWidgetItem* item) {
+    if (!item)
+        return;
+    _set_current_live_epg(_playlist_item_epg_context(item));
     _open_epg_for_current();
+}
+
+void MainWindow::_note_playlist_channel_epg(QListWidgetItem* item, const QString& url) {
+    // A playlist channel playing in the main player gets the context its TV Guide item sets,
+    // so that View > TV Guide lists its programmes too.
+    if (!item || _xtream->xtream_mode || !videoWidget ||
+        videoWidget->current_url.get() != std::optional<QString>(url))
+        return;
+    const Json& current = _guide->_current_live_epg;
+    if (current.is_object() && !current.empty())
+        return;
+    if (item->data(Roles::Record).metaType() != QMetaType::fromType<Channel>())
+        return;
+    _set_current_live_epg(_playlist_item_epg_context(item));
 }
 
 // ---- Server short guide ----

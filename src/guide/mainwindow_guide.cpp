@@ -15,9 +15,12 @@
 #include "guide/epg_prune.h"
 #include "guide/epg_sources.h"
 #include "platform/fsutil.h"
+#include "playlists/m3u_parser.h"
+#include "playlists/playlist_entry.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
@@ -151,12 +154,12 @@ bool MainWindow::_epg_cache_file_present(const QString& epg_url) const {
     return epg_cache_file_present(config_dir, epg_url);
 }
 
-bool MainWindow::_epg_due_for_update(const Json& last_update, const QString& policy,
-                                     const QString& epg_url) const {
+bool MainWindow::_epg_due_for_update(const Json& last_update, const Json& last_failure,
+                                     const QString& policy, const QString& epg_url) const {
     return epg_due_for_update(
         last_update, policy, epg_url, _epg_now(),
         [this](const QString& url) { return _epg_cache_file_present(url); },
-        [](const QString& line) { debug_print(line); });
+        [](const QString& line) { debug_print(line); }, last_failure);
 }
 
 bool MainWindow::_epg_policy_requires_startup(const QString& policy) const {
@@ -229,16 +232,15 @@ bool MainWindow::_auto_update_playlist_epg(const QString& playlist_name, const Q
     if (_guide->_epg_inflight.count({QStringLiteral("playlist"), playlist_name}))
         return false;
     const PlaylistEpgSettings s = playlist_entry_epg_settings(entry);
-    QString url = s.url;
-    if (s.auto_detect && url.isEmpty())
-        url = _compute_autodetect_epg_url(playlist_entry_source(entry));
+    const QString url = _playlist_epg_url(entry);
     if (url.isEmpty()) {
         debug_print(QStringLiteral("[EPG] Auto update skipped for playlist '") + playlist_name +
                     QStringLiteral("': missing URL"));
         return false;
     }
     const Json last = entry.contains("epg_last_update") ? entry["epg_last_update"] : Json("");
-    if (!_epg_due_for_update(last, policy, url))
+    const Json failed = entry.contains("epg_last_failure") ? entry["epg_last_failure"] : Json("");
+    if (!_epg_due_for_update(last, failed, policy, url))
         return false;
     debug_print(QStringLiteral("[EPG] Auto update (") + reason +
                 QStringLiteral(") for playlist '") + playlist_name + QStringLiteral("'"));
@@ -264,7 +266,8 @@ bool MainWindow::_auto_update_xtream_epg(const QString& account_name, const QStr
         return false;
     }
     const Json last = acc.contains("epg_last_update") ? acc["epg_last_update"] : Json("");
-    if (!_epg_due_for_update(last, policy, url))
+    const Json failed = acc.contains("epg_last_failure") ? acc["epg_last_failure"] : Json("");
+    if (!_epg_due_for_update(last, failed, policy, url))
         return false;
     debug_print(QStringLiteral("[EPG] Auto update (") + reason + QStringLiteral(") for Xtream '") +
                 account_name + QStringLiteral("'"));
@@ -285,9 +288,7 @@ void MainWindow::trigger_playlist_epg_update(const QString& playlist_name) {
     }
     const Json entry = saved[k];
     const PlaylistEpgSettings s = playlist_entry_epg_settings(entry);
-    QString url = s.url;
-    if (s.auto_detect && url.isEmpty())
-        url = _compute_autodetect_epg_url(playlist_entry_source(entry));
+    const QString url = _playlist_epg_url(entry);
     if (url.isEmpty()) {
         prompter().information(this, tr("TV Guide"),
                                tr("No TV guide URL configured for this playlist."));
@@ -298,6 +299,7 @@ void MainWindow::trigger_playlist_epg_update(const QString& playlist_name) {
                 QString::number(s.offset) + QStringLiteral("h)"));
     _start_epg_xml_fetch(url, Json{{"type", "playlist"}, {"name", k}, {"offset", s.offset}});
     _guide->_epg_inflight.insert({QStringLiteral("playlist"), playlist_name});
+    _guide->_epg_manual_pending.insert({QStringLiteral("playlist"), playlist_name});
     _refresh_playlist_manager(true, false);
 }
 
@@ -308,9 +310,7 @@ void MainWindow::_trigger_playlist_epg_background(const QString& playlist_name) 
         return;
     const Json entry = saved[k];
     const PlaylistEpgSettings s = playlist_entry_epg_settings(entry);
-    QString url = s.url;
-    if (s.auto_detect && url.isEmpty())
-        url = _compute_autodetect_epg_url(playlist_entry_source(entry));
+    const QString url = _playlist_epg_url(entry);
     if (url.isEmpty())
         return;
     debug_print(QStringLiteral("[EPG] Background update for playlist '") + playlist_name +
@@ -345,6 +345,7 @@ void MainWindow::trigger_xtream_epg_update(const QString& account_name) {
                 json_str(acc, "epg_offset", QStringLiteral("0")) + QStringLiteral("h)"));
     _start_epg_xml_fetch(url, xtream_context(acc, account_name));
     _guide->_epg_inflight.insert({QStringLiteral("xtream"), account_name});
+    _guide->_epg_manual_pending.insert({QStringLiteral("xtream"), account_name});
     _refresh_playlist_manager(false, true);
 }
 
@@ -365,6 +366,69 @@ QString MainWindow::_compute_autodetect_epg_url(const QString& source_url,
                                                 const std::optional<QString>& username,
                                                 const std::optional<QString>& password) const {
     return compute_autodetect_epg_url(source_url, username, password);
+}
+
+std::optional<std::pair<qint64, qint64>>
+MainWindow::_epg_download_progress(const QString& type, const QString& name) const {
+    QString url;
+    if (type == QStringLiteral("playlist")) {
+        const Json saved = _get_config_dict("savedPlaylists");
+        const std::string k = name.toStdString();
+        if (saved.contains(k))
+            url = _playlist_epg_url(saved[k]);
+    } else {
+        const Json acc = find_account(_get_xtream_accounts(), name);
+        if (!acc.is_null())
+            url = account_guide_url(acc);
+    }
+    const auto it = _guide->_epg_progress.constFind(url);
+    if (url.isEmpty() || it == _guide->_epg_progress.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+bool MainWindow::_epg_index_pending(const QString& key) const {
+    const EpgIndexQueue& queue = _guide->_epg_index_queue;
+    if (queue.is_running(key))
+        return true;
+    for (const EpgIndexRequest& r : queue.waiting_list())
+        if (r.key == key)
+            return true;
+    return false;
+}
+
+QString MainWindow::_playlist_header_epg_url(const Json& entry) const {
+    const QString source = playlist_entry_source(entry);
+    const std::optional<QString> path =
+        is_local_file(source) ? std::optional<QString>(source) : _playlist_cache_path(source);
+    if (!path)
+        return {};
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // The header is the first line; a longer one is no header worth reading.
+    return m3u_header_guide_url(QString::fromUtf8(file.readLine(64 * 1024)));
+}
+
+QString MainWindow::_playlist_epg_url(const Json& entry) const {
+    return playlist_guide_url(entry, [&] { return _playlist_header_epg_url(entry); });
+}
+
+void MainWindow::_fetch_first_header_guide(const QString& playlist_name) {
+    const Json saved = _get_config_dict("savedPlaylists");
+    const std::string k = playlist_name.toStdString();
+    if (!saved.contains(k) || !saved[k].is_object())
+        return;
+    const Json& entry = saved[k];
+    // Only a guide never fetched: later updates follow the reload policy.
+    for (const char* field : {"epg_path", "epg_last_update", "epg_last_failure"})
+        if (!json_str(entry, field).isEmpty())
+            return;
+    if (!playlist_guide_url(entry).isEmpty() || _playlist_epg_url(entry).isEmpty())
+        return;
+    if (_guide->_epg_inflight.count({QStringLiteral("playlist"), playlist_name}))
+        return;
+    _trigger_playlist_epg_background(playlist_name);
 }
 
 std::optional<QString> MainWindow::_find_current_playlist_entry_name() const {
@@ -484,6 +548,11 @@ void MainWindow::_launch_epg_xml_fetch(const QString& epg_url, const Json& conte
                     }
                 }
             });
+    connect(worker, &EPGXmlFetchThread::progress, this,
+            [this, epg_url](qint64 received, qint64 total) {
+                _guide->_epg_progress.insert(epg_url, {received, total});
+                _refresh_playlist_manager(true, true);
+            });
     connect(worker, &QThread::finished, this, [this, guard = QPointer<EPGXmlFetchThread>(worker)] {
         if (guard)
             _on_epg_download_finished(guard.data());
@@ -494,6 +563,7 @@ void MainWindow::_launch_epg_xml_fetch(const QString& epg_url, const Json& conte
 
 void MainWindow::_on_epg_download_finished(EPGXmlFetchThread* worker) {
     _guide->_epg_workers.remove(worker);
+    _guide->_epg_progress.remove(worker->url);
     // Sources that heard no outcome (a cancelled download) stop counting as updating.
     for (const Json& ctx : _guide->_epg_download_queue.finish(worker->url))
         _guide->_epg_inflight.erase(inflight_pair(ctx));
@@ -557,6 +627,7 @@ void MainWindow::_launch_epg_index(const QString& path, const QString& key) {
                 _guide->_epg_workers.remove(guard.data());
                 _guide->_epg_index_queue.finish(key);
                 _pump_epg_index_queue();
+                _refresh_playlist_manager(true, true);
             });
     _guide->_epg_workers.insert(worker);
     _guide->_epg_retirer.start(worker);
@@ -600,7 +671,8 @@ void MainWindow::_on_epg_xml_ready(const EpgDownloadResult& info) {
                                 {"epg_channels", channels},
                                 {"epg_programmes", programmes},
                                 {"epg_last_update", format_epg_stamp(_epg_now()).toStdString()},
-                                {"epg_last_error", ""}});
+                                {"epg_last_error", ""},
+                                {"epg_last_failure", ""}});
     if (debug_enabled())
         debug_print(QStringLiteral("[EPG] Parsed %1 channels / %2 programmes from %3")
                         .arg(channels)
@@ -608,17 +680,42 @@ void MainWindow::_on_epg_xml_ready(const EpgDownloadResult& info) {
                         .arg(info.path));
     _start_epg_index(info.path, epg_context_key(ctx));
     _guide->_epg_inflight.erase(inflight_pair(ctx));
+    _guide->_epg_manual_pending.erase(inflight_pair(ctx));
     _refresh_playlist_manager(true, true, true);
 }
 
 void MainWindow::_on_epg_xml_error(const WorkerError& err, const Json& ctx) {
     const QString message = redact(err.text());
+    // The last good update stays what it was: the failure has a stamp of its own.
     _write_epg_status(ctx, Json{{"epg_last_error", message.toStdString()},
-                                {"epg_last_update", format_epg_stamp(_epg_now()).toStdString()}});
+                                {"epg_last_failure", format_epg_stamp(_epg_now()).toStdString()}});
     debug_print(QStringLiteral("[EPG] Failed to fetch ") + context_repr(ctx) +
                 QStringLiteral(": ") + message);
     _guide->_epg_inflight.erase(inflight_pair(ctx));
     _refresh_playlist_manager(true, true);
+    _schedule_epg_retry(ctx);
+    if (_guide->_epg_manual_pending.erase(inflight_pair(ctx)))
+        prompter().warning(this, tr("TV Guide"),
+                           tr("The TV guide update failed:") + QStringLiteral("<br>") +
+                               message.toHtmlEscaped());
+}
+
+void MainWindow::_schedule_epg_retry(const Json& ctx) {
+    const QString type = json_str(ctx, "type");
+    const QString name = json_str(ctx, "name");
+    QTimer::singleShot(_guide->_epg_retry_delay_ms, this, [this, type, name] {
+        guarded(QStringLiteral("[EPG] Retry failed: "), [&] {
+            const QString policy = _get_epg_reload_policy();
+            if (policy == QStringLiteral("manual"))
+                return;
+            const bool started =
+                type == QStringLiteral("playlist")
+                    ? _auto_update_playlist_epg(name, policy, QStringLiteral("retry"))
+                    : _auto_update_xtream_epg(name, policy, QStringLiteral("retry"));
+            if (started)
+                _refresh_playlist_manager(true, true);
+        });
+    });
 }
 
 void MainWindow::_on_epg_index_ready(const EpgIndexResult& payload) {
@@ -696,7 +793,7 @@ void MainWindow::_ensure_epg_index_loaded(const std::optional<QString>& key_arg)
             return;
         Json& entry = saved[k];
         if (json_str(entry, "epg_path").isEmpty()) {
-            if (const auto found = _epg_cached_path_for_url(playlist_guide_url(entry))) {
+            if (const auto found = _epg_cached_path_for_url(_playlist_epg_url(entry))) {
                 entry["epg_path"] = found->toStdString();
                 _update_config_value("savedPlaylists", saved);
             }
@@ -780,7 +877,7 @@ void MainWindow::_warm_epg_indices() {
             continue;
         QString path = json_str(it.value(), "epg_path");
         if (path.isEmpty()) {
-            if (const auto found = _epg_cached_path_for_url(playlist_guide_url(it.value()))) {
+            if (const auto found = _epg_cached_path_for_url(_playlist_epg_url(it.value()))) {
                 it.value()["epg_path"] = found->toStdString();
                 _update_config_value("savedPlaylists", saved);
                 path = *found;
@@ -855,7 +952,21 @@ void MainWindow::_save_epg_index_cache(const QString& xml_path, const EpgIndexDa
 // ---- Cache pruning ----
 
 QSet<QString> MainWindow::_epg_cache_live_keys() const {
-    return epg_cache_live_keys(_get_config_dict("savedPlaylists"), _get_xtream_accounts());
+    return epg_cache_live_keys(_with_header_epg_urls(_get_config_dict("savedPlaylists")),
+                               _get_xtream_accounts());
+}
+
+Json MainWindow::_with_header_epg_urls(Json saved) const {
+    // The prune thread reads no playlist file: a guide named only by a playlist's header is
+    // written into the copy as the entry's own URL.
+    for (auto it = saved.begin(); it != saved.end(); ++it) {
+        if (!it.value().is_object() || !playlist_guide_url(it.value()).isEmpty())
+            continue;
+        const QString url = _playlist_epg_url(it.value());
+        if (!url.isEmpty())
+            it.value()["epg_url"] = url.toStdString();
+    }
+    return saved;
 }
 
 void MainWindow::_prune_caches_background() {
@@ -877,7 +988,7 @@ void MainWindow::_prune_caches_background() {
 }
 
 std::function<void(const std::atomic<bool>*)> MainWindow::_epg_cache_prune_job() const {
-    const Json saved = _get_config_dict("savedPlaylists");
+    const Json saved = _with_header_epg_urls(_get_config_dict("savedPlaylists"));
     const Json accounts = _get_xtream_accounts();
     const QString folder = _epg_cache_dir();
     std::function<double()> clock = _guide->_epg_clock;

@@ -8,6 +8,7 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 using Json = nlohmann::ordered_json;
@@ -50,31 +51,59 @@ GuideDayFrame guide_day_frame(double day_start, int slot_minutes) {
     f.day_end = day_start + GUIDE_DAY_SECONDS;
     f.slot_seconds = slot_minutes * 60;
     f.slot_count = 1440 / slot_minutes;
+    f.column_seconds = 60;
+    f.column_count = static_cast<int>(GUIDE_DAY_SECONDS) / f.column_seconds;
     return f;
 }
 
 std::vector<GuideCell> guide_row_cells(const EpgProgrammeList& programmes,
                                        const GuideDayFrame& frame) {
+    const int n = frame.column_count;
+    // [first, end) in columns of each programme inside the day, before overlaps are settled.
     std::vector<GuideCell> cells;
-    std::vector<bool> covered(static_cast<size_t>(std::max(frame.slot_count, 0)), false);
+    std::vector<int> ends;
     for (size_t i = 0; i < programmes.size(); ++i) {
-        const EpgProgramme& p = programmes[i];
-        const double s = std::max(p.start, frame.day_start);
-        const double e = std::min(p.stop, frame.day_end);
-        if (s >= e)
+        const double s = std::max(programmes[i].start, frame.day_start);
+        const double e = std::min(programmes[i].stop, frame.day_end);
+        if (!(s < e))
             continue;
-        // Cut toward zero: the end column is the one holding the second before e.
-        int start_col = static_cast<int>((s - frame.day_start) / frame.slot_seconds);
-        int end_col = static_cast<int>((e - frame.day_start - 1) / frame.slot_seconds);
-        start_col = std::clamp(start_col, 0, frame.slot_count - 1);
-        end_col = std::clamp(end_col, start_col, frame.slot_count - 1);
-        if (covered[static_cast<size_t>(start_col)])
-            continue;
-        for (int c = start_col; c <= end_col; ++c)
-            covered[static_cast<size_t>(c)] = true;
-        cells.push_back({start_col, end_col - start_col + 1, i});
+        const int first = std::clamp(
+            static_cast<int>(std::floor((s - frame.day_start) / frame.column_seconds)), 0, n - 1);
+        const int end =
+            std::clamp(static_cast<int>(std::ceil((e - frame.day_start) / frame.column_seconds)),
+                       first + 1, n);
+        cells.push_back({first, 0, i});
+        ends.push_back(end);
+    }
+    // Starts strictly rising, and room left for the programmes after each one.
+    for (size_t k = 1; k < cells.size(); ++k)
+        cells[k].column = std::max(cells[k].column, cells[k - 1].column + 1);
+    int limit = n;
+    for (size_t k = cells.size(); k-- > 0;) {
+        cells[k].column = std::min(cells[k].column, limit - 1);
+        limit = cells[k].column;
+    }
+    // More programmes than columns (never in a real guide): the first ones give way.
+    const auto gone =
+        std::find_if(cells.begin(), cells.end(), [](const GuideCell& c) { return c.column >= 0; });
+    ends.erase(ends.begin(), ends.begin() + (gone - cells.begin()));
+    cells.erase(cells.begin(), gone);
+    for (size_t k = 0; k < cells.size(); ++k) {
+        const int next = k + 1 < cells.size() ? cells[k + 1].column : n;
+        cells[k].span = std::min(std::max(ends[k], cells[k].column + 1), next) - cells[k].column;
     }
     return cells;
+}
+
+std::optional<size_t> guide_cell_at(const std::vector<GuideCell>& cells, int col) {
+    const auto it = std::upper_bound(cells.begin(), cells.end(), col,
+                                     [](int c, const GuideCell& cell) { return c < cell.column; });
+    if (it == cells.begin())
+        return std::nullopt;
+    const GuideCell& cell = *std::prev(it);
+    if (col < cell.column + cell.span)
+        return cell.index;
+    return std::nullopt;
 }
 
 QStringList guide_slot_labels(const GuideDayFrame& frame) {
@@ -85,11 +114,13 @@ QStringList guide_slot_labels(const GuideDayFrame& frame) {
     return labels;
 }
 
-QString guide_cell_text(const QString& title, int span) {
-    const qsizetype max_chars = static_cast<qsizetype>(span) * 10;
-    if (cp_length(title) > max_chars)
-        return cp_left(title, max_chars - 3) + QStringLiteral("...");
-    return title;
+QString guide_cell_text(const QString& title, int width) {
+    const qsizetype max_chars = std::max(width, 0) / 9;
+    if (cp_length(title) <= max_chars)
+        return title;
+    if (max_chars <= 3)
+        return {};
+    return cp_left(title, max_chars - 3) + QStringLiteral("...");
 }
 
 QString guide_cell_tooltip(const EpgProgramme& p) {
@@ -105,16 +136,6 @@ QString guide_cell_tooltip(const EpgProgramme& p) {
 
 bool guide_is_current(const EpgProgramme& p, double now) {
     return p.start <= now && now < p.stop;
-}
-
-std::optional<size_t> guide_program_at(const EpgProgrammeList& programmes, double day_start,
-                                       int slot_seconds, int col) {
-    const double slot_start = day_start + static_cast<double>(col) * slot_seconds;
-    const double slot_end = slot_start + slot_seconds;
-    for (size_t i = 0; i < programmes.size(); ++i)
-        if (programmes[i].start < slot_end && programmes[i].stop > slot_start)
-            return i;
-    return std::nullopt;
 }
 
 QString guide_footer_text(const QString& channel_name, const EpgProgramme* p,
@@ -190,12 +211,6 @@ std::optional<GuideSearchPos> guide_search_next(const std::map<int, EpgProgramme
                 return GuideSearchPos{row, idx};
     }
     return std::nullopt;
-}
-
-int guide_reveal_slot(double start, const GuideDayFrame& frame) {
-    const auto offset = static_cast<long long>(std::max(start, frame.day_start) - frame.day_start);
-    const long long slot = offset / frame.slot_seconds;
-    return static_cast<int>(std::clamp<long long>(slot, 0, frame.slot_count - 1));
 }
 
 void guide_apply_live_streams(const Json& reply, const QString& server, const QString& username,

@@ -17,12 +17,16 @@
 #include <utility>
 #include <vector>
 
-// The time frame of a populated day.
+// The time frame of a populated day: half-hour headings over columns of one minute each, so
+// that every programme gets a cell over its own times.
 struct GuideDayFrame {
     double day_start = 0;
     double day_end = 0;
-    int slot_seconds = 1800;
+    int slot_seconds = 1800; // one heading
     int slot_count = 48;
+    int column_seconds = 60; // one timeline column
+    int column_count = 1440;
+    int columns_per_slot() const { return slot_seconds / column_seconds; }
 };
 GuideDayFrame guide_day_frame(double day_start, int slot_minutes);
 
@@ -33,25 +37,27 @@ struct GuideCell {
     size_t index = 0; // position of the programme in the row's list
     bool operator==(const GuideCell&) const = default;
 };
-// The cells of one row, in list order. A programme clipped to nothing, or whose first column is
-// already taken by an earlier one, gets none.
+// The cells of one row, in list order (sorted by start): every programme with time inside the
+// day gets one, from the minute of its start to the minute that holds its stop, both clipped to
+// the day. Where programmes overlap, or start within one minute, the later start wins: the
+// earlier cell ends where the next begins, and a later cell starts at least one column after
+// the one before.
 std::vector<GuideCell> guide_row_cells(const EpgProgrammeList& programmes,
                                        const GuideDayFrame& frame);
+// The cell that covers column `col`, or nullopt.
+std::optional<size_t> guide_cell_at(const std::vector<GuideCell>& cells, int col);
 
 // "%H:%M" of the start of every column.
 QStringList guide_slot_labels(const GuideDayFrame& frame);
 
-// The title cut to `span` x 10 characters ("..." in the last three).
-QString guide_cell_text(const QString& title, int span);
+// The title cut to what `width` pixels hold, 9 per character ("..." in the last three);
+// empty when not even that fits.
+QString guide_cell_text(const QString& title, int width);
 // Rich text: the title in bold, the programme's own times, and up to 200 characters of its
 // description; guide texts escaped.
 QString guide_cell_tooltip(const EpgProgramme& p);
 // On air when start <= now < stop.
 bool guide_is_current(const EpgProgramme& p, double now);
-
-// The first programme of the list that overlaps column `col` (strictly), or nullopt.
-std::optional<size_t> guide_program_at(const EpgProgrammeList& programmes, double day_start,
-                                       int slot_seconds, int col);
 
 // The footer's rich text for a channel and the programme under the pointer (none: the channel
 // line alone, from the translated "Channel: {name}"). Guide texts are escaped.
@@ -89,8 +95,6 @@ bool guide_matches(const EpgProgramme& p, const QString& query);
 std::optional<GuideSearchPos> guide_search_next(const std::map<int, EpgProgrammeList>& programs,
                                                 int total, const QString& query,
                                                 GuideSearchPos last);
-// The column a revealed programme is scrolled to: that of its start, 0 when it began before.
-int guide_reveal_slot(double start, const GuideDayFrame& frame);
 
 // ---- Xtream live streams ----
 // Adds an entry under each stream's lower-cased, trimmed `epg_channel_id` to `mapping`, and gives

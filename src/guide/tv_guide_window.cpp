@@ -7,6 +7,7 @@
 #include "guide/epg_index_thread.h"
 #include "guide/epg_memory_cache.h"
 #include "guide/guide_state.h"
+#include "guide/guide_time_header.h"
 #include "guide/guide_views.h"
 #include "guide/now_marker_overlay.h"
 #include "mainwindow/mainwindow.h"
@@ -155,6 +156,12 @@ void TVGuideWindow::_setup_ui() {
     tables->addWidget(channel_table);
     timeline_table = new QTableWidget(0, 0);
     setup_table(timeline_table);
+    timeline_header = new GuideTimeHeader(timeline_table);
+    timeline_table->setHorizontalHeader(timeline_header);
+    // Columns of one minute: each programme cell draws its own frame instead of a grid.
+    timeline_table->setShowGrid(false);
+    timeline_cells = new GuideCellDelegate(timeline_table);
+    timeline_table->setItemDelegate(timeline_cells);
     timeline_table->setSelectionBehavior(QAbstractItemView::SelectItems);
     timeline_table->horizontalHeader()->setStretchLastSection(false);
     timeline_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -313,6 +320,8 @@ void TVGuideWindow::_apply_theme() {
             .arg(v("panel_bg"), v("text"), v("list_bg"), v("list_border"), v("title_bg"),
                  v("title_border"), v("selected_bg"), v("panel_border"));
     setStyleSheet(sheet);
+    if (timeline_cells)
+        timeline_cells->border = QColor(v("list_border"));
     if (now_marker)
         now_marker->set_color(
             QColor(_colors.value(QStringLiteral("current_border"), QStringLiteral("#ff4444"))));
@@ -440,7 +449,9 @@ bool TVGuideWindow::_reread_sources() {
                source_combo->itemData(i).toString() == items[static_cast<size_t>(i)].second;
     if (same)
         return false;
-    const QString chosen = source_combo->currentData().toString();
+    QString chosen = source_combo->currentData().toString();
+    if (chosen.isEmpty())
+        chosen = _current_key.value_or(QString());
     _fill_source_combo(items);
     if (source_combo->count() == 0) {
         _current_key.reset();

@@ -21,6 +21,8 @@
 #include <optional>
 #include <vector>
 
+class GuideCellDelegate;
+class GuideTimeHeader;
 class IconLoader;
 class MainWindow;
 class NowMarkerOverlay;
@@ -116,6 +118,8 @@ public:
 
     // Grid population and lazy filling (tv_guide_window_grid.cpp).
     void _populate_tables();
+    // The frame of the populated day.
+    GuideDayFrame _pop_frame() const;
     void _build_row(int row);
     std::pair<int, int> _visible_guide_rows() const;
     bool _build_visible_rows();
@@ -217,6 +221,8 @@ public:
     QPushButton* next_btn = nullptr;
     QTableWidget* channel_table = nullptr;
     QTableWidget* timeline_table = nullptr;
+    GuideTimeHeader* timeline_header = nullptr;
+    GuideCellDelegate* timeline_cells = nullptr;
     NowMarkerOverlay* now_marker = nullptr;
     QLabel* status_label = nullptr;
     QLabel* footer_label = nullptr;

@@ -6,6 +6,7 @@
 #include "base/json_text.h"
 #include "base/prompter.h"
 #include "base/pysem.h"
+#include "guide/guide_time_header.h"
 #include "guide/now_marker_overlay.h"
 #include "guide/tv_guide_grid.h"
 #include "guide/tv_guide_window.h"
@@ -52,10 +53,10 @@ void TVGuideWindow::_populate_tables() {
     if (_channels.empty())
         return;
     const GuideDayFrame frame = guide_day_frame(_get_day_start(), _slot_minutes);
-    timeline_table->setColumnCount(frame.slot_count);
-    timeline_table->setHorizontalHeaderLabels(guide_slot_labels(frame));
-    for (int i = 0; i < frame.slot_count; ++i)
-        timeline_table->setColumnWidth(i, SLOT_WIDTH);
+    // One column a minute, SLOT_WIDTH pixels a half hour; the headings stay per half hour.
+    timeline_header->setDefaultSectionSize(SLOT_WIDTH / frame.columns_per_slot());
+    timeline_table->setColumnCount(frame.column_count);
+    timeline_header->set_labels(guide_slot_labels(frame), frame.columns_per_slot());
     _built_day_start = frame.day_start;
     _pop_day_start = frame.day_start;
     _pop_day_end = frame.day_end;
@@ -73,11 +74,7 @@ void TVGuideWindow::_build_row(int row) {
         return;
     _built_rows.insert(row);
     const GuideChannelRow& ch = _channels[static_cast<size_t>(row)];
-    GuideDayFrame frame;
-    frame.day_start = _pop_day_start.value_or(0);
-    frame.day_end = _pop_day_end;
-    frame.slot_seconds = _pop_slot_seconds;
-    frame.slot_count = _pop_slots_per_day;
+    const GuideDayFrame frame = _pop_frame();
     const double now = _clock();
 
     auto* channel_item = new QTableWidgetItem(ch.name);
@@ -93,9 +90,10 @@ void TVGuideWindow::_build_row(int row) {
     const QColor current_bg(_colors.value(QStringLiteral("current_bg"), QStringLiteral("#2d4a6d")));
     const QColor current_text(
         _colors.value(QStringLiteral("current_text"), QStringLiteral("#ffffff")));
+    const int column_width = SLOT_WIDTH / frame.columns_per_slot();
     for (const GuideCell& cell : guide_row_cells(progs->second, frame)) {
         const EpgProgramme& p = progs->second[cell.index];
-        auto* item = new QTableWidgetItem(guide_cell_text(p.title, cell.span));
+        auto* item = new QTableWidgetItem(guide_cell_text(p.title, cell.span * column_width));
         item->setToolTip(guide_cell_tooltip(p));
         if (guide_is_current(p, now)) {
             item->setBackground(current_bg);
@@ -105,6 +103,12 @@ void TVGuideWindow::_build_row(int row) {
         if (cell.span > 1)
             timeline_table->setSpan(row, cell.column, 1, cell.span);
     }
+}
+
+GuideDayFrame TVGuideWindow::_pop_frame() const {
+    GuideDayFrame frame = guide_day_frame(_pop_day_start.value_or(0), _pop_slot_seconds / 60);
+    frame.day_end = _pop_day_end;
+    return frame;
 }
 
 // ---- Lazy filling ----
@@ -191,11 +195,15 @@ void TVGuideWindow::_scroll_to_now(bool delay, bool user_clicked) {
         _show_day(0);
         return;
     }
+    // Columns of a minute each; before the first population the slot width stands for them.
+    int minutes_per_column = _slot_minutes;
     int column_width = SLOT_WIDTH;
-    if (timeline_table->columnCount() > 0 && timeline_table->columnWidth(0) != 0)
+    if (timeline_table->columnCount() > 0 && timeline_table->columnWidth(0) != 0) {
+        minutes_per_column = 1;
         column_width = timeline_table->columnWidth(0);
+    }
     timeline_table->horizontalScrollBar()->setValue(
-        guide_scroll_target(_clock(), _get_day_start(), _slot_minutes, column_width,
+        guide_scroll_target(_clock(), _get_day_start(), minutes_per_column, column_width,
                             timeline_table->viewport()->width()));
     _update_now_marker();
 }
@@ -337,7 +345,8 @@ std::optional<EpgProgramme> TVGuideWindow::_program_at(int row, int col) const {
     const auto progs = _programs.find(row);
     if (progs == _programs.end())
         return std::nullopt;
-    const auto index = guide_program_at(progs->second, *_pop_day_start, _pop_slot_seconds, col);
+    // The programme whose cell covers the column, as the row was laid out.
+    const auto index = guide_cell_at(guide_row_cells(progs->second, _pop_frame()), col);
     if (!index)
         return std::nullopt;
     return progs->second[*index];
@@ -405,11 +414,17 @@ void TVGuideWindow::_reveal_program(int row, const EpgProgramme& prog) {
     _build_row(row);
     if (!_pop_day_start)
         return;
-    GuideDayFrame frame;
-    frame.day_start = *_pop_day_start;
-    frame.slot_seconds = _pop_slot_seconds;
-    frame.slot_count = _pop_slots_per_day;
-    const int slot = guide_reveal_slot(prog.start, frame);
+    // The column of the programme's own cell.
+    int slot = 0;
+    const auto progs = _programs.find(row);
+    if (progs != _programs.end())
+        for (const GuideCell& cell : guide_row_cells(progs->second, _pop_frame())) {
+            const EpgProgramme& p = progs->second[cell.index];
+            if (p.start == prog.start && p.stop == prog.stop && p.title == prog.title) {
+                slot = cell.column;
+                break;
+            }
+        }
     if (QTableWidgetItem* item = timeline_table->item(row, slot)) {
         timeline_table->scrollToItem(item, QAbstractItemView::PositionAtCenter);
         timeline_table->setCurrentItem(item);

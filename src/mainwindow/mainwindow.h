@@ -542,7 +542,8 @@ public:
     std::optional<int> _epg_policy_interval_seconds(const QString& policy) const;
     std::optional<double> _parse_epg_last_update(const nlohmann::ordered_json& last_update) const;
     bool _epg_cache_file_present(const QString& epg_url) const;
-    bool _epg_due_for_update(const nlohmann::ordered_json& last_update, const QString& policy,
+    bool _epg_due_for_update(const nlohmann::ordered_json& last_update,
+                             const nlohmann::ordered_json& last_failure, const QString& policy,
                              const QString& epg_url = QString()) const;
     bool _epg_policy_requires_startup(const QString& policy) const;
     void _configure_epg_auto_reload(bool reset_startup = false);
@@ -558,6 +559,12 @@ public:
     // Update triggers and guide URLs.
     void trigger_playlist_epg_update(const QString& playlist_name);
     void _trigger_playlist_epg_background(const QString& playlist_name);
+    // The guide a playlist's header names (read from its local copy); empty without one.
+    QString _playlist_header_epg_url(const nlohmann::ordered_json& entry) const;
+    // A saved playlist's guide URL: its own, the derived one, then its header's.
+    QString _playlist_epg_url(const nlohmann::ordered_json& entry) const;
+    // After a load: the first fetch of a guide that only the playlist's header names.
+    void _fetch_first_header_guide(const QString& playlist_name);
     void trigger_xtream_epg_update(const QString& account_name);
     void _trigger_xtream_epg_background(const QString& account_name);
     QString
@@ -576,6 +583,13 @@ public:
     // Results.
     void _on_epg_xml_ready(const EpgDownloadResult& info);
     void _on_epg_xml_error(const WorkerError& err, const nlohmann::ordered_json& ctx);
+    // Bytes received and the size (-1: unknown) of the source's guide download under way.
+    std::optional<std::pair<qint64, qint64>> _epg_download_progress(const QString& type,
+                                                                    const QString& name) const;
+    // Whether the source's index is being built or waits for it.
+    bool _epg_index_pending(const QString& key) const;
+    // One automatic try of the failed source after the back-off.
+    void _schedule_epg_retry(const nlohmann::ordered_json& ctx);
     void _on_epg_index_ready(const EpgIndexResult& payload);
     void _write_epg_status(const nlohmann::ordered_json& ctx, const nlohmann::ordered_json& fields);
     void _on_epg_download_finished(EPGXmlFetchThread* worker);
@@ -605,6 +619,8 @@ public:
     // Takes the copies and prunes at once (on the calling thread).
     void _prune_epg_cache();
     QSet<QString> _epg_cache_live_keys() const;
+    // The saved playlists with each guide that only a header names written in as `epg_url`.
+    nlohmann::ordered_json _with_header_epg_urls(nlohmann::ordered_json saved) const;
 
     // ---- Guide views: now-playing lookup, sidebar cards on the visible rows, the GUI stall
     //      watchdog, the guide panel's layout and theme (src/guide/mainwindow_guide_views.cpp) ----
@@ -662,6 +678,10 @@ public:
     // "TV Guide" of the channel list's menu on an Xtream live row or a playlist channel row.
     void _open_epg_item(QListWidgetItem* item);
     void _open_epg_playlist_item(QListWidgetItem* item);
+    // The live guide context of a playlist channel row.
+    nlohmann::ordered_json _playlist_item_epg_context(QListWidgetItem* item) const;
+    // Sets that context once the row's channel plays in the main player.
+    void _note_playlist_channel_epg(QListWidgetItem* item, const QString& url);
     std::optional<QString> _build_epg_url(const nlohmann::ordered_json& ctx) const;
     void _fetch_and_show_epg(const nlohmann::ordered_json& ctx);
     void _on_epg_loaded(const nlohmann::ordered_json& listings, const nlohmann::ordered_json& ctx);

@@ -39,7 +39,9 @@ inline const std::vector<std::pair<qint64, QString>> BACKGROUND_RATE_CHOICES = {
     {10485760, QStringLiteral("10 MB/s")}, {0, QString()},
 };
 
-inline constexpr int EPG_CACHE_ORPHAN_MAX_AGE_DAYS = 7;
+// A guide copy whose key no saved source names any more goes once it is this old: long enough
+// for a download under way, whose file is fresh.
+inline constexpr int EPG_CACHE_ORPHAN_MAX_AGE_SECONDS = 3600;
 inline constexpr int EPG_CACHE_MAX_AGE_DAYS = 30;
 // A guide temporary nobody wrote to for this long has no live writer.
 inline constexpr int EPG_TEMP_IDLE_SECONDS = 600;
@@ -48,6 +50,8 @@ inline constexpr int EPG_MAX_CONCURRENT_INDEXERS = 1;
 inline constexpr int EPG_INDEX_YIELD_EVERY = 4000;
 inline constexpr int EPG_KEEP_HISTORY_DAYS = 1;
 inline constexpr int EPG_STARTUP_SWEEP_DELAY_MS = 15000;
+// After a failed guide update the next automatic try waits this long, not a whole interval.
+inline constexpr int EPG_FAILURE_BACKOFF_SECONDS = 900;
 inline constexpr bool STALL_WATCHDOG = true;
 inline constexpr int CURSOR_HIDE_DELAY_MS = 3000;
 inline constexpr int SEARCH_RESULT_LIMIT = 500;

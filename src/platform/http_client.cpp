@@ -354,14 +354,15 @@ bool headers_complete(Transfer& t) {
         t.decode_failed = true;
         return false;
     }
-    if (!t.resp.has_header("Content-Encoding")) {
-        bool ok = false;
-        const qint64 length = t.resp.header("Content-Length").trimmed().toLongLong(&ok);
-        if (ok && length > t.policy.max_bytes) {
-            t.too_large = true;
-            return false;
-        }
+    bool length_ok = false;
+    const qint64 length = t.resp.header("Content-Length").trimmed().toLongLong(&length_ok);
+    const bool plain = !t.resp.has_header("Content-Encoding");
+    if (plain && length_ok && length > t.policy.max_bytes) {
+        t.too_large = true;
+        return false;
     }
+    if (t.req.on_length)
+        t.req.on_length(plain && length_ok && length >= 0 ? length : -1);
     return true;
 }
 

@@ -43,6 +43,9 @@ struct Request {
     // Polled between chunks and while waiting; true ends the transfer with ErrorKind::Cancelled.
     const std::atomic<bool>* cancel_flag = nullptr;
     std::function<bool()> cancelled;
+    // Told, once the final reply's headers are in, how many body bytes the chunks will bring:
+    // its Content-Length, or -1 when it gives none or the body is decoded on the way.
+    std::function<void(std::int64_t length)> on_length;
 };
 
 // What one road takes from a server; `get` has no request without one. Each road names its

@@ -124,6 +124,38 @@ qsizetype title_comma(QStringView line) {
 
 } // namespace
 
+QString m3u_header_guide_url(QStringView head) {
+    if (head.startsWith(u'\ufeff'))
+        head = head.mid(1);
+    const qsizetype end = head.indexOf(u'\n');
+    const QStringView line = (end < 0 ? head : head.left(end)).trimmed();
+    if (!line.startsWith(u"#EXTM3U", Qt::CaseInsensitive))
+        return {};
+    // name="value" pairs after the tag; names are matched without regard to case.
+    qsizetype i = 7;
+    while (i < line.size()) {
+        const qsizetype eq = line.indexOf(u'=', i);
+        if (eq < 0 || eq + 1 >= line.size() || line[eq + 1] != u'"')
+            break;
+        const qsizetype close = line.indexOf(u'"', eq + 2);
+        if (close < 0)
+            break;
+        const QStringView name = line.mid(i, eq - i).trimmed();
+        const QStringView value = line.mid(eq + 2, close - eq - 2);
+        i = close + 1;
+        if (name.compare(u"x-tvg-url", Qt::CaseInsensitive) != 0 &&
+            name.compare(u"url-tvg", Qt::CaseInsensitive) != 0)
+            continue;
+        for (const QStringView part : value.split(u',')) {
+            const QStringView url = part.trimmed();
+            if (url.startsWith(u"http://", Qt::CaseInsensitive) ||
+                url.startsWith(u"https://", Qt::CaseInsensitive))
+                return url.toString();
+        }
+    }
+    return {};
+}
+
 std::optional<QStringView> TvgIdPattern::search(QStringView line) const {
     const qsizetype m = ID_MARKER.size();
     for (qsizetype i = 0; i + m <= line.size(); ++i) {

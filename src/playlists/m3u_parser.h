@@ -33,6 +33,11 @@ struct TvgIdPattern {
 };
 inline constexpr TvgIdPattern TVG_ID_RE{};
 
+// The first http(s) address of the guide named by the "#EXTM3U" header line (its `x-tvg-url` or
+// `url-tvg` attribute, each a comma-separated list), in the order written; empty without one.
+// `head` is the start of the playlist text; only its first line is read.
+QString m3u_header_guide_url(QStringView head);
+
 // One record per line that begins with "http", in line order; never fails. Records of one call
 // that have equal category texts share one stored text.
 QList<Channel> parse_m3u(QStringView data);

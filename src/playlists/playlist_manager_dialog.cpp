@@ -6,6 +6,7 @@
 #include "base/prompter.h"
 #include "base/pysem.h"
 #include "browser/browser_state.h"
+#include "guide/epg_sources.h"
 #include "guide/guide_state.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/app_constants.h"
@@ -33,6 +34,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using Json = nlohmann::ordered_json;
 
@@ -673,8 +675,11 @@ void PlaylistManagerDialog::_update_playlist_epg_status_label() {
             cache.source_is_address = !source.isEmpty() && !main_window->_is_local_file(source);
         }
     }
-    playlist_epg_status->setText(
-        manager::playlist_status_text(entry, inflight, cache, status_texts()));
+    manager::StatusTexts texts = status_texts();
+    if (name)
+        inflight = _guide_step(QStringLiteral("playlist"), *name, inflight, texts);
+    _show_status_line(playlist_epg_status,
+                      manager::playlist_status_text(entry, inflight, cache, texts));
 }
 
 void PlaylistManagerDialog::_update_xtream_epg_status_label() {
@@ -687,6 +692,45 @@ void PlaylistManagerDialog::_update_xtream_epg_status_label() {
         account = manager::find_account(main_window->_get_xtream_accounts(), *name);
         inflight = main_window->_guide->_epg_inflight.count({QStringLiteral("xtream"), *name}) > 0;
     }
-    xtream_epg_status->setText(manager::account_status_text(account.is_null() ? nullptr : &account,
-                                                            inflight, status_texts()));
+    manager::StatusTexts texts = status_texts();
+    if (name)
+        inflight = _guide_step(QStringLiteral("xtream"), *name, inflight, texts);
+    _show_status_line(
+        xtream_epg_status,
+        manager::account_status_text(account.is_null() ? nullptr : &account, inflight, texts));
+}
+
+bool PlaylistManagerDialog::_guide_step(const QString& type, const QString& name, bool inflight,
+                                        manager::StatusTexts& texts) const {
+    if (inflight) {
+        // The download's bytes, and its share when the server gave the size.
+        const auto progress = main_window->_epg_download_progress(type, name);
+        if (progress && progress->second > 0) {
+            const double share = std::clamp(static_cast<double>(progress->first) /
+                                                static_cast<double>(progress->second),
+                                            0.0, 1.0);
+            texts.updating += u' ' + main_window->_epg_progress_bar(share) + u' ' +
+                              tr("%1 of %2 (%3%)")
+                                  .arg(manager::human_size(progress->first),
+                                       manager::human_size(progress->second))
+                                  .arg(static_cast<int>(share * 100));
+        } else if (progress) {
+            texts.updating += u' ' + manager::human_size(progress->first);
+        }
+        return true;
+    }
+    if (main_window->_epg_index_pending(epg_source_key(type, name))) {
+        texts.updating = tr("Indexing TV guide...");
+        return true;
+    }
+    return false;
+}
+
+void PlaylistManagerDialog::_show_status_line(QLabel* label, const QString& text) {
+    // The line may be cut by the dialog's width: the tooltip holds all of it.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setToolTip(text.isEmpty() ? QString()
+                                     : QStringLiteral("<p style=\"white-space:pre-wrap\">") +
+                                           text.toHtmlEscaped() + QStringLiteral("</p>"));
 }

@@ -77,6 +77,11 @@ public:
     // ---- Status lines ----
     void _update_playlist_epg_status_label();
     void _update_xtream_epg_status_label();
+    void _show_status_line(QLabel* label, const QString& text);
+    // The guide step under way for the source (download with its progress, then the index):
+    // writes it into `texts.updating` and answers whether one is.
+    bool _guide_step(const QString& type, const QString& name, bool inflight,
+                     manager::StatusTexts& texts) const;
 
 private:
     void _show_xtream_info_reply(const QString& name, const nlohmann::ordered_json& reply);

@@ -241,7 +241,7 @@ void MainWindow::load_xtream_account(const QString& raw_name, const QString& raw
     for (const Json& a : accounts) {
         if (json_text(a, "name") == name) {
             for (const char* k : {"epg_size", "epg_channels", "epg_programmes", "epg_last_update",
-                                  "epg_last_error"})
+                                  "epg_last_error", "epg_last_failure"})
                 if (a.contains(k))
                     status[k] = a[k];
             continue;

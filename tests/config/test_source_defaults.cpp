@@ -19,11 +19,12 @@ TEST(SourceDefaults, XtreamAccountsAreValidatedCopiesInFieldOrder) {
     ]})");
     const Json out = config::xtream_accounts(rec);
     ASSERT_EQ(out.size(), 2u);
-    EXPECT_EQ(out[0].dump(),
-              R"({"name":"","username":"u","password":"p","server":"http://s","epg_url":"",)"
-              R"("epg_auto":true,"epg_offset":0,"epg_path":"","epg_size":0,"epg_channels":0,)"
-              R"("epg_programmes":0,"epg_last_update":"","epg_last_error":"",)"
-              R"("userAgent":{"enabled":true,"value":"UA"},"proxy":{"enabled":true,"name":"P"}})");
+    EXPECT_EQ(
+        out[0].dump(),
+        R"({"name":"","username":"u","password":"p","server":"http://s","epg_url":"",)"
+        R"("epg_auto":true,"epg_offset":0,"epg_path":"","epg_size":0,"epg_channels":0,)"
+        R"("epg_programmes":0,"epg_last_update":"","epg_last_error":"","epg_last_failure":"",)"
+        R"("userAgent":{"enabled":true,"value":"UA"},"proxy":{"enabled":true,"name":"P"}})");
     EXPECT_EQ(out[1]["server"], " http://x ");
     EXPECT_EQ(out[1]["epg_offset"], 3);
     EXPECT_FALSE(out[1].contains("userAgent"));

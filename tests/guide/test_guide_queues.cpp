@@ -496,9 +496,11 @@ TEST(GuidePrune, LiveKeysAndAges) {
     const File files[] = {
         {live_key + qs(".xml"), 29 * 86400.0, true},
         {live_key + qs(".index.json"), 31 * 86400.0, false},
-        {qs("0000000000000000.xml"), 604800.0, true},
-        {qs("0000000000000000.tmp"), 604801.0, false},
-        {qs(".hidden"), 604801.0, false},
+        // A key no source names: its copies go after an hour, a download under way stays.
+        {qs("0000000000000000.xml"), 3600.0, true},
+        {qs("0000000000000000.tmp"), 3601.0, false},
+        {qs("2222222222222222.index.json"), 2 * 86400.0, false},
+        {qs(".hidden"), 3601.0, false},
         {path_key + qs(".index.json"), 20 * 86400.0, true},
         {qs("1111111111111111.xml"), -100.0, true}, // in the future
     };
@@ -513,8 +515,8 @@ TEST(GuidePrune, LiveKeysAndAges) {
     for (const File& f : files)
         EXPECT_EQ(QFileInfo::exists(folder + qs("/") + f.name), f.kept) << f.name.toStdString();
     EXPECT_TRUE(QFileInfo::exists(folder + qs("/sub/old.xml")));
-    EXPECT_EQ(lines.size(), 4);
-    EXPECT_EQ(lines.last(), qs("[CACHE] Guide cache prune freed 12 B"));
+    EXPECT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines.last(), qs("[CACHE] Guide cache prune freed 16 B"));
 
     lines.clear();
     prune_epg_cache(dir.filePath(qs("absent")), saved, accounts, now,

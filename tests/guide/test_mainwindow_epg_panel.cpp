@@ -462,6 +462,7 @@ TEST_F(EpgPanel, PlaybackSetsTheContextOfAnXtreamLiveRowAndClearsItOnFailureAndE
                      {"logo", "own.png"}};
     w->_play_channel(Q("http://127.0.0.1:9/live/alice/s3cret/101.ts"), Q("News"), xt);
     const Json ctx = w->_guide->_current_live_epg;
+    EXPECT_TRUE(w->tvGuideAction->isEnabled()) << "without opening the video menu first";
     EXPECT_EQ(ctx["stream_id"], 101);
     EXPECT_EQ(ctx["offset"], 3);
     EXPECT_EQ(ctx["tvg_name"], "News");
@@ -479,6 +480,7 @@ TEST_F(EpgPanel, PlaybackSetsTheContextOfAnXtreamLiveRowAndClearsItOnFailureAndE
     w->_on_playback_failed();
     EXPECT_TRUE(w->_guide->_current_live_epg.is_null());
     EXPECT_FALSE(panel_shown());
+    EXPECT_FALSE(w->tvGuideAction->isEnabled());
 
     w->_set_current_live_epg(ctx);
     w->videoWidget->cancel_pending_start();
@@ -764,8 +766,16 @@ TEST_F(EpgPanelServer, APlayingPlaylistChannelListsItsProgrammesWithTheCurrentOn
                 item = w->sidebar->item(i);
         return item != nullptr;
     }));
+    EXPECT_FALSE(w->tvGuideAction->isEnabled());
     w->on_sidebar_clicked(item);
     EXPECT_EQ(w->_playback->current_channel_name, Q("First"));
+    // View > TV Guide follows the context the playing playlist channel now has.
+    ASSERT_TRUE(w->tvGuideAction->isEnabled());
+    w->tvGuideAction->trigger();
+    ASSERT_TRUE(panel_shown());
+    EXPECT_EQ(w->epgList->count(), 10);
+    w->_hide_epg_panel();
+    ASSERT_FALSE(panel_shown());
     w->_library->_run_context_menu = [&](QMenu* menu, const QPoint&) {
         for (QAction* a : menu->actions())
             if (a->text() == Q("TV Guide"))

@@ -11,6 +11,7 @@
 #include "guide/guide_state.h"
 #include "guide_test_util.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/app_constants.h"
 #include "platform/app_paths.h"
 #include "playlists/playlist_state.h"
 #include "support/fake_prompter.h"
@@ -27,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <fcntl.h>
@@ -188,6 +190,61 @@ TEST_F(MainWindowGuide, GuideDownloadsIndexesAndComesBackFromTheSidecar) {
     EXPECT_EQ(server.requests().size(), 1u);
 }
 
+// A playlist that names its guide only in its header, a guide written without stops: auto-detect
+// fetches it once the playlist is loaded, and each programme ends where the next one starts.
+TEST_F(MainWindowGuide, AHeaderNamedGuideIsFetchedAndStopsComeFromTheNextStarts) {
+    ASSERT_TRUE(server.running());
+    QByteArray xml =
+        "<?xml version=\"1.0\"?>\n<tv><channel id=\"a.tv\"><display-name>A</display-name>"
+        "</channel>\n";
+    for (const char* start : {"20990101100000", "20990101113000", "20990101120000"})
+        xml += QByteArray("<programme start=\"") + start +
+               " +0000\" channel=\"a.tv\"><title>T</title></programme>\n";
+    xml += "<!-- " + QByteArray(1100, '.') + " -->\n</tv>\n";
+    server.set_route(qs("/header.xml"), {{"body", xml.toStdString()}});
+    const QString guide_url = server.url(qs("/header.xml"));
+    QTemporaryDir dir;
+    const QString list = dir.filePath(qs("list.m3u"));
+    {
+        QFile f(list);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#EXTM3U url-tvg=\"/local.xml\" x-tvg-url=\"" + guide_url.toUtf8() +
+                ",http://127.0.0.1:1/second.xml\"\n#EXTINF:-1 tvg-id=\"a.tv\",A\n"
+                "http://127.0.0.1:1/a\n");
+    }
+    auto w = window();
+    w->_update_config_value("savedPlaylists",
+                            Json{{"L", Json{{"mode", "file"}, {"value", list.toStdString()}}}});
+    const Json entry = saved(*w, "L");
+    EXPECT_EQ(w->_playlist_epg_url(entry), guide_url);
+    // The derivation keeps its precedence; a URL of the entry's own wins over both.
+    EXPECT_EQ(
+        w->_playlist_epg_url(Json{{"value", list.toStdString()}, {"epg_url", "http://own/g"}}),
+        qs("http://own/g"));
+    EXPECT_EQ(w->_playlist_epg_url(Json{{"value", list.toStdString()}, {"epg_auto", false}}),
+              QString());
+    // The prune keeps the copies of the guide the header names.
+    EXPECT_TRUE(w->_epg_cache_live_keys().contains(epg_cache_key(guide_url)));
+
+    w->_fetch_first_header_guide(qs("L"));
+    ASSERT_TRUE(wait_until(
+        [&] { return idle(*w) && w->_guide->_epg_indices.contains(qs("playlist::L")); }));
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0]["path"], "/header.xml");
+    EXPECT_EQ(saved(*w, "L")["epg_path"],
+              epg_cache_xml_path(w->config_dir, guide_url).toStdString());
+    const EpgProgrammeListPtr* progs = w->_guide->_epg_indices[qs("playlist::L")].find(qs("a.tv"));
+    ASSERT_TRUE(progs);
+    const double ten = 4070944800.0; // 2099-01-01 10:00 UTC
+    ASSERT_EQ((*progs)->size(), 2u) << "the last one, without a stop, is left out";
+    EXPECT_EQ((**progs)[0].start, ten);
+    EXPECT_EQ((**progs)[0].stop, ten + 5400);
+    EXPECT_EQ((**progs)[1].stop, ten + 7200);
+    // Fetched once: the next load leaves the guide to the reload policy.
+    w->_fetch_first_header_guide(qs("L"));
+    EXPECT_TRUE(idle(*w));
+}
+
 // A guide served as a ".xml.gz" file, written by a grabber that declares its entities: it is
 // downloaded, inflated, indexed and found by channel like a plain one.
 TEST_F(MainWindowGuide, GzipGuideWithEntitiesDownloadsIndexesAndIsFound) {
@@ -319,7 +376,9 @@ TEST_F(MainWindowGuide, AFailedDownloadRecordsTheMaskedErrorOnly) {
     const Json acc = w->_get_config_list("xtreamAccounts")[0];
     EXPECT_EQ(acc["epg_path"], "/kept.xml");
     EXPECT_FALSE(acc.contains("epg_channels"));
-    EXPECT_EQ(acc["epg_last_update"].get<std::string>().size(), 19u);
+    // A guide that never downloaded has no last update, only the failure's time.
+    EXPECT_EQ(acc.value("epg_last_update", std::string()), "");
+    EXPECT_EQ(acc["epg_last_failure"].get<std::string>().size(), 19u);
     const std::string error = acc["epg_last_error"].get<std::string>();
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(error.find("s3cret"), std::string::npos) << error;
@@ -327,6 +386,53 @@ TEST_F(MainWindowGuide, AFailedDownloadRecordsTheMaskedErrorOnly) {
     ASSERT_EQ(server.requests().size(), 1u);
     EXPECT_EQ(server.requests()[0]["path"], "/xmltv.php?username=me&password=s3cret%26x");
     EXPECT_TRUE(w->_guide->_epg_indices.isEmpty());
+}
+
+TEST_F(MainWindowGuide, AFailedUpdateKeepsTheLastGoodOneAndIsTriedAgainAfterTheBackOff) {
+    ASSERT_TRUE(server.running());
+    server.set_route(qs("/flaky.xml"), {{"body", guide_xml().toStdString()}});
+    double clock = 1714572000.0;
+    auto w = window();
+    w->_guide->_epg_clock = [&clock] { return clock; };
+    w->_guide->_epg_retry_delay_ms = 300;
+    w->_update_config_value(
+        "savedPlaylists",
+        Json{{"F", Json{{"value", "z"}, {"epg_url", server.url(qs("/flaky.xml")).toStdString()}}}});
+    ASSERT_TRUE(w->_auto_update_playlist_epg(qs("F"), qs("24h"), qs("timer")));
+    ASSERT_TRUE(wait_until([&] { return idle(*w); }));
+    const std::string good = format_epg_stamp(clock).toStdString();
+    EXPECT_EQ(saved(*w, "F")["epg_last_update"], good);
+
+    // A day later the server fails: the good update's time stays, the failure has its own.
+    server.set_route(qs("/flaky.xml"), {{"status", 500}, {"body", "down"}});
+    clock += 86400 + 10;
+    ASSERT_TRUE(w->_auto_update_playlist_epg(qs("F"), qs("24h"), qs("timer")));
+    ASSERT_TRUE(wait_until([&] { return idle(*w); }));
+    Json entry = saved(*w, "F");
+    EXPECT_EQ(entry["epg_last_update"], good);
+    EXPECT_EQ(entry["epg_last_failure"], format_epg_stamp(clock).toStdString());
+    EXPECT_FALSE(entry["epg_last_error"].get<std::string>().empty());
+    EXPECT_EQ(server.requests().size(), 2u);
+    // Within the back-off nothing is due.
+    EXPECT_FALSE(w->_auto_update_playlist_epg(qs("F"), qs("24h"), qs("startup")));
+    // Once it is over, the retry the failure scheduled fetches again.
+    server.set_route(qs("/flaky.xml"), {{"body", guide_xml().toStdString()}});
+    clock += EPG_FAILURE_BACKOFF_SECONDS;
+    ASSERT_TRUE(wait_until([&] { return server.requests().size() == 3u && idle(*w); }));
+    entry = saved(*w, "F");
+    EXPECT_EQ(entry["epg_last_update"], format_epg_stamp(clock).toStdString());
+    EXPECT_EQ(entry["epg_last_failure"], "");
+    EXPECT_EQ(entry["epg_last_error"], "");
+    EXPECT_EQ(prompts.count(qs("warning")), 0) << "automatic tries fail silently";
+
+    // A manual update that fails says why.
+    server.set_route(qs("/flaky.xml"), {{"status", 500}, {"body", "down"}});
+    w->_guide->_epg_retry_delay_ms = 3600 * 1000;
+    w->trigger_playlist_epg_update(qs("F"));
+    ASSERT_TRUE(wait_until([&] { return idle(*w); }));
+    ASSERT_EQ(prompts.count(qs("warning")), 1);
+    EXPECT_TRUE(prompts.last(qs("warning"))->text.contains(qs("500")))
+        << prompts.last(qs("warning"))->text.toStdString();
 }
 
 TEST_F(MainWindowGuide, ManualTriggersExplainRefusals) {

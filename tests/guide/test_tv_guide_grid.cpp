@@ -5,6 +5,8 @@
 #include "guide/tv_guide_grid.h"
 
 #include <QDateTime>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -26,39 +28,92 @@ EpgProgramme prog(double start, double stop, const QString& title = u"T"_s,
 
 } // namespace
 
-TEST(GuideRowCells, SpansAcrossMidnightOverlapsAndGaps) {
+TEST(GuideRowCells, EveryProgrammeHasACellOverItsOwnMinutes) {
+    constexpr double S = 1;
     struct Case {
         const char* what;
         EpgProgrammeList progs;
         std::vector<GuideCell> cells;
     };
     const std::vector<Case> cases = {
-        {"a stop on a slot boundary stays out of the next slot",
+        {"a stop on a minute stays out of the next one",
          {prog(DAY + 20 * H, DAY + 21 * H)},
-         {{40, 2, 0}}},
-        {"a stop one second past the boundary reaches into it",
-         {prog(DAY + 20 * H, DAY + 21 * H + 1)},
-         {{40, 3, 0}}},
-        {"begun the day before", {prog(DAY - H, DAY + H)}, {{0, 2, 0}}},
-        {"running into the next day", {prog(DAY + 23.5 * H, DAY + 24.5 * H)}, {{47, 1, 0}}},
+         {{1200, 60, 0}}},
+        {"a stop one second later reaches into it",
+         {prog(DAY + 20 * H, DAY + 21 * H + S)},
+         {{1200, 61, 0}}},
+        {"begun the day before", {prog(DAY - H, DAY + H)}, {{0, 60, 0}}},
+        {"running into the next day", {prog(DAY + 23.5 * H, DAY + 24.5 * H)}, {{1410, 30, 0}}},
         {"no length, or wholly outside the day",
          {prog(DAY + H, DAY + H), prog(DAY - 2 * H, DAY), prog(DAY + 24 * H, DAY + 25 * H)},
          {}},
-        {"a programme starting in a taken column is not shown",
-         {prog(DAY + 20 * H, DAY + 20 * H + 10 * M), prog(DAY + 20 * H + 10 * M, DAY + 21 * H)},
-         {{40, 1, 0}}},
-        {"nor one starting inside an earlier span that ends later",
+        {"back-to-back short programmes",
+         {prog(DAY + 20 * H, DAY + 20 * H + 10 * M), prog(DAY + 20 * H + 10 * M, DAY + 21 * H),
+          prog(DAY + 21 * H, DAY + 21 * H + 2 * M)},
+         {{1200, 10, 0}, {1210, 50, 1}, {1260, 2, 2}}},
+        {"the public sample's morning",
+         {prog(DAY + 6 * H + 20 * M, DAY + 6 * H + 50 * M),
+          prog(DAY + 6 * H + 50 * M, DAY + 7 * H + 20 * M),
+          prog(DAY + 7 * H + 20 * M, DAY + 7 * H + 50 * M),
+          prog(DAY + 7 * H + 50 * M, DAY + 8 * H + 20 * M),
+          prog(DAY + 8 * H + 20 * M, DAY + 8 * H + 50 * M),
+          prog(DAY + 8 * H + 50 * M, DAY + 10 * H)},
+         {{380, 30, 0}, {410, 30, 1}, {440, 30, 2}, {470, 30, 3}, {500, 30, 4}, {530, 70, 5}}},
+        {"an overlap: the earlier cell ends where the next starts",
          {prog(DAY + 20 * H, DAY + 21 * H), prog(DAY + 20.5 * H, DAY + 22 * H)},
-         {{40, 2, 0}}},
+         {{1200, 30, 0}, {1230, 90, 1}}},
+        {"one inside another",
+         {prog(DAY + 20 * H, DAY + 22 * H), prog(DAY + 20.5 * H, DAY + 21 * H)},
+         {{1200, 30, 0}, {1230, 30, 1}}},
+        {"equal starts: one column each at least",
+         {prog(DAY + 20 * H, DAY + 20.5 * H), prog(DAY + 20 * H, DAY + 20.5 * H)},
+         {{1200, 1, 0}, {1201, 29, 1}}},
+        {"two within one minute",
+         {prog(DAY + 20 * H, DAY + 20 * H + 40 * S),
+          prog(DAY + 20 * H + 40 * S, DAY + 20 * H + 5 * M)},
+         {{1200, 1, 0}, {1201, 4, 1}}},
+        {"two in the day's last minute",
+         {prog(DAY + 24 * H - 50 * S, DAY + 24 * H - 30 * S),
+          prog(DAY + 24 * H - 30 * S, DAY + 25 * H)},
+         {{1438, 1, 0}, {1439, 1, 1}}},
         {"a gap leaves its columns empty",
          {prog(DAY + H, DAY + 1.5 * H), prog(DAY + 3 * H, DAY + 4 * H)},
-         {{2, 1, 0}, {6, 2, 1}}},
-        {"the whole day", {prog(DAY - H, DAY + 25 * H)}, {{0, 48, 0}}},
+         {{60, 30, 0}, {180, 60, 1}}},
+        {"the whole day", {prog(DAY - H, DAY + 25 * H)}, {{0, 1440, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(guide_row_cells(c.progs, FRAME), c.cells);
     }
+}
+
+TEST(GuideRowCells, BackToBackProgrammesOfAnyLengthKeepTheirTimes) {
+    // From 22:00 the day before to 02:00 the day after, lengths of 1 to 97 minutes.
+    EpgProgrammeList row;
+    for (double t = DAY - 2 * H, len = 1; t < DAY + 26 * H;
+         t += len * M, len = std::fmod(len * 7 + 3, 97) + 1)
+        row.push_back(prog(t, t + len * M));
+    const std::vector<GuideCell> cells = guide_row_cells(row, FRAME);
+    size_t in_day = 0;
+    for (size_t i = 0; i < row.size(); ++i) {
+        const double s = std::max(row[i].start, DAY), e = std::min(row[i].stop, DAY + 24 * H);
+        const auto n = std::count_if(cells.begin(), cells.end(),
+                                     [&](const GuideCell& c) { return c.index == i; });
+        if (s >= e) {
+            EXPECT_EQ(n, 0) << i;
+            continue;
+        }
+        ++in_day;
+        ASSERT_EQ(n, 1) << i;
+        const GuideCell& c = *std::find_if(cells.begin(), cells.end(),
+                                           [&](const GuideCell& x) { return x.index == i; });
+        EXPECT_EQ(c.column, static_cast<int>((s - DAY) / M)) << i;
+        EXPECT_EQ(c.span, static_cast<int>((e - s) / M)) << i;
+        for (int col = c.column; col < c.column + c.span; ++col)
+            EXPECT_EQ(guide_cell_at(cells, col), i);
+    }
+    EXPECT_EQ(cells.size(), in_day);
+    EXPECT_GT(in_day, 15u);
 }
 
 TEST(GuideRowCells, TheSourcesOffsetMovesCellsAndTheCurrentProgramme) {
@@ -71,13 +126,13 @@ TEST(GuideRowCells, TheSourcesOffsetMovesCellsAndTheCurrentProgramme) {
         QString start_text;
         double on_air_at;
     };
-    for (const Case& c : std::vector<Case>{{-2, 36, u"18:00"_s, DAY + 18.5 * H},
-                                           {0, 40, u"20:00"_s, DAY + 20.5 * H},
-                                           {3, 46, u"23:00"_s, DAY + 23.5 * H}}) {
+    for (const Case& c : std::vector<Case>{{-2, 1080, u"18:00"_s, DAY + 18.5 * H},
+                                           {0, 1200, u"20:00"_s, DAY + 20.5 * H},
+                                           {3, 1380, u"23:00"_s, DAY + 23.5 * H}}) {
         SCOPED_TRACE(c.offset);
         const EpgProgrammeList day = guide_day_programmes(*list, DAY, c.offset);
         ASSERT_EQ(day.size(), 1u);
-        EXPECT_EQ(guide_row_cells(day, FRAME), (std::vector<GuideCell>{{c.column, 2, 0}}));
+        EXPECT_EQ(guide_row_cells(day, FRAME), (std::vector<GuideCell>{{c.column, 60, 0}}));
         EXPECT_TRUE(guide_cell_tooltip(day[0]).contains(c.start_text));
         EXPECT_TRUE(guide_is_current(day[0], c.on_air_at));
         EXPECT_EQ(guide_is_current(day[0], DAY + 20.5 * H), c.offset == 0);
@@ -87,15 +142,17 @@ TEST(GuideRowCells, TheSourcesOffsetMovesCellsAndTheCurrentProgramme) {
     EXPECT_EQ(guide_day_programmes(*list, DAY + 24 * H, 5).size(), 1u);
 }
 
-TEST(GuideCellTexts, TitleCutAtTenCharactersPerColumn) {
-    EXPECT_EQ(guide_cell_text(u"0123456789"_s, 1), u"0123456789"_s);
-    EXPECT_EQ(guide_cell_text(u"0123456789A"_s, 1), u"0123456..."_s);
-    EXPECT_EQ(guide_cell_text(QString(30, u'x'), 3), QString(30, u'x'));
-    EXPECT_EQ(guide_cell_text(QString(31, u'x'), 3), QString(27, u'x') + u"..."_s);
-    // Counted in characters: a character outside the BMP is one.
+TEST(GuideCellTexts, TitleCutToWhatTheCellsWidthHolds) {
+    EXPECT_EQ(guide_cell_text(u"0123456789"_s, 90), u"0123456789"_s); // half an hour
+    EXPECT_EQ(guide_cell_text(u"0123456789A"_s, 90), u"0123456..."_s);
+    EXPECT_EQ(guide_cell_text(QString(30, u'x'), 270), QString(30, u'x'));
+    EXPECT_EQ(guide_cell_text(QString(31, u'x'), 270), QString(27, u'x') + u"..."_s);
+    EXPECT_EQ(guide_cell_text(u"News"_s, 15), QString()); // five minutes: the tooltip tells
+    EXPECT_EQ(guide_cell_text(u"N"_s, 15), u"N"_s);
+    // Counted in characters, not UTF-16 units.
     const QString emoji = QString::fromUcs4(U"\U0001F4FA");
-    EXPECT_EQ(guide_cell_text(emoji.repeated(10), 1), emoji.repeated(10));
-    EXPECT_EQ(guide_cell_text(emoji.repeated(11), 1), emoji.repeated(7) + u"..."_s);
+    EXPECT_EQ(guide_cell_text(emoji.repeated(10), 90), emoji.repeated(10));
+    EXPECT_EQ(guide_cell_text(emoji.repeated(11), 90), emoji.repeated(7) + u"..."_s);
 }
 
 TEST(GuideCellTexts, TooltipEscapesGuideTextAndCutsTheDescription) {
@@ -124,18 +181,16 @@ TEST(GuideSlotLabels, FortyEightClockTimes) {
     EXPECT_EQ(labels.back(), u"23:30"_s);
 }
 
-TEST(GuideProgramAt, StrictOverlapAndTheEarlierStartWins) {
-    const EpgProgrammeList row = {prog(DAY - 0.5 * H, DAY + 0.5 * H, u"late"_s),
-                                  prog(DAY + 19.75 * H, DAY + 20.25 * H, u"a"_s),
-                                  prog(DAY + 20.25 * H, DAY + 21 * H, u"b"_s),
-                                  prog(DAY + 22 * H, DAY + 22.5 * H, u"c"_s)};
-    EXPECT_EQ(guide_program_at(row, DAY, 1800, 40), 1u); // 20:00 slot: 19:45 beats 20:15
-    EXPECT_EQ(guide_program_at(row, DAY, 1800, 41), 2u);
-    EXPECT_EQ(guide_program_at(row, DAY, 1800, 44), 3u);
-    EXPECT_EQ(guide_program_at(row, DAY, 1800, 45), std::nullopt); // stops at its start
-    EXPECT_EQ(guide_program_at(row, DAY, 1800, 43), std::nullopt); // the next starts at its end
-    EXPECT_EQ(guide_program_at(row, DAY, 1800, 0), 0u);            // begun the day before
-    EXPECT_EQ(guide_program_at({}, DAY, 1800, 0), std::nullopt);
+TEST(GuideCellAt, TheCellUnderAColumn) {
+    const std::vector<GuideCell> cells = {{0, 30, 0}, {1200, 10, 2}, {1210, 1, 3}};
+    EXPECT_EQ(guide_cell_at(cells, 0), 0u);
+    EXPECT_EQ(guide_cell_at(cells, 29), 0u);
+    EXPECT_EQ(guide_cell_at(cells, 30), std::nullopt); // a gap
+    EXPECT_EQ(guide_cell_at(cells, 1209), 2u);
+    EXPECT_EQ(guide_cell_at(cells, 1210), 3u);
+    EXPECT_EQ(guide_cell_at(cells, 1211), std::nullopt);
+    EXPECT_EQ(guide_cell_at(cells, -1), std::nullopt);
+    EXPECT_EQ(guide_cell_at({}, 0), std::nullopt);
 }
 
 TEST(GuideFooter, PiecesInOrderEscapedAndCut) {
@@ -222,12 +277,6 @@ TEST(GuideSearch, TitleOrDescriptionIgnoringCase) {
     EXPECT_TRUE(guide_matches(prog(0, 1, u"t"_s, u"Evening NEWS"_s), u"news"_s));
     EXPECT_FALSE(guide_matches(prog(0, 1, u""_s, u""_s), u"news"_s));
     EXPECT_TRUE(guide_matches(prog(0, 1, u"Straße"_s), u"straße"_s));
-}
-
-TEST(GuideSearch, RevealSlotOfTheStart) {
-    EXPECT_EQ(guide_reveal_slot(DAY - 0.5 * H, FRAME), 0);
-    EXPECT_EQ(guide_reveal_slot(DAY + 20.25 * H, FRAME), 40);
-    EXPECT_EQ(guide_reveal_slot(DAY + 30 * H, FRAME), 47);
 }
 
 TEST(GuideLiveStreams, EntriesByGuideIdAndRowNamesAndLogos) {

@@ -5,6 +5,7 @@
 #include "browser/browser_state.h"
 #include "guide/epg_index.h"
 #include "guide/guide_state.h"
+#include "guide/guide_time_header.h"
 #include "guide/now_marker_overlay.h"
 #include "guide/tv_guide_window.h"
 #include "mainwindow/mainwindow.h"
@@ -129,10 +130,14 @@ TEST_F(GuideGridTest, PopulationBuildsTheViewFirstAndTheRestInTheBackground) {
     CaptureStdout();
     render();
     EXPECT_EQ(g.channel_table->rowCount(), 300);
-    ASSERT_EQ(g.timeline_table->columnCount(), 48);
-    EXPECT_EQ(g.timeline_table->horizontalHeaderItem(0)->text(), u"00:00"_s);
-    EXPECT_EQ(g.timeline_table->horizontalHeaderItem(47)->text(), u"23:30"_s);
-    EXPECT_EQ(g.timeline_table->columnWidth(5), TVGuideWindow::SLOT_WIDTH);
+    // A column a minute, SLOT_WIDTH pixels and one heading a half hour.
+    ASSERT_EQ(g.timeline_table->columnCount(), 1440);
+    ASSERT_EQ(g.timeline_header->labels().size(), 48);
+    EXPECT_EQ(g.timeline_header->labels().front(), u"00:00"_s);
+    EXPECT_EQ(g.timeline_header->labels().back(), u"23:30"_s);
+    EXPECT_EQ(g.timeline_header->columns_per_label(), 30);
+    EXPECT_EQ(g.timeline_table->columnWidth(5) * 30, TVGuideWindow::SLOT_WIDTH);
+    EXPECT_EQ(g.timeline_header->height(), g.channel_table->horizontalHeader()->height());
     EXPECT_EQ(g._pop_day_start, DAY);
     EXPECT_EQ(g._built_day_start, DAY);
     // The rows on screen (and the margin) exist at once; the rest does not yet.
@@ -143,22 +148,22 @@ TEST_F(GuideGridTest, PopulationBuildsTheViewFirstAndTheRestInTheBackground) {
         EXPECT_TRUE(g._built_rows.contains(r)) << r;
     EXPECT_LT(g._built_rows.size(), 100);
     EXPECT_TRUE(g._fill_timer->isActive());
-    // The programme begun yesterday fills column 0 and shows its own times; the next ones span
-    // two columns; the one on air at 10:00 is highlighted.
-    EXPECT_EQ(g.timeline_table->columnSpan(0, 0), 1);
-    EXPECT_EQ(g.timeline_table->columnSpan(0, 1), 2);
+    // The programme begun yesterday fills the first half hour and shows its own times; the next
+    // ones span their hour; the one on air at 10:00 is highlighted.
+    EXPECT_EQ(g.timeline_table->columnSpan(0, 0), 30);
+    EXPECT_EQ(g.timeline_table->columnSpan(0, 30), 60);
     EXPECT_EQ(g.timeline_table->item(0, 0)->text(), u"Show 0-0"_s);
     EXPECT_EQ(g.timeline_table->item(0, 0)->toolTip(),
               u"<b>Show 0-0</b><br>23:30 - 00:30<br><br>About Show 0-"_s);
     EXPECT_EQ(g.timeline_table->item(0, 2), nullptr); // inside the span
     const QColor on_air(g._colors.value(u"current_bg"_s));
-    EXPECT_EQ(g.timeline_table->item(0, 19)->background().color(), on_air);
-    EXPECT_NE(g.timeline_table->item(0, 17)->background().color(), on_air);
+    EXPECT_EQ(g.timeline_table->item(0, 570)->background().color(), on_air);
+    EXPECT_NE(g.timeline_table->item(0, 510)->background().color(), on_air);
     EXPECT_EQ(g.channel_table->item(0, 0)->text(), u"Chan 0"_s);
     ASSERT_TRUE(wait_until([&] { return !g._fill_timer->isActive(); }, 10000));
     EXPECT_EQ(g._built_rows.size(), 300);
     EXPECT_EQ(g._fill_cursor, 300);
-    EXPECT_NE(g.timeline_table->item(299, 47), nullptr);
+    EXPECT_NE(g.timeline_table->item(299, 1410), nullptr);
     const std::string out = GetCapturedStdout();
     EXPECT_NE(out.find("[TVGuide] All 300 rows built and cached"), std::string::npos) << out;
     // A second build of a row makes nothing new; rows outside the grid are not recorded.
@@ -189,11 +194,11 @@ TEST_F(GuideGridTest, AThemeChangeRebuildsTheRowsInItsColours) {
     for (const char* theme : {"dark", "light"}) {
         SCOPED_TRACE(theme);
         w->set_theme(QString::fromLatin1(theme));
-        ASSERT_NE(g->timeline_table->item(2, 19), nullptr);
-        EXPECT_EQ(g->timeline_table->item(2, 19)->background().color(),
+        ASSERT_NE(g->timeline_table->item(2, 570), nullptr);
+        EXPECT_EQ(g->timeline_table->item(2, 570)->background().color(),
                   QColor(theme::epg_colors_for(QString::fromLatin1(theme)).value(u"current_bg"_s)));
         EXPECT_EQ(
-            g->timeline_table->item(2, 19)->foreground().color(),
+            g->timeline_table->item(2, 570)->foreground().color(),
             QColor(theme::epg_colors_for(QString::fromLatin1(theme)).value(u"current_text"_s)));
     }
 }
@@ -451,15 +456,55 @@ TEST_F(GuideGridTest, HoverAndClickWriteTheProgrammeEscapedIntoTheFooter) {
     TVGuideWindow& g = make_guide();
     render();
     ASSERT_EQ(g._channels.size(), 1u);
-    g._on_cell_hover(0, 40);
+    g._on_cell_hover(0, 1200);
     EXPECT_EQ(g.footer_label->text(),
               u"<b>Chan 0: &lt;i&gt;Film&lt;/i&gt;</b> (20:00-21:00) A &amp; B"_s);
     g._on_cell_clicked(0, 3);
     EXPECT_EQ(g.footer_label->text(), u"Channel: Chan 0"_s);
-    g._on_cell_clicked(5, 40); // outside the grid: unchanged
+    g._on_cell_clicked(5, 1200); // outside the grid: unchanged
     EXPECT_EQ(g.footer_label->text(), u"Channel: Chan 0"_s);
-    EXPECT_EQ(g.timeline_table->item(0, 40)->toolTip(),
+    EXPECT_EQ(g.timeline_table->item(0, 1200)->toolTip(),
               u"<b>&lt;i&gt;Film&lt;/i&gt;</b><br>20:00 - 21:00<br><br>A &amp; B"_s);
+}
+
+TEST_F(GuideGridTest, ShortAndOffGridProgrammesEachHaveTheirOwnCell) {
+    // Times that half-hour columns could not hold: each programme still has its cell, tooltip
+    // and footer, and Find selects the cell it names.
+    playlist(1);
+    EpgIndex index;
+    const double m = 60;
+    auto list = std::make_shared<EpgProgrammeList>(
+        EpgProgrammeList{{DAY + 6 * H + 50 * m, DAY + 7 * H + 20 * m, u"A"_s, {}},
+                         {DAY + 7 * H + 20 * m, DAY + 7 * H + 50 * m, u"B"_s, {}},
+                         {DAY + 7 * H + 50 * m, DAY + 7 * H + 55 * m, u"Short"_s, {}},
+                         {DAY + 8 * H + 50 * m, DAY + 10 * H, u"C"_s, {}},
+                         {DAY + 13.25 * H, DAY + 14.25 * H, u"D"_s, {}}});
+    index.set(u"c0.tv"_s, list);
+    w->_guide->_epg_memory.install(u"playlist::P"_s, std::move(index), {}, {});
+    TVGuideWindow& g = make_guide();
+    render();
+    struct Want {
+        int column, span;
+        QString times;
+    };
+    const Want want[] = {{410, 30, u"06:50 - 07:20"_s},
+                         {440, 30, u"07:20 - 07:50"_s},
+                         {470, 5, u"07:50 - 07:55"_s},
+                         {530, 70, u"08:50 - 10:00"_s},
+                         {795, 60, u"13:15 - 14:15"_s}};
+    for (const Want& c : want) {
+        SCOPED_TRACE(c.column);
+        QTableWidgetItem* item = g.timeline_table->item(0, c.column);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(g.timeline_table->columnSpan(0, c.column), c.span);
+        EXPECT_TRUE(item->toolTip().contains(c.times)) << item->toolTip().toStdString();
+        EXPECT_GE(g.timeline_table->visualItemRect(item).width(), c.span * 3);
+        g._on_cell_hover(0, c.column + c.span - 1);
+        EXPECT_TRUE(g.footer_label->text().contains(QString(c.times).remove(u' ')));
+    }
+    g.search_input->setText(u"short"_s);
+    g.findChild<QPushButton*>(u"guideFindButton"_s)->click();
+    EXPECT_EQ(g.timeline_table->currentColumn(), 470);
 }
 
 TEST_F(GuideGridTest, SearchRevealsAMatchFarBelowTheBuiltRows) {
@@ -476,11 +521,11 @@ TEST_F(GuideGridTest, SearchRevealsAMatchFarBelowTheBuiltRows) {
     EXPECT_NE(out.find("[Search] Match at row=280, prog=12"), std::string::npos) << out;
     EXPECT_TRUE(g._built_rows.contains(280));
     EXPECT_FALSE(g._built_rows.contains(240)); // nothing between is built by the search
-    // "Show 280-12" runs 11:30-12:30: column 23 is current and in view.
+    // "Show 280-12" runs 11:30-12:30: its cell at 11:30 is current and in view.
     EXPECT_EQ(g.timeline_table->currentRow(), 280);
-    EXPECT_EQ(g.timeline_table->currentColumn(), 23);
+    EXPECT_EQ(g.timeline_table->currentColumn(), 690);
     EXPECT_TRUE(g.timeline_table->viewport()->rect().intersects(
-        g.timeline_table->visualItemRect(g.timeline_table->item(280, 23))));
+        g.timeline_table->visualItemRect(g.timeline_table->item(280, 690))));
     EXPECT_TRUE(g.footer_label->text().startsWith(u"<b>Chan 280: Show 280-12</b>"_s));
     EXPECT_EQ(g._last_search_pos, (GuideSearchPos{280, 12}));
     // Return in the field searches too: the only match again.

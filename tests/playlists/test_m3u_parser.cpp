@@ -350,3 +350,28 @@ TEST(M3uParser, TruncationsOfARealShapedPlaylist) {
 }
 
 } // namespace
+
+TEST(M3uHeaderGuideUrl, TakesTheFirstWebAddressOfTheHeader) {
+    struct Case {
+        const char16_t* text;
+        const char16_t* want;
+    };
+    const Case cases[] = {
+        {u"#EXTM3U x-tvg-url=\"http://a.example/g.xml\"\n#EXTINF:-1,A\nhttp://s/1",
+         u"http://a.example/g.xml"},
+        {u"\ufeff#EXTM3U url-tvg=\"https://b.example/g.xml.gz\"\r\n",
+         u"https://b.example/g.xml.gz"},
+        {u"#EXTM3U x-tvg-url=\"/local.xml, ftp://c/g.xml,  http://c.example/1.xml ,http://c/2\"",
+         u"http://c.example/1.xml"},
+        {u"#extm3u tvg-shift=\"1\" URL-TVG=\"HTTP://d.example/g.xml\" x-tvg-url=\"http://e/g\"",
+         u"HTTP://d.example/g.xml"},
+        {u"#EXTM3U\n#EXTINF:-1 x-tvg-url=\"http://not-the-header/g.xml\",A\nhttp://s/1", u""},
+        {u"#EXTM3U x-tvg-url=\"\"", u""},
+        {u"#EXTM3U x-tvg-url=\"http://unclosed", u""},
+        {u"#EXTINF:-1,A x-tvg-url=\"http://a/g.xml\"", u""},
+        {u"", u""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(m3u_header_guide_url(QStringView(c.text)), QString::fromUtf16(c.want))
+            << QString::fromUtf16(c.text).toStdString();
+}

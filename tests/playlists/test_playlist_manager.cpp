@@ -324,8 +324,11 @@ TEST_F(Manager, PlaylistLineShowsTheCopyAndTheGuideAsTheyChange) {
     // A guide update from the manager: in flight at once, then its time and size.
     select(d->playlist_list, QStringLiteral("Net"));
     d->update_epg_button->click();
-    EXPECT_EQ(playlist_line(), QStringLiteral("Updating TV guide..."));
-    ASSERT_TRUE(wait_until([&] { return w->_guide->_epg_inflight.empty(); }));
+    EXPECT_TRUE(playlist_line().startsWith(QStringLiteral("Updating TV guide...")));
+    ASSERT_TRUE(wait_until([&] {
+        return w->_guide->_epg_inflight.empty() &&
+               !w->_epg_index_pending(QStringLiteral("playlist::Net"));
+    }));
     const json net = saved()["Net"];
     const QString expected_guide =
         QStringLiteral("Last TV guide update: ") +
@@ -338,19 +341,45 @@ TEST_F(Manager, PlaylistLineShowsTheCopyAndTheGuideAsTheyChange) {
               expected_guide +
                   QString::fromUtf8("\nPlaylist: Updated 12 minutes ago \u2022 2.3 MB"));
 
-    // A failed first download of a local playlist's guide: its time and the error.
+    // A failed first download of a local playlist's guide: no last update, the whole error in
+    // the line's tooltip, and a message that says why.
     select(d->playlist_list, QStringLiteral("Local"));
     d->update_epg_button->click();
     EXPECT_EQ(playlist_line(), QStringLiteral("Updating TV guide..."));
     ASSERT_TRUE(wait_until([&] { return w->_guide->_epg_inflight.empty(); }));
     const json local_entry = saved()["Local"];
     ASSERT_TRUE(local_entry.contains("epg_last_error"));
-    EXPECT_EQ(playlist_line(),
-              QStringLiteral("Last TV guide update: ") +
-                  QString::fromStdString(local_entry["epg_last_update"].get<std::string>()) +
-                  QString::fromUtf8(" \u2022 Error: ") +
-                  QString::fromStdString(local_entry["epg_last_error"].get<std::string>()));
-    EXPECT_FALSE(local_entry["epg_last_error"].get<std::string>().empty());
+    EXPECT_FALSE(local_entry.contains("epg_last_update"));
+    EXPECT_EQ(local_entry["epg_last_failure"].get<std::string>().size(), 19u);
+    const QString error = QString::fromStdString(local_entry["epg_last_error"].get<std::string>());
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(playlist_line(), QStringLiteral("Error: ") + error);
+    EXPECT_TRUE(d->playlist_epg_status->toolTip().contains(error.toHtmlEscaped()));
+    ASSERT_GE(prompts.count(QStringLiteral("warning")), 1);
+    EXPECT_TRUE(prompts.last(QStringLiteral("warning"))->text.contains(error.toHtmlEscaped()));
+}
+
+TEST_F(Manager, TheLineShowsTheDownloadsProgressThenTheIndexStep) {
+    w->_update_config_value("savedPlaylists",
+                            json{{"P", {{"value", "z"}, {"epg_url", "http://127.0.0.1:1/g.xml"}}}});
+    PlaylistManagerDialog* d = open();
+    select(d->playlist_list, QStringLiteral("P"));
+    w->_guide->_epg_inflight.insert({QStringLiteral("playlist"), QStringLiteral("P")});
+    w->_guide->_epg_progress.insert(QStringLiteral("http://127.0.0.1:1/g.xml"), {1536, -1});
+    d->_update_playlist_epg_status_label();
+    EXPECT_EQ(playlist_line(), QStringLiteral("Updating TV guide... 1.5 KB"));
+    w->_guide->_epg_progress.insert(QStringLiteral("http://127.0.0.1:1/g.xml"), {1536, 6144});
+    d->_update_playlist_epg_status_label();
+    EXPECT_EQ(playlist_line(), QStringLiteral("Updating TV guide... ") +
+                                   w->_epg_progress_bar(0.25) +
+                                   QStringLiteral(" 1.5 KB of 6.0 KB (25%)"));
+    w->_guide->_epg_inflight.clear();
+    w->_guide->_epg_progress.clear();
+    w->_guide->_epg_index_queue.request(QStringLiteral("/g.xml"), QStringLiteral("playlist::P"),
+                                        false);
+    d->_update_playlist_epg_status_label();
+    EXPECT_EQ(playlist_line(), QStringLiteral("Indexing TV guide..."));
+    w->_guide->_epg_index_queue.finish(QStringLiteral("playlist::P"));
 }
 
 TEST_F(Manager, AccountLineAndGuideUpdates) {
@@ -384,8 +413,9 @@ TEST_F(Manager, AccountLineAndGuideUpdates) {
     d->update_xtream_epg_button->click();
     EXPECT_EQ(xtream_line(), QStringLiteral("Updating TV guide..."));
     ASSERT_TRUE(wait_until([&] { return w->_guide->_epg_inflight.empty(); }));
-    EXPECT_TRUE(xtream_line().startsWith(QStringLiteral("Last TV guide update: ")))
-        << xtream_line().toStdString();
+    // Its derived address does not answer: the line says so, never as a last update.
+    EXPECT_TRUE(xtream_line().startsWith(QStringLiteral("Error: "))) << xtream_line().toStdString();
+    EXPECT_EQ(prompts.count(QStringLiteral("warning")), 4);
     EXPECT_EQ(d->xtream_list->currentItem()->text(), QStringLiteral("Home"));
 }
 

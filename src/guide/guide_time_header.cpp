@@ -1,0 +1,72 @@
+#include "guide/guide_time_header.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyleOptionHeader>
+
+GuideTimeHeader::GuideTimeHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+    setMinimumSectionSize(1);
+    setSectionResizeMode(QHeaderView::Fixed);
+    setSectionsClickable(false);
+    setHighlightSections(false);
+}
+
+void GuideTimeHeader::set_labels(const QStringList& labels, int columns_per_label) {
+    _labels = labels;
+    _per_label = std::max(columns_per_label, 1);
+    viewport()->update();
+}
+
+QSize GuideTimeHeader::sizeHint() const {
+    QStyleOptionHeader opt;
+    initStyleOption(&opt);
+    opt.text = QStringLiteral("00:00");
+    const QSize section = style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), this);
+    return {QHeaderView::sizeHint().width(),
+            std::max(section.height(), QHeaderView::sizeHint().height())};
+}
+
+void GuideTimeHeader::paintEvent(QPaintEvent* event) {
+    if (count() == 0)
+        return;
+    QPainter painter(viewport());
+    painter.setFont(font());
+    const QRect area = event->rect();
+    int first = logicalIndexAt(area.left());
+    int last = logicalIndexAt(area.right());
+    if (first < 0)
+        first = 0;
+    if (last < 0)
+        last = count() - 1;
+    for (int group = first / _per_label; group <= last / _per_label; ++group) {
+        const int section = group * _per_label;
+        if (section >= count())
+            break;
+        const int end = std::min(section + _per_label, count()) - 1;
+        const int x = sectionViewportPosition(section);
+        const int width = sectionViewportPosition(end) + sectionSize(end) - x;
+        QStyleOptionHeader opt;
+        initStyleOption(&opt);
+        opt.rect = QRect(x, 0, width, viewport()->height());
+        opt.section = section;
+        opt.text = _labels.value(group);
+        opt.textAlignment = Qt::AlignCenter;
+        opt.position = QStyleOptionHeader::Middle;
+        opt.state |= QStyle::State_Enabled | QStyle::State_Raised;
+        style()->drawControl(QStyle::CE_Header, &opt, &painter, this);
+    }
+}
+
+void GuideCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+    // An empty minute draws nothing: the timeline's background shows.
+    if (!index.data(Qt::ToolTipRole).isValid())
+        return;
+    QStyledItemDelegate::paint(painter, option, index);
+    painter->save();
+    painter->setPen(border);
+    const QRect r = option.rect;
+    painter->drawLine(r.topRight(), r.bottomRight());
+    painter->drawLine(r.bottomLeft(), r.bottomRight());
+    painter->restore();
+}
