@@ -221,10 +221,10 @@ Json account_for_stream_url(const Json& accounts, const QString& url) {
             continue;
         for (const char* kind : {"live", "vod", "series"}) {
             // The address of stream "" ends in "."; everything before it is the account's.
-            QString prefix =
-                build_stream_url(server, json_scalar_text(json_member(a, "username")),
-                                 json_scalar_text(json_member(a, "password")), QString::fromLatin1(kind),
-                                 Json(""), QStringLiteral("x"), QString());
+            QString prefix = build_stream_url(server, json_scalar_text(json_member(a, "username")),
+                                              json_scalar_text(json_member(a, "password")),
+                                              QString::fromLatin1(kind), Json(""),
+                                              QStringLiteral("x"), QString());
             prefix.chop(2);
             if (url.startsWith(prefix))
                 return a;
