@@ -3,6 +3,7 @@
 // rows. The rules live in config/network_settings; these methods feed them the record.
 
 #include "base/debug.h"
+#include "base/guarded.h"
 #include "base/json_text.h"
 #include "base/pysem.h"
 #include "config/config_state.h"
@@ -198,7 +199,13 @@ void MainWindow::_play_in_multiview_cell(int cell_index, const QString& url, con
     if (cell_index >= 0 && cell_index < static_cast<int>(cells.size()) && cells[cell_index] &&
         !url.isEmpty()) {
         MultiViewCell* cell = cells[cell_index];
-        cell->start_player();
+        // The network settings go to the player before the stream opens; a player that can't
+        // be made is the cell's own play to report.
+        try {
+            cell->start_player();
+        } catch (const std::exception& e) {
+            debug_print(QStringLiteral("[MultiView] Cell player not made: ") + error_text(e));
+        }
         _apply_stream_network_to_cell(cell, url);
     }
     multiview_widget->play_in_cell(cell_index, url, name, logo);

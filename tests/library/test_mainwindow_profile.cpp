@@ -353,7 +353,7 @@ TEST_F(Profile, EveryRoadToAProtectedStreamAsksOnceAndARefusalWritesNothing) {
         {"sidebar recent row", far,
          [&] {
              w->show_recent_channels();
-             click(S("Far (Last played)"));
+             click(S("Far")); // the card pass shows recent rows by their plain name
          }},
         {"sidebar favourite row", far,
          [&] {
