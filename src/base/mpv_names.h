@@ -62,10 +62,10 @@ inline const QString OPT_KEEP_OPEN = QStringLiteral("keep_open");
 inline const QString OPT_FORCE_WINDOW = QStringLiteral("force_window");
 inline const QString OPT_VO = QStringLiteral("vo");
 inline const QString OPT_AO = QStringLiteral("ao");
-// The audio outputs tried, in order. libmpv's later fallbacks (SDL, OpenAL) hang or crash the
-// process when several players open them at once with no sound server; without one of these
-// the sound is dropped and the picture plays.
-inline const QString AO_CHAIN = QStringLiteral("pipewire,pulse,alsa,jack,null");
+// The audio outputs tried, in order. libmpv's later fallbacks (JACK, SDL, OpenAL) hang the
+// player's core, and with it every command sent to it, when several players open them at once
+// with no sound server; without one of these the sound is dropped and the picture plays.
+inline const QString AO_CHAIN = QStringLiteral("pipewire,pulse,alsa,null");
 inline const QString OPT_GPU_SW = QStringLiteral("gpu_sw");
 inline const QString OPT_KEEP_OPEN_PAUSE = QStringLiteral("keep_open_pause");
 inline const QString OPT_STREAM_LAVF_O = QStringLiteral("stream_lavf_o");

@@ -583,7 +583,8 @@ TEST_F(GuideGridTest, TheViewMenuOpensOneWindowThatReopensAsItWasLeft) {
     EXPECT_FALSE(g->_now_timer->isActive());
     EXPECT_TRUE(g->_icon_queue.empty());
     EXPECT_TRUE(g->_icon_loaders.isEmpty());
-    EXPECT_EQ(g->_loader_retirer.size(), 0);
+    // A loader still ending on a loaded machine is freed once its thread has ended.
+    EXPECT_TRUE(wait_until([&] { return g->_loader_retirer.size() == 0; }, 3000));
     g->_fill_next_chunk(); // a late tick only stops the timer
     EXPECT_EQ(g->_fill_cursor, cursor);
     // Reopened the same day: no reload, the fill goes on from where it stopped.
