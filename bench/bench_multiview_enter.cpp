@@ -1,6 +1,8 @@
 // Entering a 3x3 multiview with nine streams served over loopback: from the restore of a saved
 // 3x3 grid to the last cell's playbackStarted, the process's peak memory, and its resident
-// memory after leaving the grid beside the figure with one player (needs an X server).
+// memory after leaving the grid beside the figure with one player (needs an X server). With
+// MALLOC_ARENA_MAX set (eight for each core is the C library's own limit) the process
+// keeps that allocator limit instead of the program's.
 #include "mainwindow/mainwindow.h"
 #include "multiview/multiview_cell.h"
 #include "multiview/multiview_widget.h"
@@ -60,6 +62,7 @@ int main(int argc, char** argv) {
         conf.write("pcm.!default {\n    type null\n}\n");
     conf.close();
     qputenv("ALSA_CONFIG_PATH", QFile::encodeName(alsa));
+    runtime::prepare_process(); // as the program prepares itself
     runtime::use_c_numeric_locale();
     QApplication app(argc, argv);
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
