@@ -40,13 +40,7 @@ class MultiviewMemory : public WindowTest {
 protected:
     void SetUp() override {
         SKIP_OR_FAIL_IN_CI(x_server::missing_xcb());
-        // Nine players open the default audio output; here it is ALSA's null device.
-        const QString alsa = QDir::home().filePath(u"asound-null.conf"_s);
-        QFile conf(alsa);
-        if (conf.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            conf.write("pcm.!default {\n    type null\n}\n");
-        conf.close();
-        qputenv("ALSA_CONFIG_PATH", QFile::encodeName(alsa));
+        test_media::use_null_alsa_default(QDir::homePath());
         for (int i = 0; i < 9; ++i)
             server.set_route(u"/live%1.ts"_s.arg(i),
                              {{"body_file", test_media::mpegts().toStdString()},
