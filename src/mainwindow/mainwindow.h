@@ -784,6 +784,8 @@ public:
     bool _restore_search_after_category_back();
     void _build_search_scope_menu();
     void _set_search_scope(const QString& scope, const QString& label);
+    // Inside an open category the search ignores the scope: the chooser is disabled there.
+    void _update_search_scope_enabled();
     void on_back_clicked();
     void _build_sort_menu();
     void _set_category_sort(const nlohmann::ordered_json& order);
