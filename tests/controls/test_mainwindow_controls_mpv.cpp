@@ -172,7 +172,9 @@ TEST_F(ControlsMpv, AScreenshotWritesAnImageIntoTheScreenshotsFolder) {
     EXPECT_EQ(QFileInfo(folder).absoluteFilePath(),
               QFileInfo(dir.filePath(u"shots"_s)).absoluteFilePath());
     w->_toolbar_screenshot();
-    EXPECT_EQ(spy->osd_texts().last(), u"Screenshot saved to "_s + folder);
+    // Broken into lines that fit the picture, the text itself whole.
+    EXPECT_EQ(spy->osd_texts().last().remove(QLatin1Char('\n')),
+              u"Screenshot saved to "_s + folder);
     QStringList files;
     ASSERT_TRUE(wait_until(
         [&] {
