@@ -345,7 +345,7 @@ public:
                             const std::optional<QString>& resume_key = std::nullopt,
                             const std::optional<QString>& entry_type = std::nullopt,
                             const nlohmann::ordered_json& epg_ctx = nullptr,
-                            const QString& category = QString());
+                            const QString& category = QString(), const QString& logo = QString());
     void _record_last_channel(const QString& name, const QString& url,
                               const QString& category = QString());
     void add_to_watch_later(const nlohmann::ordered_json& entry);
