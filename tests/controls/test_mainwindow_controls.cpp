@@ -269,6 +269,17 @@ TEST_F(Controls, MessagesFitThePictureTheyAreShownOn) {
         EXPECT_LE(metrics.horizontalAdvance(line.trimmed()), room) << line.toStdString();
     EXPECT_EQ(QString(shown).remove(QLatin1Char('\n')), u"Screenshot saved to "_s + folder);
 
+    // A word with no place to break is cut between characters, never inside one.
+    const QString word = QString(u"e\u0301"_s).repeated(60);
+    w->_show_osd_text(w->videoWidget->player.get(), word, 900);
+    const QString cut = sent(u"show-text"_s).last().value(1);
+    EXPECT_GT(cut.count(QLatin1Char('\n')), 0);
+    EXPECT_EQ(QString(cut).remove(QLatin1Char('\n')), word);
+    for (const QString& line : cut.split(QLatin1Char('\n'))) {
+        EXPECT_LE(metrics.horizontalAdvance(line), room);
+        EXPECT_TRUE(line.startsWith(QLatin1Char('e')));
+    }
+
     // A short message stays one line.
     w->_show_volume_osd(40);
     EXPECT_EQ(sent(u"show-text"_s).last().value(1), u"Volume: 40%"_s);
