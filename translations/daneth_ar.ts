@@ -2877,6 +2877,14 @@ Replace it?</source>
         <source>The TV guide update failed:</source>
         <translation>فشل تحديث دليل التلفزيون:</translation>
     </message>
+    <message>
+        <source>Inside a category the search looks only through its channels.</source>
+        <translation>داخل الفئة يبحث البحث في قنواتها فقط.</translation>
+    </message>
+    <message>
+        <source>Recording saved to %s</source>
+        <translation>تم حفظ التسجيل في %s</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2877,6 +2877,14 @@ Ersetzen?</translation>
         <source>The TV guide update failed:</source>
         <translation>Die Aktualisierung des TV-Programms ist fehlgeschlagen:</translation>
     </message>
+    <message>
+        <source>Inside a category the search looks only through its channels.</source>
+        <translation>Innerhalb einer Kategorie durchsucht die Suche nur deren Sender.</translation>
+    </message>
+    <message>
+        <source>Recording saved to %s</source>
+        <translation>Aufnahme gespeichert unter %s</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2877,6 +2877,14 @@ Replace it?</source>
         <source>The TV guide update failed:</source>
         <translation>La actualización de la guía de TV ha fallado:</translation>
     </message>
+    <message>
+        <source>Inside a category the search looks only through its channels.</source>
+        <translation>Dentro de una categoría, la búsqueda solo recorre sus canales.</translation>
+    </message>
+    <message>
+        <source>Recording saved to %s</source>
+        <translation>Grabación guardada en %s</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2877,6 +2877,14 @@ La remplacer&#xa0;?</translation>
         <source>The TV guide update failed:</source>
         <translation>La mise à jour du guide TV a échoué :</translation>
     </message>
+    <message>
+        <source>Inside a category the search looks only through its channels.</source>
+        <translation>Dans une catégorie, la recherche ne porte que sur ses chaînes.</translation>
+    </message>
+    <message>
+        <source>Recording saved to %s</source>
+        <translation>Enregistrement sauvegardé dans %s</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

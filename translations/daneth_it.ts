@@ -2877,6 +2877,14 @@ Sostituirla?</translation>
         <source>The TV guide update failed:</source>
         <translation>L&apos;aggiornamento della guida TV non è riuscito:</translation>
     </message>
+    <message>
+        <source>Inside a category the search looks only through its channels.</source>
+        <translation>All'interno di una categoria la ricerca considera solo i suoi canali.</translation>
+    </message>
+    <message>
+        <source>Recording saved to %s</source>
+        <translation>Registrazione salvata in %s</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2877,6 +2877,14 @@ Vervangen?</translation>
         <source>The TV guide update failed:</source>
         <translation>Het bijwerken van de tv-gids is mislukt:</translation>
     </message>
+    <message>
+        <source>Inside a category the search looks only through its channels.</source>
+        <translation>Binnen een categorie doorzoekt de zoekfunctie alleen de zenders daarvan.</translation>
+    </message>
+    <message>
+        <source>Recording saved to %s</source>
+        <translation>Opname opgeslagen in %s</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

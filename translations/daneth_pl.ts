@@ -2877,6 +2877,14 @@ Zastąpić ją?</translation>
         <source>The TV guide update failed:</source>
         <translation>Aktualizacja przewodnika TV nie powiodła się:</translation>
     </message>
+    <message>
+        <source>Inside a category the search looks only through its channels.</source>
+        <translation>W obrębie kategorii wyszukiwanie obejmuje tylko jej kanały.</translation>
+    </message>
+    <message>
+        <source>Recording saved to %s</source>
+        <translation>Nagranie zapisano w %s</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2877,6 +2877,14 @@ Deseja substituí-la?</translation>
         <source>The TV guide update failed:</source>
         <translation>A atualização do guia de TV falhou:</translation>
     </message>
+    <message>
+        <source>Inside a category the search looks only through its channels.</source>
+        <translation>Dentro de uma categoria, a busca procura apenas nos seus canais.</translation>
+    </message>
+    <message>
+        <source>Recording saved to %s</source>
+        <translation>Gravação salva em %s</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

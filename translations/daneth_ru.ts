@@ -2877,6 +2877,14 @@ Replace it?</source>
         <source>The TV guide update failed:</source>
         <translation>Не удалось обновить телепрограмму:</translation>
     </message>
+    <message>
+        <source>Inside a category the search looks only through its channels.</source>
+        <translation>Внутри категории поиск идёт только по её каналам.</translation>
+    </message>
+    <message>
+        <source>Recording saved to %s</source>
+        <translation>Запись сохранена в %s</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

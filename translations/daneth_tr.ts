@@ -2877,6 +2877,14 @@ Değiştirilsin mi?</translation>
         <source>The TV guide update failed:</source>
         <translation>TV rehberi güncellemesi başarısız oldu:</translation>
     </message>
+    <message>
+        <source>Inside a category the search looks only through its channels.</source>
+        <translation>Bir kategorinin içinde arama yalnızca onun kanallarında yapılır.</translation>
+    </message>
+    <message>
+        <source>Recording saved to %s</source>
+        <translation>Kayıt şuraya kaydedildi: %s</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2877,6 +2877,14 @@ Replace it?</source>
         <source>The TV guide update failed:</source>
         <translation>电视指南更新失败：</translation>
     </message>
+    <message>
+        <source>Inside a category the search looks only through its channels.</source>
+        <translation>在分类中，搜索只查找该分类的频道。</translation>
+    </message>
+    <message>
+        <source>Recording saved to %s</source>
+        <translation>录制已保存到 %s</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

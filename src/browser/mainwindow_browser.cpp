@@ -34,6 +34,7 @@ void MainWindow::show_categories() {
     _sidebar_state->_suppress_category_scroll_updates = true;
     _browser->showing_categories = true;
     _browser->current_category.reset();
+    _update_search_scope_enabled();
     _clear_sidebar();
     QSet<QString> starred;
     if (_library->favorite_categories.is_array())
@@ -78,6 +79,7 @@ void MainWindow::show_channels_for(const QString& category) {
     _reset_offline_playback_if_active();
     _browser->showing_categories = false;
     _browser->current_category = category;
+    _update_search_scope_enabled();
     _clear_sidebar();
     _scroll_sidebar_to_top();
     std::vector<Channel> list;
@@ -98,6 +100,7 @@ void MainWindow::show_all_channels_flat() {
     _reset_offline_playback_if_active();
     _browser->showing_categories = false;
     _browser->current_category.reset();
+    _update_search_scope_enabled();
     _clear_sidebar();
     _start_sidebar_fill(_browser->channels);
     _refresh_window_title(tr("All Channels"));

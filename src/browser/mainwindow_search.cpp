@@ -54,6 +54,7 @@ void MainWindow::_set_search_state(bool enabled, const std::optional<QString>& p
         searchEdit->clear();
     if (searchScopeButton)
         searchScopeButton->setVisible(!_xtream->xtream_mode);
+    _update_search_scope_enabled();
 }
 
 QString MainWindow::_xtream_search_placeholder(const QString& kind) const {
@@ -212,6 +213,16 @@ void MainWindow::_set_search_scope(const QString& scope, const QString& label) {
         on_search_text_changed(searchEdit->text());
 }
 
+void MainWindow::_update_search_scope_enabled() {
+    if (!searchScopeButton)
+        return;
+    const bool in_category = _browser->current_category.has_value();
+    searchScopeButton->setEnabled(!in_category);
+    searchScopeButton->setToolTip(
+        in_category ? tr("Inside a category the search looks only through its channels.")
+                    : QString());
+}
+
 // ---- Search restore after Back ----
 
 bool MainWindow::_restore_search_after_category_back() {
@@ -234,6 +245,7 @@ bool MainWindow::_restore_search_after_category_back() {
     case browser::SearchRestore::PlaylistCategoryList:
         _browser->current_category.reset();
         _browser->showing_categories = true;
+        _update_search_scope_enabled();
         break;
     }
     if (searchEdit)

@@ -345,7 +345,7 @@ public:
                             const std::optional<QString>& resume_key = std::nullopt,
                             const std::optional<QString>& entry_type = std::nullopt,
                             const nlohmann::ordered_json& epg_ctx = nullptr,
-                            const QString& category = QString());
+                            const QString& category = QString(), const QString& logo = QString());
     void _record_last_channel(const QString& name, const QString& url,
                               const QString& category = QString());
     void add_to_watch_later(const nlohmann::ordered_json& entry);
@@ -784,6 +784,8 @@ public:
     bool _restore_search_after_category_back();
     void _build_search_scope_menu();
     void _set_search_scope(const QString& scope, const QString& label);
+    // Inside an open category the search ignores the scope: the chooser is disabled there.
+    void _update_search_scope_enabled();
     void on_back_clicked();
     void _build_sort_menu();
     void _set_category_sort(const nlohmann::ordered_json& order);
@@ -937,6 +939,9 @@ public:
     bool _cache_fill_enabled() const;
     // Places every overlay of the video container from its current size.
     void _layout_overlays();
+    // Lifts the main player's subtitles above the toolbar and the buffer bar while they cover
+    // the picture, and puts the player's margin back when they go.
+    void _update_subtitle_margin();
 
     // ---- Floating toolbar and buffer bar behaviour: the window's event filter, the hover band
     //      and the auto-hide, and which of them shows (src/mainwindow/mainwindow_hover.cpp) ----
@@ -1169,8 +1174,13 @@ public:
     void _adjust_volume_direct(double delta);
     void _show_volume_osd(int value);
     void _toolbar_screenshot();
-    // Sends "show-text" with `text` for `duration_ms`; a refusal is a debug line, never thrown.
-    static void _show_osd_text(PlayerHandle* player, const QString& text, int duration_ms);
+    // Sends "show-text" with `text` for `duration_ms`, its lines fitted to the shown `picture`
+    // (none: as it is); a refusal is a debug line, never thrown.
+    static void _show_osd_text(PlayerHandle* player, const QWidget* picture, const QString& text,
+                               int duration_ms);
+    // The same on the picture of `player`: the main player's or a multiview cell's.
+    void _show_osd_text(PlayerHandle* player, const QString& text, int duration_ms) const;
+    const QWidget* _picture_of(const PlayerHandle* player) const;
 
     // ---- Player controls: track labels, track menus, drop-up menus, track switching and the
     //      track messages (src/mainwindow/mainwindow_tracks.cpp) ----

@@ -24,6 +24,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 namespace names = mpv_names;
 
@@ -240,6 +241,7 @@ void MainWindow::open_screenshots_folder() {
 void MainWindow::_on_recording_started(const QString& path) {
     debug_print(QStringLiteral("Recording started: ") + path);
     _recording->is_recording_active = true;
+    _recording->_recording_path = path;
     _recording->_auto_record_failure_reported = false;
     _update_recording_menu_state();
     _update_recording_indicator_visibility();
@@ -249,6 +251,12 @@ void MainWindow::_on_recording_started(const QString& path) {
 void MainWindow::_on_recording_stopped() {
     debug_print(QStringLiteral("Recording stopped"));
     _recording->is_recording_active = false;
+    // Whatever ended it (the user, a pause, a new channel), the user learns where the file is.
+    const QString path = std::exchange(_recording->_recording_path, QString());
+    if (!path.isEmpty())
+        if (PlayerHandle* player = _main_player())
+            _show_osd_text(player, tr("Recording saved to %s").replace(QStringLiteral("%s"), path),
+                           4000);
     _update_recording_menu_state();
     _update_recording_indicator_visibility();
     _update_record_button_icon();

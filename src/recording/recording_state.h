@@ -2,6 +2,7 @@
 // Recording's state: the settings, whether a recording runs, the indicator's blink, and the
 // failure reporting.
 
+#include <QString>
 #include <QUrl>
 #include <atomic>
 #include <functional>
@@ -13,6 +14,8 @@ struct RecordingState {
     bool show_record_indicator = true;
     bool _record_indicator_on = true;
     bool is_recording_active = false;
+    // The file being written, named to the user when its recording ends.
+    QString _recording_path;
     // A manual start reports its own failure; automatic recording tells the user once until a
     // recording runs again.
     bool _manual_record_starting = false;

@@ -48,6 +48,13 @@ protected:
         return dir.filePath(u"file/rec"_s);
     }
     bool dot_shown() const { return w->recordIndicator->isVisibleTo(w.get()); }
+    // The on-screen messages sent so far, as they would read on one line.
+    QStringList osd_texts() const {
+        QStringList out;
+        for (const QStringList& c : sent(u"show-text"_s))
+            out << QString(c.value(1)).remove(QLatin1Char('\n'));
+        return out;
+    }
     QTemporaryDir dir;
     QList<QUrl> opened;
 };
@@ -75,6 +82,35 @@ TEST_F(Recording, AManualRecordingWritesOneNamedFileUntilStopped) {
     EXPECT_FALSE(w->_recording->is_recording_active);
     EXPECT_EQ(w->toggleRecordAction->text(), u"Start Recording\tR"_s);
     EXPECT_FALSE(dot_shown());
+    EXPECT_TRUE(prompts.calls.isEmpty());
+}
+
+// Whatever ends a recording, the picture says where its file is; a pause that ends none says
+// nothing.
+TEST_F(Recording, EveryEndOfARecordingSaysWhereItsFileIs) {
+    playing();
+    fake->properties.insert(u"pause"_s, false);
+    w->videoWidget->on_pause_change(u"pause"_s, QVariant(true));
+    w->videoWidget->on_pause_change(u"pause"_s, QVariant(false));
+    EXPECT_TRUE(osd_texts().isEmpty());
+
+    ASSERT_TRUE(w->start_recording());
+    const QString first = stream_records().last();
+    w->stop_recording();
+    ASSERT_EQ(osd_texts().size(), 1);
+    EXPECT_EQ(osd_texts().last(), u"Recording saved to "_s + first);
+
+    ASSERT_TRUE(w->start_recording());
+    const QString second = stream_records().last();
+    ASSERT_NE(second, first);
+    w->videoWidget->on_pause_change(u"pause"_s, QVariant(true));
+    EXPECT_FALSE(w->_recording->is_recording_active);
+    ASSERT_EQ(osd_texts().size(), 2);
+    EXPECT_EQ(osd_texts().last(), u"Recording saved to "_s + second);
+    // The resume starts no manual file again, and a second pause has nothing to tell.
+    w->videoWidget->on_pause_change(u"pause"_s, QVariant(false));
+    w->videoWidget->on_pause_change(u"pause"_s, QVariant(true));
+    EXPECT_EQ(osd_texts().size(), 2);
     EXPECT_TRUE(prompts.calls.isEmpty());
 }
 
