@@ -209,6 +209,10 @@ Json load_recent_channels(const Json& raw) {
             const auto ctx = element.find("epg_ctx");
             if (ctx != element.end() && ctx->is_object() && !ctx->empty())
                 rec["epg_ctx"] = *ctx;
+            // The parental lock looks the stream's category up in the stored list, so a later
+            // save must not drop it.
+            if (auto c = text_field(element, "category"))
+                rec["category"] = *c;
             if (auto l = text_field(element, "logo"))
                 rec["logo"] = *l;
         } else {
