@@ -154,6 +154,8 @@ void MainWindow::_render_next_search_chunk() {
     const size_t end =
         std::min(start + static_cast<size_t>(std::max(1, _search->_search_chunk_size)),
                  _search->_pending_search_items.size());
+    if (start == 0 && end < _search->_pending_search_items.size())
+        _begin_batched_sidebar_layout();
     for (size_t i = start; i < end; ++i) {
         PendingSearchRow& r = _search->_pending_search_items[i];
         if (!r.item && r.make)
@@ -171,6 +173,7 @@ void MainWindow::_render_next_search_chunk() {
         return;
     }
     _search->_pending_search_items.clear();
+    _end_batched_sidebar_layout(true);
     if (!_search->_pending_title_refresh.isEmpty()) {
         _refresh_window_title(_search->_pending_title_refresh);
         _search->_pending_title_refresh.clear();
@@ -182,6 +185,7 @@ void MainWindow::_stop_search_render() {
         _search->_search_chunk_timer->stop();
     _search->_pending_search_items.clear();
     _search->_pending_search_index = 0;
+    _end_batched_sidebar_layout(false);
 }
 
 // ---- Search scope ----

@@ -701,12 +701,16 @@ public:
     //      (src/mainwindow/mainwindow_browser.cpp) ----
     static constexpr int SIDEBAR_FILL_FIRST = 500;
     static constexpr int SIDEBAR_FILL_CHUNK = 400;
+    static constexpr int SIDEBAR_LAYOUT_BATCH = 2000;
     void show_categories();
     void show_channels_for(const QString& category);
     void show_all_channels_flat();
     void _start_sidebar_fill(const std::vector<Channel>& items);
     // Without a row count, or with 0, one SIDEBAR_FILL_CHUNK.
     void _fill_sidebar_chunk(std::optional<int> limit = std::nullopt);
+    void _begin_batched_sidebar_layout();
+    // With lay_out_now, the whole list is laid out at once (a fill ended, not given up).
+    void _end_batched_sidebar_layout(bool lay_out_now);
     std::optional<QSize> _measure_plain_row_hint();
     void _cancel_sidebar_fill();
     void _clear_sidebar();
