@@ -47,14 +47,17 @@ void place(QLabel* dot, QGroupBox* group) {
     if (!dot || !group)
         return;
     const QRect rect = title_rect(group);
+    // Right to left the title sits at the right edge and the dot goes before it, on its left.
+    const bool mirrored = group->isRightToLeft();
     int x = 0;
     int y = 0;
     if (!rect.isValid() || rect.width() <= 0) {
         const QFontMetrics fm(group->font());
-        x = 9 + fm.horizontalAdvance(group->title()) + 6;
+        const int after_title = 9 + fm.horizontalAdvance(group->title()) + 6;
+        x = mirrored ? group->width() - after_title - dot->width() : after_title;
         y = std::max(0, floor_half(fm.height() - dot->height()));
     } else {
-        x = rect.right() + 6;
+        x = mirrored ? rect.left() - 6 - dot->width() : rect.right() + 6;
         y = rect.center().y() - dot->height() / 2;
     }
     dot->move(x, std::max(0, y));
@@ -69,6 +72,7 @@ bool Follow::eventFilter(QObject* obj, QEvent* event) {
     case QEvent::Show:
     case QEvent::FontChange:
     case QEvent::StyleChange:
+    case QEvent::LayoutDirectionChange:
         place(dot_, group_);
         break;
     default:

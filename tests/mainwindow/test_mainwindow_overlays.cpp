@@ -544,6 +544,14 @@ TEST_F(Overlays, HelpDotSitsAfterTheTitleAndFollowsIt) {
     group.show();
     const QFontMetrics fm(group.font());
     EXPECT_EQ(dot->x(), 9 + fm.horizontalAdvance(QStringLiteral("Maintenance")) + 6);
+
+    // Right to left the dot comes before the title, on its left, with the same gap.
+    group.setLayoutDirection(Qt::RightToLeft);
+    EXPECT_EQ(dot->x(),
+              group.width() - (9 + fm.horizontalAdvance(QStringLiteral("Maintenance")) + 6) - 16);
+    style.title = [](const QWidget*) { return QRect(300, 10, 100, 20); };
+    QCoreApplication::sendEvent(&group, &style_change);
+    EXPECT_EQ(dot->pos(), QPoint(300 - 6 - 16, 11));
     group.setStyle(nullptr);
 }
 
