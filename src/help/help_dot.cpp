@@ -1,12 +1,9 @@
 #include "help/help_dot.h"
 
-#include "base/guarded.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/overlay_state.h"
 #include "platform/app_constants.h"
 #include "platform/helpers.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -95,15 +92,8 @@ QGroupBox* MainWindow::_add_help_dot(QGroupBox* group, const QString& anchor) {
             .arg(link.toHtmlEscaped()));
     // Links go through the window's opener (the system's web browser), which tests replace.
     dot->setOpenExternalLinks(false);
-    connect(dot, &QLabel::linkActivated, this, [this](const QString& target) {
-        guarded(QStringLiteral("[Help] Could not open the link: "), [&] {
-            const QUrl url(target);
-            if (_overlays->_open_external_url)
-                _overlays->_open_external_url(url);
-            else
-                QDesktopServices::openUrl(url);
-        });
-    });
+    connect(dot, &QLabel::linkActivated, this,
+            [this](const QString& target) { _open_web_link(QUrl(target), tr("Help")); });
     dot->setTextInteractionFlags(Qt::TextBrowserInteraction);
     dot->setToolTip(tr("Open the manual for this setting"));
     dot->setCursor(Qt::PointingHandCursor);

@@ -684,4 +684,11 @@ QString browser_fallback_text(const QString& address) {
            QStringLiteral("\n\n") + address;
 }
 
+QString folder_fallback_text(const QString& path) {
+    return tr_mw(QT_TRANSLATE_NOOP(
+               "MainWindow",
+               "We could not open the folder. Its path has been copied to your clipboard:")) +
+           QStringLiteral("\n\n") + path;
+}
+
 } // namespace reference_pages

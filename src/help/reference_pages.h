@@ -47,5 +47,7 @@ QString about_years(int this_year);
 
 // The information box's text when no browser opened `address`.
 QString browser_fallback_text(const QString& address);
+// The same when nothing opened the folder at `path`.
+QString folder_fallback_text(const QString& path);
 
 } // namespace reference_pages

@@ -2,9 +2,7 @@
 // Recording's state: the settings, whether a recording runs, the indicator's blink, and the
 // failure reporting.
 
-#include <QUrl>
 #include <atomic>
-#include <functional>
 
 struct RecordingState {
     // Read by the recording path providers on the player's event thread.
@@ -17,6 +15,4 @@ struct RecordingState {
     // recording runs again.
     bool _manual_record_starting = false;
     bool _auto_record_failure_reported = false;
-    // Opens a folder in the desktop's file manager; tests replace it.
-    std::function<void(const QUrl& url)> _open_folder_url;
 };

@@ -16,6 +16,7 @@
 #include "video/mpv_widget.h"
 #include "video/placeholder_video_widget.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -500,6 +501,24 @@ TEST_F(Overlays, HelpDotLinksToTheManualSectionAndOpensItThroughTheOpener) {
         EXPECT_EQ(opened, QList<QUrl>{QUrl(c.link)});
     }
     w->_store_build = false;
+
+    // No browser: the user is told, and the address waits on the clipboard.
+    w->_overlays->_open_external_url = [](const QUrl&) { return false; };
+    QGroupBox group(QStringLiteral("Language"));
+    w->_add_help_dot(&group, QStringLiteral("preferences-general-language"));
+    group.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&group));
+    QLabel* dot = dot_of(&group);
+    ASSERT_NE(dot, nullptr);
+    prompts.calls.clear();
+    QTest::mouseClick(dot, Qt::LeftButton, {}, dot->rect().center());
+    const QString address = MANUAL_URL + QStringLiteral("#preferences-general-language");
+    EXPECT_EQ(QApplication::clipboard()->text(), address);
+    ASSERT_EQ(prompts.count(QStringLiteral("information")), 1);
+    EXPECT_EQ(prompts.last(QStringLiteral("information"))->text,
+              QStringLiteral("We could not open your browser. The address has been copied to "
+                             "your clipboard:\n\n") +
+                  address);
 }
 
 TEST_F(Overlays, HelpDotSitsAfterTheTitleAndFollowsIt) {
