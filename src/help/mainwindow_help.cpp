@@ -2,6 +2,7 @@
 // screen, and deleted when it closes; nothing of it stays on the window.
 #include "base/debug.h"
 #include "base/guarded.h"
+#include "base/key_names.h"
 #include "base/prompter.h"
 #include "help/help_state.h"
 #include "help/reference_pages.h"
@@ -73,7 +74,7 @@ QFrame* separator_line(QWidget* parent, const QString& style) {
 
 void MainWindow::show_keyboard_shortcuts() {
     QDialog* dialog = new_dialog(this, tr("Keyboard Shortcuts"), QSize(500, 500));
-    page_browser(dialog)->setHtml(reference_pages::shortcuts_page());
+    page_browser(dialog)->setHtml(reference_pages::shortcuts_page(key_names::native));
     dialog->layout()->addWidget(close_button(dialog, tr("Close")));
     screen_fit::fit_window(dialog);
     dialog->show();
@@ -81,7 +82,7 @@ void MainWindow::show_keyboard_shortcuts() {
 
 void MainWindow::show_help() {
     QDialog* dialog = new_dialog(this, tr("Help"), QSize(750, 650));
-    page_browser(dialog)->setHtml(reference_pages::help_page());
+    page_browser(dialog)->setHtml(reference_pages::help_page(key_names::native));
     dialog->layout()->addWidget(close_button(dialog, tr("Close")));
     screen_fit::fit_window(dialog);
     dialog->exec();
