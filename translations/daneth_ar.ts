@@ -1614,16 +1614,8 @@ Restart now?</source>
         <translation>إطار واحد للأمام</translation>
     </message>
     <message>
-        <source>. (period)</source>
-        <translation>. (نقطة)</translation>
-    </message>
-    <message>
         <source>Frame Step Backward</source>
         <translation>إطار واحد للخلف</translation>
-    </message>
-    <message>
-        <source>, (comma)</source>
-        <translation>, (فاصلة)</translation>
     </message>
     <message>
         <source>Seek -1 / +1 minute</source>
@@ -2877,6 +2869,18 @@ Replace it?</source>
         <source>The TV guide update failed:</source>
         <translation>فشل تحديث دليل التلفزيون:</translation>
     </message>
+    <message>
+        <source>Open Link</source>
+        <translation>فتح الرابط</translation>
+    </message>
+    <message>
+        <source>We could not open the folder. Its path has been copied to your clipboard:</source>
+        <translation>تعذّر فتح المجلد. نُسخ مساره إلى الحافظة:</translation>
+    </message>
+    <message>
+        <source>Failed to open the playlist file:</source>
+        <translation>تعذّر فتح ملف قائمة التشغيل:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -2941,6 +2945,10 @@ Right-click to change</source>
     <message>
         <source>The playlist download stalled: less than %1 bytes per second for %2 seconds</source>
         <translation>توقف تنزيل قائمة التشغيل: أقل من %1 بايت في الثانية لمدة %2 ثانية</translation>
+    </message>
+    <message>
+        <source>The file is not a playlist</source>
+        <translation>الملف ليس قائمة تشغيل</translation>
     </message>
 </context>
 <context>

@@ -1614,16 +1614,8 @@ Jetzt neu starten?</translation>
         <translation>Einzelbild vorwärts</translation>
     </message>
     <message>
-        <source>. (period)</source>
-        <translation>. (Punkt)</translation>
-    </message>
-    <message>
         <source>Frame Step Backward</source>
         <translation>Einzelbild rückwärts</translation>
-    </message>
-    <message>
-        <source>, (comma)</source>
-        <translation>, (Komma)</translation>
     </message>
     <message>
         <source>Seek -1 / +1 minute</source>
@@ -2877,6 +2869,18 @@ Ersetzen?</translation>
         <source>The TV guide update failed:</source>
         <translation>Die Aktualisierung des TV-Programms ist fehlgeschlagen:</translation>
     </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Link öffnen</translation>
+    </message>
+    <message>
+        <source>We could not open the folder. Its path has been copied to your clipboard:</source>
+        <translation>Der Ordner konnte nicht geöffnet werden. Sein Pfad wurde in die Zwischenablage kopiert:</translation>
+    </message>
+    <message>
+        <source>Failed to open the playlist file:</source>
+        <translation>Die Playlist-Datei konnte nicht geöffnet werden:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -2941,6 +2945,10 @@ Rechtsklick zum Ändern</translation>
     <message>
         <source>The playlist download stalled: less than %1 bytes per second for %2 seconds</source>
         <translation>Der Download der Playlist stockt: weniger als %1 Bytes pro Sekunde für %2 Sekunden</translation>
+    </message>
+    <message>
+        <source>The file is not a playlist</source>
+        <translation>Die Datei ist keine Playlist</translation>
     </message>
 </context>
 <context>

@@ -1614,16 +1614,8 @@ Es necesario reiniciar la aplicación para que el cambio surta efecto.
         <translation>Avanzar un fotograma</translation>
     </message>
     <message>
-        <source>. (period)</source>
-        <translation>. (punto)</translation>
-    </message>
-    <message>
         <source>Frame Step Backward</source>
         <translation>Retroceder un fotograma</translation>
-    </message>
-    <message>
-        <source>, (comma)</source>
-        <translation>, (coma)</translation>
     </message>
     <message>
         <source>Seek -1 / +1 minute</source>
@@ -2877,6 +2869,18 @@ Replace it?</source>
         <source>The TV guide update failed:</source>
         <translation>La actualización de la guía de TV ha fallado:</translation>
     </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Abrir enlace</translation>
+    </message>
+    <message>
+        <source>We could not open the folder. Its path has been copied to your clipboard:</source>
+        <translation>No se ha podido abrir la carpeta. Su ruta se ha copiado en el portapapeles:</translation>
+    </message>
+    <message>
+        <source>Failed to open the playlist file:</source>
+        <translation>No se ha podido abrir el archivo de la lista de reproducción:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -2941,6 +2945,10 @@ Haga clic derecho para cambiarla</translation>
     <message>
         <source>The playlist download stalled: less than %1 bytes per second for %2 seconds</source>
         <translation>La descarga de la lista se ha estancado: menos de %1 bytes por segundo durante %2 segundos</translation>
+    </message>
+    <message>
+        <source>The file is not a playlist</source>
+        <translation>El archivo no es una lista de reproducción</translation>
     </message>
 </context>
 <context>

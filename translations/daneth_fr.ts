@@ -1614,16 +1614,8 @@ Redémarrer maintenant&#xa0;?</translation>
         <translation>Image suivante</translation>
     </message>
     <message>
-        <source>. (period)</source>
-        <translation>. (point)</translation>
-    </message>
-    <message>
         <source>Frame Step Backward</source>
         <translation>Image précédente</translation>
-    </message>
-    <message>
-        <source>, (comma)</source>
-        <translation>, (virgule)</translation>
     </message>
     <message>
         <source>Seek -1 / +1 minute</source>
@@ -2877,6 +2869,18 @@ La remplacer&#xa0;?</translation>
         <source>The TV guide update failed:</source>
         <translation>La mise à jour du guide TV a échoué :</translation>
     </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Ouvrir le lien</translation>
+    </message>
+    <message>
+        <source>We could not open the folder. Its path has been copied to your clipboard:</source>
+        <translation>Impossible d&apos;ouvrir le dossier. Son chemin a été copié dans le presse-papiers :</translation>
+    </message>
+    <message>
+        <source>Failed to open the playlist file:</source>
+        <translation>Impossible d&apos;ouvrir le fichier de la liste de lecture :</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -2941,6 +2945,10 @@ Clic droit pour changer</translation>
     <message>
         <source>The playlist download stalled: less than %1 bytes per second for %2 seconds</source>
         <translation>Le téléchargement de la liste est bloqué&#xa0;: moins de %1 octets par seconde pendant %2 secondes</translation>
+    </message>
+    <message>
+        <source>The file is not a playlist</source>
+        <translation>Le fichier n&apos;est pas une liste de lecture</translation>
     </message>
 </context>
 <context>

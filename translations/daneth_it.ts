@@ -1614,16 +1614,8 @@ Riavviare ora?</translation>
         <translation>Fotogramma successivo</translation>
     </message>
     <message>
-        <source>. (period)</source>
-        <translation>. (punto)</translation>
-    </message>
-    <message>
         <source>Frame Step Backward</source>
         <translation>Fotogramma precedente</translation>
-    </message>
-    <message>
-        <source>, (comma)</source>
-        <translation>, (virgola)</translation>
     </message>
     <message>
         <source>Seek -1 / +1 minute</source>
@@ -2877,6 +2869,18 @@ Sostituirla?</translation>
         <source>The TV guide update failed:</source>
         <translation>L&apos;aggiornamento della guida TV non è riuscito:</translation>
     </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Apri collegamento</translation>
+    </message>
+    <message>
+        <source>We could not open the folder. Its path has been copied to your clipboard:</source>
+        <translation>Impossibile aprire la cartella. Il suo percorso è stato copiato negli appunti:</translation>
+    </message>
+    <message>
+        <source>Failed to open the playlist file:</source>
+        <translation>Impossibile aprire il file della playlist:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -2941,6 +2945,10 @@ Clic destro per cambiarlo</translation>
     <message>
         <source>The playlist download stalled: less than %1 bytes per second for %2 seconds</source>
         <translation>Il download della playlist si è bloccato: meno di %1 byte al secondo per %2 secondi</translation>
+    </message>
+    <message>
+        <source>The file is not a playlist</source>
+        <translation>Il file non è una playlist</translation>
     </message>
 </context>
 <context>

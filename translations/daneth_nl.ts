@@ -1614,16 +1614,8 @@ Nu opnieuw starten?</translation>
         <translation>Beeld vooruit</translation>
     </message>
     <message>
-        <source>. (period)</source>
-        <translation>. (punt)</translation>
-    </message>
-    <message>
         <source>Frame Step Backward</source>
         <translation>Beeld terug</translation>
-    </message>
-    <message>
-        <source>, (comma)</source>
-        <translation>, (komma)</translation>
     </message>
     <message>
         <source>Seek -1 / +1 minute</source>
@@ -2877,6 +2869,18 @@ Vervangen?</translation>
         <source>The TV guide update failed:</source>
         <translation>Het bijwerken van de tv-gids is mislukt:</translation>
     </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Link openen</translation>
+    </message>
+    <message>
+        <source>We could not open the folder. Its path has been copied to your clipboard:</source>
+        <translation>De map kon niet worden geopend. Het pad is naar het klembord gekopieerd:</translation>
+    </message>
+    <message>
+        <source>Failed to open the playlist file:</source>
+        <translation>Het afspeellijstbestand kon niet worden geopend:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -2941,6 +2945,10 @@ Klik met rechts om te wijzigen</translation>
     <message>
         <source>The playlist download stalled: less than %1 bytes per second for %2 seconds</source>
         <translation>Het downloaden van de afspeellijst is vastgelopen: minder dan %1 bytes per seconde gedurende %2 seconden</translation>
+    </message>
+    <message>
+        <source>The file is not a playlist</source>
+        <translation>Het bestand is geen afspeellijst</translation>
     </message>
 </context>
 <context>

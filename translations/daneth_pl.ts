@@ -1614,16 +1614,8 @@ Uruchomić ponownie teraz?</translation>
         <translation>Klatka do przodu</translation>
     </message>
     <message>
-        <source>. (period)</source>
-        <translation>. (kropka)</translation>
-    </message>
-    <message>
         <source>Frame Step Backward</source>
         <translation>Klatka do tyłu</translation>
-    </message>
-    <message>
-        <source>, (comma)</source>
-        <translation>, (przecinek)</translation>
     </message>
     <message>
         <source>Seek -1 / +1 minute</source>
@@ -2877,6 +2869,18 @@ Zastąpić ją?</translation>
         <source>The TV guide update failed:</source>
         <translation>Aktualizacja przewodnika TV nie powiodła się:</translation>
     </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Otwórz link</translation>
+    </message>
+    <message>
+        <source>We could not open the folder. Its path has been copied to your clipboard:</source>
+        <translation>Nie udało się otworzyć folderu. Jego ścieżka została skopiowana do schowka:</translation>
+    </message>
+    <message>
+        <source>Failed to open the playlist file:</source>
+        <translation>Nie udało się otworzyć pliku listy odtwarzania:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -2941,6 +2945,10 @@ Kliknij prawym przyciskiem, aby zmienić</translation>
     <message>
         <source>The playlist download stalled: less than %1 bytes per second for %2 seconds</source>
         <translation>Pobieranie listy odtwarzania utknęło: mniej niż %1 B/s przez %2 s</translation>
+    </message>
+    <message>
+        <source>The file is not a playlist</source>
+        <translation>Plik nie jest listą odtwarzania</translation>
     </message>
 </context>
 <context>

@@ -1614,16 +1614,8 @@ Reiniciar agora?</translation>
         <translation>Avançar um quadro</translation>
     </message>
     <message>
-        <source>. (period)</source>
-        <translation>. (ponto)</translation>
-    </message>
-    <message>
         <source>Frame Step Backward</source>
         <translation>Voltar um quadro</translation>
-    </message>
-    <message>
-        <source>, (comma)</source>
-        <translation>, (vírgula)</translation>
     </message>
     <message>
         <source>Seek -1 / +1 minute</source>
@@ -2877,6 +2869,18 @@ Deseja substituí-la?</translation>
         <source>The TV guide update failed:</source>
         <translation>A atualização do guia de TV falhou:</translation>
     </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Abrir link</translation>
+    </message>
+    <message>
+        <source>We could not open the folder. Its path has been copied to your clipboard:</source>
+        <translation>Não foi possível abrir a pasta. O caminho foi copiado para a área de transferência:</translation>
+    </message>
+    <message>
+        <source>Failed to open the playlist file:</source>
+        <translation>Não foi possível abrir o arquivo da lista de reprodução:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -2941,6 +2945,10 @@ Clique com o botão direito para alterar</translation>
     <message>
         <source>The playlist download stalled: less than %1 bytes per second for %2 seconds</source>
         <translation>O download da lista travou: menos de %1 bytes por segundo durante %2 segundos</translation>
+    </message>
+    <message>
+        <source>The file is not a playlist</source>
+        <translation>O arquivo não é uma lista de reprodução</translation>
     </message>
 </context>
 <context>

@@ -1614,16 +1614,8 @@ Restart now?</source>
         <translation>Кадр вперёд</translation>
     </message>
     <message>
-        <source>. (period)</source>
-        <translation>. (точка)</translation>
-    </message>
-    <message>
         <source>Frame Step Backward</source>
         <translation>Кадр назад</translation>
-    </message>
-    <message>
-        <source>, (comma)</source>
-        <translation>, (запятая)</translation>
     </message>
     <message>
         <source>Seek -1 / +1 minute</source>
@@ -2877,6 +2869,18 @@ Replace it?</source>
         <source>The TV guide update failed:</source>
         <translation>Не удалось обновить телепрограмму:</translation>
     </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Открыть ссылку</translation>
+    </message>
+    <message>
+        <source>We could not open the folder. Its path has been copied to your clipboard:</source>
+        <translation>Не удалось открыть папку. Её путь скопирован в буфер обмена:</translation>
+    </message>
+    <message>
+        <source>Failed to open the playlist file:</source>
+        <translation>Не удалось открыть файл плейлиста:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -2941,6 +2945,10 @@ Right-click to change</source>
     <message>
         <source>The playlist download stalled: less than %1 bytes per second for %2 seconds</source>
         <translation>Загрузка плейлиста остановилась: менее %1 байт/с в течение %2 с</translation>
+    </message>
+    <message>
+        <source>The file is not a playlist</source>
+        <translation>Файл не является плейлистом</translation>
     </message>
 </context>
 <context>

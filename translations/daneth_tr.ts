@@ -1614,16 +1614,8 @@ Değişikliğin geçerli olması için uygulamanın yeniden başlatılması gere
         <translation>Bir kare ileri</translation>
     </message>
     <message>
-        <source>. (period)</source>
-        <translation>. (nokta)</translation>
-    </message>
-    <message>
         <source>Frame Step Backward</source>
         <translation>Bir kare geri</translation>
-    </message>
-    <message>
-        <source>, (comma)</source>
-        <translation>, (virgül)</translation>
     </message>
     <message>
         <source>Seek -1 / +1 minute</source>
@@ -2877,6 +2869,18 @@ Değiştirilsin mi?</translation>
         <source>The TV guide update failed:</source>
         <translation>TV rehberi güncellemesi başarısız oldu:</translation>
     </message>
+    <message>
+        <source>Open Link</source>
+        <translation>Bağlantıyı aç</translation>
+    </message>
+    <message>
+        <source>We could not open the folder. Its path has been copied to your clipboard:</source>
+        <translation>Klasör açılamadı. Yolu panoya kopyalandı:</translation>
+    </message>
+    <message>
+        <source>Failed to open the playlist file:</source>
+        <translation>Oynatma listesi dosyası açılamadı:</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -2941,6 +2945,10 @@ Değiştirmek için sağ tıklayın</translation>
     <message>
         <source>The playlist download stalled: less than %1 bytes per second for %2 seconds</source>
         <translation>Oynatma listesi indirmesi durdu: %2 saniye boyunca saniyede %1 bayttan az</translation>
+    </message>
+    <message>
+        <source>The file is not a playlist</source>
+        <translation>Dosya bir oynatma listesi değil</translation>
     </message>
 </context>
 <context>

@@ -1614,16 +1614,8 @@ Restart now?</source>
         <translation>下一帧</translation>
     </message>
     <message>
-        <source>. (period)</source>
-        <translation>. (句点)</translation>
-    </message>
-    <message>
         <source>Frame Step Backward</source>
         <translation>上一帧</translation>
-    </message>
-    <message>
-        <source>, (comma)</source>
-        <translation>, (逗号)</translation>
     </message>
     <message>
         <source>Seek -1 / +1 minute</source>
@@ -2877,6 +2869,18 @@ Replace it?</source>
         <source>The TV guide update failed:</source>
         <translation>电视指南更新失败：</translation>
     </message>
+    <message>
+        <source>Open Link</source>
+        <translation>打开链接</translation>
+    </message>
+    <message>
+        <source>We could not open the folder. Its path has been copied to your clipboard:</source>
+        <translation>无法打开文件夹。路径已复制到剪贴板：</translation>
+    </message>
+    <message>
+        <source>Failed to open the playlist file:</source>
+        <translation>无法打开播放列表文件：</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -2941,6 +2945,10 @@ Right-click to change</source>
     <message>
         <source>The playlist download stalled: less than %1 bytes per second for %2 seconds</source>
         <translation>播放列表下载停滞：连续 %2 秒低于每秒 %1 字节</translation>
+    </message>
+    <message>
+        <source>The file is not a playlist</source>
+        <translation>该文件不是播放列表</translation>
     </message>
 </context>
 <context>
