@@ -1487,7 +1487,15 @@ public:
     QString _site_url() const;
     // Opens `url` in the browser (the overlays' opener when a test set one); true when it opened.
     bool _open_in_browser(const QUrl& url);
-    void _open_site_page(const QString& path, const QString& title, const QString& log_prefix);
+    // Opens `url`; when nothing opens it, copies `shown` (its address or path) to the clipboard
+    // and tells the user under `title` with `failed_text`, so it can be opened by hand.
+    void _open_or_copy(const QUrl& url, const QString& shown, const QString& title,
+                       const QString& failed_text);
+    // A web page: the address is what is copied when no browser opens it.
+    void _open_web_link(const QUrl& url, const QString& title);
+    // A folder of this computer: its path is what is copied.
+    void _open_folder(const QString& folder, const QString& title);
+    void _open_site_page(const QString& path, const QString& title);
 
     // ---- Update check (src/adverts/mainwindow_update.cpp) ----
     // Reads the verifying keys and, except in the store build, arms the one check of the run.

@@ -17,7 +17,6 @@
 #include "video/player_handle.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
 #include <QTimer>
 #include <QUrl>
@@ -214,11 +213,7 @@ void MainWindow::set_recording_buffer_mode(bool low_latency) {
 
 void MainWindow::open_recordings_folder() {
     ensure_record_dir();
-    const QUrl url = QUrl::fromLocalFile(record_dir);
-    if (_recording->_open_folder_url)
-        _recording->_open_folder_url(url);
-    else
-        QDesktopServices::openUrl(url);
+    _open_folder(record_dir, tr("Open Recordings Folder"));
 }
 
 void MainWindow::open_screenshots_folder() {
@@ -229,11 +224,7 @@ void MainWindow::open_screenshots_folder() {
     if (!QDir().mkpath(folder))
         debug_print(QStringLiteral("Failed to create screenshots dir: ") +
                     QStringLiteral("cannot create ") + folder);
-    const QUrl url = QUrl::fromLocalFile(folder);
-    if (_recording->_open_folder_url)
-        _recording->_open_folder_url(url);
-    else
-        QDesktopServices::openUrl(url);
+    _open_folder(folder, tr("Open Screenshots Folder"));
 }
 
 // ---- Recording state and the indicator ----

@@ -3,9 +3,7 @@
 // failure reporting.
 
 #include <QString>
-#include <QUrl>
 #include <atomic>
-#include <functional>
 
 struct RecordingState {
     // Read by the recording path providers on the player's event thread.
@@ -20,6 +18,4 @@ struct RecordingState {
     // recording runs again.
     bool _manual_record_starting = false;
     bool _auto_record_failure_reported = false;
-    // Opens a folder in the desktop's file manager; tests replace it.
-    std::function<void(const QUrl& url)> _open_folder_url;
 };

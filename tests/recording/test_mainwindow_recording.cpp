@@ -1,5 +1,6 @@
 // Manual and automatic recording, the cache modes, the media folders and the recording dot,
 // with a fake player in the window's player widget.
+#include "mainwindow/overlay_state.h"
 #include "playback/playback_fixture.h"
 #include "playback/playback_state.h"
 #include "playback/resume_state.h"
@@ -7,13 +8,18 @@
 #include "recording/recording_state.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBitmap>
+#include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <functional>
+#include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -24,7 +30,10 @@ protected:
     void SetUp() override {
         PlaybackWindow::SetUp();
         w->record_dir = dir.filePath(u"rec"_s);
-        w->_recording->_open_folder_url = [this](const QUrl& url) { opened << url; };
+        w->_overlays->_open_external_url = [this](const QUrl& url) {
+            opened << url;
+            return opener_works;
+        };
     }
     // A playback that the player widget has confirmed.
     void playing(const QString& url = u"http://127.0.0.1:9/live.ts"_s,
@@ -57,6 +66,7 @@ protected:
     }
     QTemporaryDir dir;
     QList<QUrl> opened;
+    bool opener_works = true;
 };
 
 } // namespace
@@ -281,6 +291,30 @@ TEST_F(Recording, FoldersAreMadeAndOpened) {
     EXPECT_EQ(opened, (QList<QUrl>{QUrl::fromLocalFile(w->record_dir),
                                    QUrl::fromLocalFile(dir.filePath(u"shots/deep"_s)),
                                    QUrl::fromLocalFile(dir.filePath(u"file/rec"_s))}));
+    EXPECT_TRUE(prompts.calls.isEmpty());
+
+    // No opener takes the folder: the user is told, with its path on the clipboard.
+    opener_works = false;
+    w->videoWidget->screenshot_dir = dir.filePath(u"shots/deep"_s);
+    const std::vector<std::tuple<std::function<void()>, QString, QString>> folders = {
+        {[&] { w->open_recordings_folder(); }, u"Open Recordings Folder"_s, w->record_dir},
+        {[&] { w->open_screenshots_folder(); }, u"Open Screenshots Folder"_s,
+         dir.filePath(u"shots/deep"_s)},
+    };
+    for (const auto& [open, title, path] : folders) {
+        SCOPED_TRACE(title.toStdString());
+        prompts.calls.clear();
+        QApplication::clipboard()->setText(u"earlier"_s);
+        open();
+        const QString shown = QDir::toNativeSeparators(path);
+        EXPECT_EQ(QApplication::clipboard()->text(), shown);
+        ASSERT_EQ(prompts.count(u"information"_s), 1);
+        EXPECT_EQ(prompts.last(u"information"_s)->title, title);
+        EXPECT_EQ(prompts.last(u"information"_s)->text,
+                  u"We could not open the folder. Its path has been copied to your clipboard:"
+                  u"\n\n"_s +
+                      shown);
+    }
 }
 
 TEST_F(Recording, TheDotBlinksOnlyWhileRecordingOutsideFullScreenWithTheSettingOn) {
