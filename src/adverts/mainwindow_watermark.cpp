@@ -3,7 +3,7 @@
 // image cache, the pick at every playback start, and the user's switch.
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/overlay_state.h"
-#include "playback/playback_state.h"
+#include "playback/playback_access.h"
 
 #include "adverts/embedded_adverts.h"
 #include "adverts/watermark_label.h"
@@ -88,7 +88,7 @@ bool MainWindow::_should_show_watermark_overlay() {
         return false;
     if (video_loading_overlay && video_loading_overlay->isVisible())
         return false;
-    if (_playback->_offline_playback_active)
+    if (playback::offline_clip_playing(*_playback))
         return false;
     if (epgPanel && epgPanel->isVisible())
         return false;

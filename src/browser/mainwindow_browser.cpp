@@ -10,8 +10,8 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/titles.h"
 #include "platform/app_constants.h"
-#include "playback/playback_state.h"
-#include "workers/logo_state.h"
+#include "playback/playback_access.h"
+#include "workers/logo_access.h"
 #include "xtream/xtream_state.h"
 
 #include <QLabel>
@@ -158,8 +158,8 @@ std::optional<QSize> MainWindow::_measure_plain_row_hint() {
         return std::nullopt;
     try {
         auto* probe = new QListWidgetItem(QStringLiteral("Wg"));
-        if (_logos->default_icon && !_logos->default_icon->isNull())
-            probe->setIcon(*_logos->default_icon);
+        if (const QIcon* icon = logos::default_row_icon(*_logos))
+            probe->setIcon(*icon);
         sidebar->addItem(probe);
         const int row = sidebar->row(probe);
         const int h = sidebar->sizeHintForRow(row);
@@ -179,15 +179,15 @@ void MainWindow::_fill_sidebar_chunk(std::optional<int> limit) {
     const size_t count = static_cast<size_t>(limit && *limit > 0 ? *limit : SIDEBAR_FILL_CHUNK);
     const size_t end = std::min(_sidebar_state->_sidebar_fill_items.size(),
                                 _sidebar_state->_sidebar_fill_pos + count);
-    const bool have_icon = _logos->default_icon && !_logos->default_icon->isNull();
+    const QIcon* default_icon = logos::default_row_icon(*_logos);
     for (size_t i = _sidebar_state->_sidebar_fill_pos; i < end; ++i) {
         const Channel& ch = _sidebar_state->_sidebar_fill_items[i];
         auto* item = new QListWidgetItem(ch.name);
         item->setData(browser::SidebarItemRoles::Url, ch.url);
         item->setData(browser::SidebarItemRoles::Name, ch.name);
         item->setData(browser::SidebarItemRoles::Record, QVariant::fromValue(ch));
-        if (have_icon)
-            item->setIcon(*_logos->default_icon);
+        if (default_icon)
+            item->setIcon(*default_icon);
         if (_sidebar_state->_sidebar_row_hint && _sidebar_state->_sidebar_row_fm &&
             _sidebar_state->_sidebar_row_fm->horizontalAdvance(ch.name) <=
                 _sidebar_state->_sidebar_text_room)
@@ -279,7 +279,7 @@ sorting::NaturalKey MainWindow::_natural_sort_key(const QString& s) {
 
 void MainWindow::_refresh_window_title(const QString& extra) {
     setWindowTitle(titles::window_title(
-        extra, _playback->current_channel_name.value_or(QString()), _xtream->showing_detail,
+        extra, playback::current_channel_name(*_playback), _xtream->showing_detail,
         detailTitle ? detailTitle->text() : QString(), current_playlist_name));
 }
 

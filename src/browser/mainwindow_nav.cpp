@@ -12,7 +12,7 @@
 #include "browser/sidebar_state.h"
 #include "library/library_state.h"
 #include "mainwindow/mainwindow.h"
-#include "playback/playback_state.h"
+#include "playback/playback_access.h"
 #include "xtream/xtream_state.h"
 
 #include <QAction>
@@ -98,7 +98,7 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem* item) {
         if (!d.store_scroll.isEmpty())
             _store_category_scroll(d.store_scroll);
         if (d.set_channel_index)
-            _playback->current_channel_index = index;
+            playback::set_channel_row(*_playback, index);
 
         using A = browser::ClickAction;
         switch (d.action) {

@@ -7,7 +7,7 @@
 #include "browser/channel_model.h"
 #include "browser/search_state.h"
 #include "mainwindow/mainwindow.h"
-#include "workers/logo_state.h"
+#include "workers/logo_access.h"
 #include "xtream/xtream_state.h"
 
 #include <QAction>
@@ -91,7 +91,7 @@ void MainWindow::show_search_results(const QString& raw) {
         browser::search_playlist(text, _browser->categories, _browser->channels,
                                  _browser->current_category, _search->search_scope, locked);
     const bool category_open = _browser->current_category.has_value();
-    const bool have_icon = _logos->default_icon && !_logos->default_icon->isNull();
+    const QIcon* default_icon = logos::default_row_icon(*_logos);
 
     std::vector<PendingSearchRow> rows;
     rows.reserve(static_cast<size_t>(hits.categories.size()) + hits.channels.size() + 1);
@@ -116,8 +116,8 @@ void MainWindow::show_search_results(const QString& raw) {
                         QVariantMap{{QStringLiteral("name"), ch.name},
                                     {QStringLiteral("category"), ch.category},
                                     {QStringLiteral("logo"), ch.logo}});
-        if (have_icon)
-            r.item->setIcon(*_logos->default_icon);
+        if (default_icon)
+            r.item->setIcon(*default_icon);
         _apply_item_tooltip(r.item.get(), ch.name);
         r.logo = ch.logo;
         rows.push_back(std::move(r));

@@ -1,7 +1,6 @@
 // The left column: playlist header, search row, back and sort row and the sidebar list.
 #include "browser/search_state.h"
 #include "guide/epg_item_delegate.h"
-#include "guide/guide_state.h"
 #include "mainwindow/mainwindow.h"
 #include "playlists/playlist_state.h"
 
@@ -38,10 +37,7 @@ void MainWindow::_build_sidebar() {
     sidebar->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(sidebar->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this](int value) { _on_sidebar_scroll_changed(value); });
-    _guide->_epg_scroll_timer = new QTimer(this);
-    _guide->_epg_scroll_timer->setSingleShot(true);
-    _guide->_epg_scroll_timer->setInterval(120);
-    connect(_guide->_epg_scroll_timer, &QTimer::timeout, this, &MainWindow::_refresh_visible_epg);
+    _init_epg_scroll_timer();
     connect(sidebar->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this](int value) { _on_sidebar_scroll_epg(value); });
     _sidebar_viewport = sidebar->viewport();

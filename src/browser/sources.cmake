@@ -9,6 +9,8 @@ list(APPEND DANETH_CORE_SOURCES
 )
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/browser_state.h
+    ${CMAKE_CURRENT_LIST_DIR}/browser_access.h
+    ${CMAKE_CURRENT_LIST_DIR}/browser_access.cpp
     ${CMAKE_CURRENT_LIST_DIR}/search_state.h
     ${CMAKE_CURRENT_LIST_DIR}/sidebar_state.h
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_browser.cpp

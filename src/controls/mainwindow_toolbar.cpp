@@ -5,7 +5,6 @@
 #include "mainwindow/mainwindow.h"
 #include "multiview/multiview_rules.h"
 #include "multiview/multiview_widget.h"
-#include "playback/playback_state.h"
 
 #include "base/debug.h"
 #include "base/guarded.h"
@@ -256,7 +255,7 @@ void MainWindow::_update_play_button_icon(std::optional<bool> paused, std::optio
 }
 
 bool MainWindow::_cache_fill_enabled() const {
-    return !_playback->direct_local_playback;
+    return !direct_local_playback();
 }
 
 void MainWindow::_layout_overlays() {

@@ -6,7 +6,7 @@
 
 #include "controls/track_labels.h"
 #include "controls/video_menu_state.h"
-#include "guide/guide_state.h"
+#include "guide/guide_access.h"
 #include "library/library_menus.h"
 #include "library/library_state.h"
 #include "mainwindow/menu_state.h"
@@ -251,8 +251,7 @@ void MainWindow::_add_video_menu_view(QMenu* menu) {
     menu->addSeparator();
     menu->addAction(streamInfoAction);
     _ensure_current_live_epg();
-    const auto& live = _guide->_current_live_epg;
-    tvGuideAction->setEnabled(!live.is_null() && !live.empty());
+    tvGuideAction->setEnabled(guide::has_live_epg(*_guide));
     menu->addAction(tvGuideAction);
     menu->addAction(globalTvGuideAction);
     menu->addSeparator();

@@ -4,7 +4,7 @@
 // handlers, which command a player, do not run.
 #include "controls/toolbar_state.h"
 #include "mainwindow/mainwindow.h"
-#include "playback/playback_state.h"
+#include "playback/playback_access.h"
 
 #include "base/mpv_names.h"
 #include "base/pysem.h"
@@ -67,7 +67,7 @@ void MainWindow::save_mute(bool muted) {
 }
 
 bool MainWindow::direct_local_playback() const {
-    return _playback->direct_local_playback;
+    return playback::direct_local_playback(*_playback);
 }
 
 void MainWindow::_update_toolbar_volume(double value) {

@@ -6,8 +6,8 @@
 #include "guide/epg_panel_state.h"
 #include "guide/guide_state.h"
 #include "mainwindow/mainwindow.h"
-#include "playback/playback_state.h"
-#include "workers/logo_state.h"
+#include "playback/playback_access.h"
+#include "workers/logo_access.h"
 #include "xtream/xtream_state.h"
 
 #include "adverts/watermark_label.h"
@@ -144,7 +144,7 @@ void MainWindow::_ensure_current_live_epg() {
         if (py_truth(stream_id) && py_truth(_xtream->xtream_account)) {
             QString name = json_text(item, "name");
             if (name.isEmpty())
-                name = _playback->current_channel_name.value_or(QString());
+                name = playback::current_channel_name(*_playback);
             if (name.isEmpty())
                 name = tr("Live");
             Json logo = member(item, "logo");
@@ -176,9 +176,9 @@ void MainWindow::_update_epg_header_logo(const Json& ctx) {
     const QString url = json_text(ctx, "logo");
     const QSize size = epgLogo->size();
     std::optional<QPixmap> pixmap;
-    if (!url.isEmpty() && _logos->channel_icons.contains(url)) {
+    if (const QIcon* cached = logos::cached_logo(*_logos, url)) {
         try {
-            pixmap = _logos->channel_icons.value(url).pixmap(size);
+            pixmap = cached->pixmap(size);
         } catch (...) {
             pixmap.reset();
         }

@@ -2,14 +2,14 @@
 // visible sidebar rows and when they are refreshed, the GUI stall watchdog, and the guide
 // panel's place and colours.
 
-#include "browser/browser_state.h"
+#include "browser/browser_access.h"
 #include "guide/guide_state.h"
 #include "guide/guide_views.h"
 #include "guide/sidebar_epg_card.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/menu_state.h"
 #include "theme/theme.h"
-#include "workers/logo_state.h"
+#include "workers/logo_access.h"
 #include "xtream/xtream_state.h"
 
 #include "base/debug.h"
@@ -78,7 +78,7 @@ QString MainWindow::_epg_progress_bar(double percent, int width) const {
 // ---- Visible-row refresh ----
 
 void MainWindow::_refresh_visible_epg() {
-    if (_browser->showing_categories || !sidebar || sidebar->count() == 0)
+    if (browser::showing_category_list(*_browser) || !sidebar || sidebar->count() == 0)
         return;
     guarded(QStringLiteral("[EPG] Sidebar guide refresh failed: "), [&] {
         long long offset = 0;
@@ -148,13 +148,33 @@ std::pair<int, int> MainWindow::_visible_row_range(int buffer) const {
     return epg_visible_row_range(count, top, bottom, vp->height(), first_height, buffer);
 }
 
+void MainWindow::_init_guide_timers() {
+    // Stands until _init_epg_guide makes the reload timer it connects.
+    _guide->_epg_auto_timer = new QTimer(this);
+    _guide->_epg_startup_reload_pending = false;
+    _guide->_visible_epg_refresh_timer = new QTimer(this);
+    _guide->_visible_epg_refresh_timer->setInterval(60000);
+    connect(_guide->_visible_epg_refresh_timer, &QTimer::timeout, this,
+            &MainWindow::_on_visible_epg_refresh_timer);
+    _guide->_visible_epg_refresh_timer->start();
+    if (STALL_WATCHDOG)
+        _start_stall_watchdog();
+}
+
+void MainWindow::_init_epg_scroll_timer() {
+    _guide->_epg_scroll_timer = new QTimer(this);
+    _guide->_epg_scroll_timer->setSingleShot(true);
+    _guide->_epg_scroll_timer->setInterval(120);
+    connect(_guide->_epg_scroll_timer, &QTimer::timeout, this, &MainWindow::_refresh_visible_epg);
+}
+
 void MainWindow::_on_visible_epg_refresh_timer() {
-    if (!_browser->showing_categories)
+    if (!browser::showing_category_list(*_browser))
         _refresh_visible_epg();
 }
 
 void MainWindow::_on_sidebar_scroll_epg(int /*_value*/) {
-    if (_browser->showing_categories)
+    if (browser::showing_category_list(*_browser))
         return;
     if (searchEdit && !py_strip(searchEdit->text()).isEmpty())
         return;
@@ -200,9 +220,8 @@ void MainWindow::_refresh_visible_epg_rows(int first, int last, long long offset
         // The cached logo first, else the row's own icon moves into the card.
         QPixmap pixmap;
         const QString logo = meta.value(QStringLiteral("logo")).toString();
-        const auto cached = logo.isEmpty() ? _logos->channel_icons.constEnd()
-                                           : _logos->channel_icons.constFind(logo);
-        if (cached != _logos->channel_icons.constEnd())
+        const QIcon* cached = logos::cached_logo(*_logos, logo);
+        if (cached)
             pixmap = cached->pixmap(card->iconLabel->size());
         else if (!item->icon().isNull())
             pixmap = item->icon().pixmap(card->iconLabel->size());
@@ -284,8 +303,7 @@ void MainWindow::_restore_sidebar_item_icon(QListWidgetItem* item, const QVarian
                              ? meta.toMap().value(QStringLiteral("logo")).toString()
                              : QString();
     if (!logo.isEmpty()) {
-        const auto cached = _logos->channel_icons.constFind(logo);
-        if (cached != _logos->channel_icons.constEnd()) {
+        if (const QIcon* cached = logos::cached_logo(*_logos, logo)) {
             item->setIcon(*cached);
             return;
         }
@@ -294,8 +312,8 @@ void MainWindow::_restore_sidebar_item_icon(QListWidgetItem* item, const QVarian
         start_icon_queue();
         return;
     }
-    if (!_xtream->xtream_mode && _logos->default_icon && !_logos->default_icon->isNull())
-        item->setIcon(*_logos->default_icon);
+    if (const QIcon* icon = logos::default_row_icon(*_logos); icon && !_xtream->xtream_mode)
+        item->setIcon(*icon);
 }
 
 // ---- GUI stall watchdog ----

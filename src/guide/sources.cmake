@@ -48,5 +48,7 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/tv_guide_window.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tv_guide_window_grid.cpp
     ${CMAKE_CURRENT_LIST_DIR}/guide_state.h
+    ${CMAKE_CURRENT_LIST_DIR}/guide_access.h
+    ${CMAKE_CURRENT_LIST_DIR}/guide_access.cpp
     ${CMAKE_CURRENT_LIST_DIR}/epg_panel_state.h
 )

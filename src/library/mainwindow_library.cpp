@@ -1,6 +1,6 @@
 // The main window's favourites, watch-later, recent and history lists: the window holds the
 // lists, the plain functions of library_lists decide, and every change is stored at once.
-#include "browser/browser_state.h"
+#include "browser/browser_access.h"
 #include "config/config_state.h"
 #include "library/library_state.h"
 #include "mainwindow/mainwindow.h"
@@ -101,7 +101,7 @@ void MainWindow::remove_from_watch_later(const QString& key) {
     if (change.changed) {
         _library->watch_later = std::move(change.list);
         _save_watch_later();
-        if (_browser->showing_watch_later)
+        if (browser::showing_watch_later(*_browser))
             show_watch_later();
     }
     show_notice(this, change.notice);

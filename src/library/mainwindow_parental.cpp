@@ -4,12 +4,12 @@
 #include "base/debug.h"
 #include "base/json_text.h"
 #include "base/prompter.h"
-#include "browser/browser_state.h"
+#include "browser/browser_access.h"
 #include "browser/channel_model.h"
 #include "library/parental_rules.h"
 #include "library/profile_state.h"
 #include "mainwindow/mainwindow.h"
-#include "playback/playback_state.h"
+#include "playback/playback_access.h"
 #include "screen_fit/fitter.h"
 #include "xtream/xtream_state.h"
 
@@ -42,7 +42,8 @@ QLabel* error_label(QDialog* dialog) {
 }
 
 parental::BrowseState browse_state(const BrowserState& b, const XtreamState& x) {
-    return {b.showing_categories, x.xtream_mode, x.xtream_level, x.xtream_current_kind.has_value()};
+    return {browser::showing_category_list(b), x.xtream_mode, x.xtream_level,
+            x.xtream_current_kind.has_value()};
 }
 
 } // namespace
@@ -220,24 +221,25 @@ QStringList MainWindow::_stream_categories(const QString& url) const {
     }
     stored_in(json_member(config, "lastChannel"));
     // The open playlist's.
-    for (const Channel& ch : _browser->channels)
+    for (const Channel& ch : browser::open_channels(*_browser))
         if (ch.url == url)
             add(ch.category);
     // The Xtream category on view, when the stream is one of its items.
-    if (_xtream->xtream_mode && _browser->current_category && _xtream->xtream_current_items)
+    const std::optional<QString>& on_view = browser::current_category(*_browser);
+    if (_xtream->xtream_mode && on_view && _xtream->xtream_current_items)
         for (const json& item : *_xtream->xtream_current_items)
             if (item.is_object() && json_text(item, "url") == url) {
-                add(*_browser->current_category);
+                add(*on_view);
                 break;
             }
     // A film or episode started from a detail page of the Xtream category on view.
-    if (_xtream->xtream_mode && _browser->current_category && _xtream->showing_detail)
-        add(*_browser->current_category);
+    if (_xtream->xtream_mode && on_view && _xtream->showing_detail)
+        add(*on_view);
     return found;
 }
 
 bool MainWindow::_pin_allows_stream(const QString& url) {
-    const std::optional<QString> passed = std::exchange(_playback->_pin_passed_url, std::nullopt);
+    const std::optional<QString> passed = playback::take_pin_pass(*_playback);
     if (passed == url)
         return true;
     const json list = _get_protected_categories();
@@ -245,7 +247,8 @@ bool MainWindow::_pin_allows_stream(const QString& url) {
         return true;
     for (const QString& category : _stream_categories(url)) {
         // The open category was unlocked when it was opened.
-        if (!parental::is_protected(list, category) || _browser->current_category == category)
+        if (!parental::is_protected(list, category) ||
+            browser::current_category(*_browser) == category)
             continue;
         return _verify_parental_pin(tr("Enter PIN to access this category"));
     }

@@ -3,7 +3,7 @@
 #include "adverts/watermark_state.h"
 #include "base/debug.h"
 #include "base/prompter.h"
-#include "browser/browser_state.h"
+#include "browser/browser_access.h"
 #include "config/config_state.h"
 #include "controls/toolbar_state.h"
 #include "library/config_transfer.h"
@@ -13,7 +13,7 @@
 #include "library/startup_rules.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/menu_state.h"
-#include "playback/playback_state.h"
+#include "playback/playback_access.h"
 #include "playback/resume_state.h"
 #include "recording/recording_state.h"
 #include "video/player_handle.h"
@@ -153,14 +153,14 @@ void MainWindow::_apply_loaded_config() {
 
     on_record_toggled(_recording->record_enabled);
 
-    _playback->last_local_dir = _get_last_local_dir();
+    playback::set_file_chooser_dir(*_playback, _get_last_local_dir());
 
     _watermark->watermark_enabled = _get_config_bool("watermarkEnabled", true);
     set_checked_quietly(watermarkAction, _watermark->watermark_enabled);
     on_watermark_toggled(_watermark->watermark_enabled);
 
     _library->favorites = load_favorites();
-    if (_browser->showing_favorites)
+    if (browser::showing_favorites(*_browser))
         show_favorites();
 
     const json theme = config.value("theme", json("light"));
@@ -181,7 +181,7 @@ void MainWindow::_apply_loaded_config() {
     _library->favorite_categories =
         library::load_favorite_categories(_get_config_list("favoriteCategories"));
     // The playlist's category list only: an Xtream list is not redrawn as a playlist's.
-    if (_browser->showing_categories && !_xtream->xtream_mode)
+    if (browser::showing_category_list(*_browser) && !_xtream->xtream_mode)
         show_categories();
 
     _library->recent_channels = load_recent_channels();

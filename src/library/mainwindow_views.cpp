@@ -4,8 +4,8 @@
 #include "base/json_text.h"
 #include "base/json_variant.h"
 #include "base/prompter.h"
+#include "browser/browser_access.h"
 #include "browser/browser_nav.h"
-#include "browser/browser_state.h"
 #include "browser/channel_model.h"
 #include "library/library_lists.h"
 #include "library/library_menus.h"
@@ -75,34 +75,9 @@ StreamRow stream_row(const QListWidgetItem* item) {
 
 // ---- Views ----
 
-namespace {
-
-// Kept when the list on view is only drawn again, so that Back still leads where it did.
-void remember_previous_view(BrowserState& b, const QLineEdit* search, bool redraw) {
-    if (redraw && b.previous_view_state.is_object())
-        return;
-    b.previous_view_state = Json::object();
-    b.previous_view_state["showing_categories"] = b.showing_categories;
-    b.previous_view_state["current_category"] =
-        b.current_category ? Json(b.current_category->toStdString()) : Json(nullptr);
-    b.previous_view_state["search_text"] = (search ? search->text() : QString()).toStdString();
-}
-
-// The one library view flag `shown` set, the other views' flags cleared.
-void set_library_view(BrowserState& b, bool BrowserState::*shown) {
-    b.showing_favorites = false;
-    b.showing_recent = false;
-    b.showing_watch_later = false;
-    b.*shown = true;
-    b.showing_categories = false;
-}
-
-} // namespace
-
-void MainWindow::_enter_library_view(bool BrowserState::*shown) {
+void MainWindow::_enter_library_view(browser::LibraryView view) {
     _supersede_xtream_list_request(); // a list still on its way would replace this view
-    remember_previous_view(*_browser, searchEdit, (*_browser).*shown);
-    set_library_view(*_browser, shown);
+    browser::enter_library_view(*_browser, view, searchEdit ? searchEdit->text() : QString());
     _xtream->showing_detail = false;
     _show_video_page();
     _clear_sidebar();
@@ -110,7 +85,7 @@ void MainWindow::_enter_library_view(bool BrowserState::*shown) {
 
 void MainWindow::show_favorites() {
     _reset_offline_playback_if_active();
-    _enter_library_view(&BrowserState::showing_favorites);
+    _enter_library_view(browser::LibraryView::Favorites);
     if (sidebar) {
         int added = 0;
         for (const Json& fav : _library->favorites) {
@@ -138,7 +113,7 @@ void MainWindow::show_favorites() {
 }
 
 void MainWindow::show_recent_channels() {
-    _enter_library_view(&BrowserState::showing_recent);
+    _enter_library_view(browser::LibraryView::Recent);
     if (sidebar) {
         int added = 0;
         for (const Json& entry : _library->recent_channels) {
@@ -178,7 +153,7 @@ void MainWindow::show_recent_channels() {
 }
 
 void MainWindow::show_watch_later() {
-    _enter_library_view(&BrowserState::showing_watch_later);
+    _enter_library_view(browser::LibraryView::WatchLater);
     if (sidebar) {
         int added = 0;
         for (const Json& entry : _library->watch_later) {
@@ -210,9 +185,8 @@ void MainWindow::show_watch_later() {
 std::optional<Channel> MainWindow::_find_channel_by_url(const QString& url) const {
     if (url.isEmpty())
         return std::nullopt;
-    for (const Channel& ch : _browser->channels)
-        if (ch.url == url)
-            return ch;
+    if (const Channel* ch = browser::find_open_channel(*_browser, url))
+        return *ch;
     return std::nullopt;
 }
 
@@ -237,7 +211,7 @@ bool MainWindow::_ensure_xtream_account_for_entry(const nlohmann::ordered_json& 
     }
     const Json& a = plan.account;
     load_xtream_account(json_text(a, "name"), json_text(a, "username"), json_text(a, "password"),
-                        json_text(a, "server"), !_browser->showing_watch_later);
+                        json_text(a, "server"), !browser::showing_watch_later(*_browser));
     return true;
 }
 
@@ -266,7 +240,7 @@ void MainWindow::show_context_menu(const QPoint& position) {
                                unstar_category(name);
                            else
                                star_category(name);
-                           if (_browser->showing_categories && !_xtream->xtream_mode)
+                           if (browser::showing_category_list(*_browser) && !_xtream->xtream_mode)
                                show_categories();
                        });
     } else if (browser::is_record_of(data, "xtream-cat")) {
@@ -298,7 +272,8 @@ void MainWindow::show_context_menu(const QPoint& position) {
                            [this, protect_name] { _add_category_protection(protect_name); });
     }
 
-    if (protect_name.isEmpty() && _browser->showing_watch_later && browser::is_variant_map(data)) {
+    if (protect_name.isEmpty() && browser::showing_watch_later(*_browser) &&
+        browser::is_variant_map(data)) {
         // A watch-later row: its entry.
         const Json entry = variant_json(browser::variant_map(data));
         const QString key = json_text(entry, "key");
@@ -311,7 +286,7 @@ void MainWindow::show_context_menu(const QPoint& position) {
         // recent stream.
         StreamRow r = stream_row(item);
         // A favourite row shows its category after the name: the stored record has both.
-        if (_browser->showing_favorites)
+        if (browser::showing_favorites(*_browser))
             if (const auto at = library::_find_channel_by_url(_library->favorites, r.url)) {
                 const Json& fav = _library->favorites[*at];
                 if (!json_text(fav, "name").isEmpty())
@@ -345,7 +320,7 @@ void MainWindow::show_context_menu(const QPoint& position) {
                 const QString url = r.url;
                 menu.addAction(tr("Remove from Favorites"), this, [this, url] {
                     remove_from_favorites(url);
-                    if (_browser->showing_favorites)
+                    if (browser::showing_favorites(*_browser))
                         show_favorites();
                 });
             } else {

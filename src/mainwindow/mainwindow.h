@@ -94,6 +94,9 @@ struct PlaylistEpgSettings;
 struct PlaylistFetchResult;
 struct PlaylistWorkerOptions;
 struct WorkerError;
+namespace browser {
+enum class LibraryView;
+} // namespace browser
 namespace library {
 struct HistorySelection;
 struct RecentSelection;
@@ -371,7 +374,7 @@ public:
     //      account of a watch-later entry (src/library/mainwindow_views.cpp) ----
     void show_favorites();
     // Remembers where Back leads, sets the view's flag and clears the sidebar for its rows.
-    void _enter_library_view(bool BrowserState::*shown);
+    void _enter_library_view(browser::LibraryView view);
     void show_recent_channels();
     void show_watch_later();
     // The first channel of the open playlist with this URL.
@@ -632,6 +635,10 @@ public:
     QString _epg_progress_bar(double percent, int width = 12) const;
     void _refresh_visible_epg();
     std::pair<int, int> _visible_row_range(int buffer = 8) const;
+    // The guide's state timers and the stall watchdog; called once by the constructor.
+    void _init_guide_timers();
+    // The timer that refreshes the cards once the sidebar stops scrolling.
+    void _init_epg_scroll_timer();
     void _on_visible_epg_refresh_timer();
     void _on_sidebar_scroll_epg(int _value = 0);
     void _refresh_visible_epg_rows(int first, int last, long long offset);
@@ -799,7 +806,7 @@ public:
     void _init_source_state(); // mainwindow.cpp
     void _init_state();        // mainwindow_state.cpp
     void _init_placeholder_resources();
-    void _init_logo_state();
+    void _init_logo_state(); // src/workers/mainwindow_logos.cpp
     void _init_search_timers();
     void _init_lists();
     void _build_sidebar(); // mainwindow_sidebar.cpp

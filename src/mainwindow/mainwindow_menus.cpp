@@ -1,7 +1,7 @@
 // The menu bar. Only Ctrl+P, Ctrl+O, Ctrl+N, Ctrl+G and F1 are real shortcuts; the keys written
 // in other texts are served by the window's key handler. Each feature connects its own entries.
 #include "adverts/watermark_state.h"
-#include "guide/guide_state.h"
+#include "guide/guide_access.h"
 #include "mainwindow/mainwindow.h"
 #include "recording/recording_state.h"
 
@@ -95,8 +95,7 @@ void MainWindow::_add_view_guide_and_theme_entries(QMenu* view) {
     connect(tvGuideAction, &QAction::triggered, this, &MainWindow::_open_epg_for_current);
     // Nothing plays at start, so there is normally no live guide context yet.
     _ensure_current_live_epg();
-    tvGuideAction->setEnabled(!_guide->_current_live_epg.is_null() &&
-                              !_guide->_current_live_epg.empty());
+    tvGuideAction->setEnabled(guide::has_live_epg(*_guide));
     view->addAction(tvGuideAction);
     globalTvGuideAction = _new_action(tr("Global TV Guide"), QStringLiteral("Ctrl+G"));
     connect(globalTvGuideAction, &QAction::triggered, this, &MainWindow::_show_global_tv_guide);

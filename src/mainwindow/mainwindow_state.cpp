@@ -1,18 +1,17 @@
 // The window's initial state: settings mirrored from the configuration, the empty state of
-// every feature, the state timers and the resources of the idle placeholder and default logo.
+// every feature, the state timers and the resources of the idle placeholder. The guide's timers
+// and the logo queue's folder, default logo and timer are set up in their own folders.
 #include "adverts/watermark_state.h"
 #include "browser/search_state.h"
 #include "browser/sidebar_state.h"
 #include "controls/toolbar_state.h"
-#include "guide/guide_state.h"
 #include "library/library_state.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/menu_state.h"
 #include "mainwindow/overlay_state.h"
-#include "playback/playback_state.h"
+#include "playback/playback_access.h"
 #include "playback/resume_state.h"
 #include "recording/recording_state.h"
-#include "workers/logo_state.h"
 #include "xtream/xtream_state.h"
 
 #include "base/debug.h"
@@ -56,26 +55,21 @@ void MainWindow::_init_state() {
     _xtream->xtream_live_extension =
         extension_text(json_member_or(config, "xtreamLiveExtension", "ts"));
     _resume->resume_positions = _get_config_dict("resumePositions");
-    _playback->last_local_dir = _get_last_local_dir();
+    playback::set_file_chooser_dir(*_playback, _get_last_local_dir());
 
     // State timers: each feature connects and starts its own.
-    _guide->_epg_auto_timer = make_timer(this, -1, false);
-    _guide->_epg_startup_reload_pending = false;
+    _init_guide_timers();
     _toolbar->_buffer_info_timer = make_timer(this, 500, false);
     _toolbar->_hover_poll_timer = make_timer(this, 120, false);
     _toolbar->_toolbar_autohide_timer = make_timer(this, -1, true);
-    _guide->_visible_epg_refresh_timer = make_timer(this, 60000, false);
-    connect(_guide->_visible_epg_refresh_timer, &QTimer::timeout, this,
-            &MainWindow::_on_visible_epg_refresh_timer);
-    _guide->_visible_epg_refresh_timer->start();
-    if (STALL_WATCHDOG)
-        _start_stall_watchdog();
 
     _init_placeholder_resources();
     _library->history = load_history();
     _recording->record_enabled = _get_config_bool("recordEnabled", false);
     _recording->low_latency_recording = _get_config_bool("lowLatencyRecording", true);
     _init_logo_state();
+    _watermark->watermark_image_path = DEFAULT_WATERMARK_PATH();
+    playback::set_offline_clip(*_playback, get_resource_path(QStringLiteral("offline.mp4")));
     _init_search_timers();
     _init_lists();
 }
@@ -93,19 +87,6 @@ void MainWindow::_init_placeholder_resources() {
     _overlays->base_placeholder_pixmap.reset();
     if (QFileInfo::exists(_overlays->base_placeholder_path))
         _overlays->base_placeholder_pixmap = QPixmap(_overlays->base_placeholder_path);
-}
-
-void MainWindow::_init_logo_state() {
-    _logos->icon_cache_dir = QDir(config_dir).filePath(QStringLiteral("icon_cache"));
-    // The logo queue copes with a missing folder, so a refusal only costs the cache.
-    if (!QDir().mkpath(_logos->icon_cache_dir))
-        debug_print(QStringLiteral("[Icons] Could not create the logo cache folder: ") +
-                    _logos->icon_cache_dir);
-    _logos->default_icon_path = get_resource_path(QStringLiteral("default.png"));
-    _watermark->watermark_image_path = DEFAULT_WATERMARK_PATH();
-    _playback->offline_video_path = get_resource_path(QStringLiteral("offline.mp4"));
-    _logos->default_icon = _make_channel_icon(_logos->default_icon_path);
-    _logos->icon_queue_timer = make_timer(this, ICON_QUEUE_TICK_MS, false);
 }
 
 void MainWindow::_init_search_timers() {

@@ -3,7 +3,7 @@
 #include "base/debug.h"
 #include "base/json_text.h"
 #include "base/pysem.h"
-#include "browser/browser_state.h"
+#include "browser/browser_access.h"
 #include "mainwindow/mainwindow.h"
 #include "multiview/channel_picker_load_thread.h"
 #include "screen_fit/fitter.h"
@@ -216,7 +216,7 @@ void ChannelPickerDialog::resizeEvent(QResizeEvent* event) {
 void ChannelPickerDialog::_populate_sources() {
     const QSignalBlocker blocker(source_combo);
     source_combo->clear();
-    if (!main_window->_browser->channels.empty()) {
+    if (browser::has_open_channels(*main_window->_browser)) {
         QString name = main_window->current_playlist_name;
         if (name.isEmpty())
             name = tr("Current Playlist");
@@ -295,7 +295,7 @@ void ChannelPickerDialog::_on_source_changed(int index) {
     category_combo->hide();
     if (type == QLatin1String("current")) {
         _show_loading(tr("Loading channels..."));
-        const auto& channels = main_window->_browser->channels;
+        const auto& channels = browser::open_channels(*main_window->_browser);
         current_channels = QList<Channel>(channels.begin(), channels.end());
         _populate_tree();
         status_label->setText(with_count(tr("%d channels"), current_channels.size()));

@@ -10,7 +10,7 @@
 #include "multiview/multiview_state.h"
 #include "multiview/multiview_widget.h"
 #include "platform/runtime.h"
-#include "playback/playback_state.h"
+#include "playback/playback_access.h"
 #include "recording/recording_indicator.h"
 
 #include "base/debug.h"
@@ -340,7 +340,7 @@ void MainWindow::_abort_multiview_transition(const QString& error) {
     const QString url = _multiview->_multiview_original_url;
     const bool resumed =
         !url.isEmpty() && guarded(QStringLiteral("[MultiView] Resuming failed: "), [&] {
-            _playback->_pin_passed_url = url;
+            playback::pass_pin_check(*_playback, url);
             _play_channel(url, _multiview->_multiview_original_name);
         });
     if (!resumed)
@@ -360,7 +360,7 @@ void MainWindow::_enter_multiview_with_config(const MultiviewLayout& layout_conf
 
     s._multiview_original_url =
         videoWidget ? videoWidget->current_url.get().value_or(QString()) : QString();
-    s._multiview_original_name = _playback->current_channel_name.value_or(QString());
+    s._multiview_original_name = playback::current_channel_name(*_playback);
     if (s._multiview_original_name.isEmpty() && !s._multiview_original_url.isEmpty()) {
         guarded(QStringLiteral("[MultiView] Name from URL failed: "), [&] {
             s._multiview_original_name = multiview::name_from_url(s._multiview_original_url);
@@ -554,7 +554,7 @@ void MainWindow::_exit_multiview(bool resume_playback, bool save_state) {
                          ? QStringLiteral("cell")
                          : QStringLiteral("pre-multi-view fallback (may be stale)")) +
                     QLatin1Char(']'));
-        _playback->_pin_passed_url = url; // it played in its cell
+        playback::pass_pin_check(*_playback, url); // it played in its cell
         _play_channel(url, name);
         _apply_global_audio_to_main_player();
         _show_overlays_after_multiview(true);

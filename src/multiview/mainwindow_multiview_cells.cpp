@@ -2,7 +2,7 @@
 // one) with the grid-wide mute and volume, the toolbar following it, a cell maximised by a
 // double click (with full screen) or from its menu, the cell menu, and the channel choice for a
 // cell through the channel picker.
-#include "browser/browser_state.h"
+#include "browser/browser_access.h"
 #include "controls/toolbar_state.h"
 #include "mainwindow/mainwindow.h"
 #include "multiview/channel_picker_dialog.h"
@@ -271,7 +271,7 @@ void MainWindow::_show_multiview_cell_menu(int cell_index, const QPoint& pos) {
 void MainWindow::_pick_channel_for_cell(int cell_index) {
     const Json playlists = _get_config_dict("savedPlaylists");
     const Json accounts = _get_xtream_accounts();
-    const bool has_sources = !_browser->channels.empty() ||
+    const bool has_sources = browser::has_open_channels(*_browser) ||
                              (playlists.is_object() && !playlists.empty()) ||
                              (accounts.is_array() && !accounts.empty());
     if (!has_sources) {

@@ -5,7 +5,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/overlay_state.h"
 #include "multiview/multiview_widget.h"
-#include "workers/logo_state.h"
+#include "workers/logo_access.h"
 
 #include "base/debug.h"
 #include "base/guarded.h"
@@ -55,7 +55,7 @@ void MainWindow::_shutdown_for_close() {
     guarded(QStringLiteral("[Close] guide workers failed: "), [this] { _shutdown_epg_workers(); });
     guarded(QStringLiteral("[Close] Xtream workers failed: "),
             [this] { _retire_xtream_workers(); });
-    _logos->_abandoned_loaders.wait(100);
+    logos::wait_for_loaders(*_logos, 100);
     guarded(QStringLiteral("[Close] idle clip failed: "), [this] {
         if (_overlays->_placeholder_start_timer)
             _overlays->_placeholder_start_timer->stop();

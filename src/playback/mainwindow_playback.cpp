@@ -2,8 +2,8 @@
 // the status line under the video.
 #include "adverts/watermark_state.h"
 #include "base/guarded.h"
-#include "browser/browser_state.h"
-#include "guide/guide_state.h"
+#include "browser/browser_access.h"
+#include "guide/guide_access.h"
 #include "mainwindow/mainwindow.h"
 #include "playback/playback_state.h"
 #include "playback/resume_state.h"
@@ -116,7 +116,7 @@ void MainWindow::_play_channel(const QString& url, const QString& channel_name,
     Json epg_ctx = live_epg_context(xt_meta, _xtream->xtream_account, name);
     if (!epg_ctx.is_null()) {
         _set_current_live_epg(epg_ctx);
-        epg_ctx = _guide->_current_live_epg; // as completed, with an account reference only
+        epg_ctx = guide::live_epg(*_guide); // as completed, with an account reference only
     }
     RecordPathProvider provider = _make_record_path_provider(name);
     const std::optional<QString> first_path = _record_path_for(name);
@@ -174,7 +174,7 @@ void MainWindow::_play_channel_at_index(int index) {
 }
 
 void MainWindow::play_next_channel() {
-    if (_browser->showing_categories || !sidebar || sidebar->count() == 0)
+    if (browser::showing_category_list(*_browser) || !sidebar || sidebar->count() == 0)
         return;
     int target = _playback->current_channel_index + 1;
     if (target >= sidebar->count())
@@ -184,7 +184,7 @@ void MainWindow::play_next_channel() {
 }
 
 void MainWindow::play_previous_channel() {
-    if (_browser->showing_categories || !sidebar || sidebar->count() == 0)
+    if (browser::showing_category_list(*_browser) || !sidebar || sidebar->count() == 0)
         return;
     int target = _playback->current_channel_index - 1;
     if (target < 0)

@@ -3,7 +3,7 @@
 // the window.
 #include "adverts/watermark_state.h"
 #include "base/guarded.h"
-#include "guide/guide_state.h"
+#include "guide/guide_access.h"
 #include "library/library_menus.h"
 #include "mainwindow/mainwindow.h"
 #include "playback/playback_state.h"
@@ -188,7 +188,7 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
     // Another kind of source has no guide: the previous channel's goes.
     _set_current_live_epg(live_ctx);
     _record_last_channel(channel_name, source, category);
-    add_recent_channel(channel_name, source, key, type, _guide->_current_live_epg, category);
+    add_recent_channel(channel_name, source, key, type, guide::live_epg(*_guide), category);
     _refresh_window_title(channel_name);
 }
 

@@ -13,6 +13,8 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_close.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_filters.cpp
     ${CMAKE_CURRENT_LIST_DIR}/playback_state.h
+    ${CMAKE_CURRENT_LIST_DIR}/playback_access.h
+    ${CMAKE_CURRENT_LIST_DIR}/playback_access.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_single.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_resume.cpp
     ${CMAKE_CURRENT_LIST_DIR}/resume_state.h

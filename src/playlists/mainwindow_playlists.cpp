@@ -1,10 +1,9 @@
 // The main window's side of playlists: the cache folder, the bookkeeping in saved entries, the
 // fetch workers it starts and their reports, cache-first opening with background refreshes,
 // and the background download cap while something plays.
-#include "browser/browser_state.h"
+#include "browser/browser_access.h"
 #include "config/config_store.h"
-#include "guide/epg_fetch_thread.h"
-#include "guide/guide_state.h"
+#include "guide/guide_access.h"
 #include "mainwindow/mainwindow.h"
 #include "playlists/playlist_entry.h"
 #include "playlists/playlist_state.h"
@@ -355,10 +354,9 @@ void MainWindow::_on_playlist_worker_finished(PlaylistFetchThread* worker) {
 void MainWindow::_apply_refresh_keeping_place(const QString& data, const QString& url,
                                               const std::optional<QString>& name,
                                               const QList<Channel>& channels) {
-    const bool was_in_category = !_browser->showing_categories && !_browser->showing_favorites &&
-                                 !_browser->showing_watch_later && !_browser->showing_recent;
-    const std::optional<QString> prev_category =
-        was_in_category ? _browser->current_category : std::optional<QString>();
+    const std::optional<QString> prev_category = browser::showing_category_rows(*_browser)
+                                                     ? browser::current_category(*_browser)
+                                                     : std::optional<QString>();
     const int prev_scroll = sidebar ? sidebar->verticalScrollBar()->value() : 0;
     if (!_load_playlist_data(data, url, name, channels))
         return;
@@ -370,7 +368,7 @@ void MainWindow::_apply_refresh_keeping_place(const QString& data, const QString
     applied.background = true;
     _playlists->_last_loaded_playlist = applied;
     if (prev_category && !prev_category->isEmpty() &&
-        _browser->categories.contains(*prev_category)) {
+        browser::has_category(*_browser, *prev_category)) {
         try {
             show_channels_for(*prev_category);
             // After the fill has started: starting it forgets a queued position.
@@ -512,8 +510,7 @@ void MainWindow::_update_playlist_refresh_rate_limits() {
         for (PlaylistFetchThread* w : snapshot(_playlists->_playlist_workers))
             if (w->background)
                 background.push_back(w);
-        const QList<EPGXmlFetchThread*> guides = _guide->_epg_rate_workers.values();
-        if (background.empty() && guides.isEmpty()) {
+        if (background.empty() && !guide::has_capped_downloads(*_guide)) {
             if (_playlists->_refresh_rate_timer)
                 _playlists->_refresh_rate_timer->stop();
             return;
@@ -523,8 +520,7 @@ void MainWindow::_update_playlist_refresh_rate_limits() {
             if (w->throttled)
                 w->rate_limit_bps = cap;
         // Every guide download is capped, also one the user started.
-        for (EPGXmlFetchThread* w : guides)
-            w->rate_limit_bps.store(cap);
+        guide::cap_download_rates(*_guide, cap);
     });
 }
 

@@ -3,7 +3,7 @@
 // shows a running recording. `is_recording_active` follows only the player widget's recording
 // signals; a start that the widget refuses never counts as a running recording.
 #include "mainwindow/mainwindow.h"
-#include "playback/playback_state.h"
+#include "playback/playback_access.h"
 #include "playback/resume_state.h"
 #include "recording/recording_state.h"
 
@@ -91,9 +91,8 @@ bool MainWindow::start_recording() {
                                    QLatin1Char('\n') + tr("Play a stream to record."));
         return false;
     }
-    const QString name = _playback->current_channel_name.value_or(QString()).isEmpty()
-                             ? QStringLiteral("Recording")
-                             : *_playback->current_channel_name;
+    const QString playing = playback::current_channel_name(*_playback);
+    const QString name = playing.isEmpty() ? QStringLiteral("Recording") : playing;
     ensure_record_dir();
     const QString path = QDir(record_dir)
                              .filePath(playback::record_file_name_for_stem(
@@ -166,11 +165,9 @@ void MainWindow::_restart_current_stream_for_recording() {
     } catch (const std::exception&) {
         return; // counts as idle
     }
-    if (!_playback->offline_video_path.isEmpty() &&
-        (*url == _playback->offline_video_path ||
-         playback::is_same_file(url, _playback->offline_video_path)))
+    if (playback::is_offline_clip(*_playback, url))
         return;
-    QString name = _playback->current_channel_name.value_or(QString());
+    QString name = playback::current_channel_name(*_playback);
     if (name.isEmpty()) {
         const auto it = config.find("lastChannel");
         if (it != config.end() && it->is_object()) {

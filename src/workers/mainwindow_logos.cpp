@@ -5,14 +5,28 @@
 #include "base/guarded.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/app_constants.h"
+#include "platform/app_paths.h"
 #include "workers/icon_loader.h"
 #include "workers/logo_state.h"
 #include "workers/worker.h"
 
 #include <QAbstractItemModel>
+#include <QDir>
 #include <QListWidget>
 #include <QPixmap>
 #include <QTimer>
+
+void MainWindow::_init_logo_state() {
+    _logos->icon_cache_dir = QDir(config_dir).filePath(QStringLiteral("icon_cache"));
+    // The logo queue copes with a missing folder, so a refusal only costs the cache.
+    if (!QDir().mkpath(_logos->icon_cache_dir))
+        debug_print(QStringLiteral("[Icons] Could not create the logo cache folder: ") +
+                    _logos->icon_cache_dir);
+    _logos->default_icon_path = get_resource_path(QStringLiteral("default.png"));
+    _logos->default_icon = _make_channel_icon(_logos->default_icon_path);
+    _logos->icon_queue_timer = new QTimer(this);
+    _logos->icon_queue_timer->setInterval(ICON_QUEUE_TICK_MS);
+}
 
 void MainWindow::_connect_logo_queue() {
     connect(_logos->icon_queue_timer, &QTimer::timeout, this, &MainWindow::process_icon_queue);

@@ -4,7 +4,7 @@
 #include "base/guarded.h"
 #include "base/prompter.h"
 #include "dialogs/cleanup_dialog.h"
-#include "guide/guide_state.h"
+#include "guide/guide_access.h"
 #include "library/library_state.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/fsutil.h"
@@ -108,7 +108,7 @@ void MainWindow::clear_epg_cache() {
         return;
     }
     guarded(QStringLiteral("[EPG] Could not drop in-memory indices: "),
-            [this] { _guide->_epg_memory.clear(); });
+            [this] { guide::forget_all_indexes(*_guide); });
     guarded(QStringLiteral("[EPG] Could not clear epg_path references: "), [this] {
         nlohmann::ordered_json saved = _get_config_dict("savedPlaylists");
         bool changed = false;

@@ -15,6 +15,8 @@ list(APPEND DANETH_CORE_SOURCES
 )
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/logo_state.h
+    ${CMAKE_CURRENT_LIST_DIR}/logo_access.h
+    ${CMAKE_CURRENT_LIST_DIR}/logo_access.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_logos.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_storage.cpp
 )

@@ -6,18 +6,19 @@
 #include "base/json_variant.h"
 #include "base/prompter.h"
 #include "base/pysem.h"
-#include "browser/browser_state.h"
+#include "browser/browser_access.h"
 #include "browser/channel_model.h"
 #include "browser/search_state.h"
 #include "browser/sidebar_state.h"
-#include "guide/guide_state.h"
+#include "guide/guide_access.h"
 #include "library/parental_rules.h"
 #include "mainwindow/mainwindow.h"
-#include "workers/logo_state.h"
+#include "workers/logo_access.h"
 #include "xtream/xtream_api.h"
 #include "xtream/xtream_request_thread.h"
 #include "xtream/xtream_state.h"
 
+#include <QIcon>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -232,7 +233,7 @@ void MainWindow::load_xtream_account(const QString& raw_name, const QString& raw
     }
     _supersede_xtream_list_request();
     _xtream->enter_account(record);
-    _browser->_search_before_category.reset();
+    browser::forget_search_before_category(*_browser);
 
     // The stored list keeps the guide status of the activated account: the playlist manager
     // shows it until the next download rewrites it.
@@ -256,16 +257,14 @@ void MainWindow::load_xtream_account(const QString& raw_name, const QString& raw
     _update_config_value("lastXtreamAccount", record);
 
     _ensure_epg_index_loaded(QStringLiteral("xtream::") + name);
-    QTimer::singleShot(_guide->_epg_startup_sweep_delay_ms, this,
+    QTimer::singleShot(guide::startup_sweep_delay_ms(*_guide), this,
                        &MainWindow::_maybe_run_startup_epg_reload);
     _apply_entry_network_to_player(record);
     current_playlist_name = _friendly_source_label(server, name);
     _refresh_playlist_header();
     if (!show_root)
         return;
-    _browser->channels.clear();
-    _browser->channels_by_category = {};
-    _browser->categories.clear();
+    browser::forget_open_channels(*_browser);
     _clear_sidebar();
     if (searchEdit)
         searchEdit->clear();
@@ -275,17 +274,14 @@ void MainWindow::load_xtream_account(const QString& raw_name, const QString& raw
 void MainWindow::_forget_xtream_account(const QString& name) {
     if (json_text(config.value("lastXtreamAccount", Json()), "name") == name)
         _update_config_value("lastXtreamAccount", Json::object());
-    _guide->_epg_memory.drop(QStringLiteral("xtream::") + name);
+    guide::forget_source(*_guide, QStringLiteral("xtream::") + name);
     if (!_xtream->xtream_mode || json_text(_xtream->xtream_account, "name") != name)
         return;
     debug_print(QStringLiteral("[XTREAM] Removed account '") + name +
                 QStringLiteral("' is open - leaving it"));
     _xtream->leave_account();
     _set_current_live_epg(nullptr);
-    _browser->channels.clear();
-    _browser->channels_by_category = {};
-    _browser->categories.clear();
-    _browser->showing_categories = false;
+    browser::leave_open_source(*_browser);
     _clear_sidebar();
     current_playlist_name.clear();
     _refresh_window_title();
@@ -303,12 +299,9 @@ void MainWindow::show_xtream_root(bool keep_video_page) {
     _reset_offline_playback_if_active();
     if (!keep_video_page)
         _show_video_page();
-    _browser->showing_categories = true;
-    _browser->showing_favorites = false;
-    _browser->showing_watch_later = false;
-    _browser->showing_recent = false;
+    browser::enter_category_list(*_browser);
     _clear_sidebar();
-    _browser->current_category.reset();
+    browser::close_category(*_browser);
     _set_search_state(false, tr("Search streams..."), tr("Choose a category first to search."),
                       true);
     if (sidebar) {
@@ -361,10 +354,7 @@ void MainWindow::show_xtream_categories(const QString& kind,
     if (!keep_video_page)
         _show_video_page();
     _sidebar_state->_suppress_category_scroll_updates = true;
-    _browser->showing_categories = true;
-    _browser->showing_favorites = false;
-    _browser->showing_watch_later = false;
-    _browser->showing_recent = false;
+    browser::enter_category_list(*_browser);
     _clear_sidebar();
     _set_search_state(true, tr("Search categories..."), QString(), !from_search);
     const bool empty = !categories.is_array() || categories.empty();
@@ -455,7 +445,7 @@ void MainWindow::load_xtream_items_for_category(const QString& kind, const QStri
             }
             try {
                 _xtream->xtream_current_items = std::move(items);
-                _browser->current_category = category_name;
+                browser::open_category(*_browser, category_name);
                 _render_xtream_items(_xtream->xtream_current_items);
                 _xtream->xtream_level = QStringLiteral("items");
                 _set_search_state(true, _xtream_search_placeholder(kind), QString(), true);
@@ -478,10 +468,7 @@ void MainWindow::_render_xtream_items(std::shared_ptr<const nlohmann::ordered_js
     if (!list || !list->is_array())
         list = std::make_shared<const Json>(Json::array());
     _show_video_page();
-    _browser->showing_categories = false;
-    _browser->showing_favorites = false;
-    _browser->showing_watch_later = false;
-    _browser->showing_recent = false;
+    browser::enter_category_rows(*_browser);
     _clear_sidebar();
     _scroll_sidebar_to_top();
 
@@ -503,11 +490,12 @@ void MainWindow::_render_xtream_items(std::shared_ptr<const nlohmann::ordered_js
     };
     auto ctx = std::make_shared<RowContext>();
     ctx->list = list;
-    ctx->category =
-        _browser->current_category ? Json(_browser->current_category->toStdString()) : Json();
+    const std::optional<QString>& category = browser::current_category(*_browser);
+    ctx->category = category ? Json(category->toStdString()) : Json();
     ctx->account_ref = xtream::account_reference(_xtream->xtream_account);
     ctx->unnamed = tr("Unnamed");
-    ctx->icon = _logos->default_icon;
+    if (const QIcon* icon = logos::default_row_icon(*_logos))
+        ctx->icon = *icon;
     // One row height for all: the list then never measures every row again.
     ctx->hint = _measure_plain_row_hint();
 

@@ -1,0 +1,34 @@
+#pragma once
+// What other features read and change of playback control's state.
+
+#include <QString>
+#include <optional>
+
+struct PlaybackState;
+
+namespace playback {
+
+// The name of the channel playing; empty when none has one.
+QString current_channel_name(const PlaybackState& s);
+// The row of the sidebar that Next and Previous step from.
+void set_channel_row(PlaybackState& s, int row);
+
+// A stream already allowed by the parental check (it played in a cell, or before multi-view):
+// its next start is not asked again.
+void pass_pin_check(PlaybackState& s, const QString& url);
+// The stream passed that way, which is then forgotten.
+std::optional<QString> take_pin_pass(PlaybackState& s);
+
+// The clip shown while no stream can play.
+void set_offline_clip(PlaybackState& s, const QString& path);
+bool is_offline_clip(const PlaybackState& s, const std::optional<QString>& url);
+bool offline_clip_playing(const PlaybackState& s);
+
+// A local file plays without the stream settings (cache, network options); safe to read on
+// the player's event thread.
+bool direct_local_playback(const PlaybackState& s);
+
+// The folder the Open Stream dialog's file chooser starts in.
+void set_file_chooser_dir(PlaybackState& s, const QString& dir);
+
+} // namespace playback
