@@ -5,14 +5,14 @@
 #include "browser/browser_state.h"
 #include "browser/channel_model.h"
 #include "browser/sidebar_state.h"
-#include "library/library_state.h"
+#include "library/library_access.h"
 #include "library/parental_rules.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/titles.h"
 #include "platform/app_constants.h"
 #include "playback/playback_state.h"
 #include "workers/logo_state.h"
-#include "xtream/xtream_state.h"
+#include "xtream/xtream_access.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -35,11 +35,7 @@ void MainWindow::show_categories() {
     _browser->showing_categories = true;
     _browser->current_category.reset();
     _clear_sidebar();
-    QSet<QString> starred;
-    if (_library->favorite_categories.is_array())
-        for (const auto& v : _library->favorite_categories)
-            if (v.is_string())
-                starred.insert(QString::fromStdString(v.get<std::string>()));
+    const QSet<QString> starred = library::starred_categories(*_library);
     _browser->showing_watch_later = false;
 
     QStringList fav_group, rest;
@@ -251,9 +247,10 @@ sorting::NaturalKey MainWindow::_natural_sort_key(const QString& s) {
 }
 
 void MainWindow::_refresh_window_title(const QString& extra) {
-    setWindowTitle(titles::window_title(
-        extra, _playback->current_channel_name.value_or(QString()), _xtream->showing_detail,
-        detailTitle ? detailTitle->text() : QString(), current_playlist_name));
+    setWindowTitle(titles::window_title(extra, _playback->current_channel_name.value_or(QString()),
+                                        xtream::detail_on_view(*_xtream),
+                                        detailTitle ? detailTitle->text() : QString(),
+                                        current_playlist_name));
 }
 
 QString MainWindow::_friendly_source_label(const QString& source, const QString& name) {
@@ -271,8 +268,8 @@ void MainWindow::_on_sidebar_scroll_changed(int value) {
         return;
     if (searchEdit && !searchEdit->text().trimmed().isEmpty())
         return;
-    if (_xtream->xtream_mode) {
-        if (_xtream->xtream_level == QLatin1String("category_list"))
+    if (xtream::in_catalogue(*_xtream)) {
+        if (xtream::catalogue_level(*_xtream) == QLatin1String("category_list"))
             _sidebar_state->_xtream_category_scroll = value;
         return;
     }

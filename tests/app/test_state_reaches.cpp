@@ -190,7 +190,8 @@ public:
             patterns_.push_back(
                 {s.member, QRegularExpression(QStringLiteral(R"(\b%1\s*->)").arg(m)),
                  QRegularExpression(
-                     QStringLiteral(R"(\(\s*\*\s*(?:\w+\s*(?:->|\.)\s*)*%1\s*\)\s*\.)").arg(m)),
+                     QStringLiteral(R"((?<![\w>)\]])\(\s*\*\s*(?:\w+\s*(?:->|\.)\s*)*%1\s*\)\s*\.)")
+                         .arg(m)),
                  QRegularExpression(QStringLiteral(R"((?<![\w:])%1\s*[&*]\s*(\w+))")
                                         .arg(QRegularExpression::escape(s.type)))});
         }
@@ -221,7 +222,7 @@ private:
     struct Patterns {
         QString member;
         QRegularExpression arrow; // _member->, win->_member->
-        QRegularExpression deref; // (*_member)., (*win->_member).
+        QRegularExpression deref; // (*_member)., (*win->_member)., but not f(*_member).x
         QRegularExpression named; // XState& name, XState* name
     };
     std::vector<Patterns> patterns_;
@@ -339,7 +340,8 @@ TEST(StateReaches, TheCounterFindsEachFormOfReachAndNothingElse) {
         {"through the member", "void f() { _x->a = 1; g(_x->b); }", 2},
         {"through the window", "w->_x->a; main_window -> _x -> b;", 2},
         {"dereferenced", "(*_x).a; ( * w->_x ).b; (*_x).*field;", 3},
-        {"passed whole", "f(*_x); g(*w->_x, *_x);", 0},
+        {"passed whole", "f(*_x); g(*w->_x, *_x); h(*_x).value_or(1); k<int>(*_x).a;", 0},
+        {"dereferenced after a keyword", "return (*_x).a;", 1},
         {"other names", "_xy->a; my_x->a; _x_more->a; obj._xa->b;", 0},
         {"comments and literals",
          "// _x->a\n/* (*_x).a */ s = \"_x->a \\\" _x->b\"; r = R\"re(_x->a)re\"; c = '_';", 0},
