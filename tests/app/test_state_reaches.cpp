@@ -6,10 +6,9 @@
 //   _member->field, win->_member->field, (*_member).field, (*win->_member).field,
 //   and name.field / name->field through a `XState&` or `XState*` named in the file.
 // Passing `*_member` whole to a function is no reach. Comments and literals are not read.
+#include "source_tree.h"
 #include "support/test_paths.h"
 
-#include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
@@ -74,6 +73,16 @@ QString code_only(const QString& text) {
             if (out[k] != QLatin1Char('\n'))
                 out[k] = QLatin1Char(' ');
     };
+    // A quoted literal opening at `open` ends at its unescaped closing quote (or the line's end);
+    // returns where scanning goes on.
+    const auto skip_quoted = [&](qsizetype open) {
+        const QChar quote = text[open];
+        qsizetype k = open + 1;
+        while (k < n && text[k] != quote && text[k] != QLatin1Char('\n'))
+            k += text[k] == QLatin1Char('\\') ? 2 : 1;
+        blank(open + 1, k);
+        return k + 1;
+    };
     qsizetype i = 0;
     while (i < n) {
         const QChar c = text[i];
@@ -107,22 +116,14 @@ QString code_only(const QString& text) {
                 i = end;
                 continue;
             }
-            qsizetype k = i + 1;
-            while (k < n && text[k] != QLatin1Char('"') && text[k] != QLatin1Char('\n'))
-                k += text[k] == QLatin1Char('\\') ? 2 : 1;
-            blank(i + 1, k);
-            i = k + 1;
+            i = skip_quoted(i);
         } else if (c == QLatin1Char('\'')) {
             // 1'000 is a number, not a character.
             if (i > 0 && hex_digit(text[i - 1]) && hex_digit(next)) {
                 ++i;
                 continue;
             }
-            qsizetype k = i + 1;
-            while (k < n && text[k] != QLatin1Char('\'') && text[k] != QLatin1Char('\n'))
-                k += text[k] == QLatin1Char('\\') ? 2 : 1;
-            blank(i + 1, k);
-            i = k + 1;
+            i = skip_quoted(i);
         } else {
             ++i;
         }
@@ -233,18 +234,11 @@ using Reaches = std::map<std::pair<QString, QString>, int>; // (path, member) ->
 // Every reach in src/ from a file outside the state's own folder.
 Reaches tree_reaches(const QString& root, const std::vector<StateHome>& states) {
     Reaches out;
-    const QString src = root + QStringLiteral("/src");
     const ReachCounter reaches_in(states);
-    QDirIterator it(src, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        const QString rel = QDir(root).relativeFilePath(path);
-        const QString folder = rel.section(QLatin1Char('/'), 1, 1);
-        for (const auto& [member, count] : reaches_in(QString::fromUtf8(f.readAll()))) {
+    for (const SourceText& file : read_sources(root + QStringLiteral("/src"))) {
+        const QString rel = QStringLiteral("src/") + file.rel;
+        const QString folder = file.rel.section(QLatin1Char('/'), 0, 0);
+        for (const auto& [member, count] : reaches_in(file.text)) {
             const auto home = std::find_if(states.begin(), states.end(),
                                            [&](const StateHome& s) { return s.member == member; });
             if (home->folder != folder)
