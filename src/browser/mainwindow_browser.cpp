@@ -5,14 +5,14 @@
 #include "browser/browser_state.h"
 #include "browser/channel_model.h"
 #include "browser/sidebar_state.h"
-#include "library/library_state.h"
+#include "library/library_access.h"
 #include "library/parental_rules.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/titles.h"
 #include "platform/app_constants.h"
 #include "playback/playback_access.h"
 #include "workers/logo_access.h"
-#include "xtream/xtream_state.h"
+#include "xtream/xtream_access.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -36,11 +36,7 @@ void MainWindow::show_categories() {
     _browser->current_category.reset();
     _update_search_scope_enabled();
     _clear_sidebar();
-    QSet<QString> starred;
-    if (_library->favorite_categories.is_array())
-        for (const auto& v : _library->favorite_categories)
-            if (v.is_string())
-                starred.insert(QString::fromStdString(v.get<std::string>()));
+    const QSet<QString> starred = library::starred_categories(*_library);
     _browser->showing_watch_later = false;
 
     QStringList fav_group, rest;
@@ -279,7 +275,7 @@ sorting::NaturalKey MainWindow::_natural_sort_key(const QString& s) {
 
 void MainWindow::_refresh_window_title(const QString& extra) {
     setWindowTitle(titles::window_title(
-        extra, playback::current_channel_name(*_playback), _xtream->showing_detail,
+        extra, playback::current_channel_name(*_playback), xtream::detail_on_view(*_xtream),
         detailTitle ? detailTitle->text() : QString(), current_playlist_name));
 }
 
@@ -298,8 +294,8 @@ void MainWindow::_on_sidebar_scroll_changed(int value) {
         return;
     if (searchEdit && !searchEdit->text().trimmed().isEmpty())
         return;
-    if (_xtream->xtream_mode) {
-        if (_xtream->xtream_level == QLatin1String("category_list"))
+    if (xtream::in_catalogue(*_xtream)) {
+        if (xtream::catalogue_level(*_xtream) == QLatin1String("category_list"))
             _sidebar_state->_xtream_category_scroll = value;
         return;
     }

@@ -6,7 +6,7 @@
 #include "browser/sidebar_state.h"
 #include "mainwindow/mainwindow.h"
 #include "playlists/playlist_state.h"
-#include "xtream/xtream_state.h"
+#include "xtream/xtream_access.h"
 
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -68,7 +68,7 @@ bool MainWindow::_load_playlist_data(const QString& data, const QString& source,
     // Leave the Xtream account and whatever list was shown: the old view, its flags and its way
     // back would point into the previous playlist.
     _supersede_xtream_list_request();
-    _xtream->leave_account();
+    xtream::leave_account(*_xtream);
     *_browser = {};
     if (rightStack)
         rightStack->setCurrentIndex(0);

@@ -10,10 +10,10 @@
 #include "browser/channel_model.h"
 #include "browser/search_state.h"
 #include "browser/sidebar_state.h"
-#include "library/library_state.h"
+#include "library/library_access.h"
 #include "mainwindow/mainwindow.h"
 #include "playback/playback_access.h"
-#include "xtream/xtream_state.h"
+#include "xtream/xtream_access.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -72,7 +72,7 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem* item) {
                                       item->data(browser::SidebarItemRoles::Extra), item->text()};
         const browser::ClickContext ctx{searchEdit ? searchEdit->text() : QString(),
                                         _browser->showing_categories, _browser->showing_watch_later,
-                                        _browser->showing_recent, _xtream->xtream_mode};
+                                        _browser->showing_recent, xtream::in_catalogue(*_xtream)};
         const int index = sidebar->row(item);
         const browser::ClickDecision d = browser::decide_click(row, ctx);
 
@@ -89,7 +89,7 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem* item) {
             searchEdit->clear();
         if (d.ensure_xtream_account && d.action != browser::ClickAction::WarnAndRemoveWatchLater) {
             const nlohmann::ordered_json entry = variant_json(d.entry);
-            _library->current_watch_later_entry = entry;
+            library::open_watch_later_entry(*_library, entry);
             if (!_ensure_xtream_account_for_entry(entry))
                 return;
         }
@@ -181,16 +181,11 @@ void MainWindow::on_back_clicked() {
         if (searchEdit)
             searchEdit->clear();
         browser::BackContext ctx;
-        ctx.showing_detail = _xtream->showing_detail;
+        ctx.showing_detail = xtream::detail_on_view(*_xtream);
         ctx.has_search_before = _browser->_search_before_category.has_value();
-        ctx.xtream_mode = _xtream->xtream_mode;
-        ctx.xtream_level = _xtream->xtream_level;
-        const std::string kind = _xtream->xtream_current_kind.value_or(QString()).toStdString();
-        if (_xtream->xtream_categories_cache.is_object()) {
-            const auto it = _xtream->xtream_categories_cache.find(kind);
-            ctx.xtream_categories_cached =
-                it != _xtream->xtream_categories_cache.end() && it->is_array() && !it->empty();
-        }
+        ctx.xtream_mode = xtream::in_catalogue(*_xtream);
+        ctx.xtream_level = xtream::catalogue_level(*_xtream);
+        ctx.xtream_categories_cached = xtream::kind_categories_cached(*_xtream);
         ctx.showing_favorites = _browser->showing_favorites;
         ctx.showing_recent = _browser->showing_recent;
         ctx.showing_watch_later = _browser->showing_watch_later;
@@ -245,8 +240,8 @@ void MainWindow::_build_sort_menu() {
         return;
     discard_entries(sortMenu);
     const bool for_categories = browser::sort_menu_for_categories(
-        _xtream->xtream_mode, _xtream->xtream_level, _browser->showing_categories,
-        _browser->current_category.has_value());
+        xtream::in_catalogue(*_xtream), xtream::catalogue_level(*_xtream),
+        _browser->showing_categories, _browser->current_category.has_value());
     const nlohmann::ordered_json& current =
         for_categories ? _sidebar_state->category_sort_order : _sidebar_state->channel_sort_order;
     QAction* header =
@@ -271,13 +266,14 @@ void MainWindow::_set_category_sort(const nlohmann::ordered_json& order) {
     _sidebar_state->category_sort_order = order;
     _update_config_value("categorySortOrder", order);
     switch (browser::category_sort_redisplay(
-        _xtream->xtream_mode, _xtream->xtream_level, _xtream->xtream_current_kind.has_value(),
-        _browser->showing_categories, _browser->current_category.has_value())) {
+        xtream::in_catalogue(*_xtream), xtream::catalogue_level(*_xtream),
+        xtream::kind_on_view(*_xtream).has_value(), _browser->showing_categories,
+        _browser->current_category.has_value())) {
     case browser::SortRedisplay::ShowCategories:
         show_categories();
         break;
     case browser::SortRedisplay::XtreamLoadCategories:
-        load_xtream_categories(_xtream->xtream_current_kind.value_or(QString()));
+        load_xtream_categories(xtream::kind_on_view(*_xtream).value_or(QString()));
         break;
     default:
         break;
@@ -288,7 +284,7 @@ void MainWindow::_set_category_sort(const nlohmann::ordered_json& order) {
 void MainWindow::_set_channel_sort(const nlohmann::ordered_json& order) {
     _sidebar_state->channel_sort_order = order;
     _update_config_value("channelSortOrder", order);
-    switch (browser::channel_sort_redisplay(_xtream->xtream_mode,
+    switch (browser::channel_sort_redisplay(xtream::in_catalogue(*_xtream),
                                             _browser->current_category.has_value())) {
     case browser::SortRedisplay::ShowChannels:
         show_channels_for(*_browser->current_category);

@@ -8,7 +8,7 @@
 #include "browser/search_state.h"
 #include "mainwindow/mainwindow.h"
 #include "workers/logo_access.h"
-#include "xtream/xtream_state.h"
+#include "xtream/xtream_access.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -35,7 +35,7 @@ void MainWindow::_execute_debounced_search() {
         ++_search->_current_search_id;
         _search->_search_chunk_timer->stop();
         const QString text = _search->_pending_search_text;
-        if (_xtream->xtream_mode)
+        if (xtream::in_catalogue(*_xtream))
             show_xtream_search_results(text);
         else
             show_search_results(text);
@@ -53,7 +53,7 @@ void MainWindow::_set_search_state(bool enabled, const std::optional<QString>& p
     if (clear_text)
         searchEdit->clear();
     if (searchScopeButton)
-        searchScopeButton->setVisible(!_xtream->xtream_mode);
+        searchScopeButton->setVisible(!xtream::in_catalogue(*_xtream));
     _update_search_scope_enabled();
 }
 
@@ -232,14 +232,10 @@ void MainWindow::_update_search_scope_enabled() {
 bool MainWindow::_restore_search_after_category_back() {
     const std::optional<QString> text =
         std::exchange(_browser->_search_before_category, std::nullopt);
-    const QString kind = _xtream->xtream_current_kind.value_or(QString());
-    bool cached = false;
-    if (_xtream->xtream_categories_cache.is_object()) {
-        const auto it = _xtream->xtream_categories_cache.find(kind.toStdString());
-        cached = it != _xtream->xtream_categories_cache.end() && it->is_array() && !it->empty();
-    }
-    switch (browser::plan_search_restore(text, _xtream->xtream_mode, _xtream->xtream_level, kind,
-                                         cached, _browser->current_category.has_value())) {
+    const QString kind = xtream::kind_on_view(*_xtream).value_or(QString());
+    switch (browser::plan_search_restore(
+        text, xtream::in_catalogue(*_xtream), xtream::catalogue_level(*_xtream), kind,
+        xtream::kind_categories_cached(*_xtream), _browser->current_category.has_value())) {
     case browser::SearchRestore::None:
         return false;
     case browser::SearchRestore::XtreamCachedCategories:

@@ -7,7 +7,7 @@
 #include "config/config_state.h"
 #include "config/config_store.h"
 #include "config/source_defaults.h"
-#include "library/library_state.h"
+#include "library/library_access.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/relaunch.h"
 
@@ -160,7 +160,7 @@ nlohmann::ordered_json MainWindow::_get_watch_later() const {
 }
 
 void MainWindow::_save_watch_later() {
-    _update_config_value("watchLater", _library->watch_later);
+    _update_config_value("watchLater", library::held_list(*_library, library::List::WatchLater));
 }
 
 void MainWindow::_update_config_value(const std::string& key, nlohmann::ordered_json value,

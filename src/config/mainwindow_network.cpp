@@ -12,8 +12,8 @@
 #include "multiview/multiview_cell.h"
 #include "multiview/multiview_widget.h"
 #include "platform/http_client.h"
+#include "xtream/xtream_access.h"
 #include "xtream/xtream_api.h"
-#include "xtream/xtream_state.h"
 
 #include "base/mpv_names.h"
 #include "video/mpv_widget.h"
@@ -134,7 +134,7 @@ std::map<QString, QString> MainWindow::_build_playlist_headers(const Json& entry
 }
 
 Json MainWindow::_active_entry() const {
-    return network::active_entry(_xtream->xtream_mode, _xtream->xtream_account,
+    return network::active_entry(xtream::in_catalogue(*_xtream), xtream::account(*_xtream),
                                  current_playlist_key, _get_config_dict("savedPlaylists"));
 }
 

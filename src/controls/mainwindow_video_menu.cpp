@@ -7,8 +7,8 @@
 #include "controls/track_labels.h"
 #include "controls/video_menu_state.h"
 #include "guide/guide_access.h"
+#include "library/library_access.h"
 #include "library/library_menus.h"
-#include "library/library_state.h"
 #include "mainwindow/menu_state.h"
 #include "recording/recording_state.h"
 
@@ -223,7 +223,7 @@ void MainWindow::_add_video_menu_file(QMenu* menu) {
     _menu_entry(menu, tr("Playlists"), [this] { show_playlist_manager(); });
     _menu_entry(menu, tr("Open Stream"), [this] { open_stream(); });
     library::fill_history_menu(
-        menu->addMenu(tr("History")), _library->history,
+        menu->addMenu(tr("History")), library::held_list(*_library, library::List::History),
         [this](const library::HistorySelection& selection) { on_history_selected(selection); });
     menu->addSeparator();
     QMenu* config_menu = menu->addMenu(tr("Config"));
@@ -241,7 +241,8 @@ void MainWindow::_add_video_menu_view(QMenu* menu) {
     _menu_entry(menu, tr("View Watch Later"), [this] { show_watch_later(); });
     menu->addSeparator();
     menu->addMenu(library::_build_recent_streams_menu(
-        menu, _library->recent_channels, [this](const library::RecentStreamPlay& play) {
+        menu, library::held_list(*_library, library::List::RecentChannels),
+        [this](const library::RecentStreamPlay& play) {
             _play_single_source(
                 play.url, play.label, play.label,
                 play.resume_key.isEmpty() ? std::nullopt : std::optional(play.resume_key),

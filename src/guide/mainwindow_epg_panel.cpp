@@ -8,7 +8,7 @@
 #include "mainwindow/mainwindow.h"
 #include "playback/playback_access.h"
 #include "workers/logo_access.h"
-#include "xtream/xtream_state.h"
+#include "xtream/xtream_access.h"
 
 #include "adverts/watermark_label.h"
 #include "base/debug.h"
@@ -99,8 +99,8 @@ Json MainWindow::_live_epg_offset_source(const Json& ctx) const {
         const std::string name = epg_key_name(*key).toStdString();
         return playlists.contains(name) ? playlists[name] : Json(nullptr);
     }
-    if (py_truth(_xtream->xtream_account))
-        return _xtream->xtream_account;
+    if (py_truth(xtream::account(*_xtream)))
+        return xtream::account(*_xtream);
     return Json::object();
 }
 
@@ -125,13 +125,13 @@ void MainWindow::_ensure_current_live_epg() {
     const Json& current = _guide->_current_live_epg;
     if (current.is_object() && !current.empty())
         return;
-    if (!_xtream->xtream_mode || _xtream->xtream_current_kind != QStringLiteral("live"))
+    if (!xtream::in_catalogue(*_xtream) || xtream::kind_on_view(*_xtream) != QStringLiteral("live"))
         return;
     const std::optional<QString> url =
         videoWidget ? videoWidget->current_url.get() : std::optional<QString>();
     if (!url || url->isEmpty())
         return;
-    const auto items = _xtream->xtream_current_items;
+    const auto items = xtream::items_on_view(*_xtream);
     if (!items || !items->is_array())
         return;
     for (const Json& item : *items) {
@@ -141,7 +141,8 @@ void MainWindow::_ensure_current_live_epg() {
         Json stream_id = member(item, "stream_id");
         if (!py_truth(stream_id))
             stream_id = member(meta, "stream_id");
-        if (py_truth(stream_id) && py_truth(_xtream->xtream_account)) {
+        const Json& account = xtream::account(*_xtream);
+        if (py_truth(stream_id) && py_truth(account)) {
             QString name = json_text(item, "name");
             if (name.isEmpty())
                 name = playback::current_channel_name(*_playback);
@@ -151,7 +152,7 @@ void MainWindow::_ensure_current_live_epg() {
             if (!py_truth(logo))
                 logo = member(meta, "logo");
             _set_current_live_epg(Json{{"stream_id", stream_id},
-                                       {"account", _xtream->xtream_account},
+                                       {"account", account},
                                        {"channel_name", name.toStdString()},
                                        {"logo", logo}});
         }
@@ -449,7 +450,7 @@ void MainWindow::_open_epg_playlist_item(QListWidgetItem* item) {
 void MainWindow::_note_playlist_channel_epg(QListWidgetItem* item, const QString& url) {
     // A playlist channel playing in the main player gets the context its TV Guide item sets,
     // so that View > TV Guide lists its programmes too.
-    if (!item || _xtream->xtream_mode || !videoWidget ||
+    if (!item || xtream::in_catalogue(*_xtream) || !videoWidget ||
         videoWidget->current_url.get() != std::optional<QString>(url))
         return;
     const Json& current = _guide->_current_live_epg;

@@ -5,7 +5,7 @@
 #include "guide/epg_index_thread.h"
 #include "guide/guide_state.h"
 #include "mainwindow/mainwindow.h"
-#include "xtream/xtream_state.h"
+#include "xtream/xtream_access.h"
 
 #include "base/debug.h"
 #include "base/guarded.h"
@@ -98,8 +98,8 @@ double MainWindow::_epg_now() const {
 // ---- Source keys ----
 
 std::optional<QString> MainWindow::_current_epg_key() const {
-    return current_epg_key(_xtream->xtream_mode, _xtream->xtream_account,
-                           _xtream->xtream_current_kind.value_or(QString()),
+    return current_epg_key(xtream::in_catalogue(*_xtream), xtream::account(*_xtream),
+                           xtream::kind_on_view(*_xtream).value_or(QString()),
                            current_playlist_key.value_or(QString()), current_playlist_name);
 }
 
@@ -208,9 +208,8 @@ void MainWindow::_auto_update_due_epg(const QString& reason) {
     if (policy == QStringLiteral("manual"))
         return;
     QString open_playlist, open_account;
-    if (_xtream->xtream_mode && _xtream->xtream_account.is_object() &&
-        !_xtream->xtream_account.empty())
-        open_account = json_str(_xtream->xtream_account, "name");
+    if (xtream::has_open_account(*_xtream))
+        open_account = json_str(xtream::account(*_xtream), "name");
     else
         open_playlist = current_playlist_key.value_or(QString()).isEmpty() ? current_playlist_name
                                                                            : *current_playlist_key;

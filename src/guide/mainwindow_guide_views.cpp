@@ -10,7 +10,7 @@
 #include "mainwindow/menu_state.h"
 #include "theme/theme.h"
 #include "workers/logo_access.h"
-#include "xtream/xtream_state.h"
+#include "xtream/xtream_access.h"
 
 #include "base/debug.h"
 #include "base/guarded.h"
@@ -84,7 +84,7 @@ void MainWindow::_refresh_visible_epg() {
         long long offset = 0;
         const std::optional<QString> key = _current_epg_key();
         const bool have_key = key && !key->isEmpty();
-        const Json& account = _xtream->xtream_account;
+        const Json& account = xtream::account(*_xtream);
         if (have_key && key->contains(QStringLiteral("xtream::")) && account.is_object() &&
             !account.empty())
             offset = epg_offset_hours(account.value("epg_offset", Json()));
@@ -312,7 +312,8 @@ void MainWindow::_restore_sidebar_item_icon(QListWidgetItem* item, const QVarian
         start_icon_queue();
         return;
     }
-    if (const QIcon* icon = logos::default_row_icon(*_logos); icon && !_xtream->xtream_mode)
+    if (const QIcon* icon = logos::default_row_icon(*_logos);
+        icon && !xtream::in_catalogue(*_xtream))
         item->setIcon(*icon);
 }
 

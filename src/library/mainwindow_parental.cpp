@@ -11,7 +11,7 @@
 #include "mainwindow/mainwindow.h"
 #include "playback/playback_access.h"
 #include "screen_fit/fitter.h"
-#include "xtream/xtream_state.h"
+#include "xtream/xtream_access.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -42,8 +42,8 @@ QLabel* error_label(QDialog* dialog) {
 }
 
 parental::BrowseState browse_state(const BrowserState& b, const XtreamState& x) {
-    return {browser::showing_category_list(b), x.xtream_mode, x.xtream_level,
-            x.xtream_current_kind.has_value()};
+    return {browser::showing_category_list(b), xtream::in_catalogue(x), xtream::catalogue_level(x),
+            xtream::kind_on_view(x).has_value()};
 }
 
 } // namespace
@@ -193,7 +193,7 @@ void MainWindow::_refresh_category_view() {
         show_categories();
         break;
     case parental::Redraw::XtreamCategories:
-        load_xtream_categories(*_xtream->xtream_current_kind);
+        load_xtream_categories(*xtream::kind_on_view(*_xtream));
         break;
     case parental::Redraw::XtreamRoot:
     case parental::Redraw::Nothing:
@@ -226,14 +226,15 @@ QStringList MainWindow::_stream_categories(const QString& url) const {
             add(ch.category);
     // The Xtream category on view, when the stream is one of its items.
     const std::optional<QString>& on_view = browser::current_category(*_browser);
-    if (_xtream->xtream_mode && on_view && _xtream->xtream_current_items)
-        for (const json& item : *_xtream->xtream_current_items)
+    const auto items = xtream::items_on_view(*_xtream);
+    if (xtream::in_catalogue(*_xtream) && on_view && items)
+        for (const json& item : *items)
             if (item.is_object() && json_text(item, "url") == url) {
                 add(*on_view);
                 break;
             }
     // A film or episode started from a detail page of the Xtream category on view.
-    if (_xtream->xtream_mode && on_view && _xtream->showing_detail)
+    if (xtream::in_catalogue(*_xtream) && on_view && xtream::detail_on_view(*_xtream))
         add(*on_view);
     return found;
 }
@@ -271,7 +272,7 @@ void MainWindow::star_xtream_category(const QString& category_name,
     json list = _get_xtream_favorite_categories();
     QString k = kind.value_or(QString());
     if (k.isEmpty())
-        k = _xtream->xtream_current_kind.value_or(QString());
+        k = xtream::kind_on_view(*_xtream).value_or(QString());
     if (!parental::star(list, category_name, category_id.value_or(QString()), k))
         return;
     _update_config_value("xtreamFavoriteCategories", std::move(list));
@@ -291,7 +292,7 @@ void MainWindow::_refresh_xtream_view() {
         show_xtream_root(true);
         break;
     case parental::Redraw::XtreamCategories:
-        load_xtream_categories(*_xtream->xtream_current_kind);
+        load_xtream_categories(*xtream::kind_on_view(*_xtream));
         break;
     case parental::Redraw::PlaylistCategories:
     case parental::Redraw::Nothing:

@@ -17,7 +17,7 @@
 #include "playback/resume_state.h"
 #include "recording/recording_state.h"
 #include "video/player_handle.h"
-#include "xtream/xtream_state.h"
+#include "xtream/xtream_access.h"
 
 #include <QAction>
 #include <QDir>
@@ -181,7 +181,7 @@ void MainWindow::_apply_loaded_config() {
     _library->favorite_categories =
         library::load_favorite_categories(_get_config_list("favoriteCategories"));
     // The playlist's category list only: an Xtream list is not redrawn as a playlist's.
-    if (browser::showing_category_list(*_browser) && !_xtream->xtream_mode)
+    if (browser::showing_category_list(*_browser) && !xtream::in_catalogue(*_xtream))
         show_categories();
 
     _library->recent_channels = load_recent_channels();

@@ -12,8 +12,8 @@
 #include "library/library_state.h"
 #include "library/library_views.h"
 #include "mainwindow/mainwindow.h"
+#include "xtream/xtream_access.h"
 #include "xtream/xtream_api.h"
-#include "xtream/xtream_state.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -78,7 +78,7 @@ StreamRow stream_row(const QListWidgetItem* item) {
 void MainWindow::_enter_library_view(browser::LibraryView view) {
     _supersede_xtream_list_request(); // a list still on its way would replace this view
     browser::enter_library_view(*_browser, view, searchEdit ? searchEdit->text() : QString());
-    _xtream->showing_detail = false;
+    xtream::detail_page_left(*_xtream);
     _show_video_page();
     _clear_sidebar();
 }
@@ -196,7 +196,7 @@ bool MainWindow::_ensure_xtream_account_for_entry(const nlohmann::ordered_json& 
     const auto it = entry.find("account");
     if (it == entry.end() || !it->is_object())
         return true;
-    const Json active = _xtream->xtream_mode ? _xtream->xtream_account : Json(nullptr);
+    const Json active = xtream::in_catalogue(*_xtream) ? xtream::account(*_xtream) : Json(nullptr);
     const library::EntryAccountPlan plan =
         library::plan_entry_account(*it, active, _get_xtream_accounts());
     switch (plan.step) {
@@ -234,15 +234,15 @@ void MainWindow::show_context_menu(const QPoint& position) {
         const Json& stars = _library->favorite_categories;
         const bool starred = stars.is_array() && std::find(stars.begin(), stars.end(),
                                                            Json(name.toStdString())) != stars.end();
-        menu.addAction(starred ? tr("Unstar Category") : tr("Star Category"), this,
-                       [this, name, starred] {
-                           if (starred)
-                               unstar_category(name);
-                           else
-                               star_category(name);
-                           if (browser::showing_category_list(*_browser) && !_xtream->xtream_mode)
-                               show_categories();
-                       });
+        menu.addAction(
+            starred ? tr("Unstar Category") : tr("Star Category"), this, [this, name, starred] {
+                if (starred)
+                    unstar_category(name);
+                else
+                    star_category(name);
+                if (browser::showing_category_list(*_browser) && !xtream::in_catalogue(*_xtream))
+                    show_categories();
+            });
     } else if (browser::is_record_of(data, "xtream-cat")) {
         const QVariantMap rec = browser::variant_map(data);
         const QString name = rec.value(QStringLiteral("name")).toString();
@@ -311,7 +311,7 @@ void MainWindow::show_context_menu(const QPoint& position) {
             if (!series && !ext.isEmpty())
                 entry["ext"] = ext.toStdString();
             // A reference to the account, never a copy of its password.
-            Json account = xtream::account_reference(_xtream->xtream_account);
+            Json account = xtream::account_reference(xtream::account(*_xtream));
             entry["account"] = account.is_null() ? Json::object() : account;
             menu.addAction(tr("Add to Watch Later"), this,
                            [this, entry] { add_to_watch_later(entry); });
@@ -339,7 +339,7 @@ void MainWindow::show_context_menu(const QPoint& position) {
         // The row's programmes in the guide panel over the video.
         if (kind == QLatin1String("live"))
             menu.addAction(tr("TV Guide"), this, [this, item] { _open_epg_item(item); });
-        else if (!_xtream->xtream_mode && channel_in(item->data(Roles::Record)))
+        else if (!xtream::in_catalogue(*_xtream) && channel_in(item->data(Roles::Record)))
             menu.addAction(tr("TV Guide"), this, [this, item] { _open_epg_playlist_item(item); });
         if (!menu.isEmpty())
             menu.addSeparator();

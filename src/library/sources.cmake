@@ -17,6 +17,8 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/library_menus.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_views.cpp
     ${CMAKE_CURRENT_LIST_DIR}/library_state.h
+    ${CMAKE_CURRENT_LIST_DIR}/library_access.h
+    ${CMAKE_CURRENT_LIST_DIR}/library_access.cpp
     ${CMAKE_CURRENT_LIST_DIR}/profile_state.h
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_parental.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_transfer.cpp

@@ -5,14 +5,14 @@
 #include "browser/search_state.h"
 #include "browser/sidebar_state.h"
 #include "controls/toolbar_state.h"
-#include "library/library_state.h"
+#include "library/library_access.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/menu_state.h"
 #include "mainwindow/overlay_state.h"
 #include "playback/playback_access.h"
 #include "playback/resume_state.h"
 #include "recording/recording_state.h"
-#include "xtream/xtream_state.h"
+#include "xtream/xtream_access.h"
 
 #include "base/debug.h"
 #include "base/json_text.h"
@@ -52,8 +52,8 @@ void MainWindow::_init_state() {
     _watermark->watermark_enabled = _get_config_bool("watermarkEnabled", true);
     _recording->show_record_indicator = _get_config_bool("showRecordIndicator", true);
     _menus->current_theme = json_member_or(config, "theme", "light");
-    _xtream->xtream_live_extension =
-        extension_text(json_member_or(config, "xtreamLiveExtension", "ts"));
+    xtream::set_live_extension(*_xtream,
+                               extension_text(json_member_or(config, "xtreamLiveExtension", "ts")));
     _resume->resume_positions = _get_config_dict("resumePositions");
     playback::set_file_chooser_dir(*_playback, _get_last_local_dir());
 
@@ -64,7 +64,7 @@ void MainWindow::_init_state() {
     _toolbar->_toolbar_autohide_timer = make_timer(this, -1, true);
 
     _init_placeholder_resources();
-    _library->history = load_history();
+    library::hold_list(*_library, library::List::History, load_history());
     _recording->record_enabled = _get_config_bool("recordEnabled", false);
     _recording->low_latency_recording = _get_config_bool("lowLatencyRecording", true);
     _init_logo_state();
@@ -95,12 +95,12 @@ void MainWindow::_init_search_timers() {
 }
 
 void MainWindow::_init_lists() {
-    _library->watch_later = _get_watch_later();
-    _library->favorites = load_favorites();
-    _library->favorite_categories =
-        library::load_favorite_categories(_get_config_list("favoriteCategories"));
+    library::hold_list(*_library, library::List::WatchLater, _get_watch_later());
+    library::hold_list(*_library, library::List::Favorites, load_favorites());
+    library::hold_list(*_library, library::List::FavoriteCategories,
+                       library::load_favorite_categories(_get_config_list("favoriteCategories")));
     _sidebar_state->category_sort_order = json_member_or(config, "categorySortOrder", "playlist");
     _sidebar_state->channel_sort_order = json_member_or(config, "channelSortOrder", "playlist");
-    _library->recent_channels = load_recent_channels();
+    library::hold_list(*_library, library::List::RecentChannels, load_recent_channels());
     _menus->startup_action = json_member_or(config, "startupAction", "lastPlaylist");
 }

@@ -8,8 +8,8 @@
 #include "multiview/channel_picker_load_thread.h"
 #include "screen_fit/fitter.h"
 #include "workers/worker.h"
+#include "xtream/xtream_access.h"
 #include "xtream/xtream_api.h"
-#include "xtream/xtream_state.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -421,7 +421,7 @@ void ChannelPickerDialog::_load_xtream_categories(const QString& account_name) {
 
 channel_picker::XtreamRoad ChannelPickerDialog::_xtream_road() const {
     const xtream::RequestSnapshot snap = main_window->_xtream_request_snapshot(xtream_account);
-    return {snap.user_agent, snap.proxies, main_window->_xtream->xtream_live_extension};
+    return {snap.user_agent, snap.proxies, xtream::live_extension(*main_window->_xtream)};
 }
 
 void ChannelPickerDialog::_on_categories_loaded(const Json& categories) {

@@ -9,7 +9,7 @@
 #include "playback/resume_state.h"
 #include "playlists/playlist_state.h"
 #include "recording/recording_state.h"
-#include "xtream/xtream_state.h"
+#include "xtream/xtream_access.h"
 
 #include "base/debug.h"
 #include "base/json_text.h"
@@ -103,7 +103,7 @@ void MainWindow::_play_channel(const QString& url, const QString& channel_name,
     _resume->pending_seek_position.reset();
     _resume->_resume_seek_target.reset();
     _playback->last_paused_position.reset();
-    _xtream->detail_return_active = false;
+    xtream::drop_detail_return(*_xtream);
     _playback->direct_local_playback = false;
     const QString name = playback::play_name(channel_name, url);
     _playback->current_channel_name = name;
@@ -113,7 +113,7 @@ void MainWindow::_play_channel(const QString& url, const QString& channel_name,
                 [this] { _select_random_watermark(); });
     // The previous channel's guide goes; an Xtream live row brings its own.
     _set_current_live_epg(nullptr);
-    Json epg_ctx = live_epg_context(xt_meta, _xtream->xtream_account, name);
+    Json epg_ctx = live_epg_context(xt_meta, xtream::account(*_xtream), name);
     if (!epg_ctx.is_null()) {
         _set_current_live_epg(epg_ctx);
         epg_ctx = guide::live_epg(*_guide); // as completed, with an account reference only

@@ -5,7 +5,7 @@
 #include "mainwindow/mainwindow.h"
 #include "playback/playback_state.h"
 #include "playback/resume_state.h"
-#include "xtream/xtream_state.h"
+#include "xtream/xtream_access.h"
 
 #include "base/debug.h"
 #include "base/mpv_names.h"
@@ -190,7 +190,7 @@ void MainWindow::_stop_playback() {
         _playback->last_paused_position.reset();
         // Playback started from a film or series page goes back to that page.
         const bool back_to_detail = _detail_return_due();
-        _xtream->detail_return_active = false;
+        xtream::drop_detail_return(*_xtream);
         _update_recording_menu_state();
         _show_video_loading_overlay(false);
         if (is_fullscreen)

@@ -4,7 +4,7 @@
 #include "mainwindow/mainwindow.h"
 #include "playback/playback_state.h"
 #include "playback/resume_state.h"
-#include "xtream/xtream_state.h"
+#include "xtream/xtream_access.h"
 
 #include "base/debug.h"
 #include "base/prompter.h"
@@ -23,7 +23,7 @@ QString num(double v) {
 } // namespace
 
 std::optional<QString> MainWindow::_resume_account_key() const {
-    return resume::account_key(_xtream->xtream_account);
+    return resume::account_key(xtream::account(*_xtream));
 }
 
 std::optional<QString>

@@ -8,7 +8,7 @@
 #include "mainwindow/mainwindow.h"
 #include "playback/playback_state.h"
 #include "playback/resume_state.h"
-#include "xtream/xtream_state.h"
+#include "xtream/xtream_access.h"
 
 #include "base/debug.h"
 #include "base/json_text.h"
@@ -104,11 +104,8 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
         !_pin_allows_stream(source) || _play_in_active_cell(source, label.value_or(QString())))
         return;
     const QString category = _stream_categories(source).value(0);
-    const QString detail_type = json_text(_xtream->detail_context, "type");
-    _xtream->detail_return_active =
-        _xtream->detail_return_armed && _xtream->xtream_mode &&
-        (detail_type == QLatin1String("movie") || detail_type == QLatin1String("series"));
-    _xtream->detail_return_armed = false;
+    const QString detail_type = json_text(xtream::detail_context(*_xtream), "type");
+    xtream::take_up_detail_return(*_xtream);
     debug_print(QStringLiteral("Opening single source: ") + source);
     clear_status();
     _show_video_placeholder(false);
@@ -171,17 +168,18 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
     }
 
     std::optional<QString> type = entry_type;
-    if (!type && _xtream->detail_context.is_object() && !detail_type.isEmpty())
+    if (!type && xtream::detail_context(*_xtream).is_object() && !detail_type.isEmpty())
         type = detail_type;
     json live_ctx = nullptr;
     if (type && *type == QLatin1String("live")) {
         if (py_truth(epg_ctx)) {
             live_ctx = epg_ctx;
         } else {
-            const json stream_id = detail_stream_id(_xtream->detail_context);
-            if (!stream_id.is_null() && py_truth(_xtream->xtream_account))
+            const json stream_id = detail_stream_id(xtream::detail_context(*_xtream));
+            const json& account = xtream::account(*_xtream);
+            if (!stream_id.is_null() && py_truth(account))
                 live_ctx = json{{"stream_id", stream_id},
-                                {"account", xtream::account_reference(_xtream->xtream_account)},
+                                {"account", xtream::account_reference(account)},
                                 {"channel_name", channel_name.toStdString()}};
         }
     }

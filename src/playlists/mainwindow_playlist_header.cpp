@@ -5,10 +5,11 @@
 // but the icon last drawn.
 #include "mainwindow/mainwindow.h"
 #include "playlists/playlist_state.h"
-#include "xtream/xtream_state.h"
+#include "xtream/xtream_access.h"
 
 #include "base/debug.h"
 #include "base/guarded.h"
+#include "base/json_text.h"
 #include "platform/app_paths.h"
 #include "playlists/eliding_button.h"
 
@@ -43,12 +44,8 @@ void MainWindow::_refresh_playlist_header() {
         return;
     try {
         const QString manager_hint = tr("Open the playlist manager");
-        if (_xtream->xtream_mode && _xtream->xtream_account.is_object() &&
-            !_xtream->xtream_account.empty()) {
-            const auto it = _xtream->xtream_account.find("name");
-            const QString name = it != _xtream->xtream_account.end() && it->is_string()
-                                     ? QString::fromStdString(it->get<std::string>())
-                                     : QString();
+        if (xtream::has_open_account(*_xtream)) {
+            const QString name = json_text(xtream::account(*_xtream), "name");
             _playlists->_playlist_full_name = name;
             playlistNameLabel->setFullText(name);
             playlistNameLabel->setToolTip(plain_tooltip(name + u'\n' + manager_hint));
@@ -125,7 +122,7 @@ void MainWindow::_tick_playlist_age() {
     guarded(QStringLiteral("[PLAYLIST] Age tick failed: "), [&] {
         if (!playlistHeader)
             return;
-        if (_xtream->xtream_mode || current_playlist_source.isEmpty())
+        if (xtream::in_catalogue(*_xtream) || current_playlist_source.isEmpty())
             return;
         // A transient message is never cut short by the tick.
         if (_playlists->_playlist_header_msg_timer &&

@@ -7,7 +7,7 @@
 #include "mainwindow/mainwindow.h"
 #include "playlists/playlist_entry.h"
 #include "playlists/playlist_state.h"
-#include "xtream/xtream_state.h"
+#include "xtream/xtream_access.h"
 
 #include "base/debug.h"
 #include "base/guarded.h"
@@ -298,7 +298,8 @@ void MainWindow::_on_playlist_ready(const PlaylistFetchResult& result,
         }
         _set_playlist_header_busy(false);
         _record_playlist_cache_meta(result.name, result.url, result.channels);
-        const bool still_current = result.url == current_playlist_source && !_xtream->xtream_mode;
+        const bool still_current =
+            result.url == current_playlist_source && !xtream::in_catalogue(*_xtream);
         if (still_current) {
             debug_print(
                 QStringLiteral("[PLAYLIST] background refresh applied for '%1'").arg(label));
@@ -323,7 +324,7 @@ void MainWindow::_on_playlist_error(const WorkerError& error, PlaylistFetchThrea
             _set_playlist_header_busy(false);
             _note_playlist_cache_error(name, error.text());
             // Only the open playlist's header tells of its refresh failing.
-            if (worker && worker->url == current_playlist_source && !_xtream->xtream_mode)
+            if (worker && worker->url == current_playlist_source && !xtream::in_catalogue(*_xtream))
                 _show_playlist_header_message(_playlist_error_summary(error.text()), 8000,
                                               error.text());
             Q_EMIT playlistLoadFailed(error, true);
@@ -465,7 +466,7 @@ PlaylistFetchThread* MainWindow::_start_playlist_refresh(const QString& url,
 
 void MainWindow::reload_current_playlist() {
     const QString url = current_playlist_source;
-    if (_xtream->xtream_mode || url.isEmpty() || is_local_file(url))
+    if (xtream::in_catalogue(*_xtream) || url.isEmpty() || is_local_file(url))
         return;
     std::optional<QString> name = current_playlist_key;
     if (name && !_get_config_dict("savedPlaylists").contains(name->toStdString()))

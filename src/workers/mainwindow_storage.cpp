@@ -5,7 +5,7 @@
 #include "base/prompter.h"
 #include "dialogs/cleanup_dialog.h"
 #include "guide/guide_access.h"
-#include "library/library_state.h"
+#include "library/library_access.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/fsutil.h"
 #include "playback/resume_state.h"
@@ -74,17 +74,12 @@ void MainWindow::_clear_config_key(const std::string& key,
                                    const std::function<nlohmann::ordered_json()>& empty_factory) {
     using Json = nlohmann::ordered_json;
     _update_config_value(key, empty_factory());
-    if (key == "watchLater") {
-        _library->watch_later = Json::array();
-    } else if (key == "favoriteCategories") {
-        _library->favorite_categories = Json::array();
-    } else if (key == "favorites") {
-        _library->favorites = Json::array();
-    } else if (key == "recentChannels") {
-        _library->recent_channels = Json::array();
+    // The held copy of a library list goes with its stored value.
+    if (const std::optional<library::List> list = library::list_stored_under(key))
+        library::hold_list(*_library, *list, Json::array());
+    if (key == "recentChannels") {
         _update_config_value("lastChannel", Json::object());
     } else if (key == "playlistHistory") {
-        _library->history = Json::array();
         _update_config_value("lastPlaylistURL", "");
         update_history_menu();
     } else if (key == "resumePositions") {

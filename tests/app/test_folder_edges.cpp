@@ -5,13 +5,10 @@
 // The window's own files stand outside the table: the method files (mainwindow*.cpp in every
 // feature folder) and the dialogs that still call into the window, that is every file that
 // includes mainwindow/mainwindow.h. They sit on top of every feature by design.
+#include "source_tree.h"
 #include "support/test_paths.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QRegularExpression>
-#include <QTextStream>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -58,19 +55,12 @@ std::vector<SourceFile> read_tree(const QString& src) {
     static const QRegularExpression include_re(
         QStringLiteral(R"re(^\s*#\s*include\s+"([^"]+)")re"));
     std::vector<SourceFile> out;
-    QDirIterator it(src, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
+    for (const SourceText& file : read_sources(src)) {
         SourceFile sf;
-        sf.rel = QDir(src).relativeFilePath(path);
+        sf.rel = file.rel;
         sf.folder = sf.rel.section(QLatin1Char('/'), 0, 0).toStdString();
-        QTextStream in(&f);
-        while (!in.atEnd()) {
-            const auto m = include_re.match(in.readLine());
+        for (const QString& line : file.text.split(QLatin1Char('\n'))) {
+            const auto m = include_re.match(line);
             if (m.hasMatch())
                 sf.includes << m.captured(1);
         }

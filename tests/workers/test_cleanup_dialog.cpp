@@ -147,6 +147,26 @@ TEST_F(Cleanup, ClearingFavoritesRedrawsOnlyAFavouritesListOnView) {
     }
 }
 
+// Clearing a list's section empties the window's own copy of that list, and of no other.
+TEST_F(Cleanup, ClearingAListEmptiesTheWindowsCopyOfThatListOnly) {
+    LibraryState& lib = *w->_library;
+    const std::vector<std::pair<const char*, Json LibraryState::*>> lists = {
+        {"playlistHistory", &LibraryState::history},
+        {"recentChannels", &LibraryState::recent_channels},
+        {"favorites", &LibraryState::favorites},
+        {"watchLater", &LibraryState::watch_later},
+        {"favoriteCategories", &LibraryState::favorite_categories}};
+    for (const auto& [key, cleared] : lists) {
+        SCOPED_TRACE(key);
+        for (const auto& [k, list] : lists)
+            lib.*list = Json::array({std::string("held ") + k});
+        w->_clear_config_key(key, [] { return Json::array(); });
+        EXPECT_EQ(w->config[key], Json::array());
+        for (const auto& [k, list] : lists)
+            EXPECT_EQ((lib.*list).empty(), list == cleared) << k;
+    }
+}
+
 TEST_F(Cleanup, CleanUpAllAsksOnceAndClearsEverySection) {
     w->_update_config_value("watchLater", Json::array({{{"key", "movie:1"}}}));
     w->_update_config_value("savedPlaylists",
