@@ -106,6 +106,10 @@ QLabel* CleanupDialog::add_folder_row(const QString& text, void (CleanupDialog::
 void CleanupDialog::_clear(const Row& row, QLabel* size_label) {
     host._clear_config_key(row.key, [row] { return row.empty(); });
     size_label->setText(config_size_text(row));
+    _redraw_cleared_list(row);
+}
+
+void CleanupDialog::_redraw_cleared_list(const Row& row) {
     if (row.key == "recentChannels") {
         host._reload_recent_channels();
         host.update_recent_menu();
@@ -162,6 +166,7 @@ void CleanupDialog::_clear_all() {
         host._clear_config_key(row.key, [row] { return row.empty(); });
         if (QLabel* label = size_labels.value(row.key))
             label->setText(config_size_text(row));
+        _redraw_cleared_list(row);
     }
     host.clear_icon_cache(false);
     cache_size_lbl->setText(size_text(host._cache_dir_size()));

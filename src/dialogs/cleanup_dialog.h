@@ -54,4 +54,6 @@ private:
     void add_row(const Row& row);
     QLabel* add_folder_row(const QString& name, void (CleanupDialog::*handler)(), qint64 size);
     QString config_size_text(const Row& row) const;
+    // What shows a list just emptied: the Recent menu, the favourites on view.
+    void _redraw_cleared_list(const Row& row);
 };
