@@ -55,19 +55,24 @@ PlaylistManagerDialog::PlaylistManagerDialog(PlaylistManagerHost& manager_host, 
     auto* tabs = new QTabWidget(this);
     layout->addWidget(tabs);
 
-    // One button of a tab's row, clicked into `slot`.
+    // One button of a tab's row, clicked into `slot`. A failure of the window's call (a guide
+    // cache folder that cannot be made, ...) ends that action; the dialog stays usable.
     const auto button = [this](QHBoxLayout* row, const QString& text,
                                void (PlaylistManagerDialog::*slot)()) {
         auto* b = new QPushButton(text);
-        connect(b, &QPushButton::clicked, this, [this, slot] { (this->*slot)(); });
+        connect(b, &QPushButton::clicked, this, [this, slot] {
+            guarded(QStringLiteral("[Manager] Action failed: "), [&] { (this->*slot)(); });
+        });
         row->addWidget(b);
         return b;
     };
     auto* playlist_tab = new QWidget;
     auto* playlist_layout = new QVBoxLayout(playlist_tab);
     playlist_list = new QListWidget;
-    connect(playlist_list, &QListWidget::itemDoubleClicked, this,
-            &PlaylistManagerDialog::load_selected_playlist);
+    connect(playlist_list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        guarded(QStringLiteral("[Manager] Opening the playlist failed: "),
+                [&] { load_selected_playlist(item); });
+    });
     connect(playlist_list, &QListWidget::currentItemChanged, this,
             [this] { _update_playlist_epg_status_label(); });
     playlist_layout->addWidget(new QLabel(tr("Saved Playlists:")));
@@ -90,8 +95,10 @@ PlaylistManagerDialog::PlaylistManagerDialog(PlaylistManagerHost& manager_host, 
     auto* xtream_tab = new QWidget;
     auto* xtream_layout = new QVBoxLayout(xtream_tab);
     xtream_list = new QListWidget;
-    connect(xtream_list, &QListWidget::itemDoubleClicked, this,
-            &PlaylistManagerDialog::load_selected_xtream);
+    connect(xtream_list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        guarded(QStringLiteral("[Manager] Opening the account failed: "),
+                [&] { load_selected_xtream(item); });
+    });
     connect(xtream_list, &QListWidget::currentItemChanged, this,
             [this] { _update_xtream_epg_status_label(); });
     xtream_layout->addWidget(new QLabel(tr("Xtream API Accounts:")));
