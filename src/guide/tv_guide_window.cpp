@@ -170,9 +170,6 @@ void TVGuideWindow::_setup_ui() {
     now_marker = new NowMarkerOverlay(timeline_table->viewport());
     layout->addWidget(area, 1);
 
-    connect(source_combo, &QComboBox::currentIndexChanged, this,
-            &TVGuideWindow::_on_source_changed);
-    connect(refresh_btn, &QPushButton::clicked, this, &TVGuideWindow::_on_refresh_epg);
     // The two vertical scroll bars follow each other by value; setting a bar to the value it
     // has reports nothing, so the coupling does not loop.
     QScrollBar* timeline_v = timeline_table->verticalScrollBar();
@@ -193,6 +190,10 @@ void TVGuideWindow::_setup_ui() {
     connect(timeline_table->horizontalScrollBar(), &QScrollBar::valueChanged, this, [slot](int) {
         slot("[TVGuide] Now marker failed: ", &TVGuideWindow::_update_now_marker)();
     });
+    connect(source_combo, &QComboBox::currentIndexChanged, this,
+            slot("[TVGuide] Source change failed: ", &TVGuideWindow::_on_source_changed));
+    connect(refresh_btn, &QPushButton::clicked, this,
+            [slot] { slot("[TVGuide] Refresh failed: ", &TVGuideWindow::_on_refresh_epg)(); });
     connect(channel_table, &QTableWidget::cellDoubleClicked, this,
             slot("[TVGuide] Play failed: ", &TVGuideWindow::_on_channel_double_clicked));
     connect(timeline_table, &QTableWidget::cellClicked, this,
@@ -531,7 +532,9 @@ void TVGuideWindow::_load_epg_data(const QString& key) {
         return;
     }
     _show_status(tr("Loading EPG data..."));
-    host._ensure_epg_index_loaded(key);
+    // An index file that cannot be read counts as none: the guide is downloaded again.
+    guarded(QStringLiteral("[TVGuide] Error loading the EPG index: "),
+            [&] { host._ensure_epg_index_loaded(key); });
     QApplication::processEvents();
     if (const EpgIndex* index = _index_for(key)) {
         _render_epg_data(key, *index);
