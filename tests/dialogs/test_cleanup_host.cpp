@@ -2,6 +2,7 @@
 // redraws afterwards, and a clearing that fails.
 #include "dialogs/cleanup_dialog.h"
 #include "dialogs/cleanup_host.h"
+#include "support/call_log.h"
 #include "support/fake_prompter.h"
 
 #include <QGridLayout>
@@ -10,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <stdexcept>
 
 namespace {
 
@@ -22,12 +22,11 @@ QString S(const char* s) {
 
 class FakeCleanupHost : public CleanupHost {
 public:
-    QStringList calls;
+    CallLog log;
     std::map<std::string, qint64> stored; // bytes of each stored list
     qint64 logos = 0, guides = 0, playlists = 0;
     std::map<QString, qint64> media; // bytes of each media folder
     bool favorites_on_view = false;
-    QString failing; // the name of a call that throws
 
     qint64 _stored_value_size(const std::string& key, const Json&) const override {
         const auto it = stored.find(key);
@@ -44,39 +43,32 @@ public:
 
     void _clear_config_key(const std::string& key,
                            const std::function<Json()>& empty_factory) override {
-        step(S("clear ") + QString::fromStdString(key));
+        log.step(S("clear ") + QString::fromStdString(key));
         stored[key] = 0;
     }
     void clear_icon_cache(bool confirm) override {
-        step(S("clear_icon_cache"));
+        log.step(S("clear_icon_cache"));
         logos = 0;
     }
     void clear_epg_cache() override {
-        step(S("clear_epg_cache"));
+        log.step(S("clear_epg_cache"));
         guides = 0;
     }
     void clear_playlist_cache() override {
-        step(S("clear_playlist_cache"));
+        log.step(S("clear_playlist_cache"));
         playlists = 0;
     }
     bool _confirm_media_delete(QWidget*, const QString&) override { return true; }
     void _clear_media_dir(const QString& directory) override {
-        step(S("clear_media ") + directory);
+        log.step(S("clear_media ") + directory);
         media[directory] = 0;
     }
-    void _refresh_playlist_header() override { step(S("_refresh_playlist_header")); }
-    void _reload_recent_channels() override { step(S("_reload_recent_channels")); }
-    void update_recent_menu() override { step(S("update_recent_menu")); }
-    void _reload_favorites() override { step(S("_reload_favorites")); }
+    void _refresh_playlist_header() override { log.step(S("_refresh_playlist_header")); }
+    void _reload_recent_channels() override { log.step(S("_reload_recent_channels")); }
+    void update_recent_menu() override { log.step(S("update_recent_menu")); }
+    void _reload_favorites() override { log.step(S("_reload_favorites")); }
     bool _showing_favorites() const override { return favorites_on_view; }
-    void show_favorites() override { step(S("show_favorites")); }
-
-private:
-    void step(const QString& name) {
-        if (name == failing)
-            throw std::runtime_error("the disk is gone");
-        calls << name;
-    }
+    void show_favorites() override { log.step(S("show_favorites")); }
 };
 
 class CleanupHostTest : public ::testing::Test {
@@ -120,27 +112,27 @@ TEST_F(CleanupHostTest, CleanUpAllRedrawsTheListsItEmptiesAsTheirOwnClearDoes) {
         if (on_view)
             expected << S("show_favorites");
 
-        host.calls.clear();
+        host.log.calls.clear();
         {
             CleanupDialog d(host, nullptr);
             clear_of(d, S("Recent Channels"))->click();
             clear_of(d, S("Favorites"))->click();
         }
         for (const QString& call : expected)
-            EXPECT_TRUE(host.calls.contains(call)) << "one by one: " << call.toStdString();
+            EXPECT_TRUE(host.log.calls.contains(call)) << "one by one: " << call.toStdString();
 
-        host.calls.clear();
+        host.log.calls.clear();
         CleanupDialog d(host, nullptr);
         prompts.question_answers = {QMessageBox::Yes};
         d.clear_all_btn->click();
         for (const QString& call : expected)
-            EXPECT_TRUE(host.calls.contains(call)) << "all at once: " << call.toStdString();
-        EXPECT_EQ(host.calls.contains(S("show_favorites")), on_view);
+            EXPECT_TRUE(host.log.calls.contains(call)) << "all at once: " << call.toStdString();
+        EXPECT_EQ(host.log.calls.contains(S("show_favorites")), on_view);
         // Each redraw follows its list's clearing.
-        EXPECT_LT(host.calls.indexOf(S("clear recentChannels")),
-                  host.calls.indexOf(S("update_recent_menu")));
-        EXPECT_LT(host.calls.indexOf(S("clear favorites")),
-                  host.calls.indexOf(S("_reload_favorites")));
+        EXPECT_LT(host.log.calls.indexOf(S("clear recentChannels")),
+                  host.log.calls.indexOf(S("update_recent_menu")));
+        EXPECT_LT(host.log.calls.indexOf(S("clear favorites")),
+                  host.log.calls.indexOf(S("_reload_favorites")));
     }
 }
 
@@ -162,12 +154,12 @@ TEST_F(CleanupHostTest, AFailedClearingLeavesItsRowTruthfulAndTheDialogUsable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
         c.fill(2048);
-        host.failing = S(c.call);
+        host.log.failing = S(c.call);
         CleanupDialog d(host, nullptr);
         ASSERT_EQ(size_of(d, S(c.row)), S("2.0 KB"));
         clear_of(d, S(c.row))->click();
         EXPECT_EQ(size_of(d, S(c.row)), S("2.0 KB"));
-        host.failing.clear();
+        host.log.failing.clear();
         clear_of(d, S(c.row))->click();
         EXPECT_EQ(size_of(d, S(c.row)), S("0 B"));
     }

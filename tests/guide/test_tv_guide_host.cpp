@@ -2,14 +2,13 @@
 #include "guide/tv_guide_host.h"
 #include "guide/tv_guide_window.h"
 #include "playlists/m3u_parser.h"
+#include "support/call_log.h"
 #include "support/fake_prompter.h"
 #include "theme/theme.h"
 
 #include <QComboBox>
 #include <QIcon>
 #include <gtest/gtest.h>
-
-#include <stdexcept>
 
 namespace {
 
@@ -23,8 +22,7 @@ class FakeGuideHost : public TVGuideHost {
 public:
     Json saved = {{"P", {{"url", "http://127.0.0.1:9/p.m3u"}}},
                   {"Q", {{"url", "http://127.0.0.1:9/q.m3u"}}}};
-    QStringList calls;
-    QString failing; // the name of a call that throws
+    CallLog log;
 
     double _epg_now() const override { return 1.8e9; }
     EpgThemeColors _get_epg_theme_colors() const override {
@@ -46,14 +44,14 @@ public:
     EpgChannelLogos _epg_channel_logos(const QString&) const override { return {}; }
     bool _epg_update_running(const QString&, const QString&) const override { return false; }
     void _ensure_epg_index_loaded(const std::optional<QString>& key) override {
-        step(S("_ensure_epg_index_loaded"));
+        log.step(S("_ensure_epg_index_loaded"));
     }
-    void _drop_epg_index(const QString&) override { step(S("_drop_epg_index")); }
+    void _drop_epg_index(const QString&) override { log.step(S("_drop_epg_index")); }
     void _trigger_playlist_epg_background(const QString& name) override {
-        step(S("_trigger_playlist_epg_background ") + name);
+        log.step(S("_trigger_playlist_epg_background ") + name);
     }
     void _trigger_xtream_epg_background(const QString& name) override {
-        step(S("_trigger_xtream_epg_background ") + name);
+        log.step(S("_trigger_xtream_epg_background ") + name);
     }
     const std::vector<Channel>* _open_playlist_channels(const QString&) const override {
         return nullptr;
@@ -67,14 +65,7 @@ public:
     QString _logo_cache_dir() const override { return {}; }
     QString _xtream_live_extension() const override { return S("ts"); }
     void _play_channel(const QString& url, const QString&, const Json&) override {
-        step(S("_play_channel ") + url);
-    }
-
-private:
-    void step(const QString& name) {
-        if (name == failing)
-            throw std::runtime_error("the index file cannot be read");
-        calls << name;
+        log.step(S("_play_channel ") + url);
     }
 };
 
@@ -84,14 +75,14 @@ TEST(TVGuideHost, AnIndexThatCannotBeLoadedIsDownloadedInstead) {
     FakePrompter prompts;
     const FakePrompter::Installed installed{prompts};
     FakeGuideHost host;
-    host.failing = S("_ensure_epg_index_loaded");
+    host.log.failing = S("_ensure_epg_index_loaded");
     TVGuideWindow g(host, nullptr);
     g._poll_ms = 60000; // no polling in this test
     g._fill_source_combo(
         {{S("Playlist: P"), S("playlist::P")}, {S("Playlist: Q"), S("playlist::Q")}});
     EXPECT_NO_THROW(g.source_combo->setCurrentIndex(1));
-    EXPECT_TRUE(host.calls.contains(S("_trigger_playlist_epg_background Q")))
-        << host.calls.join(u',').toStdString();
+    EXPECT_TRUE(host.log.calls.contains(S("_trigger_playlist_epg_background Q")))
+        << host.log.calls.join(u',').toStdString();
 }
 
 } // namespace

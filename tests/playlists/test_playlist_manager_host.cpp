@@ -3,6 +3,7 @@
 #include "playlists/playlist_entry.h"
 #include "playlists/playlist_manager_dialog.h"
 #include "playlists/playlist_manager_host.h"
+#include "support/call_log.h"
 #include "support/fake_prompter.h"
 #include "workers/worker.h"
 
@@ -10,8 +11,6 @@
 #include <QPushButton>
 #include <QWidget>
 #include <gtest/gtest.h>
-
-#include <stdexcept>
 
 namespace {
 
@@ -28,8 +27,7 @@ public:
                                                     {"server", "http://127.0.0.1:9"},
                                                     {"username", "u"},
                                                     {"password", "p"}}})}};
-    QStringList calls;
-    QString failing; // the name of a call that throws
+    CallLog log;
     std::optional<Json> import_request;
 
     Json _get_config_dict(const std::string& key) const override {
@@ -61,33 +59,33 @@ public:
     QString _human_age(double) const override { return S("now"); }
 
     void load_playlist_from_url(const QString& url, const std::optional<QString>&) override {
-        step(S("load_playlist_from_url"));
+        log.step(S("load_playlist_from_url"));
     }
     void load_playlist_from_file(const QString&, const std::optional<QString>&) override {
-        step(S("load_playlist_from_file"));
+        log.step(S("load_playlist_from_file"));
     }
     void load_xtream_account(const QString&, const QString&, const QString&,
                              const QString&) override {
-        step(S("load_xtream_account"));
+        log.step(S("load_xtream_account"));
     }
     PlaylistFetchThread* _start_playlist_refresh(const QString&, const std::optional<QString>&,
                                                  bool, bool) override {
-        step(S("_start_playlist_refresh"));
+        log.step(S("_start_playlist_refresh"));
         return nullptr;
     }
     QString _xtream_error_text(const WorkerError& err) const override { return err.text(); }
 
     void trigger_playlist_epg_update(const QString&) override {
-        step(S("trigger_playlist_epg_update"));
+        log.step(S("trigger_playlist_epg_update"));
     }
     void _trigger_playlist_epg_background(const QString&) override {
-        step(S("_trigger_playlist_epg_background"));
+        log.step(S("_trigger_playlist_epg_background"));
     }
     void trigger_xtream_epg_update(const QString&) override {
-        step(S("trigger_xtream_epg_update"));
+        log.step(S("trigger_xtream_epg_update"));
     }
     void _trigger_xtream_epg_background(const QString&) override {
-        step(S("_trigger_xtream_epg_background"));
+        log.step(S("_trigger_xtream_epg_background"));
     }
     bool _epg_download_running(const QString&, const QString&) const override { return false; }
     std::optional<std::pair<qint64, qint64>> _epg_download_progress(const QString&,
@@ -100,15 +98,8 @@ public:
     QString _last_playlist_url() const override { return {}; }
     std::optional<QString> _open_playlist_key() const override { return {}; }
     bool _in_xtream_mode() const override { return false; }
-    void _unload_open_playlist() override { step(S("_unload_open_playlist")); }
-    void _forget_xtream_account(const QString&) override { step(S("_forget_xtream_account")); }
-
-private:
-    void step(const QString& name) {
-        if (name == failing)
-            throw std::runtime_error("Cannot create folder /gone");
-        calls << name;
-    }
+    void _unload_open_playlist() override { log.step(S("_unload_open_playlist")); }
+    void _forget_xtream_account(const QString&) override { log.step(S("_forget_xtream_account")); }
 };
 
 // Each action whose host call fails (the guide cache folder that cannot be made, a playlist
@@ -151,15 +142,15 @@ TEST(PlaylistManagerHost, AFailingHostCallEndsOnlyItsAction) {
         d.playlist_list->setCurrentRow(0);
         d.xtream_list->setCurrentRow(0);
 
-        host.failing = S(c.call);
+        host.log.failing = S(c.call);
         EXPECT_NO_THROW(c.act(d));
-        EXPECT_FALSE(host.calls.contains(S(c.call)));
+        EXPECT_FALSE(host.log.calls.contains(S(c.call)));
 
-        host.failing.clear();
+        host.log.failing.clear();
         d.playlist_list->setCurrentRow(0);
         d.xtream_list->setCurrentRow(0);
         c.act(d);
-        EXPECT_TRUE(host.calls.contains(S(c.call)));
+        EXPECT_TRUE(host.log.calls.contains(S(c.call)));
     }
 }
 
