@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
         open_clock.start();
         last = clock.nsecsElapsed();
         measuring = true;
-        g = new TVGuideWindow(&w);
+        g = new TVGuideWindow(w, &w);
         g->showMaximized();
         g->_load_epg_data(key);
         open_ms = open_clock.nsecsElapsed() / 1e6;

@@ -16,6 +16,7 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/reply_json.h
     ${CMAKE_CURRENT_LIST_DIR}/reply_json.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mpv_names.h
+    ${CMAKE_CURRENT_LIST_DIR}/window_text.h
 )
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/prompter.h

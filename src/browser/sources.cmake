@@ -19,4 +19,5 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_load.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_local_files.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_sidebar.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_dialog_hosts.cpp
 )

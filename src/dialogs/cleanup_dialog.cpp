@@ -2,10 +2,10 @@
 
 #include "base/guarded.h"
 #include "base/prompter.h"
-#include "browser/browser_state.h"
-#include "library/library_state.h"
-#include "mainwindow/mainwindow.h"
+#include "base/window_text.h"
+#include "dialogs/cleanup_host.h"
 #include "platform/app_paths.h"
+#include "playlists/manager_rules.h"
 #include "screen_fit/screen_fit.h"
 
 #include <QDialogButtonBox>
@@ -14,12 +14,21 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CleanupDialog::CleanupDialog(MainWindow* mw) : QDialog(mw), main_window(mw) {
-    setWindowTitle(MainWindow::tr("Cleanup"));
+namespace {
+
+QString size_text(qint64 bytes) {
+    return manager::human_size(static_cast<double>(bytes));
+}
+
+} // namespace
+
+CleanupDialog::CleanupDialog(CleanupHost& cleanup_host, QWidget* parent)
+    : QDialog(parent), host(cleanup_host) {
+    setWindowTitle(WindowText::tr("Cleanup"));
     setMinimumSize(420, 360);
     auto* layout = new QVBoxLayout(this);
     auto* intro =
-        new QLabel(MainWindow::tr("View storage per section and clear selectively."), this);
+        new QLabel(WindowText::tr("View storage per section and clear selectively."), this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
     grid = new QGridLayout();
@@ -28,28 +37,28 @@ CleanupDialog::CleanupDialog(MainWindow* mw) : QDialog(mw), main_window(mw) {
     layout->addLayout(grid);
 
     rows = {
-        {MainWindow::tr("Playlist History"), "playlistHistory", false},
-        {MainWindow::tr("Recent Channels"), "recentChannels", false},
-        {MainWindow::tr("Favorites"), "favorites", false},
-        {MainWindow::tr("Watch Later"), "watchLater", false},
-        {MainWindow::tr("Favorite Categories"), "favoriteCategories", false},
-        {MainWindow::tr("Resume Positions"), "resumePositions", true},
+        {WindowText::tr("Playlist History"), "playlistHistory", false},
+        {WindowText::tr("Recent Channels"), "recentChannels", false},
+        {WindowText::tr("Favorites"), "favorites", false},
+        {WindowText::tr("Watch Later"), "watchLater", false},
+        {WindowText::tr("Favorite Categories"), "favoriteCategories", false},
+        {WindowText::tr("Resume Positions"), "resumePositions", true},
     };
     for (const Row& row : rows)
         add_row(row);
-    cache_size_lbl = add_folder_row(MainWindow::tr("Channel Logo Cache"),
-                                    &CleanupDialog::_clear_cache, main_window->_cache_dir_size());
-    epg_size_lbl = add_folder_row(MainWindow::tr("TV Guide Cache"), &CleanupDialog::_clear_epg,
-                                  main_window->_epg_cache_size());
-    pl_size_lbl = add_folder_row(MainWindow::tr("Playlist Cache"), &CleanupDialog::_clear_playlists,
-                                 main_window->_playlist_cache_size());
-    rec_size_lbl = add_folder_row(MainWindow::tr("Recordings"), &CleanupDialog::_clear_recordings,
-                                  main_window->_media_dir_size(main_window->record_dir));
+    cache_size_lbl = add_folder_row(WindowText::tr("Channel Logo Cache"),
+                                    &CleanupDialog::_clear_cache, host._cache_dir_size());
+    epg_size_lbl = add_folder_row(WindowText::tr("TV Guide Cache"), &CleanupDialog::_clear_epg,
+                                  host._epg_cache_size());
+    pl_size_lbl = add_folder_row(WindowText::tr("Playlist Cache"), &CleanupDialog::_clear_playlists,
+                                 host._playlist_cache_size());
+    rec_size_lbl = add_folder_row(WindowText::tr("Recordings"), &CleanupDialog::_clear_recordings,
+                                  host._media_folder_size(host._recordings_dir()));
     shots_dir = get_screenshots_dir();
-    shot_size_lbl = add_folder_row(MainWindow::tr("Screenshots"), &CleanupDialog::_clear_shots,
-                                   main_window->_media_dir_size(shots_dir));
+    shot_size_lbl = add_folder_row(WindowText::tr("Screenshots"), &CleanupDialog::_clear_shots,
+                                   host._media_folder_size(shots_dir));
 
-    clear_all_btn = new QPushButton(MainWindow::tr("Clean Up All"), this);
+    clear_all_btn = new QPushButton(WindowText::tr("Clean Up All"), this);
     connect(clear_all_btn, &QPushButton::clicked, this, [this] {
         guarded(QStringLiteral("[Cleanup] Clean Up All failed: "), [this] { _clear_all(); });
     });
@@ -61,10 +70,7 @@ CleanupDialog::CleanupDialog(MainWindow* mw) : QDialog(mw), main_window(mw) {
 }
 
 QString CleanupDialog::config_size_text(const Row& row) const {
-    const nlohmann::ordered_json& cfg = main_window->config;
-    const auto it = cfg.find(row.key);
-    return main_window->_human_size(
-        main_window->_serialized_size(it != cfg.end() ? *it : row.empty()));
+    return size_text(host._stored_value_size(row.key, row.empty()));
 }
 
 void CleanupDialog::add_row(const Row& row) {
@@ -72,7 +78,7 @@ void CleanupDialog::add_row(const Row& row) {
     auto* name = new QLabel(row.label, this);
     auto* size = new QLabel(config_size_text(row), this);
     size_labels.insert(row.key, size);
-    auto* clear = new QPushButton(MainWindow::tr("Clear"), this);
+    auto* clear = new QPushButton(WindowText::tr("Clear"), this);
     connect(clear, &QPushButton::clicked, this, [this, row, size] {
         guarded(QStringLiteral("[Cleanup] Clear failed: "), [&] { _clear(row, size); });
     });
@@ -85,8 +91,8 @@ QLabel* CleanupDialog::add_folder_row(const QString& text, void (CleanupDialog::
                                       qint64 bytes) {
     const int index = grid->rowCount();
     auto* name = new QLabel(text, this);
-    auto* size = new QLabel(main_window->_human_size(static_cast<double>(bytes)), this);
-    auto* clear = new QPushButton(MainWindow::tr("Clear"), this);
+    auto* size = new QLabel(size_text(bytes), this);
+    auto* clear = new QPushButton(WindowText::tr("Clear"), this);
     // A failure that a clearing passes on ends that handler; the dialog stays usable.
     connect(clear, &QPushButton::clicked, this, [this, handler] {
         guarded(QStringLiteral("[Cleanup] Clear failed: "), [&] { (this->*handler)(); });
@@ -98,84 +104,79 @@ QLabel* CleanupDialog::add_folder_row(const QString& text, void (CleanupDialog::
 }
 
 void CleanupDialog::_clear(const Row& row, QLabel* size_label) {
-    main_window->_clear_config_key(row.key, [row] { return row.empty(); });
+    host._clear_config_key(row.key, [row] { return row.empty(); });
     size_label->setText(config_size_text(row));
+    _redraw_cleared_list(row);
+}
+
+void CleanupDialog::_redraw_cleared_list(const Row& row) {
     if (row.key == "recentChannels") {
-        main_window->_library->recent_channels = main_window->load_recent_channels();
-        main_window->update_recent_menu();
+        host._reload_recent_channels();
+        host.update_recent_menu();
     }
     if (row.key == "favorites") {
-        main_window->_library->favorites = main_window->load_favorites();
-        if (main_window->_browser->showing_favorites)
-            main_window->show_favorites();
+        host._reload_favorites();
+        if (host._showing_favorites())
+            host.show_favorites();
     }
 }
 
 void CleanupDialog::_clear_cache() {
-    main_window->clear_icon_cache();
-    cache_size_lbl->setText(
-        main_window->_human_size(static_cast<double>(main_window->_cache_dir_size())));
+    host.clear_icon_cache();
+    cache_size_lbl->setText(size_text(host._cache_dir_size()));
 }
 
 void CleanupDialog::_clear_epg() {
-    main_window->clear_epg_cache();
-    epg_size_lbl->setText(
-        main_window->_human_size(static_cast<double>(main_window->_epg_cache_size())));
+    host.clear_epg_cache();
+    epg_size_lbl->setText(size_text(host._epg_cache_size()));
 }
 
 void CleanupDialog::_clear_playlists() {
-    main_window->clear_playlist_cache();
-    pl_size_lbl->setText(
-        main_window->_human_size(static_cast<double>(main_window->_playlist_cache_size())));
-    main_window->_refresh_playlist_header();
+    host.clear_playlist_cache();
+    pl_size_lbl->setText(size_text(host._playlist_cache_size()));
+    host._refresh_playlist_header();
 }
 
 void CleanupDialog::_clear_recordings() {
-    if (!main_window->_confirm_media_delete(this, MainWindow::tr("Recordings")))
+    if (!host._confirm_media_delete(this, WindowText::tr("Recordings")))
         return;
-    main_window->_clear_media_dir(main_window->record_dir);
-    rec_size_lbl->setText(main_window->_human_size(
-        static_cast<double>(main_window->_media_dir_size(main_window->record_dir))));
+    host._clear_media_dir(host._recordings_dir());
+    rec_size_lbl->setText(size_text(host._media_folder_size(host._recordings_dir())));
 }
 
 void CleanupDialog::_clear_shots() {
-    if (!main_window->_confirm_media_delete(this, MainWindow::tr("Screenshots")))
+    if (!host._confirm_media_delete(this, WindowText::tr("Screenshots")))
         return;
-    main_window->_clear_media_dir(shots_dir);
-    shot_size_lbl->setText(
-        main_window->_human_size(static_cast<double>(main_window->_media_dir_size(shots_dir))));
+    host._clear_media_dir(shots_dir);
+    shot_size_lbl->setText(size_text(host._media_folder_size(shots_dir)));
 }
 
 void CleanupDialog::_clear_all() {
-    const QString text = MainWindow::tr("Are you sure you want to clean up all listed items?") +
+    const QString text = WindowText::tr("Are you sure you want to clean up all listed items?") +
                          QStringLiteral("\n\n") +
-                         MainWindow::tr("This will delete your Daneth screenshots and video "
+                         WindowText::tr("This will delete your Daneth screenshots and video "
                                         "recordings.") +
                          QStringLiteral("\n\n") +
-                         MainWindow::tr("This will not delete your saved playlists.");
-    if (prompter().question(this, MainWindow::tr("Clean Up All"), text,
+                         WindowText::tr("This will not delete your saved playlists.");
+    if (prompter().question(this, WindowText::tr("Clean Up All"), text,
                             QMessageBox::Yes | QMessageBox::No,
                             QMessageBox::NoButton) != QMessageBox::Yes)
         return;
     for (const Row& row : rows) {
-        main_window->_clear_config_key(row.key, [row] { return row.empty(); });
+        host._clear_config_key(row.key, [row] { return row.empty(); });
         if (QLabel* label = size_labels.value(row.key))
             label->setText(config_size_text(row));
+        _redraw_cleared_list(row);
     }
-    main_window->clear_icon_cache(false);
-    cache_size_lbl->setText(
-        main_window->_human_size(static_cast<double>(main_window->_cache_dir_size())));
-    main_window->clear_epg_cache();
-    epg_size_lbl->setText(
-        main_window->_human_size(static_cast<double>(main_window->_epg_cache_size())));
-    main_window->clear_playlist_cache();
-    pl_size_lbl->setText(
-        main_window->_human_size(static_cast<double>(main_window->_playlist_cache_size())));
-    main_window->_refresh_playlist_header();
-    main_window->_clear_media_dir(main_window->record_dir);
-    rec_size_lbl->setText(main_window->_human_size(
-        static_cast<double>(main_window->_media_dir_size(main_window->record_dir))));
-    main_window->_clear_media_dir(shots_dir);
-    shot_size_lbl->setText(
-        main_window->_human_size(static_cast<double>(main_window->_media_dir_size(shots_dir))));
+    host.clear_icon_cache(false);
+    cache_size_lbl->setText(size_text(host._cache_dir_size()));
+    host.clear_epg_cache();
+    epg_size_lbl->setText(size_text(host._epg_cache_size()));
+    host.clear_playlist_cache();
+    pl_size_lbl->setText(size_text(host._playlist_cache_size()));
+    host._refresh_playlist_header();
+    host._clear_media_dir(host._recordings_dir());
+    rec_size_lbl->setText(size_text(host._media_folder_size(host._recordings_dir())));
+    host._clear_media_dir(shots_dir);
+    shot_size_lbl->setText(size_text(host._media_folder_size(shots_dir)));
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The storage cleanup dialog: eleven sections with their sizes and a Clear button each, and
-// Clean Up All. It measures and deletes nothing itself: the main window does.
+// Clean Up All. It measures and deletes nothing itself: its host (the main window) does.
 
 #include <QDialog>
 #include <QList>
@@ -8,7 +8,7 @@
 #include <QString>
 #include <nlohmann/json.hpp>
 
-class MainWindow;
+class CleanupHost;
 class QDialogButtonBox;
 class QGridLayout;
 class QLabel;
@@ -17,7 +17,7 @@ class QPushButton;
 class CleanupDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit CleanupDialog(MainWindow* main_window);
+    CleanupDialog(CleanupHost& host, QWidget* parent);
 
     struct Row {
         QString label;
@@ -37,7 +37,7 @@ public:
     void _clear_shots();
     void _clear_all();
 
-    MainWindow* main_window;
+    CleanupHost& host;
     QGridLayout* grid = nullptr;
     QList<Row> rows;
     QMap<std::string, QLabel*> size_labels;
@@ -54,4 +54,6 @@ private:
     void add_row(const Row& row);
     QLabel* add_folder_row(const QString& name, void (CleanupDialog::*handler)(), qint64 size);
     QString config_size_text(const Row& row) const;
+    // What shows a list just emptied: the Recent menu, the favourites on view.
+    void _redraw_cleared_list(const Row& row);
 };

@@ -3,8 +3,8 @@
 // Cancel. It is built from the settings as they are when it opens. OK (_apply) stores and
 // applies the General, Playlists and Video values and the global proxy; the Security tab's
 // buttons and the saved proxies' Save and Delete write at once, so Cancel does not undo them.
-// MainWindow::show_preferences builds and runs it. The Network tab's operations are in
-// preferences_network.cpp.
+// Its host (the main window, MainWindow::show_preferences) builds and runs it. The Network tab's
+// operations are in preferences_network.cpp.
 
 #include "dialogs/proxy_rules.h"
 
@@ -13,7 +13,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-class MainWindow;
+class PreferencesHost;
 class ProxyTestWorker;
 class QCheckBox;
 class QComboBox;
@@ -34,10 +34,10 @@ class PreferencesDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit PreferencesDialog(MainWindow* owner);
+    PreferencesDialog(PreferencesHost& host, QWidget* parent);
     ~PreferencesDialog() override; // ends a connection test still under way
 
-    MainWindow* const main_window;
+    PreferencesHost& host;
     QTabWidget* tabs = nullptr;
     QVBoxLayout* layout = nullptr;
     QDialogButtonBox* buttons = nullptr;

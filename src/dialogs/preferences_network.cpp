@@ -4,12 +4,12 @@
 #include "base/debug.h"
 #include "base/prompter.h"
 #include "base/pysem.h"
-#include "config/config_store.h"
+#include "base/window_text.h"
 #include "config/network_settings.h"
 #include "dialogs/preferences_dialog.h"
+#include "dialogs/preferences_host.h"
 #include "dialogs/proxy_rules.h"
 #include "dialogs/proxy_test_worker.h"
-#include "mainwindow/mainwindow.h"
 #include "screen_fit/screen_fit.h"
 
 #include <QCheckBox>
@@ -48,25 +48,25 @@ void PreferencesDialog::_build_network_tab() {
     network_form->setContentsMargins(PAGE_MARGIN, PAGE_MARGIN, PAGE_MARGIN, PAGE_MARGIN);
 
     proxy_header =
-        new QLabel(QStringLiteral("<b>") + MainWindow::tr("HTTP Proxy") + QStringLiteral("</b>"));
+        new QLabel(QStringLiteral("<b>") + WindowText::tr("HTTP Proxy") + QStringLiteral("</b>"));
     proxy_header->setTextFormat(Qt::RichText);
     proxy_header->setStyleSheet(QStringLiteral("font-size: 13px; margin-bottom: 4px;"));
     network_form->addRow(proxy_header);
 
-    const json proxy = main_window->_get_proxy_settings();
-    proxy_enabled_checkbox = new QCheckBox(MainWindow::tr("Enable HTTP proxy for all connections"));
+    const json proxy = host._get_proxy_settings();
+    proxy_enabled_checkbox = new QCheckBox(WindowText::tr("Enable HTTP proxy for all connections"));
     proxy_enabled_checkbox->setChecked(py_truth(proxy.value("enabled", json(false))));
 
     proxy_host_input = new QLineEdit(proxy_rules::field_text(proxy, "host"));
-    proxy_host_input->setPlaceholderText(MainWindow::tr("e.g., 127.0.0.1 or ") +
+    proxy_host_input->setPlaceholderText(WindowText::tr("e.g., 127.0.0.1 or ") +
                                          QStringLiteral("proxy.home.example"));
     proxy_port_input = new QLineEdit(proxy_rules::port_field_text(proxy));
-    proxy_port_input->setPlaceholderText(MainWindow::tr("e.g., 8080, 3128"));
+    proxy_port_input->setPlaceholderText(WindowText::tr("e.g., 8080, 3128"));
     proxy_port_input->setMaximumWidth(100);
     proxy_username_input = new QLineEdit(proxy_rules::field_text(proxy, "username"));
-    proxy_username_input->setPlaceholderText(MainWindow::tr("Optional"));
+    proxy_username_input->setPlaceholderText(WindowText::tr("Optional"));
     proxy_password_input = new QLineEdit(proxy_rules::field_text(proxy, "password"));
-    proxy_password_input->setPlaceholderText(MainWindow::tr("Optional"));
+    proxy_password_input->setPlaceholderText(WindowText::tr("Optional"));
     proxy_password_input->setEchoMode(QLineEdit::Password);
     // What OK compares with: the record these fields make as they open.
     shown["proxySettings"] = proxy_rules::global_record(
@@ -74,7 +74,7 @@ void PreferencesDialog::_build_network_tab() {
         proxy_username_input->text(), proxy_password_input->text());
 
     test_row = new QHBoxLayout;
-    proxy_test_btn = new QPushButton(MainWindow::tr("Test Connection"));
+    proxy_test_btn = new QPushButton(WindowText::tr("Test Connection"));
     proxy_test_result = new QLabel;
     proxy_test_result->setMinimumWidth(200);
     test_row->addWidget(proxy_test_btn);
@@ -90,8 +90,8 @@ void PreferencesDialog::_build_network_tab() {
     saved_proxy_combo->setMinimumWidth(180);
     connect(saved_proxy_combo, &QComboBox::currentIndexChanged, this,
             &PreferencesDialog::_on_saved_proxy_selected);
-    saved_proxy_save_btn = new QPushButton(MainWindow::tr("Save"));
-    saved_proxy_delete_btn = new QPushButton(MainWindow::tr("Delete"));
+    saved_proxy_save_btn = new QPushButton(WindowText::tr("Save"));
+    saved_proxy_delete_btn = new QPushButton(WindowText::tr("Delete"));
     connect(saved_proxy_save_btn, &QPushButton::clicked, this,
             [this] { _save_proxy_to_library(); });
     connect(saved_proxy_delete_btn, &QPushButton::clicked, this, [this] { _delete_saved_proxy(); });
@@ -102,12 +102,12 @@ void PreferencesDialog::_build_network_tab() {
     _reload_saved_proxy_combo();
 
     network_form->addRow(proxy_enabled_checkbox);
-    network_form->addRow(MainWindow::tr("Host:"), proxy_host_input);
-    network_form->addRow(MainWindow::tr("Port:"), proxy_port_input);
-    network_form->addRow(MainWindow::tr("Username:"), proxy_username_input);
-    network_form->addRow(MainWindow::tr("Password:"), proxy_password_input);
+    network_form->addRow(WindowText::tr("Host:"), proxy_host_input);
+    network_form->addRow(WindowText::tr("Port:"), proxy_port_input);
+    network_form->addRow(WindowText::tr("Username:"), proxy_username_input);
+    network_form->addRow(WindowText::tr("Password:"), proxy_password_input);
     network_form->addRow(test_row);
-    network_form->addRow(MainWindow::tr("Saved proxies:"), saved_proxy_row);
+    network_form->addRow(WindowText::tr("Saved proxies:"), saved_proxy_row);
 }
 
 void PreferencesDialog::_update_proxy_fields_enabled() {
@@ -121,17 +121,16 @@ void PreferencesDialog::_update_proxy_fields_enabled() {
 // ---- OK ----
 
 void PreferencesDialog::_apply_network() {
-    MainWindow* const mw = main_window;
     const json fresh = proxy_rules::global_record(
         proxy_enabled_checkbox->isChecked(), proxy_host_input->text(), proxy_port_input->text(),
         proxy_username_input->text(), proxy_password_input->text());
-    const bool changed = proxy_rules::proxy_changed(fresh, mw->_get_proxy_settings());
+    const bool changed = proxy_rules::proxy_changed(fresh, host._get_proxy_settings());
     // As the other settings: written only when it differs from what the tab showed, so a
     // proxy another instance stored meanwhile survives an OK that changed nothing here.
     if (shown.value("proxySettings", json()) != fresh)
-        mw->_update_config_value("proxySettings", fresh);
+        host._update_config_value("proxySettings", fresh);
     if (changed)
-        mw->_apply_proxy_settings(false);
+        host._apply_proxy_settings(false);
 }
 
 // ---- Saved proxies ----
@@ -139,9 +138,9 @@ void PreferencesDialog::_apply_network() {
 void PreferencesDialog::_reload_saved_proxy_combo(const QString& select_name) {
     const QSignalBlocker blocker(saved_proxy_combo);
     saved_proxy_combo->clear();
-    saved_proxy_combo->addItem(MainWindow::tr("Select saved proxy..."), QVariant());
+    saved_proxy_combo->addItem(WindowText::tr("Select saved proxy..."), QVariant());
     for (const QString& name :
-         proxy_rules::saved_proxy_names(main_window->_get_config_dict("savedProxies")))
+         proxy_rules::saved_proxy_names(host._get_config_dict("savedProxies")))
         saved_proxy_combo->addItem(name, name);
     if (!select_name.isEmpty()) {
         const int index = saved_proxy_combo->findData(select_name, Qt::UserRole,
@@ -155,7 +154,7 @@ void PreferencesDialog::_on_saved_proxy_selected(int) {
     const QString name = saved_proxy_combo->currentData().toString();
     if (name.isEmpty())
         return;
-    const json library = main_window->_get_config_dict("savedProxies");
+    const json library = host._get_config_dict("savedProxies");
     const auto it = library.find(name.toStdString());
     if (it == library.end() || !it->is_object())
         return;
@@ -166,61 +165,61 @@ void PreferencesDialog::_on_saved_proxy_selected(int) {
 }
 
 void PreferencesDialog::_save_proxy_to_library() {
-    const QString host = proxy_host_input->text().trimmed();
-    if (host.isEmpty()) {
-        prompter().warning(this, MainWindow::tr("Saved Proxies"),
-                           MainWindow::tr("Host is required to save a proxy."));
+    const QString proxy_host = proxy_host_input->text().trimmed();
+    if (proxy_host.isEmpty()) {
+        prompter().warning(this, WindowText::tr("Saved Proxies"),
+                           WindowText::tr("Host is required to save a proxy."));
         return;
     }
     // A port outside 1..65535 would make a proxy no entry naming it could reach.
     const auto port = proxy_rules::port_for_save(proxy_port_input->text());
     if (!port) {
-        prompter().warning(this, MainWindow::tr("Saved Proxies"), MainWindow::tr("Invalid port."));
+        prompter().warning(this, WindowText::tr("Saved Proxies"), WindowText::tr("Invalid port."));
         return;
     }
     const QString default_name = saved_proxy_combo->currentData().toString();
     const std::optional<QString> entered = prompter().get_text(
-        this, MainWindow::tr("Save Proxy"), MainWindow::tr("Proxy name:"), default_name, false);
+        this, WindowText::tr("Save Proxy"), WindowText::tr("Proxy name:"), default_name, false);
     if (!entered)
         return;
     const QString name = entered->trimmed();
     if (name.isEmpty())
         return;
 
-    json library = main_window->_get_config_dict("savedProxies");
+    json library = host._get_config_dict("savedProxies");
     if (!library.is_object())
         library = json::object();
     if (library.contains(name.toStdString()) && name != default_name) {
         const auto answer = prompter().question(
-            this, MainWindow::tr("Overwrite?"),
-            with_name(MainWindow::tr("A proxy named \"%s\" already exists. Overwrite it?"), name),
+            this, WindowText::tr("Overwrite?"),
+            with_name(WindowText::tr("A proxy named \"%s\" already exists. Overwrite it?"), name),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
         if (answer != QMessageBox::Yes)
             return;
     }
     library[name.toStdString()] = proxy_rules::saved_record(
-        host, *port, proxy_username_input->text(), proxy_password_input->text());
-    main_window->_update_config_value("savedProxies", std::move(library));
+        proxy_host, *port, proxy_username_input->text(), proxy_password_input->text());
+    host._update_config_value("savedProxies", std::move(library));
     _reload_saved_proxy_combo(name);
 }
 
 void PreferencesDialog::_delete_saved_proxy() {
     const QString name = saved_proxy_combo->currentData().toString();
     if (name.isEmpty()) {
-        prompter().information(this, MainWindow::tr("Saved Proxies"),
-                               MainWindow::tr("Select a saved proxy to delete."));
+        prompter().information(this, WindowText::tr("Saved Proxies"),
+                               WindowText::tr("Select a saved proxy to delete."));
         return;
     }
     const auto answer =
-        prompter().question(this, MainWindow::tr("Delete Proxy"),
-                            with_name(MainWindow::tr("Delete saved proxy \"%s\"?"), name),
+        prompter().question(this, WindowText::tr("Delete Proxy"),
+                            with_name(WindowText::tr("Delete saved proxy \"%s\"?"), name),
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
     if (answer != QMessageBox::Yes)
         return;
-    json library = main_window->_get_config_dict("savedProxies");
+    json library = host._get_config_dict("savedProxies");
     if (library.is_object() && library.erase(name.toStdString()) > 0)
-        main_window->_update_config_value("savedProxies", std::move(library));
-    main_window->_strip_saved_proxy_references(name);
+        host._update_config_value("savedProxies", std::move(library));
+    host._strip_saved_proxy_references(name);
     _reload_saved_proxy_combo();
 }
 
@@ -234,28 +233,27 @@ void PreferencesDialog::_show_proxy_test_outcome(const QString& text, bool ok) {
 void PreferencesDialog::_test_proxy() {
     if (proxy_test_running())
         return;
-    proxy_test_result->setText(MainWindow::tr("Testing..."));
+    proxy_test_result->setText(WindowText::tr("Testing..."));
     proxy_test_result->setStyleSheet(QString());
 
-    const QString host = proxy_host_input->text().trimmed();
+    const QString proxy_host = proxy_host_input->text().trimmed();
     const auto port = proxy_rules::read_port(proxy_port_input->text());
     if (!port) {
-        _show_proxy_test_outcome(MainWindow::tr("Invalid port"), false);
+        _show_proxy_test_outcome(WindowText::tr("Invalid port"), false);
         return;
     }
-    if (host.isEmpty()) {
-        _show_proxy_test_outcome(MainWindow::tr("Host required"), false);
+    if (proxy_host.isEmpty()) {
+        _show_proxy_test_outcome(WindowText::tr("Host required"), false);
         return;
     }
     // User name and password percent-encoded, so "@", ":" or "/" in them cannot change where
     // the request goes.
     const QString proxy_url = network::build_proxy_url(
-        host, *port, proxy_username_input->text().trimmed(), proxy_password_input->text());
-    debug_print(QStringLiteral("[Proxy] Testing connection via http://") + host + QLatin1Char(':') +
-                QString::number(*port));
+        proxy_host, *port, proxy_username_input->text().trimmed(), proxy_password_input->text());
+    debug_print(QStringLiteral("[Proxy] Testing connection via http://") + proxy_host +
+                QLatin1Char(':') + QString::number(*port));
 
-    const QString echo = proxy_rules::echo_url(
-        config::lookup(main_window->config, proxy_rules::ECHO_URL_CONFIG_KEY));
+    const QString echo = proxy_rules::echo_url(host._proxy_test_url_setting());
     auto worker = DaemonWorker::create<ProxyTestWorker>(echo, proxy_url);
     worker->timeout = proxy_test_timeout;
     worker->deadline = proxy_test_deadline;
@@ -266,13 +264,13 @@ void PreferencesDialog::_test_proxy() {
     };
     connect(worker.get(), &ProxyTestWorker::succeeded, this, [this, done](const QString& ip) {
         done();
-        _show_proxy_test_outcome(with_name(MainWindow::tr("OK - IP: %s"), ip), true);
+        _show_proxy_test_outcome(with_name(WindowText::tr("OK - IP: %s"), ip), true);
         debug_print(QStringLiteral("[Proxy] Test successful - IP: ") + ip);
     });
     connect(worker.get(), &ProxyTestWorker::statusFailed, this, [this, done](int status) {
         done();
         _show_proxy_test_outcome(
-            with_name(MainWindow::tr("Error: HTTP %s"), QString::number(status)), false);
+            with_name(WindowText::tr("Error: HTTP %s"), QString::number(status)), false);
         debug_print(QStringLiteral("[Proxy] Test failed - HTTP ") + QString::number(status));
     });
     connect(worker.get(), &ProxyTestWorker::failed, this, [this, done](const QString& error) {
@@ -280,16 +278,16 @@ void PreferencesDialog::_test_proxy() {
         QString reason;
         switch (proxy_rules::classify_failure(error)) {
         case proxy_rules::FailureReason::TimedOut:
-            reason = MainWindow::tr("Connection timed out");
+            reason = WindowText::tr("Connection timed out");
             break;
         case proxy_rules::FailureReason::Refused:
-            reason = MainWindow::tr("Connection refused");
+            reason = WindowText::tr("Connection refused");
             break;
         case proxy_rules::FailureReason::Other:
             reason = proxy_rules::shorten_failure(error);
             break;
         }
-        _show_proxy_test_outcome(MainWindow::tr("Error:") + QLatin1Char(' ') + reason, false);
+        _show_proxy_test_outcome(WindowText::tr("Error:") + QLatin1Char(' ') + reason, false);
         debug_print(QStringLiteral("[Proxy] Test failed: ") + error);
     });
     _proxy_test = worker;

@@ -25,7 +25,7 @@ void MainWindow::_show_global_tv_guide() {
         }
         return;
     }
-    auto* dlg = new TVGuideWindow(this);
+    auto* dlg = new TVGuideWindow(*this, this);
     _tv_guide_dialog = dlg;
     connect(dlg, &QObject::destroyed, this, [this, dlg] {
         if (_tv_guide_dialog == dlg)

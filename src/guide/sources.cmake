@@ -40,10 +40,12 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/sidebar_epg_card.h
     ${CMAKE_CURRENT_LIST_DIR}/sidebar_epg_card.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_tv_guide.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_dialog_hosts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/guide_time_header.h
     ${CMAKE_CURRENT_LIST_DIR}/guide_time_header.cpp
     ${CMAKE_CURRENT_LIST_DIR}/now_marker_overlay.h
     ${CMAKE_CURRENT_LIST_DIR}/now_marker_overlay.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tv_guide_host.h
     ${CMAKE_CURRENT_LIST_DIR}/tv_guide_window.h
     ${CMAKE_CURRENT_LIST_DIR}/tv_guide_window.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tv_guide_window_grid.cpp

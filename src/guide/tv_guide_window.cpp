@@ -3,14 +3,10 @@
 #include "base/debug.h"
 #include "base/guarded.h"
 #include "base/json_text.h"
-#include "browser/browser_state.h"
-#include "guide/epg_index_thread.h"
-#include "guide/epg_memory_cache.h"
-#include "guide/guide_state.h"
 #include "guide/guide_time_header.h"
 #include "guide/guide_views.h"
 #include "guide/now_marker_overlay.h"
-#include "mainwindow/mainwindow.h"
+#include "guide/tv_guide_host.h"
 #include "playlists/playlist_fetch_thread.h"
 #include "screen_fit/screen_fit.h"
 #include "theme/theme.h"
@@ -64,9 +60,9 @@ void setup_table(QTableWidget* t) {
 
 } // namespace
 
-TVGuideWindow::TVGuideWindow(MainWindow* main_window_arg)
-    : QDialog(main_window_arg), main_window(main_window_arg) {
-    _clock = [mw = main_window] { return mw->_epg_now(); };
+TVGuideWindow::TVGuideWindow(TVGuideHost& guide_host, QWidget* parent)
+    : QDialog(parent), host(guide_host) {
+    _clock = [h = &host] { return h->_epg_now(); };
     _fill_timer = new QTimer(this);
     _fill_timer->setInterval(FILL_INTERVAL_MS);
     connect(_fill_timer, &QTimer::timeout, this, [this] {
@@ -100,8 +96,10 @@ void TVGuideWindow::_setup_window() {
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(tr("Global TV Guide"));
-    resize(main_window->size());
-    move(main_window->pos());
+    if (QWidget* window = parentWidget()) {
+        resize(window->size());
+        move(window->pos());
+    }
 }
 
 void TVGuideWindow::_setup_ui() {
@@ -172,9 +170,6 @@ void TVGuideWindow::_setup_ui() {
     now_marker = new NowMarkerOverlay(timeline_table->viewport());
     layout->addWidget(area, 1);
 
-    connect(source_combo, &QComboBox::currentIndexChanged, this,
-            &TVGuideWindow::_on_source_changed);
-    connect(refresh_btn, &QPushButton::clicked, this, &TVGuideWindow::_on_refresh_epg);
     // The two vertical scroll bars follow each other by value; setting a bar to the value it
     // has reports nothing, so the coupling does not loop.
     QScrollBar* timeline_v = timeline_table->verticalScrollBar();
@@ -195,6 +190,10 @@ void TVGuideWindow::_setup_ui() {
     connect(timeline_table->horizontalScrollBar(), &QScrollBar::valueChanged, this, [slot](int) {
         slot("[TVGuide] Now marker failed: ", &TVGuideWindow::_update_now_marker)();
     });
+    connect(source_combo, &QComboBox::currentIndexChanged, this,
+            slot("[TVGuide] Source change failed: ", &TVGuideWindow::_on_source_changed));
+    connect(refresh_btn, &QPushButton::clicked, this,
+            [slot] { slot("[TVGuide] Refresh failed: ", &TVGuideWindow::_on_refresh_epg)(); });
     connect(channel_table, &QTableWidget::cellDoubleClicked, this,
             slot("[TVGuide] Play failed: ", &TVGuideWindow::_on_channel_double_clicked));
     connect(timeline_table, &QTableWidget::cellClicked, this,
@@ -297,7 +296,7 @@ void TVGuideWindow::refresh_on_reopen() {
 // ---- Theme and status message ----
 
 void TVGuideWindow::_apply_theme() {
-    const EpgThemeColors c = main_window->_get_epg_theme_colors();
+    const EpgThemeColors c = host._get_epg_theme_colors();
     _colors.clear();
     for (const auto& [key, colour] : c.entries())
         _colors.insert(key, colour);
@@ -366,13 +365,13 @@ void TVGuideWindow::start_loading() {
 
 std::vector<std::pair<QString, QString>> TVGuideWindow::_source_items() const {
     std::vector<std::pair<QString, QString>> items;
-    const Json saved = main_window->_get_config_dict("savedPlaylists");
+    const Json saved = host._get_config_dict("savedPlaylists");
     for (auto it = saved.begin(); it != saved.end(); ++it) {
         const QString name = QString::fromStdString(it.key());
         items.emplace_back(tr("Playlist: {name}").replace(QStringLiteral("{name}"), name),
                            PLAYLIST_PREFIX + name);
     }
-    for (const Json& acc : main_window->_get_xtream_accounts()) {
+    for (const Json& acc : host._get_xtream_accounts()) {
         QString label = json_text(acc, "name");
         if (label.isEmpty())
             label = json_text(acc, "server");
@@ -397,24 +396,21 @@ void TVGuideWindow::_show_no_sources() {
 
 int TVGuideWindow::_default_source_index() const {
     int selected = -1;
-    if (const auto open_key = main_window->_current_epg_key(); open_key && !open_key->isEmpty())
+    if (const auto open_key = host._current_epg_key(); open_key && !open_key->isEmpty())
         selected = source_combo->findData(*open_key);
     if (selected >= 0)
         return selected;
-    const Json& config = main_window->config;
-    const Json type = config.value("lastPlaylistType", Json("playlist"));
-    if (type.is_string() && type.get<std::string>() == "xtream") {
-        const Json last = config.value("lastXtreamAccount", Json());
-        const QString name = last.is_object() ? json_text(last, "name") : QString();
+    if (host._last_opened_was_xtream()) {
+        const QString name = host._last_xtream_account_name();
         if (!name.isEmpty())
             selected = source_combo->findData(XTREAM_PREFIX + name);
     } else {
-        const QString last_url = json_text(config.value("lastPlaylistURL", Json("")));
+        const QString last_url = host._last_playlist_url();
         if (!last_url.isEmpty()) {
-            const Json saved = main_window->_get_config_dict("savedPlaylists");
+            const Json saved = host._get_config_dict("savedPlaylists");
             for (auto it = saved.begin(); it != saved.end(); ++it) {
                 const QString source = it.value().is_object()
-                                           ? main_window->_playlist_entry_source(it.value())
+                                           ? host._playlist_entry_source(it.value())
                                            : json_text(it.value());
                 if (source != last_url)
                     continue;
@@ -496,9 +492,7 @@ void TVGuideWindow::_on_epg_data_updated(const QString& key) {
 // ---- Loading and waiting ----
 
 const EpgIndex* TVGuideWindow::_index_for(const QString& key) const {
-    const auto& indices = main_window->_guide->_epg_indices;
-    const auto it = indices.constFind(key);
-    return it == indices.constEnd() || it->empty() ? nullptr : &*it;
+    return host._epg_index_for(key);
 }
 
 void TVGuideWindow::_after(int ms, std::function<void()> fn) {
@@ -506,34 +500,11 @@ void TVGuideWindow::_after(int ms, std::function<void()> fn) {
 }
 
 bool TVGuideWindow::_is_epg_update_in_progress(const QString& key) const {
-    std::pair<QString, QString> pair;
     if (key.startsWith(PLAYLIST_PREFIX))
-        pair = {QStringLiteral("playlist"), key.mid(PLAYLIST_PREFIX.size())};
-    else if (key.startsWith(XTREAM_PREFIX))
-        pair = {QStringLiteral("xtream"), key.mid(XTREAM_PREFIX.size())};
-    else
-        return false;
-    const GuideState& g = *main_window->_guide;
-    if (g._epg_inflight.count(pair))
-        return true;
-    try {
-        // Index builds count while they wait in the queue too, and so do reads of the index
-        // file after a restart: the index is on its way in every such case.
-        if (g._epg_index_queue.is_running(key))
-            return true;
-        for (const EpgIndexRequest& r : g._epg_index_queue.waiting_list())
-            if (r.key == key)
-                return true;
-        for (QThread* w : g._epg_workers) {
-            const auto* build = qobject_cast<EPGIndexThread*>(w);
-            const auto* load = qobject_cast<EpgIndexCacheLoader*>(w);
-            const bool has_key = (build && build->key == key) || (load && load->key == key);
-            if (has_key && w->isRunning())
-                return true;
-        }
-    } catch (const std::exception&) {
-        return false;
-    }
+        return host._epg_update_running(QStringLiteral("playlist"),
+                                        key.mid(PLAYLIST_PREFIX.size()));
+    if (key.startsWith(XTREAM_PREFIX))
+        return host._epg_update_running(QStringLiteral("xtream"), key.mid(XTREAM_PREFIX.size()));
     return false;
 }
 
@@ -561,7 +532,9 @@ void TVGuideWindow::_load_epg_data(const QString& key) {
         return;
     }
     _show_status(tr("Loading EPG data..."));
-    main_window->_ensure_epg_index_loaded(key);
+    // An index file that cannot be read counts as none: the guide is downloaded again.
+    guarded(QStringLiteral("[TVGuide] Error loading the EPG index: "),
+            [&] { host._ensure_epg_index_loaded(key); });
     QApplication::processEvents();
     if (const EpgIndex* index = _index_for(key)) {
         _render_epg_data(key, *index);
@@ -645,9 +618,7 @@ void TVGuideWindow::_on_refresh_epg() {
     refresh_btn->setText(tr("Refreshing..."));
     _show_status(tr("Downloading EPG data..."));
     QApplication::processEvents();
-    GuideState& g = *main_window->_guide;
-    if (g._epg_indices.contains(key))
-        dispose_epg_index(g._epg_indices.take(key));
+    host._drop_epg_index(key);
     try {
         _trigger_epg_background(key);
     } catch (const std::exception& e) {
@@ -709,14 +680,14 @@ void TVGuideWindow::_stop_playlist_loader() {
 }
 
 bool TVGuideWindow::_load_playlist_channels(const QString& playlist_name) {
-    const Json saved = main_window->_get_config_dict("savedPlaylists");
+    const Json saved = host._get_config_dict("savedPlaylists");
     const auto it = saved.find(playlist_name.toStdString());
     if (it == saved.end() || it->is_null() || (it->is_object() && it->empty()) ||
         (it->is_string() && it->get<std::string>().empty()))
         return false;
     const Json& entry = *it;
     const QString source =
-        entry.is_object() ? main_window->_playlist_entry_source(entry) : json_text(entry);
+        entry.is_object() ? host._playlist_entry_source(entry) : json_text(entry);
     if (source.isEmpty())
         return false;
     _stop_playlist_loader();
@@ -725,7 +696,7 @@ bool TVGuideWindow::_load_playlist_channels(const QString& playlist_name) {
     if (source.startsWith(QStringLiteral("http://")) ||
         source.startsWith(QStringLiteral("https://"))) {
         // The cached copy when there is one; the main window keeps it current.
-        cache_path = main_window->_playlist_cache_path(source);
+        cache_path = host._playlist_cache_path(source);
         if (cache_path && QFileInfo(*cache_path).isFile())
             local_path = cache_path;
     } else {
@@ -734,8 +705,8 @@ bool TVGuideWindow::_load_playlist_channels(const QString& playlist_name) {
     const bool is_url = !local_path || cache_path;
     const Json record = entry.is_object() ? entry : Json(nullptr);
     auto* w = new PlaylistFetchThread(
-        source, playlist_name, {}, main_window->_build_playlist_headers(record),
-        record.is_object() ? main_window->_entry_proxies(record) : PlaylistFetchThread::Proxies(),
+        source, playlist_name, {}, host._build_playlist_headers(record),
+        record.is_object() ? host._entry_proxies(record) : PlaylistFetchThread::Proxies(),
         local_path, local_path ? std::nullopt : cache_path, true);
     const quint64 generation = _render_generation;
     connect(
@@ -790,9 +761,9 @@ void TVGuideWindow::_on_playlist_channels_loaded(const QString& playlist_name, q
 
 void TVGuideWindow::_trigger_epg_background(const QString& key) {
     if (key.startsWith(PLAYLIST_PREFIX))
-        main_window->_trigger_playlist_epg_background(key.mid(PLAYLIST_PREFIX.size()));
+        host._trigger_playlist_epg_background(key.mid(PLAYLIST_PREFIX.size()));
     else if (key.startsWith(XTREAM_PREFIX))
-        main_window->_trigger_xtream_epg_background(key.mid(XTREAM_PREFIX.size()));
+        host._trigger_xtream_epg_background(key.mid(XTREAM_PREFIX.size()));
 }
 
 void TVGuideWindow::_show_render_error(const std::exception& e) {
@@ -819,9 +790,9 @@ void TVGuideWindow::_render_epg_data(const QString& key, const EpgIndex& epg_ind
         } else {
             const QString name =
                 key.startsWith(PLAYLIST_PREFIX) ? key.mid(PLAYLIST_PREFIX.size()) : key;
-            const auto& open = main_window->_browser->channels;
-            if (main_window->current_playlist_name == name && !open.empty()) {
-                _render_playlist_rows(key, epg_index, open, generation);
+            const std::vector<Channel>* open = host._open_playlist_channels(name);
+            if (open && !open->empty()) {
+                _render_playlist_rows(key, epg_index, *open, generation);
             } else if (_load_playlist_channels(name)) {
                 return; // the rows follow when the playlist has been read
             } else {
@@ -869,9 +840,8 @@ void TVGuideWindow::_render_playlist_rows(const QString& key, const EpgIndex& ep
 
 void TVGuideWindow::_render_xtream_epg_data(const QString& key, const EpgIndex& epg_index) {
     const quint64 generation = _render_generation;
-    const GuideState& g = *main_window->_guide;
-    const EpgChannelNames names = g._epg_memory.channel_names.value(key);
-    const EpgChannelLogos logos = g._epg_memory.channel_logos.value(key);
+    const EpgChannelNames names = host._epg_channel_names(key);
+    const EpgChannelLogos logos = host._epg_channel_logos(key);
     const EpgIndex index = epg_index;
     const long long offset = _source_offset_hours(key);
     const auto day = xtream_day_rows(
@@ -909,12 +879,12 @@ long long TVGuideWindow::_source_offset_hours(const QString& key) const {
     try {
         if (key.startsWith(XTREAM_PREFIX)) {
             const QString name = key.mid(XTREAM_PREFIX.size());
-            for (const Json& acc : main_window->_get_xtream_accounts())
+            for (const Json& acc : host._get_xtream_accounts())
                 if (json_text(acc, "name") == name)
                     return epg_offset_hours(acc.value("epg_offset", Json()));
             return 0;
         }
-        const Json saved = main_window->_get_config_dict("savedPlaylists");
+        const Json saved = host._get_config_dict("savedPlaylists");
         const std::string name = key.mid(PLAYLIST_PREFIX.size()).toStdString();
         if (saved.is_object() && saved.contains(name) && saved[name].is_object())
             return epg_offset_hours(saved[name].value("epg_offset", Json()));

@@ -24,7 +24,7 @@
 class GuideCellDelegate;
 class GuideTimeHeader;
 class IconLoader;
-class MainWindow;
+class TVGuideHost;
 class NowMarkerOverlay;
 class PlaylistFetchThread;
 class QComboBox;
@@ -62,7 +62,7 @@ public:
     static constexpr int MAX_ICON_LOADERS = 6;
     static constexpr int POLL_INTERVAL_MS = 500;
 
-    explicit TVGuideWindow(MainWindow* main_window);
+    TVGuideWindow(TVGuideHost& host, QWidget* parent);
     ~TVGuideWindow() override;
 
     // Construction.
@@ -164,7 +164,7 @@ public:
     // Reopening after a close.
     void refresh_on_reopen();
 
-    MainWindow* main_window;
+    TVGuideHost& host;
     std::vector<GuideChannelRow> _channels;
     std::map<int, EpgProgrammeList> _programs;
     int _day_offset = 0;

@@ -9,13 +9,11 @@
 #include "guide/guide_time_header.h"
 #include "guide/now_marker_overlay.h"
 #include "guide/tv_guide_grid.h"
+#include "guide/tv_guide_host.h"
 #include "guide/tv_guide_window.h"
-#include "mainwindow/mainwindow.h"
 #include "platform/app_constants.h"
 #include "workers/icon_loader.h"
-#include "workers/logo_state.h"
 #include "xtream/xtream_api.h"
-#include "xtream/xtream_state.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -80,8 +78,9 @@ void TVGuideWindow::_build_row(int row) {
     auto* channel_item = new QTableWidgetItem(ch.name);
     if (const auto it = _icon_cache.constFind(ch.id); it != _icon_cache.constEnd())
         channel_item->setIcon(QIcon(*it));
-    else if (main_window->_logos->default_icon && !main_window->_logos->default_icon->isNull())
-        channel_item->setIcon(*main_window->_logos->default_icon);
+    else if (const std::optional<QIcon> icon = host._default_channel_icon();
+             icon && !icon->isNull())
+        channel_item->setIcon(*icon);
     channel_table->setItem(row, 0, channel_item);
 
     const auto progs = _programs.find(row);
@@ -242,7 +241,7 @@ void TVGuideWindow::_load_channel_icons() {
     for (IconLoader* loader : std::as_const(_icon_loaders))
         _loader_retirer.retire(loader, this);
     _icon_loaders.clear();
-    const QString dir = main_window->_logos->icon_cache_dir;
+    const QString dir = host._logo_cache_dir();
     QDir().mkpath(dir);
     _icon_cache_dir = dir;
     _icon_queue.clear();
@@ -306,7 +305,7 @@ void TVGuideWindow::_build_xtream_playback_mapping(const QString& key) {
     // Only the leading prefix names the source: an account's own name may hold the same text.
     const QString name = key.startsWith(XTREAM_PREFIX) ? key.mid(XTREAM_PREFIX.size()) : key;
     Json account;
-    for (const Json& acc : main_window->_get_xtream_accounts()) {
+    for (const Json& acc : host._get_xtream_accounts()) {
         if (json_text(acc, "name") == name) {
             account = acc;
             break;
@@ -328,9 +327,8 @@ void TVGuideWindow::_build_xtream_playback_mapping(const QString& key) {
         snap.user_agent = XTREAM_USER_AGENT;
         const Json reply = xtream::request(snap, QStringLiteral("get_live_streams"), Json(),
                                            XTREAM_MAPPING_TIMEOUT);
-        guide_apply_live_streams(reply, server, username, password,
-                                 main_window->_xtream->xtream_live_extension, _playback_mapping,
-                                 _channels);
+        guide_apply_live_streams(reply, server, username, password, host._xtream_live_extension(),
+                                 _playback_mapping, _channels);
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("[TVGuide] Failed to build Xtream mapping: ") +
                     redact(QString::fromUtf8(e.what())));
@@ -443,10 +441,11 @@ void TVGuideWindow::_reveal_program(int row, const EpgProgramme& prog) {
 // ---- Playing from the guide ----
 
 void TVGuideWindow::_focus_main_window() {
-    if (!main_window)
+    QWidget* window = parentWidget();
+    if (!window)
         return;
-    main_window->raise();
-    main_window->activateWindow();
+    window->raise();
+    window->activateWindow();
 }
 
 void TVGuideWindow::_on_cell_double_clicked(int row, int col) {
@@ -456,7 +455,7 @@ void TVGuideWindow::_on_cell_double_clicked(int row, int col) {
     const QString channel_name = ctx.channel.name;
     auto play = [this](const QString& url, const QString& name) {
         debug_print(QStringLiteral("[TVGuide] Playing: ") + name);
-        main_window->_play_channel(url, name);
+        host._play_channel(url, name);
         _focus_main_window();
     };
     if (!ctx.channel.url.isEmpty()) {
@@ -488,7 +487,7 @@ void TVGuideWindow::_on_channel_double_clicked(int row, int) {
     const QString channel_name = ch.name.isEmpty() ? tr("Channel") : ch.name;
     auto play = [this](const QString& url, const QString& name) {
         debug_print(QStringLiteral("[TVGuide] Playing: ") + name);
-        main_window->_play_channel(url, name);
+        host._play_channel(url, name);
         _focus_main_window();
     };
     if (!ch.url.isEmpty()) {

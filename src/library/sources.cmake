@@ -23,4 +23,5 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_parental.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_transfer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_startup.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_dialog_hosts.cpp
 )

@@ -4,7 +4,11 @@
 // feature's data lives in a state struct in its folder, held here and only declared.
 
 #include "browser/sorting.h"
+#include "dialogs/cleanup_host.h"
+#include "dialogs/preferences_host.h"
+#include "guide/tv_guide_host.h"
 #include "playlists/m3u_parser.h"
+#include "playlists/playlist_manager_host.h"
 #include "video/player_owner.h"
 
 #include <QList>
@@ -136,7 +140,13 @@ struct XtreamState;    // xtream/xtream_state.h
 // The multiview control's state.
 struct MultiviewControlState; // multiview/multiview_state.h
 
-class MainWindow : public QMainWindow, public PlayerOwner {
+// The window hosts its dialogs through the interfaces beside them.
+class MainWindow : public QMainWindow,
+                   public PlayerOwner,
+                   public CleanupHost,
+                   public PreferencesHost,
+                   public PlaylistManagerHost,
+                   public TVGuideHost {
     Q_OBJECT
 
 public:
@@ -191,7 +201,7 @@ public:
     void _setup_config_watcher();
     void _on_config_file_changed(const QString& path = QString());
     void _reload_config_from_disk();
-    void _request_restart_all_instances();
+    void _request_restart_all_instances() override;
     void _check_restart_request();
     void _restart_application();
     // False when a save was attempted and failed.
@@ -202,23 +212,23 @@ public:
     // Interval of the single-shot timer that delays a configuration save.
     static constexpr int CONFIG_WRITE_DEBOUNCE_MS = 2000;
     // Copies: a change reaches the record only through _update_config_value.
-    nlohmann::ordered_json _get_config_list(const std::string& key) const;
-    nlohmann::ordered_json _get_config_dict(const std::string& key) const;
+    nlohmann::ordered_json _get_config_list(const std::string& key) const override;
+    nlohmann::ordered_json _get_config_dict(const std::string& key) const override;
     nlohmann::ordered_json _get_watch_later() const;
     void _save_watch_later();
     void _update_config_value(const std::string& key, nlohmann::ordered_json value,
-                              bool immediate = false);
+                              bool immediate = false) override;
     void _schedule_config_save();
     void _start_config_save_timer();
-    nlohmann::ordered_json _get_xtream_accounts() const;
-    QString _get_default_playlist_user_agent() const;
-    long long _get_default_epg_offset() const;
-    QString _reload_option_label(const QString& key) const;
-    QString _get_playlist_reload_policy() const;
+    nlohmann::ordered_json _get_xtream_accounts() const override;
+    QString _get_default_playlist_user_agent() const override;
+    long long _get_default_epg_offset() const override;
+    QString _reload_option_label(const QString& key) const override;
+    QString _get_playlist_reload_policy() const override;
     std::optional<int> _reload_policy_interval_seconds(const QString& key) const;
 
     // ---- Number and boolean settings (src/config/mainwindow_config.cpp) ----
-    bool _get_config_bool(const std::string& key, bool default_value = false) const;
+    bool _get_config_bool(const std::string& key, bool default_value = false) const override;
     // The default comes back unconverted when the value has no numeric reading.
     std::optional<double>
     _get_config_number(const std::string& key,
@@ -227,16 +237,17 @@ public:
 
     // ---- Playlist fetching, parsing and cache (src/playlists/mainwindow_playlists.cpp) ----
     // Saved playlist entries.
-    QString _playlist_entry_source(const nlohmann::ordered_json& entry) const;
-    PlaylistEpgSettings _playlist_entry_epg_settings(const nlohmann::ordered_json& entry) const;
+    QString _playlist_entry_source(const nlohmann::ordered_json& entry) const override;
+    PlaylistEpgSettings
+    _playlist_entry_epg_settings(const nlohmann::ordered_json& entry) const override;
 
     // The cache folder: one copy per URL playlist, never one for a local file.
     QString _playlist_cache_dir() const;
-    std::optional<QString> _playlist_cache_path(const QString& url) const;
-    std::optional<double> _playlist_cache_age(const QString& url) const;
+    std::optional<QString> _playlist_cache_path(const QString& url) const override;
+    std::optional<double> _playlist_cache_age(const QString& url) const override;
     bool _playlist_cache_is_fresh(const QString& url) const;
-    qint64 _playlist_cache_size() const;
-    void clear_playlist_cache();
+    qint64 _playlist_cache_size() const override;
+    void clear_playlist_cache() override;
     // The pruning, made on the GUI thread with a copy of the saved playlists' sources, to be
     // run on the cache-prune thread; it touches nothing of the window.
     std::function<void()> _playlist_cache_prune_job() const;
@@ -269,25 +280,28 @@ public:
     void _retire_playlist_workers();
 
     // Opening and refreshing.
-    void load_playlist_from_url(const QString& url, const std::optional<QString>& name = {});
-    void load_playlist_from_file(const QString& path, const std::optional<QString>& name = {});
+    void load_playlist_from_url(const QString& url,
+                                const std::optional<QString>& name = {}) override;
+    void load_playlist_from_file(const QString& path,
+                                 const std::optional<QString>& name = {}) override;
     PlaylistFetchThread* _start_playlist_refresh(const QString& url,
                                                  const std::optional<QString>& name = {},
-                                                 bool silent = false, bool user_initiated = false);
+                                                 bool silent = false,
+                                                 bool user_initiated = false) override;
     void reload_current_playlist();
     void cancel_playlist_refresh();
 
     // The background download cap while something plays.
     static constexpr int REFRESH_RATE_INTERVAL_MS = 5000;
-    qint64 _background_rate_limit() const;
+    qint64 _background_rate_limit() const override;
     qint64 _playlist_refresh_rate_limit() const;
-    void _update_playlist_refresh_rate_limits();
+    void _update_playlist_refresh_rate_limits() override;
     void _ensure_refresh_rate_timer();
 
     // ---- Playlist header strip: the open source's name, its copy's age or a short message,
     //      and the reload / stop button (src/playlists/mainwindow_playlist_header.cpp) ----
-    void _refresh_playlist_header();
-    QString _human_age(double seconds) const;
+    void _refresh_playlist_header() override;
+    QString _human_age(double seconds) const override;
     void _tick_playlist_age();
     // A background refresh of the open playlist is running and was not cancelled.
     bool _playlist_refresh_running() const;
@@ -303,8 +317,8 @@ public:
     // ---- Add Playlist dialog and importing (src/playlists/mainwindow_import.cpp) ----
     // The dialog's request (see playlists/playlist_import_dialog.h), or nothing when cancelled.
     // Without `parent` the window owns the dialog.
-    std::optional<nlohmann::ordered_json> _prompt_playlist_import(QWidget* parent = nullptr,
-                                                                  bool include_xtream = true);
+    std::optional<nlohmann::ordered_json>
+    _prompt_playlist_import(QWidget* parent = nullptr, bool include_xtream = true) override;
     // Asks the dialog with its Xtream tab, saves the playlist or account, and opens it. A name
     // that is already saved is replaced only after the user agreed.
     void import_playlist();
@@ -318,10 +332,10 @@ public:
     void _refresh_playlist_manager(bool playlist_line, bool xtream_line, bool refill = false);
 
     // ---- Local playlist files (src/mainwindow/mainwindow_local_files.cpp) ----
-    bool _is_local_file(const QString& source) const;
+    bool _is_local_file(const QString& source) const override;
     // The stored copy's path in `playlists_dir`; nothing (after a warning box) when not stored.
     std::optional<QString> _store_playlist_file(const QString& src_path,
-                                                const QString& playlist_name);
+                                                const QString& playlist_name) override;
     bool _local_file_needs_reopening(const QString& source) const;
     void _tell_to_open_file_again();
 
@@ -337,6 +351,9 @@ public:
     nlohmann::ordered_json _normalize_history_entries(const nlohmann::ordered_json& entries) const;
     nlohmann::ordered_json load_favorites();
     nlohmann::ordered_json load_recent_channels();
+    // Takes the list again from the record (src/library/mainwindow_dialog_hosts.cpp).
+    void _reload_recent_channels() override;
+    void _reload_favorites() override;
     QString
     _resolve_playlist_name(const QString& source,
                            const std::optional<QString>& provided_name = std::nullopt) const;
@@ -365,14 +382,16 @@ public:
     // Refill the History and Recent Streams menus from the lists.
     void on_history_selected(const library::HistorySelection& selection);
     void update_history_menu();
-    void update_recent_menu();
+    void update_recent_menu() override;
     // Takes the stored lists again from the record after a reload or a save, except those with
     // an unsaved change here, so another instance's edits are not written over.
     void _refresh_library_lists();
 
     // ---- Favourites, recent and watch-later views, the sidebar's context menu and the
     //      account of a watch-later entry (src/library/mainwindow_views.cpp) ----
-    void show_favorites();
+    void show_favorites() override;
+    // Whether the favourites are on view (src/browser/mainwindow_dialog_hosts.cpp).
+    bool _showing_favorites() const override;
     // Remembers where Back leads, sets the view's flag and clears the sidebar for its rows.
     void _enter_library_view(browser::LibraryView view);
     void show_recent_channels();
@@ -385,12 +404,12 @@ public:
 
     // ---- Parental PIN, protected categories and starred Xtream categories
     //      (src/library/mainwindow_parental.cpp). Every call reads the configuration afresh. ----
-    nlohmann::ordered_json _get_protected_categories() const;
+    nlohmann::ordered_json _get_protected_categories() const override;
     bool _is_category_protected(const QString& category_name) const;
-    bool _prompt_set_parental_pin(bool require_current = false);
+    bool _prompt_set_parental_pin(bool require_current = false) override;
     // Without a title the prompt is "Enter PIN".
     bool _verify_parental_pin();
-    bool _verify_parental_pin(const QString& title);
+    bool _verify_parental_pin(const QString& title) override;
     bool _add_category_protection(const QString& category_name);
     bool _remove_category_protection(const QString& category_name);
     void _refresh_category_view();
@@ -428,7 +447,7 @@ public:
     // Called once by the program entry once the window is shown.
     void schedule_startup_action();
     void _run_startup_action();
-    void set_startup_action(const QString& mode);
+    void set_startup_action(const QString& mode) override;
     void update_startup_actions();
     // Optional check marks of the start-up choices; no menu creates them.
     QAction* startupNoneAction = nullptr;
@@ -474,7 +493,7 @@ public:
     //      (src/config/mainwindow_network.cpp). GUI thread only: workers get the resolved
     //      mapping and User-Agent copied in before they start. ----
     // A copy of `proxySettings`; an empty object when missing or no object.
-    nlohmann::ordered_json _get_proxy_settings() const;
+    nlohmann::ordered_json _get_proxy_settings() const override;
     std::optional<QString> _build_proxy_url() const;
     std::optional<QString> _proxy_config_to_url(const nlohmann::ordered_json& cfg) const;
     std::optional<QString> _saved_proxy_url(const std::optional<QString>& name) const;
@@ -483,18 +502,18 @@ public:
     void _set_proxy_env_vars();
     // As _set_proxy_env_vars, with "[Proxy] Enabled: " / "[Proxy] Disabled" lines; then the
     // player widget is made anew, or every live player gets its "http-proxy" again.
-    void _apply_proxy_settings(bool recreate_player = false);
-    void _strip_saved_proxy_references(const std::optional<QString>& proxy_name);
+    void _apply_proxy_settings(bool recreate_player = false) override;
+    void _strip_saved_proxy_references(const std::optional<QString>& proxy_name) override;
     // Entries are PlaylistEntry or XtreamAccount records; null or any other value has neither
     // an own proxy nor an own User-Agent.
     std::optional<QString> _entry_has_own_proxy(const nlohmann::ordered_json& entry) const;
     // The entry's proxies as network::Proxies.
     std::optional<std::map<QString, QString>>
-    _entry_proxies(const nlohmann::ordered_json& entry) const;
+    _entry_proxies(const nlohmann::ordered_json& entry) const override;
     std::optional<QString> _entry_effective_proxy_url(const nlohmann::ordered_json& entry) const;
     QString _entry_user_agent(const nlohmann::ordered_json& entry) const;
     std::map<QString, QString>
-    _build_playlist_headers(const nlohmann::ordered_json& entry = nullptr) const;
+    _build_playlist_headers(const nlohmann::ordered_json& entry = nullptr) const override;
     // A copy of the active account or saved playlist entry; null when none.
     nlohmann::ordered_json _active_entry() const;
     static void _apply_network_to_player(network::PlayerSetter* player, const QString& proxy_url,
@@ -522,7 +541,7 @@ public:
     // The "Custom User-Agent" and "Use proxy" rows (a parentless container) and the getter
     // that reads them as {userAgent: UserAgentOverride, proxy: ProxyRef}.
     std::pair<QWidget*, std::function<nlohmann::ordered_json()>>
-    _build_ua_proxy_widgets(const nlohmann::ordered_json& entry = nullptr) const;
+    _build_ua_proxy_widgets(const nlohmann::ordered_json& entry = nullptr) const override;
 
     // ---- Programme guide: source keys, reload policy and sweep, update triggers, download and
     //      index queues, results, in-memory indexes, sidecars and cache pruning
@@ -531,16 +550,16 @@ public:
     void _init_epg_guide();
     // Cancels the guide workers and lets each end on its own without touching the window.
     void _shutdown_epg_workers();
-    double _epg_now() const;
+    double _epg_now() const override;
     // Source keys.
-    std::optional<QString> _current_epg_key() const;
+    std::optional<QString> _current_epg_key() const override;
     bool _is_open_source(const nlohmann::ordered_json& context) const;
     nlohmann::ordered_json _entry_for_context(const nlohmann::ordered_json& context) const;
     // Cache folder.
     QString _epg_cache_dir() const;
     std::optional<QString> _epg_cached_path_for_url(const QString& epg_url) const;
     // Reload policy.
-    QString _get_epg_reload_policy() const;
+    QString _get_epg_reload_policy() const override;
     std::optional<int> _epg_reload_interval_ms(const QString& policy) const;
     std::optional<int> _epg_policy_interval_seconds(const QString& policy) const;
     std::optional<double> _parse_epg_last_update(const nlohmann::ordered_json& last_update) const;
@@ -549,10 +568,10 @@ public:
                              const nlohmann::ordered_json& last_failure, const QString& policy,
                              const QString& epg_url = QString()) const;
     bool _epg_policy_requires_startup(const QString& policy) const;
-    void _configure_epg_auto_reload(bool reset_startup = false);
+    void _configure_epg_auto_reload(bool reset_startup = false) override;
     // Sweep.
     void _schedule_startup_epg_reload();
-    void _maybe_run_startup_epg_reload();
+    void _maybe_run_startup_epg_reload() override;
     void _on_epg_auto_timer();
     void _auto_update_due_epg(const QString& reason);
     bool _auto_update_playlist_epg(const QString& playlist_name, const QString& policy,
@@ -560,16 +579,16 @@ public:
     bool _auto_update_xtream_epg(const QString& account_name, const QString& policy,
                                  const QString& reason);
     // Update triggers and guide URLs.
-    void trigger_playlist_epg_update(const QString& playlist_name);
-    void _trigger_playlist_epg_background(const QString& playlist_name);
+    void trigger_playlist_epg_update(const QString& playlist_name) override;
+    void _trigger_playlist_epg_background(const QString& playlist_name) override;
     // The guide a playlist's header names (read from its local copy); empty without one.
     QString _playlist_header_epg_url(const nlohmann::ordered_json& entry) const;
     // A saved playlist's guide URL: its own, the derived one, then its header's.
     QString _playlist_epg_url(const nlohmann::ordered_json& entry) const;
     // After a load: the first fetch of a guide that only the playlist's header names.
     void _fetch_first_header_guide(const QString& playlist_name);
-    void trigger_xtream_epg_update(const QString& account_name);
-    void _trigger_xtream_epg_background(const QString& account_name);
+    void trigger_xtream_epg_update(const QString& account_name) override;
+    void _trigger_xtream_epg_background(const QString& account_name) override;
     QString
     _compute_autodetect_epg_url(const QString& source_url,
                                 const std::optional<QString>& username = std::nullopt,
@@ -587,8 +606,8 @@ public:
     void _on_epg_xml_ready(const EpgDownloadResult& info);
     void _on_epg_xml_error(const WorkerError& err, const nlohmann::ordered_json& ctx);
     // Bytes received and the size (-1: unknown) of the source's guide download under way.
-    std::optional<std::pair<qint64, qint64>> _epg_download_progress(const QString& type,
-                                                                    const QString& name) const;
+    std::optional<std::pair<qint64, qint64>>
+    _epg_download_progress(const QString& type, const QString& name) const override;
     // Whether the source's index is being built or waits for it.
     bool _epg_index_pending(const QString& key) const;
     // One automatic try of the failed source after the back-off.
@@ -600,7 +619,7 @@ public:
     void _remember_epg_index(const QString& key);
     void _note_epg_index_source(const QString& key, const QString& xml_path);
     bool _epg_index_is_stale(const QString& key);
-    void _ensure_epg_index_loaded(const std::optional<QString>& key);
+    void _ensure_epg_index_loaded(const std::optional<QString>& key) override;
     // An EpgProgrammeListPtr.
     std::shared_ptr<const std::vector<EpgProgramme>>
     _match_epg_programmes(const std::optional<QString>& channel_name,
@@ -632,7 +651,7 @@ public:
                                             const std::optional<QString>& tvg_id = std::nullopt,
                                             const std::optional<QString>& tvg_name = std::nullopt,
                                             long long offset_hours = 0);
-    QString _epg_progress_bar(double percent, int width = 12) const;
+    QString _epg_progress_bar(double percent, int width = 12) const override;
     void _refresh_visible_epg();
     std::pair<int, int> _visible_row_range(int buffer = 8) const;
     // The guide's state timers and the stall watchdog; called once by the constructor.
@@ -763,7 +782,7 @@ public:
     bool _video_is_playing();
     void _refresh_display_sleep();
     // A "?" link after the group box's title to the manual's section `anchor`.
-    QGroupBox* _add_help_dot(QGroupBox* group, const QString& anchor);
+    QGroupBox* _add_help_dot(QGroupBox* group, const QString& anchor) override;
 
     // ---- Channel browser: loading a playlist, click dispatch, search box, search results and
     //      their stepped rendering, search scope and restore, Back, Sort menu
@@ -799,8 +818,8 @@ public:
     void _update_search_scope_enabled();
     void on_back_clicked();
     void _build_sort_menu();
-    void _set_category_sort(const nlohmann::ordered_json& order);
-    void _set_channel_sort(const nlohmann::ordered_json& order);
+    void _set_category_sort(const nlohmann::ordered_json& order) override;
+    void _set_channel_sort(const nlohmann::ordered_json& order) override;
 
     // ---- Construction blocks, in constructor order ----
     void _init_source_state(); // mainwindow.cpp
@@ -854,7 +873,7 @@ public:
     void _connect_player_signals();
     // Plays `url` in the main player (or the active multiview cell) under `channel_name`.
     void _play_channel(const QString& url, const QString& channel_name = QString(),
-                       const nlohmann::ordered_json& xt_meta = nullptr);
+                       const nlohmann::ordered_json& xt_meta = nullptr) override;
     void _play_channel_at_index(int index);
     void play_next_channel();
     void play_previous_channel();
@@ -904,7 +923,7 @@ public:
 
     // ---- Deinterlacing and audio filters (src/playback/mainwindow_filters.cpp) ----
     bool _is_deinterlace_enabled() const;
-    void _apply_deinterlace(bool enabled);
+    void _apply_deinterlace(bool enabled) override;
     void _toggle_deinterlace(bool enabled);
     bool _is_filter_active(const QString& prop, const QString& label) const;
     bool _is_extrastereo_active() const;
@@ -1251,7 +1270,7 @@ public:
     //      (src/mainwindow/mainwindow_theme.cpp) ----
     void apply_theme_palette();
     QString _progress_bar_stylesheet() const;
-    EpgThemeColors _get_epg_theme_colors() const;
+    EpgThemeColors _get_epg_theme_colors() const override;
     void set_theme(const QString& theme);
     // Connects the View menu's theme entries and applies the stored theme; end of construction.
     void _init_theme();
@@ -1344,7 +1363,7 @@ public:
     xtream::RequestSnapshot _xtream_request_snapshot(const nlohmann::ordered_json& account) const;
     // A failed request as the user reads it: a sentence for a reply that could not be used (the
     // reader's own text goes to the debug line), else the failure's text.
-    QString _xtream_error_text(const WorkerError& err) const;
+    QString _xtream_error_text(const WorkerError& err) const override;
     nlohmann::ordered_json _xtream_request(const QString& action);
     nlohmann::ordered_json _xtream_request(const QString& action,
                                            const nlohmann::ordered_json& extra_params,
@@ -1364,12 +1383,12 @@ public:
     // False when none waits.
     bool _cancel_xtream_list_request();
     void load_xtream_account(const QString& name, const QString& username, const QString& password,
-                             const QString& server);
+                             const QString& server) override;
     void load_xtream_account(const QString& name, const QString& username, const QString& password,
                              const QString& server, bool show_root);
     // After the account `name` was removed from the saved ones: no reference to it stays (the
     // last account, the open catalogue, its guide index), so nothing brings it back.
-    void _forget_xtream_account(const QString& name);
+    void _forget_xtream_account(const QString& name) override;
     void show_xtream_root();
     void show_xtream_root(bool keep_video_page);
     void load_xtream_categories(const QString& kind);
@@ -1434,16 +1453,59 @@ public:
     // ---- Storage measurement and cleanup (src/workers/mainwindow_storage.cpp) ----
     static QString _human_size(double num_bytes);
     static qint64 _serialized_size(const nlohmann::ordered_json& obj);
-    qint64 _cache_dir_size() const;
+    qint64 _cache_dir_size() const override;
     static qint64 _media_dir_size(const QString& directory);
-    qint64 _epg_cache_size() const;
-    void clear_icon_cache(bool confirm = true);
-    bool _confirm_media_delete(QWidget* parent, const QString& what);
-    void _clear_media_dir(const QString& directory);
+    qint64 _epg_cache_size() const override;
+    // The stored value of `key` serialized (`empty` when absent), and _media_dir_size.
+    qint64 _stored_value_size(const std::string& key,
+                              const nlohmann::ordered_json& empty) const override;
+    qint64 _media_folder_size(const QString& directory) const override;
+    QString _recordings_dir() const override;
+    void clear_icon_cache(bool confirm = true) override;
+    bool _confirm_media_delete(QWidget* parent, const QString& what) override;
+    void _clear_media_dir(const QString& directory) override;
     void _clear_config_key(const std::string& key,
-                           const std::function<nlohmann::ordered_json()>& empty_factory);
-    void clear_epg_cache();
-    void show_cleanup_dialog();
+                           const std::function<nlohmann::ordered_json()>& empty_factory) override;
+    void clear_epg_cache() override;
+    void show_cleanup_dialog() override;
+
+    // ---- The dialogs' hosts: queries and commands over the features' state, each defined
+    //      in its feature's folder (src/<folder>/mainwindow_dialog_hosts.cpp) ----
+    // Browser: the open playlist's channels, and forgetting the open playlist.
+    const std::vector<Channel>*
+    _open_playlist_channels(const QString& playlist_name) const override;
+    void _unload_open_playlist() override;
+    // Guide: the indices in memory and the guide work under way.
+    const EpgIndex* _epg_index_for(const QString& key) const override;
+    EpgChannelNames _epg_channel_names(const QString& key) const override;
+    EpgChannelLogos _epg_channel_logos(const QString& key) const override;
+    bool _epg_download_running(const QString& type, const QString& name) const override;
+    bool _epg_update_running(const QString& type, const QString& name) const override;
+    bool _epg_index_pending_for(const QString& type, const QString& name) const override;
+    void _drop_epg_index(const QString& key) override;
+    bool _last_opened_was_xtream() const override;
+    QString _last_xtream_account_name() const override;
+    QString _last_playlist_url() const override;
+    // Logos.
+    std::optional<QIcon> _default_channel_icon() const override;
+    QString _logo_cache_dir() const override;
+    // Xtream.
+    QString _xtream_live_extension() const override;
+    bool _in_xtream_mode() const override;
+    // Playlists (src/playlists/mainwindow_manager.cpp).
+    std::optional<QString> _open_playlist_key() const override;
+    // Preferences (src/dialogs/mainwindow_preferences.cpp).
+    nlohmann::ordered_json _startup_action_setting() const override;
+    QString _running_language() const override;
+    nlohmann::ordered_json _category_sort_setting() const override;
+    nlohmann::ordered_json _channel_sort_setting() const override;
+    bool _watermark_shown() const override;
+    bool _record_indicator_shown() const override;
+    bool _parental_pin_is_set() const override;
+    nlohmann::ordered_json _proxy_test_url_setting() const override;
+    bool _playback_started() const override;
+    void _set_watermark_shown(bool shown) override;
+    void _set_record_indicator_shown(bool shown) override;
 
     // ---- Stream information window (src/dialogs/mainwindow_stream_info.cpp) ----
     // The open window, or none; cleared by that window's own cleanup.

@@ -4,7 +4,7 @@
 #include "playlists/playlist_manager_dialog.h"
 
 void MainWindow::show_playlist_manager() {
-    auto* dialog = new PlaylistManagerDialog(this);
+    auto* dialog = new PlaylistManagerDialog(*this, this);
     _playlist_manager = dialog;
     dialog->exec();
     _playlist_manager = nullptr;
@@ -22,4 +22,8 @@ void MainWindow::_refresh_playlist_manager(bool playlist_line, bool xtream_line,
         _playlist_manager->_update_playlist_epg_status_label();
     if (xtream_line)
         _playlist_manager->_update_xtream_epg_status_label();
+}
+
+std::optional<QString> MainWindow::_open_playlist_key() const {
+    return current_playlist_key;
 }

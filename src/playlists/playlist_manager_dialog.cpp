@@ -5,20 +5,16 @@
 #include "base/json_text.h"
 #include "base/prompter.h"
 #include "base/pysem.h"
-#include "browser/browser_state.h"
-#include "guide/epg_sources.h"
-#include "guide/guide_state.h"
-#include "mainwindow/mainwindow.h"
 #include "platform/app_constants.h"
 #include "platform/app_paths.h"
 #include "playlists/disabled_field_guard.h"
 #include "playlists/manager_rules.h"
 #include "playlists/playlist_entry.h"
+#include "playlists/playlist_manager_host.h"
 #include "screen_fit/screen_fit.h"
 #include "workers/worker.h"
 #include "xtream/xtream_api.h"
 #include "xtream/xtream_request_thread.h"
-#include "xtream/xtream_state.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -50,8 +46,8 @@ void tie_guide_field(QCheckBox* auto_box, QLineEdit* url_input) {
 
 } // namespace
 
-PlaylistManagerDialog::PlaylistManagerDialog(MainWindow* parent)
-    : QDialog(parent), main_window(parent) {
+PlaylistManagerDialog::PlaylistManagerDialog(PlaylistManagerHost& manager_host, QWidget* parent)
+    : QDialog(parent), host(manager_host) {
     setWindowTitle(tr("Manage Playlists"));
     setMinimumSize(500, 400);
 
@@ -59,19 +55,24 @@ PlaylistManagerDialog::PlaylistManagerDialog(MainWindow* parent)
     auto* tabs = new QTabWidget(this);
     layout->addWidget(tabs);
 
-    // One button of a tab's row, clicked into `slot`.
+    // One button of a tab's row, clicked into `slot`. A failure of the window's call (a guide
+    // cache folder that cannot be made, ...) ends that action; the dialog stays usable.
     const auto button = [this](QHBoxLayout* row, const QString& text,
                                void (PlaylistManagerDialog::*slot)()) {
         auto* b = new QPushButton(text);
-        connect(b, &QPushButton::clicked, this, [this, slot] { (this->*slot)(); });
+        connect(b, &QPushButton::clicked, this, [this, slot] {
+            guarded(QStringLiteral("[Manager] Action failed: "), [&] { (this->*slot)(); });
+        });
         row->addWidget(b);
         return b;
     };
     auto* playlist_tab = new QWidget;
     auto* playlist_layout = new QVBoxLayout(playlist_tab);
     playlist_list = new QListWidget;
-    connect(playlist_list, &QListWidget::itemDoubleClicked, this,
-            &PlaylistManagerDialog::load_selected_playlist);
+    connect(playlist_list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        guarded(QStringLiteral("[Manager] Opening the playlist failed: "),
+                [&] { load_selected_playlist(item); });
+    });
     connect(playlist_list, &QListWidget::currentItemChanged, this,
             [this] { _update_playlist_epg_status_label(); });
     playlist_layout->addWidget(new QLabel(tr("Saved Playlists:")));
@@ -94,8 +95,10 @@ PlaylistManagerDialog::PlaylistManagerDialog(MainWindow* parent)
     auto* xtream_tab = new QWidget;
     auto* xtream_layout = new QVBoxLayout(xtream_tab);
     xtream_list = new QListWidget;
-    connect(xtream_list, &QListWidget::itemDoubleClicked, this,
-            &PlaylistManagerDialog::load_selected_xtream);
+    connect(xtream_list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        guarded(QStringLiteral("[Manager] Opening the account failed: "),
+                [&] { load_selected_xtream(item); });
+    });
     connect(xtream_list, &QListWidget::currentItemChanged, this,
             [this] { _update_xtream_epg_status_label(); });
     xtream_layout->addWidget(new QLabel(tr("Xtream API Accounts:")));
@@ -164,7 +167,7 @@ void PlaylistManagerDialog::load_playlists() {
     const std::optional<QString> remembered = current_text(playlist_list);
     playlist_list->clear();
     for (const QString& name :
-         manager::sorted_playlist_names(main_window->_get_config_dict("savedPlaylists")))
+         manager::sorted_playlist_names(host._get_config_dict("savedPlaylists")))
         playlist_list->addItem(name);
     if (remembered) {
         const auto found = playlist_list->findItems(*remembered, Qt::MatchExactly);
@@ -179,7 +182,7 @@ void PlaylistManagerDialog::add_current_playlist() {
 }
 
 void PlaylistManagerDialog::add_playlist() {
-    const std::optional<Json> request = main_window->_prompt_playlist_import(this, false);
+    const std::optional<Json> request = host._prompt_playlist_import(this, false);
     if (!request || !request->is_object() || request->empty())
         return;
     const Json& r = *request;
@@ -191,27 +194,27 @@ void PlaylistManagerDialog::add_playlist() {
     if (mode != QLatin1String("file") && mode != QLatin1String("url"))
         return;
     const std::string key = name.toStdString();
-    if (main_window->_get_config_dict("savedPlaylists").contains(key) &&
+    if (host._get_config_dict("savedPlaylists").contains(key) &&
         !confirm_replace(tr("A playlist named \"%1\" is already saved.\nReplace it?").arg(name)))
         return;
     if (mode == QLatin1String("file")) {
-        const std::optional<QString> stored = main_window->_store_playlist_file(value, name);
+        const std::optional<QString> stored = host._store_playlist_file(value, name);
         if (!stored)
             return; // already warned
         value = *stored;
     }
-    Json playlists = main_window->_get_config_dict("savedPlaylists");
+    Json playlists = host._get_config_dict("savedPlaylists");
     playlists[key] = manager::playlist_entry(
         mode, value, json_member(r, "epg_url"), json_member(r, "epg_auto"),
         json_member(r, "epg_offset"), json_member(r, "userAgent"), json_member(r, "proxy"));
     // Saved before opening, so the playlist stays saved even when opening fails.
-    main_window->_update_config_value("savedPlaylists", std::move(playlists));
+    host._update_config_value("savedPlaylists", std::move(playlists));
     if (mode == QLatin1String("file"))
-        main_window->load_playlist_from_file(value, name);
+        host.load_playlist_from_file(value, name);
     else
-        main_window->load_playlist_from_url(value, name);
+        host.load_playlist_from_url(value, name);
     load_playlists();
-    main_window->_trigger_playlist_epg_background(name);
+    host._trigger_playlist_epg_background(name);
 }
 
 void PlaylistManagerDialog::edit_playlist() {
@@ -220,12 +223,12 @@ void PlaylistManagerDialog::edit_playlist() {
     if (!old_name)
         return;
     const std::string old_key = old_name->toStdString();
-    const Json saved = main_window->_get_config_dict("savedPlaylists");
+    const Json saved = host._get_config_dict("savedPlaylists");
     if (!saved.contains(old_key))
         return;
     const Json entry = manager::playlist_entry_record(saved[old_key]);
-    const QString source = main_window->_playlist_entry_source(entry);
-    const PlaylistEpgSettings epg = main_window->_playlist_entry_epg_settings(entry);
+    const QString source = host._playlist_entry_source(entry);
+    const PlaylistEpgSettings epg = host._playlist_entry_epg_settings(entry);
 
     QDialog form(this);
     form.setWindowTitle(tr("Edit Playlist"));
@@ -246,7 +249,7 @@ void PlaylistManagerDialog::edit_playlist() {
     rows->addRow(tr("TV Guide URL:"), epg_url_input);
     rows->addRow(QString(), epg_auto_checkbox);
     rows->addRow(tr("TV Guide Offset:"), epg_offset_spin);
-    const auto [ua_proxy_container, ua_proxy_getter] = main_window->_build_ua_proxy_widgets(entry);
+    const auto [ua_proxy_container, ua_proxy_getter] = host._build_ua_proxy_widgets(entry);
     rows->addRow(ua_proxy_container);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, &form, &QDialog::accept);
@@ -265,7 +268,7 @@ void PlaylistManagerDialog::edit_playlist() {
     const Json ua_proxy = ua_proxy_getter();
     const std::string new_key = new_name.toStdString();
     // The configuration may have changed while the form was open.
-    Json playlists = main_window->_get_config_dict("savedPlaylists");
+    Json playlists = host._get_config_dict("savedPlaylists");
     if (new_key != old_key && playlists.contains(new_key) &&
         !confirm_replace(
             tr("A playlist named \"%1\" is already saved.\nReplace it?").arg(new_name)))
@@ -279,37 +282,37 @@ void PlaylistManagerDialog::edit_playlist() {
         manager::playlist_entry(mode, new_value, epg_url_input->text().trimmed().toStdString(),
                                 epg_auto_checkbox->isChecked(), epg_offset_spin->value(),
                                 json_member(ua_proxy, "userAgent"), json_member(ua_proxy, "proxy"));
-    main_window->_update_config_value("savedPlaylists", std::move(playlists));
+    host._update_config_value("savedPlaylists", std::move(playlists));
     load_playlists();
-    main_window->_trigger_playlist_epg_background(new_name);
+    host._trigger_playlist_epg_background(new_name);
 }
 
 void PlaylistManagerDialog::load_selected_playlist(QListWidgetItem* item) {
     if (!item)
         return;
     const QString name = item->text();
-    const Json saved = main_window->_get_config_dict("savedPlaylists");
+    const Json saved = host._get_config_dict("savedPlaylists");
     if (!saved.contains(name.toStdString()))
         return;
-    const QString source = main_window->_playlist_entry_source(saved[name.toStdString()]);
+    const QString source = host._playlist_entry_source(saved[name.toStdString()]);
     debug_print(QStringLiteral("[PLAYLIST] Manager load: name=") + name +
                 QStringLiteral(" source=") + source);
     accept();
     if (!source.isEmpty() && QFileInfo::exists(source))
-        main_window->load_playlist_from_file(source, name);
+        host.load_playlist_from_file(source, name);
     else
-        main_window->load_playlist_from_url(source, name);
+        host.load_playlist_from_url(source, name);
 }
 
 void PlaylistManagerDialog::load_selected_xtream(QListWidgetItem* item) {
     if (!item)
         return;
-    const Json account = manager::find_account(main_window->_get_xtream_accounts(), item->text());
+    const Json account = manager::find_account(host._get_xtream_accounts(), item->text());
     if (account.is_null())
         return;
     // An account stored without a name goes by its server.
-    main_window->load_xtream_account(manager::account_key(account), json_text(account, "username"),
-                                     json_text(account, "password"), json_text(account, "server"));
+    host.load_xtream_account(manager::account_key(account), json_text(account, "username"),
+                             json_text(account, "password"), json_text(account, "server"));
     accept();
 }
 
@@ -318,17 +321,17 @@ void PlaylistManagerDialog::reload_selected_playlist() {
         selected_or_warn(playlist_list, tr("Please select a playlist to update."));
     if (!name)
         return;
-    const Json saved = main_window->_get_config_dict("savedPlaylists");
+    const Json saved = host._get_config_dict("savedPlaylists");
     const std::string key = name->toStdString();
     const Json entry = saved.contains(key) ? saved[key] : Json();
-    const QString source = main_window->_playlist_entry_source(entry);
-    if (source.isEmpty() || main_window->_is_local_file(source)) {
+    const QString source = host._playlist_entry_source(entry);
+    if (source.isEmpty() || host._is_local_file(source)) {
         prompter().information(
             this, tr("Reload Playlist"),
             tr("This playlist is a local file, so there is nothing to download."));
         return;
     }
-    main_window->_start_playlist_refresh(source, *name, false);
+    host._start_playlist_refresh(source, *name, false);
     _update_playlist_epg_status_label();
 }
 
@@ -337,7 +340,7 @@ void PlaylistManagerDialog::update_playlist_epg() {
         selected_or_warn(playlist_list, tr("Please select a playlist to update."));
     if (!name)
         return;
-    main_window->trigger_playlist_epg_update(*name);
+    host.trigger_playlist_epg_update(*name);
 }
 
 void PlaylistManagerDialog::remove_playlist() {
@@ -349,34 +352,25 @@ void PlaylistManagerDialog::remove_playlist() {
                             QMessageBox::Yes | QMessageBox::No,
                             QMessageBox::NoButton) != QMessageBox::Yes)
         return;
-    Json playlists = main_window->_get_config_dict("savedPlaylists");
+    Json playlists = host._get_config_dict("savedPlaylists");
     const std::string key = name->toStdString();
     if (!playlists.contains(key))
         return;
-    const QString source = main_window->_playlist_entry_source(playlists[key]);
+    const QString source = host._playlist_entry_source(playlists[key]);
     playlists.erase(key);
-    main_window->_update_config_value("savedPlaylists", std::move(playlists));
-    const QString last_url = json_text(main_window->config, "lastPlaylistURL");
-    const std::optional<QString> current_key = main_window->current_playlist_key;
+    host._update_config_value("savedPlaylists", std::move(playlists));
+    const QString last_url = host._last_playlist_url();
+    const std::optional<QString> current_key = host._open_playlist_key();
     debug_print(QStringLiteral("[PLAYLIST] Deleted playlist '") + *name +
                 QStringLiteral("' with source '") + source + u'\'');
     debug_print(QStringLiteral("[PLAYLIST] Current lastPlaylistURL: '") + last_url + u'\'');
     debug_print(QStringLiteral("[PLAYLIST] Current playlist_key: '") +
                 current_key.value_or(QStringLiteral("None")) + u'\'');
     if (manager::removes_open_playlist(*name, source, current_key, last_url,
-                                       main_window->_xtream->xtream_mode)) {
+                                       host._in_xtream_mode())) {
         debug_print(QStringLiteral(
             "[PLAYLIST] Deleted playlist is currently loaded - clearing UI and lastPlaylistURL"));
-        main_window->_update_config_value("lastPlaylistURL", "");
-        main_window->_browser->channels.clear();
-        main_window->_browser->channels_by_category = {};
-        main_window->_browser->categories.clear();
-        main_window->_clear_sidebar();
-        main_window->current_playlist_key.reset();
-        main_window->current_playlist_name.clear();
-        main_window->_refresh_window_title();
-        // The header would otherwise still offer the removed playlist's reload.
-        main_window->_refresh_playlist_header();
+        host._unload_open_playlist();
         prompter().information(this, tr("Playlist Removed"),
                                tr("The playlist was removed and unloaded from the player."));
     }
@@ -388,7 +382,7 @@ void PlaylistManagerDialog::remove_playlist() {
 void PlaylistManagerDialog::load_xtream_accounts() {
     const std::optional<QString> remembered = current_text(xtream_list);
     xtream_list->clear();
-    for (const Json& account : main_window->_get_xtream_accounts())
+    for (const Json& account : host._get_xtream_accounts())
         xtream_list->addItem(manager::account_row_text(account, tr("Account")));
     if (remembered && !remembered->isEmpty()) {
         const auto found = xtream_list->findItems(*remembered, Qt::MatchExactly);
@@ -451,7 +445,7 @@ std::optional<XtreamAccountFields> PlaylistManagerDialog::_prompt_xtream_fields(
     form->addRow(QString(), epg_auto_checkbox);
     form->addRow(tr("TV Guide Offset:"), epg_offset_spin);
 
-    const auto [ua_proxy_container, ua_proxy_getter] = main_window->_build_ua_proxy_widgets(entry);
+    const auto [ua_proxy_container, ua_proxy_getter] = host._build_ua_proxy_widgets(entry);
     form->addRow(ua_proxy_container);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     // What is wrong is said over the form, which stays open with everything typed.
@@ -493,20 +487,20 @@ std::optional<XtreamAccountFields> PlaylistManagerDialog::_prompt_xtream_fields(
 void PlaylistManagerDialog::add_xtream_account() {
     const std::optional<XtreamAccountFields> fields =
         _prompt_xtream_fields(QString(), QString(), QString(), QString(), QString(), true,
-                              main_window->_get_default_epg_offset());
+                              host._get_default_epg_offset());
     if (!fields)
         return;
     const Json record = manager::account_record(*fields);
     const QString key = manager::account_key(record);
-    if (!manager::find_account(main_window->_get_xtream_accounts(), key).is_null() &&
+    if (!manager::find_account(host._get_xtream_accounts(), key).is_null() &&
         !confirm_replace(
             tr("An Xtream account named \"%1\" is already saved.\nReplace it?").arg(key)))
         return;
-    main_window->_update_config_value(
+    host._update_config_value(
         "xtreamAccounts",
-        manager::replace_accounts(main_window->_get_config_list("xtreamAccounts"), key, record));
+        manager::replace_accounts(host._get_config_list("xtreamAccounts"), key, record));
     load_xtream_accounts();
-    main_window->_trigger_xtream_epg_background(key);
+    host._trigger_xtream_epg_background(key);
 }
 
 void PlaylistManagerDialog::edit_xtream_account() {
@@ -514,7 +508,7 @@ void PlaylistManagerDialog::edit_xtream_account() {
         selected_or_warn(xtream_list, tr("Please select an account to edit."));
     if (!old_name)
         return;
-    const Json account = manager::find_account(main_window->_get_xtream_accounts(), *old_name);
+    const Json account = manager::find_account(host._get_xtream_accounts(), *old_name);
     if (account.is_null()) {
         prompter().warning(this, tr("Not Found"), tr("Account not found."));
         return;
@@ -527,12 +521,11 @@ void PlaylistManagerDialog::edit_xtream_account() {
     if (!fields)
         return;
     // Read again: a guide result or another instance may have changed the list meanwhile.
-    main_window->_update_config_value(
-        "xtreamAccounts", manager::replace_accounts(main_window->_get_config_list("xtreamAccounts"),
+    host._update_config_value(
+        "xtreamAccounts", manager::replace_accounts(host._get_config_list("xtreamAccounts"),
                                                     *old_name, manager::account_record(*fields)));
     load_xtream_accounts();
-    main_window->_trigger_xtream_epg_background(
-        manager::account_key(manager::account_record(*fields)));
+    host._trigger_xtream_epg_background(manager::account_key(manager::account_record(*fields)));
 }
 
 void PlaylistManagerDialog::update_xtream_epg() {
@@ -540,7 +533,7 @@ void PlaylistManagerDialog::update_xtream_epg() {
         selected_or_warn(xtream_list, tr("Please select an account to update."));
     if (!name)
         return;
-    main_window->trigger_xtream_epg_update(*name);
+    host.trigger_xtream_epg_update(*name);
 }
 
 void PlaylistManagerDialog::show_xtream_info() {
@@ -548,7 +541,7 @@ void PlaylistManagerDialog::show_xtream_info() {
         selected_or_warn(xtream_list, tr("Please select an account to view info."));
     if (!name)
         return;
-    const Json account = manager::find_account(main_window->_get_xtream_accounts(), *name);
+    const Json account = manager::find_account(host._get_xtream_accounts(), *name);
     if (account.is_null()) {
         prompter().warning(this, tr("Not Found"), tr("Account not found."));
         return;
@@ -586,7 +579,7 @@ void PlaylistManagerDialog::show_xtream_info() {
         guarded(QStringLiteral("[Manager] Account info failed: "), [&] {
             prompter().warning(this, tr("Xtream API Info"),
                                tr("Failed to fetch info:") + QLatin1Char('\n') +
-                                   main_window->_xtream_error_text(err));
+                                   host._xtream_error_text(err));
         });
     });
     connect(worker, &QThread::finished, this,
@@ -645,10 +638,10 @@ void PlaylistManagerDialog::remove_xtream_account() {
                             QMessageBox::Yes | QMessageBox::No,
                             QMessageBox::NoButton) != QMessageBox::Yes)
         return;
-    main_window->_update_config_value(
+    host._update_config_value(
         "xtreamAccounts",
-        manager::replace_accounts(main_window->_get_config_list("xtreamAccounts"), *name, nullptr));
-    main_window->_forget_xtream_account(*name);
+        manager::replace_accounts(host._get_config_list("xtreamAccounts"), *name, nullptr));
+    host._forget_xtream_account(*name);
     load_xtream_accounts();
 }
 
@@ -658,7 +651,7 @@ void PlaylistManagerDialog::_update_playlist_epg_status_label() {
     if (!playlist_epg_status)
         return;
     const std::optional<QString> name = current_text(playlist_list);
-    const Json saved = main_window->_get_config_dict("savedPlaylists");
+    const Json saved = host._get_config_dict("savedPlaylists");
     const Json* entry = nullptr;
     Json record;
     manager::CacheState cache;
@@ -666,13 +659,12 @@ void PlaylistManagerDialog::_update_playlist_epg_status_label() {
     if (name && saved.contains(name->toStdString())) {
         record = manager::playlist_entry_record(saved[name->toStdString()]);
         entry = &record;
-        inflight =
-            main_window->_guide->_epg_inflight.count({QStringLiteral("playlist"), *name}) > 0;
+        inflight = host._epg_download_running(QStringLiteral("playlist"), *name);
         if (!inflight) {
-            const QString source = main_window->_playlist_entry_source(record);
-            if (const std::optional<double> age = main_window->_playlist_cache_age(source))
-                cache.age_text = main_window->_human_age(*age);
-            cache.source_is_address = !source.isEmpty() && !main_window->_is_local_file(source);
+            const QString source = host._playlist_entry_source(record);
+            if (const std::optional<double> age = host._playlist_cache_age(source))
+                cache.age_text = host._human_age(*age);
+            cache.source_is_address = !source.isEmpty() && !host._is_local_file(source);
         }
     }
     manager::StatusTexts texts = status_texts();
@@ -689,8 +681,8 @@ void PlaylistManagerDialog::_update_xtream_epg_status_label() {
     Json account;
     bool inflight = false;
     if (name) {
-        account = manager::find_account(main_window->_get_xtream_accounts(), *name);
-        inflight = main_window->_guide->_epg_inflight.count({QStringLiteral("xtream"), *name}) > 0;
+        account = manager::find_account(host._get_xtream_accounts(), *name);
+        inflight = host._epg_download_running(QStringLiteral("xtream"), *name);
     }
     manager::StatusTexts texts = status_texts();
     if (name)
@@ -704,12 +696,12 @@ bool PlaylistManagerDialog::_guide_step(const QString& type, const QString& name
                                         manager::StatusTexts& texts) const {
     if (inflight) {
         // The download's bytes, and its share when the server gave the size.
-        const auto progress = main_window->_epg_download_progress(type, name);
+        const auto progress = host._epg_download_progress(type, name);
         if (progress && progress->second > 0) {
             const double share = std::clamp(static_cast<double>(progress->first) /
                                                 static_cast<double>(progress->second),
                                             0.0, 1.0);
-            texts.updating += u' ' + main_window->_epg_progress_bar(share) + u' ' +
+            texts.updating += u' ' + host._epg_progress_bar(share) + u' ' +
                               tr("%1 of %2 (%3%)")
                                   .arg(manager::human_size(progress->first),
                                        manager::human_size(progress->second))
@@ -719,7 +711,7 @@ bool PlaylistManagerDialog::_guide_step(const QString& type, const QString& name
         }
         return true;
     }
-    if (main_window->_epg_index_pending(epg_source_key(type, name))) {
+    if (host._epg_index_pending_for(type, name)) {
         texts.updating = tr("Indexing TV guide...");
         return true;
     }

@@ -11,7 +11,7 @@
 #include <QString>
 #include <optional>
 
-class MainWindow;
+class PlaylistManagerHost;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -24,10 +24,10 @@ class PlaylistManagerDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit PlaylistManagerDialog(MainWindow* parent);
+    PlaylistManagerDialog(PlaylistManagerHost& host, QWidget* parent);
     ~PlaylistManagerDialog() override;
 
-    MainWindow* main_window;
+    PlaylistManagerHost& host;
 
     QListWidget* playlist_list = nullptr;
     QPushButton* add_button = nullptr;

@@ -32,6 +32,20 @@ qint64 MainWindow::_media_dir_size(const QString& directory) {
     return storage::folder_level_size(directory);
 }
 
+qint64 MainWindow::_stored_value_size(const std::string& key,
+                                      const nlohmann::ordered_json& empty) const {
+    const auto it = config.find(key);
+    return _serialized_size(it != config.end() ? *it : empty);
+}
+
+qint64 MainWindow::_media_folder_size(const QString& directory) const {
+    return _media_dir_size(directory);
+}
+
+QString MainWindow::_recordings_dir() const {
+    return record_dir;
+}
+
 qint64 MainWindow::_epg_cache_size() const {
     return storage::folder_level_size(_epg_cache_dir());
 }
@@ -136,6 +150,6 @@ void MainWindow::clear_epg_cache() {
 }
 
 void MainWindow::show_cleanup_dialog() {
-    CleanupDialog dialog(this);
+    CleanupDialog dialog(*this, this);
     dialog.exec();
 }

@@ -19,4 +19,5 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/logo_access.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_logos.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_storage.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_dialog_hosts.cpp
 )

@@ -13,6 +13,7 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/artwork_loader.h
     ${CMAKE_CURRENT_LIST_DIR}/artwork_loader.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_detail_pages.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_dialog_hosts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/xtream_state.h
     ${CMAKE_CURRENT_LIST_DIR}/xtream_access.h
     ${CMAKE_CURRENT_LIST_DIR}/xtream_access.cpp

@@ -3,8 +3,9 @@
 // that would close a circle between folders.
 //
 // The window's own files stand outside the table: the method files (mainwindow*.cpp in every
-// feature folder) and the dialogs that still call into the window, that is every file that
-// includes mainwindow/mainwindow.h. They sit on top of every feature by design.
+// feature folder) and the windows that still call into the main window, that is every file that
+// includes mainwindow/mainwindow.h. They sit on top of every feature by design. The dialogs the
+// window hosts through an interface are plain files of their folders.
 #include "source_tree.h"
 #include "support/test_paths.h"
 
@@ -27,15 +28,17 @@ const Edges ALLOWED = {
     {"browser", {"base", "platform", "playlists"}},
     {"config", {"base", "platform"}},
     {"controls", {"base", "playback"}},
-    {"dialogs", {"base", "controls", "platform", "theme", "video", "workers"}},
-    {"guide", {"base", "platform", "playlists", "workers", "xtream"}},
+    {"dialogs",
+     {"base", "config", "controls", "platform", "playlists", "screen_fit", "theme", "video",
+      "workers"}},
+    {"guide", {"base", "platform", "playlists", "screen_fit", "theme", "workers", "xtream"}},
     {"help", {"platform"}},
     {"library", {"base", "config", "platform", "xtream"}},
-    {"mainwindow", {"browser", "platform", "playlists", "theme", "video"}},
+    {"mainwindow", {"browser", "dialogs", "guide", "platform", "playlists", "theme", "video"}},
     {"multiview", {"base", "platform", "playlists", "video", "workers", "xtream"}},
     {"platform", {"base"}},
     {"playback", {"base"}},
-    {"playlists", {"base", "platform", "screen_fit", "workers"}},
+    {"playlists", {"base", "platform", "screen_fit", "workers", "xtream"}},
     {"recording", {"platform"}},
     {"screen_fit", {"base"}},
     {"theme", {}},

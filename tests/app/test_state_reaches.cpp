@@ -10,6 +10,7 @@
 #include "support/test_paths.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@ struct StateHome {
     QString type;        // XtreamState
     QString folder;      // xtream
     bool placed = false; // its forward declaration names its header
+    QString header;      // xtream/xtream_state.h
 };
 
 // The window's states: each unique_ptr member with the folder its declaration's comment names.
@@ -35,19 +37,20 @@ std::vector<StateHome> window_states(const QString& header_text) {
     static const QRegularExpression member_re(
         QStringLiteral(R"re(std::unique_ptr<\s*(\w+)\s*>\s+(\w+)\s*;)re"));
     static const QRegularExpression home_re(
-        QStringLiteral(R"re(^\s*struct\s+(\w+)\s*;\s*//\s*(\w+)/[\w.]+\.h\b)re"),
+        QStringLiteral(R"re(^\s*struct\s+(\w+)\s*;\s*//\s*((\w+)/[\w.]+\.h)\b)re"),
         QRegularExpression::MultilineOption);
-    std::map<QString, QString> home_of;
+    std::map<QString, std::pair<QString, QString>> home_of; // type -> (folder, header)
     for (auto it = home_re.globalMatch(header_text); it.hasNext();) {
         const auto m = it.next();
-        home_of[m.captured(1)] = m.captured(2);
+        home_of[m.captured(1)] = {m.captured(3), m.captured(2)};
     }
     std::vector<StateHome> out;
     for (auto it = member_re.globalMatch(header_text); it.hasNext();) {
         const auto m = it.next();
         StateHome s{m.captured(2), m.captured(1), {}, false};
         if (const auto h = home_of.find(s.type); h != home_of.end()) {
-            s.folder = h->second;
+            s.folder = h->second.first;
+            s.header = h->second.second;
             s.placed = true;
         }
         out.push_back(s);
@@ -405,6 +408,19 @@ TEST(StateReaches, NoFileReachesAStateOfAnotherFolderBeyondTheList) {
     const QString list_path = root + QStringLiteral("/tests/app/state_reaches_allowed.txt");
     const AllowList list = read_allow_list(read_text(list_path));
     EXPECT_TRUE(list.errors.isEmpty()) << list.errors.join(QLatin1Char('\n')).toStdString();
+
+    // A state with an access header of its own is asked through it: the list holds no reach
+    // into it at all.
+    for (const StateHome& s : states) {
+        QString access = s.header;
+        access.replace(QStringLiteral("_state.h"), QStringLiteral("_access.h"));
+        if (access == s.header || !QFileInfo::exists(root + QStringLiteral("/src/") + access))
+            continue;
+        for (const auto& [where, count] : list.entries)
+            EXPECT_NE(where.second, s.member)
+                << where.first.toStdString() << ": " << s.member.toStdString() << " has "
+                << access.toStdString() << ", so no reach into it may be listed";
+    }
 
     const Reaches found = tree_reaches(root, states);
     ASSERT_FALSE(found.empty()) << "no reach found at all: is the source tree there?";

@@ -69,7 +69,7 @@ protected:
         WindowTest::TearDown();
     }
     TVGuideWindow& make_guide() {
-        guide = std::make_unique<TVGuideWindow>(w.get());
+        guide = std::make_unique<TVGuideWindow>(*w, w.get());
         guide->_clock = [this] { return now; };
         guide->_poll_ms = 2;
         guide->_update_date_label();

@@ -103,7 +103,7 @@ protected:
     }
     void save_accounts(const Json& accounts) { w->config["xtreamAccounts"] = accounts; }
     TVGuideWindow& make_guide() {
-        guide = std::make_unique<TVGuideWindow>(w.get());
+        guide = std::make_unique<TVGuideWindow>(*w, w.get());
         guide->_clock = [] { return NOW; };
         guide->_poll_ms = 2;
         return *guide;

@@ -134,7 +134,7 @@ protected:
                w->_guide->_epg_inflight.empty();
     }
     PlaylistManagerDialog* open() {
-        dialog = std::make_unique<PlaylistManagerDialog>(w.get());
+        dialog = std::make_unique<PlaylistManagerDialog>(*w, w.get());
         // The window refreshes the open manager through this member.
         w->_playlist_manager = dialog.get();
         return dialog.get();

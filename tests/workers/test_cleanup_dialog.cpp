@@ -75,7 +75,7 @@ TEST_F(Cleanup, RowsShowEachSectionsSizeAndClearOneAtATime) {
     make_file(w->_epg_cache_dir() + S("/k.xml"), 3000);
     make_file(w->record_dir + S("/News_20261227_010203_123456.ts"), 1536);
     make_file(w->record_dir + S("/mine.mp4"), 100);
-    CleanupDialog d(w.get());
+    CleanupDialog d(*w, w.get());
     const auto before = grid_rows(d);
     const std::vector<std::pair<const char*, const char*>> expected = {
         {"Playlist History", "0 B"},
@@ -140,7 +140,7 @@ TEST_F(Cleanup, ClearingFavoritesRedrawsOnlyAFavouritesListOnView) {
         else
             w->show_recent_channels();
         const QString before = w->sidebar->item(0)->text();
-        CleanupDialog d(w.get());
+        CleanupDialog d(*w, w.get());
         clear_button(d, 2)->click();
         ASSERT_EQ(w->sidebar->count(), 1);
         EXPECT_EQ(w->sidebar->item(0)->text(), on_view ? S("(No favorites yet)") : before);
@@ -181,7 +181,7 @@ TEST_F(Cleanup, CleanUpAllAsksOnceAndClearsEverySection) {
     make_file(w->_logos->icon_cache_dir + S("/a.png"), 10);
     const QString shots = tmp.filePath(S("shots"));
     make_file(shots + S("/mpv-shot0001.jpg"), 10);
-    CleanupDialog d(w.get());
+    CleanupDialog d(*w, w.get());
     prompts.question_answers = {QMessageBox::No};
     d.clear_all_btn->click();
     EXPECT_EQ(w->config["watchLater"].size(), 1u);

@@ -509,7 +509,7 @@ TEST_F(Xtream, TheManagersAccountListOpensAnAccount) {
                             Json::array({Json{{"server", server.toStdString()},
                                               {"username", xt.username.toStdString()},
                                               {"password", xt.password.toStdString()}}}));
-    PlaylistManagerDialog dialog(w.get());
+    PlaylistManagerDialog dialog(*w, w.get());
     dialog.show();
     ASSERT_EQ(dialog.xtream_list->count(), 1);
     Q_EMIT dialog.xtream_list->itemDoubleClicked(dialog.xtream_list->item(0));

@@ -1,0 +1,26 @@
+// The browser's part of the dialogs' hosts: what the sidebar shows, the open playlist's
+// channels, and forgetting that playlist.
+#include "browser/browser_state.h"
+#include "mainwindow/mainwindow.h"
+
+bool MainWindow::_showing_favorites() const {
+    return _browser->showing_favorites;
+}
+
+const std::vector<Channel>*
+MainWindow::_open_playlist_channels(const QString& playlist_name) const {
+    return current_playlist_name == playlist_name ? &_browser->channels : nullptr;
+}
+
+void MainWindow::_unload_open_playlist() {
+    _update_config_value("lastPlaylistURL", "");
+    _browser->channels.clear();
+    _browser->channels_by_category = {};
+    _browser->categories.clear();
+    _clear_sidebar();
+    current_playlist_key.reset();
+    current_playlist_name.clear();
+    _refresh_window_title();
+    // The header would otherwise still offer the removed playlist's reload.
+    _refresh_playlist_header();
+}
