@@ -47,6 +47,7 @@ EpgIndex big_index(int channels, double now) {
 int main(int argc, char** argv) {
     QTemporaryDir home;
     isolate_home(home);
+    runtime::prepare_process(); // as the program prepares itself
     runtime::use_c_numeric_locale();
     QApplication app(argc, argv);
     FakePrompter fake;

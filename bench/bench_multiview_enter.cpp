@@ -1,6 +1,8 @@
 // Entering a 3x3 multiview with nine streams served over loopback: from the restore of a saved
 // 3x3 grid to the last cell's playbackStarted, the process's peak memory, and its resident
-// memory after leaving the grid beside the figure with one player (needs an X server).
+// memory after leaving the grid beside the figure with one player (needs an X server). With
+// MALLOC_ARENA_MAX set (eight for each core is the C library's own limit) the process
+// keeps that allocator limit instead of the program's.
 #include "mainwindow/mainwindow.h"
 #include "multiview/multiview_cell.h"
 #include "multiview/multiview_widget.h"
@@ -52,14 +54,8 @@ int main(int argc, char** argv) {
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_VIDEOS_DIR",
                              "XDG_PICTURES_DIR", "TARNEL_RECORDINGS_DIR", "TARNEL_SCREENSHOTS_DIR"})
         qunsetenv(name);
-    // Nine players open the default audio output at once; without a sound server the fallback
-    // outputs can crash libmpv, so ALSA's default is its null device here.
-    const QString alsa = home.filePath(QStringLiteral("asound-null.conf"));
-    QFile conf(alsa);
-    if (conf.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        conf.write("pcm.!default {\n    type null\n}\n");
-    conf.close();
-    qputenv("ALSA_CONFIG_PATH", QFile::encodeName(alsa));
+    test_media::use_null_alsa_default(home.path());
+    runtime::prepare_process(); // as the program prepares itself
     runtime::use_c_numeric_locale();
     QApplication app(argc, argv);
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {

@@ -42,6 +42,7 @@ constexpr int MEASURE_S = 10;
 int run_window(int argc, char** argv, const QString& file, int players) {
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
+    runtime::prepare_process(); // as the program prepares itself
     runtime::use_c_numeric_locale();
     QApplication app(argc, argv);
     FakePrompter fake;

@@ -34,6 +34,7 @@ struct Figures {
 int main(int argc, char** argv) {
     QTemporaryDir home;
     isolate_home(home);
+    runtime::prepare_process(); // as the program prepares itself
     runtime::use_c_numeric_locale();
     QApplication app(argc, argv);
     FakePrompter fake;

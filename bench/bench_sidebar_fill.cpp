@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -27,6 +28,7 @@ struct FillRun {
     double first_rows_ms = 0;
     int first_rows = 0;
     double full_ms = 0;
+    double laid_out_ms = 0;
     int rows = 0;
     double longest_ms = 0;
 };
@@ -77,8 +79,14 @@ FillRun open_category(QApplication& app, int size) {
             QObject::connect(done, &QTimer::timeout, [&, done] {
                 if (!w._sidebar_state->_sidebar_fill_items.empty())
                     return;
-                run.full_ms = open_clock.nsecsElapsed() / 1e6;
-                run.rows = w.sidebar->count();
+                if (run.rows == 0) {
+                    run.full_ms = open_clock.nsecsElapsed() / 1e6;
+                    run.rows = w.sidebar->count();
+                }
+                // Scrolled by rows: the range reaches the last page once every row is laid out.
+                if (run.rows - w.sidebar->verticalScrollBar()->maximum() > 100)
+                    return;
+                run.laid_out_ms = open_clock.nsecsElapsed() / 1e6;
                 done->stop();
                 app.quit();
             });
@@ -94,6 +102,7 @@ FillRun open_category(QApplication& app, int size) {
 int main(int argc, char** argv) {
     QTemporaryDir home;
     isolate_home(home);
+    runtime::prepare_process(); // as the program prepares itself
     runtime::use_c_numeric_locale();
     QApplication app(argc, argv);
     FakePrompter fake;
@@ -110,10 +119,11 @@ int main(int argc, char** argv) {
         const FillRun r = open_category(app, size);
         per_row.push_back(r.rows > 0 ? 1000 * r.full_ms / r.rows : -1);
         std::printf("%d-channel category beside 100,000 others (natural order): first %d rows "
-                    "after %.1f ms; all %d rows after %.1f ms (%.1f us a row); longest gap "
-                    "between event-loop iterations %.1f ms (target <= 16 ms: %s)\n",
+                    "after %.1f ms; all %d rows after %.1f ms (%.1f us a row), laid out to the "
+                    "last one after %.1f ms; longest gap between event-loop iterations %.1f ms "
+                    "(target <= 16 ms: %s)\n",
                     size, r.first_rows, r.first_rows_ms, r.rows, r.full_ms, per_row.back(),
-                    r.longest_ms, r.longest_ms <= 16 ? "met" : "MISSED");
+                    r.laid_out_ms, r.longest_ms, r.longest_ms <= 16 ? "met" : "MISSED");
         if (size >= 200000)
             std::printf("  all %d rows within 2 s: %s\n", r.rows,
                         r.full_ms <= 2000 ? "met" : "MISSED");

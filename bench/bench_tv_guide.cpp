@@ -22,6 +22,7 @@
 int main(int argc, char** argv) {
     QTemporaryDir home;
     isolate_home(home);
+    runtime::prepare_process(); // as the program prepares itself
     runtime::use_c_numeric_locale();
     QApplication app(argc, argv);
     FakePrompter fake;

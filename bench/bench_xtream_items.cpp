@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     QTemporaryDir home;
     isolate_home(home);
     // As the program does before its application object: libmpv refuses another numeric locale.
+    runtime::prepare_process(); // as the program prepares itself
     runtime::use_c_numeric_locale();
     QApplication app(argc, argv);
     FakePrompter fake;

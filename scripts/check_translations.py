@@ -2,8 +2,8 @@
 """Checks translations/daneth_*.ts against the texts that lupdate extracts from src/.
 
 Fails (exit status 1) when a file lacks an extracted text, holds an unfinished, obsolete or empty
-translation, or a translation whose placeholders, markup, accelerators or line breaks differ
-from its source text. Usage: check_translations.py [--lupdate PATH] [--root DIR]
+translation, a translation whose placeholders, markup, accelerators or line breaks differ from
+its source text, or a text whose brackets do not close. Usage: check_translations.py [--lupdate PATH] [--root DIR]
 """
 import argparse
 import glob
@@ -50,16 +50,30 @@ def accelerators(text):
     return len(ACCELERATOR.findall(text.replace("&&", "")))
 
 
+def brackets_balanced(text):
+    depth = 0
+    for c in text:
+        depth += c in "(\uff08"
+        depth -= c in ")\uff09"
+        if depth < 0:
+            return False
+    return depth == 0
+
+
 def problems(source, text):
     found = []
+    if not brackets_balanced(source):
+        found.append("the source text's brackets do not close")
     if not text.strip():
-        return ["empty translation"]
+        return found + ["empty translation"]
     if sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(text)):
         found.append("placeholders or markup differ")
     if accelerators(source) != accelerators(text):
         found.append("accelerators differ")
     if source.count("\n") != text.count("\n"):
         found.append("line breaks differ")
+    if not brackets_balanced(text):
+        found.append("brackets do not close")
     return found
 
 

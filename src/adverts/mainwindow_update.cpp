@@ -13,7 +13,6 @@
 #include "platform/channel.h"
 #include "platform/helpers.h"
 
-#include <QDesktopServices>
 #include <QTimer>
 #include <exception>
 
@@ -76,11 +75,7 @@ void MainWindow::_on_appcast_fetched(const nlohmann::ordered_json& block) {
 }
 
 void MainWindow::_notify_update(const QString& version, const QString& url) {
-    website_updates::_notify_update(this, _update->_update_notified, version, url, VERSION,
-                                    [this](const QUrl& target) {
-                                        if (_overlays->_open_external_url)
-                                            _overlays->_open_external_url(target);
-                                        else
-                                            QDesktopServices::openUrl(target);
-                                    });
+    website_updates::_notify_update(
+        this, _update->_update_notified, version, url, VERSION,
+        [this](const QUrl& target) { _open_web_link(target, PLAYER_NAME); });
 }

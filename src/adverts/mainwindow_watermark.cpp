@@ -107,7 +107,7 @@ void MainWindow::_open_watermark_link() {
     }
     debug_print(QStringLiteral("Opening watermark link: ") + link);
     try {
-        _open_in_browser(QUrl(link));
+        _open_web_link(QUrl(link), tr("Open Link"));
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("Failed to open watermark link ") + link + QStringLiteral(": ") +
                     QString::fromUtf8(e.what()));

@@ -28,6 +28,7 @@ inline const QString AUDIO_DEVICE = QStringLiteral("audio-device");
 inline const QString AO = QStringLiteral("ao");
 inline const QString OSC = QStringLiteral("osc");
 inline const QString OSD_BAR = QStringLiteral("osd-bar");
+inline const QString SUB_MARGIN_Y = QStringLiteral("sub-margin-y");
 inline const QString INPUT_CURSOR = QStringLiteral("input-cursor");
 inline const QString CURSOR_AUTOHIDE = QStringLiteral("cursor-autohide");
 inline const QString SCREENSHOT_DIRECTORY = QStringLiteral("screenshot-directory");

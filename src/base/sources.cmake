@@ -20,4 +20,6 @@ list(APPEND DANETH_CORE_SOURCES
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/prompter.h
     ${CMAKE_CURRENT_LIST_DIR}/prompter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/key_names.h
+    ${CMAKE_CURRENT_LIST_DIR}/key_names.cpp
 )

@@ -34,6 +34,7 @@ void MainWindow::show_categories() {
     _sidebar_state->_suppress_category_scroll_updates = true;
     _browser->showing_categories = true;
     _browser->current_category.reset();
+    _update_search_scope_enabled();
     _clear_sidebar();
     QSet<QString> starred;
     if (_library->favorite_categories.is_array())
@@ -78,6 +79,7 @@ void MainWindow::show_channels_for(const QString& category) {
     _reset_offline_playback_if_active();
     _browser->showing_categories = false;
     _browser->current_category = category;
+    _update_search_scope_enabled();
     _clear_sidebar();
     _scroll_sidebar_to_top();
     std::vector<Channel> list;
@@ -98,6 +100,7 @@ void MainWindow::show_all_channels_flat() {
     _reset_offline_playback_if_active();
     _browser->showing_categories = false;
     _browser->current_category.reset();
+    _update_search_scope_enabled();
     _clear_sidebar();
     _start_sidebar_fill(_browser->channels);
     _refresh_window_title(tr("All Channels"));
@@ -125,7 +128,29 @@ void MainWindow::_start_sidebar_fill(const std::vector<Channel>& items) {
         connect(_sidebar_state->_sidebar_fill_timer, &QTimer::timeout, this,
                 [this] { _fill_sidebar_chunk(); });
     }
+    if (_sidebar_state->_sidebar_fill_items.size() > size_t{SIDEBAR_FILL_FIRST})
+        _begin_batched_sidebar_layout();
     _fill_sidebar_chunk(SIDEBAR_FILL_FIRST);
+}
+
+void MainWindow::_begin_batched_sidebar_layout() {
+    // Each added chunk lays the list out again from its first row: in batches while the fill
+    // runs, so a chunk costs a few rows of layout instead of every row already listed.
+    if (!sidebar)
+        return;
+    sidebar->setLayoutMode(QListView::Batched);
+    sidebar->setBatchSize(SIDEBAR_LAYOUT_BATCH);
+}
+
+void MainWindow::_end_batched_sidebar_layout(bool lay_out_now) {
+    if (!sidebar || sidebar->layoutMode() == QListView::SinglePass)
+        return;
+    // A layout in batches starts again from the first row, shrinking the scroll range: once
+    // the list is whole, a place far down must survive later layouts (cards, themes). A fill
+    // given up leaves its rows to the batches already running (the list is mostly cleared next).
+    sidebar->setLayoutMode(QListView::SinglePass);
+    if (lay_out_now)
+        sidebar->doItemsLayout();
 }
 
 std::optional<QSize> MainWindow::_measure_plain_row_hint() {
@@ -179,6 +204,7 @@ void MainWindow::_fill_sidebar_chunk(std::optional<int> limit) {
     }
     _sidebar_state->_sidebar_fill_items.clear();
     _sidebar_state->_sidebar_fill_pos = 0;
+    _end_batched_sidebar_layout(true);
     _apply_pending_scroll();
     _refresh_visible_epg();
 }
@@ -189,6 +215,7 @@ void MainWindow::_cancel_sidebar_fill() {
     _sidebar_state->_sidebar_fill_items.clear();
     _sidebar_state->_sidebar_fill_pos = 0;
     _sidebar_state->_pending_scroll_restore.reset();
+    _end_batched_sidebar_layout(false);
 }
 
 void MainWindow::_clear_sidebar() {

@@ -54,6 +54,7 @@ void MainWindow::_set_search_state(bool enabled, const std::optional<QString>& p
         searchEdit->clear();
     if (searchScopeButton)
         searchScopeButton->setVisible(!_xtream->xtream_mode);
+    _update_search_scope_enabled();
 }
 
 QString MainWindow::_xtream_search_placeholder(const QString& kind) const {
@@ -153,6 +154,8 @@ void MainWindow::_render_next_search_chunk() {
     const size_t end =
         std::min(start + static_cast<size_t>(std::max(1, _search->_search_chunk_size)),
                  _search->_pending_search_items.size());
+    if (start == 0 && end < _search->_pending_search_items.size())
+        _begin_batched_sidebar_layout();
     for (size_t i = start; i < end; ++i) {
         PendingSearchRow& r = _search->_pending_search_items[i];
         if (!r.item && r.make)
@@ -170,6 +173,7 @@ void MainWindow::_render_next_search_chunk() {
         return;
     }
     _search->_pending_search_items.clear();
+    _end_batched_sidebar_layout(true);
     if (!_search->_pending_title_refresh.isEmpty()) {
         _refresh_window_title(_search->_pending_title_refresh);
         _search->_pending_title_refresh.clear();
@@ -181,6 +185,7 @@ void MainWindow::_stop_search_render() {
         _search->_search_chunk_timer->stop();
     _search->_pending_search_items.clear();
     _search->_pending_search_index = 0;
+    _end_batched_sidebar_layout(false);
 }
 
 // ---- Search scope ----
@@ -212,6 +217,16 @@ void MainWindow::_set_search_scope(const QString& scope, const QString& label) {
         on_search_text_changed(searchEdit->text());
 }
 
+void MainWindow::_update_search_scope_enabled() {
+    if (!searchScopeButton)
+        return;
+    const bool in_category = _browser->current_category.has_value();
+    searchScopeButton->setEnabled(!in_category);
+    searchScopeButton->setToolTip(
+        in_category ? tr("Inside a category the search looks only through its channels.")
+                    : QString());
+}
+
 // ---- Search restore after Back ----
 
 bool MainWindow::_restore_search_after_category_back() {
@@ -234,6 +249,7 @@ bool MainWindow::_restore_search_after_category_back() {
     case browser::SearchRestore::PlaylistCategoryList:
         _browser->current_category.reset();
         _browser->showing_categories = true;
+        _update_search_scope_enabled();
         break;
     }
     if (searchEdit)

@@ -135,7 +135,7 @@ void MainWindow::_fill_video_menu(QMenu* menu) {
         filters->addAction(_build_vf_toggle(tr_table(f.title), QLatin1String(f.name),
                                             QLatin1String(f.state_key), QLatin1String(f.filter)));
     menu->addSeparator();
-    _menu_entry(menu, _format_menu_label(tr("Fullscreen"), QStringLiteral("F / F11 / ESC")),
+    _menu_entry(menu, _format_menu_label(tr("Fullscreen"), QStringLiteral("F / F11 / Esc")),
                 [this] { toggle_fullscreen(); });
     _menu_entry(menu, _format_menu_label(tr("Screenshot"), QStringLiteral("S")),
                 [this] { _toolbar_screenshot(); });

@@ -4,6 +4,7 @@
 //
 // In multiview, play and pause, the volume message and screenshots act on the active cell's
 // player, and mute and volume on the grid-wide values that only the active cell hears.
+#include "controls/osd_text.h"
 #include "controls/toolbar_state.h"
 #include "mainwindow/mainwindow.h"
 #include "multiview/multiview_cell.h"
@@ -40,12 +41,32 @@ PlayerHandle* MainWindow::_main_player() const {
     return videoWidget ? videoWidget->player.get() : nullptr;
 }
 
-void MainWindow::_show_osd_text(PlayerHandle* player, const QString& text, int duration_ms) {
+void MainWindow::_show_osd_text(PlayerHandle* player, const QWidget* picture, const QString& text,
+                                int duration_ms) {
+    // A hidden picture has no size to fit to yet.
+    const QString shown =
+        picture && picture->isVisible() ? fit_osd_text(text, picture->size()) : text;
     // A note on the picture is a courtesy: one the player refuses is a debug line, and the action
     // that wanted it stands.
     guarded(QStringLiteral("[OSD] Could not show text: "), [&] {
-        player->command({names::CMD_SHOW_TEXT, text, QString::number(duration_ms)});
+        player->command({names::CMD_SHOW_TEXT, shown, QString::number(duration_ms)});
     });
+}
+
+void MainWindow::_show_osd_text(PlayerHandle* player, const QString& text, int duration_ms) const {
+    _show_osd_text(player, _picture_of(player), text, duration_ms);
+}
+
+const QWidget* MainWindow::_picture_of(const PlayerHandle* player) const {
+    if (!player)
+        return nullptr;
+    if (videoWidget && videoWidget->player.get() == player)
+        return videoWidget;
+    if (multiview_widget)
+        for (const MultiViewCell* cell : multiview_widget->cells)
+            if (cell && cell->player_widget && cell->player_widget->player.get() == player)
+                return cell->player_widget;
+    return nullptr;
 }
 
 void MainWindow::_toolbar_toggle_play_pause() {

@@ -140,6 +140,11 @@ bool MainWindow::eventFilter(QObject* obj, QEvent* event) {
             }
         }
 
+        // The toolbar and the bar come and go from many places; the subtitles follow them.
+        if ((type == QEvent::Show || type == QEvent::Hide) && obj &&
+            (obj == floatingToolbar || obj == buffer_bar))
+            _update_subtitle_margin();
+
         if (buffer_bar && obj == buffer_bar) {
             if (type == QEvent::Enter || type == QEvent::MouseMove) {
                 if (!_toolbar->_buffer_hover_active) {

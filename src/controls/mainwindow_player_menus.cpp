@@ -186,7 +186,7 @@ void toggle_filter(MainWindow* window, const FilterKind& kind, QAction* action,
         const QString chain = chain_of(flags);
         player->command({kind.command, names::FILTER_SET, full_chain(chain)});
         MainWindow::_show_osd_text(
-            player,
+            player, widget,
             track_labels::fill_s(MainWindow::tr(kind.changed),
                                  chain.isEmpty() ? MainWindow::tr("off") : chain),
             1500);
@@ -199,8 +199,8 @@ void toggle_filter(MainWindow* window, const FilterKind& kind, QAction* action,
         } catch (const std::exception&) {
             // The restore is a last try; the failure is already reported above.
         }
-        MainWindow::_show_osd_text(player, track_labels::fill_s(MainWindow::tr(kind.failed), label),
-                                   2000);
+        MainWindow::_show_osd_text(player, widget,
+                                   track_labels::fill_s(MainWindow::tr(kind.failed), label), 2000);
         const bool blocked = action->blockSignals(true);
         action->setChecked(false);
         action->blockSignals(blocked);

@@ -8,8 +8,11 @@
 #include "playback/playback_state.h"
 
 #include "base/debug.h"
+#include "base/guarded.h"
+#include "base/mpv_names.h"
 #include "platform/app_paths.h"
 #include "video/mpv_widget.h"
+#include "video/player_handle.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -20,6 +23,10 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStyle>
+
+#include <algorithm>
+
+namespace names = mpv_names;
 
 namespace {
 
@@ -59,6 +66,7 @@ void MainWindow::_init_floating_toolbar() {
     QWidget* parent = video_container ? video_container : static_cast<QWidget*>(this);
     floatingToolbar = new QWidget(parent, Qt::FramelessWindowHint | Qt::Widget);
     floatingToolbar->setObjectName(QStringLiteral("floatingToolbar"));
+    floatingToolbar->installEventFilter(this); // its showing and hiding move the subtitles
     floatingToolbar->setAttribute(Qt::WA_TranslucentBackground, false);
     floatingToolbar->setAttribute(Qt::WA_StyledBackground, true);
     auto* layout = new QHBoxLayout(floatingToolbar);
@@ -309,4 +317,46 @@ void MainWindow::_layout_overlays() {
     }
     _layout_watermark_overlay();
     _layout_epg_panel();
+    _update_subtitle_margin();
+}
+
+void MainWindow::_update_subtitle_margin() {
+    PlayerHandle* player = _main_player();
+    if (!player)
+        return;
+    // How many pixel rows at the picture's bottom the toolbar and the bar cover now.
+    int covered = 0;
+    if (!multiview_active && videoWidget->isVisible()) {
+        for (QWidget* overlay : {floatingToolbar, buffer_bar}) {
+            if (!overlay || !overlay->isVisible() || overlay->window() != videoWidget->window())
+                continue;
+            const QRect on_picture(videoWidget->mapFromGlobal(overlay->mapToGlobal(QPoint())),
+                                   overlay->size());
+            if (on_picture.intersects(videoWidget->rect()))
+                covered = std::max(covered, videoWidget->height() - on_picture.top());
+        }
+    }
+    ToolbarState& t = *_toolbar;
+    if (covered <= 0 && !t._sub_margin_before)
+        return;
+    guarded(QStringLiteral("[OSD] Could not move the subtitles: "), [&] {
+        if (covered <= 0) {
+            player->set_property(names::SUB_MARGIN_Y, *t._sub_margin_before);
+            t._sub_margin_before.reset();
+            t._sub_margin_set.reset();
+            return;
+        }
+        if (!t._sub_margin_before) {
+            const std::optional<QVariant> now = player->get_property(names::SUB_MARGIN_Y);
+            bool ok = false;
+            const int value = now ? now->toInt(&ok) : 0;
+            t._sub_margin_before = ok ? value : 22; // libmpv's own default
+        }
+        const int margin = overlay_rules::subtitle_margin_above(covered, videoWidget->height(),
+                                                                *t._sub_margin_before);
+        if (t._sub_margin_set == margin)
+            return;
+        player->set_property(names::SUB_MARGIN_Y, margin);
+        t._sub_margin_set = margin;
+    });
 }

@@ -7,6 +7,7 @@
 
 #include "base/debug.h"
 #include "base/guarded.h"
+#include "base/key_names.h"
 #include "base/mpv_names.h"
 #include "controls/track_labels.h"
 #include "video/mpv_widget.h"
@@ -63,7 +64,8 @@ QString MainWindow::_format_track_label(const QVariantMap& track, const QString&
 }
 
 QString MainWindow::_format_menu_label(const QString& title, const QString& shortcut) {
-    return track_labels::format_menu_label(title, shortcut);
+    // Keys are written in Qt's portable form and shown in the user's language.
+    return track_labels::format_menu_label(title, key_names::native(shortcut));
 }
 
 // ---- Menus ----

@@ -94,6 +94,15 @@ LabelPlaces label_places(const QRect& bar, int cache_label_width, int right_labe
             QPoint(bar.left() + bar.width() - right_label_width, top)};
 }
 
+int subtitle_margin_above(int covered, int picture_height, int base) {
+    constexpr int GAP = 8;
+    constexpr int MAX_MARGIN = 600;
+    if (covered <= 0 || picture_height <= 0)
+        return base;
+    const double scaled = std::ceil((covered + GAP) * 720.0 / picture_height);
+    return std::max(base, static_cast<int>(std::min<double>(scaled, MAX_MARGIN)));
+}
+
 std::array<int, 3> hex_to_rgb(const QString& color) {
     constexpr std::array<int, 3> fallback{34, 34, 34};
     QString digits = color;

@@ -42,6 +42,11 @@ struct LabelPlaces {
 };
 LabelPlaces label_places(const QRect& bar, int cache_label_width, int right_label_width);
 
+// libmpv's subtitle margin (its scaled pixels: 720 to the picture's height, 0 to 600) that puts
+// subtitles above the bottom `covered` pixels of a picture `picture_height` high, with a small
+// gap; never below `base`, the margin the player had. Nothing covered gives `base`.
+int subtitle_margin_above(int covered, int picture_height, int base);
+
 // ---- Colours and radii ----
 
 // "#rrggbb" (any number of leading "#", either case) as red, green, blue; (34, 34, 34) for any

@@ -24,4 +24,6 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_video_menu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/video_menu_state.h
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_controls.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/osd_text.h
+    ${CMAKE_CURRENT_LIST_DIR}/osd_text.cpp
 )

@@ -267,8 +267,10 @@ void MainWindow::_set_sidebar_epg_icon(QWidget* widget, const QIcon& icon,
     if (pm.isNull())
         return;
     const QPixmap scaled = pm.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    if (!scaled.isNull())
-        card->iconLabel->setPixmap(scaled);
+    if (scaled.isNull())
+        return;
+    card->iconLabel->setPixmap(scaled);
+    card->iconLabel->show();
 }
 
 void MainWindow::_set_sidebar_epg_icon(QWidget* widget, const QPixmap& pixmap) const {

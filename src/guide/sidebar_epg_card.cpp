@@ -30,6 +30,8 @@ SidebarEpgCard::SidebarEpgCard(QWidget* parent) : QWidget(parent) {
     iconLabel->setAlignment(Qt::AlignCenter);
     iconLabel->setScaledContents(false);
     iconLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // No empty logo place: the label shows once a logo is put in.
+    iconLabel->hide();
     row->addWidget(iconLabel, 0, Qt::AlignVCenter);
 
     auto* text = new QVBoxLayout();

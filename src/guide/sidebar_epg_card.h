@@ -1,6 +1,7 @@
 #pragma once
-// The now-playing card of a sidebar row: the channel logo, the channel name, the programme on
-// now and a bar row with its start time, progress and end time.
+// The now-playing card of a sidebar row: the channel logo (no place kept while there is none),
+// the channel name, the programme on now and a bar row with its start time, progress and end
+// time.
 
 #include <QWidget>
 

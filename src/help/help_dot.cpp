@@ -1,12 +1,9 @@
 #include "help/help_dot.h"
 
-#include "base/guarded.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/overlay_state.h"
 #include "platform/app_constants.h"
 #include "platform/helpers.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -47,14 +44,17 @@ void place(QLabel* dot, QGroupBox* group) {
     if (!dot || !group)
         return;
     const QRect rect = title_rect(group);
+    // Right to left the title sits at the right edge and the dot goes before it, on its left.
+    const bool mirrored = group->isRightToLeft();
     int x = 0;
     int y = 0;
     if (!rect.isValid() || rect.width() <= 0) {
         const QFontMetrics fm(group->font());
-        x = 9 + fm.horizontalAdvance(group->title()) + 6;
+        const int after_title = 9 + fm.horizontalAdvance(group->title()) + 6;
+        x = mirrored ? group->width() - after_title - dot->width() : after_title;
         y = std::max(0, floor_half(fm.height() - dot->height()));
     } else {
-        x = rect.right() + 6;
+        x = mirrored ? rect.left() - 6 - dot->width() : rect.right() + 6;
         y = rect.center().y() - dot->height() / 2;
     }
     dot->move(x, std::max(0, y));
@@ -69,6 +69,7 @@ bool Follow::eventFilter(QObject* obj, QEvent* event) {
     case QEvent::Show:
     case QEvent::FontChange:
     case QEvent::StyleChange:
+    case QEvent::LayoutDirectionChange:
         place(dot_, group_);
         break;
     default:
@@ -91,15 +92,8 @@ QGroupBox* MainWindow::_add_help_dot(QGroupBox* group, const QString& anchor) {
             .arg(link.toHtmlEscaped()));
     // Links go through the window's opener (the system's web browser), which tests replace.
     dot->setOpenExternalLinks(false);
-    connect(dot, &QLabel::linkActivated, this, [this](const QString& target) {
-        guarded(QStringLiteral("[Help] Could not open the link: "), [&] {
-            const QUrl url(target);
-            if (_overlays->_open_external_url)
-                _overlays->_open_external_url(url);
-            else
-                QDesktopServices::openUrl(url);
-        });
-    });
+    connect(dot, &QLabel::linkActivated, this,
+            [this](const QString& target) { _open_web_link(QUrl(target), tr("Help")); });
     dot->setTextInteractionFlags(Qt::TextBrowserInteraction);
     dot->setToolTip(tr("Open the manual for this setting"));
     dot->setCursor(Qt::PointingHandCursor);

@@ -12,8 +12,8 @@ namespace help_dot {
 
 inline constexpr int DOT_SIZE = 16;
 
-// Moves `dot` just right of `group`'s title, vertically centred on the title line (never above
-// the group box's top edge), and raises it.
+// Moves `dot` just after `group`'s title (right of it, or left of it right to left), vertically
+// centred on the title line (never above the group box's top edge), and raises it.
 void place(QLabel* dot, QGroupBox* group);
 
 // Installed on the group box; a child of the dot, so it lives as long as the dot.

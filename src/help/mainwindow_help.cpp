@@ -2,6 +2,7 @@
 // screen, and deleted when it closes; nothing of it stays on the window.
 #include "base/debug.h"
 #include "base/guarded.h"
+#include "base/key_names.h"
 #include "base/prompter.h"
 #include "help/help_state.h"
 #include "help/reference_pages.h"
@@ -19,6 +20,7 @@
 #include <QDate>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -72,7 +74,7 @@ QFrame* separator_line(QWidget* parent, const QString& style) {
 
 void MainWindow::show_keyboard_shortcuts() {
     QDialog* dialog = new_dialog(this, tr("Keyboard Shortcuts"), QSize(500, 500));
-    page_browser(dialog)->setHtml(reference_pages::shortcuts_page());
+    page_browser(dialog)->setHtml(reference_pages::shortcuts_page(key_names::native));
     dialog->layout()->addWidget(close_button(dialog, tr("Close")));
     screen_fit::fit_window(dialog);
     dialog->show();
@@ -80,7 +82,7 @@ void MainWindow::show_keyboard_shortcuts() {
 
 void MainWindow::show_help() {
     QDialog* dialog = new_dialog(this, tr("Help"), QSize(750, 650));
-    page_browser(dialog)->setHtml(reference_pages::help_page());
+    page_browser(dialog)->setHtml(reference_pages::help_page(key_names::native));
     dialog->layout()->addWidget(close_button(dialog, tr("Close")));
     screen_fit::fit_window(dialog);
     dialog->exec();
@@ -155,13 +157,11 @@ void MainWindow::show_about() {
                  reference_pages::html_escape(reference_pages::site_host(site))));
     website_label->setStyleSheet(plain);
     website_label->setAlignment(Qt::AlignCenter);
-    if (_store_build) {
-        website_label->setOpenExternalLinks(false);
-        connect(website_label, &QLabel::linkActivated, this,
-                [this](const QString& target) { _open_in_browser(QUrl(site_link(target, true))); });
-    } else {
-        website_label->setOpenExternalLinks(true);
-    }
+    // Through the window's opener, which says so when no browser opens the site.
+    website_label->setOpenExternalLinks(false);
+    connect(website_label, &QLabel::linkActivated, this, [this](const QString& target) {
+        _open_web_link(QUrl(site_link(target, _store_build)), tr("About"));
+    });
     layout->addWidget(website_label);
 
     layout->addWidget(separator_line(dialog, line));
@@ -200,7 +200,7 @@ void MainWindow::_show_third_party_licenses(QWidget* parent) {
         if (url.scheme() == QLatin1String("license"))
             _show_license_text(dialog, url.path());
         else
-            _open_in_browser(url);
+            _open_web_link(url, tr("Third-Party Licenses"));
     };
     connect(browser, &QTextBrowser::anchorClicked, dialog, open_link);
     dialog->layout()->addWidget(close_button(dialog, tr("Close")));
@@ -250,23 +250,37 @@ bool MainWindow::_open_in_browser(const QUrl& url) {
     return QDesktopServices::openUrl(url);
 }
 
+void MainWindow::_open_or_copy(const QUrl& url, const QString& shown, const QString& title,
+                               const QString& failed_text) {
+    if (_open_in_browser(url))
+        return;
+    guarded(QStringLiteral("[open] could not open or copy: "), [&] {
+        debug_print(QStringLiteral("[open] nothing opened ") + shown);
+        QApplication::clipboard()->setText(shown);
+        prompter().information(this, title, failed_text);
+    });
+}
+
+void MainWindow::_open_web_link(const QUrl& url, const QString& title) {
+    const QString address = url.toString();
+    _open_or_copy(url, address, title, reference_pages::browser_fallback_text(address));
+}
+
+void MainWindow::_open_folder(const QString& folder, const QString& title) {
+    const QString path = QDir::toNativeSeparators(folder);
+    _open_or_copy(QUrl::fromLocalFile(folder), path, title,
+                  reference_pages::folder_fallback_text(path));
+}
+
 void MainWindow::open_privacy_policy() {
-    _open_site_page(reference_pages::PRIVACY_PATH, tr("Privacy Policy"),
-                    QStringLiteral("[privacy] could not open or copy: "));
+    _open_site_page(reference_pages::PRIVACY_PATH, tr("Privacy Policy"));
 }
 
 void MainWindow::open_feedback_page() {
-    _open_site_page(reference_pages::CONTACT_PATH, tr("Send Feedback"),
-                    QStringLiteral("[feedback] could not open or copy: "));
+    _open_site_page(reference_pages::CONTACT_PATH, tr("Send Feedback"));
 }
 
-void MainWindow::_open_site_page(const QString& path, const QString& title,
-                                 const QString& log_prefix) {
+void MainWindow::_open_site_page(const QString& path, const QString& title) {
     const QString address = site_link(_site_url() + path, _store_build);
-    if (_open_in_browser(QUrl(address)))
-        return;
-    guarded(log_prefix, [&] {
-        QApplication::clipboard()->setText(address);
-        prompter().information(this, title, reference_pages::browser_fallback_text(address));
-    });
+    _open_or_copy(QUrl(address), address, title, reference_pages::browser_fallback_text(address));
 }

@@ -4,6 +4,8 @@
 #include <QUrl>
 #include <vector>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace reference_pages {
 
 namespace {
@@ -12,7 +14,7 @@ QString tr_mw(const char* text) {
     return QCoreApplication::translate("MainWindow", text);
 }
 
-// Fixed text: a key name or markup, never translated.
+// Fixed text: markup, or keys before they are shown; never translated.
 QString fixed(const char* text) {
     return QString::fromUtf8(text);
 }
@@ -20,7 +22,7 @@ QString fixed(const char* text) {
 // ---- Keyboard Shortcuts page ----
 
 struct ShortcutRow {
-    const char* key;
+    const char* key; // keys in Qt's portable form, shown in their native text
     const char* description;
     bool key_translated = false;
 };
@@ -38,7 +40,7 @@ const std::vector<ShortcutSection>& shortcut_sections() {
              {"Ctrl+G", QT_TRANSLATE_NOOP("MainWindow", "Global TV Guide")},
              {"Ctrl+N", QT_TRANSLATE_NOOP("MainWindow", "New Player")},
              {"F / F11", QT_TRANSLATE_NOOP("MainWindow", "Toggle fullscreen")},
-             {"ESC", QT_TRANSLATE_NOOP("MainWindow", "Exit fullscreen")},
+             {"Esc", QT_TRANSLATE_NOOP("MainWindow", "Exit fullscreen")},
              {"P", QT_TRANSLATE_NOOP("MainWindow", "Toggle Picture-in-Picture")},
              {"M", QT_TRANSLATE_NOOP("MainWindow", "Toggle Multi-View")},
              {"Backspace", QT_TRANSLATE_NOOP("MainWindow", "Back to categories")},
@@ -49,13 +51,13 @@ const std::vector<ShortcutSection>& shortcut_sections() {
              {"Space", QT_TRANSLATE_NOOP("MainWindow", "Play / Pause")},
              {"Ctrl+S", QT_TRANSLATE_NOOP("MainWindow", "Stop")},
              {"R", QT_TRANSLATE_NOOP("MainWindow", "Start/Stop Recording")},
-             {". (period)", QT_TRANSLATE_NOOP("MainWindow", "Frame step forward")},
-             {", (comma)", QT_TRANSLATE_NOOP("MainWindow", "Frame step backward")},
+             {".", QT_TRANSLATE_NOOP("MainWindow", "Frame step forward")},
+             {",", QT_TRANSLATE_NOOP("MainWindow", "Frame step backward")},
          }},
         {QT_TRANSLATE_NOOP("MainWindow", "Channel Navigation"),
          {
-             {"\u2192 / \u2193 (Right/Down)", QT_TRANSLATE_NOOP("MainWindow", "Next channel")},
-             {"\u2190 / \u2191 (Left/Up)", QT_TRANSLATE_NOOP("MainWindow", "Previous channel")},
+             {"Right / Down", QT_TRANSLATE_NOOP("MainWindow", "Next channel")},
+             {"Left / Up", QT_TRANSLATE_NOOP("MainWindow", "Previous channel")},
              {"N", QT_TRANSLATE_NOOP("MainWindow", "Next channel")},
              {"B", QT_TRANSLATE_NOOP("MainWindow", "Previous channel")},
          }},
@@ -75,7 +77,7 @@ const std::vector<ShortcutSection>& shortcut_sections() {
          {
              {"S", QT_TRANSLATE_NOOP("MainWindow", "Screenshot")},
              {"J / Shift+J", QT_TRANSLATE_NOOP("MainWindow", "Cycle subtitles")},
-             {"# (Shift+3)", QT_TRANSLATE_NOOP("MainWindow", "Cycle audio tracks")},
+             {"# / Shift+3", QT_TRANSLATE_NOOP("MainWindow", "Cycle audio tracks")},
              {"A", QT_TRANSLATE_NOOP("MainWindow", "Cycle aspect ratio")},
              {"I", QT_TRANSLATE_NOOP("MainWindow", "Show statistics (toggle)")},
          }},
@@ -143,17 +145,15 @@ struct KeyRow {
     QString key;
 };
 
-QString playback_key_table() {
+QString playback_key_table(const KeyText& keys) {
     const KeyRow rows[] = {
-        {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Play / Pause")), fixed("Space")},
-        {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Frame Step Forward")),
-         tr_mw(QT_TRANSLATE_NOOP("MainWindow", ". (period)"))},
-        {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Frame Step Backward")),
-         tr_mw(QT_TRANSLATE_NOOP("MainWindow", ", (comma)"))},
+        {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Play / Pause")), keys(u"Space"_s)},
+        {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Frame Step Forward")), keys(u"."_s)},
+        {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Frame Step Backward")), keys(u","_s)},
         {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Seek -1 / +1 minute")),
-         fixed("Ctrl+Down / Ctrl+Up")},
+         keys(u"Ctrl+Down / Ctrl+Up"_s)},
         {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Seek -10 / +10 minutes")),
-         fixed("Page Down / Page Up")},
+         keys(u"PgDown / PgUp"_s)},
         {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Previous Channel")), fixed("\u2191 / \u2190 / B")},
         {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Next Channel")), fixed("\u2193 / \u2192 / N")},
     };
@@ -164,24 +164,24 @@ QString playback_key_table() {
     return out + QStringLiteral("</table>");
 }
 
-QString reference_key_table() {
+QString reference_key_table(const KeyText& keys) {
     const QString slash = QStringLiteral(" / ");
     const KeyRow rows[] = {
-        {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Play / Pause")), fixed("Space")},
-        {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Fullscreen")), fixed("F / F11 / ESC")},
+        {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Play / Pause")), keys(u"Space"_s)},
+        {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Fullscreen")), keys(u"F / F11 / Esc"_s)},
         {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Volume Up")) + slash +
              tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Volume Down")),
-         fixed("0 / 9")},
+         keys(u"0 / 9"_s)},
         {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Previous Channel")) + slash +
              tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Next Channel")),
          tr_mw(QT_TRANSLATE_NOOP("MainWindow", "\u2191/\u2190 or \u2193/\u2192 or B/N"))},
         {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Frame step")) + slash +
              tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Frame back step")),
-         fixed(". / ,")},
-        {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Cycle audio tracks")), fixed("# (Shift+3)")},
-        {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Cycle subtitles")), fixed("J / Shift+J")},
-        {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "New Player")), fixed("Ctrl+N")},
-        {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Help")), fixed("F1")},
+         keys(u". / ,"_s)},
+        {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Cycle audio tracks")), keys(u"# / Shift+3"_s)},
+        {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Cycle subtitles")), keys(u"J / Shift+J"_s)},
+        {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "New Player")), keys(u"Ctrl+N"_s)},
+        {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Help")), keys(u"F1"_s)},
     };
     const QString head_cell = QStringLiteral(
         "<th style=\"text-align:left; padding:4px; border-bottom:2px solid currentColor;\"><b>");
@@ -195,7 +195,7 @@ QString reference_key_table() {
     return out + QStringLiteral("</table>");
 }
 
-QString help_sections() {
+QString help_sections(const KeyText& keys) {
     QString out;
     out += help_section(
         1, QT_TRANSLATE_NOOP("MainWindow", "Getting Started"),
@@ -284,7 +284,7 @@ QString help_sections() {
         3, QT_TRANSLATE_NOOP("MainWindow", "Playback Controls"),
         QStringLiteral("<h4>") +
             tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Play Menu / Keyboard Shortcuts")) +
-            QStringLiteral("</h4>") + playback_key_table() +
+            QStringLiteral("</h4>") + playback_key_table(keys) +
             help_lists({
                 {QT_TRANSLATE_NOOP("MainWindow", "Speed Control"),
                  {
@@ -517,7 +517,7 @@ QString help_sections() {
              }},
         }));
     out += help_section(12, QT_TRANSLATE_NOOP("MainWindow", "Keyboard Shortcuts Reference"),
-                        reference_key_table());
+                        reference_key_table(keys));
     out += help_section(
         13, QT_TRANSLATE_NOOP("MainWindow", "Tips & Tricks"),
         help_lists({
@@ -597,7 +597,7 @@ QString html_escape(const QString& text) {
     return out;
 }
 
-QString shortcuts_page() {
+QString shortcuts_page(const KeyText& keys) {
     QString html = QStringLiteral("<h2 style=\"text-align: center;\">") +
                    tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Keyboard Shortcuts")) +
                    QStringLiteral("</h2>");
@@ -605,7 +605,7 @@ QString shortcuts_page() {
         html += QStringLiteral("<h3>") + tr_mw(section.title) + QStringLiteral("</h3>");
         html += QStringLiteral("<table width=\"100%\" cellpadding=\"5\">");
         for (const ShortcutRow& row : section.rows) {
-            const QString key = row.key_translated ? tr_mw(row.key) : fixed(row.key);
+            const QString key = row.key_translated ? tr_mw(row.key) : keys(fixed(row.key));
             html += QStringLiteral("<tr><td><b>") + key + QStringLiteral("</b></td><td>") +
                     tr_mw(row.description) + QStringLiteral("</td></tr>");
         }
@@ -614,12 +614,12 @@ QString shortcuts_page() {
     return html;
 }
 
-QString help_page() {
+QString help_page(const KeyText& keys) {
     return QStringLiteral("<h2 style=\"text-align:center;\">") +
            tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Daneth Player Help")) +
            QStringLiteral("</h2><p style=\"text-align:center;\"><i>") +
            tr_mw(QT_TRANSLATE_NOOP("MainWindow", "A comprehensive guide to all features")) +
-           QStringLiteral("</i></p><hr>") + help_sections() +
+           QStringLiteral("</i></p><hr>") + help_sections(keys) +
            QStringLiteral("<p style=\"text-align:center;\"><i>") +
            tr_mw(QT_TRANSLATE_NOOP("MainWindow", "For keyboard shortcuts, see Help menu.")) +
            QStringLiteral("</i></p>");
@@ -682,6 +682,13 @@ QString browser_fallback_text(const QString& address) {
                "MainWindow",
                "We could not open your browser. The address has been copied to your clipboard:")) +
            QStringLiteral("\n\n") + address;
+}
+
+QString folder_fallback_text(const QString& path) {
+    return tr_mw(QT_TRANSLATE_NOOP(
+               "MainWindow",
+               "We could not open the folder. Its path has been copied to your clipboard:")) +
+           QStringLiteral("\n\n") + path;
 }
 
 } // namespace reference_pages

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -28,10 +29,14 @@ QString site_host(const QString& site);
 // "&", "<", ">", '"' and "'" as character references.
 QString html_escape(const QString& text);
 
+// Shows keys written in Qt's portable form ("Ctrl+S", "F / F11") as the user's language names
+// them; the window passes Qt's native text.
+using KeyText = std::function<QString(const QString& portable)>;
+
 // The Keyboard Shortcuts dialog's page: a heading and six tables.
-QString shortcuts_page();
+QString shortcuts_page(const KeyText& keys);
 // The Help dialog's guide: a heading, a subtitle, thirteen sections and a footer.
-QString help_page();
+QString help_page(const KeyText& keys);
 
 // The open-source notices: the introduction, one paragraph per row (its name linked to its
 // project page, its licence, and "license:<key>" links for its keys) and the closing note.
@@ -47,5 +52,7 @@ QString about_years(int this_year);
 
 // The information box's text when no browser opened `address`.
 QString browser_fallback_text(const QString& address);
+// The same when nothing opened the folder at `path`.
+QString folder_fallback_text(const QString& path);
 
 } // namespace reference_pages

@@ -209,6 +209,12 @@ Json load_recent_channels(const Json& raw) {
             const auto ctx = element.find("epg_ctx");
             if (ctx != element.end() && ctx->is_object() && !ctx->empty())
                 rec["epg_ctx"] = *ctx;
+            // The parental lock looks the stream's category up in the stored list, so a later
+            // save must not drop it.
+            if (auto c = text_field(element, "category"))
+                rec["category"] = *c;
+            if (auto l = text_field(element, "logo"))
+                rec["logo"] = *l;
         } else {
             continue;
         }
@@ -289,7 +295,7 @@ ListChange add_to_history(const Json& history, const QString& url,
 ListChange add_recent_channel(const Json& recent, const QString& name, const QString& url,
                               const std::optional<QString>& resume_key,
                               const std::optional<QString>& entry_type, const Json& epg_ctx,
-                              const QString& category) {
+                              const QString& category, const QString& logo) {
     ListChange r;
     if (url.trimmed().isEmpty()) {
         r.list = recent.is_array() ? recent : Json::array();
@@ -305,6 +311,8 @@ ListChange add_recent_channel(const Json& recent, const QString& name, const QSt
         entry["epg_ctx"] = epg_ctx;
     if (!category.isEmpty())
         entry["category"] = to_s(category);
+    if (!logo.isEmpty())
+        entry["logo"] = to_s(logo);
     r.list = Json::array();
     r.list.push_back(with_account_reference(std::move(entry)));
     for (auto& element : without_url(recent, u))

@@ -80,14 +80,16 @@ ListChange add_to_history(const Json& history, const QString& url,
 
 // ---- Recent streams and the last channel ----
 
-// {name, url} plus resume_key, type, epg_ctx and category each only when not empty; entries
+// {name, url} plus resume_key, type, epg_ctx, category and logo each only when not empty; entries
 // with the same url removed, the new one first, at most 10. An empty url changes nothing. The
 // account of every entry's epg_ctx is written as a reference {name, server, username}, never
-// with its password. The category lets the parental check judge the entry wherever it is played.
+// with its password. The category lets the parental check judge the entry wherever it is played;
+// the logo lets the recent list show it when another playlist is loaded.
 ListChange add_recent_channel(const Json& recent, const QString& name, const QString& url,
                               const std::optional<QString>& resume_key = std::nullopt,
                               const std::optional<QString>& entry_type = std::nullopt,
-                              const Json& epg_ctx = nullptr, const QString& category = QString());
+                              const Json& epg_ctx = nullptr, const QString& category = QString(),
+                              const QString& logo = QString());
 
 // The value of lastChannel: {name, url}, and the category when there is one.
 Json _record_last_channel(const QString& name, const QString& url,

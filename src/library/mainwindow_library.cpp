@@ -70,10 +70,10 @@ void MainWindow::clear_history() {
 void MainWindow::add_recent_channel(const QString& name, const QString& url,
                                     const std::optional<QString>& resume_key,
                                     const std::optional<QString>& entry_type,
-                                    const nlohmann::ordered_json& epg_ctx,
-                                    const QString& category) {
+                                    const nlohmann::ordered_json& epg_ctx, const QString& category,
+                                    const QString& logo) {
     auto change = library::add_recent_channel(_library->recent_channels, name, url, resume_key,
-                                              entry_type, epg_ctx, category);
+                                              entry_type, epg_ctx, category, logo);
     if (!change.changed)
         return;
     _library->recent_channels = std::move(change.list);

@@ -160,10 +160,18 @@ void MainWindow::show_recent_channels() {
             item->setData(Roles::Extra, type.isEmpty() ? QVariant() : QVariant(type));
             sidebar->addItem(item);
             _apply_item_tooltip(item, text);
+            // Its logo as the channel rows show it: the one kept with the entry, else the
+            // loaded playlist's channel of that address.
+            QString logo = json_text(entry, "logo");
+            if (logo.isEmpty())
+                if (const std::optional<Channel> ch = _find_channel_by_url(url))
+                    logo = ch->logo;
+            queue_icon(logo, item);
             ++added;
         }
         if (!added)
             add_info_row(sidebar, tr("(No recent channels yet)"));
+        start_icon_queue();
     }
     _refresh_window_title(tr("Recent Streams"));
     _refresh_visible_epg();

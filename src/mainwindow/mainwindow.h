@@ -345,7 +345,7 @@ public:
                             const std::optional<QString>& resume_key = std::nullopt,
                             const std::optional<QString>& entry_type = std::nullopt,
                             const nlohmann::ordered_json& epg_ctx = nullptr,
-                            const QString& category = QString());
+                            const QString& category = QString(), const QString& logo = QString());
     void _record_last_channel(const QString& name, const QString& url,
                               const QString& category = QString());
     void add_to_watch_later(const nlohmann::ordered_json& entry);
@@ -701,12 +701,16 @@ public:
     //      (src/mainwindow/mainwindow_browser.cpp) ----
     static constexpr int SIDEBAR_FILL_FIRST = 500;
     static constexpr int SIDEBAR_FILL_CHUNK = 400;
+    static constexpr int SIDEBAR_LAYOUT_BATCH = 2000;
     void show_categories();
     void show_channels_for(const QString& category);
     void show_all_channels_flat();
     void _start_sidebar_fill(const std::vector<Channel>& items);
     // Without a row count, or with 0, one SIDEBAR_FILL_CHUNK.
     void _fill_sidebar_chunk(std::optional<int> limit = std::nullopt);
+    void _begin_batched_sidebar_layout();
+    // With lay_out_now, the whole list is laid out at once (a fill ended, not given up).
+    void _end_batched_sidebar_layout(bool lay_out_now);
     std::optional<QSize> _measure_plain_row_hint();
     void _cancel_sidebar_fill();
     void _clear_sidebar();
@@ -784,6 +788,8 @@ public:
     bool _restore_search_after_category_back();
     void _build_search_scope_menu();
     void _set_search_scope(const QString& scope, const QString& label);
+    // Inside an open category the search ignores the scope: the chooser is disabled there.
+    void _update_search_scope_enabled();
     void on_back_clicked();
     void _build_sort_menu();
     void _set_category_sort(const nlohmann::ordered_json& order);
@@ -937,6 +943,9 @@ public:
     bool _cache_fill_enabled() const;
     // Places every overlay of the video container from its current size.
     void _layout_overlays();
+    // Lifts the main player's subtitles above the toolbar and the buffer bar while they cover
+    // the picture, and puts the player's margin back when they go.
+    void _update_subtitle_margin();
 
     // ---- Floating toolbar and buffer bar behaviour: the window's event filter, the hover band
     //      and the auto-hide, and which of them shows (src/mainwindow/mainwindow_hover.cpp) ----
@@ -1169,8 +1178,13 @@ public:
     void _adjust_volume_direct(double delta);
     void _show_volume_osd(int value);
     void _toolbar_screenshot();
-    // Sends "show-text" with `text` for `duration_ms`; a refusal is a debug line, never thrown.
-    static void _show_osd_text(PlayerHandle* player, const QString& text, int duration_ms);
+    // Sends "show-text" with `text` for `duration_ms`, its lines fitted to the shown `picture`
+    // (none: as it is); a refusal is a debug line, never thrown.
+    static void _show_osd_text(PlayerHandle* player, const QWidget* picture, const QString& text,
+                               int duration_ms);
+    // The same on the picture of `player`: the main player's or a multiview cell's.
+    void _show_osd_text(PlayerHandle* player, const QString& text, int duration_ms) const;
+    const QWidget* _picture_of(const PlayerHandle* player) const;
 
     // ---- Player controls: track labels, track menus, drop-up menus, track switching and the
     //      track messages (src/mainwindow/mainwindow_tracks.cpp) ----
@@ -1473,7 +1487,15 @@ public:
     QString _site_url() const;
     // Opens `url` in the browser (the overlays' opener when a test set one); true when it opened.
     bool _open_in_browser(const QUrl& url);
-    void _open_site_page(const QString& path, const QString& title, const QString& log_prefix);
+    // Opens `url`; when nothing opens it, copies `shown` (its address or path) to the clipboard
+    // and tells the user under `title` with `failed_text`, so it can be opened by hand.
+    void _open_or_copy(const QUrl& url, const QString& shown, const QString& title,
+                       const QString& failed_text);
+    // A web page: the address is what is copied when no browser opens it.
+    void _open_web_link(const QUrl& url, const QString& title);
+    // A folder of this computer: its path is what is copied.
+    void _open_folder(const QString& folder, const QString& title);
+    void _open_site_page(const QString& path, const QString& title);
 
     // ---- Update check (src/adverts/mainwindow_update.cpp) ----
     // Reads the verifying keys and, except in the store build, arms the one check of the run.

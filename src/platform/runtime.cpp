@@ -48,8 +48,23 @@ void _stdio_never_raises() {
 #endif
 }
 
+void _limit_allocator_arenas() {
+#ifdef __GLIBC__
+    // The C library gives each new thread an arena of its own, up to eight for each core. A
+    // player's many threads spread their buffers over dozens of arenas, and the free space at the
+    // end of each stays with the process after the player ends (malloc_trim does not reach it):
+    // 500 MB and more after a grid of players. Two arenas keep that space few and reused. A
+    // limit the environment gives the library is left alone.
+    if (qEnvironmentVariableIsSet("MALLOC_ARENA_MAX") ||
+        qgetenv("GLIBC_TUNABLES").contains("malloc.arena_max"))
+        return;
+    mallopt(M_ARENA_MAX, ALLOCATOR_ARENAS);
+#endif
+}
+
 void prepare_process(const OsName& os_name, Win32Shell* win32,
                      const std::function<void()>& mac_gl) {
+    _limit_allocator_arenas();
     const QString os = platform::_platform(os_name);
     if (os == QLatin1String("darwin")) {
         guarded(QStringLiteral("[STARTUP] OpenGL surface defaults failed: "), [&] {

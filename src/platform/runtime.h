@@ -33,9 +33,14 @@ void _mac_gl_defaults();
 // Writes to standard output and error never fail on characters the console cannot show.
 void _stdio_never_raises();
 
-// macOS: OpenGL surface defaults; Windows: console streams and the application identity;
-// Linux: nothing. `win32` and `mac_gl` replace the real glue (nullptr / empty for the real one:
-// Win32ShellGlue and _mac_gl_defaults).
+// The C library's allocator (where it is glibc) keeps at most this many arenas, unless the
+// environment sets its own limit; called before threads exist.
+inline constexpr int ALLOCATOR_ARENAS = 2;
+void _limit_allocator_arenas();
+
+// The allocator's arenas limited (above); macOS: OpenGL surface defaults; Windows: console
+// streams and the application identity. `win32` and `mac_gl` replace the real glue (nullptr / empty
+// for the real one: Win32ShellGlue and _mac_gl_defaults).
 void prepare_process(const OsName& os_name = std::nullopt, Win32Shell* win32 = nullptr,
                      const std::function<void()>& mac_gl = {});
 

@@ -137,7 +137,12 @@ void MainWindow::_play_channel(const QString& url, const QString& channel_name,
         if (!kind.is_null())
             entry_type = json_str(xt_meta, "kind");
     }
-    add_recent_channel(name, url, std::nullopt, entry_type, epg_ctx, category);
+    // The row's logo goes with the entry, so that the recent list shows it.
+    QString logo = json_text(xt_meta, "logo");
+    if (logo.isEmpty())
+        if (const std::optional<Channel> ch = _find_channel_by_url(url))
+            logo = ch->logo;
+    add_recent_channel(name, url, std::nullopt, entry_type, epg_ctx, category, logo);
     _refresh_window_title(name);
 }
 

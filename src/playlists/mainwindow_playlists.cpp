@@ -337,8 +337,11 @@ void MainWindow::_on_playlist_error(const WorkerError& error, PlaylistFetchThrea
             return;
         }
         hide_loading_overlay();
-        prompter().warning(this, QStringLiteral("Error"),
-                           tr("Failed to download playlist:") + u'\n' + error.text());
+        const bool local = worker && worker->local_path;
+        prompter().warning(
+            this, QStringLiteral("Error"),
+            (local ? tr("Failed to open the playlist file:") : tr("Failed to download playlist:")) +
+                u'\n' + error.text());
         Q_EMIT playlistLoadFailed(error, false);
     });
 }

@@ -267,9 +267,9 @@ void PlaylistFetchThread::run() {
                 return; // a parse cut short is never reported
             result.channels = std::move(*channels);
             // A file of anything else must not replace the open playlist with an empty list; it
-            // is refused as a download of it would be.
+            // is refused as a download of it would be, in words about the file.
             if (!looks_like_playlist(file_head(*local_path), result.channels))
-                throw std::runtime_error("The server did not return a playlist");
+                throw std::runtime_error(tr("The file is not a playlist").toStdString());
             result.from_cache = true;
         } else {
             if (!_run_url_road(result.channels))

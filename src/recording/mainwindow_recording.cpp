@@ -17,13 +17,13 @@
 #include "video/player_handle.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
 #include <QTimer>
 #include <QUrl>
 
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 namespace names = mpv_names;
 
@@ -213,11 +213,7 @@ void MainWindow::set_recording_buffer_mode(bool low_latency) {
 
 void MainWindow::open_recordings_folder() {
     ensure_record_dir();
-    const QUrl url = QUrl::fromLocalFile(record_dir);
-    if (_recording->_open_folder_url)
-        _recording->_open_folder_url(url);
-    else
-        QDesktopServices::openUrl(url);
+    _open_folder(record_dir, tr("Open Recordings Folder"));
 }
 
 void MainWindow::open_screenshots_folder() {
@@ -228,11 +224,7 @@ void MainWindow::open_screenshots_folder() {
     if (!QDir().mkpath(folder))
         debug_print(QStringLiteral("Failed to create screenshots dir: ") +
                     QStringLiteral("cannot create ") + folder);
-    const QUrl url = QUrl::fromLocalFile(folder);
-    if (_recording->_open_folder_url)
-        _recording->_open_folder_url(url);
-    else
-        QDesktopServices::openUrl(url);
+    _open_folder(folder, tr("Open Screenshots Folder"));
 }
 
 // ---- Recording state and the indicator ----
@@ -240,6 +232,7 @@ void MainWindow::open_screenshots_folder() {
 void MainWindow::_on_recording_started(const QString& path) {
     debug_print(QStringLiteral("Recording started: ") + path);
     _recording->is_recording_active = true;
+    _recording->_recording_path = path;
     _recording->_auto_record_failure_reported = false;
     _update_recording_menu_state();
     _update_recording_indicator_visibility();
@@ -249,6 +242,12 @@ void MainWindow::_on_recording_started(const QString& path) {
 void MainWindow::_on_recording_stopped() {
     debug_print(QStringLiteral("Recording stopped"));
     _recording->is_recording_active = false;
+    // Whatever ended it (the user, a pause, a new channel), the user learns where the file is.
+    const QString path = std::exchange(_recording->_recording_path, QString());
+    if (!path.isEmpty())
+        if (PlayerHandle* player = _main_player())
+            _show_osd_text(player, tr("Recording saved to %s").replace(QStringLiteral("%s"), path),
+                           4000);
     _update_recording_menu_state();
     _update_recording_indicator_visibility();
     _update_record_button_icon();

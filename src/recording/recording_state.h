@@ -2,9 +2,8 @@
 // Recording's state: the settings, whether a recording runs, the indicator's blink, and the
 // failure reporting.
 
-#include <QUrl>
+#include <QString>
 #include <atomic>
-#include <functional>
 
 struct RecordingState {
     // Read by the recording path providers on the player's event thread.
@@ -13,10 +12,10 @@ struct RecordingState {
     bool show_record_indicator = true;
     bool _record_indicator_on = true;
     bool is_recording_active = false;
+    // The file being written, named to the user when its recording ends.
+    QString _recording_path;
     // A manual start reports its own failure; automatic recording tells the user once until a
     // recording runs again.
     bool _manual_record_starting = false;
     bool _auto_record_failure_reported = false;
-    // Opens a folder in the desktop's file manager; tests replace it.
-    std::function<void(const QUrl& url)> _open_folder_url;
 };

@@ -64,6 +64,8 @@ class CheckTranslations(unittest.TestCase):
             ("named placeholder", dict(GOOD_ITEMS, **{"Version {v}": ("Version {c}", "")}),
              "placeholders or markup differ"),
             ("accelerator", dict(GOOD_ITEMS, **{"&File": ("Datei", "")}), "accelerators differ"),
+            ("bracket", dict(GOOD_ITEMS, **{"Loaded %1 of %2": ("%1 von %2 (geladen", "")}),
+             "brackets do not close"),
         ]
         for name, messages, expected in cases:
             with self.subTest(name):

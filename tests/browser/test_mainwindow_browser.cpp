@@ -5,6 +5,7 @@
 #include "browser/sidebar_state.h"
 #include "library/library_state.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/app_constants.h"
 #include "platform/app_paths.h"
 #include "playback/playback_state.h"
 #include "support/fake_prompter.h"
@@ -237,6 +238,33 @@ TEST_F(Browser, AQueuedScrollNearTheEndOfALongListIsKept) {
     EXPECT_EQ(bar->value(), 11500);
     spin(300); // a layout still running later leaves the place alone
     EXPECT_EQ(bar->value(), 11500);
+}
+
+TEST_F(Browser, RowSizesAskedByAFillGrowInProportionToItsRows) {
+    // Laying every listed row out again after each chunk made a fill cost the square of its rows.
+    QScrollBar* bar = w->sidebar->verticalScrollBar();
+    const auto queries_to_fill = [&](int rows) {
+        load(make_channels(rows, QStringLiteral("A"), QStringLiteral("a")));
+        const long long before = EPG_SIZEHINT_CALLS.load();
+        w->show_channels_for(QStringLiteral("A"));
+        EXPECT_TRUE(
+            wait_until([&] { return w->_sidebar_state->_sidebar_fill_items.empty(); }, 30000));
+        // Scrolled by rows: the range reaches the last page once the last row is laid out.
+        EXPECT_TRUE(wait_until([&] { return rows - bar->maximum() < 100; }, 5000));
+        spin(50);
+        return EPG_SIZEHINT_CALLS.load() - before;
+    };
+    const long long small = queries_to_fill(8000);
+    const long long large = queries_to_fill(32000);
+    EXPECT_LT(static_cast<double>(large) / static_cast<double>(small), 6.0)
+        << small << " row-size queries for 8,000 rows, " << large << " for 32,000";
+
+    // Every row is reachable: the last one can be scrolled into view.
+    QListWidgetItem* last = w->sidebar->item(w->sidebar->count() - 1);
+    ASSERT_NE(last, nullptr);
+    w->sidebar->scrollToItem(last);
+    EXPECT_TRUE(w->sidebar->viewport()->rect().intersects(w->sidebar->visualItemRect(last)));
+    EXPECT_EQ(last->text(), QStringLiteral("a31999"));
 }
 
 TEST_F(Browser, WindowTitleNeverShowsUrlCredentials) {

@@ -406,6 +406,39 @@ TEST_F(Nav, ScopeChangeSearchesAgainOnlyWithText) {
     wait_until([] { return false; }, 50);
 }
 
+// Inside a category the search looks only through that category, whatever the scope: the
+// chooser says so by being disabled there, and comes back with the category list.
+TEST_F(Nav, TheScopeChooserIsDisabledWhileACategoryIsOpen) {
+    ASSERT_TRUE(
+        w->_load_playlist_data(QString(), S("http://h/a.m3u"), std::nullopt, news_and_sport()));
+    EXPECT_TRUE(w->searchScopeButton->isEnabled());
+    w->_set_search_scope(S("categories"), S("Categories"));
+    click(S("Sport"));
+    EXPECT_FALSE(w->searchScopeButton->isEnabled());
+    EXPECT_FALSE(w->searchScopeButton->toolTip().isEmpty());
+    w->searchEdit->setText(S("sport"));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(rows(), (QStringList{S("Sky Sport")})); // no category row, whatever the scope
+    EXPECT_FALSE(w->searchScopeButton->isEnabled());
+
+    w->searchEdit->clear();
+    ASSERT_TRUE(settle());
+    w->on_back_clicked();
+    ASSERT_FALSE(w->_browser->current_category.has_value());
+    EXPECT_TRUE(w->searchScopeButton->isEnabled());
+    EXPECT_TRUE(w->searchScopeButton->toolTip().isEmpty());
+    w->searchEdit->setText(S("sport"));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(rows(), (QStringList{S("📁 Sport")})); // the scope applies again
+
+    // A playlist without categories opens its flat list: nothing to disable there.
+    ASSERT_TRUE(
+        w->_load_playlist_data(QString(), S("http://h/b.m3u"), std::nullopt,
+                               QList<Channel>{Channel(S("Solo"), S("http://h/s.ts"), QString())}));
+    EXPECT_TRUE(w->searchScopeButton->isEnabled());
+    wait_until([] { return false; }, 50);
+}
+
 TEST_F(Nav, SearchBoxStateFollowsTheView) {
     w->_xtream->xtream_mode = true;
     w->_set_search_state(false, S("Search streams..."), S("Choose a category first to search."),

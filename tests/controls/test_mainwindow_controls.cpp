@@ -8,11 +8,13 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTest>
 
 #include <cmath>
 
@@ -240,6 +242,49 @@ TEST_F(Controls, ScreenshotNamesTheFolderOrReportsTheFailure) {
     EXPECT_EQ(osd_texts(), QStringList{u"Screenshot failed @1500"_s});
 }
 
+// libmpv draws its messages in sans-serif at 55 of its scaled pixels (720 to the picture's
+// height), 25 of them in from each side, and breaks lines only at spaces: a long folder path
+// would run off the picture. Every line fits the picture, and nothing of the text is lost.
+TEST_F(Controls, MessagesFitThePictureTheyAreShownOn) {
+    w->resize(760, 560);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    const QSize area = w->videoWidget->size();
+    ASSERT_LT(area.width(), 700);
+    const double scale = area.height() / 720.0;
+    QFont font(u"sans-serif"_s);
+    font.setPixelSize(qRound(55 * scale));
+    const QFontMetricsF metrics(font);
+    const double room = area.width() - 2 * 25 * scale;
+
+    const QString folder =
+        u"/home/someone/Pictures/Daneth Player/Screenshots_of_the_evening_news"_s;
+    w->videoWidget->screenshot_dir = folder;
+    w->_toolbar_screenshot();
+    ASSERT_EQ(sent(u"show-text"_s).size(), 1);
+    const QString shown = sent(u"show-text"_s).last().value(1);
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    EXPECT_GT(lines.size(), 1);
+    for (const QString& line : lines)
+        EXPECT_LE(metrics.horizontalAdvance(line.trimmed()), room) << line.toStdString();
+    EXPECT_EQ(QString(shown).remove(QLatin1Char('\n')), u"Screenshot saved to "_s + folder);
+
+    // A word with no place to break is cut between characters, never inside one.
+    const QString word = QString(u"e\u0301"_s).repeated(60);
+    w->_show_osd_text(w->videoWidget->player.get(), word, 900);
+    const QString cut = sent(u"show-text"_s).last().value(1);
+    EXPECT_GT(cut.count(QLatin1Char('\n')), 0);
+    EXPECT_EQ(QString(cut).remove(QLatin1Char('\n')), word);
+    for (const QString& line : cut.split(QLatin1Char('\n'))) {
+        EXPECT_LE(metrics.horizontalAdvance(line), room);
+        EXPECT_TRUE(line.startsWith(QLatin1Char('e')));
+    }
+
+    // A short message stays one line.
+    w->_show_volume_osd(40);
+    EXPECT_EQ(sent(u"show-text"_s).last().value(1), u"Volume: 40%"_s);
+}
+
 TEST_F(Controls, AFailingSuccessMessageIsNoFailure) {
     w->videoWidget->screenshot_dir = u"/tmp/shots"_s;
     refused.insert(u"show-text"_s);
@@ -251,7 +296,7 @@ TEST_F(Controls, AFailingSuccessMessageIsNoFailure) {
 // The one place that sends a note: a refused one is handled there, never by its callers.
 TEST_F(Controls, ARefusedNoteNeverLeavesTheCall) {
     refused.insert(u"show-text"_s);
-    EXPECT_NO_THROW(MainWindow::_show_osd_text(w->videoWidget->player.get(), u"Hello"_s, 900));
+    EXPECT_NO_THROW(w->_show_osd_text(w->videoWidget->player.get(), u"Hello"_s, 900));
     EXPECT_EQ(osd_texts(), QStringList{u"Hello @900"_s});
 }
 

@@ -166,13 +166,45 @@ TEST_F(ControlsMpv, EverySliderValueUpTo200IsApplied) {
     }
 }
 
+// libmpv takes the lifted subtitle margin while the toolbar shows and has its own back after.
+TEST_F(ControlsMpv, TheToolbarLiftsTheSubtitlesOfARealPlayer) {
+    play(test_media::matroska(), u"Subs"_s);
+    PlayerHandle* player = w->videoWidget->player.get();
+    const auto margin = [&] {
+        return player->get_property(u"sub-margin-y"_s).value_or(-1).toInt();
+    };
+    const auto toolbar = [&](bool shown) {
+        // Nothing else over the picture: no buffering, no pointer over the bar.
+        w->_toolbar->_toolbar_buffering = false;
+        w->_toolbar->_buffer_hover_active = false;
+        w->_update_buffer_bar_visibility();
+        w->_toolbar->_toolbar_hover_active = shown;
+        w->_update_floating_toolbar_visibility();
+        ASSERT_EQ(w->floatingToolbar->isVisible(), shown);
+    };
+    toolbar(false); // the start of a playback shows it
+    const int own = margin();
+    EXPECT_EQ(own, 22); // libmpv's default
+    toolbar(true);
+    const int lifted = margin();
+    EXPECT_GT(lifted, own);
+    const int covered =
+        w->videoWidget->height() -
+        w->videoWidget->mapFromGlobal(w->floatingToolbar->mapToGlobal(QPoint())).y();
+    EXPECT_GE(lifted * w->videoWidget->height() / 720.0, covered);
+    toolbar(false);
+    EXPECT_EQ(margin(), own);
+}
+
 TEST_F(ControlsMpv, AScreenshotWritesAnImageIntoTheScreenshotsFolder) {
     play(test_media::matroska(), u"Shot"_s);
     const QString folder = w->videoWidget->screenshot_dir;
     EXPECT_EQ(QFileInfo(folder).absoluteFilePath(),
               QFileInfo(dir.filePath(u"shots"_s)).absoluteFilePath());
     w->_toolbar_screenshot();
-    EXPECT_EQ(spy->osd_texts().last(), u"Screenshot saved to "_s + folder);
+    // Broken into lines that fit the picture, the text itself whole.
+    EXPECT_EQ(spy->osd_texts().last().remove(QLatin1Char('\n')),
+              u"Screenshot saved to "_s + folder);
     QStringList files;
     ASSERT_TRUE(wait_until(
         [&] {

@@ -204,6 +204,50 @@ TEST_F(Hover, TheBandBringsTheToolbarAndTheBarUp) {
     EXPECT_FALSE(bar_shown());
 }
 
+// While the toolbar and the bar cover the bottom of the picture, the subtitles sit above them
+// (the margin is in libmpv's scaled pixels, 720 to the picture's height); when they go, the
+// margin the player had comes back.
+TEST_F(Hover, SubtitlesRiseAboveTheToolbarWhileItShows) {
+    fake->properties.insert(u"sub-margin-y"_s, 30);
+    const auto margin = [this] { return fake->properties.value(u"sub-margin-y"_s).toInt(); };
+    // The highest pixel row of the picture that an overlay covers, in the picture's coordinates.
+    const auto covered_from = [this] {
+        int top = w->videoWidget->height();
+        for (QWidget* o : {w->floatingToolbar, static_cast<QWidget*>(w->buffer_bar)}) {
+            if (!o->isVisibleTo(w->video_container))
+                continue;
+            top = std::min(top, w->videoWidget->mapFromGlobal(o->mapToGlobal(QPoint())).y());
+        }
+        return top;
+    };
+    const auto subtitle_bottom = [&] {
+        return w->videoWidget->height() - margin() * w->videoWidget->height() / 720.0;
+    };
+    const int band = 44 + 220 + 60;
+    w->_update_hover_state_from_global(above_bottom(band));
+    ASSERT_TRUE(toolbar_shown());
+    ASSERT_LT(covered_from(), w->videoWidget->height());
+    EXPECT_LE(subtitle_bottom(), covered_from());
+    EXPECT_GT(margin(), 30);
+
+    // A smaller picture needs a larger margin for the same toolbar.
+    w->resize(900, 420);
+    QTest::qWait(0);
+    ASSERT_TRUE(toolbar_shown());
+    EXPECT_LE(subtitle_bottom(), covered_from());
+
+    w->_update_hover_state_from_global(above_bottom(band + 300));
+    ASSERT_FALSE(toolbar_shown());
+    EXPECT_EQ(margin(), 30);
+    // Shown again without the bar: above the toolbar alone, and back once more.
+    w->_show_toolbar_for_interaction(false);
+    ASSERT_TRUE(toolbar_shown());
+    EXPECT_LE(subtitle_bottom(), covered_from());
+    t()._toolbar_hover_active = false;
+    w->_update_floating_toolbar_visibility();
+    EXPECT_EQ(margin(), 30);
+}
+
 TEST_F(Hover, InFullScreenTheBandRestartsTheAutoHideAndBufferingHoldsTheToolbar) {
     w->is_fullscreen = true;
     QTimer* autohide = t()._toolbar_autohide_timer;

@@ -1,5 +1,7 @@
 // The window's keyboard, its theme switching and the Play, Video, Audio and Output Device menus,
 // with a fake player in the player widget.
+#include "base/key_names.h"
+#include "help/reference_pages.h"
 #include "mainwindow/menu_state.h"
 #include "playback/playback_fixture.h"
 #include "support/menu_texts.h"
@@ -10,11 +12,14 @@
 #include <QDialog>
 #include <QImage>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTranslator>
 
 using namespace Qt::Literals::StringLiterals;
 using testing::internal::CaptureStdout;
@@ -349,6 +354,52 @@ TEST_F(KeysMenus, PlayMenuEntriesAndTheirAmounts) {
     EXPECT_EQ(sent(u"set"_s).value(1), (QStringList{u"set"_s, u"speed"_s, u"1.0"_s}));
 }
 
+// In German the menus' key names are Qt's own German ones, as the real shortcuts of the File
+// menu show them ("Strg+P"), never English names written by hand.
+TEST_F(KeysMenus, MenuKeyNamesAreTranslatedWithQt) {
+    QTranslator german;
+    ASSERT_TRUE(german.load(u"qtbase_de"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    QCoreApplication::installTranslator(&german);
+    ASSERT_EQ(QKeySequence(u"Ctrl+S"_s).toString(QKeySequence::NativeText), u"Strg+S"_s);
+    struct Entry {
+        QMenu* menu;
+        QString title;
+        QString keys; // portable
+    };
+    const std::vector<Entry> entries = {
+        {w->playMenu, u"Play / Pause"_s, u"Space"_s},
+        {w->playMenu, u"Stop"_s, u"Ctrl+S"_s},
+        {w->playMenu, u"-10 seconds"_s, u"Ctrl+Left"_s},
+        {w->playMenu, u"+1 minute"_s, u"Ctrl+Up"_s},
+        {w->playMenu, u"-10 minutes"_s, u"PgDown"_s},
+        {w->playMenu, u"+10 minutes"_s, u"PgUp"_s},
+        {w->videoMenu, u"Fullscreen"_s, u"F / F11 / Esc"_s},
+        {w->audioMenu, u"Track"_s, u"# / Shift+3"_s},
+    };
+    for (QMenu* menu : {w->playMenu, w->videoMenu, w->audioMenu})
+        emit menu->aboutToShow();
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.title.toStdString());
+        QString shown;
+        for (const QString& text : texts(e.menu))
+            if (text.startsWith(e.title + u'\t'))
+                shown = text.mid(e.title.size() + 1);
+        QStringList native;
+        for (const QString& key : e.keys.split(u" / "_s))
+            native << QKeySequence::fromString(key).toString(QKeySequence::NativeText);
+        EXPECT_EQ(shown, native.join(u" / "_s));
+        for (const QString& english : {u"Ctrl"_s, u"Space"_s, u"PgDown"_s, u"PgUp"_s, u"Shift"_s})
+            EXPECT_FALSE(shown.contains(english)) << shown.toStdString();
+    }
+    // The shortcuts window's keys come the same way.
+    const QString page = reference_pages::shortcuts_page(key_names::native);
+    EXPECT_TRUE(page.contains(
+        u"<b>"_s + QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText) + u"</b>"_s));
+    for (const QString& english : {u">Space<"_s, u"Ctrl+"_s, u"(period)"_s, u"PgDown"_s})
+        EXPECT_FALSE(page.contains(english)) << english.toStdString();
+    QCoreApplication::removeTranslator(&german);
+}
+
 TEST_F(KeysMenus, VideoMenuTracksFiltersAndChecks) {
     fake->properties.insert(u"track-list"_s, QVariantList{track(u"video"_s, 1, u"Main"_s),
                                                           track(u"video"_s, 2, u"Alt"_s)});
@@ -357,7 +408,7 @@ TEST_F(KeysMenus, VideoMenuTracksFiltersAndChecks) {
     emit w->videoMenu->aboutToShow();
     emit w->videoMenu->aboutToShow();
     EXPECT_EQ(texts(w->videoMenu),
-              (QStringList{u"Track"_s, u"Filters"_s, u"---"_s, u"Fullscreen\tF / F11 / ESC"_s,
+              (QStringList{u"Track"_s, u"Filters"_s, u"---"_s, u"Fullscreen\tF / F11 / Esc"_s,
                            u"Screenshot\tS"_s}));
     QMenu* tracks = submenu(w->videoMenu, u"Track"_s);
     ASSERT_TRUE(tracks);

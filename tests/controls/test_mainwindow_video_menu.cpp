@@ -358,7 +358,7 @@ TEST_F(VideoMenu, PlayVideoAndAudioListTheMenuBarsEntries) {
     EXPECT_EQ(play->actions().size(), 16);
     EXPECT_EQ(submenu(play, u"Speed"_s)->actions().size(), 7);
     EXPECT_EQ(texts(submenu(menu.get(), u"Video"_s)),
-              (QStringList{u"Track"_s, u"Filters"_s, u"---"_s, u"Fullscreen\tF / F11 / ESC"_s,
+              (QStringList{u"Track"_s, u"Filters"_s, u"---"_s, u"Fullscreen\tF / F11 / Esc"_s,
                            u"Screenshot\tS"_s}));
     QMenu* audio = submenu(menu.get(), u"Audio"_s);
     EXPECT_EQ(texts(audio).last(), u"Output Device"_s);

@@ -27,8 +27,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 
@@ -224,6 +228,55 @@ TEST_F(Preferences, GeneralTabShowsTheRunningStateAndLinksTheManual) {
             found = found || label->text().contains(anchor);
         EXPECT_TRUE(found) << anchor.toStdString();
     }
+}
+
+// Right to left, the title sits at the group's right edge and the dot goes to its left, inside
+// the group; the dialog's grab shows each dot's grey ring where the dot is.
+TEST_F(Preferences, HelpDotsStayInsideTheirGroupsInEitherDirection) {
+    const QColor ring(0x8a, 0x8a, 0x8a);
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        QApplication::setLayoutDirection(direction);
+        open();
+        d->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+        const QImage shot = d->grab().toImage();
+        for (QGroupBox* group : {d->startup_group, d->language_group, d->cleanup_group}) {
+            SCOPED_TRACE(group->title().toStdString());
+            QLabel* dot = nullptr;
+            for (QLabel* label : group->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+                if (label->text().contains(u"#preferences-general-"_s))
+                    dot = label;
+            ASSERT_NE(dot, nullptr);
+            EXPECT_TRUE(group->rect().contains(dot->geometry()))
+                << dot->x() << "," << dot->y() << " in " << group->width();
+            QStyleOptionGroupBox opt;
+            opt.initFrom(group);
+            opt.text = group->title();
+            opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &opt,
+                                                               QStyle::SC_GroupBoxLabel, group);
+            if (direction == Qt::RightToLeft)
+                EXPECT_LT(dot->geometry().right(), title.left());
+            else
+                EXPECT_GT(dot->x(), title.right());
+            EXPECT_FALSE(dot->geometry().intersects(title));
+
+            const QRect on_shot(dot->mapTo(d, QPoint(0, 0)), dot->size());
+            bool drawn = false;
+            for (int y = on_shot.top(); y <= on_shot.bottom() && !drawn; ++y)
+                for (int x = on_shot.left(); x <= on_shot.right() && !drawn; ++x) {
+                    const QColor c = shot.pixelColor(x * shot.width() / d->width(),
+                                                     y * shot.height() / d->height());
+                    drawn = std::abs(c.red() - ring.red()) < 24 &&
+                            std::abs(c.green() - ring.green()) < 24 &&
+                            std::abs(c.blue() - ring.blue()) < 24;
+                }
+            EXPECT_TRUE(drawn);
+        }
+        d->hide();
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 TEST_F(Preferences, OkStoresAndAppliesEveryChangedSetting) {

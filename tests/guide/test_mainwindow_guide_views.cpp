@@ -367,6 +367,44 @@ TEST_F(GuideViews, TheRecentStreamsListShowsItsCardsAtOnce) {
     EXPECT_EQ(card(1), nullptr);
 }
 
+// A recent row carries its channel's logo into its card: the one stored with the entry, else
+// the loaded playlist's channel of that address. A card without a logo keeps no empty place.
+TEST_F(GuideViews, RecentCardsShowTheirLogosOrNoLogoPlace) {
+    open_playlist(0);
+    QPixmap red(64, 64), blue(64, 64);
+    red.fill(Qt::red);
+    blue.fill(Qt::blue);
+    w->_logos->channel_icons.insert(QStringLiteral("http://h/one.png"), QIcon(red));
+    w->_logos->channel_icons.insert(QStringLiteral("http://h/stored.png"), QIcon(blue));
+    w->_browser->channels = {Channel(QStringLiteral("One"), QStringLiteral("http://h/1"),
+                                     QStringLiteral("News"), QStringLiteral("http://h/one.png"),
+                                     QStringLiteral("one.tv"))};
+    w->_library->recent_channels = Json::array(
+        {{{"name", "One Guide"}, {"url", "http://h/1"}},
+         {{"name", "One Guide"}, {"url", "http://h/x"}, {"logo", "http://h/stored.png"}},
+         {{"name", "One Guide"}, {"url", "http://h/y"}}});
+    w->show_recent_channels();
+    ASSERT_EQ(w->sidebar->count(), 3);
+    const auto logo_colour = [&](int row) {
+        const QPixmap p = card(row)->iconLabel->pixmap();
+        return p.isNull() ? QColor() : p.toImage().pixelColor(p.width() / 2, p.height() / 2);
+    };
+    for (int row = 0; row < 3; ++row) {
+        ASSERT_NE(card(row), nullptr) << row;
+        card(row)->layout()->activate();
+    }
+    EXPECT_EQ(logo_colour(0), QColor(Qt::red));
+    EXPECT_TRUE(card(0)->iconLabel->isVisibleTo(card(0)));
+    EXPECT_EQ(logo_colour(1), QColor(Qt::blue));
+    EXPECT_TRUE(card(2)->iconLabel->pixmap().isNull());
+    EXPECT_FALSE(card(2)->iconLabel->isVisibleTo(card(2)));
+    EXPECT_LT(card(2)->channelLabel->x(), CHANNEL_ICON_W);
+
+    // A logo that arrives later takes its place in the card.
+    w->_set_sidebar_epg_icon(card(2), red);
+    EXPECT_TRUE(card(2)->iconLabel->isVisibleTo(card(2)));
+}
+
 // After a restart the index file is read on a worker: the rows show nothing until it arrives
 // and then get their cards without being asked again.
 TEST_F(GuideViews, AnIndexReadAfterTheViewAskedShowsItself) {

@@ -100,8 +100,13 @@ TEST(NoticesPage, TheProgramsTableHasATextForEveryKey) {
     }
 }
 
+// Keys as the window shows them in English: Qt's native text is the portable one there.
+QString as_written(const QString& keys) {
+    return keys;
+}
+
 TEST(ShortcutsPage, SixSectionsWithTheirKeys) {
-    const QString html = rp::shortcuts_page();
+    const QString html = rp::shortcuts_page(as_written);
     EXPECT_EQ(headings(html), (QStringList{u"Application Shortcuts"_s, u"Playback Shortcuts"_s,
                                            u"Channel Navigation"_s, u"Seeking Shortcuts"_s,
                                            u"Volume Shortcuts"_s, u"Video Shortcuts"_s}));
@@ -109,15 +114,15 @@ TEST(ShortcutsPage, SixSectionsWithTheirKeys) {
     EXPECT_EQ(html.count(u"<table width=\"100%\" cellpadding=\"5\">"_s), 6);
     const QString text = shown(html);
     for (const QString& row :
-         {u"Ctrl+P\nOpen Playlists"_s, u"\u2192 / \u2193 (Right/Down)\nNext channel"_s,
-          u"\u2190 / \u2191 (Left/Up)\nPrevious channel"_s, u"PgDown / PgUp\nSeek -/+ 10 minutes"_s,
+         {u"Ctrl+P\nOpen Playlists"_s, u"Right / Down\nNext channel"_s,
+          u"Left / Up\nPrevious channel"_s, u"PgDown / PgUp\nSeek -/+ 10 minutes"_s,
           u"Mouse Scroll\nVolume up / down"_s, u"I\nShow statistics (toggle)"_s,
           u"P\nToggle Picture-in-Picture"_s, u"M\nToggle Multi-View"_s, u"F1\nView Help"_s})
         EXPECT_TRUE(text.contains(row)) << row.toStdString() << "\n" << text.toStdString();
 }
 
 TEST(HelpPage, ThirteenNumberedSectionsBetweenTitleAndFooter) {
-    const QString html = rp::help_page();
+    const QString html = rp::help_page(as_written);
     EXPECT_EQ(headings(html),
               (QStringList{u"1. Getting Started"_s, u"2. Navigation"_s, u"3. Playback Controls"_s,
                            u"4. Video Settings"_s, u"5. Audio Settings"_s, u"6. Subtitles"_s,
@@ -138,6 +143,30 @@ TEST(HelpPage, ThirteenNumberedSectionsBetweenTitleAndFooter) {
         EXPECT_TRUE(text.contains(line)) << line.toStdString();
     // The guide has no links to follow.
     EXPECT_FALSE(html.contains(u"<a "_s));
+}
+
+// Every key cell of both pages goes through the window's key names: with them marked, no key
+// name written by hand is left outside the marks.
+TEST(KeyPages, EveryKeyNameComesFromTheKeyText) {
+    QStringList asked;
+    const auto marked = [&](const QString& keys) {
+        asked << keys;
+        return u"\u27e6"_s + keys + u"\u27e7"_s;
+    };
+    const QRegularExpression marks(u"\u27e6[^\u27e7]*\u27e7"_s);
+    for (const QString& page : {rp::shortcuts_page(marked), rp::help_page(marked)}) {
+        QString rest = shown(page);
+        rest.remove(marks);
+        // The help's sentences ("press Backspace", "F, F11, or ESC") are translated whole.
+        for (const QString& name : {u"Ctrl+"_s, u"Space"_s, u"PgDown"_s, u"Page Down"_s,
+                                    u"(period)"_s, u"(comma)"_s, u"(Right/Down)"_s, u"(Left/Up)"_s})
+            EXPECT_FALSE(rest.contains(name)) << name.toStdString() << "\n" << rest.toStdString();
+    }
+    // Each cell hands over keys in Qt's portable form, several joined by " / ".
+    for (const QString& keys :
+         {u"Ctrl+P"_s, u"F / F11"_s, u"Esc"_s, u"Space"_s, u"."_s, u"Ctrl+Left / Ctrl+Right"_s,
+          u"PgDown / PgUp"_s, u"# / Shift+3"_s, u"F / F11 / Esc"_s})
+        EXPECT_TRUE(asked.contains(keys)) << keys.toStdString();
 }
 
 TEST(BrowserFallback, TheSentenceAnEmptyLineAndTheAddress) {

@@ -324,9 +324,13 @@ TEST(RecentAdd, DeduplicatesAndCapsAtTen) {
 }
 
 TEST(RecentAdd, SurvivesARestart) {
-    // What add_recent_channel stores loads back with the fields a replay needs.
+    // What add_recent_channel stores loads back with the fields a replay needs; the category
+    // too, which the parental lock reads from the stored list.
     const auto r = library::add_recent_channel(Json::array(), Q("Film"), Q("http://h/movie/1.mkv"),
-                                               Q("movie:1"), Q("movie"), J(R"({"id":"x"})"));
+                                               Q("movie:1"), Q("movie"), J(R"({"id":"x"})"),
+                                               Q("Adults"), Q("http://h/film.png"));
+    EXPECT_EQ(r.list[0]["logo"], "http://h/film.png");
+    EXPECT_EQ(r.list[0]["category"], "Adults");
     const Json reloaded = library::load_recent_channels(Json::parse(r.list.dump()));
     EXPECT_EQ(reloaded, r.list);
 }

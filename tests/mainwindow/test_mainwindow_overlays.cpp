@@ -16,6 +16,7 @@
 #include "video/mpv_widget.h"
 #include "video/placeholder_video_widget.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -500,6 +501,24 @@ TEST_F(Overlays, HelpDotLinksToTheManualSectionAndOpensItThroughTheOpener) {
         EXPECT_EQ(opened, QList<QUrl>{QUrl(c.link)});
     }
     w->_store_build = false;
+
+    // No browser: the user is told, and the address waits on the clipboard.
+    w->_overlays->_open_external_url = [](const QUrl&) { return false; };
+    QGroupBox group(QStringLiteral("Language"));
+    w->_add_help_dot(&group, QStringLiteral("preferences-general-language"));
+    group.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&group));
+    QLabel* dot = dot_of(&group);
+    ASSERT_NE(dot, nullptr);
+    prompts.calls.clear();
+    QTest::mouseClick(dot, Qt::LeftButton, {}, dot->rect().center());
+    const QString address = MANUAL_URL + QStringLiteral("#preferences-general-language");
+    EXPECT_EQ(QApplication::clipboard()->text(), address);
+    ASSERT_EQ(prompts.count(QStringLiteral("information")), 1);
+    EXPECT_EQ(prompts.last(QStringLiteral("information"))->text,
+              QStringLiteral("We could not open your browser. The address has been copied to "
+                             "your clipboard:\n\n") +
+                  address);
 }
 
 TEST_F(Overlays, HelpDotSitsAfterTheTitleAndFollowsIt) {
@@ -544,6 +563,14 @@ TEST_F(Overlays, HelpDotSitsAfterTheTitleAndFollowsIt) {
     group.show();
     const QFontMetrics fm(group.font());
     EXPECT_EQ(dot->x(), 9 + fm.horizontalAdvance(QStringLiteral("Maintenance")) + 6);
+
+    // Right to left the dot comes before the title, on its left, with the same gap.
+    group.setLayoutDirection(Qt::RightToLeft);
+    EXPECT_EQ(dot->x(),
+              group.width() - (9 + fm.horizontalAdvance(QStringLiteral("Maintenance")) + 6) - 16);
+    style.title = [](const QWidget*) { return QRect(300, 10, 100, 20); };
+    QCoreApplication::sendEvent(&group, &style_change);
+    EXPECT_EQ(dot->pos(), QPoint(300 - 6 - 16, 11));
     group.setStyle(nullptr);
 }
 

@@ -15,7 +15,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -27,14 +26,7 @@ namespace {
 class MultiviewMpv : public WindowTest {
 protected:
     static void SetUpTestSuite() {
-        // The cells open the default audio output; without a sound server the fallbacks of
-        // several players at once can crash libmpv, so ALSA's default here is its null device.
-        const QString alsa = QDir::home().filePath(u"asound-null.conf"_s);
-        QFile conf(alsa);
-        if (conf.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            conf.write("pcm.!default {\n    type null\n}\n");
-        conf.close();
-        qputenv("ALSA_CONFIG_PATH", QFile::encodeName(alsa));
+        test_media::use_null_alsa_default(QDir::homePath());
         server = new TestHttpServer();
         for (int i = 0; i < 4; ++i)
             server->set_route(u"/live%1.ts"_s.arg(i),

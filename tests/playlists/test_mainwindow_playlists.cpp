@@ -245,7 +245,7 @@ TEST_F(WindowPlaylists, ALocalFileThatIsNoPlaylistIsRefusedAndChangesNothing) {
     EXPECT_EQ(loads.loaded.size(), 1u);
     ASSERT_EQ(prompts.count(QStringLiteral("warning")), 1);
     EXPECT_EQ(prompts.last(QStringLiteral("warning"))->text,
-              QStringLiteral("Failed to download playlist:\nThe server did not return a playlist"));
+              QStringLiteral("Failed to open the playlist file:\nThe file is not a playlist"));
     EXPECT_EQ(w->current_playlist_source, good);
     EXPECT_EQ(w->_browser->channels.size(), shown);
     EXPECT_EQ(w->_library->history, history);

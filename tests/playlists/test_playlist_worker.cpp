@@ -98,13 +98,13 @@ TEST_F(PlaylistWorker, LocalRoadReadsFilesAndReportsFromCache) {
     ASSERT_EQ(out.results[0].channels.size(), 2);
     EXPECT_EQ(out.results[0].channels[1].name, QStringLiteral("Two"));
 
-    // A file that is not a playlist is refused as a download of it would be.
+    // A file that is not a playlist is refused, in words about a file, not a server.
     write_file(path, "<html>not a playlist</html>");
     PlaylistFetchThread w2(path, std::nullopt, {}, {}, {}, path);
     out = run_worker(w2);
     EXPECT_TRUE(out.results.empty());
     ASSERT_EQ(out.errors.size(), 1u);
-    EXPECT_EQ(out.errors[0].text(), QStringLiteral("The server did not return a playlist"));
+    EXPECT_EQ(out.errors[0].text(), QStringLiteral("The file is not a playlist"));
 
     PlaylistFetchThread missing(path, std::nullopt, {}, {}, {}, path + QStringLiteral(".none"));
     out = run_worker(missing);

@@ -1,5 +1,6 @@
 // Manual and automatic recording, the cache modes, the media folders and the recording dot,
 // with a fake player in the window's player widget.
+#include "mainwindow/overlay_state.h"
 #include "playback/playback_fixture.h"
 #include "playback/playback_state.h"
 #include "playback/resume_state.h"
@@ -7,13 +8,18 @@
 #include "recording/recording_state.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBitmap>
+#include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <functional>
+#include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -24,7 +30,10 @@ protected:
     void SetUp() override {
         PlaybackWindow::SetUp();
         w->record_dir = dir.filePath(u"rec"_s);
-        w->_recording->_open_folder_url = [this](const QUrl& url) { opened << url; };
+        w->_overlays->_open_external_url = [this](const QUrl& url) {
+            opened << url;
+            return opener_works;
+        };
     }
     // A playback that the player widget has confirmed.
     void playing(const QString& url = u"http://127.0.0.1:9/live.ts"_s,
@@ -48,8 +57,16 @@ protected:
         return dir.filePath(u"file/rec"_s);
     }
     bool dot_shown() const { return w->recordIndicator->isVisibleTo(w.get()); }
+    // The on-screen messages sent so far, as they would read on one line.
+    QStringList osd_texts() const {
+        QStringList out;
+        for (const QStringList& c : sent(u"show-text"_s))
+            out << QString(c.value(1)).remove(QLatin1Char('\n'));
+        return out;
+    }
     QTemporaryDir dir;
     QList<QUrl> opened;
+    bool opener_works = true;
 };
 
 } // namespace
@@ -75,6 +92,35 @@ TEST_F(Recording, AManualRecordingWritesOneNamedFileUntilStopped) {
     EXPECT_FALSE(w->_recording->is_recording_active);
     EXPECT_EQ(w->toggleRecordAction->text(), u"Start Recording\tR"_s);
     EXPECT_FALSE(dot_shown());
+    EXPECT_TRUE(prompts.calls.isEmpty());
+}
+
+// Whatever ends a recording, the picture says where its file is; a pause that ends none says
+// nothing.
+TEST_F(Recording, EveryEndOfARecordingSaysWhereItsFileIs) {
+    playing();
+    fake->properties.insert(u"pause"_s, false);
+    w->videoWidget->on_pause_change(u"pause"_s, QVariant(true));
+    w->videoWidget->on_pause_change(u"pause"_s, QVariant(false));
+    EXPECT_TRUE(osd_texts().isEmpty());
+
+    ASSERT_TRUE(w->start_recording());
+    const QString first = stream_records().last();
+    w->stop_recording();
+    ASSERT_EQ(osd_texts().size(), 1);
+    EXPECT_EQ(osd_texts().last(), u"Recording saved to "_s + first);
+
+    ASSERT_TRUE(w->start_recording());
+    const QString second = stream_records().last();
+    ASSERT_NE(second, first);
+    w->videoWidget->on_pause_change(u"pause"_s, QVariant(true));
+    EXPECT_FALSE(w->_recording->is_recording_active);
+    ASSERT_EQ(osd_texts().size(), 2);
+    EXPECT_EQ(osd_texts().last(), u"Recording saved to "_s + second);
+    // The resume starts no manual file again, and a second pause has nothing to tell.
+    w->videoWidget->on_pause_change(u"pause"_s, QVariant(false));
+    w->videoWidget->on_pause_change(u"pause"_s, QVariant(true));
+    EXPECT_EQ(osd_texts().size(), 2);
     EXPECT_TRUE(prompts.calls.isEmpty());
 }
 
@@ -245,6 +291,30 @@ TEST_F(Recording, FoldersAreMadeAndOpened) {
     EXPECT_EQ(opened, (QList<QUrl>{QUrl::fromLocalFile(w->record_dir),
                                    QUrl::fromLocalFile(dir.filePath(u"shots/deep"_s)),
                                    QUrl::fromLocalFile(dir.filePath(u"file/rec"_s))}));
+    EXPECT_TRUE(prompts.calls.isEmpty());
+
+    // No opener takes the folder: the user is told, with its path on the clipboard.
+    opener_works = false;
+    w->videoWidget->screenshot_dir = dir.filePath(u"shots/deep"_s);
+    const std::vector<std::tuple<std::function<void()>, QString, QString>> folders = {
+        {[&] { w->open_recordings_folder(); }, u"Open Recordings Folder"_s, w->record_dir},
+        {[&] { w->open_screenshots_folder(); }, u"Open Screenshots Folder"_s,
+         dir.filePath(u"shots/deep"_s)},
+    };
+    for (const auto& [open, title, path] : folders) {
+        SCOPED_TRACE(title.toStdString());
+        prompts.calls.clear();
+        QApplication::clipboard()->setText(u"earlier"_s);
+        open();
+        const QString shown = QDir::toNativeSeparators(path);
+        EXPECT_EQ(QApplication::clipboard()->text(), shown);
+        ASSERT_EQ(prompts.count(u"information"_s), 1);
+        EXPECT_EQ(prompts.last(u"information"_s)->title, title);
+        EXPECT_EQ(prompts.last(u"information"_s)->text,
+                  u"We could not open the folder. Its path has been copied to your clipboard:"
+                  u"\n\n"_s +
+                      shown);
+    }
 }
 
 TEST_F(Recording, TheDotBlinksOnlyWhileRecordingOutsideFullScreenWithTheSettingOn) {

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-    runtime::use_c_numeric_locale(); // as the program does, before any thread
+    // As the program does, before any thread.
+    runtime::prepare_process();
+    runtime::use_c_numeric_locale();
     QApplication app(argc, argv);
     // A window checks for updates only in the tests that ask for it.
     UpdateState::check_delay_ms = -1;

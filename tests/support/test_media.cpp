@@ -127,4 +127,13 @@ int video_packets(const QString& path) {
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
+void use_null_alsa_default(const QString& dir) {
+    const QString path = dir + QStringLiteral("/asound-null.conf");
+    QSaveFile conf(path);
+    if (!conf.open(QIODevice::WriteOnly) || conf.write("pcm.!default {\n    type null\n}\n") < 0 ||
+        !conf.commit())
+        throw std::runtime_error("cannot write " + path.toStdString());
+    qputenv("ALSA_CONFIG_PATH", QFile::encodeName(path));
+}
+
 } // namespace test_media

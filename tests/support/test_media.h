@@ -17,5 +17,9 @@ QString matroska();
 QString make(const QString& name, const QStringList& args);
 // Video packets that ffprobe reads from `path`; -1 when it cannot read the file.
 int video_packets(const QString& path);
+// Makes ALSA's default device its null device for this process and the programs it starts (a
+// configuration written in `dir`): several players opening the default output at once with no
+// sound server can otherwise crash libmpv in its fallback outputs.
+void use_null_alsa_default(const QString& dir);
 
 } // namespace test_media

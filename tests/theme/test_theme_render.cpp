@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -68,6 +69,31 @@ TEST(ThemeRender, UntickedIndicatorsShowTheirEdge) {
         host.adjustSize();
         EXPECT_GE(strongest_contrast(check, bg), 4.5) << name.toStdString();
         EXPECT_GE(strongest_contrast(radio, bg), 4.5) << name.toStdString();
+    }
+    qApp->setStyleSheet(QString());
+}
+
+// Right to left, a message box keeps its text off both borders, as it does left to right.
+TEST(ThemeRender, MessageBoxTextKeepsOffTheBordersRightToLeft) {
+    const QString text = u"\u062a\u0639\u0630\u0651\u0631 \u062a\u0634\u063a\u064a\u0644 "
+                         u"\u0647\u0630\u0647 \u0627\u0644\u0642\u0646\u0627\u0629 "
+                         u"\u0644\u0623\u0646 \u0627\u0644\u062e\u0627\u062f\u0645 "
+                         u"\u0644\u0645 \u064a\u0633\u062a\u062c\u0628"_s;
+    for (const QString name : {u"light"_s, u"dark"_s}) {
+        apply(name);
+        for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            QMessageBox box(QMessageBox::Warning, u"t"_s, text);
+            box.setLayoutDirection(direction);
+            box.show();
+            QApplication::processEvents();
+            auto* label = box.findChild<QLabel*>(u"qt_msgbox_label"_s);
+            ASSERT_NE(label, nullptr);
+            const QRect r(label->mapTo(&box, QPoint(0, 0)), label->size());
+            const std::string what =
+                name.toStdString() + (direction == Qt::RightToLeft ? " rtl" : " ltr");
+            EXPECT_GE(r.left(), 6) << what;
+            EXPECT_GE(box.width() - 1 - r.right(), 6) << what;
+        }
     }
     qApp->setStyleSheet(QString());
 }
