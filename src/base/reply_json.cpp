@@ -2,8 +2,6 @@
 
 namespace {
 
-struct TooDeep {};
-
 bool is_space(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
@@ -16,6 +14,31 @@ QByteArrayView content_start(QByteArrayView body) {
     while (i < body.size() && is_space(body[i]))
         ++i;
     return body.sliced(i);
+}
+
+// Whether brackets outside strings nest deeper than `limit`. A scan of its own, not a parser
+// callback: the callback parser walks the enclosing list again at the end of every object in
+// it, which makes a list of objects quadratic in its length.
+bool nests_deeper_than(QByteArrayView text, int limit) {
+    int depth = 0;
+    bool in_string = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (in_string) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                in_string = false;
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit)
+                return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -34,17 +57,12 @@ nlohmann::ordered_json read_reply_json(QByteArrayView body, std::int64_t max_byt
     if (content.front() == '<')
         throw ReplyJsonError(ReplyJsonFault::Html,
                              QStringLiteral("the reply is a web page, not JSON"));
-    const auto deep = [max_depth](int depth, Json::parse_event_t, Json&) {
-        if (depth > max_depth)
-            throw TooDeep{};
-        return true;
-    };
-    try {
-        return Json::parse(content.begin(), content.end(), deep);
-    } catch (const TooDeep&) {
+    if (nests_deeper_than(content, max_depth))
         throw ReplyJsonError(
             ReplyJsonFault::TooDeep,
             QStringLiteral("the reply nests deeper than %1 levels").arg(max_depth));
+    try {
+        return Json::parse(content.begin(), content.end());
     } catch (const Json::parse_error& e) {
         const QString detail = QString::fromUtf8(e.what());
         // The parser read past the last byte: the text stopped inside a value.

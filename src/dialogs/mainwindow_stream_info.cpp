@@ -72,18 +72,15 @@ void MainWindow::_show_stream_info_dialog() {
         return;
     }
     window->start_refresh();
-    const auto forget = [this, window] {
-        if (_stream_info_dialog.data() == window)
-            _stream_info_dialog = nullptr;
-    };
-    // Closed: the window is whole, its refresh stops.
-    connect(window, &QDialog::finished, this, [window, forget] {
+    // Closed: the window is whole, its refresh stops. Destroyed without closing, the guarded
+    // pointer forgets it by itself; reading that pointer from `destroyed` would cast what is by
+    // then only a QWidget.
+    connect(window, &QDialog::finished, this, [this, window] {
         if (window->timer)
             window->timer->stop();
-        forget();
+        if (_stream_info_dialog.data() == window)
+            _stream_info_dialog = nullptr;
     });
-    // Destroyed: only its address is left (its members and its timer are gone).
-    connect(window, &QObject::destroyed, this, forget);
     screen_fit::fit_window(window, this);
     window->show();
 }

@@ -64,10 +64,7 @@ std::optional<ReplyProblem> reply_problem_of_kind(const QString& kind) {
     return std::nullopt;
 }
 
-namespace {
-
-// What the user is told of a reply the bounded reader refused.
-ReplyProblem problem_of(ReplyJsonFault fault) {
+ReplyProblem reply_problem_of(ReplyJsonFault fault) {
     switch (fault) {
     case ReplyJsonFault::Empty:
         return ReplyProblem::Empty;
@@ -78,17 +75,6 @@ ReplyProblem problem_of(ReplyJsonFault fault) {
     default:
         return ReplyProblem::NotData;
     }
-}
-
-} // namespace
-
-ReplyProblem unreadable_problem(const QByteArray& body) {
-    try {
-        (void)read_reply_json(body);
-    } catch (const ReplyJsonError& e) {
-        return problem_of(e.fault());
-    }
-    return ReplyProblem::NotData;
 }
 
 bool refused_login(const Json& answer) {
@@ -169,7 +155,7 @@ Json request(const RequestSnapshot& account, const QString& action, const Json& 
         return read_reply_json(resp.body);
     } catch (const ReplyJsonError& e) {
         throw ReplyError(
-            problem_of(e.fault()),
+            reply_problem_of(e.fault()),
             redact(QStringLiteral("The answer is not JSON: ") + e.text()).toStdString());
     }
 }

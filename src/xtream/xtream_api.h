@@ -3,6 +3,7 @@
 // one player_api.php request from a copy of the account, the stream URLs, and the catalogue
 // records built from the answers (categories, items, row records, the name search).
 
+#include "base/reply_json.h"
 #include "platform/http_client.h"
 #include <QString>
 #include <functional>
@@ -44,8 +45,8 @@ public:
 // The problem's name as a worker error's kind ("XtreamEmpty", ...), and back.
 QString reply_problem_kind(ReplyProblem problem);
 std::optional<ReplyProblem> reply_problem_of_kind(const QString& kind);
-// What kind of unreadable a body is that the JSON reader refused.
-ReplyProblem unreadable_problem(const QByteArray& body);
+// What the user is told of a reply the bounded reader refused.
+ReplyProblem reply_problem_of(ReplyJsonFault fault);
 // `answer` itself when it is a list; else throws ReplyError: Refused for a refused login,
 // NotAList otherwise.
 const Json& expect_list(const Json& answer);

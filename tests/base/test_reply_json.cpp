@@ -64,6 +64,15 @@ TEST(ReplyJson, LimitsAreThoseGiven) {
     } catch (const ReplyJsonError& e) {
         EXPECT_EQ(e.fault(), ReplyJsonFault::TooDeep);
     }
+    // Brackets inside strings, escaped quotes among them, are text, not nesting.
+    EXPECT_EQ(read_reply_json(R"([["[[[", "\"[[[{{"]])", -1, 2)[0][1], "\"[[[{{");
+    EXPECT_NO_THROW(read_reply_json(R"([{"a":1},{"b":2},[3]])", -1, 2));
+    try {
+        read_reply_json(R"([{"a":"]]]"},[{"b":1}]])", -1, 2);
+        ADD_FAILURE() << "accepted";
+    } catch (const ReplyJsonError& e) {
+        EXPECT_EQ(e.fault(), ReplyJsonFault::TooDeep);
+    }
 }
 
 TEST(ReplyJson, GoodRepliesKeepOrderAndTypes) {

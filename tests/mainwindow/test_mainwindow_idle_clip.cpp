@@ -66,7 +66,11 @@ TEST_F(IdleClip, PlaysWhileNothingElseDoesAndStopsWhenAChannelStarts) {
     ASSERT_NE(clip, nullptr);
     EXPECT_TRUE(w->_should_show_placeholder());
     ASSERT_TRUE(wait_until([&] { return clip->is_playing(); }, 8000)) << "the idle clip never ran";
-    EXPECT_EQ(clip_path(clip), w->_overlays->base_placeholder_video_path);
+    // The path is there once the clip has opened, which can come after its player leaves idle
+    // (later still in a slow build).
+    EXPECT_TRUE(wait_until(
+        [&] { return clip_path(clip) == w->_overlays->base_placeholder_video_path; }, 8000))
+        << clip_path(clip).toStdString();
     // Fitted over the player widget once the window is laid out (the start fits it again).
     EXPECT_EQ(clip->geometry(), w->videoWidget->geometry());
     bool seen = false;

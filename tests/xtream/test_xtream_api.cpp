@@ -4,6 +4,7 @@
 #include "xtream/xtream_api.h"
 
 #include "base/debug.h"
+#include "base/reply_json.h"
 
 #include "support/test_http_server.h"
 #include "support/test_xtream_server.h"
@@ -210,8 +211,19 @@ TEST(XtreamReply, UnreadableBodiesAreToldApart) {
         {"nope", xtream::ReplyProblem::NotData},
         {"[1, 2]]", xtream::ReplyProblem::NotData},
     };
+    // The reader and the mapping request() uses, as request() uses them.
+    const auto told = [](const QByteArray& body) -> std::optional<xtream::ReplyProblem> {
+        try {
+            (void)read_reply_json(body);
+        } catch (const ReplyJsonError& e) {
+            return xtream::reply_problem_of(e.fault());
+        }
+        return std::nullopt;
+    };
     for (const auto& [body, problem] : cases)
-        EXPECT_EQ(xtream::unreadable_problem(QByteArray(body)), problem) << body;
+        EXPECT_EQ(told(QByteArray(body)), problem) << body;
+    EXPECT_EQ(told(QByteArray(300, '[') + QByteArray(300, ']')), xtream::ReplyProblem::NotData);
+    EXPECT_EQ(told("[1, 2]"), std::nullopt);
     for (auto p : {xtream::ReplyProblem::Empty, xtream::ReplyProblem::Refused,
                    xtream::ReplyProblem::NotAList})
         EXPECT_EQ(xtream::reply_problem_of_kind(xtream::reply_problem_kind(p)), p);
