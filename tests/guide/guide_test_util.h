@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the guide tests: a fixed time zone and small files.
 
+#include "support/sanitizer.h"
 #include "support/scoped_env.h"
 
 #include <QByteArray>
@@ -28,11 +29,3 @@ void set_mtime(const QString& path, long long seconds);
 // The process's peak resident memory in bytes (VmHWM), and its reset.
 long long peak_rss_bytes();
 void reset_peak_rss();
-// Under AddressSanitizer freed blocks wait in its quarantine and every block carries shadow
-// memory, so a peak there overstates the code's own by a varying amount: tight bounds are held
-// in the ordinary build.
-#ifdef __SANITIZE_ADDRESS__
-inline constexpr bool PEAK_RSS_IS_THE_CODES = false;
-#else
-inline constexpr bool PEAK_RSS_IS_THE_CODES = true;
-#endif

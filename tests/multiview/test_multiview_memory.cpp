@@ -4,6 +4,7 @@
 // process did counts (needs the X server).
 #include "multiview/multiview_cell.h"
 #include "multiview/multiview_widget.h"
+#include "support/sanitizer.h"
 #include "support/test_http_server.h"
 #include "support/test_media.h"
 #include "support/wait_until.h"
@@ -108,6 +109,7 @@ TEST_F(MultiviewMemory, LeavingANineCellGridComesBackNearOnePlayer) {
     // What a few decoder and cache buffers of one player add; nine players' worth is 500 MB
     // and more.
     const double margin = 150.0;
-    EXPECT_LE(after - one_player, margin)
-        << "one player: " << one_player << " MB; after leaving the grid: " << after << " MB";
+    if (RSS_IS_THE_CODES)
+        EXPECT_LE(after - one_player, margin)
+            << "one player: " << one_player << " MB; after leaving the grid: " << after << " MB";
 }
