@@ -322,6 +322,21 @@ bool all_digits(const QString& s) {
             return false;
     return !s.isEmpty();
 }
+
+bool is_ascii(QStringView s) {
+    for (QChar c : s)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+// Whether `name`, lowered as the search text is, contains `text`. Most names are ASCII: those
+// are compared in place, without a lowered copy of each name at every search.
+bool lowered_contains(const QString& name, const QString& text, bool text_is_ascii) {
+    if (!is_ascii(name))
+        return py_lower(name).contains(text);
+    return text_is_ascii && QStringView(name).contains(QStringView(text), Qt::CaseInsensitive);
+}
 } // namespace
 
 PlaylistSearchHits search_playlist(const QString& text, const QStringList& categories,
@@ -339,11 +354,12 @@ PlaylistSearchHits search_playlist(const QString& text, const QStringList& categ
     if (!category_open && !all && scope != QLatin1String("channels"))
         return hits;
     const bool id_query = text.size() >= SEARCH_ID_MIN_DIGITS && all_digits(text);
+    const bool text_is_ascii = is_ascii(text);
     for (size_t i = 0; i < channels.size(); ++i) {
         const Channel& ch = channels[i];
         if (category_open ? ch.category != *current_category : locked.contains(ch.category))
             continue;
-        bool match = !ch.name.isEmpty() && py_lower(ch.name).contains(text);
+        bool match = !ch.name.isEmpty() && lowered_contains(ch.name, text, text_is_ascii);
         // The stream id starts the URL's last segment: only a segment that starts with the
         // text can match by id, so most URLs are passed over without being taken apart.
         if (!match && id_query && !ch.url.isEmpty() &&

@@ -1,5 +1,6 @@
 // The channel browser's decisions: the sidebar click for every row kind and view, where Back
 // leads, the search restore, the playlist search rows and limits, and the Sort menu.
+#include "base/pysem.h"
 #include "browser/browser_nav.h"
 #include "browser/channel_model.h"
 
@@ -564,6 +565,30 @@ TEST(PlaylistSearch, RowsByTextScopeAndOpenCategory) {
         EXPECT_EQ(h.categories, c.categories);
         EXPECT_EQ(names_of(h, chs), c.channels);
         EXPECT_FALSE(h.note());
+    }
+}
+
+// A name matches exactly when its lowered text holds the lowered search text, whatever
+// the letters: plain ASCII, accented, dotted capital I, final sigma, long s, the Kelvin sign.
+TEST(PlaylistSearch, ANameMatchesWhenItsLoweredTextHoldsTheSearch) {
+    const QStringList names = {S("BBC One"), S("ÄRGER TV"),      S("İstanbul"),      S("ΣΟΦΟΣ"),
+                               S("Straße"),  S("Kelvin \u212A"), S("long \u017F s"), S("istanbul"),
+                               S("STRASSE"), S("Sport 12")};
+    const QStringList searches = {
+        S("bbc"), S("ärger"), S("i\u0307stanbul"), S("istanbul"), S("σοφος"),   S("ß"),
+        S("ss"),  S("k"),     S("\u017F"),         S("s"),        S("sport 1"), S("x")};
+    std::vector<Channel> chs;
+    for (const QString& n : names)
+        chs.emplace_back(n, S("http://h/") + QString::number(chs.size()), S("G"));
+    for (const QString& raw : searches) {
+        const QString text = normalise_search_text(raw);
+        SCOPED_TRACE(text.toStdString());
+        QStringList expected;
+        for (const QString& n : names)
+            if (py_lower(n).contains(text))
+                expected << n;
+        const PlaylistSearchHits h = search_playlist(text, {S("G")}, chs, std::nullopt, S("all"));
+        EXPECT_EQ(names_of(h, chs), expected);
     }
 }
 
