@@ -1,7 +1,7 @@
 // Scrolling a 20,000-channel category whose every channel has a guide: the longest wait of the
 // event loop while the now-playing cards follow the scrolling, the longest card refresh, and the
 // size cache of the sidebar's row delegate against its bound.
-#include "bench_playlist.h"
+#include "bench_app.h"
 #include "browser/browser_state.h"
 #include "browser/channel_model.h"
 #include "browser/sidebar_state.h"
@@ -9,15 +9,12 @@
 #include "guide/guide_state.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/app_constants.h"
-#include "platform/runtime.h"
-#include "support/fake_prompter.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -45,13 +42,8 @@ EpgIndex big_index(int channels, double now) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    isolate_home(home);
-    runtime::prepare_process(); // as the program prepares itself
-    runtime::use_c_numeric_locale();
-    QApplication app(argc, argv);
-    FakePrompter fake;
-    FakePrompter::Installed installed(fake);
+    BenchApp bench(argc, argv);
+    QApplication& app = bench.app;
 
     MainWindow w;
     w.resize(1200, 800);

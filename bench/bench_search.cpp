@@ -1,17 +1,14 @@
 // The playlist search over 100,000 channels: for several texts, the time from the end of the
 // 300 ms debounce to the first rows in the sidebar, the time until every row is in, and the
 // longest gap between event-loop iterations meanwhile. Also the load of the parsed playlist.
-#include "bench_playlist.h"
+#include "bench_app.h"
 #include "browser/search_state.h"
 #include "mainwindow/mainwindow.h"
-#include "platform/runtime.h"
-#include "support/fake_prompter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -32,13 +29,8 @@ struct Figures {
 } // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    isolate_home(home);
-    runtime::prepare_process(); // as the program prepares itself
-    runtime::use_c_numeric_locale();
-    QApplication app(argc, argv);
-    FakePrompter fake;
-    FakePrompter::Installed installed(fake);
+    BenchApp bench(argc, argv);
+    QApplication& app = bench.app;
 
     MainWindow w;
     w.resize(1200, 800);

@@ -1,20 +1,17 @@
 // The sidebar beside 100,000 channels: categories of 2,000, 20,000 and 200,000 channels opened,
 // how soon their first rows are listed, what a row costs, and how long the event loop waits at
 // most meanwhile. Sizes may be given as arguments.
-#include "bench_playlist.h"
+#include "bench_app.h"
 #include "browser/browser_state.h"
 #include "browser/channel_model.h"
 #include "browser/sidebar_state.h"
 #include "mainwindow/mainwindow.h"
-#include "platform/runtime.h"
-#include "support/fake_prompter.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -100,13 +97,8 @@ FillRun open_category(QApplication& app, int size) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    isolate_home(home);
-    runtime::prepare_process(); // as the program prepares itself
-    runtime::use_c_numeric_locale();
-    QApplication app(argc, argv);
-    FakePrompter fake;
-    FakePrompter::Installed installed(fake);
+    BenchApp bench(argc, argv);
+    QApplication& app = bench.app;
 
     std::vector<int> sizes = {2000, 20000, 200000};
     if (argc > 1) {

@@ -1,14 +1,12 @@
 // The TV guide window on a 2,000-channel playlist with a 7-day guide: how soon the first screen
 // of rows is built after the window is opened, and the longest the event loop waits while the
 // other rows fill in the background.
-#include "bench_playlist.h"
+#include "bench_app.h"
 #include "browser/browser_state.h"
 #include "guide/epg_index.h"
 #include "guide/guide_state.h"
 #include "guide/tv_guide_window.h"
 #include "mainwindow/mainwindow.h"
-#include "platform/runtime.h"
-#include "support/fake_prompter.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -20,13 +18,8 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    isolate_home(home);
-    runtime::prepare_process(); // as the program prepares itself
-    runtime::use_c_numeric_locale();
-    QApplication app(argc, argv);
-    FakePrompter fake;
-    FakePrompter::Installed installed(fake);
+    BenchApp bench(argc, argv);
+    QApplication& app = bench.app;
 
     constexpr int CHANNELS = 2000;
     MainWindow w;

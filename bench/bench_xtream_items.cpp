@@ -1,11 +1,9 @@
 // A 50,000-item Xtream category from the test Xtream server: how soon after the worker has the
 // answer the first rows are listed, how long the whole list takes, and the longest pause of
 // the event loop meanwhile.
-#include "bench_playlist.h"
+#include "bench_app.h"
 #include "guide/guide_state.h"
 #include "mainwindow/mainwindow.h"
-#include "platform/runtime.h"
-#include "support/fake_prompter.h"
 #include "support/test_xtream_server.h"
 #include "xtream/xtream_request_thread.h"
 #include "xtream/xtream_state.h"
@@ -14,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -22,18 +19,12 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
-    isolate_home(home);
-    // As the program does before its application object: libmpv refuses another numeric locale.
-    runtime::prepare_process(); // as the program prepares itself
-    runtime::use_c_numeric_locale();
-    QApplication app(argc, argv);
-    FakePrompter fake;
-    FakePrompter::Installed installed(fake);
+    BenchApp bench(argc, argv);
+    QApplication& app = bench.app;
     constexpr int N = 50000;
 
     TestXtreamServer xt;
-    const QString path = home.filePath(QStringLiteral("streams.json"));
+    const QString path = bench.home.filePath(QStringLiteral("streams.json"));
     {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly))
