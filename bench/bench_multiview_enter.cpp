@@ -3,6 +3,7 @@
 // memory after leaving the grid beside the figure with one player (needs an X server). With
 // MALLOC_ARENA_MAX set (eight for each core is the C library's own limit) the process
 // keeps that allocator limit instead of the program's.
+#include "bench_playlist.h"
 #include "mainwindow/mainwindow.h"
 #include "multiview/multiview_cell.h"
 #include "multiview/multiview_widget.h"
@@ -50,10 +51,7 @@ double median(std::vector<double> v) {
 
 int main(int argc, char** argv) {
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_VIDEOS_DIR",
-                             "XDG_PICTURES_DIR", "TARNEL_RECORDINGS_DIR", "TARNEL_SCREENSHOTS_DIR"})
-        qunsetenv(name);
+    isolate_home(home, false); // the X server's platform, which it needs
     test_media::use_null_alsa_default(home.path());
     runtime::prepare_process(); // as the program prepares itself
     runtime::use_c_numeric_locale();

@@ -1,5 +1,6 @@
 // From _play_channel to playbackStarted in the main window, against libmpv alone to its first
 // frame, on the same MPEG-TS stream served over loopback, in one run (needs an X server).
+#include "bench_playlist.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/runtime.h"
 #include "support/fake_prompter.h"
@@ -93,10 +94,7 @@ struct BarePlayer {
 
 int main(int argc, char** argv) {
     QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_VIDEOS_DIR",
-                             "XDG_PICTURES_DIR", "TARNEL_RECORDINGS_DIR", "TARNEL_SCREENSHOTS_DIR"})
-        qunsetenv(name);
+    isolate_home(home, false);  // the X server's platform, which it needs
     runtime::prepare_process(); // as the program prepares itself
     runtime::use_c_numeric_locale();
     QApplication app(argc, argv);

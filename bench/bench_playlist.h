@@ -1,18 +1,20 @@
 #pragma once
-// Shared set-up of the sidebar benchmarks: an own empty HOME, the offscreen platform unless one
-// is given, and the 100,000-channel playlist (20,000 in "Big", the rest over 400 categories).
+// Shared set-up of the benchmarks: an own empty HOME (off screen unless told or given otherwise),
+// and the 100,000-channel playlist (20,000 in "Big", the rest over 400 categories).
 
 #include "playlists/m3u_parser.h"
 
 #include <QList>
 #include <QTemporaryDir>
 
-inline void isolate_home(const QTemporaryDir& home) {
+// An own empty HOME with none of the folders the environment may point elsewhere; the
+// off-screen platform unless `offscreen` is false or a platform is given.
+inline void isolate_home(const QTemporaryDir& home, bool offscreen = true) {
     qputenv("HOME", home.path().toUtf8());
-    qunsetenv("XDG_CONFIG_HOME");
-    qunsetenv("XDG_DATA_HOME");
-    qunsetenv("XDG_CACHE_HOME");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_VIDEOS_DIR",
+                             "XDG_PICTURES_DIR", "TARNEL_RECORDINGS_DIR", "TARNEL_SCREENSHOTS_DIR"})
+        qunsetenv(name);
+    if (offscreen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
