@@ -1,5 +1,6 @@
 // The browser's part of the dialogs' hosts: what the sidebar shows, the open playlist's
 // channels, and forgetting that playlist.
+#include "browser/browser_access.h"
 #include "browser/browser_state.h"
 #include "mainwindow/mainwindow.h"
 
@@ -14,9 +15,7 @@ MainWindow::_open_playlist_channels(const QString& playlist_name) const {
 
 void MainWindow::_unload_open_playlist() {
     _update_config_value("lastPlaylistURL", "");
-    _browser->channels.clear();
-    _browser->channels_by_category = {};
-    _browser->categories.clear();
+    browser::forget_open_channels(*_browser);
     _clear_sidebar();
     current_playlist_key.reset();
     current_playlist_name.clear();

@@ -39,11 +39,8 @@ bool MainWindow::_epg_update_running(const QString& type, const QString& name) c
     try {
         // Index builds count while they wait in the queue too, and so do reads of the index
         // file after a restart: the index is on its way in every such case.
-        if (g._epg_index_queue.is_running(key))
+        if (_epg_index_pending(key))
             return true;
-        for (const EpgIndexRequest& r : g._epg_index_queue.waiting_list())
-            if (r.key == key)
-                return true;
         for (QThread* w : g._epg_workers) {
             const auto* build = qobject_cast<EPGIndexThread*>(w);
             const auto* load = qobject_cast<EpgIndexCacheLoader*>(w);
