@@ -1,6 +1,7 @@
 #include "help/reference_pages.h"
 
-#include <QCoreApplication>
+#include "base/window_text.h"
+
 #include <QUrl>
 #include <vector>
 
@@ -9,10 +10,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace reference_pages {
 
 namespace {
-
-QString tr_mw(const char* text) {
-    return QCoreApplication::translate("MainWindow", text);
-}
 
 // Fixed text: markup, or keys before they are shown; never translated.
 QString fixed(const char* text) {

@@ -3,9 +3,9 @@
 #include "base/debug.h"
 #include "base/json_text.h"
 #include "base/pysem.h"
+#include "base/window_text.h"
 #include "xtream/xtream_api.h"
 
-#include <QCoreApplication>
 #include <QUrl>
 #include <string>
 #include <unordered_set>
@@ -14,10 +14,6 @@
 namespace library {
 
 namespace {
-
-QString tr_mw(const char* text) {
-    return QCoreApplication::translate("MainWindow", text);
-}
 
 QString to_q(const std::string& s) {
     return QString::fromStdString(s);

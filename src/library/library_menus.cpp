@@ -3,6 +3,7 @@
 #include "base/debug.h"
 #include "base/json_text.h"
 #include "base/prompter.h"
+#include "base/window_text.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -17,10 +18,6 @@
 namespace library {
 
 namespace {
-
-QString tr_mw(const char* text) {
-    return QCoreApplication::translate("MainWindow", text);
-}
 
 void add_placeholder(QMenu* menu, const QString& text) {
     QAction* a = menu->addAction(text);

@@ -1,13 +1,13 @@
 #include "playlists/playlist_import_dialog.h"
 
 #include "base/prompter.h"
+#include "base/window_text.h"
 #include "platform/paths.h"
 #include "playlists/disabled_field_guard.h"
 #include "playlists/playlist_cache.h"
 #include "screen_fit/screen_fit.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -25,10 +25,6 @@ using json = nlohmann::ordered_json;
 namespace {
 
 // The dialog speaks through the main window's translations.
-QString tr_mw(const char* text) {
-    return QCoreApplication::translate("MainWindow", text);
-}
-
 QSpinBox* offset_spin(long long value) {
     auto* spin = new QSpinBox;
     spin->setRange(-24, 24);

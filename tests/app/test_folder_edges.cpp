@@ -32,7 +32,7 @@ const Edges ALLOWED = {
      {"base", "config", "controls", "platform", "playlists", "screen_fit", "theme", "video",
       "workers"}},
     {"guide", {"base", "platform", "playlists", "screen_fit", "theme", "workers", "xtream"}},
-    {"help", {"platform"}},
+    {"help", {"base", "platform"}},
     {"library", {"base", "config", "platform", "xtream"}},
     {"mainwindow", {"browser", "dialogs", "guide", "platform", "playlists", "theme", "video"}},
     {"multiview", {"base", "platform", "playlists", "video", "workers", "xtream"}},
