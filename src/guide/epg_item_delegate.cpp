@@ -1,5 +1,6 @@
 #include "guide/epg_item_delegate.h"
 
+#include "guide/sidebar_epg_card.h"
 #include "platform/app_constants.h"
 
 #include <QAbstractItemView>
@@ -54,4 +55,24 @@ QSize EpgItemDelegate::sizeHint(const QStyleOptionViewItem& option,
         _size_cache.clear();
     _size_cache.insert(key, size);
     return size;
+}
+
+void EpgItemDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
+    SidebarEpgCard* card = as_epg_card(editor);
+    if (!card || _spare_cards.size() >= SPARE_CARDS_MAX) {
+        QStyledItemDelegate::destroyEditor(editor, index);
+        return;
+    }
+    card->hide();
+    _spare_cards.append(card);
+}
+
+SidebarEpgCard* EpgItemDelegate::take_spare_card() {
+    while (!_spare_cards.isEmpty()) {
+        if (SidebarEpgCard* card = _spare_cards.takeLast().data()) {
+            card->clear_content();
+            return card;
+        }
+    }
+    return nullptr;
 }

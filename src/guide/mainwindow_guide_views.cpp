@@ -16,6 +16,7 @@
 #include "base/guarded.h"
 #include "base/pysem.h"
 #include "browser/channel_model.h"
+#include "guide/epg_item_delegate.h"
 #include "guide/epg_sources.h"
 #include "platform/app_constants.h"
 
@@ -100,8 +101,9 @@ void MainWindow::_refresh_visible_epg() {
         const auto [first, last] = _visible_row_range();
         sidebar->setUpdatesEnabled(false);
         try {
-            _refresh_visible_epg_rows(first, last, offset);
+            // Cards of rows that left the view first: the rows that came into view reuse them.
             _drop_epg_cards_outside(first, last);
+            _refresh_visible_epg_rows(first, last, offset);
         } catch (...) {
             sidebar->setUpdatesEnabled(true);
             throw;
@@ -121,8 +123,9 @@ void MainWindow::_drop_epg_cards_outside(int first, int last) {
             continue;
         }
         // Every card costs the list work on each layout and scroll step: only the rows in
-        // and around the view keep theirs.
-        sidebar->setItemWidget(item, nullptr);
+        // and around the view keep theirs. Closed rather than replaced by no widget, the card
+        // goes back to the row delegate whole, for the next row that comes into view.
+        sidebar->closePersistentEditor(item);
         item->setText(epg_row_channel(item->data(browser::SidebarItemRoles::Name).toString(),
                                       item->text(), QVariantMap())
                           .name);
@@ -136,6 +139,10 @@ std::pair<int, int> MainWindow::_visible_row_range(int buffer) const {
     const int count = sidebar ? sidebar->count() : 0;
     if (count == 0)
         return {0, -1};
+    // Asked where a row lies, the list first lays out what changed since its last layout (new
+    // cards, new heights). Probing a pending layout, the top probe would meet the rows where
+    // they were, miss, and start the range at row 0: cards on thousands of rows at once.
+    (void)sidebar->visualItemRect(sidebar->item(0));
     const QWidget* vp = sidebar->viewport();
     const auto row_at = [this](int y) -> std::optional<int> {
         QListWidgetItem* item = sidebar->itemAt(4, y);
@@ -191,6 +198,7 @@ QVariantMap MainWindow::_row_meta(const QVariant& meta) {
 void MainWindow::_refresh_visible_epg_rows(int first, int last, long long offset) {
     if (!sidebar)
         return;
+    auto* delegate = qobject_cast<EpgItemDelegate*>(sidebar->itemDelegate());
     for (int row = first; row <= last; ++row) {
         QListWidgetItem* item = sidebar->item(row);
         // A placeholder row ("(No watch later items)") is no channel: no card, no icon.
@@ -212,9 +220,14 @@ void MainWindow::_refresh_visible_epg_rows(int first, int last, long long offset
         SidebarEpgCard* card = as_epg_card(sidebar->itemWidget(item));
         const bool is_new = !card;
         if (is_new) {
-            card = static_cast<SidebarEpgCard*>(_make_sidebar_epg_widget());
-            // Hidden in the list's viewport from the start: polished once, in its final place.
-            card->setParent(sidebar->viewport());
+            // A card that an earlier row gave back is already polished in the viewport.
+            card = delegate ? delegate->take_spare_card() : nullptr;
+            if (!card) {
+                card = static_cast<SidebarEpgCard*>(_make_sidebar_epg_widget());
+                // Hidden in the list's viewport from the start: polished once, in its final
+                // place.
+                card->setParent(sidebar->viewport());
+            }
         }
         _style_sidebar_epg_widget(card);
         // The cached logo first, else the row's own icon moves into the card.

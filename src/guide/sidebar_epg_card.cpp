@@ -66,6 +66,16 @@ SidebarEpgCard::SidebarEpgCard(QWidget* parent) : QWidget(parent) {
     row->addLayout(text, 1);
 }
 
+void SidebarEpgCard::clear_content() {
+    iconLabel->clear();
+    iconLabel->hide();
+    channelLabel->clear();
+    eventLabel->clear();
+    startLabel->setText(QStringLiteral("--:--"));
+    endLabel->setText(QStringLiteral("--:--"));
+    progress->reset();
+}
+
 SidebarEpgCard* as_epg_card(QWidget* widget) {
     if (!widget || !widget->property(EPG_CARD_MARKER).toBool())
         return nullptr;

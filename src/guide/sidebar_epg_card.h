@@ -13,6 +13,10 @@ class SidebarEpgCard : public QWidget {
 public:
     explicit SidebarEpgCard(QWidget* parent = nullptr);
 
+    // Back to what a new card shows: no logo, no name or title, "--:--" for both times and an
+    // empty bar; its style sheets stay.
+    void clear_content();
+
     QLabel* iconLabel = nullptr;
     QLabel* channelLabel = nullptr;
     QLabel* eventLabel = nullptr;

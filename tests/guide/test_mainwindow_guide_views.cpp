@@ -32,11 +32,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -343,6 +345,78 @@ TEST_F(GuideViews, RowsThatLeftTheRefreshedRangeLoseTheirCards) {
     EXPECT_EQ(w->_guide->_epg_card_rows.size(), 1);
 }
 
+// Every row of a long list with a programme on now, so that every refreshed row carries a card.
+class LongGuidedList : public GuideViews {
+protected:
+    void SetUp() override {
+        GuideViews::SetUp();
+        open_playlist(0, false);
+        const std::vector<Channel> list = channels(400);
+        EpgIndex index;
+        auto programmes = std::make_shared<const EpgProgrammeList>(schedule());
+        for (const Channel& ch : list)
+            index.set(epg_channel_key(ch.name), programmes);
+        w->_guide->_epg_memory.install(QStringLiteral("playlist::Box"), std::move(index), {}, {});
+        w->resize(900, 300);
+        show(list);
+        bar = w->sidebar->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 300);
+        spin(50);
+    }
+    QScrollBar* bar = nullptr;
+};
+
+// Placing cards leaves the list a layout to do. A scroll step taken before it ran must still
+// give the rows in view: measured on the old places, the top probe missed and the range began at
+// row 0, which put cards on every row above the view at once.
+TEST_F(LongGuidedList, TheRangeIsMeasuredOnTheListsCurrentLayout) {
+    for (const int jump : {150, -120, 200, -200}) {
+        SCOPED_TRACE(jump);
+        w->_refresh_visible_epg();
+        const auto [shown_first, shown_last] = w->_visible_row_range(0);
+        bar->setValue(bar->value() + jump);
+        const auto [first, last] = w->_visible_row_range(0);
+        EXPECT_GT(first, 0);
+        EXPECT_NEAR(first, shown_first + jump, 8);
+        EXPECT_LE(last - first, shown_last - shown_first + 8);
+        spin(30);
+    }
+}
+
+// A card whose row left the view goes to a row that came into view, showing that row's channel
+// and nothing of the row it left.
+TEST_F(LongGuidedList, CardsOfRowsThatLeftTheViewServeTheRowsThatCameIn) {
+    QSet<QWidget*> before;
+    for (int row = 0; row < w->sidebar->count(); ++row)
+        if (SidebarEpgCard* c = card(row)) {
+            before.insert(c);
+            QPixmap logo(48, 28);
+            logo.fill(Qt::red);
+            w->_set_sidebar_epg_icon(c, logo);
+        }
+    ASSERT_FALSE(before.isEmpty());
+    w->_logos->default_icon = QIcon();
+    for (int row = 0; row < w->sidebar->count(); ++row)
+        w->sidebar->item(row)->setIcon(QIcon());
+    bar->setValue(300);
+    spin(30);
+    w->_refresh_visible_epg();
+    const auto [first, last] = w->_visible_row_range();
+    int reused = 0;
+    for (int row = first; row <= last; ++row) {
+        SidebarEpgCard* c = card(row);
+        ASSERT_NE(c, nullptr) << row;
+        reused += before.contains(c) ? 1 : 0;
+        EXPECT_EQ(c->channelLabel->text(), w->sidebar->item(row)->text()) << row;
+        EXPECT_TRUE(c->iconLabel->pixmap().isNull()) << row;
+        EXPECT_TRUE(c->iconLabel->isHidden()) << row;
+        EXPECT_TRUE(c->isVisible()) << row;
+    }
+    EXPECT_EQ(reused, before.size());
+    for (QWidget* c : before)
+        EXPECT_EQ(c->parent(), w->sidebar->viewport());
+}
+
 TEST_F(GuideViews, TheMinuteTickKeepsCardsCurrent) {
     open_playlist(0);
     show(channels());
@@ -586,6 +660,66 @@ TEST(EpgItemDelegateTest, SizesComeFromTheRowTheCacheOrTheWrappedText) {
     EXPECT_EQ(d->_size_cache.size(), EpgItemDelegate::_SIZE_CACHE_MAX);
     d->sizeHint(opt, index(2));
     EXPECT_EQ(d->_size_cache.size(), 1);
+}
+
+// Cards the list gives back wait for the next row, up to the bound, looking new; every other
+// widget, and every card past the bound, is deleted.
+TEST(EpgItemDelegateTest, CardsGivenBackAreKeptUpToTheBound) {
+    QListWidget list;
+    auto* d = new EpgItemDelegate(&list);
+    list.setItemDelegate(d);
+    const int cards = EpgItemDelegate::SPARE_CARDS_MAX + 2;
+    QList<QPointer<SidebarEpgCard>> placed;
+    for (int i = 0; i < cards; ++i) {
+        auto* item = new QListWidgetItem(QStringLiteral("row %1").arg(i));
+        list.addItem(item);
+        auto* c = new SidebarEpgCard();
+        c->channelLabel->setText(QStringLiteral("row %1").arg(i));
+        c->startLabel->setText(QStringLiteral("20:00"));
+        c->progress->setValue(40);
+        QPixmap logo(48, 28);
+        logo.fill(Qt::red);
+        c->iconLabel->setPixmap(logo);
+        c->iconLabel->show();
+        list.setItemWidget(item, c);
+        placed.append(c);
+    }
+    auto* other_item = new QListWidgetItem(QStringLiteral("other"));
+    list.addItem(other_item);
+    QPointer<QLabel> other = new QLabel(QStringLiteral("not a card"));
+    list.setItemWidget(other_item, other);
+
+    // Taken off its row whole, then the rest with the list's clearing.
+    list.closePersistentEditor(list.item(0));
+    EXPECT_EQ(list.itemWidget(list.item(0)), nullptr);
+    list.clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(other.isNull());
+    int alive = 0;
+    for (const auto& c : placed)
+        alive += c ? 1 : 0;
+    EXPECT_EQ(alive, EpgItemDelegate::SPARE_CARDS_MAX);
+    EXPECT_FALSE(placed.first().isNull());
+
+    // One kept card deleted meanwhile is passed over.
+    for (auto& c : placed)
+        if (c) {
+            delete c.data();
+            break;
+        }
+    int taken = 0;
+    while (SidebarEpgCard* c = d->take_spare_card()) {
+        ++taken;
+        EXPECT_TRUE(c->isHidden());
+        EXPECT_TRUE(c->channelLabel->text().isEmpty());
+        EXPECT_EQ(c->startLabel->text(), QStringLiteral("--:--"));
+        EXPECT_EQ(c->endLabel->text(), QStringLiteral("--:--"));
+        EXPECT_TRUE(c->iconLabel->pixmap().isNull());
+        EXPECT_TRUE(c->iconLabel->isHidden());
+        EXPECT_EQ(c->progress->value(), c->progress->minimum() - 1);
+        delete c;
+    }
+    EXPECT_EQ(taken, EpgItemDelegate::SPARE_CARDS_MAX - 1);
 }
 
 TEST(EpgItemDelegateTest, RowsArePaintedWrappedUnelidedAsMiddleRows) {
