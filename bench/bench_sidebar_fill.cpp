@@ -22,6 +22,7 @@
 namespace {
 
 struct FillRun {
+    double open_turn_ms = 0; // the call that opens the category
     double first_rows_ms = 0;
     int first_rows = 0;
     double full_ms = 0;
@@ -69,11 +70,19 @@ FillRun open_category(QApplication& app, int size) {
             last = clock.nsecsElapsed();
             open_clock.start();
             w.show_channels_for(QStringLiteral("Wide"));
-            run.first_rows_ms = open_clock.nsecsElapsed() / 1e6;
-            run.first_rows = w.sidebar->count();
+            run.open_turn_ms = open_clock.nsecsElapsed() / 1e6;
+            // A long category is sorted off the GUI thread: its first rows come later.
+            const auto note_first_rows = [&] {
+                if (run.first_rows == 0 && w.sidebar->count() > 0) {
+                    run.first_rows_ms = open_clock.nsecsElapsed() / 1e6;
+                    run.first_rows = w.sidebar->count();
+                }
+            };
+            note_first_rows();
             QTimer* done = new QTimer(&w);
             done->setInterval(0);
-            QObject::connect(done, &QTimer::timeout, [&, done] {
+            QObject::connect(done, &QTimer::timeout, [&, done, note_first_rows] {
+                note_first_rows();
                 if (!w._sidebar_state->_sidebar_fill_items.empty())
                     return;
                 if (run.rows == 0) {
@@ -84,6 +93,10 @@ FillRun open_category(QApplication& app, int size) {
                 if (run.rows - w.sidebar->verticalScrollBar()->maximum() > 100)
                     return;
                 run.laid_out_ms = open_clock.nsecsElapsed() / 1e6;
+                // The turn that ended the layout counts; the window's closing after it is no
+                // part of the fill.
+                run.longest_ms = std::max(run.longest_ms, (clock.nsecsElapsed() - last) / 1e6);
+                measuring = false;
                 done->stop();
                 app.quit();
             });
@@ -110,12 +123,13 @@ int main(int argc, char** argv) {
     for (int size : sizes) {
         const FillRun r = open_category(app, size);
         per_row.push_back(r.rows > 0 ? 1000 * r.full_ms / r.rows : -1);
-        std::printf("%d-channel category beside 100,000 others (natural order): first %d rows "
-                    "after %.1f ms; all %d rows after %.1f ms (%.1f us a row), laid out to the "
-                    "last one after %.1f ms; longest gap between event-loop iterations %.1f ms "
-                    "(target <= 16 ms: %s)\n",
-                    size, r.first_rows, r.first_rows_ms, r.rows, r.full_ms, per_row.back(),
-                    r.laid_out_ms, r.longest_ms, r.longest_ms <= 16 ? "met" : "MISSED");
+        std::printf("%d-channel category beside 100,000 others (natural order): opened in a "
+                    "%.1f ms turn; first %d rows after %.1f ms; all %d rows after %.1f ms (%.1f "
+                    "us a row), laid out to the last one after %.1f ms; longest gap between "
+                    "event-loop iterations %.1f ms (target <= 16 ms: %s)\n",
+                    size, r.open_turn_ms, r.first_rows, r.first_rows_ms, r.rows, r.full_ms,
+                    per_row.back(), r.laid_out_ms, r.longest_ms,
+                    r.longest_ms <= 16 ? "met" : "MISSED");
         if (size >= 200000)
             std::printf("  all %d rows within 2 s: %s\n", r.rows,
                         r.full_ms <= 2000 ? "met" : "MISSED");

@@ -1,10 +1,13 @@
 // The channel browser's views of the sidebar: the category list, the channel lists and their
 // chunked fill, the sort and title helpers, and the scroll positions kept across views.
 #include "base/debug.h"
+#include "base/guarded.h"
 #include "base/json_text.h"
 #include "browser/browser_state.h"
 #include "browser/channel_model.h"
+#include "browser/channel_sort_thread.h"
 #include "browser/sidebar_state.h"
+#include "browser/sorting.h"
 #include "library/library_access.h"
 #include "library/parental_rules.h"
 #include "mainwindow/mainwindow.h"
@@ -14,6 +17,7 @@
 #include "workers/logo_access.h"
 #include "xtream/xtream_access.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +28,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <numeric>
+#include <utility>
 
 namespace {} // namespace
 
@@ -78,15 +84,15 @@ void MainWindow::show_channels_for(const QString& category) {
     _update_search_scope_enabled();
     _clear_sidebar();
     _scroll_sidebar_to_top();
-    std::vector<Channel> list;
-    if (_browser->channels_by_category.contains(category)) {
-        list = browser::channels_in(_browser->channels, _browser->channels_by_category, category);
+    std::vector<size_t> positions;
+    if (const std::vector<size_t>* group = _browser->channels_by_category.find(category)) {
+        positions = *group;
     } else {
-        for (const Channel& ch : _browser->channels)
-            if (ch.category == category)
-                list.push_back(ch);
+        for (size_t i = 0; i < _browser->channels.size(); ++i)
+            if (_browser->channels[i].category == category)
+                positions.push_back(i);
     }
-    _start_sidebar_fill(_sort_list(list, json_text(_sidebar_state->channel_sort_order)));
+    _start_sidebar_fill(std::move(positions), json_text(_sidebar_state->channel_sort_order));
     _refresh_window_title(category);
     _refresh_visible_epg();
     QTimer::singleShot(0, this, [this] { _scroll_sidebar_to_top(); });
@@ -98,32 +104,108 @@ void MainWindow::show_all_channels_flat() {
     _browser->current_category.reset();
     _update_search_scope_enabled();
     _clear_sidebar();
-    _start_sidebar_fill(_browser->channels);
+    std::vector<size_t> positions(_browser->channels.size());
+    std::iota(positions.begin(), positions.end(), size_t{0});
+    _start_sidebar_fill(std::move(positions), QStringLiteral("playlist"));
     _refresh_window_title(tr("All Channels"));
 }
 
 // ---- Chunked fill ----
 
-void MainWindow::_start_sidebar_fill(const std::vector<Channel>& items) {
+void MainWindow::_start_sidebar_fill(std::vector<size_t> positions, const QString& sort_order) {
     _cancel_sidebar_fill();
-    _sidebar_state->_sidebar_fill_items = items;
-    _sidebar_state->_sidebar_fill_pos = 0;
-    _sidebar_state->_sidebar_row_hint = _measure_plain_row_hint();
+    SidebarState& st = *_sidebar_state;
+    st._sidebar_fill_source = std::move(positions);
+    st._sidebar_fill_items.reserve(st._sidebar_fill_source.size());
+    st._sidebar_fill_sort_order = sort_order;
+    st._sidebar_row_hint = _measure_plain_row_hint();
     if (sidebar) {
-        _sidebar_state->_sidebar_row_fm = sidebar->fontMetrics();
-        _sidebar_state->_sidebar_text_room =
-            std::max(40, sidebar->viewport()->width() - CHANNEL_ICON_W - 30);
+        st._sidebar_row_fm = sidebar->fontMetrics();
+        st._sidebar_text_room = std::max(40, sidebar->viewport()->width() - CHANNEL_ICON_W - 30);
     } else {
-        _sidebar_state->_sidebar_row_fm.reset();
-        _sidebar_state->_sidebar_text_room = 0;
+        st._sidebar_row_fm.reset();
+        st._sidebar_text_room = 0;
     }
-    if (!_sidebar_state->_sidebar_fill_timer) {
-        _sidebar_state->_sidebar_fill_timer = new QTimer(this);
-        _sidebar_state->_sidebar_fill_timer->setSingleShot(true);
-        _sidebar_state->_sidebar_fill_timer->setInterval(0);
-        connect(_sidebar_state->_sidebar_fill_timer, &QTimer::timeout, this,
-                [this] { _fill_sidebar_chunk(); });
+    if (!st._sidebar_fill_timer) {
+        st._sidebar_fill_timer = new QTimer(this);
+        st._sidebar_fill_timer->setSingleShot(true);
+        st._sidebar_fill_timer->setInterval(0);
+        connect(st._sidebar_fill_timer, &QTimer::timeout, this, [this] {
+            const SidebarState& now = *_sidebar_state;
+            if (now._sidebar_gather_pos < now._sidebar_fill_source.size()) {
+                _gather_sidebar_rows(false);
+                return;
+            }
+            // As many chunks as fit in the turn: each turn also lays out and paints.
+            QElapsedTimer turn;
+            turn.start();
+            do
+                _fill_sidebar_chunk();
+            while (!now._sidebar_fill_items.empty() && now._sidebar_fill_source.empty() &&
+                   !now._sidebar_sort_worker && turn.elapsed() < SIDEBAR_FILL_TURN_MS);
+        });
     }
+    _gather_sidebar_rows(st._sidebar_fill_source.size() <= size_t{SIDEBAR_SORT_ON_WORKER_FROM});
+}
+
+void MainWindow::_gather_sidebar_rows(bool whole) {
+    SidebarState& st = *_sidebar_state;
+    const bool sorted = sorting::reorders(st._sidebar_fill_sort_order);
+    const std::vector<Channel>& channels = _browser->channels;
+    QElapsedTimer clock;
+    clock.start();
+    while (st._sidebar_gather_pos < st._sidebar_fill_source.size()) {
+        const size_t at = st._sidebar_fill_source[st._sidebar_gather_pos++];
+        if (at < channels.size()) {
+            st._sidebar_fill_items.push_back(channels[at]);
+            if (sorted)
+                st._sidebar_fill_names.append(channels[at].name);
+        }
+        if (!whole && st._sidebar_gather_pos % 256 == 0 &&
+            clock.elapsed() >= SIDEBAR_GATHER_SLICE_MS)
+            break;
+    }
+    if (st._sidebar_gather_pos < st._sidebar_fill_source.size()) {
+        st._sidebar_fill_timer->start();
+        return;
+    }
+    st._sidebar_fill_source = {};
+    st._sidebar_gather_pos = 0;
+    if (!sorted || st._sidebar_fill_items.size() < 2) {
+        st._sidebar_fill_names = {};
+        _add_first_sidebar_rows();
+    } else if (whole) {
+        st._sidebar_fill_order =
+            sorting::sorted_indices(st._sidebar_fill_names, st._sidebar_fill_sort_order);
+        st._sidebar_fill_names = {};
+        _add_first_sidebar_rows();
+    } else {
+        auto* worker =
+            new ChannelSortThread(std::exchange(st._sidebar_fill_names, {}),
+                                  st._sidebar_fill_sort_order, st._sidebar_sort_serial.next());
+        connect(worker, &QThread::finished, this, [this, worker = QPointer(worker)] {
+            guarded(QStringLiteral("[SIDEBAR] Could not list the sorted channels: "),
+                    [&] { _on_sidebar_sort_finished(worker); });
+        });
+        st._sidebar_sort_worker = st._sidebar_sort_retirer.start(worker);
+    }
+}
+
+void MainWindow::_on_sidebar_sort_finished(ChannelSortThread* worker) {
+    SidebarState& st = *_sidebar_state;
+    if (!worker || worker != st._sidebar_sort_worker ||
+        !st._sidebar_sort_serial.is_current(worker->request()))
+        return;
+    st._sidebar_sort_worker = nullptr; // the retirer frees it after this
+    std::optional<std::vector<size_t>> order = worker->take_order();
+    if (order && order->size() == st._sidebar_fill_items.size())
+        st._sidebar_fill_order = std::move(*order);
+    else
+        debug_print("[SIDEBAR] Could not sort the channels: ", "listed in playlist order");
+    _add_first_sidebar_rows();
+}
+
+void MainWindow::_add_first_sidebar_rows() {
     if (_sidebar_state->_sidebar_fill_items.size() > size_t{SIDEBAR_FILL_FIRST})
         _begin_batched_sidebar_layout();
     _fill_sidebar_chunk(SIDEBAR_FILL_FIRST);
@@ -134,6 +216,8 @@ void MainWindow::_begin_batched_sidebar_layout() {
     // runs, so a chunk costs a few rows of layout instead of every row already listed.
     if (!sidebar)
         return;
+    if (_sidebar_state->_sidebar_settle_timer)
+        _sidebar_state->_sidebar_settle_timer->stop();
     sidebar->setLayoutMode(QListView::Batched);
     sidebar->setBatchSize(SIDEBAR_LAYOUT_BATCH);
 }
@@ -144,9 +228,38 @@ void MainWindow::_end_batched_sidebar_layout(bool lay_out_now) {
     // A layout in batches starts again from the first row, shrinking the scroll range: once
     // the list is whole, a place far down must survive later layouts (cards, themes). A fill
     // given up leaves its rows to the batches already running (the list is mostly cleared next).
-    sidebar->setLayoutMode(QListView::SinglePass);
-    if (lay_out_now)
-        sidebar->doItemsLayout();
+    QTimer*& settle = _sidebar_state->_sidebar_settle_timer;
+    if (!lay_out_now || sidebar->count() <= SIDEBAR_LAYOUT_AT_ONCE) {
+        if (settle)
+            settle->stop();
+        sidebar->setLayoutMode(QListView::SinglePass);
+        if (lay_out_now)
+            sidebar->doItemsLayout();
+        return;
+    }
+    // Too long to lay out in one turn: in large batches from the first row, then the list
+    // keeps its layout as a whole once its last row has its place.
+    if (!settle) {
+        settle = new QTimer(this);
+        settle->setInterval(0);
+        connect(settle, &QTimer::timeout, this, [this] {
+            QTimer* t = _sidebar_state->_sidebar_settle_timer;
+            if (!sidebar || sidebar->layoutMode() != QListView::Batched) {
+                t->stop();
+                return;
+            }
+            const int rows = sidebar->count();
+            if (rows > 0 && !sidebar->visualRect(sidebar->model()->index(rows - 1, 0)).isValid())
+                return;
+            t->stop();
+            sidebar->setLayoutMode(QListView::SinglePass);
+            sidebar->setBatchSize(SIDEBAR_LAYOUT_BATCH);
+            _apply_pending_scroll();
+        });
+    }
+    sidebar->setBatchSize(SIDEBAR_SETTLE_BATCH);
+    sidebar->doItemsLayout();
+    settle->start();
 }
 
 std::optional<QSize> MainWindow::_measure_plain_row_hint() {
@@ -170,14 +283,18 @@ std::optional<QSize> MainWindow::_measure_plain_row_hint() {
 }
 
 void MainWindow::_fill_sidebar_chunk(std::optional<int> limit) {
-    if (_sidebar_state->_sidebar_fill_items.empty() || !sidebar)
+    const SidebarState& st = *_sidebar_state;
+    // Rows come once every channel is gathered and in order.
+    if (st._sidebar_fill_items.empty() || !sidebar || !st._sidebar_fill_source.empty() ||
+        st._sidebar_sort_worker)
         return;
     const size_t count = static_cast<size_t>(limit && *limit > 0 ? *limit : SIDEBAR_FILL_CHUNK);
     const size_t end = std::min(_sidebar_state->_sidebar_fill_items.size(),
                                 _sidebar_state->_sidebar_fill_pos + count);
     const QIcon* default_icon = logos::default_row_icon(*_logos);
+    const std::vector<size_t>& order = _sidebar_state->_sidebar_fill_order;
     for (size_t i = _sidebar_state->_sidebar_fill_pos; i < end; ++i) {
-        const Channel& ch = _sidebar_state->_sidebar_fill_items[i];
+        const Channel& ch = _sidebar_state->_sidebar_fill_items[order.empty() ? i : order[i]];
         auto* item = new QListWidgetItem(ch.name);
         item->setData(browser::SidebarItemRoles::Url, ch.url);
         item->setData(browser::SidebarItemRoles::Name, ch.name);
@@ -188,8 +305,9 @@ void MainWindow::_fill_sidebar_chunk(std::optional<int> limit) {
             _sidebar_state->_sidebar_row_fm->horizontalAdvance(ch.name) <=
                 _sidebar_state->_sidebar_text_room)
             item->setSizeHint(*_sidebar_state->_sidebar_row_hint);
-        sidebar->addItem(item);
+        // Set before the row is listed: a change to a listed row is a change the view handles.
         _apply_item_tooltip(item, ch.name);
+        sidebar->addItem(item);
         queue_icon(ch.logo, item);
     }
     start_icon_queue();
@@ -199,6 +317,7 @@ void MainWindow::_fill_sidebar_chunk(std::optional<int> limit) {
         return;
     }
     _sidebar_state->_sidebar_fill_items.clear();
+    _sidebar_state->_sidebar_fill_order.clear();
     _sidebar_state->_sidebar_fill_pos = 0;
     _end_batched_sidebar_layout(true);
     _apply_pending_scroll();
@@ -206,11 +325,19 @@ void MainWindow::_fill_sidebar_chunk(std::optional<int> limit) {
 }
 
 void MainWindow::_cancel_sidebar_fill() {
-    if (_sidebar_state->_sidebar_fill_timer)
-        _sidebar_state->_sidebar_fill_timer->stop();
-    _sidebar_state->_sidebar_fill_items.clear();
-    _sidebar_state->_sidebar_fill_pos = 0;
-    _sidebar_state->_pending_scroll_restore.reset();
+    SidebarState& st = *_sidebar_state;
+    if (st._sidebar_fill_timer)
+        st._sidebar_fill_timer->stop();
+    st._sidebar_fill_items.clear();
+    st._sidebar_fill_order.clear();
+    st._sidebar_fill_pos = 0;
+    st._sidebar_fill_source.clear();
+    st._sidebar_gather_pos = 0;
+    st._sidebar_fill_names.clear();
+    // A sort still running belongs to the list given up: its order is dropped.
+    st._sidebar_sort_serial.supersede();
+    st._sidebar_sort_retirer.retire(std::exchange(st._sidebar_sort_worker, nullptr), this);
+    st._pending_scroll_restore.reset();
     _end_batched_sidebar_layout(false);
 }
 
@@ -358,7 +485,9 @@ void MainWindow::_queue_scroll_restore(int value) {
 void MainWindow::_apply_pending_scroll() {
     if (!_sidebar_state->_pending_scroll_restore)
         return;
-    if (!_sidebar_state->_sidebar_fill_items.empty())
+    // Applied once the list is whole and laid out as a whole.
+    const QTimer* settle = _sidebar_state->_sidebar_settle_timer;
+    if (!_sidebar_state->_sidebar_fill_items.empty() || (settle && settle->isActive()))
         return;
     const int value = *_sidebar_state->_pending_scroll_restore;
     _sidebar_state->_pending_scroll_restore.reset();

@@ -2,7 +2,9 @@
 // The sidebar list's own state: the chunked fill, the sort orders, and the category scroll
 // memory with its queued restore.
 
+#include "browser/channel_sort_thread.h"
 #include "playlists/m3u_parser.h"
+#include "workers/worker_retirer.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -16,10 +18,29 @@
 class QTimer;
 
 struct SidebarState {
-    // Fill state: `_sidebar_fill_items` is non-empty exactly while a fill runs.
+    SidebarState() = default;
+    SidebarState(const SidebarState&) = delete;
+    SidebarState& operator=(const SidebarState&) = delete;
+    ~SidebarState() { _sidebar_sort_retirer.retire(_sidebar_sort_worker); }
+
+    // Fill state: `_sidebar_fill_items` is non-empty exactly while a fill runs. A long list is
+    // first gathered in slices (`_sidebar_fill_source` is what is left to copy) and sorted on a
+    // worker; rows are added once `_sidebar_fill_order` holds their order (empty: the items'
+    // own order).
     std::vector<Channel> _sidebar_fill_items;
+    std::vector<std::size_t> _sidebar_fill_order;
     std::size_t _sidebar_fill_pos = 0;
+    std::vector<std::size_t> _sidebar_fill_source; // positions in the browser's channels
+    std::size_t _sidebar_gather_pos = 0;
+    QStringList _sidebar_fill_names; // names of the gathered items, for the sort
+    QString _sidebar_fill_sort_order;
+    // The sort of the running fill; a sort of an earlier fill is retired and its order dropped.
+    RequestSerial _sidebar_sort_serial;
+    ChannelSortThread* _sidebar_sort_worker = nullptr;
+    WorkerRetirer _sidebar_sort_retirer;
     QTimer* _sidebar_fill_timer = nullptr;
+    // Runs while a finished long list is still being laid out in batches.
+    QTimer* _sidebar_settle_timer = nullptr;
     std::optional<QSize> _sidebar_row_hint;
     std::optional<QFontMetrics> _sidebar_row_fm;
     int _sidebar_text_room = 0;

@@ -80,32 +80,65 @@ int compare_natural(const NaturalKey& a, const NaturalKey& b) {
 }
 
 namespace {
-// Stable sort of the indices by keys computed once per item.
+// Ends a sort whose stop flag was set; caught where the sort started.
+struct Stopped {};
+
+// Stable sort of the indices by keys computed once per item; the stop flag, when given, is
+// looked at every few thousand keys and comparisons.
 template <typename Key, typename MakeKey, typename Compare>
 void sort_by_keys(std::vector<size_t>& idx, const QStringList& names, MakeKey make_key,
-                  Compare compare, bool ascending) {
+                  Compare compare, bool ascending, const std::atomic<bool>* stop) {
+    constexpr unsigned STOP_CHECK_EVERY = 4096;
+    unsigned steps = 0;
+    const auto check_stop = [&] {
+        if (stop && ++steps % STOP_CHECK_EVERY == 0 && stop->load(std::memory_order_relaxed))
+            throw Stopped{};
+    };
     std::vector<Key> keys;
     keys.reserve(idx.size());
-    for (const QString& n : names)
+    for (const QString& n : names) {
+        check_stop();
         keys.push_back(make_key(n));
+    }
     std::stable_sort(idx.begin(), idx.end(), [&](size_t x, size_t y) {
+        check_stop();
         const int c = compare(keys[x], keys[y]);
         return ascending ? c < 0 : c > 0;
     });
 }
-} // namespace
 
-std::vector<size_t> sorted_indices(const QStringList& names, const QString& sort_order) {
+std::vector<size_t> sort_indices(const QStringList& names, const QString& sort_order,
+                                 const std::atomic<bool>* stop) {
     std::vector<size_t> idx(static_cast<size_t>(names.size()));
     std::iota(idx.begin(), idx.end(), 0);
     if (sort_order == QLatin1String("asc") || sort_order == QLatin1String("desc"))
         sort_by_keys<QString>(idx, names, plain_sort_key, py_compare,
-                              sort_order == QLatin1String("asc"));
+                              sort_order == QLatin1String("asc"), stop);
     else if (sort_order == QLatin1String("natural_asc") ||
              sort_order == QLatin1String("natural_desc"))
         sort_by_keys<NaturalKey>(idx, names, natural_sort_key, compare_natural,
-                                 sort_order == QLatin1String("natural_asc"));
+                                 sort_order == QLatin1String("natural_asc"), stop);
     return idx;
+}
+} // namespace
+
+bool reorders(const QString& sort_order) {
+    return sort_order == QLatin1String("asc") || sort_order == QLatin1String("desc") ||
+           sort_order == QLatin1String("natural_asc") ||
+           sort_order == QLatin1String("natural_desc");
+}
+
+std::vector<size_t> sorted_indices(const QStringList& names, const QString& sort_order) {
+    return sort_indices(names, sort_order, nullptr);
+}
+
+std::optional<std::vector<size_t>>
+sorted_indices(const QStringList& names, const QString& sort_order, const std::atomic<bool>& stop) {
+    try {
+        return sort_indices(names, sort_order, &stop);
+    } catch (const Stopped&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace sorting

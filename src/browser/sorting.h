@@ -4,7 +4,9 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <atomic>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,11 @@ QString plain_sort_key(const QString& s);
 
 // Indices of `names` in the order `sort_order` gives (stable; unknown orders keep the given order).
 std::vector<size_t> sorted_indices(const QStringList& names, const QString& sort_order);
+// As sorted_indices, given up (nullopt) soon after `stop` is set, for a sort on a worker.
+std::optional<std::vector<size_t>>
+sorted_indices(const QStringList& names, const QString& sort_order, const std::atomic<bool>& stop);
+// Whether `sort_order` rearranges a list at all ("playlist" and unknown orders keep it).
+bool reorders(const QString& sort_order);
 
 // `items` arranged by `sort_order`; `name_of` gives an item's name. A new list; `items` unchanged.
 template <typename T>

@@ -6,6 +6,8 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/channel_model.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sorting.h
     ${CMAKE_CURRENT_LIST_DIR}/sorting.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/channel_sort_thread.h
+    ${CMAKE_CURRENT_LIST_DIR}/channel_sort_thread.cpp
 )
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/browser_state.h

@@ -67,6 +67,7 @@ class QUrl;
 class QVBoxLayout;
 class QWidget;
 
+class ChannelSortThread;
 class ElidingButton;
 struct WorkerError;
 class EpgThemeColors;
@@ -728,14 +729,30 @@ public:
     static constexpr int SIDEBAR_FILL_FIRST = 500;
     static constexpr int SIDEBAR_FILL_CHUNK = 400;
     static constexpr int SIDEBAR_LAYOUT_BATCH = 2000;
+    // A finished list of more rows is laid out in batches of SIDEBAR_SETTLE_BATCH, one a turn.
+    static constexpr int SIDEBAR_LAYOUT_AT_ONCE = 20000;
+    static constexpr int SIDEBAR_SETTLE_BATCH = 20000;
     void show_categories();
     void show_channels_for(const QString& category);
     void show_all_channels_flat();
-    void _start_sidebar_fill(const std::vector<Channel>& items);
+    // A list longer than this is gathered in slices of SIDEBAR_GATHER_SLICE_MS and sorted on
+    // a worker, so no event-loop turn waits for the copy or the sort.
+    static constexpr int SIDEBAR_SORT_ON_WORKER_FROM = 4000;
+    static constexpr int SIDEBAR_GATHER_SLICE_MS = 4;
+    // The fill's later turns add chunks until this much of the turn is used.
+    static constexpr int SIDEBAR_FILL_TURN_MS = 6;
+    // Lists the open playlist's channels at `positions`, in `sort_order`.
+    void _start_sidebar_fill(std::vector<size_t> positions, const QString& sort_order);
+    // Copies the next slice of the fill's channels (all of them when `whole`); once all are
+    // there, sorts them or has them sorted, then adds the first rows.
+    void _gather_sidebar_rows(bool whole);
+    void _on_sidebar_sort_finished(ChannelSortThread* worker);
+    void _add_first_sidebar_rows();
     // Without a row count, or with 0, one SIDEBAR_FILL_CHUNK.
     void _fill_sidebar_chunk(std::optional<int> limit = std::nullopt);
     void _begin_batched_sidebar_layout();
-    // With lay_out_now, the whole list is laid out at once (a fill ended, not given up).
+    // With lay_out_now, the whole list is laid out (a fill ended, not given up): at once, or for
+    // a long list in batches, after which a queued scroll place is applied.
     void _end_batched_sidebar_layout(bool lay_out_now);
     std::optional<QSize> _measure_plain_row_hint();
     void _cancel_sidebar_fill();

@@ -25,7 +25,7 @@ const Edges ALLOWED = {
     {"adverts", {"base", "platform", "workers"}},
     {"app", {}}, // run.cpp builds the window and so stands with the window's files
     {"base", {}},
-    {"browser", {"base", "platform", "playlists"}},
+    {"browser", {"base", "platform", "playlists", "workers"}},
     {"config", {"base", "platform"}},
     {"controls", {"base", "playback"}},
     {"dialogs",

@@ -2,7 +2,9 @@
 // and window titles.
 #include "browser/browser_state.h"
 #include "browser/channel_model.h"
+#include "browser/channel_sort_thread.h"
 #include "browser/sidebar_state.h"
+#include "browser/sorting.h"
 #include "library/library_state.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/app_constants.h"
@@ -20,6 +22,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -228,16 +233,21 @@ TEST_F(Browser, QueuedScrollWaitsForTheFillAndIsForgottenOnClear) {
 }
 
 TEST_F(Browser, AQueuedScrollNearTheEndOfALongListIsKept) {
-    // The layout of a long list goes on in batches after its last rows are added.
-    load(make_channels(12000, QStringLiteral("A"), QStringLiteral("a")));
-    w->show_channels_for(QStringLiteral("A"));
-    w->_queue_scroll_restore(11500);
-    QScrollBar* bar = w->sidebar->verticalScrollBar();
-    ASSERT_TRUE(wait_until([&] { return w->_sidebar_state->_sidebar_fill_items.empty(); }, 20000));
-    wait_until([&] { return !w->_sidebar_state->_pending_scroll_restore; }, 1000);
-    EXPECT_EQ(bar->value(), 11500);
-    spin(300); // a layout still running later leaves the place alone
-    EXPECT_EQ(bar->value(), 11500);
+    // The layout of a long list goes on in batches after its last rows are added; a list too
+    // long to lay out in one turn is laid out in batches before the place is applied.
+    for (const int n : {12000, MainWindow::SIDEBAR_LAYOUT_AT_ONCE + 8000}) {
+        SCOPED_TRACE(n);
+        load(make_channels(n, QStringLiteral("A"), QStringLiteral("a")));
+        w->show_channels_for(QStringLiteral("A"));
+        w->_queue_scroll_restore(n - 500);
+        QScrollBar* bar = w->sidebar->verticalScrollBar();
+        ASSERT_TRUE(
+            wait_until([&] { return w->_sidebar_state->_sidebar_fill_items.empty(); }, 20000));
+        wait_until([&] { return !w->_sidebar_state->_pending_scroll_restore; }, 1000);
+        EXPECT_EQ(bar->value(), n - 500);
+        spin(300); // a layout still running later leaves the place alone
+        EXPECT_EQ(bar->value(), n - 500);
+    }
 }
 
 TEST_F(Browser, RowSizesAskedByAFillGrowInProportionToItsRows) {
@@ -265,6 +275,121 @@ TEST_F(Browser, RowSizesAskedByAFillGrowInProportionToItsRows) {
     w->sidebar->scrollToItem(last);
     EXPECT_TRUE(w->sidebar->viewport()->rect().intersects(w->sidebar->visualItemRect(last)));
     EXPECT_EQ(last->text(), QStringLiteral("a31999"));
+}
+
+// Names whose orders differ in each of the four sorts, with natural ties kept in playlist order.
+std::vector<Channel> mixed_channels(int n, const QString& category) {
+    std::vector<Channel> out;
+    out.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const int v = (i * 7919) % 1009;
+        const QString name = i % 3 == 0 ? QStringLiteral("Channel %1").arg(v)
+                             : i % 3 == 1
+                                 ? QStringLiteral("channel %1").arg(v, 4, 10, QLatin1Char('0'))
+                                 : QStringLiteral("News%1 HD").arg(v % 50);
+        out.emplace_back(name, QStringLiteral("http://host/%1/%2").arg(category).arg(i), category);
+    }
+    return out;
+}
+
+QStringList row_urls(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->data(browser::SidebarItemRoles::Url).toString();
+    return out;
+}
+
+bool fill_done(const MainWindow& w) {
+    return w._sidebar_state->_sidebar_fill_items.empty();
+}
+
+// A list long enough to be sorted on a worker comes out in the order the plain sort gives, each
+// row with its own channel's data.
+TEST_F(Browser, ALongListSortedOnAWorkerHasTheOrderOfThePlainSort) {
+    const int n = MainWindow::SIDEBAR_SORT_ON_WORKER_FROM + 1500;
+    load(mixed_channels(n, QStringLiteral("A")));
+    for (const char* order : {"natural_asc", "natural_desc", "asc", "desc", "playlist"}) {
+        SCOPED_TRACE(order);
+        w->_sidebar_state->channel_sort_order = order;
+        w->show_channels_for(QStringLiteral("A"));
+        if (sorting::reorders(QString::fromLatin1(order)))
+            EXPECT_NE(w->_sidebar_state->_sidebar_sort_worker, nullptr);
+        ASSERT_TRUE(wait_until([&] { return fill_done(*w); }, 30000));
+        const std::vector<Channel> expected =
+            w->_sort_list(w->_browser->channels, QString::fromLatin1(order));
+        QStringList names, urls;
+        for (const Channel& c : expected) {
+            names << c.name;
+            urls << c.url;
+        }
+        ASSERT_EQ(w->sidebar->count(), n);
+        EXPECT_EQ(rows(), names);
+        EXPECT_EQ(row_urls(w->sidebar), urls);
+        const QListWidgetItem* last = w->sidebar->item(n - 1);
+        const QVariant record = last->data(browser::SidebarItemRoles::Record);
+        ASSERT_EQ(record.metaType(), QMetaType::fromType<Channel>());
+        EXPECT_EQ(static_cast<const Channel*>(record.constData())->url, urls.back());
+        EXPECT_EQ(last->data(browser::SidebarItemRoles::Name).toString(), names.back());
+    }
+}
+
+// The sort of a list given up changes nothing: only the category opened last is listed, whether
+// it is long (sorted on a worker too) or short (sorted at once), also the category list.
+TEST_F(Browser, ACategoryOpenedDuringTheSortOfAnotherShowsOnlyItself) {
+    // As long as A: an order of A's applied to B would still fit it.
+    const int n = MainWindow::SIDEBAR_SORT_ON_WORKER_FROM * 2;
+    std::vector<Channel> list = mixed_channels(n, QStringLiteral("A"));
+    std::vector<Channel> b = mixed_channels(n, QStringLiteral("B"));
+    std::reverse(b.begin(), b.end());
+    for (const Channel& c : b)
+        list.push_back(c);
+    for (const Channel& c : mixed_channels(5, QStringLiteral("C")))
+        list.push_back(c);
+    load(list);
+    w->_sidebar_state->channel_sort_order = "natural_asc";
+    const auto urls_of = [&](const QString& category) {
+        QStringList urls;
+        for (const Channel& c :
+             w->_sort_list(browser::channels_in(w->_browser->channels,
+                                                w->_browser->channels_by_category, category),
+                           QStringLiteral("natural_asc")))
+            urls << c.url;
+        return urls;
+    };
+    for (const char* next : {"B", "C"}) {
+        SCOPED_TRACE(next);
+        const QString category = QString::fromLatin1(next);
+        w->show_channels_for(QStringLiteral("A"));
+        QPointer<QThread> first = w->_sidebar_state->_sidebar_sort_worker;
+        ASSERT_FALSE(first.isNull());
+        w->show_channels_for(category);
+        ASSERT_TRUE(wait_until([&] { return fill_done(*w) && first.isNull(); }, 30000));
+        spin(50); // anything of A still on its way has arrived
+        EXPECT_EQ(row_urls(w->sidebar), urls_of(category));
+        EXPECT_EQ(w->windowTitle(), category);
+    }
+
+    w->show_channels_for(QStringLiteral("A"));
+    QPointer<QThread> sort = w->_sidebar_state->_sidebar_sort_worker;
+    ASSERT_FALSE(sort.isNull());
+    w->show_categories();
+    ASSERT_TRUE(wait_until([&] { return sort.isNull(); }, 30000));
+    spin(50);
+    EXPECT_EQ(rows(), (QStringList{QStringLiteral("Favorite Streams"),
+                                   QStringLiteral("Recent Streams"), QStringLiteral("Watch Later"),
+                                   QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+}
+
+// A window closed and destroyed while a long sort runs neither crashes nor keeps the worker: it
+// stops and is freed once its thread has ended.
+TEST_F(Browser, ClosingTheWindowDuringASortFreesTheWorkerLater) {
+    load(mixed_channels(100000, QStringLiteral("A")));
+    w->_sidebar_state->channel_sort_order = "natural_desc";
+    w->show_channels_for(QStringLiteral("A"));
+    ASSERT_TRUE(wait_until([&] { return w->_sidebar_state->_sidebar_sort_worker != nullptr; }));
+    QPointer<QThread> sort = w->_sidebar_state->_sidebar_sort_worker;
+    close_window();
+    EXPECT_TRUE(wait_until([&] { return sort.isNull(); }, 30000));
 }
 
 TEST_F(Browser, WindowTitleNeverShowsUrlCredentials) {

@@ -1,7 +1,10 @@
 #include "base/pysem.h"
+#include "browser/channel_sort_thread.h"
 #include "browser/sorting.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace {
 
@@ -58,6 +61,56 @@ TEST(SortList, GivenListIsNotReordered) {
                                                 [](const int& v) { return QString::number(v); });
     EXPECT_EQ(sorted, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(items, (std::vector<int>{3, 1, 2}));
+}
+
+// Names with numbers of every width, case and spacing variants and natural ties, so that an
+// order that differs anywhere from the plain call shows.
+QStringList mixed_names(int n) {
+    QStringList names;
+    for (int i = 0; i < n; ++i) {
+        const int v = (i * 7919) % 1009;
+        switch (i % 4) {
+        case 0:
+            names << QStringLiteral("Channel %1").arg(v);
+            break;
+        case 1:
+            names << QStringLiteral("channel %1").arg(v, 4, 10, QLatin1Char('0'));
+            break;
+        case 2:
+            names << QStringLiteral("News%1 HD").arg(v);
+            break;
+        default:
+            names << QStringLiteral("\u00C4rt %1x").arg(v % 10);
+            break;
+        }
+    }
+    return names;
+}
+
+// The worker's sort is the same sort: given up only when told to.
+TEST(SortList, StoppableSortMatchesThePlainOneUnlessStopped) {
+    const QStringList names = mixed_names(10000);
+    for (const char* order : {"asc", "desc", "natural_asc", "natural_desc", "playlist"}) {
+        const QString o = QString::fromLatin1(order);
+        std::atomic<bool> stop{false};
+        const auto kept = sorting::sorted_indices(names, o, stop);
+        ASSERT_TRUE(kept.has_value()) << order;
+        EXPECT_EQ(*kept, sorting::sorted_indices(names, o)) << order;
+        stop = true;
+        EXPECT_EQ(sorting::sorted_indices(names, o, stop).has_value(), !sorting::reorders(o))
+            << order;
+    }
+
+    ChannelSortThread sort(names, QStringLiteral("natural_desc"), 7);
+    sort.start();
+    ASSERT_TRUE(sort.wait(30000));
+    EXPECT_EQ(sort.request(), 7u);
+    EXPECT_EQ(sort.take_order(), sorting::sorted_indices(names, QStringLiteral("natural_desc")));
+    ChannelSortThread cancelled(names, QStringLiteral("natural_asc"), 8);
+    cancelled.cancel();
+    cancelled.start();
+    ASSERT_TRUE(cancelled.wait(30000));
+    EXPECT_FALSE(cancelled.take_order().has_value());
 }
 
 TEST(NaturalKey, Parts) {
