@@ -809,6 +809,7 @@ public:
     QString _xtream_search_placeholder(const QString& kind) const;
     void show_search_results(const QString& text);
     void _render_next_search_chunk();
+    void _continue_search_scan();
     // Stops the stepped renderer and drops the rows it has not added.
     void _stop_search_render();
     bool _restore_search_after_category_back();
