@@ -277,10 +277,10 @@ public:
     // The playlist open in the browser was loaded from `url`, and no Xtream catalogue hides it.
     bool _is_open_playlist_source(const QString& url) const;
     // `prepared`, when given, is `channels` already made into the browser's model.
-    void _apply_refresh_keeping_place(
-        const QString& data, const QString& url, const std::optional<QString>& name,
-        const QList<Channel>& channels,
-        std::shared_ptr<browser::PreparedChannels> prepared = nullptr);
+    void
+    _apply_refresh_keeping_place(const QString& data, const QString& url,
+                                 const std::optional<QString>& name, const QList<Channel>& channels,
+                                 std::shared_ptr<browser::PreparedChannels> prepared = nullptr);
     // Makes the worker's list into the browser's model on a thread of its own, then hands it to
     // `then` on the GUI thread (null when that failed); nothing once the window has closed.
     void _prepare_playlist(const QList<Channel>& channels,
