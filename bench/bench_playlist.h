@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-up of the benchmarks: an own empty HOME (off screen unless told or given otherwise),
-// and the 100,000-channel playlist (20,000 in "Big", the rest over 400 categories).
+// and the big playlist: 100,000 channels unless told otherwise, a fifth of them in "Big" (20,000
+// of 100,000), the rest over 400 categories.
 
 #include "playlists/m3u_parser.h"
 
@@ -18,12 +19,12 @@ inline void isolate_home(const QTemporaryDir& home, bool offscreen = true) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-inline QList<Channel> big_playlist() {
+inline QList<Channel> big_playlist(int count = 100000) {
     QList<Channel> list;
-    list.reserve(100000);
-    for (int i = 0; i < 100000; ++i) {
+    list.reserve(count);
+    for (int i = 0; i < count; ++i) {
         const QString cat =
-            i < 20000 ? QStringLiteral("Big") : QStringLiteral("Group %1").arg(i % 400);
+            i < count / 5 ? QStringLiteral("Big") : QStringLiteral("Group %1").arg(i % 400);
         list.append(Channel(QStringLiteral("Channel %1").arg(i),
                             QStringLiteral("http://127.0.0.1/live/%1.ts").arg(i), cat));
     }

@@ -5,6 +5,9 @@
 
 #include <QVariantHash>
 
+#include <algorithm>
+#include <limits>
+
 namespace browser {
 
 // ---- Values ----
@@ -339,39 +342,65 @@ bool lowered_contains(const QString& name, const QString& text, bool text_is_asc
 }
 } // namespace
 
+PlaylistSearchScan::PlaylistSearchScan(const QString& text, const QStringList& categories,
+                                       const std::optional<QString>& current_category,
+                                       const QString& scope, const QSet<QString>& locked)
+    : _text(text), _categories(categories), _current_category(current_category), _locked(locked) {
+    const bool category_open = current_category.has_value();
+    const bool all = scope == QLatin1String("all");
+    _scan_categories = !category_open && (all || scope == QLatin1String("categories"));
+    _scan_channels = category_open || all || scope == QLatin1String("channels");
+    _id_query = text.size() >= SEARCH_ID_MIN_DIGITS && all_digits(text);
+    _text_is_ascii = is_ascii(text);
+}
+
+bool PlaylistSearchScan::step(const std::vector<Channel>& channels, size_t budget) {
+    if (_done)
+        return true;
+    if (_scan_categories) {
+        for (; budget > 0 && _next_category < _categories.size(); --budget) {
+            const QString& name = _categories[_next_category++];
+            if (py_lower(name).contains(_text))
+                _hits.categories << name;
+        }
+        if (_next_category < _categories.size())
+            return false;
+    }
+    if (_scan_channels) {
+        const size_t end =
+            std::min(channels.size(), _next_channel + std::min(budget, channels.size()));
+        for (size_t i = _next_channel; i < end; ++i) {
+            const Channel& ch = channels[i];
+            if (_current_category ? ch.category != *_current_category
+                                  : _locked.contains(ch.category))
+                continue;
+            bool match = !ch.name.isEmpty() && lowered_contains(ch.name, _text, _text_is_ascii);
+            // The stream id starts the URL's last segment: only a segment that starts with the
+            // text can match by id, so most URLs are passed over without being taken apart.
+            if (!match && _id_query && !ch.url.isEmpty() &&
+                QStringView(ch.url).mid(ch.url.lastIndexOf(QLatin1Char('/')) + 1).startsWith(_text))
+                match = stream_id_from_url(ch.url) == _text;
+            if (!match)
+                continue;
+            if (++_hits.match_count > SEARCH_RESULT_LIMIT)
+                continue;
+            _hits.channels.push_back(i);
+        }
+        _next_channel = end;
+        if (_next_channel < channels.size())
+            return false;
+    }
+    _done = true;
+    return true;
+}
+
 PlaylistSearchHits search_playlist(const QString& text, const QStringList& categories,
                                    const std::vector<Channel>& channels,
                                    const std::optional<QString>& current_category,
                                    const QString& scope, const QSet<QString>& locked) {
-    PlaylistSearchHits hits;
-    const bool category_open = current_category.has_value();
-    const bool all = scope == QLatin1String("all");
-    if (!category_open && (all || scope == QLatin1String("categories"))) {
-        for (const QString& name : categories)
-            if (py_lower(name).contains(text))
-                hits.categories << name;
-    }
-    if (!category_open && !all && scope != QLatin1String("channels"))
-        return hits;
-    const bool id_query = text.size() >= SEARCH_ID_MIN_DIGITS && all_digits(text);
-    const bool text_is_ascii = is_ascii(text);
-    for (size_t i = 0; i < channels.size(); ++i) {
-        const Channel& ch = channels[i];
-        if (category_open ? ch.category != *current_category : locked.contains(ch.category))
-            continue;
-        bool match = !ch.name.isEmpty() && lowered_contains(ch.name, text, text_is_ascii);
-        // The stream id starts the URL's last segment: only a segment that starts with the
-        // text can match by id, so most URLs are passed over without being taken apart.
-        if (!match && id_query && !ch.url.isEmpty() &&
-            QStringView(ch.url).mid(ch.url.lastIndexOf(QLatin1Char('/')) + 1).startsWith(text))
-            match = stream_id_from_url(ch.url) == text;
-        if (!match)
-            continue;
-        if (++hits.match_count > SEARCH_RESULT_LIMIT)
-            continue;
-        hits.channels.push_back(i);
-    }
-    return hits;
+    PlaylistSearchScan scan(text, categories, current_category, scope, locked);
+    scan.step(channels, std::numeric_limits<size_t>::max());
+    return scan.hits();
 }
 
 QString channel_hit_text(const Channel& ch, bool category_open) {

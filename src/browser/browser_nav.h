@@ -155,8 +155,38 @@ struct PlaylistSearchHits {
     bool note() const { return match_count > SEARCH_RESULT_LIMIT; }
 };
 
-// `text` already normalised and not empty; `scope` "all", "categories" or "channels".
-// Channels of a `locked` category are never hits unless that category is the open one.
+// The playlist search taken a slice at a time, so that a long channel list is looked through
+// over several turns of the event loop: categories first, then channels in list order. Once
+// done, its hits are search_playlist's; hits only grow, in their final order, as it goes on.
+class PlaylistSearchScan {
+public:
+    // `text` already normalised and not empty; `scope` "all", "categories" or "channels".
+    // Channels of a `locked` category are never hits unless that category is the open one.
+    PlaylistSearchScan(const QString& text, const QStringList& categories,
+                       const std::optional<QString>& current_category, const QString& scope,
+                       const QSet<QString>& locked = {});
+    // Looks at up to `budget` more categories and channels; `channels` is the list every step
+    // of one scan is given. Returns done().
+    bool step(const std::vector<Channel>& channels, size_t budget);
+    bool done() const { return _done; }
+    const PlaylistSearchHits& hits() const { return _hits; }
+
+private:
+    QString _text;
+    QStringList _categories;
+    std::optional<QString> _current_category;
+    QSet<QString> _locked;
+    bool _scan_categories = false;
+    bool _scan_channels = false;
+    bool _id_query = false;
+    bool _text_is_ascii = false;
+    qsizetype _next_category = 0;
+    size_t _next_channel = 0;
+    bool _done = false;
+    PlaylistSearchHits _hits;
+};
+
+// The whole search in one go.
 PlaylistSearchHits search_playlist(const QString& text, const QStringList& categories,
                                    const std::vector<Channel>& channels,
                                    const std::optional<QString>& current_category,

@@ -3,9 +3,11 @@
 #include "base/debug.h"
 #include "browser/browser_state.h"
 #include "browser/channel_model.h"
+#include "browser/playlist_prepare.h"
 #include "browser/sidebar_state.h"
 #include "mainwindow/mainwindow.h"
 #include "playlists/playlist_state.h"
+#include "workers/pool_dispose.h"
 #include "xtream/xtream_access.h"
 
 #include <QLineEdit>
@@ -18,8 +20,7 @@ namespace {
 
 // What a load switches to, made before anything of the window changes.
 struct PreparedPlaylist {
-    std::vector<Channel> channels;
-    browser::ChannelGroups groups;
+    browser::PreparedChannels model;
     QString key;
     QString label;
     nlohmann::ordered_json entry = nullptr;
@@ -43,13 +44,17 @@ void switch_category_scroll(SidebarState& state, const QString& source) {
 
 bool MainWindow::_load_playlist_data(const QString& data, const QString& source,
                                      const std::optional<QString>& name,
-                                     const std::optional<QList<Channel>>& given) {
+                                     const std::optional<QList<Channel>>& given,
+                                     std::shared_ptr<browser::PreparedChannels> prepared) {
     const bool named = name && !name->isEmpty();
     PreparedPlaylist next;
     try {
-        const QList<Channel> parsed = given ? *given : _playlists->_playlist_parser(data);
-        next.channels.assign(parsed.cbegin(), parsed.cend());
-        next.groups = browser::group_channels(next.channels);
+        if (prepared) {
+            next.model = std::move(*prepared);
+        } else {
+            const QList<Channel> parsed = given ? *given : _playlists->_playlist_parser(data);
+            next.model = *browser::prepare_channels(parsed);
+        }
         next.key = named ? *name : source;
         next.label = _friendly_source_label(source, name.value_or(QString()));
         if (named) {
@@ -69,11 +74,13 @@ bool MainWindow::_load_playlist_data(const QString& data, const QString& source,
     // back would point into the previous playlist.
     _supersede_xtream_list_request();
     xtream::leave_account(*_xtream);
-    *_browser = {};
+    // The previous playlist's model is freed away from this thread: at a million channels that
+    // alone would hold the window for a long turn.
+    dispose_on_pool(std::exchange(*_browser, {}));
     if (rightStack)
         rightStack->setCurrentIndex(0);
 
-    _browser->channels = std::move(next.channels);
+    _browser->channels = std::move(next.model.channels);
     current_playlist_key = next.key;
     current_playlist_name = next.label;
     current_playlist_source = source;
@@ -81,8 +88,8 @@ bool MainWindow::_load_playlist_data(const QString& data, const QString& source,
     _refresh_playlist_header();
     _update_config_value("lastPlaylistType", "playlist");
     _apply_entry_network_to_player(next.entry);
-    _browser->channels_by_category = std::move(next.groups.channels_by_category);
-    _browser->categories = std::move(next.groups.categories);
+    _browser->channels_by_category = std::move(next.model.groups.channels_by_category);
+    _browser->categories = std::move(next.model.groups.categories);
     _browser->only_default_category = _browser->categories.isEmpty();
     add_to_history(source, name);
     _update_config_value("lastPlaylistURL", source.toStdString());

@@ -11,6 +11,7 @@
 #include "xtream/xtream_access.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -87,41 +88,67 @@ void MainWindow::show_search_results(const QString& raw) {
     for (const nlohmann::ordered_json& name : _get_protected_categories())
         if (name.is_string())
             locked.insert(QString::fromStdString(name.get<std::string>()));
-    const browser::PlaylistSearchHits hits =
-        browser::search_playlist(text, _browser->categories, _browser->channels,
-                                 _browser->current_category, _search->search_scope, locked);
-    const bool category_open = _browser->current_category.has_value();
-    const QIcon* default_icon = logos::default_row_icon(*_logos);
+    // The channels are looked through a slice per turn, rows going in as they are found.
+    _search->_scan.emplace(text, _browser->categories, _browser->current_category,
+                           _search->search_scope, locked);
+    _search->_scan_categories_shown = 0;
+    _search->_scan_channels_shown = 0;
+    _search->_pending_search_items.clear();
+    _search->_pending_search_index = 0;
+    _search->_pending_search_id = _search->_current_search_id;
+    _render_next_search_chunk();
+}
 
-    std::vector<PendingSearchRow> rows;
-    rows.reserve(static_cast<size_t>(hits.categories.size()) + hits.channels.size() + 1);
-    const QString category_tip = tr("Category: {name}");
-    for (const QString& name : hits.categories) {
+// Steps the playlist scan for about a frame's share of a turn, and queues the rows of what it
+// found; the note or the miss row once it is through.
+void MainWindow::_continue_search_scan() {
+    browser::PlaylistSearchScan& scan = *_search->_scan;
+    QElapsedTimer clock;
+    clock.start();
+    while (!scan.step(_browser->channels, _search->_scan_slice) &&
+           clock.nsecsElapsed() < _search->_scan_budget_ns) {
+    }
+    const browser::PlaylistSearchHits& hits = scan.hits();
+    std::vector<PendingSearchRow>& rows = _search->_pending_search_items;
+    for (; _search->_scan_categories_shown < hits.categories.size();
+         ++_search->_scan_categories_shown) {
+        const QString name = hits.categories[_search->_scan_categories_shown];
         PendingSearchRow r;
-        r.item = std::make_unique<QListWidgetItem>(QStringLiteral("📁 ") + name);
-        r.item->setData(browser::SidebarItemRoles::RowData,
-                        browser::SidebarRowData::category(name));
-        _apply_item_tooltip(r.item.get(),
-                            QString(category_tip).replace(QStringLiteral("{name}"), name));
         r.is_category = true;
+        r.make = [this, name] {
+            auto item = std::make_unique<QListWidgetItem>(QStringLiteral("📁 ") + name);
+            item->setData(browser::SidebarItemRoles::RowData,
+                          browser::SidebarRowData::category(name));
+            _apply_item_tooltip(item.get(),
+                                tr("Category: {name}").replace(QStringLiteral("{name}"), name));
+            return item;
+        };
         rows.push_back(std::move(r));
     }
-    for (size_t i : hits.channels) {
-        const Channel& ch = _browser->channels[i];
+    const bool category_open = _browser->current_category.has_value();
+    for (; _search->_scan_channels_shown < hits.channels.size(); ++_search->_scan_channels_shown) {
+        const Channel& ch = _browser->channels[hits.channels[_search->_scan_channels_shown]];
         PendingSearchRow r;
-        r.item = std::make_unique<QListWidgetItem>(browser::channel_hit_text(ch, category_open));
-        r.item->setData(browser::SidebarItemRoles::Url, ch.url);
-        r.item->setData(browser::SidebarItemRoles::Name, ch.name);
-        r.item->setData(browser::SidebarItemRoles::Record,
-                        QVariantMap{{QStringLiteral("name"), ch.name},
-                                    {QStringLiteral("category"), ch.category},
-                                    {QStringLiteral("logo"), ch.logo}});
-        if (default_icon)
-            r.item->setIcon(*default_icon);
-        _apply_item_tooltip(r.item.get(), ch.name);
         r.logo = ch.logo;
+        r.make = [this, ch, category_open] {
+            auto item =
+                std::make_unique<QListWidgetItem>(browser::channel_hit_text(ch, category_open));
+            item->setData(browser::SidebarItemRoles::Url, ch.url);
+            item->setData(browser::SidebarItemRoles::Name, ch.name);
+            item->setData(browser::SidebarItemRoles::Record,
+                          QVariantMap{{QStringLiteral("name"), ch.name},
+                                      {QStringLiteral("category"), ch.category},
+                                      {QStringLiteral("logo"), ch.logo}});
+            if (const QIcon* default_icon = logos::default_row_icon(*_logos))
+                item->setIcon(*default_icon);
+            _apply_item_tooltip(item.get(), ch.name);
+            return item;
+        };
         rows.push_back(std::move(r));
     }
+    if (!scan.done())
+        return;
+    const bool nothing = rows.empty() && _search->_pending_search_index == 0;
     if (hits.note()) {
         PendingSearchRow r;
         r.item = std::make_unique<QListWidgetItem>(browser::fill_search_note(
@@ -129,20 +156,14 @@ void MainWindow::show_search_results(const QString& raw) {
             browser::SEARCH_RESULT_LIMIT, hits.match_count));
         r.item->setFlags(Qt::NoItemFlags);
         rows.push_back(std::move(r));
-    }
-
-    if (rows.empty()) {
+    } else if (nothing) {
         // A miss says so, in the words of the other empty lists.
         PendingSearchRow r;
         r.item = std::make_unique<QListWidgetItem>(tr("(No matches)"));
         r.item->setFlags(Qt::NoItemFlags);
         rows.push_back(std::move(r));
     }
-    _search->_pending_search_items = std::move(rows);
-    _search->_pending_search_index = 0;
-    _search->_pending_search_id = _search->_current_search_id;
-    if (!_search->_pending_search_items.empty())
-        _render_next_search_chunk();
+    _search->_scan.reset();
 }
 
 // ---- Stepped rendering ----
@@ -150,11 +171,14 @@ void MainWindow::show_search_results(const QString& raw) {
 void MainWindow::_render_next_search_chunk() {
     if (_search->_pending_search_id != _search->_current_search_id || !sidebar)
         return;
+    if (_search->_scan)
+        _continue_search_scan();
+    const bool scanning = _search->_scan.has_value();
     const size_t start = static_cast<size_t>(_search->_pending_search_index);
     const size_t end =
         std::min(start + static_cast<size_t>(std::max(1, _search->_search_chunk_size)),
                  _search->_pending_search_items.size());
-    if (start == 0 && end < _search->_pending_search_items.size())
+    if (start == 0 && end > start && (end < _search->_pending_search_items.size() || scanning))
         _begin_batched_sidebar_layout();
     for (size_t i = start; i < end; ++i) {
         PendingSearchRow& r = _search->_pending_search_items[i];
@@ -168,6 +192,10 @@ void MainWindow::_render_next_search_chunk() {
     }
     start_icon_queue();
     _search->_pending_search_index = static_cast<int>(end);
+    if (scanning) {
+        _search->_search_chunk_timer->start(0);
+        return;
+    }
     if (end < _search->_pending_search_items.size()) {
         _search->_search_chunk_timer->start(SEARCH_CHUNK_INTERVAL_MS);
         return;
@@ -183,6 +211,7 @@ void MainWindow::_render_next_search_chunk() {
 void MainWindow::_stop_search_render() {
     if (_search->_search_chunk_timer)
         _search->_search_chunk_timer->stop();
+    _search->_scan.reset();
     _search->_pending_search_items.clear();
     _search->_pending_search_index = 0;
     _end_batched_sidebar_layout(false);

@@ -1,10 +1,14 @@
 #pragma once
-// The search box's state: the debounced text, the scope, and the stepped renderer's rows.
+// The search box's state: the debounced text, the scope, the playlist scan under way and the
+// stepped renderer's rows.
+
+#include "browser/browser_nav.h"
 
 #include <QListWidgetItem>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QTimer;
@@ -30,4 +34,12 @@ struct SearchState {
     int _pending_search_id = 0;
     QString _pending_title_refresh;
     QTimer* _search_chunk_timer = nullptr;
+    // The playlist search still looking through the channels, its rows added as it finds them;
+    // the hits already turned into rows.
+    std::optional<browser::PlaylistSearchScan> _scan;
+    // Channels looked at between two looks at the clock, and the scan's share of one turn.
+    size_t _scan_slice = 2048;
+    qint64 _scan_budget_ns = 6'000'000;
+    qsizetype _scan_categories_shown = 0;
+    size_t _scan_channels_shown = 0;
 };

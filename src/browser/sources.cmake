@@ -4,6 +4,8 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/browser_nav.cpp
     ${CMAKE_CURRENT_LIST_DIR}/channel_model.h
     ${CMAKE_CURRENT_LIST_DIR}/channel_model.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/playlist_prepare.h
+    ${CMAKE_CURRENT_LIST_DIR}/playlist_prepare.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sorting.h
     ${CMAKE_CURRENT_LIST_DIR}/sorting.cpp
     ${CMAKE_CURRENT_LIST_DIR}/channel_sort_thread.h

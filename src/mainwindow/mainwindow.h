@@ -101,6 +101,7 @@ struct PlaylistWorkerOptions;
 struct WorkerError;
 namespace browser {
 enum class LibraryView;
+struct PreparedChannels;
 } // namespace browser
 namespace library {
 struct HistorySelection;
@@ -274,9 +275,17 @@ public:
                             PlaylistFetchThread* worker = nullptr);
     void _on_playlist_error(const WorkerError& error, PlaylistFetchThread* worker = nullptr);
     void _on_playlist_worker_finished(PlaylistFetchThread* worker);
-    void _apply_refresh_keeping_place(const QString& data, const QString& url,
-                                      const std::optional<QString>& name,
-                                      const QList<Channel>& channels);
+    // The playlist open in the browser was loaded from `url`, and no Xtream catalogue hides it.
+    bool _is_open_playlist_source(const QString& url) const;
+    // `prepared`, when given, is `channels` already made into the browser's model.
+    void
+    _apply_refresh_keeping_place(const QString& data, const QString& url,
+                                 const std::optional<QString>& name, const QList<Channel>& channels,
+                                 std::shared_ptr<browser::PreparedChannels> prepared = nullptr);
+    // Makes the worker's list into the browser's model on a thread of its own, then hands it to
+    // `then` on the GUI thread (null when that failed); nothing once the window has closed.
+    void _prepare_playlist(const QList<Channel>& channels,
+                           std::function<void(std::shared_ptr<browser::PreparedChannels>)> then);
     // Cancels every worker, waits up to 100 ms each, and lets the rest end on their own.
     void _retire_playlist_workers();
 
@@ -806,9 +815,12 @@ public:
     //      (src/mainwindow/mainwindow_load.cpp, mainwindow_search.cpp, mainwindow_nav.cpp) ----
     // The only operation that fills the channel model. The new model is made first and the
     // window switches to it only when that worked: false (and nothing changed) otherwise.
+    // `prepared`, when given, is the model already made from the channels (which are then
+    // neither parsed nor read).
     bool _load_playlist_data(const QString& data, const QString& source,
                              const std::optional<QString>& name = std::nullopt,
-                             const std::optional<QList<Channel>>& channels = std::nullopt);
+                             const std::optional<QList<Channel>>& channels = std::nullopt,
+                             std::shared_ptr<browser::PreparedChannels> prepared = nullptr);
     // Signal connections of the search box, the sidebar, Back and the two menus.
     void _connect_browser_navigation();
     void on_sidebar_clicked(QListWidgetItem* item);
@@ -826,6 +838,7 @@ public:
     QString _xtream_search_placeholder(const QString& kind) const;
     void show_search_results(const QString& text);
     void _render_next_search_chunk();
+    void _continue_search_scan();
     // Stops the stepped renderer and drops the rows it has not added.
     void _stop_search_render();
     bool _restore_search_after_category_back();

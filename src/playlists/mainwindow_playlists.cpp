@@ -2,6 +2,7 @@
 // fetch workers it starts and their reports, cache-first opening with background refreshes,
 // and the background download cap while something plays.
 #include "browser/browser_access.h"
+#include "browser/playlist_prepare.h"
 #include "config/config_store.h"
 #include "guide/guide_access.h"
 #include "mainwindow/mainwindow.h"
@@ -16,6 +17,7 @@
 #include "platform/app_constants.h"
 #include "platform/fsutil.h"
 #include "playlists/playlist_cache.h"
+#include "workers/pool_dispose.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -31,6 +33,14 @@
 using json = nlohmann::ordered_json;
 
 namespace {
+
+// The result handed on as the open playlist; the one it replaces is freed off this thread.
+void keep_as_loaded(PlaylistState& state, const PlaylistFetchResult& result) {
+    if (state._last_loaded_playlist)
+        dispose_on_pool(*std::exchange(state._last_loaded_playlist, result));
+    else
+        state._last_loaded_playlist = result;
+}
 
 double now_seconds() {
     return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
@@ -48,7 +58,7 @@ QString first_code_points(const QString& s, qsizetype n) {
     return s.first(i);
 }
 
-std::vector<PlaylistFetchThread*> snapshot(const std::set<PlaylistFetchThread*>& workers) {
+template <typename W> std::vector<W*> snapshot(const std::set<W*>& workers) {
     return {workers.begin(), workers.end()};
 }
 
@@ -283,33 +293,81 @@ void MainWindow::_on_playlist_ready(const PlaylistFetchResult& result,
                 _record_playlist_cache_meta(result.name, result.url, result.channels);
                 return;
             }
-            // A superseded load above leaves the overlay to the latest one.
-            hide_loading_overlay();
-            if (!_load_playlist_data(QString(), result.url, result.name, result.channels)) {
-                Q_EMIT playlistLoadFailed(WorkerError{QStringLiteral("LoadError"),
-                                                      tr("The playlist could not be shown.")},
-                                          false);
-                return;
-            }
-            _playlists->_last_loaded_playlist = result;
-            Q_EMIT playlistDataLoaded(result, false);
+            // What the worker read is recorded now, in the order the workers report (a refresh
+            // may follow at once). The model is made off this thread; a load started meanwhile
+            // wins over this one.
             _record_playlist_cache_meta(result.name, result.url, result.channels);
+            const quint64 generation = _playlists->_playlist_load_generation;
+            _prepare_playlist(
+                result.channels, [this, result, label,
+                                  generation](std::shared_ptr<browser::PreparedChannels> model) {
+                    if (generation != _playlists->_playlist_load_generation) {
+                        debug_print(
+                            QStringLiteral("[PLAYLIST] load of '%1' superseded by a later one")
+                                .arg(label));
+                        return;
+                    }
+                    // A superseded load above leaves the overlay to the latest one.
+                    hide_loading_overlay();
+                    if (!_load_playlist_data(QString(), result.url, result.name, result.channels,
+                                             std::move(model))) {
+                        Q_EMIT playlistLoadFailed(
+                            WorkerError{QStringLiteral("LoadError"),
+                                        tr("The playlist could not be shown.")},
+                            false);
+                        return;
+                    }
+                    keep_as_loaded(*_playlists, result);
+                    Q_EMIT playlistDataLoaded(result, false);
+                });
             return;
         }
         _set_playlist_header_busy(false);
         _record_playlist_cache_meta(result.name, result.url, result.channels);
-        const bool still_current =
-            result.url == current_playlist_source && !xtream::in_catalogue(*_xtream);
-        if (still_current) {
-            debug_print(
-                QStringLiteral("[PLAYLIST] background refresh applied for '%1'").arg(label));
-            _apply_refresh_keeping_place(QString(), result.url, result.name, result.channels);
-        } else {
+        if (!_is_open_playlist_source(result.url)) {
             debug_print(QStringLiteral("[PLAYLIST] refresh cached only; '%1' is no longer open")
                             .arg(label));
             _refresh_playlist_header();
+            return;
         }
+        _prepare_playlist(result.channels, [this, result, label](
+                                               std::shared_ptr<browser::PreparedChannels> model) {
+            // Another playlist may have been opened while the model was made.
+            if (!_is_open_playlist_source(result.url)) {
+                debug_print(QStringLiteral("[PLAYLIST] refresh cached only; '%1' is no longer open")
+                                .arg(label));
+                _refresh_playlist_header();
+                return;
+            }
+            debug_print(
+                QStringLiteral("[PLAYLIST] background refresh applied for '%1'").arg(label));
+            _apply_refresh_keeping_place(QString(), result.url, result.name, result.channels,
+                                         std::move(model));
+        });
     });
+}
+
+bool MainWindow::_is_open_playlist_source(const QString& url) const {
+    return url == current_playlist_source && !xtream::in_catalogue(*_xtream);
+}
+
+void MainWindow::_prepare_playlist(
+    const QList<Channel>& channels,
+    std::function<void(std::shared_ptr<browser::PreparedChannels>)> then) {
+    auto* w = new PlaylistPrepareThread(channels);
+    connect(
+        w, &QThread::finished, this,
+        [this, guard = QPointer<PlaylistPrepareThread>(w), then = std::move(then)] {
+            if (!guard)
+                return;
+            _playlists->_prepare_workers.erase(guard.data());
+            std::shared_ptr<browser::PreparedChannels> model = std::move(guard->result);
+            guarded(QStringLiteral("[PLAYLIST] Could not apply playlist result: "),
+                    [&] { then(std::move(model)); });
+        },
+        Qt::QueuedConnection);
+    _playlists->_prepare_workers.insert(w);
+    _playlists->_playlist_retirer.start(w);
 }
 
 void MainWindow::_on_playlist_error(const WorkerError& error, PlaylistFetchThread* worker) {
@@ -354,12 +412,13 @@ void MainWindow::_on_playlist_worker_finished(PlaylistFetchThread* worker) {
 
 void MainWindow::_apply_refresh_keeping_place(const QString& data, const QString& url,
                                               const std::optional<QString>& name,
-                                              const QList<Channel>& channels) {
+                                              const QList<Channel>& channels,
+                                              std::shared_ptr<browser::PreparedChannels> prepared) {
     const std::optional<QString> prev_category = browser::showing_category_rows(*_browser)
                                                      ? browser::current_category(*_browser)
                                                      : std::optional<QString>();
     const int prev_scroll = sidebar ? sidebar->verticalScrollBar()->value() : 0;
-    if (!_load_playlist_data(data, url, name, channels))
+    if (!_load_playlist_data(data, url, name, channels, std::move(prepared)))
         return;
     PlaylistFetchResult applied;
     applied.channels = channels;
@@ -367,7 +426,7 @@ void MainWindow::_apply_refresh_keeping_place(const QString& data, const QString
     applied.name = name;
     applied.from_cache = false;
     applied.background = true;
-    _playlists->_last_loaded_playlist = applied;
+    keep_as_loaded(*_playlists, applied);
     if (prev_category && !prev_category->isEmpty() &&
         browser::has_category(*_browser, *prev_category)) {
         try {
@@ -386,6 +445,9 @@ void MainWindow::_retire_playlist_workers() {
     for (PlaylistFetchThread* w : snapshot(_playlists->_playlist_workers))
         _playlists->_playlist_retirer.retire(w, this);
     _playlists->_playlist_workers.clear();
+    for (PlaylistPrepareThread* w : snapshot(_playlists->_prepare_workers))
+        _playlists->_playlist_retirer.retire(w, this);
+    _playlists->_prepare_workers.clear();
     _playlists->_playlist_worker_generation.clear();
     _playlists->_playlist_retirer.wait(100);
 }

@@ -15,6 +15,7 @@
 #include <optional>
 #include <set>
 
+class PlaylistPrepareThread;
 class QTimer;
 
 struct PlaylistState {
@@ -27,6 +28,9 @@ struct PlaylistState {
     // Foreground loads are numbered; only the latest one may replace the open playlist.
     quint64 _playlist_load_generation = 0;
     std::map<const PlaylistFetchThread*, quint64> _playlist_worker_generation;
+    // The threads making a worker's list into the browser's model, until theirs has ended (the
+    // playlist retirer frees them).
+    std::set<PlaylistPrepareThread*> _prepare_workers;
     // The result last handed on as the open playlist (what the channel browser would load).
     std::optional<PlaylistFetchResult> _last_loaded_playlist;
     // The background download cap while something plays.

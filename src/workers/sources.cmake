@@ -6,6 +6,7 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/worker.cpp
     ${CMAKE_CURRENT_LIST_DIR}/worker_retirer.h
     ${CMAKE_CURRENT_LIST_DIR}/worker_retirer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/pool_dispose.h
     ${CMAKE_CURRENT_LIST_DIR}/json_fetchers.h
     ${CMAKE_CURRENT_LIST_DIR}/json_fetchers.cpp
     ${CMAKE_CURRENT_LIST_DIR}/icon_loader.h

@@ -630,6 +630,66 @@ TEST(PlaylistSearch, ChannelRowsAreLimitedAndCountedCategoriesAreNot) {
     EXPECT_EQ(thousands(999), S("999"));
 }
 
+// Taken a few categories and channels at a time, the scan ends with the very hits of the whole
+// search, and what it has found at each step is the start of them, in their order.
+TEST(PlaylistSearch, AScanInSlicesFindsTheWholeSearchsHitsInOrder) {
+    QStringList cats;
+    std::vector<Channel> chs;
+    for (int i = 0; i < 7; ++i)
+        cats << S("tv cat %1").arg(i);
+    cats << S("Locked tv");
+    for (int i = 0; i < 800; ++i)
+        chs.emplace_back(i % 5 ? S("tv %1").arg(i) : S("other %1").arg(i),
+                         S("http://h/live/%1.ts").arg(i), cats[i % cats.size()]);
+    chs.emplace_back(S("by id"), S("http://h/live/123456.ts"), cats[0]);
+    struct Case {
+        const char* text;
+        std::optional<QString> open;
+        const char* scope;
+    };
+    const std::vector<Case> cases = {
+        {"tv", std::nullopt, "all"},      {"tv", std::nullopt, "categories"},
+        {"tv", std::nullopt, "channels"}, {"tv 1", S("tv cat 3"), "all"},
+        {"123456", std::nullopt, "all"},  {"zzz", std::nullopt, "all"}};
+    const QSet<QString> locked = {S("Locked tv")};
+    for (const Case& c : cases) {
+        const PlaylistSearchHits whole =
+            search_playlist(S(c.text), cats, chs, c.open, S(c.scope), locked);
+        for (size_t budget : {size_t{1}, size_t{3}, size_t{64}, size_t{100000}}) {
+            SCOPED_TRACE(std::string(c.text) + " " + c.scope + " budget " + std::to_string(budget));
+            PlaylistSearchScan scan(S(c.text), cats, c.open, S(c.scope), locked);
+            int steps = 0;
+            while (!scan.step(chs, budget)) {
+                ++steps;
+                ASSERT_LT(steps, 100000);
+                const PlaylistSearchHits& part = scan.hits();
+                ASSERT_LE(part.categories.size(), whole.categories.size());
+                EXPECT_EQ(part.categories, whole.categories.mid(0, part.categories.size()));
+                ASSERT_LE(part.channels.size(), whole.channels.size());
+                EXPECT_TRUE(
+                    std::equal(part.channels.begin(), part.channels.end(), whole.channels.begin()));
+                // Channels are looked at only once every category has been.
+                if (!part.channels.empty())
+                    EXPECT_EQ(part.categories, whole.categories);
+            }
+            EXPECT_TRUE(scan.done());
+            EXPECT_EQ(scan.hits().categories, whole.categories);
+            EXPECT_EQ(scan.hits().channels, whole.channels);
+            EXPECT_EQ(scan.hits().match_count, whole.match_count);
+            if (budget == 1)
+                EXPECT_GT(steps, 0);
+        }
+    }
+    // The cases hold hits of every kind: categories, channels past the limit, an id.
+    const PlaylistSearchHits tv =
+        search_playlist(S("tv"), cats, chs, std::nullopt, S("all"), locked);
+    EXPECT_EQ(tv.categories.size(), 8);
+    EXPECT_TRUE(tv.note());
+    EXPECT_EQ(
+        search_playlist(S("123456"), cats, chs, std::nullopt, S("all"), locked).channels.size(),
+        1u);
+}
+
 TEST(PlaylistSearch, HitTextsAndClearedView) {
     const Channel grouped(S("BBC"), S("u"), S(" News "));
     const Channel blank(S("Odd"), S("u"), S("   "));

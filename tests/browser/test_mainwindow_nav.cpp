@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -299,6 +300,95 @@ TEST_F(Nav, ResultsArriveInStepsAndStopWhenSupersededOrCleared) {
     w->show_categories();
     wait_until([] { return false; }, 100);
     EXPECT_EQ(rows(), with_pseudo({S("G0"), S("G1"), S("G2")}));
+}
+
+// A playlist of `count` channels "hit N" / "miss N" over three categories "hit G0".."hit G2".
+QList<Channel> hits_and_misses(int count) {
+    QList<Channel> list;
+    for (int i = 0; i < count; ++i)
+        list.append(Channel(S(i % 3 ? "hit %1" : "miss %1").arg(i), S("http://h/%1").arg(i),
+                            S("hit G%1").arg(i % 3)));
+    return list;
+}
+
+// The rows a search shows once it is through, from the search in one go.
+QStringList expected_rows(const MainWindow& w, const QString& text) {
+    const browser::PlaylistSearchHits hits = browser::search_playlist(
+        text, w._browser->categories, w._browser->channels, std::nullopt, S("all"));
+    QStringList out;
+    for (const QString& c : hits.categories)
+        out << S("📁 ") + c;
+    for (size_t i : hits.channels)
+        out << browser::channel_hit_text(w._browser->channels[i], false);
+    if (hits.note())
+        out << browser::fill_search_note(
+            S("Showing the first {shown} of {total} matches. Type more to narrow it down."),
+            browser::SEARCH_RESULT_LIMIT, hits.match_count);
+    if (out.isEmpty())
+        out << S("(No matches)");
+    return out;
+}
+
+class SlicedSearch : public Nav {
+protected:
+    void SetUp() override {
+        Nav::SetUp();
+        ASSERT_TRUE(w->_load_playlist_data(QString(), S("http://h/a.m3u"), std::nullopt,
+                                           hits_and_misses(2000)));
+        ASSERT_TRUE(settle());
+        // One slice of a few channels per turn: the scan takes many turns.
+        w->_search->_scan_slice = 37;
+        w->_search->_scan_budget_ns = 0;
+    }
+    void search(const QString& text) {
+        w->_search->_pending_search_text = text;
+        w->_execute_debounced_search();
+    }
+    bool scanning() const { return w->_search->_scan.has_value(); }
+};
+
+TEST_F(SlicedSearch, RowsAndTheirOrderAreThoseOfTheWholeSearch) {
+    for (const char* text : {"hit", "miss 1", "g1", "zzz", "hit 1999"}) {
+        SCOPED_TRACE(text);
+        search(S(text));
+        EXPECT_TRUE(scanning());
+        ASSERT_TRUE(settle());
+        EXPECT_FALSE(scanning());
+        EXPECT_EQ(rows(), expected_rows(*w, S(text)));
+    }
+}
+
+TEST_F(SlicedSearch, ANewerTextWinsOverAScanStillRunning) {
+    search(S("hit"));
+    ASSERT_TRUE(wait_until([&] { return w->sidebar->count() > 0; }));
+    ASSERT_TRUE(scanning());
+    w->searchEdit->setText(S("miss 19"));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(rows(), expected_rows(*w, S("miss 19")));
+}
+
+TEST_F(SlicedSearch, ANewPlaylistLoadedDuringAScanShowsOnlyItself) {
+    search(S("hit"));
+    ASSERT_TRUE(scanning());
+    ASSERT_TRUE(
+        w->_load_playlist_data(QString(), S("http://h/b.m3u"), std::nullopt, news_and_sport()));
+    ASSERT_TRUE(settle());
+    wait_until([] { return false; }, 50);
+    EXPECT_EQ(rows(), with_pseudo({S("News"), S("Sport")}));
+    // Its own search finds its own channels.
+    search(S("bbc"));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(rows(), (QStringList{S("BBC One (News)"), S("BBC News (News)")}));
+}
+
+TEST_F(SlicedSearch, ClosingTheWindowDuringAScanIsSafe) {
+    search(S("hit"));
+    ASSERT_TRUE(scanning());
+    const QPointer<QTimer> steps = w->_search->_search_chunk_timer;
+    ASSERT_TRUE(steps && steps->isActive());
+    close_window();
+    wait_until([] { return false; }, 50);
+    EXPECT_TRUE(steps.isNull()); // the next step went with the window
 }
 
 TEST_F(Nav, BackReturnsToTheSearchACategoryWasOpenedFrom) {

@@ -69,7 +69,10 @@ protected:
         w.reset();
     }
     bool wait_idle() {
-        const bool idle = wait_until([this] { return w->_playlists->_playlist_workers.empty(); });
+        const bool idle = wait_until([this] {
+            return w->_playlists->_playlist_workers.empty() &&
+                   w->_playlists->_prepare_workers.empty();
+        });
         worker_test::drain();
         return idle;
     }
@@ -214,6 +217,133 @@ TEST_F(WindowPlaylists, ALocalFileFromTheHistoryOpensAsAFile) {
     EXPECT_EQ(loads.loaded[0].first.name, QStringLiteral("tv")); // keyed by its stem
     EXPECT_EQ(loads.loaded[0].first.channels.size(), 3);
     EXPECT_FALSE(QDir(w->_playlist_cache_dir()).exists()); // a local file is never cached
+}
+
+// ---- the worker's list made into the browser's model off the GUI thread ----------------------
+
+// `count` channels over five groups, some of them without a group or with an empty one.
+QList<Channel> grouped_channels(int count, const char* prefix = "ch") {
+    QList<Channel> list;
+    for (int i = 0; i < count; ++i) {
+        const QString group = i % 7 == 0    ? QString()
+                              : i % 11 == 0 ? QStringLiteral("")
+                                            : QStringLiteral("G%1").arg(i % 5);
+        list.append(Channel(
+            QStringLiteral("%1 %2").arg(QString::fromLatin1(prefix)).arg(i),
+            QStringLiteral("http://h/%1/%2").arg(QString::fromLatin1(prefix)).arg(i), group));
+    }
+    return list;
+}
+
+QByteArray m3u_of(const QList<Channel>& list) {
+    QByteArray text = "#EXTM3U\n";
+    for (const Channel& ch : list)
+        text +=
+            (ch.category.isNull() ? QByteArray("#EXTINF:-1,")
+                                  : "#EXTINF:-1 group-title=\"" + ch.category.toUtf8() + "\",") +
+            ch.name.toUtf8() + '\n' + ch.url.toUtf8() + '\n';
+    return text;
+}
+
+// What the browser holds of the open playlist, and what the sidebar shows.
+struct Model {
+    QStringList channels; // name, url and category of each, in list order
+    QStringList categories;
+    QStringList groups; // each group key with its positions
+    QStringList rows;
+    bool operator==(const Model&) const = default;
+};
+
+Model model_of(const MainWindow& w, const QStringList& rows) {
+    Model m;
+    for (const Channel& ch : w._browser->channels)
+        m.channels << ch.name + u'|' + ch.url + u'|' +
+                          (ch.category.isNull() ? QStringLiteral("<none>") : ch.category);
+    m.categories = w._browser->categories;
+    for (const QString& key : w._browser->channels_by_category.keys()) {
+        QStringList at;
+        for (size_t i : w._browser->channels_by_category.at(key))
+            at << QString::number(i);
+        m.groups << key + u':' + at.join(u',');
+    }
+    m.rows = rows;
+    return m;
+}
+
+TEST_F(WindowPlaylists, AFileOpenedThroughTheWorkerShowsWhatTheDirectLoadShows) {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("big.m3u"));
+    write_file(path, m3u_of(grouped_channels(3000)));
+    w->load_playlist_from_file(path);
+    ASSERT_TRUE(wait_idle());
+    ASSERT_EQ(loads.loaded.size(), 1u);
+    const Model through_worker = model_of(*w, rows());
+    EXPECT_EQ(through_worker.channels.size(), 3000);
+    EXPECT_EQ(through_worker.categories,
+              QStringLiteral("G1,G2,G3,G4,G0").split(u',')); // first appearance; "" is no row
+
+    ASSERT_TRUE(w->_load_playlist_data(QString(), path, QStringLiteral("big"),
+                                       loads.loaded[0].first.channels));
+    EXPECT_EQ(model_of(*w, rows()), through_worker);
+}
+
+TEST_F(WindowPlaylists, AnOlderResultStillBeingPreparedNeverReplacesALaterLoad) {
+    QTemporaryDir dir;
+    const QString later = QDir(dir.path()).filePath(QStringLiteral("later.m3u"));
+    write_file(later, PLAYLIST);
+    PlaylistFetchResult older;
+    older.url = QStringLiteral("http://h/older.m3u");
+    older.channels = grouped_channels(20000, "old");
+    w->_on_playlist_ready(older);
+    ASSERT_EQ(w->_playlists->_prepare_workers.size(), 1u);
+    w->load_playlist_from_file(later);
+    ASSERT_TRUE(wait_idle());
+    ASSERT_EQ(loads.loaded.size(), 1u);
+    EXPECT_EQ(loads.loaded[0].first.url, later);
+    EXPECT_EQ(w->current_playlist_source, later);
+    EXPECT_EQ(w->_browser->channels.size(), 3u);
+    EXPECT_EQ(w->_playlists->_last_loaded_playlist->url, later);
+}
+
+TEST_F(WindowPlaylists, ARefreshPreparedWhileAnotherPlaylistOpenedIsOnlyCached) {
+    const QString first = QStringLiteral("http://h/first.m3u");
+    const QString second = QStringLiteral("http://h/second.m3u");
+    ASSERT_TRUE(w->_load_playlist_data(QString(), first, std::nullopt, grouped_channels(10)));
+    PlaylistFetchResult refreshed;
+    refreshed.url = first;
+    refreshed.background = true;
+    refreshed.channels = grouped_channels(20000, "new");
+    w->_on_playlist_ready(refreshed);
+    ASSERT_EQ(w->_playlists->_prepare_workers.size(), 1u);
+    ASSERT_TRUE(w->_load_playlist_data(QString(), second, std::nullopt, grouped_channels(4, "b")));
+    const Model shown = model_of(*w, rows());
+    ASSERT_TRUE(wait_idle());
+    EXPECT_TRUE(loads.loaded.empty());
+    EXPECT_EQ(w->current_playlist_source, second);
+    EXPECT_EQ(model_of(*w, rows()), shown);
+
+    // Still open when it is ready: applied in place.
+    w->_on_playlist_ready(PlaylistFetchResult{grouped_channels(6, "c"), second, {}, false, true});
+    ASSERT_TRUE(wait_idle());
+    ASSERT_EQ(loads.loaded.size(), 1u);
+    EXPECT_TRUE(loads.loaded[0].second);
+    EXPECT_EQ(w->_browser->channels.size(), 6u);
+}
+
+TEST_F(WindowPlaylists, ClosingTheWindowWhileAResultIsPreparedIsSafe) {
+    PlaylistFetchResult result;
+    result.url = QStringLiteral("http://h/big.m3u");
+    result.channels = grouped_channels(50000);
+    w->_on_playlist_ready(result);
+    ASSERT_EQ(w->_playlists->_prepare_workers.size(), 1u);
+    w->close(); // retires it: nothing of it reaches the window
+    EXPECT_TRUE(w->_playlists->_prepare_workers.empty());
+    wait_until([] { return false; }, 300);
+    EXPECT_TRUE(loads.loaded.empty());
+    EXPECT_TRUE(w->_browser->channels.empty());
+    w.reset();
+    worker_test::drain();
+    open_window();
 }
 
 TEST_F(WindowPlaylists, ALocalFileThatIsNoPlaylistIsRefusedAndChangesNothing) {

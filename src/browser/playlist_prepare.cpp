@@ -1,0 +1,45 @@
+#include "browser/playlist_prepare.h"
+
+#include <algorithm>
+
+namespace browser {
+
+namespace {
+constexpr qsizetype CANCEL_CHECK_EVERY = 8192;
+
+bool stopped(const std::atomic<bool>* cancelled) {
+    return cancelled && cancelled->load(std::memory_order_relaxed);
+}
+} // namespace
+
+std::optional<PreparedChannels> prepare_channels(const QList<Channel>& list,
+                                                 const std::atomic<bool>* cancelled) {
+    PreparedChannels out;
+    out.channels.reserve(static_cast<size_t>(list.size()));
+    for (qsizetype i = 0; i < list.size(); i += CANCEL_CHECK_EVERY) {
+        if (stopped(cancelled))
+            return std::nullopt;
+        const qsizetype end = std::min(list.size(), i + CANCEL_CHECK_EVERY);
+        out.channels.insert(out.channels.end(), list.cbegin() + i, list.cbegin() + end);
+    }
+    if (stopped(cancelled))
+        return std::nullopt;
+    out.groups = group_channels(out.channels);
+    if (stopped(cancelled))
+        return std::nullopt;
+    return out;
+}
+
+} // namespace browser
+
+void PlaylistPrepareThread::run() {
+    try {
+        if (auto prepared = browser::prepare_channels(_list, &_cancelled))
+            result = std::make_shared<browser::PreparedChannels>(std::move(*prepared));
+    } catch (...) {
+        // No exception leaves the thread: an empty result makes the window load the list itself.
+        result.reset();
+    }
+    // The parsed list stays with the window's own copy; this one goes with the thread.
+    _list = QList<Channel>();
+}

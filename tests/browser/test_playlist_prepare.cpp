@@ -1,0 +1,40 @@
+// The browser's model made from a parsed list, as the worker makes it: the channels in list
+// order and their groups, or nothing once cancelled.
+#include "browser/playlist_prepare.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString S(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+TEST(PreparePlaylist, ChannelsKeepTheirOrderAndGroupsTheirFirstAppearance) {
+    QList<Channel> list;
+    for (int i = 0; i < 20000; ++i)
+        list.append(Channel(S("ch %1").arg(i), S("http://h/%1").arg(i),
+                            i % 9 == 0 ? QString() : S("G%1").arg(i % 4)));
+    const auto prepared = browser::prepare_channels(list);
+    ASSERT_TRUE(prepared);
+    ASSERT_EQ(prepared->channels.size(), static_cast<size_t>(list.size()));
+    for (qsizetype i = 0; i < list.size(); i += 997) {
+        EXPECT_EQ(prepared->channels[i].name, list[i].name);
+        EXPECT_EQ(prepared->channels[i].category.isNull(), list[i].category.isNull());
+    }
+    EXPECT_EQ(prepared->groups.categories, (QStringList{S("G1"), S("G2"), S("G3"), S("G0")}));
+    const std::vector<size_t>& g2 = prepared->groups.channels_by_category.at(S("G2"));
+    EXPECT_EQ(g2.front(), 2u);
+    EXPECT_TRUE(std::is_sorted(g2.begin(), g2.end()));
+    EXPECT_FALSE(prepared->groups.only_default_category);
+}
+
+TEST(PreparePlaylist, ACancelledPreparationGivesNothing) {
+    const QList<Channel> list(100, Channel(S("a"), S("http://h/a"), S("G")));
+    std::atomic<bool> cancelled{true};
+    EXPECT_FALSE(browser::prepare_channels(list, &cancelled));
+    cancelled = false;
+    EXPECT_TRUE(browser::prepare_channels(list, &cancelled));
+}
+
+} // namespace
