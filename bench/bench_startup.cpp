@@ -1,19 +1,24 @@
-// From exec to a mapped window: the program with an empty profile against mpv given the
-// program's video options (--force-window=yes --idle=yes), side by side on one X server, medians
-// of five (needs an X server, xdotool and the mpv program).
+// From exec to a mapped window: the program against mpv given the program's video options
+// (--force-window=yes --idle=yes), side by side on one X server, medians of five (needs an X
+// server, xdotool and the mpv program). Two cases: an empty profile, and a profile whose start-up
+// action opens a cached 100,000-channel playlist, where the figure is the time until the list is
+// filled. The program's own phase marks (DANETH_STARTUP_TIMING) show where its time goes.
+#include "platform/runtime_timing.h"
 #include "support/test_paths.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
+#include <map>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -21,43 +26,144 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr int ROUNDS = 5;
+const QString PLAYLIST_URL = QStringLiteral("http://127.0.0.1:9/startup-bench.m3u");
+
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? -1 : v[v.size() / 2];
 }
 
-// Milliseconds from the start of `args` to a visible window of its process; negative when
-// none showed within 20 s.
-double time_to_map(const QStringList& args, const QString& home) {
+double microseconds_of(Clock::time_point t) {
+    return static_cast<double>(
+        std::chrono::duration_cast<std::chrono::microseconds>(t.time_since_epoch()).count());
+}
+
+struct Run {
+    double mapped_ms = -1;
+    // Each phase mark in the order written, as milliseconds after the start.
+    std::vector<std::pair<std::string, double>> phases;
+
+    double phase(const std::string& name) const {
+        for (const auto& [n, ms] : phases)
+            if (n == name)
+                return ms;
+        return -1;
+    }
+};
+
+bool window_visible(const QString& pid) {
+    QProcess search;
+    search.start(
+        QStringLiteral("xdotool"),
+        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid});
+    search.waitForFinished(5000);
+    return !search.readAllStandardOutput().trimmed().isEmpty();
+}
+
+// The marks of `text` ("[startup-timing] phase microseconds" lines), relative to `t0_us`.
+std::vector<std::pair<std::string, double>> read_marks(const QByteArray& text, double t0_us) {
+    std::vector<std::pair<std::string, double>> out;
+    const QByteArray prefix(runtime::STARTUP_TIMING_PREFIX);
+    for (const QByteArray& line : text.split('\n')) {
+        if (!line.startsWith(prefix))
+            continue;
+        const QList<QByteArray> parts = line.mid(prefix.size()).split(' ');
+        bool ok = false;
+        const double us = parts.size() == 2 ? parts[1].toDouble(&ok) : 0;
+        if (ok)
+            out.emplace_back(parts[0].toStdString(), (us - t0_us) / 1000.0);
+    }
+    return out;
+}
+
+// Starts `args` with HOME `home` and waits until its window is visible and, when `until` is
+// given, until the program wrote that phase mark (at most 20 s).
+Run run_once(const QStringList& args, const QString& home, const char* until = nullptr) {
+    Run run;
+    QTemporaryDir scratch;
+    const QString err_path = scratch.filePath(QStringLiteral("stderr.txt"));
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home);
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "DANETH_DEBUG"})
         env.remove(QString::fromLatin1(name));
+    env.insert(QString::fromLatin1(runtime::STARTUP_TIMING_VARIABLE), QStringLiteral("1"));
     p.setProcessEnvironment(env);
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.setStandardOutputFile(QProcess::nullDevice());
+    p.setStandardErrorFile(err_path);
     const auto t0 = Clock::now();
     p.start(args.first(), args.mid(1));
     if (!p.waitForStarted(10000))
-        return -1;
+        return run;
     const QString pid = QString::number(p.processId());
-    double ms = -1;
+    const auto marked = [&] {
+        QFile f(err_path);
+        return f.open(QIODevice::ReadOnly) && f.readAll().contains(QByteArray(" ") + until + ' ');
+    };
     while (std::chrono::duration<double>(Clock::now() - t0).count() < 20) {
-        QProcess search;
-        search.start(QStringLiteral("xdotool"),
-                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                      QStringLiteral("--pid"), pid});
-        search.waitForFinished(5000);
-        if (!search.readAllStandardOutput().trimmed().isEmpty()) {
-            ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        if (run.mapped_ms < 0 && window_visible(pid))
+            run.mapped_ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        if (run.mapped_ms >= 0 && (!until || marked()))
             break;
-        }
         ::usleep(5000);
     }
     p.kill();
     p.waitForFinished(5000);
-    return ms;
+    QFile f(err_path);
+    if (f.open(QIODevice::ReadOnly))
+        run.phases = read_marks(f.readAll(), microseconds_of(t0));
+    return run;
+}
+
+// A profile whose start-up action opens PLAYLIST_URL from its fresh cache: 100,000 channels,
+// 20,000 in "Big" and the rest over 400 groups.
+void write_cached_playlist_profile(const QString& home) {
+    const QDir data(home + QStringLiteral("/.local/share/TarnelPlayer"));
+    data.mkpath(QStringLiteral("playlist_cache"));
+    QFile config(data.filePath(QStringLiteral("config.json")));
+    config.open(QIODevice::WriteOnly);
+    const QByteArray url = PLAYLIST_URL.toUtf8();
+    config.write("{\"startupAction\":\"lastPlaylist\",\"lastPlaylistType\":\"playlist\","
+                 "\"lastPlaylistURL\":\"" +
+                 url + "\",\"savedPlaylists\":{\"Bench\":{\"url\":\"" + url + "\"}}}");
+    config.close();
+    const QString key = QString::fromLatin1(
+        QCryptographicHash::hash(url, QCryptographicHash::Sha1).toHex().left(16));
+    QFile cache(data.filePath(QStringLiteral("playlist_cache/") + key + QStringLiteral(".m3u")));
+    cache.open(QIODevice::WriteOnly);
+    QByteArray text = "#EXTM3U\n";
+    for (int i = 0; i < 100000; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        const QByteArray group =
+            i < 20000 ? QByteArray("Big") : "Group " + QByteArray::number(i % 400);
+        text += "#EXTINF:-1 group-title=\"" + group + "\",Channel " + n +
+                "\nhttp://127.0.0.1:9/live/" + n + ".ts\n";
+    }
+    cache.write(text);
+}
+
+const char* verdict(double ratio, double target) {
+    return ratio > 0 && ratio <= target ? "met" : "MISSED";
+}
+
+// The medians of each phase mark over `runs`, with the time each phase took after the one
+// before it.
+void print_phases(const char* title, const std::vector<Run>& runs) {
+    std::printf("%s: program phases, medians of %zu (ms after exec; ms the phase took)\n", title,
+                runs.size());
+    if (runs.empty())
+        return;
+    double before = 0;
+    for (const auto& [name, ms] : runs.front().phases) {
+        std::vector<double> at;
+        for (const Run& r : runs)
+            if (const double v = r.phase(name); v >= 0)
+                at.push_back(v);
+        const double m = median(at);
+        std::printf("  %-16s %8.1f %8.1f\n", name.c_str(), m, m - before);
+        before = m;
+    }
 }
 
 } // namespace
@@ -82,16 +188,35 @@ int main(int argc, char** argv) {
                           QStringLiteral("--gpu-sw=yes"),
                           QStringLiteral("--hwdec=auto"),
                           QStringLiteral("--ao=null")};
-    std::vector<double> prog_ms, mpv_ms;
-    for (int round = 0; round < 5; ++round) {
-        QTemporaryDir home; // an empty profile each time
-        prog_ms.push_back(time_to_map(program, home.path()));
-        mpv_ms.push_back(time_to_map(mpv, home.path()));
+    std::vector<Run> empty_runs, cached_runs;
+    std::vector<double> empty_ms, cached_map_ms, cached_list_ms, mpv_ms;
+    for (int round = 0; round < ROUNDS; ++round) {
+        QTemporaryDir empty; // an empty profile each time
+        empty_runs.push_back(run_once(program, empty.path()));
+        empty_ms.push_back(empty_runs.back().mapped_ms);
+        mpv_ms.push_back(run_once(mpv, empty.path()).mapped_ms);
+        QTemporaryDir cached;
+        write_cached_playlist_profile(cached.path());
+        cached_runs.push_back(run_once(program, cached.path(), "list-filled"));
+        cached_map_ms.push_back(cached_runs.back().mapped_ms);
+        cached_list_ms.push_back(cached_runs.back().phase("list-filled"));
     }
-    const double prog = median(prog_ms), ref = median(mpv_ms);
-    const double ratio = ref > 0 && prog > 0 ? prog / ref : -1;
+    print_phases("empty profile", empty_runs);
+    print_phases("cached 100,000-channel playlist", cached_runs);
+
+    const double ref = median(mpv_ms);
+    const auto ratio = [ref](double ms) { return ref > 0 && ms > 0 ? ms / ref : -1; };
+    const double prog = median(empty_ms);
     std::printf("window mapped, empty profile: program median %.0f ms, mpv median %.0f ms: "
                 "%.2fx (target <= 1.00x: %s)\n",
-                prog, ref, ratio, ratio > 0 && ratio <= 1.0 ? "met" : "MISSED");
+                prog, ref, ratio(prog), verdict(ratio(prog), 1.0));
+    const double cached_map = median(cached_map_ms);
+    std::printf("window mapped, cached 100,000-channel playlist: program median %.0f ms: %.2fx "
+                "mpv (no target)\n",
+                cached_map, ratio(cached_map));
+    const double list = median(cached_list_ms);
+    std::printf("list filled, cached 100,000-channel playlist: program median %.0f ms, mpv map "
+                "median %.0f ms: %.2fx (target <= 2.00x: %s)\n",
+                list, ref, ratio(list), verdict(ratio(list), 2.0));
     return 0;
 }

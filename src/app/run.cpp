@@ -7,6 +7,7 @@
 #include "platform/crashlog.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
+#include "platform/runtime_timing.h"
 #include "translations.h"
 #include "video/mpv_api.h"
 
@@ -15,8 +16,13 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 const QStringList& STARTUP_PROXY_VARIABLES() {
     static const QStringList names = {
@@ -69,6 +75,7 @@ void _report_mpv_load_error_and_exit(const QString& detail) {
 }
 
 int run(int argc, char** argv) {
+    runtime::mark_startup_phase("main");
     // The environment is written here only, while no other thread exists yet.
     runtime::prepare_process();
     remove_inherited_proxy_variables();
@@ -78,14 +85,18 @@ int run(int argc, char** argv) {
     // Neither can fail: a missing icon file gives an empty icon.
     QApplication::setWindowIcon(QIcon(get_icon_path(QStringLiteral("app.png"))));
     QGuiApplication::setDesktopFileName(QStringLiteral("daneth-player"));
+    runtime::mark_startup_phase("application");
 
     const nlohmann::ordered_json language = read_startup_language(get_config_dir());
+    runtime::mark_startup_phase("language-read");
     translations::load_translation(&app, language);
     debug_print(QStringLiteral("[STARTUP] "), QStringLiteral("language"),
                 QString::fromStdString(language.dump()));
+    runtime::mark_startup_phase("translations");
 
     if (const auto& error = MPV_LOAD_ERROR())
         _report_mpv_load_error_and_exit(*error);
+    runtime::mark_startup_phase("libmpv-load");
 
     runtime::enable_crash_log(paths::get_log_dir()); // none on Linux; the result is not needed
 
@@ -93,15 +104,112 @@ int run(int argc, char** argv) {
     return app.exec();
 }
 
+void report_start_failure(const char* what) {
+    std::fprintf(stderr, "Daneth Player could not start: %s\n", what);
+}
+
+namespace {
+
+// Runs the window's deferred start once its first frame is on screen: after the window's first
+// exposure (a zero timer lets the frame it asks for be painted first), at the first click, key
+// or drop anywhere (the player may have to answer it), or DEFERRED_START_LATEST_MS after the
+// show, whichever comes first. That last one is armed before the start-up action's timer and
+// ends sooner, so the action always finds the player.
+class DeferredStart : public QObject {
+public:
+    explicit DeferredStart(MainWindow* window) : QObject(window), _window(window) {
+        _handle = window->windowHandle();
+        if (_handle)
+            _handle->installEventFilter(this);
+        QCoreApplication::instance()->installEventFilter(this);
+        QTimer::singleShot(DEFERRED_START_LATEST_MS, this, [this] { complete(); });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Expose:
+            if (watched == _handle)
+                QTimer::singleShot(0, this, [this] { complete(); });
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+        case QEvent::DragEnter:
+        case QEvent::Drop:
+            complete();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void complete() {
+        if (_done)
+            return;
+        _done = true;
+        QCoreApplication::instance()->removeEventFilter(this);
+        if (_handle)
+            _handle->removeEventFilter(this);
+        try {
+            _window->complete_deferred_start();
+        } catch (const std::exception& e) {
+            // As a failure inside the constructor would have ended the start.
+            report_start_failure(e.what());
+            QCoreApplication::exit(1);
+        } catch (...) {
+            report_start_failure("unknown error");
+            QCoreApplication::exit(1);
+        }
+        deleteLater();
+    }
+
+    MainWindow* _window;
+    QPointer<QWindow> _handle;
+    bool _done = false;
+};
+
+// Marks the first exposure of the window and the first playlist shown in it.
+class StartupMarks : public QObject {
+public:
+    explicit StartupMarks(MainWindow* window) : QObject(window) {
+        QObject::connect(window, &MainWindow::playlistDataLoaded, this, [this] {
+            if (!std::exchange(_list_marked, true))
+                runtime::mark_startup_phase("list-filled");
+        });
+        if (QWindow* handle = window->windowHandle())
+            handle->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose) {
+            runtime::mark_startup_phase("first-expose");
+            watched->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    bool _list_marked = false;
+};
+
+} // namespace
+
 std::unique_ptr<MainWindow> start_main_window(QApplication& app,
                                               const nlohmann::ordered_json& language) {
-    auto window = std::make_unique<MainWindow>();
+    auto window = std::make_unique<MainWindow>(MainWindow::PlayerStart::AfterFirstFrame);
     window->active_language = language;
     app.installEventFilter(window.get());
     if (QScreen* screen = QGuiApplication::primaryScreen())
         window->setGeometry(screen->availableGeometry());
     window->show();
     window->setWindowState(Qt::WindowMaximized);
+    if (runtime::startup_timing_enabled())
+        new StartupMarks(window.get());
+    new DeferredStart(window.get());
     window->schedule_startup_action();
+    runtime::mark_startup_phase("shown");
     return window;
 }

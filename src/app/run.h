@@ -29,8 +29,15 @@ int _report_mpv_load_error(Prompter& p, const QString& detail);
 
 class MainWindow;
 
+// The latest moment after the show at which the window's deferred start (its player) runs.
+inline constexpr int DEFERRED_START_LATEST_MS = 100;
+
+// Writes "Daneth Player could not start: " and `what` to standard error.
+void report_start_failure(const char* what);
+
 // Builds the main window and shows it maximised on the primary screen's available area, with the
-// window installed as the application's event filter.
+// window installed as the application's event filter. The window's player follows its first
+// frame (MainWindow::complete_deferred_start), before the start-up action runs.
 std::unique_ptr<MainWindow> start_main_window(QApplication& app,
                                               const nlohmann::ordered_json& language);
 

@@ -29,6 +29,7 @@
 #include "platform/app_constants.h"
 #include "platform/app_paths.h"
 #include "platform/channel.h"
+#include "platform/runtime_timing.h"
 #include "video/mpv_widget.h"
 #include "video/placeholder_video_widget.h"
 
@@ -38,8 +39,10 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <utility>
+
 // Each block relies on what the blocks before it built.
-MainWindow::MainWindow()
+MainWindow::MainWindow(PlayerStart player_start)
     : QMainWindow(nullptr), _cfg(std::make_unique<ConfigState>()),
       _playlists(std::make_unique<PlaylistState>()), _library(std::make_unique<LibraryState>()),
       _guide(std::make_unique<GuideState>()), _xtream(std::make_unique<XtreamState>()),
@@ -58,37 +61,78 @@ MainWindow::MainWindow()
     setObjectName(QStringLiteral("MainWindow"));
     setAcceptDrops(true);
     _init_config_store(get_config_dir());
+    runtime::mark_startup_phase("config-store");
     // Before any player or worker exists: players take the global proxy when they are
     // created.
     _set_proxy_env_vars();
     _init_source_state();
     _init_state();
+    runtime::mark_startup_phase("state");
     _build_sidebar();
+    runtime::mark_startup_phase("sidebar");
     _build_player_widget();
+    runtime::mark_startup_phase("player-widget");
     _build_video_container();
+    runtime::mark_startup_phase("video-container");
     _build_video_overlays();
+    runtime::mark_startup_phase("video-overlays");
     _init_watermark_display();
     _init_update_check();
     _build_status_line();
     _build_detail_page();
     _build_window_layout();
-    _create_main_player();
+    runtime::mark_startup_phase("layout");
+    // Creating the player and waiting for its first answers takes longer than the rest of the
+    // window: at the program's start the window shows first (complete_deferred_start).
+    _deferred_start_pending = player_start == PlayerStart::AfterFirstFrame;
+    if (!_deferred_start_pending) {
+        _create_main_player();
+        runtime::mark_startup_phase("player");
+    }
     _connect_resume_reports();
     _build_menu_bar();
+    runtime::mark_startup_phase("menus");
     _build_first_view();
+    runtime::mark_startup_phase("toolbar");
     _connect_browser_navigation();
     _connect_logo_queue();
     resize(1280, 720);
     _init_epg_guide();
+    runtime::mark_startup_phase("guide");
     _init_playback();
     _init_recording();
+    runtime::mark_startup_phase("playback");
     _connect_toolbar_behaviour();
     _connect_menu_builders();
     _init_theme();
+    runtime::mark_startup_phase("theme");
     _connect_window_modes();
     show_categories();
     // The list, not the search box, takes the keys at start: single-key shortcuts work at once.
     sidebar->setFocus();
+    if (_deferred_start_pending && _overlays->_placeholder_start_timer &&
+        _overlays->_placeholder_start_timer->isActive()) {
+        // The clip's player would start before the first frame.
+        _overlays->_placeholder_start_timer->stop();
+        _deferred_placeholder_start = true;
+    }
+    runtime::mark_startup_phase("window-built");
+}
+
+// What construction leaves undone without a player, in construction's order.
+void MainWindow::complete_deferred_start() {
+    if (!std::exchange(_deferred_start_pending, false))
+        return;
+    _create_main_player();
+    runtime::mark_startup_phase("player");
+    _init_player_recording_mode();
+    _sync_toolbar_state_from_player();
+    _update_subtitle_margin();
+    // A hide meanwhile cancelled the clip's start.
+    if (std::exchange(_deferred_placeholder_start, false) && videoPlaceholderVideo &&
+        !videoPlaceholderVideo->isHidden() && _overlays->_placeholder_start_timer)
+        _overlays->_placeholder_start_timer->start();
+    runtime::mark_startup_phase("deferred-start");
 }
 
 MainWindow::~MainWindow() {

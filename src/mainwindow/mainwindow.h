@@ -153,7 +153,16 @@ class MainWindow : public QMainWindow,
 
 public:
     // ---- Construction (src/mainwindow/mainwindow.cpp); the blocks run in the order below ----
-    MainWindow();
+    // When the player is created: with the window (a complete window when the constructor
+    // returns), or after the window's first frame, where the program's start puts it.
+    enum class PlayerStart { WithWindow, AfterFirstFrame };
+    explicit MainWindow(PlayerStart player_start = PlayerStart::WithWindow);
+    // With AfterFirstFrame: creates the player and gives it, the toolbar and the idle clip what
+    // construction left for it; called once the window is exposed (or sooner: the first click
+    // or key, or a short time after showing). Does nothing when done already.
+    void complete_deferred_start();
+    // Whether complete_deferred_start still has work.
+    bool deferred_start_pending() const { return _deferred_start_pending; }
     // Deletes the player widget first, while every native window above it still exists.
     ~MainWindow() override;
     // Writes the pending configuration changes first, then closes.
@@ -187,6 +196,9 @@ public:
     // The language value read from config.json at start, exactly as read ("en" when absent);
     // set by start-up right after construction.
     nlohmann::ordered_json active_language = "en";
+    bool _deferred_start_pending = false;
+    // The idle clip's start, armed while the window was built, waits for the deferred start.
+    bool _deferred_placeholder_start = false;
 
     // ---- Loading the configuration (src/config/mainwindow_config.cpp) ----
     // The configuration folder; the record is held by the configuration store.
@@ -899,6 +911,8 @@ public:
     // Connects the status line's timer, the Recording menu and the player widget's signals, and
     // sets the recording cache mode; the last block of construction.
     void _init_playback();
+    // The buffering that the recording settings ask of the main player.
+    void _init_player_recording_mode();
     // The player widget's signals to the slots below (also for a recreated widget).
     void _connect_player_signals();
     // Plays `url` in the main player (or the active multiview cell) under `channel_name`.

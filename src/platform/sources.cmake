@@ -8,6 +8,8 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/fsutil.cpp
     ${CMAKE_CURRENT_LIST_DIR}/runtime.h
     ${CMAKE_CURRENT_LIST_DIR}/runtime.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/runtime_timing.h
+    ${CMAKE_CURRENT_LIST_DIR}/runtime_timing.cpp
     ${CMAKE_CURRENT_LIST_DIR}/relaunch.h
     ${CMAKE_CURRENT_LIST_DIR}/relaunch.cpp
     ${CMAKE_CURRENT_LIST_DIR}/crashlog.h

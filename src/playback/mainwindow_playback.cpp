@@ -65,12 +65,11 @@ void MainWindow::_init_playback() {
                 connect(menu, &QMenu::aboutToShow, this, &MainWindow::_update_recording_menu_state);
     }
     _connect_player_signals();
-    if (_recording->record_enabled) {
+    if (_recording->record_enabled)
         ensure_record_dir();
-        videoWidget->set_recording_mode(true, _recording->low_latency_recording);
-    } else {
-        videoWidget->set_recording_mode(false, false);
-    }
+    // A player made after the first frame gets it then.
+    if (videoWidget->player)
+        _init_player_recording_mode();
 }
 
 // Default connections: the signals that come from the player's event thread are queued.

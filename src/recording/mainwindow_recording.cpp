@@ -55,6 +55,11 @@ std::optional<double> read_number(PlayerHandle* player, const QString& name) {
 
 // ---- Construction ----
 
+void MainWindow::_init_player_recording_mode() {
+    const bool enabled = _recording->record_enabled;
+    videoWidget->set_recording_mode(enabled, enabled && _recording->low_latency_recording);
+}
+
 void MainWindow::_init_recording() {
     recordIndicator = new RecordingIndicator(video_container);
     recordIndicator->move(12, 12);

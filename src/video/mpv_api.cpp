@@ -74,12 +74,11 @@ std::optional<QString> default_library_lookup(const QString& name, const OsName&
     }
     if (os == QLatin1String("darwin") || name != QLatin1String("mpv"))
         return std::nullopt;
-    for (const QString& candidate : linux_library_names()) {
-        if (void* h = dlopen(candidate.toLocal8Bit().constData(), RTLD_LAZY | RTLD_LOCAL)) {
-            dlclose(h);
+    // The probe's handle stays open: closing it would unload libmpv and its many libraries,
+    // and the loader that opens the name found would load and relocate them all again.
+    for (const QString& candidate : linux_library_names())
+        if (dlopen(candidate.toLocal8Bit().constData(), RTLD_LAZY | RTLD_LOCAL))
             return candidate;
-        }
-    }
     return std::nullopt;
 }
 
