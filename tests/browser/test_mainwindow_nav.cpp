@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -340,7 +341,13 @@ protected:
         w->_search->_scan_slice = 37;
         w->_search->_scan_budget_ns = 0;
     }
+    // As typed: the field holds the text (which holds back the scroll-started card refresh),
+    // and the debounced search runs at once.
     void search(const QString& text) {
+        {
+            const QSignalBlocker quiet(w->searchEdit);
+            w->searchEdit->setText(text);
+        }
         w->_search->_pending_search_text = text;
         w->_execute_debounced_search();
     }
