@@ -136,10 +136,12 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
     if (per_row.size() > 1) {
+        std::printf("cost of a row:");
+        for (size_t i = 0; i < sizes.size(); ++i)
+            std::printf("%s %.2f us at %d rows", i ? ";" : "", per_row[i], sizes[i]);
         const auto [lo, hi] = std::minmax_element(per_row.begin(), per_row.end());
-        std::printf("cost of a row from the smallest to the largest category: %.2fx (target <= "
-                    "1.5x: %s)\n",
-                    *hi / *lo, *hi <= 1.5 * *lo ? "met" : "MISSED");
+        std::printf("; the dearest %.2fx the cheapest (target <= 1.5x: %s)\n", *hi / *lo,
+                    *lo > 0 && *hi <= 1.5 * *lo ? "met" : "MISSED");
     }
     return 0;
 }
