@@ -278,7 +278,11 @@ void MainWindow::_end_batched_sidebar_layout(bool lay_out_now) {
         });
     }
     sidebar->setBatchSize(SIDEBAR_SETTLE_BATCH);
-    sidebar->doItemsLayout();
+    // Its first batch in a turn of its own: this one has just added the last rows.
+    QTimer::singleShot(0, sidebar, [list = sidebar] {
+        if (list->layoutMode() == QListView::Batched)
+            list->doItemsLayout();
+    });
     settle->start();
 }
 
