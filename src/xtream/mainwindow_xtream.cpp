@@ -523,7 +523,6 @@ void MainWindow::_render_xtream_items(std::shared_ptr<const nlohmann::ordered_js
         job->names.reserve(static_cast<qsizetype>(list->size()));
     job->rows.reserve(list->size());
     _prepare_xtream_rows(job, list->size() <= size_t{SIDEBAR_SORT_ON_WORKER_FROM});
-    _refresh_visible_epg();
     QTimer::singleShot(0, this, [this] { _scroll_sidebar_to_top(); });
 }
 
@@ -612,6 +611,8 @@ void MainWindow::_prepare_xtream_rows(const std::shared_ptr<XtreamRowsJob>& job,
         _render_next_search_chunk();
     else
         _refresh_window_title(_search->_pending_title_refresh);
+    // The guide of the first rows, as soon as they are listed.
+    _refresh_visible_epg();
 }
 
 void MainWindow::_redisplay_xtream_items() {
