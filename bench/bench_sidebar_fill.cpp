@@ -121,25 +121,40 @@ int main(int argc, char** argv) {
     }
     std::vector<double> per_row;
     for (int size : sizes) {
-        const FillRun r = open_category(app, size);
+        // A short fill lasts a few turns, so one opening more or less of paint moves its cost a
+        // row by half: its figures are the median opening's of several, its gap the longest.
+        const int openings = size < 100000 ? 5 : 3;
+        std::vector<FillRun> runs;
+        for (int i = 0; i < openings; ++i)
+            runs.push_back(open_category(app, size));
+        std::sort(runs.begin(), runs.end(),
+                  [](const FillRun& a, const FillRun& b) { return a.full_ms < b.full_ms; });
+        const FillRun& r = runs[runs.size() / 2];
+        double longest_ms = 0;
+        for (const FillRun& run : runs)
+            longest_ms = std::max(longest_ms, run.longest_ms);
         per_row.push_back(r.rows > 0 ? 1000 * r.full_ms / r.rows : -1);
-        std::printf("%d-channel category beside 100,000 others (natural order): opened in a "
-                    "%.1f ms turn; first %d rows after %.1f ms; all %d rows after %.1f ms (%.1f "
-                    "us a row), laid out to the last one after %.1f ms; longest gap between "
-                    "event-loop iterations %.1f ms (target <= 16 ms: %s)\n",
-                    size, r.open_turn_ms, r.first_rows, r.first_rows_ms, r.rows, r.full_ms,
-                    per_row.back(), r.laid_out_ms, r.longest_ms,
-                    r.longest_ms <= 16 ? "met" : "MISSED");
+        std::printf("%d-channel category beside 100,000 others (natural order), median of %d "
+                    "openings: opened in a %.1f ms turn; first %d rows after %.1f ms; all %d rows "
+                    "after %.1f ms (%.1f us a row; %.1f-%.1f ms over the openings), laid out to "
+                    "the last one after %.1f ms; longest gap between event-loop iterations in "
+                    "any opening %.1f ms (target <= 16 ms: %s)\n",
+                    size, openings, r.open_turn_ms, r.first_rows, r.first_rows_ms, r.rows,
+                    r.full_ms, per_row.back(), runs.front().full_ms, runs.back().full_ms,
+                    r.laid_out_ms, longest_ms, longest_ms <= 16 ? "met" : "MISSED");
         if (size >= 200000)
-            std::printf("  all %d rows within 2 s: %s\n", r.rows,
-                        r.full_ms <= 2000 ? "met" : "MISSED");
+            std::printf("  all %d rows within 2 s in every opening (the slowest %.1f ms): %s\n",
+                        r.rows, runs.back().full_ms,
+                        runs.back().full_ms <= 2000 ? "met" : "MISSED");
         std::fflush(stdout);
     }
     if (per_row.size() > 1) {
+        std::printf("cost of a row:");
+        for (size_t i = 0; i < sizes.size(); ++i)
+            std::printf("%s %.2f us at %d rows", i ? ";" : "", per_row[i], sizes[i]);
         const auto [lo, hi] = std::minmax_element(per_row.begin(), per_row.end());
-        std::printf("cost of a row from the smallest to the largest category: %.2fx (target <= "
-                    "1.5x: %s)\n",
-                    *hi / *lo, *hi <= 1.5 * *lo ? "met" : "MISSED");
+        std::printf("; the dearest %.2fx the cheapest (target <= 1.5x: %s)\n", *hi / *lo,
+                    *lo > 0 && *hi <= 1.5 * *lo ? "met" : "MISSED");
     }
     return 0;
 }

@@ -1,6 +1,6 @@
 // A 50,000-item Xtream category from the test Xtream server: how soon after the worker has the
-// answer the first rows are listed, how long the whole list takes, and the longest pause of
-// the event loop meanwhile.
+// answer the first rows are listed, how long the whole list takes to be listed and laid out, and
+// the longest pause of the event loop meanwhile.
 #include "bench_app.h"
 #include "guide/guide_state.h"
 #include "mainwindow/mainwindow.h"
@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -50,23 +51,32 @@ int main(int argc, char** argv) {
     clock.start();
     qint64 last = clock.nsecsElapsed();
     double longest_ms = 0;
+    qint64 longest_at_ns = 0;
+    int longest_rows = 0;
     std::atomic<qint64> reply_ns{-1};
-    qint64 first_rows_ns = -1, all_rows_ns = -1, start_ns = 0;
+    qint64 first_rows_ns = -1, all_rows_ns = -1, laid_out_ns = -1, start_ns = 0;
     int first_rows = 0;
     QTimer tick;
     tick.setInterval(0);
     QObject::connect(&tick, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
-        if (reply_ns >= 0) // the gaps that count: from the answer on
-            longest_ms = std::max(longest_ms, (now - last) / 1e6);
+        // The gaps that count: from the answer on.
+        if (reply_ns >= 0 && (now - last) / 1e6 > longest_ms) {
+            longest_ms = (now - last) / 1e6;
+            longest_at_ns = now;
+            longest_rows = w.sidebar->count();
+        }
         last = now;
         if (first_rows_ns < 0 && w.sidebar->count() > 0 &&
             w.sidebar->item(0)->text().startsWith(QStringLiteral("Channel "))) {
             first_rows_ns = now;
             first_rows = w.sidebar->count();
         }
-        if (first_rows_ns >= 0 && w.sidebar->count() == N && all_rows_ns < 0) {
+        if (first_rows_ns >= 0 && w.sidebar->count() == N && all_rows_ns < 0)
             all_rows_ns = now;
+        // Scrolled by rows: the range reaches the last page once every row is laid out.
+        if (all_rows_ns >= 0 && N - w.sidebar->verticalScrollBar()->maximum() <= 100) {
+            laid_out_ns = now;
             app.quit();
         }
     });
@@ -90,10 +100,18 @@ int main(int argc, char** argv) {
     }
     std::printf("50,000-item category: request, download and item records on the worker %.1f ms\n",
                 (reply_ns - start_ns) / 1e6);
-    std::printf("first %d rows listed %.1f ms after the answer; all %d rows after %.1f ms\n",
+    if (laid_out_ns < 0) {
+        std::printf("the category's %d rows were not all listed and laid out\n",
+                    static_cast<int>(w.sidebar->count()));
+        return 1;
+    }
+    std::printf("first %d rows listed %.1f ms after the answer; all %d rows %.1f ms after it, laid "
+                "out to the last one after %.1f ms\n",
                 first_rows, (first_rows_ns - reply_ns) / 1e6, static_cast<int>(w.sidebar->count()),
-                (all_rows_ns - reply_ns) / 1e6);
-    std::printf("longest gap between event-loop iterations after the answer: %.1f ms\n",
-                longest_ms);
+                (all_rows_ns - reply_ns) / 1e6, (laid_out_ns - reply_ns) / 1e6);
+    std::printf("longest gap between event-loop iterations after the answer: %.1f ms, ending "
+                "%.1f ms after it with %d rows listed (target <= 16 ms: %s)\n",
+                longest_ms, (longest_at_ns - reply_ns) / 1e6, longest_rows,
+                longest_ms <= 16 ? "met" : "MISSED");
     return 0;
 }

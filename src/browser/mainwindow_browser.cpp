@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <numeric>
 #include <utility>
 
@@ -180,29 +181,48 @@ void MainWindow::_gather_sidebar_rows(bool whole) {
         st._sidebar_fill_names = {};
         _add_first_sidebar_rows();
     } else {
-        auto* worker =
-            new ChannelSortThread(std::exchange(st._sidebar_fill_names, {}),
-                                  st._sidebar_fill_sort_order, st._sidebar_sort_serial.next());
-        connect(worker, &QThread::finished, this, [this, worker = QPointer(worker)] {
-            guarded(QStringLiteral("[SIDEBAR] Could not list the sorted channels: "),
-                    [&] { _on_sidebar_sort_finished(worker); });
-        });
-        st._sidebar_sort_worker = st._sidebar_sort_retirer.start(worker);
+        _sort_sidebar_names(std::exchange(st._sidebar_fill_names, {}), st._sidebar_fill_sort_order,
+                            _next_sidebar_request(),
+                            [this](std::optional<std::vector<size_t>> order) {
+                                if (order)
+                                    _sidebar_state->_sidebar_fill_order = std::move(*order);
+                                else
+                                    debug_print("[SIDEBAR] Could not sort the channels: ",
+                                                "listed in playlist order");
+                                _add_first_sidebar_rows();
+                            });
     }
 }
 
-void MainWindow::_on_sidebar_sort_finished(ChannelSortThread* worker) {
+quint64 MainWindow::_next_sidebar_request() {
+    return _sidebar_state->_sidebar_sort_serial.next();
+}
+
+bool MainWindow::_is_current_sidebar_request(quint64 request) const {
+    return _sidebar_state->_sidebar_sort_serial.is_current(request);
+}
+
+void MainWindow::_sort_sidebar_names(QStringList names, const QString& sort_order, quint64 request,
+                                     std::function<void(std::optional<std::vector<size_t>>)> done) {
     SidebarState& st = *_sidebar_state;
-    if (!worker || worker != st._sidebar_sort_worker ||
-        !st._sidebar_sort_serial.is_current(worker->request()))
-        return;
-    st._sidebar_sort_worker = nullptr; // the retirer frees it after this
-    std::optional<std::vector<size_t>> order = worker->take_order();
-    if (order && order->size() == st._sidebar_fill_items.size())
-        st._sidebar_fill_order = std::move(*order);
-    else
-        debug_print("[SIDEBAR] Could not sort the channels: ", "listed in playlist order");
-    _add_first_sidebar_rows();
+    st._sidebar_sort_retirer.retire(std::exchange(st._sidebar_sort_worker, nullptr), this);
+    const size_t count = static_cast<size_t>(names.size());
+    auto* worker = new ChannelSortThread(std::move(names), sort_order, request);
+    connect(worker, &QThread::finished, this,
+            [this, worker = QPointer(worker), count, done = std::move(done)] {
+                guarded(QStringLiteral("[SIDEBAR] Could not list the sorted rows: "), [&] {
+                    SidebarState& now = *_sidebar_state;
+                    if (!worker || worker != now._sidebar_sort_worker ||
+                        !now._sidebar_sort_serial.is_current(worker->request()))
+                        return;
+                    now._sidebar_sort_worker = nullptr; // the retirer frees it after this
+                    std::optional<std::vector<size_t>> order = worker->take_order();
+                    if (order && order->size() != count)
+                        order.reset();
+                    done(std::move(order));
+                });
+            });
+    st._sidebar_sort_worker = st._sidebar_sort_retirer.start(worker);
 }
 
 void MainWindow::_add_first_sidebar_rows() {
@@ -258,7 +278,11 @@ void MainWindow::_end_batched_sidebar_layout(bool lay_out_now) {
         });
     }
     sidebar->setBatchSize(SIDEBAR_SETTLE_BATCH);
-    sidebar->doItemsLayout();
+    // Its first batch in a turn of its own: this one has just added the last rows.
+    QTimer::singleShot(0, sidebar, [list = sidebar] {
+        if (list->layoutMode() == QListView::Batched)
+            list->doItemsLayout();
+    });
     settle->start();
 }
 

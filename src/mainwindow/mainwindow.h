@@ -67,7 +67,7 @@ class QUrl;
 class QVBoxLayout;
 class QWidget;
 
-class ChannelSortThread;
+struct XtreamRowsJob;
 class ElidingButton;
 struct WorkerError;
 class EpgThemeColors;
@@ -767,7 +767,13 @@ public:
     // Copies the next slice of the fill's channels (all of them when `whole`); once all are
     // there, sorts them or has them sorted, then adds the first rows.
     void _gather_sidebar_rows(bool whole);
-    void _on_sidebar_sort_finished(ChannelSortThread* worker);
+    // A request of the sidebar's list; clearing the sidebar (a later view) makes it late.
+    quint64 _next_sidebar_request();
+    bool _is_current_sidebar_request(quint64 request) const;
+    // Sorts `names` on the sidebar's sort worker; while `request` is still current, `done` then
+    // gets their order, or nullopt when the sort failed. A later sort retires this one.
+    void _sort_sidebar_names(QStringList names, const QString& sort_order, quint64 request,
+                             std::function<void(std::optional<std::vector<size_t>>)> done);
     void _add_first_sidebar_rows();
     // Without a row count, or with 0, one SIDEBAR_FILL_CHUNK.
     void _fill_sidebar_chunk(std::optional<int> limit = std::nullopt);
@@ -1443,6 +1449,9 @@ public:
                                         const QString& category_name);
     void _render_xtream_items(const nlohmann::ordered_json& items);
     void _render_xtream_items(std::shared_ptr<const nlohmann::ordered_json> items);
+    // One slice of a long list's rows being made (their names, their order, the rows); the
+    // rest follows in later turns, a long sort on a worker. A short list is made at once.
+    void _prepare_xtream_rows(const std::shared_ptr<XtreamRowsJob>& job, bool whole);
     void _redisplay_xtream_items();
     void show_xtream_search_results(const QString& text);
 

@@ -2,6 +2,7 @@
 // the catalogue levels of the sidebar (root, category list, items) with their search. The
 // catalogue requests wait on a worker under the loading overlay; only the newest one is shown.
 #include "base/debug.h"
+#include "base/guarded.h"
 #include "base/json_text.h"
 #include "base/json_variant.h"
 #include "base/prompter.h"
@@ -10,6 +11,7 @@
 #include "browser/channel_model.h"
 #include "browser/search_state.h"
 #include "browser/sidebar_state.h"
+#include "browser/sorting.h"
 #include "guide/guide_access.h"
 #include "library/parental_rules.h"
 #include "mainwindow/mainwindow.h"
@@ -18,12 +20,14 @@
 #include "xtream/xtream_request_thread.h"
 #include "xtream/xtream_state.h"
 
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QTimer>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -464,6 +468,30 @@ void MainWindow::_render_xtream_items(const nlohmann::ordered_json& items) {
     _render_xtream_items(std::make_shared<const Json>(items.is_array() ? items : Json::array()));
 }
 
+// A category's rows being made for the stepped renderer, in slices of a few ms.
+struct XtreamRowsJob {
+    // What every row shares, made once; the rows' makers hold it, not the job.
+    struct Shared {
+        std::shared_ptr<const Json> list;
+        Json category;
+        Json account_ref;
+        QString unnamed;
+        std::optional<QIcon> icon;
+        std::optional<QSize> hint;
+    };
+    quint64 request = 0; // the sidebar's fill request it belongs to
+    int search_id = 0;   // the search it was made for; the renderer drops it after another
+    QString sort_order;
+    QString title;
+    std::shared_ptr<Shared> shared;
+    // Names for the sort, then the rows in order.
+    QStringList names;
+    bool ordered = false;
+    std::vector<size_t> order; // empty: the list's own order
+    size_t pos = 0;
+    std::vector<PendingSearchRow> rows;
+};
+
 void MainWindow::_render_xtream_items(std::shared_ptr<const nlohmann::ordered_json> list) {
     if (!list || !list->is_array())
         list = std::make_shared<const Json>(Json::array());
@@ -472,44 +500,88 @@ void MainWindow::_render_xtream_items(std::shared_ptr<const nlohmann::ordered_js
     _clear_sidebar();
     _scroll_sidebar_to_top();
 
-    // Rows are made as their chunk is added, so a large category costs the first chunk only.
-    QStringList names;
-    names.reserve(static_cast<qsizetype>(list->size()));
-    for (const Json& it : *list)
-        names << json_text(it, "name");
-    const std::vector<size_t> order =
-        sorting::sorted_indices(names, json_text(_sidebar_state->channel_sort_order));
-    // What every row shares, made once.
-    struct RowContext {
-        std::shared_ptr<const Json> list;
-        Json category;
-        Json account_ref;
-        QString unnamed;
-        std::optional<QIcon> icon;
-        std::optional<QSize> hint;
-    };
-    auto ctx = std::make_shared<RowContext>();
-    ctx->list = list;
+    auto job = std::make_shared<XtreamRowsJob>();
+    // A later view clears the sidebar, which makes this request late.
+    job->request = _next_sidebar_request();
+    job->search_id = _search->_current_search_id;
+    job->sort_order = json_text(_sidebar_state->channel_sort_order);
+    job->title = _xtream->xtream_current_kind ? _xtream_kind_label(*_xtream->xtream_current_kind)
+                                              : QString();
+    auto shared = std::make_shared<XtreamRowsJob::Shared>();
+    shared->list = list;
     const std::optional<QString>& category = browser::current_category(*_browser);
-    ctx->category = category ? Json(category->toStdString()) : Json();
-    ctx->account_ref = xtream::account_reference(_xtream->xtream_account);
-    ctx->unnamed = tr("Unnamed");
+    shared->category = category ? Json(category->toStdString()) : Json();
+    shared->account_ref = xtream::account_reference(_xtream->xtream_account);
+    shared->unnamed = tr("Unnamed");
     if (const QIcon* icon = logos::default_row_icon(*_logos))
-        ctx->icon = *icon;
+        shared->icon = *icon;
     // One row height for all: the list then never measures every row again.
-    ctx->hint = _measure_plain_row_hint();
+    shared->hint = _measure_plain_row_hint();
+    job->shared = std::move(shared);
+    job->ordered = !sorting::reorders(job->sort_order) || list->size() < 2;
+    if (!job->ordered)
+        job->names.reserve(static_cast<qsizetype>(list->size()));
+    job->rows.reserve(list->size());
+    _prepare_xtream_rows(job, list->size() <= size_t{SIDEBAR_SORT_ON_WORKER_FROM});
+    QTimer::singleShot(0, this, [this] { _scroll_sidebar_to_top(); });
+}
 
-    std::vector<PendingSearchRow> rows;
-    rows.reserve(order.size());
-    for (size_t i : order) {
+void MainWindow::_prepare_xtream_rows(const std::shared_ptr<XtreamRowsJob>& job, bool whole) {
+    if (!_is_current_sidebar_request(job->request))
+        return;
+    const std::shared_ptr<const XtreamRowsJob::Shared> shared = job->shared;
+    const Json& list = *shared->list;
+    const size_t n = list.size();
+    QElapsedTimer clock;
+    clock.start();
+    const auto out_of_time = [&] {
+        return !whole && job->pos % 256 == 0 && clock.elapsed() >= SIDEBAR_GATHER_SLICE_MS;
+    };
+    const auto go_on_later = [this, job] {
+        QTimer::singleShot(0, this, [this, job] {
+            guarded(QStringLiteral("[SIDEBAR] Could not list the category: "),
+                    [&] { _prepare_xtream_rows(job, false); });
+        });
+    };
+
+    if (!job->ordered) {
+        while (job->pos < n) {
+            job->names << json_text(list[job->pos++], "name");
+            if (out_of_time())
+                return go_on_later();
+        }
+        job->pos = 0;
+        if (whole) {
+            job->order = sorting::sorted_indices(job->names, job->sort_order);
+            job->names = {};
+            job->ordered = true;
+        } else {
+            _sort_sidebar_names(std::exchange(job->names, {}), job->sort_order, job->request,
+                                [this, job](std::optional<std::vector<size_t>> order) {
+                                    if (order)
+                                        job->order = std::move(*order);
+                                    else
+                                        debug_print("[SIDEBAR] Could not sort the items: ",
+                                                    "listed in server order");
+                                    job->ordered = true;
+                                    _prepare_xtream_rows(job, false);
+                                });
+            return;
+        }
+    }
+
+    // Each row is made when its chunk is added, so a large category costs the first chunk only.
+    while (job->pos < n) {
+        const size_t i = job->order.empty() ? job->pos : job->order[job->pos];
+        ++job->pos;
         PendingSearchRow r;
-        r.logo = json_text((*list)[i], "logo");
-        r.make = [ctx, i, this] {
-            const Json& it = (*ctx->list)[i];
+        r.logo = json_text(list[i], "logo");
+        r.make = [shared, i, this] {
+            const Json& it = (*shared->list)[i];
             const QString raw = json_text(it, "name");
-            const QString name = raw.isEmpty() ? ctx->unnamed : raw;
+            const QString name = raw.isEmpty() ? shared->unnamed : raw;
             const QString url = json_text(it, "url");
-            Json meta = xtream::row_meta(it, ctx->category, ctx->account_ref);
+            Json meta = xtream::row_meta(it, shared->category, shared->account_ref);
             meta["name"] = name.toStdString();
             auto row = std::make_unique<QListWidgetItem>(name);
             row->setData(browser::SidebarItemRoles::Url, url);
@@ -519,27 +591,28 @@ void MainWindow::_render_xtream_items(std::shared_ptr<const nlohmann::ordered_js
                 debug_print(QStringLiteral("xtream live item url stored: '") + url +
                             QStringLiteral("' id=") + xtream::id_text(json_member(it, "id")) +
                             QStringLiteral(" name='") + name + QLatin1Char('\''));
-            if (ctx->icon && !ctx->icon->isNull())
-                row->setIcon(*ctx->icon);
-            if (ctx->hint)
-                row->setSizeHint(*ctx->hint);
+            if (shared->icon && !shared->icon->isNull())
+                row->setIcon(*shared->icon);
+            if (shared->hint)
+                row->setSizeHint(*shared->hint);
             _apply_item_tooltip(row.get(), name);
             return row;
         };
-        rows.push_back(std::move(r));
+        job->rows.push_back(std::move(r));
+        if (out_of_time())
+            return go_on_later();
     }
-    _search->_pending_search_items = std::move(rows);
+
+    _search->_pending_search_items = std::move(job->rows);
     _search->_pending_search_index = 0;
-    _search->_pending_search_id = _search->_current_search_id;
-    _search->_pending_title_refresh = _xtream->xtream_current_kind
-                                          ? _xtream_kind_label(*_xtream->xtream_current_kind)
-                                          : QString();
+    _search->_pending_search_id = job->search_id;
+    _search->_pending_title_refresh = job->title;
     if (!_search->_pending_search_items.empty())
         _render_next_search_chunk();
     else
         _refresh_window_title(_search->_pending_title_refresh);
+    // The guide of the first rows, as soon as they are listed.
     _refresh_visible_epg();
-    QTimer::singleShot(0, this, [this] { _scroll_sidebar_to_top(); });
 }
 
 void MainWindow::_redisplay_xtream_items() {

@@ -256,6 +256,29 @@ TEST_F(GuideViews, XtreamLiveRowsUseTheAccountsOffsetAndRowData) {
     EXPECT_TRUE(item->icon().isNull());
 }
 
+// A long item list is listed after the turn that has it: the guide of its first rows comes
+// with them, not only on the next scroll.
+TEST_F(GuideViews, AnXtreamListMadeInLaterTurnsShowsTheGuideOfItsFirstRows) {
+    w->_xtream->xtream_mode = true;
+    w->_xtream->xtream_account = Json{{"name", "Acc"}, {"epg_offset", "3"}};
+    w->_xtream->xtream_current_kind = QStringLiteral("live");
+    EpgIndexData d = guide_data();
+    w->_guide->_epg_memory.install(QStringLiteral("xtream::Acc"), std::move(d.index), {}, {});
+    w->_sidebar_state->channel_sort_order = "natural_asc";
+    Json items = Json::array();
+    for (int i = 0; i < MainWindow::SIDEBAR_SORT_ON_WORKER_FROM + 100; ++i)
+        items.push_back({{"name", "One Guide"},
+                         {"url", "http://h/" + std::to_string(i)},
+                         {"kind", "live"},
+                         {"id", i}});
+    w->_render_xtream_items(items);
+    ASSERT_EQ(w->sidebar->count(), 0);
+    ASSERT_TRUE(wait_until([&] { return w->sidebar->count() > 0; }, 30000));
+    SidebarEpgCard* cd = card(0);
+    ASSERT_NE(cd, nullptr);
+    EXPECT_EQ(cd->eventLabel->text(), QStringLiteral("B"));
+}
+
 TEST_F(GuideViews, AnOffsetThatIsNoNumberEndsTheRefreshBeforeAnyRow) {
     open_playlist("soon");
     CaptureStdout();

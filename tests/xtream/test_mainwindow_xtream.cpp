@@ -4,6 +4,8 @@
 #include "browser/browser_state.h"
 #include "browser/channel_model.h"
 #include "browser/search_state.h"
+#include "browser/sidebar_state.h"
+#include "browser/sorting.h"
 #include "config/config_state.h"
 #include "guide/guide_state.h"
 #include "mainwindow/mainwindow.h"
@@ -14,6 +16,7 @@
 #include "support/test_xtream_server.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
+#include "xtream/xtream_api.h"
 #include "xtream/xtream_request_thread.h"
 #include "xtream/xtream_state.h"
 
@@ -31,7 +34,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -234,6 +240,181 @@ TEST_F(Xtream, SortOrdersOfBothLevels) {
     settle_search();
     EXPECT_EQ(rows(), (QStringList{Q("Ch 2"), Q("Ch 10")}));
     EXPECT_EQ(api_calls("get_live_streams"), 1);
+}
+
+// Item records as the catalogue makes them, with names whose orders differ in each of the four
+// sorts and natural ties kept in server order.
+Json many_items(int n, const char* tag) {
+    Json out = Json::array();
+    for (int i = 0; i < n; ++i) {
+        const int v = (i * 7919) % 1009;
+        const QString name = i % 3 == 0 ? QStringLiteral("Channel %1").arg(v)
+                             : i % 3 == 1
+                                 ? QStringLiteral("channel %1").arg(v, 4, 10, QLatin1Char('0'))
+                                 : QStringLiteral("News%1 HD").arg(v % 50);
+        out.push_back(
+            {{"name", name.toStdString()},
+             {"url", QStringLiteral("http://host/%1/%2").arg(Q(tag)).arg(i).toStdString()},
+             {"logo", ""},
+             {"kind", "live"},
+             {"id", i}});
+    }
+    return out;
+}
+
+// The URLs of `items` in the order a channel list of the same names takes.
+QStringList sorted_urls(const MainWindow& w, const Json& items, const char* order) {
+    std::vector<Channel> channels;
+    for (const Json& it : items)
+        channels.emplace_back(Q(it["name"].get<std::string>().c_str()),
+                              Q(it["url"].get<std::string>().c_str()), Q("X"));
+    QStringList urls;
+    for (const Channel& c : w._sort_list(channels, Q(order)))
+        urls << c.url;
+    return urls;
+}
+
+QStringList row_urls(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->data(browser::SidebarItemRoles::Url).toString();
+    return out;
+}
+
+// Single passes of the event loop until `done`: a state that lasts a few ms is seen.
+template <typename F> bool poll_until(F&& done, int ms = 15000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        QCoreApplication::processEvents();
+    return done();
+}
+
+// A long item list is not made in the turn that has it: its names are read in slices and sorted
+// on a worker, then its rows come in the order of the channel sort, each with its own item.
+// A short one is listed at once.
+TEST_F(Xtream, ALongItemListComesAfterItsTurnInItsSortOrder) {
+    activate();
+    open(Q("LIVE TV"));
+    open(Q("News"));
+    const int n = MainWindow::SIDEBAR_SORT_ON_WORKER_FROM + 1500;
+    const auto list = std::make_shared<const Json>(many_items(n, "a"));
+    for (const char* order : {"natural_asc", "natural_desc", "asc", "desc", "playlist"}) {
+        SCOPED_TRACE(order);
+        w->_sidebar_state->channel_sort_order = order;
+        w->_render_xtream_items(list);
+        if (sorting::reorders(Q(order))) {
+            EXPECT_EQ(w->sidebar->count(), 0);
+            EXPECT_TRUE(w->_search->_pending_search_items.empty());
+        }
+        ASSERT_TRUE(wait_until([&] { return w->sidebar->count() == n; }, 30000));
+        EXPECT_EQ(row_urls(w->sidebar), sorted_urls(*w, *list, order));
+        const QListWidgetItem* last = w->sidebar->item(n - 1);
+        const QVariantMap meta = last->data(browser::SidebarItemRoles::Record).toMap();
+        EXPECT_EQ(last->data(browser::SidebarItemRoles::Url).toString(),
+                  QStringLiteral("http://host/a/%1").arg(meta[Q("id")].toInt()));
+        EXPECT_EQ(meta[Q("name")].toString(), last->text());
+        EXPECT_EQ(last->data(browser::SidebarItemRoles::Name).toString(), last->text());
+        EXPECT_EQ(w->windowTitle(), Q("LIVE TV"));
+    }
+
+    for (const int size : {40, MainWindow::SIDEBAR_SORT_ON_WORKER_FROM}) {
+        SCOPED_TRACE(size);
+        w->_sidebar_state->channel_sort_order = "natural_asc";
+        const Json few = many_items(size, "b");
+        w->_render_xtream_items(few);
+        const QStringList expected = sorted_urls(*w, few, "natural_asc");
+        const int first = std::min(size, w->_search->_search_chunk_size);
+        EXPECT_EQ(row_urls(w->sidebar), expected.mid(0, first));
+        ASSERT_TRUE(wait_until([&] { return w->sidebar->count() == size; }, 30000));
+        EXPECT_EQ(row_urls(w->sidebar), expected);
+    }
+}
+
+// A view that comes while a long list is still being made shows only itself, whether the list's
+// names are still being read or its sort runs: nothing of the list given up is listed later.
+TEST_F(Xtream, AViewOpenedWhileALongListIsMadeShowsOnlyItself) {
+    activate();
+    open(Q("LIVE TV"));
+    open(Q("News"));
+    const auto a = std::make_shared<const Json>(many_items(20000, "a"));
+    Json b = many_items(MainWindow::SIDEBAR_SORT_ON_WORKER_FROM * 2, "b");
+    std::reverse(b.begin(), b.end());
+    const Json news1 = xtream::filter_by_name(*a, Q("news1"));
+    ASSERT_FALSE(news1.empty());
+    struct Case {
+        const char* name;
+        std::function<void()> next;
+        std::function<QStringList()> expected; // the URLs, or the texts for the categories
+        bool texts = false;
+    };
+    const std::vector<Case> cases = {
+        {"another category", [&] { w->_render_xtream_items(b); },
+         [&] { return sorted_urls(*w, b, "natural_asc"); }},
+        {"a search",
+         [&] {
+             w->searchEdit->setText(Q("NEWS1"));
+             settle_search();
+         },
+         [&] { return sorted_urls(*w, news1, "natural_asc"); }},
+        // The same list in another order: an order of the old sort would fit it.
+        {"another order", [&] { w->_set_channel_sort("desc"); },
+         [&] { return sorted_urls(*w, *a, "desc"); }},
+        {"Back", [&] { w->on_back_clicked(); },
+         [] {
+             return QStringList{Q("News"), Q("Sport")};
+         },
+         true},
+    };
+    for (const bool during_sort : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (during_sort ? " during the sort" : " at once"));
+            if (w->_xtream->xtream_level != Q("items"))
+                open(Q("News"));
+            w->searchEdit->clear();
+            w->_search->_search_debounce_timer->stop();
+            w->_sidebar_state->channel_sort_order = "natural_asc";
+            w->_xtream->xtream_current_items = a;
+            w->_redisplay_xtream_items();
+            QPointer<QThread> sort;
+            if (during_sort) {
+                ASSERT_TRUE(
+                    poll_until([&] { return w->_sidebar_state->_sidebar_sort_worker != nullptr; }));
+                sort = w->_sidebar_state->_sidebar_sort_worker;
+            }
+            c.next();
+            const QStringList expected = c.expected();
+            const auto shown = [&] { return c.texts ? rows() : row_urls(w->sidebar); };
+            ASSERT_TRUE(wait_until(
+                [&] { return sort.isNull() && w->sidebar->count() == expected.size(); }, 30000));
+            spin(100); // anything of the list given up still on its way has arrived
+            EXPECT_EQ(shown(), expected);
+        }
+    }
+}
+
+// A window closed while a long list is made, in its slices or during its sort, neither crashes
+// nor keeps the sort's worker.
+TEST_F(Xtream, ClosingWhileALongListIsMade) {
+    for (const bool during_sort : {false, true}) {
+        SCOPED_TRACE(during_sort ? "during the sort" : "while its names are read");
+        if (!w) {
+            open_window();
+            w->show();
+        }
+        activate();
+        w->_sidebar_state->channel_sort_order = "natural_desc";
+        w->_render_xtream_items(std::make_shared<const Json>(many_items(50000, "a")));
+        QPointer<QThread> sort;
+        if (during_sort) {
+            ASSERT_TRUE(
+                poll_until([&] { return w->_sidebar_state->_sidebar_sort_worker != nullptr; }));
+            sort = w->_sidebar_state->_sidebar_sort_worker;
+        }
+        close_window();
+        EXPECT_TRUE(wait_until([&] { return sort.isNull(); }, 30000));
+        spin(50);
+    }
 }
 
 TEST_F(Xtream, BadRepliesGiveTheirMessages) {
