@@ -12,6 +12,7 @@
 #include "platform/app_constants.h"
 #include "playback/playback_access.h"
 #include "workers/logo_access.h"
+#include "workers/pool_dispose.h"
 #include "xtream/xtream_access.h"
 
 #include <QLabel>
@@ -25,7 +26,16 @@
 #include <algorithm>
 #include <exception>
 
-namespace {} // namespace
+namespace {
+
+// A fill that outlived the list it showed (another playlist was opened meanwhile) is its last
+// holder: the channels are freed on the pool, as freeing a million of them is a long turn.
+void drop_fill_items(SidebarState& state) {
+    if (auto held = state._sidebar_fill_items.release())
+        dispose_on_pool(std::move(held));
+}
+
+} // namespace
 
 // ---- Views ----
 
@@ -106,7 +116,12 @@ void MainWindow::show_all_channels_flat() {
 
 void MainWindow::_start_sidebar_fill(const std::vector<Channel>& items) {
     _cancel_sidebar_fill();
-    _sidebar_state->_sidebar_fill_items = items;
+    // The open playlist's list is shared, not copied: the flat list of a million channels
+    // would otherwise be copied in this turn.
+    if (&items == &_browser->channels.vector())
+        _sidebar_state->_sidebar_fill_items = _browser->channels;
+    else
+        _sidebar_state->_sidebar_fill_items = items;
     _sidebar_state->_sidebar_fill_pos = 0;
     _sidebar_state->_sidebar_row_hint = _measure_plain_row_hint();
     if (sidebar) {
@@ -198,7 +213,7 @@ void MainWindow::_fill_sidebar_chunk(std::optional<int> limit) {
         _sidebar_state->_sidebar_fill_timer->start();
         return;
     }
-    _sidebar_state->_sidebar_fill_items.clear();
+    drop_fill_items(*_sidebar_state);
     _sidebar_state->_sidebar_fill_pos = 0;
     _end_batched_sidebar_layout(true);
     _apply_pending_scroll();
@@ -208,7 +223,7 @@ void MainWindow::_fill_sidebar_chunk(std::optional<int> limit) {
 void MainWindow::_cancel_sidebar_fill() {
     if (_sidebar_state->_sidebar_fill_timer)
         _sidebar_state->_sidebar_fill_timer->stop();
-    _sidebar_state->_sidebar_fill_items.clear();
+    drop_fill_items(*_sidebar_state);
     _sidebar_state->_sidebar_fill_pos = 0;
     _sidebar_state->_pending_scroll_restore.reset();
     _end_batched_sidebar_layout(false);

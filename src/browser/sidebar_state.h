@@ -2,6 +2,7 @@
 // The sidebar list's own state: the chunked fill, the sort orders, and the category scroll
 // memory with its queued restore.
 
+#include "browser/channel_list.h"
 #include "playlists/m3u_parser.h"
 
 #include <QFontMetrics>
@@ -16,8 +17,9 @@
 class QTimer;
 
 struct SidebarState {
-    // Fill state: `_sidebar_fill_items` is non-empty exactly while a fill runs.
-    std::vector<Channel> _sidebar_fill_items;
+    // Fill state: `_sidebar_fill_items` is non-empty exactly while a fill runs. The fill's own
+    // copy of its channels; for the flat list, a share of the open playlist's.
+    browser::ChannelList _sidebar_fill_items;
     std::size_t _sidebar_fill_pos = 0;
     QTimer* _sidebar_fill_timer = nullptr;
     std::optional<QSize> _sidebar_row_hint;
