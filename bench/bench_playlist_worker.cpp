@@ -1,10 +1,12 @@
-// While the playlist worker reads or downloads and parses a generated 100,000-entry playlist,
-// measures the longest gap between turns of the GUI thread's event loop (target: at most
-// 50 ms), including the delivery of the result. The download runs against the loopback test
-// server. Prints one line per road.
+// While the playlist worker reads or downloads and parses a generated playlist of 100,000 and of
+// 1,000,000 entries (or the counts given as arguments), measures the longest gap between turns
+// of the GUI thread's event loop (target: at most 16 ms at 100,000 entries, 50 ms at 1,000,000),
+// including the delivery of the result, which the receiver keeps as the window does. The
+// download runs against the loopback test server. Prints one line per road.
 #include "playlists/playlist_fetch_thread.h"
 #include "playlists/playlist_gen.h"
 #include "support/test_http_server.h"
+#include "workers/pool_dispose.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -28,6 +31,7 @@ struct Figures {
 
 // Runs the worker while a 0 ms timer notes every turn of the event loop.
 Figures measure(PlaylistFetchThread& w) {
+    PlaylistFetchResult kept;
     Figures f;
     QEventLoop loop;
     QElapsedTimer clock;
@@ -40,7 +44,10 @@ Figures measure(PlaylistFetchThread& w) {
         last = now;
     });
     QObject::connect(&w, &PlaylistFetchThread::resultReady, &loop,
-                     [&](const PlaylistFetchResult& r) { f.channels = r.channels.size(); });
+                     [&](const PlaylistFetchResult& r) {
+                         f.channels = r.channels.size();
+                         kept = r;
+                     });
     QObject::connect(&w, &PlaylistFetchThread::error, &loop,
                      [&](const WorkerError& e) { f.error = e.text(); });
     QObject::connect(&w, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
@@ -54,24 +61,24 @@ Figures measure(PlaylistFetchThread& w) {
     f.longest_gap_ms = std::max(f.longest_gap_ms, (now - last) / 1e6);
     f.run_ms = now / 1e6;
     w.wait();
+    // The window frees a result it no longer shows on the pool.
+    dispose_on_pool(std::move(kept));
     return f;
 }
 
-void print(const char* road, const Figures& f) {
+void print(const char* road, const Figures& f, double target_ms) {
     if (!f.error.isEmpty()) {
         std::printf("%-22s failed: %s\n", road, f.error.toUtf8().constData());
         return;
     }
-    std::printf("%-22s channels=%lld run=%.0f ms longest GUI gap=%.2f ms (target <= 50 ms: %s)\n",
-                road, static_cast<long long>(f.channels), f.run_ms, f.longest_gap_ms,
-                f.longest_gap_ms <= 50.0 ? "met" : "MISSED");
+    std::printf("%-22s channels=%lld run=%.0f ms longest GUI gap=%.2f ms (target <= %.0f ms: %s)\n",
+                road, static_cast<long long>(f.channels), f.run_ms, f.longest_gap_ms, target_ms,
+                f.longest_gap_ms <= target_ms ? "met" : "MISSED");
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    const int entries = argc > 1 ? std::atoi(argv[1]) : 100000;
+// Every road for one playlist size.
+int bench_size(int entries) {
+    const double target_ms = entries <= 100000 ? 16.0 : 50.0;
     playlist_gen::Options opt;
     opt.entries = entries;
     opt.seed = 11;
@@ -87,7 +94,7 @@ int main(int argc, char** argv) {
     }
     {
         PlaylistFetchThread w(file, std::nullopt, {}, {}, {}, file);
-        print("local file", measure(w));
+        print("local file", measure(w), target_ms);
     }
 
     std::unique_ptr<TestHttpServer> server;
@@ -108,7 +115,22 @@ int main(int argc, char** argv) {
         const QString cache = QDir(dir.path()).filePath(QStringLiteral("cache/copy.m3u"));
         PlaylistFetchThread w(server->url(QString::fromLatin1(path)), std::nullopt, {}, {}, {},
                               std::nullopt, cache);
-        print(path[4] == '-' ? "download (gzip, text)" : "download", measure(w));
+        print(path[4] == '-' ? "download (gzip, text)" : "download", measure(w), target_ms);
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(std::atoi(argv[i]));
+    if (sizes.empty())
+        sizes = {100000, 1000000};
+    int rc = 0;
+    for (int entries : sizes)
+        rc |= bench_size(entries);
+    return rc;
 }

@@ -3,8 +3,9 @@
 // handed to the window), opening it again over itself, and the playlist search for several
 // texts. For each, the longest gap between event-loop turns (target: 16 ms at 100,000 channels,
 // 50 ms at 1,000,000); for the search also the time from the end of the 300 ms debounce to the
-// first rows in the sidebar (target: 100 ms) and until every row is in. Also the synchronous
-// load of a parsed list, the road the tests take, for comparison.
+// first rows in the sidebar (target: 100 ms) and until every row is in. Last, opening a playlist
+// without groups, whose load starts the fill of the flat list. Also the synchronous load of a
+// parsed list, the road the tests take, for comparison.
 #include "bench_app.h"
 #include "browser/browser_nav.h"
 #include "browser/browser_state.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -78,12 +80,14 @@ const char* verdict(double value, double target) {
     return value <= target ? "met" : "MISSED";
 }
 
-bool write_playlist(const QString& path, const QList<Channel>& list) {
+bool write_playlist(const QString& path, const QList<Channel>& list, bool grouped = true) {
     QByteArray text("#EXTM3U\n");
     text.reserve(list.size() * 80);
     for (const Channel& ch : list) {
-        text += "#EXTINF:-1 group-title=\"" + ch.category.toUtf8() + "\"," + ch.name.toUtf8() +
-                '\n' + ch.url.toUtf8() + '\n';
+        text += "#EXTINF:-1";
+        if (grouped)
+            text += " group-title=\"" + ch.category.toUtf8() + '"';
+        text += ',' + ch.name.toUtf8() + '\n' + ch.url.toUtf8() + '\n';
     }
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
@@ -93,9 +97,12 @@ void bench_size(int count, const QString& dir) {
     const double target = count <= 100000 ? 16.0 : 50.0;
     const QList<Channel> list = big_playlist(count);
     const QString path = dir + QStringLiteral("/big-%1.m3u").arg(count);
-    if (!write_playlist(path, list)) {
-        std::printf("could not write %s\n", qPrintable(path));
-        return;
+    const QString flat_path = dir + QStringLiteral("/flat-%1.m3u").arg(count);
+    for (const auto& [file, grouped] : {std::pair{path, true}, std::pair{flat_path, false}}) {
+        if (!write_playlist(file, list, grouped)) {
+            std::printf("could not write %s\n", qPrintable(file));
+            return;
+        }
     }
     std::printf("%d channels (longest event-loop gap target <= %.0f ms):\n", count, target);
 
@@ -116,24 +123,27 @@ void bench_size(int count, const QString& dir) {
         spin(400);
     }
 
-    // The window's own road: the file read and parsed by the worker, then shown. Opened twice:
-    // the second time over the first.
-    for (const char* round : {"first", "again"}) {
+    // The window's own road: the file read and parsed by the worker, then shown, and 300 ms
+    // more of the view it opens.
+    const auto open = [&](const QString& file, const char* what) {
         bool loaded = false;
         const auto c = QObject::connect(&w, &MainWindow::playlistDataLoaded,
                                         [&](const PlaylistFetchResult&, bool) { loaded = true; });
         spin(100);
         gaps.reset();
         const double t0 = gaps.ms();
-        w.load_playlist_from_file(path, QStringLiteral("Big"));
+        w.load_playlist_from_file(file, QStringLiteral("Big"));
         const bool ok = run_until([&] { return loaded; }, 120000);
         const double shown_ms = gaps.ms() - t0;
         spin(300);
         QObject::disconnect(c);
-        std::printf("  open the file (%s): %s after %.0f ms, %d rows; longest gap %.1f ms (%s)\n",
-                    round, ok ? "shown" : "NOT shown", shown_ms, w.sidebar->count(),
-                    gaps.longest_ms, verdict(gaps.longest_ms, target));
-    }
+        std::printf("  open %s: %s after %.0f ms, %d rows; longest gap %.1f ms (%s)\n", what,
+                    ok ? "shown" : "NOT shown", shown_ms, w.sidebar->count(), gaps.longest_ms,
+                    verdict(gaps.longest_ms, target));
+    };
+    // Opened twice: the second time over the first.
+    open(path, "the file (first)");
+    open(path, "the file (again)");
 
     // The debounce timer's own handler runs between these two, as in the window.
     double debounce_end = -1;
@@ -188,6 +198,8 @@ void bench_size(int count, const QString& dir) {
                     qPrintable(QStringLiteral("'%1'").arg(f.text)), f.first_rows, f.first_ms,
                     verdict(f.first_ms, 100.0), f.rows, f.all_ms, f.longest_gap_ms,
                     verdict(f.longest_gap_ms, target), f.whole_ms);
+    // The flat list: its load starts the fill of every channel, the first rows at once.
+    open(flat_path, "a file without groups (the flat list's fill under way)");
     w.close();
 }
 

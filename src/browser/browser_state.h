@@ -2,6 +2,7 @@
 // What the channel browser shows of the open playlist: its channels and categories and the
 // current view. A playlist load starts from a fresh one.
 
+#include "browser/channel_list.h"
 #include "browser/channel_model.h"
 #include "playlists/m3u_parser.h"
 
@@ -12,7 +13,8 @@
 #include <vector>
 
 struct BrowserState {
-    std::vector<Channel> channels;
+    // Shared with a fill of the flat list.
+    browser::ChannelList channels;
     // Positions in `channels`, grouped by category in order of first appearance.
     browser::CategoryIndex channels_by_category;
     QStringList categories;

@@ -15,6 +15,7 @@
 #include "platform/app_constants.h"
 #include "playback/playback_access.h"
 #include "workers/logo_access.h"
+#include "workers/pool_dispose.h"
 #include "xtream/xtream_access.h"
 
 #include <QElapsedTimer>
@@ -32,7 +33,16 @@
 #include <numeric>
 #include <utility>
 
-namespace {} // namespace
+namespace {
+
+// A fill that outlived the list it showed (another playlist was opened meanwhile) is its last
+// holder: the channels are freed on the pool, as freeing a million of them is a long turn.
+void drop_fill_items(SidebarState& state) {
+    if (auto held = state._sidebar_fill_items.release())
+        dispose_on_pool(std::move(held));
+}
+
+} // namespace
 
 // ---- Views ----
 
@@ -105,20 +115,29 @@ void MainWindow::show_all_channels_flat() {
     _browser->current_category.reset();
     _update_search_scope_enabled();
     _clear_sidebar();
-    std::vector<size_t> positions(_browser->channels.size());
-    std::iota(positions.begin(), positions.end(), size_t{0});
-    _start_sidebar_fill(std::move(positions), QStringLiteral("playlist"));
+    _start_sidebar_fill(std::nullopt, QStringLiteral("playlist"));
     _refresh_window_title(tr("All Channels"));
 }
 
 // ---- Chunked fill ----
 
-void MainWindow::_start_sidebar_fill(std::vector<size_t> positions, const QString& sort_order) {
+void MainWindow::_start_sidebar_fill(std::optional<std::vector<size_t>> positions,
+                                     const QString& sort_order) {
     _cancel_sidebar_fill();
     SidebarState& st = *_sidebar_state;
-    st._sidebar_fill_source = std::move(positions);
-    st._sidebar_fill_items.reserve(st._sidebar_fill_source.size());
     st._sidebar_fill_sort_order = sort_order;
+    // The whole open list in its own order is shared, not copied: the flat list of a million
+    // channels would otherwise be copied channel by channel.
+    const bool whole_list = !positions && !sorting::reorders(sort_order);
+    if (whole_list) {
+        st._sidebar_fill_items = _browser->channels;
+    } else if (positions) {
+        st._sidebar_fill_source = std::move(*positions);
+    } else {
+        st._sidebar_fill_source.resize(_browser->channels.size());
+        std::iota(st._sidebar_fill_source.begin(), st._sidebar_fill_source.end(), size_t{0});
+    }
+    st._sidebar_fill_items.reserve(st._sidebar_fill_source.size());
     st._sidebar_row_hint = _measure_plain_row_hint();
     if (sidebar) {
         st._sidebar_row_fm = sidebar->fontMetrics();
@@ -340,7 +359,7 @@ void MainWindow::_fill_sidebar_chunk(std::optional<int> limit) {
         _sidebar_state->_sidebar_fill_timer->start();
         return;
     }
-    _sidebar_state->_sidebar_fill_items.clear();
+    drop_fill_items(*_sidebar_state);
     _sidebar_state->_sidebar_fill_order.clear();
     _sidebar_state->_sidebar_fill_pos = 0;
     _end_batched_sidebar_layout(true);
@@ -352,7 +371,7 @@ void MainWindow::_cancel_sidebar_fill() {
     SidebarState& st = *_sidebar_state;
     if (st._sidebar_fill_timer)
         st._sidebar_fill_timer->stop();
-    st._sidebar_fill_items.clear();
+    drop_fill_items(st);
     st._sidebar_fill_order.clear();
     st._sidebar_fill_pos = 0;
     st._sidebar_fill_source.clear();

@@ -10,7 +10,7 @@ bool MainWindow::_showing_favorites() const {
 
 const std::vector<Channel>*
 MainWindow::_open_playlist_channels(const QString& playlist_name) const {
-    return current_playlist_name == playlist_name ? &_browser->channels : nullptr;
+    return current_playlist_name == playlist_name ? &_browser->channels.vector() : nullptr;
 }
 
 void MainWindow::_unload_open_playlist() {

@@ -2,6 +2,7 @@
 // The sidebar list's own state: the chunked fill, the sort orders, and the category scroll
 // memory with its queued restore.
 
+#include "browser/channel_list.h"
 #include "browser/channel_sort_thread.h"
 #include "playlists/m3u_parser.h"
 #include "workers/worker_retirer.h"
@@ -23,11 +24,12 @@ struct SidebarState {
     SidebarState& operator=(const SidebarState&) = delete;
     ~SidebarState() { _sidebar_sort_retirer.retire(_sidebar_sort_worker); }
 
-    // Fill state: `_sidebar_fill_items` is non-empty exactly while a fill runs. A long list is
+    // Fill state: `_sidebar_fill_items` is non-empty exactly while a fill runs: the fill's own
+    // copy of its channels, or for the flat list a share of the open playlist's. A long list is
     // first gathered in slices (`_sidebar_fill_source` is what is left to copy) and sorted on a
     // worker; rows are added once `_sidebar_fill_order` holds their order (empty: the items'
     // own order).
-    std::vector<Channel> _sidebar_fill_items;
+    browser::ChannelList _sidebar_fill_items;
     std::vector<std::size_t> _sidebar_fill_order;
     std::size_t _sidebar_fill_pos = 0;
     std::vector<std::size_t> _sidebar_fill_source; // positions in the browser's channels

@@ -2,6 +2,7 @@
 list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/browser_nav.h
     ${CMAKE_CURRENT_LIST_DIR}/browser_nav.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/channel_list.h
     ${CMAKE_CURRENT_LIST_DIR}/channel_model.h
     ${CMAKE_CURRENT_LIST_DIR}/channel_model.cpp
     ${CMAKE_CURRENT_LIST_DIR}/playlist_prepare.h

@@ -762,8 +762,9 @@ public:
     static constexpr int SIDEBAR_GATHER_SLICE_MS = 4;
     // The fill's later turns add chunks until this much of the turn is used.
     static constexpr int SIDEBAR_FILL_TURN_MS = 6;
-    // Lists the open playlist's channels at `positions`, in `sort_order`.
-    void _start_sidebar_fill(std::vector<size_t> positions, const QString& sort_order);
+    // Lists the open playlist's channels at `positions` (none: all of them), in `sort_order`.
+    void _start_sidebar_fill(std::optional<std::vector<size_t>> positions,
+                             const QString& sort_order);
     // Copies the next slice of the fill's channels (all of them when `whole`); once all are
     // there, sorts them or has them sorted, then adds the first rows.
     void _gather_sidebar_rows(bool whole);

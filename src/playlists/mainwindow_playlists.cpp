@@ -305,6 +305,7 @@ void MainWindow::_on_playlist_ready(const PlaylistFetchResult& result,
                         debug_print(
                             QStringLiteral("[PLAYLIST] load of '%1' superseded by a later one")
                                 .arg(label));
+                        dispose_on_pool(std::move(model));
                         return;
                     }
                     // A superseded load above leaves the overlay to the latest one.
@@ -336,6 +337,7 @@ void MainWindow::_on_playlist_ready(const PlaylistFetchResult& result,
             if (!_is_open_playlist_source(result.url)) {
                 debug_print(QStringLiteral("[PLAYLIST] refresh cached only; '%1' is no longer open")
                                 .arg(label));
+                dispose_on_pool(std::move(model));
                 _refresh_playlist_header();
                 return;
             }
@@ -357,13 +359,16 @@ void MainWindow::_prepare_playlist(
     auto* w = new PlaylistPrepareThread(channels);
     connect(
         w, &QThread::finished, this,
-        [this, guard = QPointer<PlaylistPrepareThread>(w), then = std::move(then)] {
+        [this, guard = QPointer<PlaylistPrepareThread>(w), then = std::move(then)]() mutable {
             if (!guard)
                 return;
             _playlists->_prepare_workers.erase(guard.data());
             std::shared_ptr<browser::PreparedChannels> model = std::move(guard->result);
             guarded(QStringLiteral("[PLAYLIST] Could not apply playlist result: "),
                     [&] { then(std::move(model)); });
+            // What `then` holds may be the last copy of a result that was dropped (a later load
+            // won): freed off this thread.
+            dispose_on_pool(std::exchange(then, {}));
         },
         Qt::QueuedConnection);
     _playlists->_prepare_workers.insert(w);

@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -109,6 +110,62 @@ TEST_F(Browser, NewViewMidFillCancelsTheOldFill) {
     EXPECT_EQ(rows(), (QStringList{QStringLiteral("Favorite Streams"),
                                    QStringLiteral("Recent Streams"), QStringLiteral("Watch Later"),
                                    QStringLiteral("A"), QStringLiteral("B")}));
+}
+
+// The flat list's fill shares the open playlist's channels instead of copying them, and still
+// shows the list it started with when another list takes the open one's place.
+TEST_F(Browser, FlatFillSharesTheOpenListAndKeepsItWhenItIsReplaced) {
+    load(make_channels(1300, QString(), QStringLiteral("old")));
+    w->show_all_channels_flat();
+    ASSERT_EQ(w->sidebar->count(), MainWindow::SIDEBAR_FILL_FIRST);
+    ASSERT_TRUE(w->_sidebar_state->_sidebar_fill_items.shares_with(w->_browser->channels));
+    EXPECT_EQ(&w->_sidebar_state->_sidebar_fill_items[0], &w->_browser->channels[0]);
+
+    // Added to or put in place under the running fill: the fill goes on with the channels it
+    // started with, and is then the last holder of them.
+    w->_browser->channels.push_back(
+        Channel(QStringLiteral("added"), QStringLiteral("http://host/added"), QString()));
+    EXPECT_FALSE(w->_sidebar_state->_sidebar_fill_items.shares_with(w->_browser->channels));
+    EXPECT_EQ(w->_sidebar_state->_sidebar_fill_items.size(), 1300u);
+    EXPECT_EQ(w->_browser->channels.size(), 1301u);
+    load(make_channels(3, QString(), QStringLiteral("new")));
+    EXPECT_FALSE(w->_sidebar_state->_sidebar_fill_items.shares_with(w->_browser->channels));
+    ASSERT_TRUE(wait_until([&] { return w->_sidebar_state->_sidebar_fill_items.empty(); }));
+    ASSERT_EQ(w->sidebar->count(), 1300);
+    EXPECT_EQ(w->sidebar->item(1299)->text(), QStringLiteral("old1299"));
+    EXPECT_EQ(w->_browser->channels.size(), 3u);
+
+    // A category's fill keeps a list of its own: the category's channels in their order.
+    std::vector<Channel> list = make_channels(600, QStringLiteral("A"), QStringLiteral("a"));
+    list.emplace_back(QStringLiteral("b0"), QStringLiteral("http://host/b/0"), QStringLiteral("B"));
+    load(std::move(list));
+    w->show_channels_for(QStringLiteral("A"));
+    EXPECT_FALSE(w->_sidebar_state->_sidebar_fill_items.shares_with(w->_browser->channels));
+    EXPECT_EQ(w->_sidebar_state->_sidebar_fill_items.size(), 600u);
+}
+
+// A fill cancelled or done lets go of its channels: a list replaced meanwhile does not stay
+// alive with the window.
+TEST_F(Browser, FillLetsGoOfItsChannelsWhenCancelledOrDone) {
+    const auto held_by_fill = [&] {
+        return std::weak_ptr<const std::vector<Channel>>(
+            browser::ChannelList(w->_sidebar_state->_sidebar_fill_items).release());
+    };
+    for (const bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "done");
+        load(make_channels(1300, QString(), QStringLiteral("c")));
+        w->show_all_channels_flat();
+        const std::weak_ptr<const std::vector<Channel>> shown = held_by_fill();
+        ASSERT_FALSE(shown.expired());
+        load({});
+        if (cancel)
+            w->show_categories();
+        else
+            ASSERT_TRUE(wait_until([&] { return w->_sidebar_state->_sidebar_fill_items.empty(); }));
+        EXPECT_TRUE(w->_sidebar_state->_sidebar_fill_items.empty());
+        QThreadPool::globalInstance()->waitForDone();
+        EXPECT_TRUE(shown.expired());
+    }
 }
 
 TEST_F(Browser, CategoryListMarksStarredFirstAndSortsEachGroup) {
