@@ -1,6 +1,7 @@
 // Scrolling a 20,000-channel category whose every channel has a guide: the longest wait of the
-// event loop while the now-playing cards follow the scrolling, the longest card refresh, and the
-// size cache of the sidebar's row delegate against its bound.
+// event loop while the now-playing cards follow the scrolling, the row size queries against the
+// rows that came into view, the most rows given a card by one refresh against the rows in view,
+// the longest card refresh, and the size cache of the sidebar's row delegate against its bound.
 #include "bench_app.h"
 #include "browser/browser_state.h"
 #include "browser/channel_model.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -67,7 +69,15 @@ int main(int argc, char** argv) {
     double refresh_worst_ms = 0, refresh_total_ms = 0;
     int refreshes = 0;
     int steps = 0;
-    int gaps_over_50 = 0;
+    int gaps_over_target = 0;
+    constexpr double GAP_TARGET_MS = 16.0;
+    // Queries allowed for each row that came into view: a handful (its layout, its paint, the
+    // probes), never the length of the list.
+    constexpr double QUERIES_PER_NEW_ROW = 10.0;
+    long long rows_into_view = 0;
+    int most_carded = 0;
+    int rows_in_view = 0;
+    std::set<int> carded;
     long long queries_at_start = 0;
     QElapsedTimer clock;
     clock.start();
@@ -80,8 +90,8 @@ int main(int argc, char** argv) {
         const qint64 t = clock.nsecsElapsed();
         if (measuring) {
             longest_ms = std::max(longest_ms, (t - last) / 1e6);
-            if ((t - last) / 1e6 > 50)
-                ++gaps_over_50;
+            if ((t - last) / 1e6 > GAP_TARGET_MS)
+                ++gaps_over_target;
         }
         last = t;
     });
@@ -89,6 +99,9 @@ int main(int argc, char** argv) {
 
     // Each refresh timed on its own, whatever started it.
     const auto timed_refresh = [&] {
+        // The rows in view as the refresh finds them, measured outside its time.
+        const auto [top, bottom] = w._visible_row_range(0);
+        rows_in_view = std::max(rows_in_view, bottom - top + 1);
         QElapsedTimer t;
         t.start();
         w._refresh_visible_epg();
@@ -96,6 +109,15 @@ int main(int argc, char** argv) {
         refresh_worst_ms = std::max(refresh_worst_ms, ms);
         refresh_total_ms += ms;
         ++refreshes;
+        // Measured after the refresh, outside its time: the rows now carrying a card.
+        std::set<int> now_carded;
+        for (const QPersistentModelIndex& at : std::as_const(w._guide->_epg_card_rows))
+            if (at.isValid())
+                now_carded.insert(at.row());
+        for (int row : now_carded)
+            rows_into_view += carded.count(row) ? 0 : 1;
+        carded = std::move(now_carded);
+        most_carded = std::max(most_carded, static_cast<int>(carded.size()));
     };
     // The debounce goes through the timed refresh instead of the window's own connection.
     w._guide->_epg_scroll_timer->disconnect(&w);
@@ -113,6 +135,11 @@ int main(int argc, char** argv) {
             wait_fill->stop();
             w.reset_stall_report();
             queries_at_start = EPG_SIZEHINT_CALLS.load();
+            // The rows of the list's first screen came into view when it opened.
+            for (const QPersistentModelIndex& at : std::as_const(w._guide->_epg_card_rows))
+                if (at.isValid())
+                    carded.insert(at.row());
+            rows_into_view = static_cast<long long>(carded.size());
             measuring = true;
             last = clock.nsecsElapsed();
             QScrollBar* bar = w.sidebar->verticalScrollBar();
@@ -146,21 +173,32 @@ int main(int argc, char** argv) {
     app.exec();
 
     const QVariantMap report = w.stall_report();
+    const long long queries =
+        report.value(QStringLiteral("sizehint_calls")).toLongLong() - queries_at_start;
+    const auto verdict = [](bool met) { return met ? "met" : "missed"; };
+    const double per_new_row = rows_into_view ? double(queries) / double(rows_into_view) : 0.0;
+    const int carded_bound = rows_in_view + 16;
+    const long long cache = delegate ? static_cast<long long>(delegate->_size_cache.size()) : -1;
     std::printf("20,000-channel category with a guide for every channel, %d scroll steps\n", steps);
-    std::printf("longest gap between event-loop iterations while scrolling: %.1f ms (target: "
-                "at most 50 ms)\n",
-                longest_ms);
-    std::printf("gaps over 50 ms: %d\n", gaps_over_50);
+    std::printf("longest gap between event-loop iterations while scrolling: %.1f ms (target: at "
+                "most %.0f ms): %s\n",
+                longest_ms, GAP_TARGET_MS, verdict(longest_ms <= GAP_TARGET_MS));
+    std::printf("gaps over %.0f ms: %d\n", GAP_TARGET_MS, gaps_over_target);
     std::printf("card refreshes: %d, longest %.1f ms, mean %.1f ms\n", refreshes, refresh_worst_ms,
                 refreshes ? refresh_total_ms / refreshes : 0.0);
-    std::printf("stall watchdog: worst gap %.0f ms, gaps over 100 ms: %lld; row size queries "
-                "while scrolling: %lld\n",
+    std::printf("stall watchdog: worst gap %.0f ms, gaps over 100 ms: %lld\n",
                 report.value(QStringLiteral("worst_ms")).toDouble(),
-                report.value(QStringLiteral("over_100ms")).toLongLong(),
-                report.value(QStringLiteral("sizehint_calls")).toLongLong() - queries_at_start);
+                report.value(QStringLiteral("over_100ms")).toLongLong());
+    std::printf("row size queries while scrolling: %lld for %lld rows that came into view, %.1f a "
+                "row (target: at most %.0f a row, in proportion to the rows that come into "
+                "view): %s\n",
+                queries, rows_into_view, per_new_row, QUERIES_PER_NEW_ROW,
+                verdict(rows_into_view > 0 && per_new_row <= QUERIES_PER_NEW_ROW));
+    std::printf("most rows carrying a card after one refresh: %d (target: at most the %d rows in "
+                "view and 8 on each side, %d): %s\n",
+                most_carded, rows_in_view, carded_bound, verdict(most_carded <= carded_bound));
     std::printf("rows carrying a card at the end: %d\n", cards);
-    std::printf("sidebar delegate size cache: %lld entries (bound %d)\n",
-                delegate ? static_cast<long long>(delegate->_size_cache.size()) : -1LL,
+    std::printf("sidebar delegate size cache: %lld entries (bound %d)\n", cache,
                 EpgItemDelegate::_SIZE_CACHE_MAX);
     return 0;
 }

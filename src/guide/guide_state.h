@@ -63,6 +63,12 @@ struct GuideState {
     // Sidebar rows that were given a card, so that cards on rows that left the refreshed range
     // can be taken off without walking the whole list.
     QList<QPersistentModelIndex> _epg_card_rows;
+    // The style sheets of the cards, for the palette colours (text, subtext, accent, panel) and
+    // bar sheet they were made from.
+    struct EpgCardSheets {
+        QStringList colours;
+        QString channel, event, time;
+    } _epg_card_sheets;
 
     // GUI stall watchdog: gaps between its ticks, in milliseconds.
     std::unique_ptr<QElapsedTimer> _stall_clock;

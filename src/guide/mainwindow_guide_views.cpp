@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
@@ -253,7 +254,13 @@ void MainWindow::_refresh_visible_epg_rows(int first, int last, long long offset
         const int w = sidebar->viewport()->width() - 10;
         card->setMinimumWidth(w);
         card->setMaximumWidth(w);
-        card->adjustSize();
+        // The size QWidget::adjustSize would give, without its layout pass at the card's old
+        // size: the card lays its labels out once, at this size.
+        card->ensurePolished();
+        QSize fitted = card->sizeHint();
+        if (card->layout() && card->layout()->hasHeightForWidth())
+            fitted.setHeight(card->layout()->totalHeightForWidth(fitted.width()));
+        card->resize(fitted);
         item->setSizeHint(QSize(w, card->sizeHint().height() + 6));
         if (is_new) {
             sidebar->setItemWidget(item, card);
@@ -271,20 +278,28 @@ void MainWindow::_style_sidebar_epg_widget(QWidget* widget) const {
     if (!card)
         return;
     const ThemePalette& p = _menus->_palette;
-    const QString text = p.value(QStringLiteral("text"), QStringLiteral("#1a1c1f"));
-    const QString subtext = p.value(QStringLiteral("subtext"), QStringLiteral("#5b6375"));
-    const QString accent = p.value(QStringLiteral("accent"), QStringLiteral("#2b7cff"));
-    set_sheet(card->channelLabel, QStringLiteral("color:") + text +
-                                      QStringLiteral("; font-weight:600; font-size:14px;"));
-    // The accent as text: darkened or lightened until it reads on the panel.
-    const QString panel = p.value(QStringLiteral("panel"), QStringLiteral("#ffffff"));
-    set_sheet(card->eventLabel, QStringLiteral("color:") + theme::readable_on(accent, panel) +
-                                    QStringLiteral("; font-size:12px; padding:2px 0;"));
-    const QString time_sheet =
-        QStringLiteral("color:") + subtext + QStringLiteral("; font-size:11px;");
-    set_sheet(card->startLabel, time_sheet);
-    set_sheet(card->endLabel, time_sheet);
-    set_sheet(card->progress, _progress_bar_stylesheet());
+    GuideState::EpgCardSheets& sheets = _guide->_epg_card_sheets;
+    const QStringList colours = {p.value(QStringLiteral("text"), QStringLiteral("#1a1c1f")),
+                                 p.value(QStringLiteral("subtext"), QStringLiteral("#5b6375")),
+                                 p.value(QStringLiteral("accent"), QStringLiteral("#2b7cff")),
+                                 p.value(QStringLiteral("panel"), QStringLiteral("#ffffff")),
+                                 _progress_bar_stylesheet()};
+    // The sheets follow from the palette alone: made once for it, not for every card of every
+    // pass.
+    if (sheets.colours != colours) {
+        sheets.colours = colours;
+        sheets.channel = QStringLiteral("color:") + colours[0] +
+                         QStringLiteral("; font-weight:600; font-size:14px;");
+        // The accent as text: darkened or lightened until it reads on the panel.
+        sheets.event = QStringLiteral("color:") + theme::readable_on(colours[2], colours[3]) +
+                       QStringLiteral("; font-size:12px; padding:2px 0;");
+        sheets.time = QStringLiteral("color:") + colours[1] + QStringLiteral("; font-size:11px;");
+    }
+    set_sheet(card->channelLabel, sheets.channel);
+    set_sheet(card->eventLabel, sheets.event);
+    set_sheet(card->startLabel, sheets.time);
+    set_sheet(card->endLabel, sheets.time);
+    set_sheet(card->progress, colours[4]);
 }
 
 void MainWindow::_set_sidebar_epg_icon(QWidget* widget, const QIcon& icon,

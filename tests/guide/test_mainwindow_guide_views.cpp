@@ -28,6 +28,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -369,6 +370,8 @@ TEST_F(GuideViews, RowsThatLeftTheRefreshedRangeLoseTheirCards) {
 }
 
 // Every row of a long list with a programme on now, so that every refreshed row carries a card.
+// Each channel has its own programme (title, times and progress), so that a card shows which row
+// it was filled for.
 class LongGuidedList : public GuideViews {
 protected:
     void SetUp() override {
@@ -376,9 +379,13 @@ protected:
         open_playlist(0, false);
         const std::vector<Channel> list = channels(400);
         EpgIndex index;
-        auto programmes = std::make_shared<const EpgProgrammeList>(schedule());
-        for (const Channel& ch : list)
-            index.set(epg_channel_key(ch.name), programmes);
+        for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+            // Started 1 to 40 minutes before `now`.
+            const double start = now - (i % 40 + 1) * M;
+            own[list[i].name] = {start, now + 50 * M, QStringLiteral("Show %1").arg(i), {}};
+            index.set(epg_channel_key(list[i].name), std::make_shared<const EpgProgrammeList>(
+                                                         EpgProgrammeList{own[list[i].name]}));
+        }
         w->_guide->_epg_memory.install(QStringLiteral("playlist::Box"), std::move(index), {}, {});
         w->resize(900, 300);
         show(list);
@@ -386,6 +393,8 @@ protected:
         ASSERT_GT(bar->maximum(), 300);
         spin(50);
     }
+    // The programme on now of each channel, by name.
+    QHash<QString, EpgProgramme> own;
     QScrollBar* bar = nullptr;
 };
 
@@ -438,6 +447,78 @@ TEST_F(LongGuidedList, CardsOfRowsThatLeftTheViewServeTheRowsThatCameIn) {
     EXPECT_EQ(reused, before.size());
     for (QWidget* c : before)
         EXPECT_EQ(c->parent(), w->sidebar->viewport());
+}
+
+// A refresh that runs while the list still has a layout to do (cards were just placed, then the
+// list scrolled) gives cards to the rows in view and the buffer around them only: measured on the
+// old places, its range began at row 0 and every row above the view got a card.
+TEST_F(LongGuidedList, ARefreshBeforeThePendingLayoutCardsOnlyTheRowsAroundTheView) {
+    // The most rows the view can show: plain rows, before any of them grows into a card.
+    const int plain_height = w->sidebar->sizeHintForRow(w->sidebar->count() - 1);
+    ASSERT_GT(plain_height, 0);
+    const int fit = w->sidebar->viewport()->height() / plain_height + 1;
+    for (const int jump : {150, -120, 200, -200}) {
+        SCOPED_TRACE(jump);
+        w->_refresh_visible_epg();
+        bar->setValue(bar->value() + jump);
+        w->_refresh_visible_epg();
+        spin(30);
+        const auto [first, last] = w->_visible_row_range(0);
+        ASSERT_GT(first, 8);
+        int carded = 0;
+        for (int row = 0; row < w->sidebar->count(); ++row) {
+            const bool has_card = card(row) != nullptr;
+            carded += has_card ? 1 : 0;
+            if (row >= first && row <= last)
+                EXPECT_TRUE(has_card) << row;
+            else if (row < first - 8 || row > first + fit + 8)
+                EXPECT_FALSE(has_card) << row;
+        }
+        EXPECT_LE(carded, fit + 16);
+    }
+}
+
+// The rows that came into view are served by the cards their predecessors gave back: no card is
+// made while one is given back, and each shows its new row's programme, times and progress, none
+// of the old row's.
+TEST_F(LongGuidedList, AReusedCardShowsItsNewRowAndNoCardIsMade) {
+    const auto cards_made = [&] {
+        QSet<SidebarEpgCard*> all;
+        for (SidebarEpgCard* c : w->sidebar->viewport()->findChildren<SidebarEpgCard*>())
+            all.insert(c);
+        return all;
+    };
+    bar->setValue(100);
+    spin(30);
+    w->_refresh_visible_epg();
+    spin(30);
+    const QSet<SidebarEpgCard*> before = cards_made();
+    ASSERT_FALSE(before.isEmpty());
+    const auto [old_first, old_last] = w->_visible_row_range();
+    bar->setValue(200);
+    spin(30);
+    w->_refresh_visible_epg();
+    const auto [first, last] = w->_visible_row_range();
+    ASSERT_GT(first, old_last);
+    const int rows = last - first + 1;
+    int reused = 0;
+    for (int row = first; row <= last; ++row) {
+        SCOPED_TRACE(row);
+        SidebarEpgCard* c = card(row);
+        ASSERT_NE(c, nullptr);
+        reused += before.contains(c) ? 1 : 0;
+        const QString name = w->sidebar->item(row)->text();
+        ASSERT_TRUE(own.contains(name));
+        const EpgProgramme p = own.value(name);
+        EXPECT_EQ(c->channelLabel->text(), name);
+        EXPECT_EQ(c->eventLabel->text(), p.title);
+        EXPECT_EQ(c->startLabel->text(), hhmm(p.start));
+        EXPECT_EQ(c->endLabel->text(), hhmm(p.stop));
+        EXPECT_EQ(c->progress->value(),
+                  static_cast<int>((now - p.start) / (p.stop - p.start) * 100.0));
+    }
+    EXPECT_EQ(reused, std::min(rows, static_cast<int>(before.size())));
+    EXPECT_EQ(cards_made().size(), std::max(rows, static_cast<int>(before.size())));
 }
 
 TEST_F(GuideViews, TheMinuteTickKeepsCardsCurrent) {
