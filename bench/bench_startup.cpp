@@ -2,7 +2,8 @@
 // (--force-window=yes --idle=yes), side by side on one X server, medians of five (needs an X
 // server, xdotool and the mpv program). Two cases: an empty profile, and a profile whose start-up
 // action opens a cached 100,000-channel playlist, where the figure is the time until the list is
-// filled. The program's own phase marks (DANETH_STARTUP_TIMING) show where its time goes.
+// filled. The program's own phase marks (DANETH_STARTUP_TIMING) show where its time goes: in the
+// cached case also the start-up action, the worker's read of the cached copy and the fill.
 #include "platform/runtime_timing.h"
 #include "support/test_paths.h"
 
@@ -32,6 +33,20 @@ const QString PLAYLIST_URL = QStringLiteral("http://127.0.0.1:9/startup-bench.m3
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? -1 : v[v.size() / 2];
+}
+
+// "min-max" of the runs that gave a figure, for the noise of a shared machine.
+std::string range_of(const std::vector<double>& v) {
+    std::vector<double> got;
+    for (const double x : v)
+        if (x >= 0)
+            got.push_back(x);
+    if (got.empty())
+        return "none";
+    const auto [lo, hi] = std::minmax_element(got.begin(), got.end());
+    char text[48];
+    std::snprintf(text, sizeof text, "%.0f-%.0f", *lo, *hi);
+    return text;
 }
 
 double microseconds_of(Clock::time_point t) {
@@ -207,16 +222,18 @@ int main(int argc, char** argv) {
     const double ref = median(mpv_ms);
     const auto ratio = [ref](double ms) { return ref > 0 && ms > 0 ? ms / ref : -1; };
     const double prog = median(empty_ms);
-    std::printf("window mapped, empty profile: program median %.0f ms, mpv median %.0f ms: "
-                "%.2fx (target <= 1.00x: %s)\n",
-                prog, ref, ratio(prog), verdict(ratio(prog), 1.0));
+    std::printf("window mapped, empty profile: program median %.0f ms (%s), mpv median %.0f ms "
+                "(%s): %.2fx (target <= 1.00x: %s)\n",
+                prog, range_of(empty_ms).c_str(), ref, range_of(mpv_ms).c_str(), ratio(prog),
+                verdict(ratio(prog), 1.0));
     const double cached_map = median(cached_map_ms);
-    std::printf("window mapped, cached 100,000-channel playlist: program median %.0f ms: %.2fx "
-                "mpv (no target)\n",
-                cached_map, ratio(cached_map));
+    std::printf("window mapped, cached 100,000-channel playlist: program median %.0f ms (%s): "
+                "%.2fx mpv (no target)\n",
+                cached_map, range_of(cached_map_ms).c_str(), ratio(cached_map));
     const double list = median(cached_list_ms);
-    std::printf("list filled, cached 100,000-channel playlist: program median %.0f ms, mpv map "
-                "median %.0f ms: %.2fx (target <= 2.00x: %s)\n",
-                list, ref, ratio(list), verdict(ratio(list), 2.0));
+    std::printf("list filled, cached 100,000-channel playlist: program median %.0f ms (%s), mpv "
+                "map median %.0f ms: %.2fx (target <= 2.00x: %s)\n",
+                list, range_of(cached_list_ms).c_str(), ref, ratio(list),
+                verdict(ratio(list), 2.0));
     return 0;
 }

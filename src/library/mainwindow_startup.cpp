@@ -7,6 +7,7 @@
 #include "library/startup_rules.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/menu_state.h"
+#include "platform/runtime_timing.h"
 
 #include <QAction>
 #include <QTimer>
@@ -43,6 +44,7 @@ void MainWindow::schedule_startup_action() {
 }
 
 void MainWindow::_run_startup_action() {
+    runtime::mark_startup_phase("startup-action");
     const startup::Plan plan = startup::plan(
         _menus->startup_action, config,
         [this](const nlohmann::ordered_json& entry) { return _playlist_entry_source(entry); },

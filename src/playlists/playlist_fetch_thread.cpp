@@ -3,6 +3,7 @@
 #include "base/debug.h"
 #include "platform/fsutil.h"
 #include "platform/http_client.h"
+#include "platform/runtime_timing.h"
 #include "playlists/download_pacer.h"
 #include "playlists/playlist_cache.h"
 #include "playlists/playlist_file.h"
@@ -276,6 +277,7 @@ void PlaylistFetchThread::run() {
                 return;
             result.from_cache = false;
         }
+        runtime::mark_startup_phase("playlist-read");
         emit resultReady(result);
     } catch (...) {
         if (_cancelled.load())
