@@ -21,10 +21,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QSignalBlocker>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
