@@ -137,7 +137,8 @@ void MainWindow::_start_sidebar_fill(std::optional<std::vector<size_t>> position
         st._sidebar_fill_source.resize(_browser->channels.size());
         std::iota(st._sidebar_fill_source.begin(), st._sidebar_fill_source.end(), size_t{0});
     }
-    st._sidebar_fill_items.reserve(st._sidebar_fill_source.size());
+    if (!whole_list)
+        st._sidebar_fill_items.reserve(st._sidebar_fill_source.size());
     st._sidebar_row_hint = _measure_plain_row_hint();
     if (sidebar) {
         st._sidebar_row_fm = sidebar->fontMetrics();
