@@ -339,20 +339,9 @@ std::vector<Channel> mixed_channels(int n, const QString& category) {
     std::vector<Channel> out;
     out.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
-        const int v = (i * 7919) % 1009;
-        const QString name = i % 3 == 0 ? QStringLiteral("Channel %1").arg(v)
-                             : i % 3 == 1
-                                 ? QStringLiteral("channel %1").arg(v, 4, 10, QLatin1Char('0'))
-                                 : QStringLiteral("News%1 HD").arg(v % 50);
+        const QString name = mixed_sort_name(i);
         out.emplace_back(name, QStringLiteral("http://host/%1/%2").arg(category).arg(i), category);
     }
-    return out;
-}
-
-QStringList row_urls(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->data(browser::SidebarItemRoles::Url).toString();
     return out;
 }
 
@@ -381,7 +370,7 @@ TEST_F(Browser, ALongListSortedOnAWorkerHasTheOrderOfThePlainSort) {
         }
         ASSERT_EQ(w->sidebar->count(), n);
         EXPECT_EQ(rows(), names);
-        EXPECT_EQ(row_urls(w->sidebar), urls);
+        EXPECT_EQ(list_urls(w->sidebar), urls);
         const QListWidgetItem* last = w->sidebar->item(n - 1);
         const QVariant record = last->data(browser::SidebarItemRoles::Record);
         ASSERT_EQ(record.metaType(), QMetaType::fromType<Channel>());
@@ -422,7 +411,7 @@ TEST_F(Browser, ACategoryOpenedDuringTheSortOfAnotherShowsOnlyItself) {
         w->show_channels_for(category);
         ASSERT_TRUE(wait_until([&] { return fill_done(*w) && first.isNull(); }, 30000));
         spin(50); // anything of A still on its way has arrived
-        EXPECT_EQ(row_urls(w->sidebar), urls_of(category));
+        EXPECT_EQ(list_urls(w->sidebar), urls_of(category));
         EXPECT_EQ(w->windowTitle(), category);
     }
 

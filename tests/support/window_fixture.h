@@ -1,6 +1,7 @@
 #pragma once
 // A main window over a fresh configuration folder, its message boxes answered by a fake.
 
+#include "browser/channel_model.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/app_paths.h"
 #include "support/fake_prompter.h"
@@ -28,6 +29,21 @@ inline QListWidgetItem* list_row(const QListWidget* list, const QString& text) {
         if (list->item(i)->text() == text)
             return list->item(i);
     return nullptr;
+}
+// The stream addresses of a channel list's rows, in order.
+inline QStringList list_urls(const QListWidget* list) {
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->data(browser::SidebarItemRoles::Url).toString();
+    return out;
+}
+
+// The i-th of a run of names whose orders differ in each of the four sorts, with natural ties.
+inline QString mixed_sort_name(int i) {
+    const int v = (i * 7919) % 1009;
+    return i % 3 == 0   ? QStringLiteral("Channel %1").arg(v)
+           : i % 3 == 1 ? QStringLiteral("channel %1").arg(v, 4, 10, QLatin1Char('0'))
+                        : QStringLiteral("News%1 HD").arg(v % 50);
 }
 
 class WindowTest : public ::testing::Test {

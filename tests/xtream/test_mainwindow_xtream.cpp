@@ -247,11 +247,7 @@ TEST_F(Xtream, SortOrdersOfBothLevels) {
 Json many_items(int n, const char* tag) {
     Json out = Json::array();
     for (int i = 0; i < n; ++i) {
-        const int v = (i * 7919) % 1009;
-        const QString name = i % 3 == 0 ? QStringLiteral("Channel %1").arg(v)
-                             : i % 3 == 1
-                                 ? QStringLiteral("channel %1").arg(v, 4, 10, QLatin1Char('0'))
-                                 : QStringLiteral("News%1 HD").arg(v % 50);
+        const QString name = mixed_sort_name(i);
         out.push_back(
             {{"name", name.toStdString()},
              {"url", QStringLiteral("http://host/%1/%2").arg(Q(tag)).arg(i).toStdString()},
@@ -272,13 +268,6 @@ QStringList sorted_urls(const MainWindow& w, const Json& items, const char* orde
     for (const Channel& c : w._sort_list(channels, Q(order)))
         urls << c.url;
     return urls;
-}
-
-QStringList row_urls(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->data(browser::SidebarItemRoles::Url).toString();
-    return out;
 }
 
 // Single passes of the event loop until `done`: a state that lasts a few ms is seen.
@@ -308,7 +297,7 @@ TEST_F(Xtream, ALongItemListComesAfterItsTurnInItsSortOrder) {
             EXPECT_TRUE(w->_search->_pending_search_items.empty());
         }
         ASSERT_TRUE(wait_until([&] { return w->sidebar->count() == n; }, 30000));
-        EXPECT_EQ(row_urls(w->sidebar), sorted_urls(*w, *list, order));
+        EXPECT_EQ(list_urls(w->sidebar), sorted_urls(*w, *list, order));
         const QListWidgetItem* last = w->sidebar->item(n - 1);
         const QVariantMap meta = last->data(browser::SidebarItemRoles::Record).toMap();
         EXPECT_EQ(last->data(browser::SidebarItemRoles::Url).toString(),
@@ -325,9 +314,9 @@ TEST_F(Xtream, ALongItemListComesAfterItsTurnInItsSortOrder) {
         w->_render_xtream_items(few);
         const QStringList expected = sorted_urls(*w, few, "natural_asc");
         const int first = std::min(size, w->_search->_search_chunk_size);
-        EXPECT_EQ(row_urls(w->sidebar), expected.mid(0, first));
+        EXPECT_EQ(list_urls(w->sidebar), expected.mid(0, first));
         ASSERT_TRUE(wait_until([&] { return w->sidebar->count() == size; }, 30000));
-        EXPECT_EQ(row_urls(w->sidebar), expected);
+        EXPECT_EQ(list_urls(w->sidebar), expected);
     }
 }
 
@@ -384,7 +373,7 @@ TEST_F(Xtream, AViewOpenedWhileALongListIsMadeShowsOnlyItself) {
             }
             c.next();
             const QStringList expected = c.expected();
-            const auto shown = [&] { return c.texts ? rows() : row_urls(w->sidebar); };
+            const auto shown = [&] { return c.texts ? rows() : list_urls(w->sidebar); };
             ASSERT_TRUE(wait_until(
                 [&] { return sort.isNull() && w->sidebar->count() == expected.size(); }, 30000));
             spin(100); // anything of the list given up still on its way has arrived
