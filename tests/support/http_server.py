@@ -401,13 +401,15 @@ def main():
         ctx.load_cert_chain(args.https[0], args.https[1])
         server.tls = ctx
     control = Server(("127.0.0.1", 0), ControlHandler)
+    # Read before the ports are printed: a parent that ends as soon as it has them would
+    # otherwise be gone already, and the adopting process taken for the parent.
+    parent = os.getppid()
     for srv in (server, control):
         threading.Thread(target=srv.serve_forever, daemon=True).start()
     print("PORT %d CONTROL %d" % (server.server_address[1], control.server_address[1]), flush=True)
 
     # Ends with the process that started it, whatever its input is: when the input closes, and
     # when the parent is gone (it is then adopted by another process), or after the time limit.
-    parent = os.getppid()
 
     def watch_stdin():
         if sys.stdin is None:
