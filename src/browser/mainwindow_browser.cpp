@@ -195,14 +195,9 @@ void MainWindow::_gather_sidebar_rows(bool whole) {
     if (!sorted || st._sidebar_fill_items.size() < 2) {
         st._sidebar_fill_names = {};
         _add_first_sidebar_rows();
-    } else if (whole) {
-        st._sidebar_fill_order =
-            sorting::sorted_indices(st._sidebar_fill_names, st._sidebar_fill_sort_order);
-        st._sidebar_fill_names = {};
-        _add_first_sidebar_rows();
     } else {
         _sort_sidebar_names(std::exchange(st._sidebar_fill_names, {}), st._sidebar_fill_sort_order,
-                            _next_sidebar_request(),
+                            _next_sidebar_request(), !whole,
                             [this](std::optional<std::vector<size_t>> order) {
                                 if (order)
                                     _sidebar_state->_sidebar_fill_order = std::move(*order);
@@ -223,7 +218,12 @@ bool MainWindow::_is_current_sidebar_request(quint64 request) const {
 }
 
 void MainWindow::_sort_sidebar_names(QStringList names, const QString& sort_order, quint64 request,
+                                     bool on_worker,
                                      std::function<void(std::optional<std::vector<size_t>>)> done) {
+    if (!on_worker) {
+        done(sorting::sorted_indices(names, sort_order));
+        return;
+    }
     SidebarState& st = *_sidebar_state;
     st._sidebar_sort_retirer.retire(std::exchange(st._sidebar_sort_worker, nullptr), this);
     const size_t count = static_cast<size_t>(names.size());

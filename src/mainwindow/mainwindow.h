@@ -771,9 +771,11 @@ public:
     // A request of the sidebar's list; clearing the sidebar (a later view) makes it late.
     quint64 _next_sidebar_request();
     bool _is_current_sidebar_request(quint64 request) const;
-    // Sorts `names` on the sidebar's sort worker; while `request` is still current, `done` then
-    // gets their order, or nullopt when the sort failed. A later sort retires this one.
+    // Sorts `names` and gives `done` their order: at once, or `on_worker` on the sidebar's sort
+    // worker, and then only while `request` is still current (nullopt when the sort failed).
+    // A later sort retires one still running.
     void _sort_sidebar_names(QStringList names, const QString& sort_order, quint64 request,
+                             bool on_worker,
                              std::function<void(std::optional<std::vector<size_t>>)> done);
     void _add_first_sidebar_rows();
     // Without a row count, or with 0, one SIDEBAR_FILL_CHUNK.

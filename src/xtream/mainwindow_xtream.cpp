@@ -551,23 +551,18 @@ void MainWindow::_prepare_xtream_rows(const std::shared_ptr<XtreamRowsJob>& job,
                 return go_on_later();
         }
         job->pos = 0;
-        if (whole) {
-            job->order = sorting::sorted_indices(job->names, job->sort_order);
-            job->names = {};
-            job->ordered = true;
-        } else {
-            _sort_sidebar_names(std::exchange(job->names, {}), job->sort_order, job->request,
-                                [this, job](std::optional<std::vector<size_t>> order) {
-                                    if (order)
-                                        job->order = std::move(*order);
-                                    else
-                                        debug_print("[SIDEBAR] Could not sort the items: ",
-                                                    "listed in server order");
-                                    job->ordered = true;
-                                    _prepare_xtream_rows(job, false);
-                                });
-            return;
-        }
+        // A short list goes on in this call, with its rows made at once.
+        _sort_sidebar_names(std::exchange(job->names, {}), job->sort_order, job->request, !whole,
+                            [this, job, whole](std::optional<std::vector<size_t>> order) {
+                                if (order)
+                                    job->order = std::move(*order);
+                                else
+                                    debug_print("[SIDEBAR] Could not sort the items: ",
+                                                "listed in server order");
+                                job->ordered = true;
+                                _prepare_xtream_rows(job, whole);
+                            });
+        return;
     }
 
     // Each row is made when its chunk is added, so a large category costs the first chunk only.
