@@ -7,6 +7,8 @@
 
 #include <QList>
 #include <QTemporaryDir>
+#include <cstdlib>
+#include <vector>
 
 // An own empty HOME with none of the folders the environment may point elsewhere; the
 // off-screen platform unless `offscreen` is false or a platform is given.
@@ -17,6 +19,14 @@ inline void isolate_home(const QTemporaryDir& home, bool offscreen = true) {
         qunsetenv(name);
     if (offscreen && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// The playlist sizes given as arguments, or `fallback` when none is.
+inline std::vector<int> sizes_from_args(int argc, char** argv, std::vector<int> fallback) {
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(std::atoi(argv[i]));
+    return sizes.empty() ? fallback : sizes;
 }
 
 inline QList<Channel> big_playlist(int count = 100000) {

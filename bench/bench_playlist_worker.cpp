@@ -3,6 +3,7 @@
 // of the GUI thread's event loop (target: at most 16 ms at 100,000 entries, 50 ms at 1,000,000),
 // including the delivery of the result, which the receiver keeps as the window does. The
 // download runs against the loopback test server. Prints one line per road.
+#include "bench_playlist.h"
 #include "playlists/playlist_fetch_thread.h"
 #include "playlists/playlist_gen.h"
 #include "support/test_http_server.h"
@@ -124,11 +125,7 @@ int bench_size(int entries) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes.push_back(std::atoi(argv[i]));
-    if (sizes.empty())
-        sizes = {100000, 1000000};
+    const std::vector<int> sizes = sizes_from_args(argc, argv, {100000, 1000000});
     int rc = 0;
     for (int entries : sizes)
         rc |= bench_size(entries);

@@ -207,11 +207,7 @@ void bench_size(int count, const QString& dir) {
 
 int main(int argc, char** argv) {
     BenchApp bench(argc, argv);
-    std::vector<int> counts;
-    for (int i = 1; i < argc; ++i)
-        counts.push_back(std::atoi(argv[i]));
-    if (counts.empty())
-        counts = {100000, 1000000};
+    const std::vector<int> counts = sizes_from_args(argc, argv, {100000, 1000000});
     QTemporaryDir dir;
     for (int count : counts)
         bench_size(count, dir.path());

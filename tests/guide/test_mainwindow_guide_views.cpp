@@ -115,6 +115,14 @@ protected:
                                            std::move(d.channel_names), {});
         }
     }
+    // The live catalogue of an Xtream account "Acc" with a 3-hour offset and its guide.
+    void open_xtream_live() {
+        w->_xtream->xtream_mode = true;
+        w->_xtream->xtream_account = Json{{"name", "Acc"}, {"epg_offset", "3"}};
+        w->_xtream->xtream_current_kind = QStringLiteral("live");
+        EpgIndexData d = guide_data();
+        w->_guide->_epg_memory.install(QStringLiteral("xtream::Acc"), std::move(d.index), {}, {});
+    }
     void show(const std::vector<Channel>& list) {
         w->_browser->channels = list;
         browser::ChannelGroups g = browser::group_channels(w->_browser->channels);
@@ -228,11 +236,7 @@ TEST_F(GuideViews, AForeignRowWidgetGivesWayToACardOrGoes) {
 }
 
 TEST_F(GuideViews, XtreamLiveRowsUseTheAccountsOffsetAndRowData) {
-    w->_xtream->xtream_mode = true;
-    w->_xtream->xtream_account = Json{{"name", "Acc"}, {"epg_offset", "3"}};
-    w->_xtream->xtream_current_kind = QStringLiteral("live");
-    EpgIndexData d = guide_data();
-    w->_guide->_epg_memory.install(QStringLiteral("xtream::Acc"), std::move(d.index), {}, {});
+    open_xtream_live();
     w->_browser->showing_categories = false;
     w->sidebar->clear();
     auto* item = new QListWidgetItem(QStringLiteral("Shown name"));
@@ -260,11 +264,7 @@ TEST_F(GuideViews, XtreamLiveRowsUseTheAccountsOffsetAndRowData) {
 // A long item list is listed after the turn that has it: the guide of its first rows comes
 // with them, not only on the next scroll.
 TEST_F(GuideViews, AnXtreamListMadeInLaterTurnsShowsTheGuideOfItsFirstRows) {
-    w->_xtream->xtream_mode = true;
-    w->_xtream->xtream_account = Json{{"name", "Acc"}, {"epg_offset", "3"}};
-    w->_xtream->xtream_current_kind = QStringLiteral("live");
-    EpgIndexData d = guide_data();
-    w->_guide->_epg_memory.install(QStringLiteral("xtream::Acc"), std::move(d.index), {}, {});
+    open_xtream_live();
     w->_sidebar_state->channel_sort_order = "natural_asc";
     Json items = Json::array();
     for (int i = 0; i < MainWindow::SIDEBAR_SORT_ON_WORKER_FROM + 100; ++i)
