@@ -300,6 +300,9 @@ public:
                            std::function<void(std::shared_ptr<browser::PreparedChannels>)> then);
     // Cancels every worker, waits up to 100 ms each, and lets the rest end on their own.
     void _retire_playlist_workers();
+    // A load of another kind (an Xtream account) was started: no playlist load begun before it
+    // is shown when it ends, and its loading overlay goes.
+    void _supersede_playlist_loads();
 
     // Opening and refreshing.
     void load_playlist_from_url(const QString& url,
