@@ -124,6 +124,18 @@ protected:
         return out;
     }
     bool panel_shown() const { return !w->epgPanel->isHidden(); }
+    // The playing channel's context names the guide's "one.tv", and View > TV Guide lists the
+    // whole schedule for it.
+    void expect_view_menu_lists_schedule() {
+        const Json& ctx = w->_guide->_current_live_epg;
+        ASSERT_TRUE(ctx.is_object() && !ctx.empty());
+        EXPECT_EQ(ctx["tvg_id"], "one.tv");
+        ASSERT_TRUE(w->tvGuideAction->isEnabled());
+        w->_hide_epg_panel();
+        w->tvGuideAction->trigger();
+        ASSERT_TRUE(panel_shown());
+        EXPECT_EQ(w->epgList->count(), static_cast<int>(schedule().size()));
+    }
 
     double now = T + 10 * M;
 };
@@ -523,15 +535,8 @@ TEST_F(EpgPanel, EveryRoadThatStartsAPlaylistChannelGivesItsGuide) {
     // Shown under the name it plays under.
     const auto lists_programmes = [&](const char* channel) {
         SCOPED_TRACE(channel);
-        const Json& ctx = w->_guide->_current_live_epg;
-        ASSERT_TRUE(ctx.is_object() && !ctx.empty());
-        EXPECT_EQ(ctx["channel_name"], channel);
-        EXPECT_EQ(ctx["tvg_id"], "one.tv");
-        ASSERT_TRUE(w->tvGuideAction->isEnabled());
-        w->_hide_epg_panel();
-        w->tvGuideAction->trigger();
-        ASSERT_TRUE(panel_shown());
-        EXPECT_EQ(w->epgList->count(), 24);
+        EXPECT_EQ(w->_guide->_current_live_epg["channel_name"], channel);
+        expect_view_menu_lists_schedule();
         EXPECT_EQ(w->epgTitle->text(), Q("TV Guide - ") + Q(channel));
     };
     const auto click = [&](const QString& text) {
@@ -622,15 +627,8 @@ TEST_F(EpgPanel, AnXtreamLiveChannelHasItsGuideOnEveryRoad) {
     w->_xtream->xtream_current_items = std::make_shared<const Json>(items);
     const auto lists_programmes = [&](int id) {
         SCOPED_TRACE(id);
-        const Json& ctx = w->_guide->_current_live_epg;
-        ASSERT_TRUE(ctx.is_object() && !ctx.empty());
-        EXPECT_EQ(ctx["stream_id"], id);
-        EXPECT_EQ(ctx["tvg_id"], "one.tv");
-        ASSERT_TRUE(w->tvGuideAction->isEnabled());
-        w->_hide_epg_panel();
-        w->tvGuideAction->trigger();
-        ASSERT_TRUE(panel_shown());
-        EXPECT_EQ(w->epgList->count(), 24);
+        EXPECT_EQ(w->_guide->_current_live_epg["stream_id"], id);
+        expect_view_menu_lists_schedule();
     };
     w->on_sidebar_clicked(w->sidebar->item(0));
     lists_programmes(5);
