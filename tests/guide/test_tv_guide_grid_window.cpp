@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -34,6 +35,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -519,6 +521,40 @@ TEST_F(GuideGridTest, AnXtreamChannelOfAProtectedCategoryPlaysOnlyWithThePin) {
     w->_update_config_value("protectedCategories", Json::array());
     g._on_channel_double_clicked(0, 0);
     EXPECT_EQ(w->_playback->current_channel_name, u"Match"_s);
+}
+
+// A channel of a saved playlist that is not the open one keeps its category in the guide, so
+// that one of a protected category plays only with the PIN.
+TEST_F(GuideGridTest, AChannelOfAnotherPlaylistsProtectedCategoryAsksForThePin) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(u"q.m3u"_s);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#EXTM3U\n#EXTINF:-1 tvg-id=\"q0.tv\" group-title=\"Adult\",Late\n"
+                "http://127.0.0.1:1/late\n");
+    }
+    w->config["savedPlaylists"] = Json{{"Q", Json{{"url", path.toStdString()}}}};
+    EpgIndex index;
+    index.set(u"q0.tv"_s, hourly(u"Q"_s, DAY - 0.5 * H, 26));
+    w->_guide->_epg_memory.install(u"playlist::Q"_s, std::move(index), {}, {});
+    w->_update_config_value("parentalPin", "1234");
+    w->_update_config_value("protectedCategories", Json::array({"Adult"}));
+    PinAnswers pins;
+    pins.install(*w);
+    TVGuideWindow& g = make_guide();
+    g._current_key = u"playlist::Q"_s;
+    g._render_epg_data(u"playlist::Q"_s, w->_guide->_epg_indices.value(u"playlist::Q"_s));
+    ASSERT_TRUE(wait_until([&] { return g._channels.size() == 1; }));
+
+    g._on_channel_double_clicked(0, 0);
+    EXPECT_EQ(pins.prompts, QStringList{u"Enter PIN to access this category:"_s});
+    EXPECT_FALSE(w->_playback->current_channel_name.has_value());
+    pins.pins = {u"1234"_s};
+    g._on_cell_double_clicked(0, 30);
+    EXPECT_EQ(pins.prompts.size(), 2);
+    EXPECT_EQ(w->_playback->current_channel_name, u"Late"_s);
 }
 
 // ---- Cells, search, playing ----
