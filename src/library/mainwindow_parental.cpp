@@ -178,9 +178,10 @@ bool MainWindow::_verify_parental_pin(const QString& title) {
         _show_wait();
     };
     connect(buttons, &QDialogButtonBox::accepted, &dialog, _check);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    // A prompt opened while an earlier one's wait runs waits out the rest of it.
     if (backoff.remaining() > 0)
         _show_wait();
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     screen_fit::fit_window(&dialog, this);
     if (_profile->_run_pin_dialog)
         _profile->_run_pin_dialog(dialog);

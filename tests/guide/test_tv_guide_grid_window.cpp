@@ -464,10 +464,8 @@ TEST_F(GuideGridTest, AnXtreamChannelOfAProtectedCategoryPlaysOnlyWithThePin) {
     index.set(u"chan2.uk"_s, hourly(u"N"_s, DAY, 24));
     const QString key = u"xtream::Acc"_s;
     w->_guide->_epg_memory.install(key, index, {}, {});
-    w->_update_config_value("parentalPin", "1234");
-    w->_update_config_value("protectedCategories", Json::array({"Sport"}));
     PinAnswers pins;
-    pins.install(*w);
+    pins.lock(*w, "Sport");
     TVGuideWindow& g = make_guide();
     g._current_key = key;
     g._render_epg_data(key, index);
@@ -539,10 +537,8 @@ TEST_F(GuideGridTest, AChannelOfAnotherPlaylistsProtectedCategoryAsksForThePin) 
     EpgIndex index;
     index.set(u"q0.tv"_s, hourly(u"Q"_s, DAY - 0.5 * H, 26));
     w->_guide->_epg_memory.install(u"playlist::Q"_s, std::move(index), {}, {});
-    w->_update_config_value("parentalPin", "1234");
-    w->_update_config_value("protectedCategories", Json::array({"Adult"}));
     PinAnswers pins;
-    pins.install(*w);
+    pins.lock(*w, "Adult");
     TVGuideWindow& g = make_guide();
     g._current_key = u"playlist::Q"_s;
     g._render_epg_data(u"playlist::Q"_s, w->_guide->_epg_indices.value(u"playlist::Q"_s));

@@ -402,8 +402,8 @@ TEST_F(Views, MenuActionsChangeTheListsAndRedrawTheView) {
 // A live stream of an Xtream category made a favourite keeps its category, so that away from
 // the catalogue the favourite of a protected category asks for the PIN as the category does.
 TEST_F(Views, AnXtreamFavouriteKeepsItsCategoryAndItsProtection) {
-    w->_update_config_value("parentalPin", "1234");
-    w->_update_config_value("protectedCategories", json::array({"Sport"}));
+    PinAnswers pins;
+    pins.lock(*w, "Sport");
     const QString url = S("http://x:8080/live/u/p/7.ts");
     const json item = {{"name", "Match"}, {"url", url.toStdString()},
                        {"logo", ""},      {"kind", "live"},
@@ -419,8 +419,6 @@ TEST_F(Views, AnXtreamFavouriteKeepsItsCategoryAndItsProtection) {
     ASSERT_EQ(w->_library->favorites.size(), 1u);
     EXPECT_EQ(w->_library->favorites[0]["category"], "Sport");
 
-    PinAnswers pins;
-    pins.install(*w);
     w->show_favorites();
     QListWidgetItem* fav = row(S("Match (Sport)"));
     ASSERT_NE(fav, nullptr) << rows().join(S(" | ")).toStdString();

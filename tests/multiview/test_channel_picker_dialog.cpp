@@ -241,10 +241,8 @@ TEST_F(ChannelPickerTest, CurrentChannelsAreGroupedFilteredAndSelected) {
 // its category.
 TEST_F(ChannelPickerTest, AProtectedPlaylistCategoryIsListedOnlyWithThePin) {
     set_channels(sample_channels());
-    w->_update_config_value("parentalPin", "1234");
-    w->_update_config_value("protectedCategories", Json::array({"News"}));
     PinAnswers pins;
-    pins.install(*w);
+    pins.lock(*w, "News");
     auto& d = open_picker();
     ASSERT_TRUE(wait_status(Q("4 channels")));
     EXPECT_EQ(tree_rows(), (QStringList{Q("🔒 News"), Q("Sport (1)"), Q("  Sky Sport"),
@@ -454,10 +452,8 @@ TEST_F(ChannelPickerTest, XtreamCategoriesThenStreams) {
 TEST_F(ChannelPickerTest, AProtectedXtreamCategoryAsksBeforeItsStreamsAreLoaded) {
     TestXtreamServer xt;
     w->_update_config_value("xtreamAccounts", {account(xt)});
-    w->_update_config_value("parentalPin", "1234");
-    w->_update_config_value("protectedCategories", Json::array({"Sport"}));
     PinAnswers pins;
-    pins.install(*w);
+    pins.lock(*w, "Sport");
     auto& d = open_picker();
     ASSERT_TRUE(wait_status(Q("3 categories. Select one to see channels.")));
     ASSERT_TRUE(wait_idle());

@@ -368,8 +368,8 @@ TEST_F(MultiviewWindow, RestoreReplaysByPositionIntoAReplacementLayout) {
 // category is the saved cell's own or, in an older record without it, the one stored with the
 // stream's favourite.
 TEST_F(MultiviewWindow, RestoringProtectedStreamsAsksOnceBeforeAnyCellPlays) {
-    w->_update_config_value("parentalPin", "1234");
-    w->_update_config_value("protectedCategories", Json::array({"Adult"}));
+    PinAnswers pins;
+    pins.lock(*w, "Adult");
     w->config["favorites"] =
         Json::array({{{"name", "Old"}, {"url", source(3).toStdString()}, {"category", "Adult"}}});
     const Json state = {
@@ -383,8 +383,6 @@ TEST_F(MultiviewWindow, RestoringProtectedStreamsAsksOnceBeforeAnyCellPlays) {
                       {{"url", ""}, {"name", ""}, {"logo", ""}},
                       {{"url", source(3).toStdString()}, {"name", "Old"}, {"logo", ""}}})},
         {"active_cell", 0}};
-    PinAnswers pins;
-    pins.install(*w);
     bool played_before_asked = false;
     const auto answer = w->_profile->_run_pin_dialog;
     w->_profile->_run_pin_dialog = [&, answer](QDialog& d) {
@@ -450,12 +448,10 @@ TEST_F(MultiviewWindow, TheSavedGridKeepsEachCellsCategory) {
 // A channel of a protected category chosen in the picker asks in the picker only, when its
 // category is opened; a chosen channel whose category was not opened there asks where it starts.
 TEST_F(MultiviewWindow, APickedChannelOfAProtectedCategoryAsksOnce) {
-    w->_update_config_value("parentalPin", "1234");
-    w->_update_config_value("protectedCategories", Json::array({"Adult"}));
+    PinAnswers pins;
+    pins.lock(*w, "Adult");
     w->_browser->channels = {Channel(u"Locked One"_s, source(2), u"Adult"_s),
                              Channel(u"Free One"_s, source(1), u"Free"_s)};
-    PinAnswers pins;
-    pins.install(*w);
     enter(u"2x2"_s);
     pins.pins = {u"1234"_s};
     QTimer::singleShot(0, [&] {

@@ -17,6 +17,14 @@ struct PinAnswers {
     std::deque<QString> pins;
     QStringList prompts;
 
+    // Sets the PIN (as an older version stored it: typed), protects `category` and answers
+    // the window's prompts from here on.
+    void lock(MainWindow& w, const char* category, const QString& pin = QStringLiteral("1234")) {
+        w._update_config_value("parentalPin", pin.toStdString());
+        w._update_config_value("protectedCategories", nlohmann::ordered_json::array({category}));
+        install(w);
+    }
+
     void install(MainWindow& w) {
         w._profile->_run_pin_dialog = [this](QDialog& d) {
             if (const QLabel* label = d.findChild<QLabel*>())
