@@ -687,7 +687,7 @@ void ChannelPickerDialog::_on_select() {
     const QString url = ch.url.isNull() ? QStringLiteral("") : ch.url;
     const QString name = ch.name.isNull() ? tr("Unknown") : ch.name;
     const QString logo = ch.logo.isEmpty() ? QStringLiteral("") : ch.logo;
-    emit channel_selected(url, name, logo, ch.category);
+    emit channel_selected(url, name, logo);
     accept();
 }
 

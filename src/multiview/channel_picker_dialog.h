@@ -103,9 +103,8 @@ public:
     void reject() override;
 
 signals:
-    // `category`: the one the channel was listed in, empty when none.
-    void channel_selected(const QString& url, const QString& name, const QString& logo,
-                          const QString& category);
+    // `selected_channel` holds the chosen channel meanwhile, with the category it was listed in.
+    void channel_selected(const QString& url, const QString& name, const QString& logo);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

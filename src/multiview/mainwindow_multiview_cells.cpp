@@ -284,12 +284,14 @@ void MainWindow::_pick_channel_for_cell(int cell_index) {
         return;
     }
     ChannelPickerDialog dialog(this);
-    connect(&dialog, &ChannelPickerDialog::channel_selected, this,
-            [this, cell_index, &dialog](const QString& url, const QString& name,
-                                        const QString& logo, const QString& category) {
-                on_channel_selected(cell_index, url, name, logo, category,
-                                    dialog.is_category_unlocked(category));
-            });
+    connect(
+        &dialog, &ChannelPickerDialog::channel_selected, this,
+        [this, cell_index, &dialog](const QString& url, const QString& name, const QString& logo) {
+            const QString category =
+                dialog.selected_channel ? dialog.selected_channel->category : QString();
+            on_channel_selected(cell_index, url, name, logo, category,
+                                dialog.is_category_unlocked(category));
+        });
     dialog.exec();
 }
 

@@ -65,9 +65,11 @@ protected:
     ChannelPickerDialog& open_picker(bool show = true) {
         picker = std::make_unique<ChannelPickerDialog>(w.get());
         QObject::connect(picker.get(), &ChannelPickerDialog::channel_selected, picker.get(),
-                         [this](const QString& url, const QString& name, const QString& logo,
-                                const QString& category) {
-                             emitted.push_back({url, name, logo, category});
+                         [this](const QString& url, const QString& name, const QString& logo) {
+                             emitted.push_back({url, name, logo,
+                                                picker->selected_channel
+                                                    ? picker->selected_channel->category
+                                                    : QString()});
                          });
         if (show)
             picker->show();
