@@ -124,6 +124,20 @@ protected:
         return out;
     }
     bool panel_shown() const { return !w->epgPanel->isHidden(); }
+    // Opens the sidebar's menu on `item` and chooses `choice` in it; the texts of its entries.
+    QStringList choose_in_row_menu(QListWidgetItem* item, const QString& choice) {
+        QStringList entries;
+        w->_library->_run_context_menu = [&](QMenu* menu, const QPoint&) {
+            for (QAction* a : menu->actions()) {
+                entries << a->text();
+                if (a->text() == choice)
+                    a->trigger();
+            }
+        };
+        w->show_context_menu(w->sidebar->visualItemRect(item).center());
+        w->_library->_run_context_menu = nullptr;
+        return entries;
+    }
     // The playing channel's context names the guide's "one.tv", and View > TV Guide lists the
     // whole schedule for it.
     void expect_view_menu_lists_schedule() {
@@ -552,17 +566,8 @@ TEST_F(EpgPanel, EveryRoadThatStartsAPlaylistChannelGivesItsGuide) {
     ASSERT_TRUE(wait_until([&] { return w->_search->_pending_search_items.empty(); }));
     click(Q("Three (News)"));
     lists_programmes("Three");
-    QStringList entries;
-    w->_library->_run_context_menu = [&](QMenu* menu, const QPoint&) {
-        for (QAction* a : menu->actions()) {
-            entries << a->text();
-            if (a->text() == Q("TV Guide"))
-                a->trigger();
-        }
-    };
     w->_hide_epg_panel();
-    w->show_context_menu(w->sidebar->visualItemRect(row(Q("Three (News)"))).center());
-    EXPECT_TRUE(entries.contains(Q("TV Guide")));
+    EXPECT_TRUE(choose_in_row_menu(row(Q("Three (News)")), Q("TV Guide")).contains(Q("TV Guide")));
     EXPECT_TRUE(panel_shown());
     w->searchEdit->clear();
     w->_search->_search_debounce_timer->stop();
@@ -659,16 +664,7 @@ TEST_F(EpgPanel, TvGuideOnAPlaylistRowListsItsProgrammes) {
                   QVariant::fromValue(Channel(Q("One"), Q("http://h/1"), Q("News"),
                                               Q("http://h/one.png"), Q("one.tv"))));
     w->sidebar->addItem(item);
-    QStringList entries;
-    w->_library->_run_context_menu = [&](QMenu* menu, const QPoint&) {
-        for (QAction* a : menu->actions()) {
-            entries << a->text();
-            if (a->text() == Q("TV Guide"))
-                a->trigger();
-        }
-    };
-    w->show_context_menu(w->sidebar->visualItemRect(item).center());
-    EXPECT_TRUE(entries.contains(Q("TV Guide")));
+    EXPECT_TRUE(choose_in_row_menu(item, Q("TV Guide")).contains(Q("TV Guide")));
     EXPECT_EQ(w->_guide->_current_live_epg["tvg_id"], "one.tv");
     EXPECT_EQ(w->_guide->_current_live_epg["logo"], "http://h/one.png");
     ASSERT_TRUE(panel_shown());
