@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <algorithm>
@@ -391,9 +392,15 @@ void MainWindow::_fill_sidebar_chunk(std::optional<int> limit) {
     clock.start();
     const qint64 budget_ns = qint64{SIDEBAR_FILL_TURN_MS} * 1000000;
     std::vector<char>& filled = st._sidebar_row_filled;
+    // Rows filled in place say nothing one by one: the list is told once, after the step.
+    std::optional<QSignalBlocker> quiet;
+    if (!filled.empty())
+        quiet.emplace(sidebar->model());
     size_t added = 0;
-    if (!filled.empty()) {
-        // The rows in view first: the top of the list, or the place the thumb was dragged to.
+    // The first step starts at the top, where the list is shown; asking what is in view would
+    // lay the new rows out in this turn too.
+    if (!filled.empty() && !least) {
+        // The rows in view first: the place the thumb was dragged to.
         const QModelIndex top = sidebar->indexAt(QPoint(0, 0));
         const int row_h = std::max(1, st._sidebar_row_hint->height());
         const size_t in_view = static_cast<size_t>(sidebar->viewport()->height() / row_h + 2);
@@ -416,6 +423,10 @@ void MainWindow::_fill_sidebar_chunk(std::optional<int> limit) {
         // The first step lists the first rows; each later one fills for its share of a turn.
         if (least ? added >= least : added % 32 == 0 && clock.nsecsElapsed() >= budget_ns)
             break;
+    }
+    if (quiet) {
+        quiet.reset();
+        sidebar->viewport()->update();
     }
     start_icon_queue();
     st._sidebar_fill_pos = pos;

@@ -761,7 +761,7 @@ public:
     static constexpr int SIDEBAR_SORT_ON_WORKER_FROM = 4000;
     static constexpr int SIDEBAR_GATHER_SLICE_MS = 4;
     // Each step of the fill adds rows until this much of the turn is used.
-    static constexpr int SIDEBAR_FILL_TURN_MS = 8;
+    static constexpr int SIDEBAR_FILL_TURN_MS = 6;
     // Lists the open playlist's channels at `positions` (none: all of them), in `sort_order`.
     void _start_sidebar_fill(std::optional<std::vector<size_t>> positions,
                              const QString& sort_order);
