@@ -245,7 +245,7 @@ void MainWindow::_sort_sidebar_names(QStringList names, const QString& sort_orde
 void MainWindow::_add_first_sidebar_rows() {
     const size_t rows = _sidebar_state->_sidebar_fill_items.size();
     if (rows > size_t{SIDEBAR_FILL_FIRST}) {
-        if (sidebar && _sidebar_state->_sidebar_row_hint)
+        if (sidebar && _sidebar_state->_sidebar_row_hint && rows <= size_t{SIDEBAR_IN_PLACE_MAX})
             _list_sidebar_placeholders(rows);
         else
             _begin_batched_sidebar_layout();

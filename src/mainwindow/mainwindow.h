@@ -778,6 +778,9 @@ public:
                              bool on_worker,
                              std::function<void(std::optional<std::vector<size_t>>)> done);
     void _add_first_sidebar_rows();
+    // Lists of up to this many rows are listed whole at once and filled in place. Even rows
+    // of one height are laid out one by one: a longer list is appended to in steps.
+    static constexpr int SIDEBAR_IN_PLACE_MAX = 200000;
     // Lists `rows` empty rows of the plain row's height for the fill to fill in place.
     void _list_sidebar_placeholders(size_t rows);
     // Adds `limit` rows when given, else rows for SIDEBAR_FILL_TURN_MS; the rows in view
