@@ -26,6 +26,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -143,9 +144,21 @@ void MainWindow::_start_sidebar_fill(std::optional<std::vector<size_t>> position
     st._sidebar_row_hint = _measure_plain_row_hint();
     if (sidebar) {
         // The list starts at its top, not at the place the rows cleared before it were at.
-        sidebar->verticalScrollBar()->setValue(0);
+        QScrollBar* bar = sidebar->verticalScrollBar();
+        bar->setValue(0);
         st._sidebar_row_fm = sidebar->fontMetrics();
-        st._sidebar_text_room = std::max(40, sidebar->viewport()->width() - CHANNEL_ICON_W - 30);
+        int width = sidebar->viewport()->width();
+        // Rows as wide as the list before its scroll bar shows would then scroll sideways.
+        const size_t rows =
+            whole_list ? st._sidebar_fill_items.size() : st._sidebar_fill_source.size();
+        if (st._sidebar_row_hint && !bar->isVisible() &&
+            sidebar->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
+            rows * static_cast<size_t>(st._sidebar_row_hint->height()) >
+                static_cast<size_t>(sidebar->viewport()->height())) {
+            width -= sidebar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
+            st._sidebar_row_hint->setWidth(std::max(50, width - 4));
+        }
+        st._sidebar_text_room = std::max(40, width - CHANNEL_ICON_W - 30);
     } else {
         st._sidebar_row_fm.reset();
         st._sidebar_text_room = 0;

@@ -560,3 +560,17 @@ TEST_F(Browser, LongNamesWrapWithoutASidewaysScrollBar) {
     EXPECT_LE(first.right(), w->sidebar->viewport()->width());
     EXPECT_GT(first.height(), w->sidebar->visualItemRect(w->sidebar->item(0)).height() / 2);
 }
+// The first list of a fresh window is measured before its scroll bar shows: its rows still fit
+// beside the scroll bar, with no sideways scrolling.
+TEST_F(Browser, RowsFitBesideTheScrollBarThatTheirListBrings) {
+    ASSERT_FALSE(w->sidebar->verticalScrollBar()->isVisible());
+    load(make_channels(100, QStringLiteral("A"), QStringLiteral("a")));
+    w->show_channels_for(QStringLiteral("A"));
+    ASSERT_TRUE(wait_until([&] { return fill_done(*w); }));
+    spin(50);
+    ASSERT_TRUE(w->sidebar->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(w->sidebar->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(w->sidebar->horizontalScrollBar()->maximum(), 0);
+    EXPECT_LE(w->sidebar->visualItemRect(w->sidebar->item(0)).right(),
+              w->sidebar->viewport()->width());
+}
