@@ -158,7 +158,7 @@ void MainWindow::_start_sidebar_fill(std::optional<std::vector<size_t>> position
             width -= sidebar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
             st._sidebar_row_hint->setWidth(std::max(50, width - 4));
         }
-        st._sidebar_text_room = std::max(40, width - CHANNEL_ICON_W - 30);
+        st._sidebar_text_room = _sidebar_name_room(width);
     } else {
         st._sidebar_row_fm.reset();
         st._sidebar_text_room = 0;
@@ -337,6 +337,10 @@ void MainWindow::_end_batched_sidebar_layout(bool lay_out_now, bool layout_queue
                 list->doItemsLayout();
         });
     settle->start();
+}
+
+int MainWindow::_sidebar_name_room(int list_width) {
+    return std::max(40, list_width - CHANNEL_ICON_W - 30);
 }
 
 std::optional<QSize> MainWindow::_measure_plain_row_hint() {

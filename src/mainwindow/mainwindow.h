@@ -796,6 +796,8 @@ public:
     // After a fill in place: each row at its own height again, the place kept.
     void _end_uniform_sidebar_layout();
     std::optional<QSize> _measure_plain_row_hint();
+    // The width a row's name may take beside its icon and still fit on one line.
+    static int _sidebar_name_room(int list_width);
     void _cancel_sidebar_fill();
     void _clear_sidebar();
     void _apply_item_tooltip(QListWidgetItem* item, const QString& text);
