@@ -321,6 +321,42 @@ TEST_F(Xtream, ALongItemListComesAfterItsTurnInItsSortOrder) {
     }
 }
 
+// A long name wraps over more lines in any row of an item list, searched or not; a short one
+// keeps the one-line row.
+TEST_F(Xtream, LongItemNamesWrapInEveryRow) {
+    activate();
+    open(Q("LIVE TV"));
+    open(Q("News"));
+    w->_sidebar_state->channel_sort_order = "playlist";
+    Json items = many_items(300, "a");
+    const std::string long_name = "News of the evening with the longest title a channel has "
+                                  "ever carried, told again in full high definition";
+    for (const int at : {3, 250})
+        items[static_cast<size_t>(at)]["name"] = long_name + " " + std::to_string(at);
+    const auto list = std::make_shared<const Json>(items);
+    for (const bool searched : {false, true}) {
+        SCOPED_TRACE(searched ? "searched" : "unsearched");
+        const Json shown = searched ? xtream::filter_by_name(*list, Q("news")) : *list;
+        w->_render_xtream_items(shown);
+        ASSERT_TRUE(wait_until([&] { return w->_search->_pending_search_items.empty(); }));
+        spin(50);
+        const QListWidgetItem* plain = nullptr;
+        std::vector<const QListWidgetItem*> wrapped;
+        for (int r = 0; r < w->sidebar->count(); ++r) {
+            const QListWidgetItem* it = w->sidebar->item(r);
+            if (it->text().startsWith(Q(long_name.c_str())))
+                wrapped.push_back(it);
+            else if (!plain)
+                plain = it;
+        }
+        ASSERT_NE(plain, nullptr);
+        ASSERT_EQ(wrapped.size(), 2u);
+        const int plain_h = w->sidebar->visualItemRect(plain).height();
+        for (const QListWidgetItem* it : wrapped)
+            EXPECT_GT(w->sidebar->visualItemRect(it).height(), plain_h) << it->text().toStdString();
+    }
+}
+
 // A view that comes while a long list is still being made shows only itself, whether the list's
 // names are still being read or its sort runs: nothing of the list given up is listed later.
 TEST_F(Xtream, AViewOpenedWhileALongListIsMadeShowsOnlyItself) {
