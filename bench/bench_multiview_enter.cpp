@@ -14,14 +14,19 @@
 #include "support/wait_until.h"
 #include "video/mpv_widget.h"
 
+#include "video/mpv_player.h"
+
 #include <QApplication>
 #include <QFile>
+#include <QGridLayout>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <future>
 #include <vector>
 
 namespace {
@@ -40,6 +45,71 @@ double status_mb(const char* field) {
             return parts.size() >= 2 ? parts[1].toDouble() / 1024.0 : -1.0;
         }
     return -1.0;
+}
+
+// Nine bare libmpv players in a 3x3 grid of native windows the size of the program's cells,
+// made side by side and each told to load its stream at once: milliseconds from the start to
+// the last one's running clock (what a cell's playbackStarted waits for); negative on a
+// time-out.
+double bare_nine(const std::vector<QString>& urls, const QRect& area) {
+    QWidget grid;
+    grid.setGeometry(area);
+    auto* layout = new QGridLayout(&grid);
+    layout->setContentsMargins(0, 0, 0, 0);
+    std::vector<QWidget*> cells;
+    for (int i = 0; i < 9; ++i) {
+        auto* cell = new QWidget(&grid);
+        cell->setAttribute(Qt::WA_NativeWindow);
+        layout->addWidget(cell, i / 3, i % 3);
+        cells.push_back(cell);
+    }
+    grid.show();
+    (void)QTest::qWaitForWindowExposed(&grid);
+    std::vector<std::atomic<bool>> running(9);
+    std::vector<std::atomic<bool>> restarted(9);
+    std::vector<std::unique_ptr<MpvPlayer>> players(9);
+    const auto t0 = Clock::now();
+    std::vector<std::future<std::unique_ptr<MpvPlayer>>> made;
+    for (int i = 0; i < 9; ++i) {
+        const MpvPlayer::Options options = {
+            {QStringLiteral("wid"), QString::number(static_cast<qint64>(cells[i]->winId()))},
+            {QStringLiteral("vo"), QStringLiteral("gpu")},
+            {QStringLiteral("gpu-sw"), QStringLiteral("yes")},
+            {QStringLiteral("hwdec"), QStringLiteral("auto")},
+            {QStringLiteral("force-window"), QStringLiteral("yes")},
+            {QStringLiteral("keep-open"), QStringLiteral("yes")},
+            {QStringLiteral("ao"), QStringLiteral("null")},
+            {QStringLiteral("mute"), QStringLiteral("yes")},
+            {QStringLiteral("osc"), QStringLiteral("no")},
+            {QStringLiteral("input-default-bindings"), QStringLiteral("no")},
+        };
+        made.push_back(std::async(std::launch::async, [options] {
+            return MpvPlayer::create(options, {}, QStringLiteral("no"), mpv_api(), false);
+        }));
+    }
+    for (int i = 0; i < 9; ++i) {
+        running[i] = false;
+        restarted[i] = false;
+        players[i] = made[i].get();
+        players[i]->on_event(MPV_EVENT_PLAYBACK_RESTART,
+                             [&, i](const MpvEvent&) { restarted[i] = true; });
+        players[i]->observe_property(QStringLiteral("time-pos"),
+                                     [&, i](const QString&, const std::optional<QVariant>& v) {
+                                         if (v && v->toDouble() > 0 && restarted[i])
+                                             running[i] = true;
+                                     });
+        players[i]->start_events();
+        players[i]->command_async({QStringLiteral("loadfile"), urls[i], QStringLiteral("replace")});
+    }
+    const bool all = wait_until(
+        [&] {
+            return std::all_of(running.begin(), running.end(), [](auto& r) { return r.load(); });
+        },
+        15000);
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    for (auto& p : players)
+        p->terminate();
+    return all ? ms : -1.0;
 }
 
 double median(std::vector<double> v) {
@@ -77,6 +147,9 @@ int main(int argc, char** argv) {
                            {"logo", ""}});
     }
     const Json state = {{"layout_id", "3x3"}, {"streams", streams}, {"active_cell", 0}};
+    std::vector<QString> urls;
+    for (int i = 0; i < 9; ++i)
+        urls.push_back(server.url(QStringLiteral("/live%1.ts").arg(i)));
 
     MainWindow w;
     w.setGeometry(40, 40, 1280, 760);
@@ -131,11 +204,25 @@ int main(int argc, char** argv) {
     QTest::qWait(2000);
     const double after_leaving = status_mb("VmRSS:");
     const double ms = median(enter_ms);
+    // The peer: nine bare players, in a grid the size of the program's video area.
+    std::vector<double> bare_ms;
+    const QRect area(w.video_container->mapToGlobal(QPoint(0, 0)), w.video_container->size());
+    for (int round = 0; round < rounds; ++round) {
+        const double one = bare_nine(urls, area);
+        if (one >= 0)
+            bare_ms.push_back(one);
+        QTest::qWait(500);
+    }
+    const double bare = median(bare_ms);
     const double peak = status_mb("VmHWM:");
     std::printf("3x3 multiview, nine MPEG-TS streams over loopback, median of %d rounds:\n",
                 rounds);
     std::printf("  restore -> last playbackStarted: %.1f ms (target < 2000 ms: %s)\n", ms,
                 ms < 2000.0 ? "met" : "MISSED");
+    std::printf("  nine bare libmpv players started at once -> last clock running: %.1f ms\n",
+                bare);
+    std::printf("  ratio to the bare players: %.2fx (target <= 1.2x: %s)\n", ms / bare,
+                bare > 0 && ms / bare <= 1.2 ? "met" : "MISSED");
     std::printf("  peak resident memory: %.1f MB (target < 1536 MB: %s)\n", peak,
                 peak >= 0 && peak < 1536.0 ? "met" : "MISSED");
     // The margin: what a few decoder and cache buffers of one player add.

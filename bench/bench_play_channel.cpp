@@ -154,8 +154,8 @@ int main(int argc, char** argv) {
     std::printf("  libmpv alone: first frame (playback-restart) %.1f ms, clock running %.1f ms\n",
                 frame_ms, clock_ms);
     std::printf("  _play_channel -> playbackStarted: %.1f ms\n", window_ms);
-    std::printf("  difference to libmpv's first frame: %.1f ms (target <= 100 ms: %s)\n",
-                window_ms - frame_ms, window_ms - frame_ms <= 100.0 ? "met" : "MISSED");
+    std::printf("  difference to libmpv's first frame: %.1f ms (target <= +10 ms: %s)\n",
+                window_ms - frame_ms, window_ms - frame_ms <= 10.0 ? "met" : "MISSED");
     w.close();
     return 0;
 }

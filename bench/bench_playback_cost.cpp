@@ -63,7 +63,13 @@ int run_window(int argc, char** argv, const QString& file, int players) {
             {"layout_id", players <= 4 ? "2x2" : "3x3"}, {"streams", streams}, {"active_cell", 0}};
         w._restore_multiview_state(state);
     }
-    std::printf("READY\n");
+    // The size each player draws at, which the mpv processes are given.
+    QTest::qWait(200);
+    const QWidget* video =
+        players <= 1 || !w.multiview_widget || w.multiview_widget->cells.isEmpty()
+            ? static_cast<QWidget*>(w.videoWidget)
+            : w.multiview_widget->cells.first()->player_widget;
+    std::printf("READY %dx%d\n", video->width(), video->height());
     std::fflush(stdout);
     return app.exec(); // ended by the parent
 }
@@ -139,40 +145,37 @@ std::pair<double, double> measure(const std::vector<pid_t>& pids) {
     return {(cpu1 - cpu0) / MEASURE_S, static_cast<double>(rss) / 1024};
 }
 
-std::pair<double, double> program_cost(const std::string& self, const QString& file, int players) {
+// The program's cost, and the size its players draw at ("WxH").
+std::pair<double, double> program_cost(const std::string& self, const QString& file, int players,
+                                       std::string& size) {
     int ready = -1;
     const pid_t pid =
         spawn({self, "--window", file.toStdString(), std::to_string(players)}, &ready);
     if (pid <= 0)
         return {-1, -1};
-    char buf[64];
-    const ssize_t n = ::read(ready, buf, sizeof buf); // READY once the players were started
+    char buf[64] = {};
+    const ssize_t n = ::read(ready, buf, sizeof buf - 1); // READY WxH once the players started
     ::close(ready);
     if (n <= 0) {
         stop({pid});
         return {-1, -1};
     }
+    const std::string line(buf, static_cast<size_t>(n));
+    const size_t at = line.find(' ');
+    size = at == std::string::npos ? std::string() : line.substr(at + 1, line.find('\n') - at - 1);
     const auto cost = measure({pid});
     stop({pid});
     return cost;
 }
 
-std::pair<double, double> mpv_cost(const QString& file, int players, bool deinterlace) {
+std::pair<double, double> mpv_cost(const QString& file, int players, bool deinterlace,
+                                   const std::string& size) {
     std::vector<pid_t> pids;
     for (int i = 0; i < players; ++i) {
-        std::vector<std::string> args = {
-            "mpv",
-            "--no-config",
-            "--really-quiet",
-            "--vo=gpu",
-            "--gpu-sw=yes",
-            "--hwdec=auto",
-            "--ao=null",
-            "--keep-open=yes",
-            "--osc=no",
-            "--loop=inf",
-            "--force-window=yes",
-            players <= 1 ? "--geometry=1280x720" : "--geometry=420x240"};
+        std::vector<std::string> args = {"mpv",        "--no-config",        "--really-quiet",
+                                         "--vo=gpu",   "--gpu-sw=yes",       "--hwdec=auto",
+                                         "--ao=null",  "--keep-open=yes",    "--osc=no",
+                                         "--loop=inf", "--force-window=yes", "--geometry=" + size};
         if (deinterlace)
             args.push_back("--deinterlace=yes");
         args.push_back(file.toStdString());
@@ -214,12 +217,13 @@ int main(int argc, char** argv) {
                 "options against mpv --vo=gpu --gpu-sw=yes --hwdec=auto\n",
                 WARMUP_S, MEASURE_S);
     for (int players : {1, 4, 9}) {
-        const auto [prog_cpu, prog_rss] = program_cost(self, file, players);
-        const auto [mpv_cpu, mpv_rss] = mpv_cost(file, players, false);
+        std::string size = "1280x720";
+        const auto [prog_cpu, prog_rss] = program_cost(self, file, players, size);
+        const auto [mpv_cpu, mpv_rss] = mpv_cost(file, players, false, size);
         const double cpu_ratio = mpv_cpu > 0 ? prog_cpu / mpv_cpu : -1;
-        std::printf("%d player(s): program %.2f CPU-s/s, %.0f MB; %d mpv: %.2f CPU-s/s, %.0f MB; "
-                    "CPU %.2fx (target <= 1.10x: %s)",
-                    players, prog_cpu, prog_rss, players, mpv_cpu, mpv_rss, cpu_ratio,
+        std::printf("%d player(s) at %s: program %.2f CPU-s/s, %.0f MB; %d mpv: %.2f CPU-s/s, "
+                    "%.0f MB; CPU %.2fx (target <= 1.10x: %s)",
+                    players, size.c_str(), prog_cpu, prog_rss, players, mpv_cpu, mpv_rss, cpu_ratio,
                     verdict(cpu_ratio > 0 && cpu_ratio <= 1.10));
         if (players == 1) {
             const double rss_ratio = mpv_rss > 0 ? prog_rss / mpv_rss : -1;
@@ -228,7 +232,7 @@ int main(int argc, char** argv) {
         }
         std::printf("\n");
         if (players == 1) {
-            const auto [deint_cpu, deint_rss] = mpv_cost(file, 1, true);
+            const auto [deint_cpu, deint_rss] = mpv_cost(file, 1, true, size);
             std::printf("  for reference, mpv --deinterlace=yes: %.2f CPU-s/s, %.0f MB\n",
                         deint_cpu, deint_rss);
         }

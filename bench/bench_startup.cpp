@@ -94,7 +94,10 @@ std::vector<std::pair<std::string, double>> read_marks(const QByteArray& text, d
 
 // Starts `args` with HOME `home` and waits until its window is visible and, when `until` is
 // given, until the program wrote that phase mark (at most 20 s).
-Run run_once(const QStringList& args, const QString& home, const char* until = nullptr) {
+// With `debug_out`, the program runs with its debug lines on (and its stall watchdog's lines),
+// written to that file.
+Run run_once(const QStringList& args, const QString& home, const char* until = nullptr,
+             const QString& debug_out = QString()) {
     Run run;
     QTemporaryDir scratch;
     const QString err_path = scratch.filePath(QStringLiteral("stderr.txt"));
@@ -104,8 +107,10 @@ Run run_once(const QStringList& args, const QString& home, const char* until = n
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "DANETH_DEBUG"})
         env.remove(QString::fromLatin1(name));
     env.insert(QString::fromLatin1(runtime::STARTUP_TIMING_VARIABLE), QStringLiteral("1"));
+    if (!debug_out.isEmpty())
+        env.insert(QStringLiteral("DANETH_DEBUG"), QStringLiteral("1"));
     p.setProcessEnvironment(env);
-    p.setStandardOutputFile(QProcess::nullDevice());
+    p.setStandardOutputFile(debug_out.isEmpty() ? QProcess::nullDevice() : debug_out);
     p.setStandardErrorFile(err_path);
     const auto t0 = Clock::now();
     p.start(args.first(), args.mid(1));
@@ -235,5 +240,24 @@ int main(int argc, char** argv) {
                 "map median %.0f ms: %.2fx (target <= 2.00x: %s)\n",
                 list, range_of(cached_list_ms).c_str(), ref, ratio(list),
                 verdict(ratio(list), 2.0));
+
+    // The watchdog's lines (a GUI turn over 100 ms) while the cached list starts and fills.
+    int stalls = 0;
+    for (int round = 0; round < ROUNDS; ++round) {
+        QTemporaryDir cached;
+        write_cached_playlist_profile(cached.path());
+        const QString out = cached.filePath(QStringLiteral("debug.txt"));
+        run_once(program, cached.path(), "list-filled", out);
+        QFile f(out);
+        if (f.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : f.readAll().split('\n'))
+                if (line.contains("[STALL]")) {
+                    ++stalls;
+                    std::printf("  %s\n", line.constData());
+                }
+    }
+    std::printf("[STALL] lines during start-up with the cached list, %d debug runs: %d (target "
+                "none: %s)\n",
+                ROUNDS, stalls, stalls == 0 ? "met" : "MISSED");
     return 0;
 }

@@ -2830,6 +2830,10 @@ Replace it?</source>
             <translation>لا يزال الاتصال بالخادم جاريًا...</translation>
         </message>
         <message>
+            <source>No sound device could be opened: the stream plays without sound.</source>
+            <translation>تعذّر فتح أي جهاز صوت: يُعرض البث بلا صوت.</translation>
+        </message>
+        <message>
             <source>(No matches)</source>
             <translation>(لا توجد نتائج)</translation>
         </message>

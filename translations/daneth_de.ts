@@ -2830,6 +2830,10 @@ Ersetzen?</translation>
             <translation>Verbindung zum Server wird noch hergestellt...</translation>
         </message>
         <message>
+            <source>No sound device could be opened: the stream plays without sound.</source>
+            <translation>Es konnte kein Audiogerät geöffnet werden: Der Stream läuft ohne Ton.</translation>
+        </message>
+        <message>
             <source>(No matches)</source>
             <translation>(Keine Treffer)</translation>
         </message>

@@ -2830,6 +2830,10 @@ Replace it?</source>
             <translation>Todavía conectando con el servidor...</translation>
         </message>
         <message>
+            <source>No sound device could be opened: the stream plays without sound.</source>
+            <translation>No se pudo abrir ningún dispositivo de sonido: la emisión se reproduce sin sonido.</translation>
+        </message>
+        <message>
             <source>(No matches)</source>
             <translation>(Sin coincidencias)</translation>
         </message>

@@ -2830,6 +2830,10 @@ La remplacer ?</translation>
             <translation>Connexion au serveur en cours...</translation>
         </message>
         <message>
+            <source>No sound device could be opened: the stream plays without sound.</source>
+            <translation>Aucun périphérique audio n'a pu être ouvert : le flux est lu sans son.</translation>
+        </message>
+        <message>
             <source>(No matches)</source>
             <translation>(Aucun résultat)</translation>
         </message>

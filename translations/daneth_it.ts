@@ -2830,6 +2830,10 @@ Sostituirla?</translation>
             <translation>Connessione al server ancora in corso...</translation>
         </message>
         <message>
+            <source>No sound device could be opened: the stream plays without sound.</source>
+            <translation>Non è stato possibile aprire alcun dispositivo audio: lo stream viene riprodotto senza audio.</translation>
+        </message>
+        <message>
             <source>(No matches)</source>
             <translation>(Nessun risultato)</translation>
         </message>

@@ -2830,6 +2830,10 @@ Vervangen?</translation>
             <translation>Nog steeds verbinding maken met de server...</translation>
         </message>
         <message>
+            <source>No sound device could be opened: the stream plays without sound.</source>
+            <translation>Er kon geen geluidsapparaat worden geopend: de stream speelt zonder geluid.</translation>
+        </message>
+        <message>
             <source>(No matches)</source>
             <translation>(Geen resultaten)</translation>
         </message>

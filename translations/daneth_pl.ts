@@ -2830,6 +2830,10 @@ Zastąpić ją?</translation>
             <translation>Nadal trwa łączenie z serwerem...</translation>
         </message>
         <message>
+            <source>No sound device could be opened: the stream plays without sound.</source>
+            <translation>Nie udało się otworzyć żadnego urządzenia dźwiękowego: strumień jest odtwarzany bez dźwięku.</translation>
+        </message>
+        <message>
             <source>(No matches)</source>
             <translation>(Brak wyników)</translation>
         </message>

@@ -2830,6 +2830,10 @@ Deseja substituí-la?</translation>
             <translation>Ainda a ligar ao servidor...</translation>
         </message>
         <message>
+            <source>No sound device could be opened: the stream plays without sound.</source>
+            <translation>Não foi possível abrir nenhum dispositivo de som: a transmissão é reproduzida sem som.</translation>
+        </message>
+        <message>
             <source>(No matches)</source>
             <translation>(Sem resultados)</translation>
         </message>

@@ -2830,6 +2830,10 @@ Replace it?</source>
             <translation>Всё ещё подключаемся к серверу...</translation>
         </message>
         <message>
+            <source>No sound device could be opened: the stream plays without sound.</source>
+            <translation>Не удалось открыть ни одно звуковое устройство: поток воспроизводится без звука.</translation>
+        </message>
+        <message>
             <source>(No matches)</source>
             <translation>(Нет совпадений)</translation>
         </message>

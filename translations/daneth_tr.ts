@@ -2830,6 +2830,10 @@ Değiştirilsin mi?</translation>
             <translation>Sunucuya hâlâ bağlanılıyor...</translation>
         </message>
         <message>
+            <source>No sound device could be opened: the stream plays without sound.</source>
+            <translation>Hiçbir ses aygıtı açılamadı: yayın sessiz oynatılıyor.</translation>
+        </message>
+        <message>
             <source>(No matches)</source>
             <translation>(Eşleşme yok)</translation>
         </message>

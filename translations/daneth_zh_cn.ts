@@ -2830,6 +2830,10 @@ Replace it?</source>
             <translation>仍在连接服务器...</translation>
         </message>
         <message>
+            <source>No sound device could be opened: the stream plays without sound.</source>
+            <translation>无法打开任何声音设备：流将在无声状态下播放。</translation>
+        </message>
+        <message>
             <source>(No matches)</source>
             <translation>（无匹配项）</translation>
         </message>

@@ -22,6 +22,9 @@ inline const QString PAUSED_FOR_CACHE = QStringLiteral("paused-for-cache");
 inline const QString IDLE_ACTIVE = QStringLiteral("idle-active");
 inline const QString PATH = QStringLiteral("path");
 inline const QString CURRENT_VO = QStringLiteral("current-vo");
+// The audio output libmpv opened; "null" when no sound device could be opened.
+inline const QString CURRENT_AO = QStringLiteral("current-ao");
+inline const QString AO_NULL = QStringLiteral("null");
 inline const QString HWDEC_CURRENT = QStringLiteral("hwdec-current");
 inline const QString AUDIO_DEVICE_LIST = QStringLiteral("audio-device-list");
 inline const QString AUDIO_DEVICE = QStringLiteral("audio-device");

@@ -38,16 +38,13 @@ void collect_built(QMenu* menu, const QObject* window, QList<QObject*>& out) {
     }
 }
 
-// A vid or aid value as the track menus compare it; no track gives "".
+// A vid or aid value as the track menus compare it; no track gives "". The menus read what
+// libmpv last reported: opening one never waits for the player's core.
 QString current_track_text(PlayerHandle* player, const QString& property) {
     if (!player)
         return QString();
-    try {
-        const QString text = track_labels::selection_text(player->get_property(property));
-        return text == QLatin1String("0") ? QString() : text;
-    } catch (const std::exception&) {
-        return QString();
-    }
+    const QString text = track_labels::selection_text(player->observed(property));
+    return text == QLatin1String("0") ? QString() : text;
 }
 
 } // namespace
@@ -127,7 +124,7 @@ void MainWindow::_fill_video_menu(QMenu* menu) {
     QMenu* filters = menu->addMenu(tr("Filters"));
     auto* deinterlace = new QAction(tr("Deinterlace"), this);
     deinterlace->setCheckable(true);
-    deinterlace->setChecked(_is_deinterlace_enabled());
+    deinterlace->setChecked(_is_deinterlace_enabled(/*reported=*/true));
     connect(deinterlace, &QAction::toggled, this, &MainWindow::_toggle_deinterlace);
     filters->addAction(deinterlace);
     filters->addSeparator();
@@ -159,7 +156,7 @@ void MainWindow::_fill_audio_menu(QMenu* menu) {
     QMenu* filters = menu->addMenu(tr("Filters"));
     auto* extrastereo = new QAction(tr("Extrastereo"), this);
     extrastereo->setCheckable(true);
-    extrastereo->setChecked(_is_extrastereo_active());
+    extrastereo->setChecked(_is_extrastereo_active(/*reported=*/true));
     connect(extrastereo, &QAction::toggled, this, &MainWindow::_toggle_extrastereo);
     filters->addAction(extrastereo);
     for (const auto& f : menu_tables::AUDIO_FILTERS)
@@ -169,12 +166,9 @@ void MainWindow::_fill_audio_menu(QMenu* menu) {
     auto* mute = new QAction(tr("Mute"), this);
     mute->setCheckable(true);
     if (player) {
-        try {
-            const auto value = player->get_property(names::MUTE);
-            mute->setChecked(value && value->toBool());
-        } catch (const std::exception&) {
-            // An unreadable mute state shows the entry unchecked.
-        }
+        // A mute state not reported yet shows the entry unchecked.
+        const auto value = player->observed(names::MUTE);
+        mute->setChecked(value && value->toBool());
     }
     connect(mute, &QAction::toggled, this, &MainWindow::_set_muted);
     menu->addAction(mute);
@@ -200,16 +194,13 @@ void MainWindow::_build_audio_devices_menu(QMenu* menu) {
     }
     QVariantList devices;
     QString current = QStringLiteral("auto");
-    try {
-        const auto list = player->get_property(names::AUDIO_DEVICE_LIST);
+    {
+        const auto list = player->observed(names::AUDIO_DEVICE_LIST);
         devices = list ? list->toList() : QVariantList();
-        const auto device = player->get_property(names::AUDIO_DEVICE);
+        const auto device = player->observed(names::AUDIO_DEVICE);
         const QString text = device ? device->toString() : QString();
         if (!text.isEmpty())
             current = text;
-    } catch (const std::exception&) {
-        devices.clear();
-        current = QStringLiteral("auto");
     }
     if (devices.isEmpty()) {
         _menu_entry(menu, tr("(no devices)"), nullptr)->setEnabled(false);

@@ -50,13 +50,10 @@ void MainWindow::_poll_buffer_info() {
     PlayerHandle* player = videoWidget ? videoWidget->player.get() : nullptr;
     if (!player)
         return;
-    // A read that fails, or a property that is unavailable, is no value.
+    // The latest reported values (the poll never waits for the player's core); a property not
+    // reported yet is no value.
     const auto _mpv_prop = [player](const QString& prop_name) -> std::optional<QVariant> {
-        try {
-            return player->get_property(prop_name);
-        } catch (...) {
-            return std::nullopt;
-        }
+        return player->observed(prop_name);
     };
     ToolbarState& t = *_toolbar;
     buffer_rules::BufferState previous;

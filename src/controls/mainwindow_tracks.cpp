@@ -81,12 +81,8 @@ QMenu* MainWindow::_build_track_menu(const QString& title, const QString& track_
     }
     QVariantList tracks;
     if (PlayerHandle* player = _main_player()) {
-        try {
-            tracks =
-                track_labels::tracks_of_type(player->get_property(names::TRACK_LIST), track_type);
-        } catch (const std::exception&) {
-            tracks.clear();
-        }
+        // A menu never waits for the player's core: the list as libmpv last reported it.
+        tracks = track_labels::tracks_of_type(player->observed(names::TRACK_LIST), track_type);
     }
     const bool single = tracks.size() == 1;
     auto* group = new QActionGroup(menu);

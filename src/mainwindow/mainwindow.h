@@ -971,6 +971,8 @@ public:
     static QString _stream_failure_text(const StreamFailure& failure);
     // While a start waits longer than 3000 ms, the status line says that it is still connecting.
     void _show_connecting_notice();
+    // Tells once that no sound device could be opened when `output` is libmpv's null output.
+    void _note_audio_output(const QString& output);
     void _reset_offline_playback_if_active();
     void _on_playback_started();
     void _on_playback_failed();
@@ -1003,11 +1005,12 @@ public:
     void _update_recording_menu_state();
 
     // ---- Deinterlacing and audio filters (src/playback/mainwindow_filters.cpp) ----
-    bool _is_deinterlace_enabled() const;
+    // `reported`: from what libmpv last reported, without waiting for it (menus).
+    bool _is_deinterlace_enabled(bool reported = false) const;
     void _apply_deinterlace(bool enabled) override;
     void _toggle_deinterlace(bool enabled);
-    bool _is_filter_active(const QString& prop, const QString& label) const;
-    bool _is_extrastereo_active() const;
+    bool _is_filter_active(const QString& prop, const QString& label, bool reported = false) const;
+    bool _is_extrastereo_active(bool reported = false) const;
     void _toggle_extrastereo(bool enabled);
 
     // ---- Floating toolbar and buffer bar widgets (src/mainwindow/mainwindow_toolbar.cpp,

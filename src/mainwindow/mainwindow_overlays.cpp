@@ -94,15 +94,10 @@ bool MainWindow::_should_show_placeholder() {
         return false;
     PlayerHandle* player = videoWidget ? videoWidget->player.get() : nullptr;
     const bool started = videoWidget && videoWidget->playback_started.load();
-    try {
-        std::optional<QVariant> path;
-        if (player)
-            path = player->get_property(names::PATH);
-        const bool active = (path && !path->toString().isEmpty()) || started;
-        return !active;
-    } catch (...) {
-        return !started;
-    }
+    // Asked by the hover poll and every layout: the reported path, never a wait for the core.
+    const std::optional<QVariant> path = player ? player->observed(names::PATH) : std::nullopt;
+    const bool active = (path && !path->toString().isEmpty()) || started;
+    return !active;
 }
 
 void MainWindow::_show_video_placeholder(bool visible) {
@@ -224,16 +219,12 @@ bool MainWindow::_video_is_playing() {
     }
     if (_should_show_placeholder())
         return false;
-    try {
-        PlayerHandle* player = videoWidget ? videoWidget->player.get() : nullptr;
-        if (!player)
-            return false;
-        const std::optional<QVariant> idle = player->get_property(names::IDLE_ACTIVE);
-        const std::optional<QVariant> paused = player->get_property(names::PAUSE);
-        return idle && !idle->toBool() && paused && !paused->toBool();
-    } catch (...) {
+    PlayerHandle* player = videoWidget ? videoWidget->player.get() : nullptr;
+    if (!player)
         return false;
-    }
+    const std::optional<QVariant> idle = player->observed(names::IDLE_ACTIVE);
+    const std::optional<QVariant> paused = player->observed(names::PAUSE);
+    return idle && !idle->toBool() && paused && !paused->toBool();
 }
 
 void MainWindow::_refresh_display_sleep() {

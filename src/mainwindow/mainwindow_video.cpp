@@ -53,6 +53,7 @@ void MainWindow::_build_player_widget() {
 }
 
 void MainWindow::_create_main_player() {
+    videoWidget->deinterlace_at_start = _get_config_bool("deinterlaceEnabled", true);
     videoWidget->create_player();
 }
 

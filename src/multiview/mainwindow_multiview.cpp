@@ -445,6 +445,7 @@ void MainWindow::_enter_multiview_with_config(const MultiviewLayout& layout_conf
                     &MainWindow::_sync_toolbar_to_active_cell);
         }
         MultiViewWidget* grid = multiview_widget;
+        grid->deinterlace = _get_config_bool("deinterlaceEnabled", true);
         grid->setup_grid(layout);
         grid->setGeometry(video_container->rect());
         grid->show();
@@ -455,7 +456,6 @@ void MainWindow::_enter_multiview_with_config(const MultiviewLayout& layout_conf
         if (multiview_widget != grid)
             throw std::runtime_error("the grid went away while it was built");
         grid->start_players();
-        _apply_deinterlace(_get_config_bool("deinterlaceEnabled", true));
         multiview_active = true;
         _apply_network_to_multiview_cells();
         if (!s._multiview_original_url.isEmpty())
@@ -504,13 +504,13 @@ void MainWindow::_switch_multiview_layout(const QString& layout_id, QDialog* dia
     _multiview->_transition_active = true;
     std::exception_ptr failure;
     try {
+        grid->deinterlace = _get_config_bool("deinterlaceEnabled", true);
         grid->setup_grid(layout);
         grid->setGeometry(video_container->rect());
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         if (multiview_widget != grid)
             throw std::runtime_error("the grid went away while it was rebuilt");
         grid->start_players();
-        _apply_deinterlace(_get_config_bool("deinterlaceEnabled", true));
         _apply_network_to_multiview_cells();
         _connect_multiview_cell_menus();
         const int count = std::min(static_cast<int>(carried.size()), grid->cell_count);

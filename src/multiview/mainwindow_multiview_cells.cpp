@@ -207,6 +207,11 @@ void MainWindow::_connect_multiview_cell_menus() {
         disconnect(cell, &MultiViewCell::right_clicked, nullptr, nullptr);
         connect(cell, &MultiViewCell::right_clicked, this,
                 [this, i](const QPoint& pos) { _show_multiview_cell_menu(i, pos); });
+        if (cell->player_widget) {
+            disconnect(cell->player_widget, &MPVWidget::audioOutputOpened, this, nullptr);
+            connect(cell->player_widget, &MPVWidget::audioOutputOpened, this,
+                    &MainWindow::_note_audio_output);
+        }
     }
 }
 

@@ -51,6 +51,8 @@ public:
     // Creates the player once, muted; later calls do nothing. The creation's error reaches the
     // caller.
     void start_player();
+    // The same with a player made elsewhere (see MPVWidget::player_maker).
+    void start_player(std::unique_ptr<MpvPlayer> made);
     void _set_muted(bool muted);
     // An empty URL stops the cell's stream. A cell holding a stream stops it first and loads the
     // new one after SWITCH_DELAY_MS.

@@ -3,6 +3,7 @@
 #include "base/guarded.h"
 #include "base/mpv_names.h"
 #include "multiview/multiview_cell.h"
+#include "video/mpv_player.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -14,7 +15,13 @@ namespace names = mpv_names;
 void MultiViewCell::start_player() {
     if (!player_widget || player_widget->player)
         return;
-    player_widget->create_player();
+    start_player(player_widget->player_maker()());
+}
+
+void MultiViewCell::start_player(std::unique_ptr<MpvPlayer> made) {
+    if (!player_widget || player_widget->player)
+        return;
+    player_widget->adopt_player(std::move(made));
     // The player draws into this window: it ends before the window is destroyed.
     if (QWindow* window = player_widget->windowHandle())
         window->installEventFilter(this);

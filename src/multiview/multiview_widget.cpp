@@ -3,11 +3,13 @@
 #include "base/debug.h"
 #include "multiview/multiview_cell.h"
 #include "platform/x11_probe.h"
+#include "video/mpv_player.h"
 
 #include <QGridLayout>
 #include <QResizeEvent>
 #include <QThread>
 #include <chrono>
+#include <future>
 #include <set>
 
 namespace {
@@ -39,6 +41,13 @@ void MultiViewWidget::start_players() {
     using clock = std::chrono::steady_clock;
     const auto deadline = clock::now() + std::chrono::seconds(1);
     int waited = 0;
+    // Each player waits for libmpv to bring up its video output: they are made side by side on
+    // threads of their own, from options taken here, and adopted here in cell order.
+    struct Making {
+        MultiViewCell* cell;
+        std::future<std::unique_ptr<MpvPlayer>> player;
+    };
+    std::vector<Making> making;
     for (MultiViewCell* cell : cells) {
         if (cell->player_widget->uses_render_api) {
             _start_cell_player(cell);
@@ -54,7 +63,25 @@ void MultiViewWidget::start_players() {
             ++waited;
             QThread::msleep(5);
         }
-        _start_cell_player(cell);
+        if (cell->player_widget->player)
+            continue;
+        try {
+            making.push_back(
+                {cell, std::async(std::launch::async, cell->player_widget->player_maker())});
+        } catch (const std::exception& e) {
+            _debug(QStringLiteral("Could not start the player of cell %1: %2")
+                       .arg(cell->cell_index)
+                       .arg(QString::fromUtf8(e.what())));
+        }
+    }
+    for (Making& m : making) {
+        try {
+            m.cell->start_player(m.player.get());
+        } catch (const std::exception& e) {
+            _debug(QStringLiteral("Could not start the player of cell %1: %2")
+                       .arg(m.cell->cell_index)
+                       .arg(QString::fromUtf8(e.what())));
+        }
     }
     QString line = QStringLiteral("Started %1 players").arg(cells.size());
     if (waited != 0)
@@ -98,6 +125,7 @@ void MultiViewWidget::setup_grid(const MultiviewLayout& layout_config) {
     for (int i = 0; i < cell_count; ++i) {
         const MultiviewCell& entry = layout_config.cells[static_cast<size_t>(i)];
         auto* cell = new MultiViewCell(i, this, debug_enabled, debug_cb);
+        cell->player_widget->deinterlace_at_start = deinterlace;
         connect(cell, &MultiViewCell::clicked, this, [this, i] { _on_cell_clicked(i); });
         connect(cell, &MultiViewCell::stream_changed, this,
                 [this, i] { _on_cell_stream_changed(i); });

@@ -30,9 +30,12 @@ public:
     ~MultiViewWidget() override;
 
     void _debug(const QString& msg) const;
-    // Creates every cell's player, in cell order, each once its native window is mapped or a
-    // deadline of 1 s shared by the whole pass has passed.
+    // Creates every cell's player once its native window is mapped or a deadline of 1 s shared
+    // by the whole pass has passed. The players come up side by side, not one after another.
     void start_players();
+    // The cells' players start with the deinterlacer in their video chain (set before
+    // setup_grid).
+    bool deinterlace = false;
     // Replaces the cells with those of `layout_config`; cell 0 becomes active.
     void setup_grid(const MultiviewLayout& layout_config);
     void _on_cell_clicked(int index);

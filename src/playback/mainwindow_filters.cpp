@@ -3,9 +3,14 @@
 #include "mainwindow/mainwindow.h"
 
 #include "base/debug.h"
+#include "base/guarded.h"
 #include "base/mpv_names.h"
 #include "playback/playback_rules.h"
 #include "video/mpv_widget.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QThread>
 
 namespace {
 
@@ -15,25 +20,36 @@ QString on_off(bool enabled) {
     return enabled ? QStringLiteral("yes") : QStringLiteral("no");
 }
 
-void set_deinterlace(PlayerHandle* player, bool enabled) {
+// Sent without waiting for the player's core; `reply` gets its answer.
+void set_deinterlace(PlayerHandle* player, bool enabled, PlayerHandle::Reply reply) {
     if (enabled)
-        player->command({mpv_names::CMD_VF, mpv_names::FILTER_PRE, mpv_names::DEINTERLACE_FILTER});
+        player->command_async(
+            {mpv_names::CMD_VF, mpv_names::FILTER_PRE, mpv_names::DEINTERLACE_FILTER},
+            std::move(reply));
     else
-        player->command(
-            {mpv_names::CMD_VF, mpv_names::FILTER_REMOVE, mpv_names::DEINTERLACE_LABEL});
+        player->command_async(
+            {mpv_names::CMD_VF, mpv_names::FILTER_REMOVE, mpv_names::DEINTERLACE_LABEL},
+            std::move(reply));
+}
+
+void report_refusal(int error, const QVariant&) {
+    if (error < 0)
+        debug_print(QStringLiteral("Apply deinterlace refused: error ") + QString::number(error));
 }
 
 } // namespace
 
-bool MainWindow::_is_deinterlace_enabled() const {
+bool MainWindow::_is_deinterlace_enabled(bool reported) const {
     if (!videoWidget || !videoWidget->player)
         return false;
-    if (_is_filter_active(mpv_names::VF, mpv_names::DEINTERLACE_LABEL.mid(1)))
+    if (_is_filter_active(mpv_names::VF, mpv_names::DEINTERLACE_LABEL.mid(1), reported))
         return true;
     // A player told to deinterlace every frame deinterlaces too.
+    PlayerHandle* player = videoWidget->player.get();
     try {
-        return playback::deinterlace_value_on(
-            videoWidget->player->get_property(mpv_names::DEINTERLACE));
+        return playback::deinterlace_value_on(reported
+                                                  ? player->observed(mpv_names::DEINTERLACE)
+                                                  : player->get_property(mpv_names::DEINTERLACE));
     } catch (const std::exception&) {
         return false;
     }
@@ -44,7 +60,7 @@ void MainWindow::_apply_deinterlace(bool enabled) {
     int count = 0;
     for (::PlayerHandle* player : _all_players()) {
         try {
-            set_deinterlace(player, enabled);
+            set_deinterlace(player, enabled, report_refusal);
             ++count;
         } catch (const std::exception& e) {
             debug_print(QStringLiteral("Apply deinterlace failed: ") + QString::fromUtf8(e.what()));
@@ -57,25 +73,53 @@ void MainWindow::_apply_deinterlace(bool enabled) {
 void MainWindow::_toggle_deinterlace(bool enabled) {
     if (!videoWidget || !videoWidget->player)
         return;
-    try {
-        set_deinterlace(videoWidget->player.get(), enabled);
-        videoWidget->player->command({mpv_names::CMD_SHOW_TEXT,
-                                      enabled ? tr("Deinterlace On") : tr("Deinterlace Off"),
-                                      QStringLiteral("2000")});
+    PlayerHandle* player = videoWidget->player.get();
+    // Saved and shown once the player took it; the answer may come on the player's thread.
+    const auto taken = [this, player, enabled] {
+        if (!videoWidget || videoWidget->player.get() != player)
+            return;
+        guarded(QStringLiteral("Toggle deinterlace failed: "), [&] {
+            player->command_async({mpv_names::CMD_SHOW_TEXT,
+                                   enabled ? tr("Deinterlace On") : tr("Deinterlace Off"),
+                                   QStringLiteral("2000")});
+        });
         _update_config_value("deinterlaceEnabled", enabled);
         debug_print(QStringLiteral("Deinterlace toggled and saved: ") +
                     (enabled ? QStringLiteral("True") : QStringLiteral("False")));
+    };
+    QPointer<MainWindow> self(this);
+    try {
+        set_deinterlace(player, enabled, [self, taken](int error, const QVariant&) {
+            if (error < 0) {
+                debug_print(QStringLiteral("Toggle deinterlace refused: error ") +
+                            QString::number(error));
+                return;
+            }
+            if (QThread::currentThread() == qApp->thread()) {
+                taken();
+                return;
+            }
+            QMetaObject::invokeMethod(
+                qApp,
+                [self, taken] {
+                    if (self)
+                        taken();
+                },
+                Qt::QueuedConnection);
+        });
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("Toggle deinterlace failed: ") + QString::fromUtf8(e.what()));
     }
 }
 
-bool MainWindow::_is_filter_active(const QString& prop, const QString& label) const {
+bool MainWindow::_is_filter_active(const QString& prop, const QString& label, bool reported) const {
     if (!videoWidget || !videoWidget->player)
         return false;
+    PlayerHandle* player = videoWidget->player.get();
     QStringList entries;
     try {
-        entries = playback::filter_entry_texts(videoWidget->player->get_property(prop));
+        entries = playback::filter_entry_texts(reported ? player->observed(prop)
+                                                        : player->get_property(prop));
     } catch (const std::exception&) {
         return false;
     }
@@ -83,8 +127,8 @@ bool MainWindow::_is_filter_active(const QString& prop, const QString& label) co
                        [&](const QString& entry) { return entry.contains(label); });
 }
 
-bool MainWindow::_is_extrastereo_active() const {
-    return _is_filter_active(mpv_names::AF, QStringLiteral("extrastereo"));
+bool MainWindow::_is_extrastereo_active(bool reported) const {
+    return _is_filter_active(mpv_names::AF, QStringLiteral("extrastereo"), reported);
 }
 
 void MainWindow::_toggle_extrastereo(bool enabled) {

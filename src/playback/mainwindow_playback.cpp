@@ -14,6 +14,7 @@
 #include "base/debug.h"
 #include "base/json_text.h"
 #include "base/json_variant.h"
+#include "base/mpv_names.h"
 #include "base/pysem.h"
 #include "playback/playback_rules.h"
 #include "video/mpv_widget.h"
@@ -85,6 +86,12 @@ void MainWindow::_connect_player_signals() {
     connect(videoWidget, &MPVWidget::bufferingChanged, this, &MainWindow::_on_buffer_state_changed);
     connect(videoWidget, &MPVWidget::pauseToggled, this, &MainWindow::_on_pause_toggled);
     connect(videoWidget, &MPVWidget::rightClicked, this, &MainWindow::_on_video_right_click);
+    // Before the picture is there the start clears the status line: the start reads it then.
+    MPVWidget* widget = videoWidget;
+    connect(videoWidget, &MPVWidget::audioOutputOpened, this, [this, widget](const QString& ao) {
+        if (widget->playback_started)
+            _note_audio_output(ao);
+    });
 }
 
 // ---- Channels ----
@@ -236,14 +243,11 @@ void MainWindow::restart_current_playback() {
 QVariant MainWindow::_mpv_prop(const QString& name, const QVariant& default_value) const {
     if (!videoWidget || !videoWidget->player)
         return default_value;
-    try {
-        const std::optional<QVariant> value =
-            videoWidget->player->get_property(mpv_property_name(name));
-        if (value && value->isValid())
-            return *value;
-    } catch (const std::exception&) {
-        // An unreadable property gives the default, as an absent one does.
-    }
+    // The latest reported value: a layout never waits for the player's core. An unreadable
+    // property gives the default, as an absent one does.
+    const std::optional<QVariant> value = videoWidget->player->observed(mpv_property_name(name));
+    if (value && value->isValid())
+        return *value;
     return default_value;
 }
 
@@ -324,6 +328,18 @@ QString MainWindow::_stream_failure_text(const StreamFailure& failure) {
 
 void MainWindow::_show_playback_failure(const StreamFailure& failure) {
     statusLabel->setText(_stream_failure_text(failure));
+    statusLabel->setVisible(true);
+    statusHideTimer->stop();
+    statusHideTimer->start(8000);
+}
+
+void MainWindow::_note_audio_output(const QString& output) {
+    // libmpv plays in silence on its null output when no sound device opens.
+    if (output != mpv_names::AO_NULL || _playback->_no_sound_told)
+        return;
+    _playback->_no_sound_told = true;
+    debug_print(QStringLiteral("No sound device: audio output is null"));
+    statusLabel->setText(tr("No sound device could be opened: the stream plays without sound."));
     statusLabel->setVisible(true);
     statusHideTimer->stop();
     statusHideTimer->start(8000);

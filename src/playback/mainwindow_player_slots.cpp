@@ -39,11 +39,13 @@ void MainWindow::_on_playback_started() {
     } catch (...) {
         _playback->_offline_playback_active = false;
     }
-    _apply_deinterlace(_get_config_bool("deinterlaceEnabled", true));
     videoWidget->setFocus();
     // The clip stands in for a failed stream: the line that says why stays.
     if (!_playback->_offline_playback_active)
         clear_status();
+    if (videoWidget->player)
+        _note_audio_output(
+            videoWidget->player->observed(mpv_names::CURRENT_AO).value_or(QVariant()).toString());
     _update_playlist_refresh_rate_limits();
     _update_play_button_icon(false, true);
     if (_resume->pending_seek_position && *_resume->pending_seek_position > 0) {

@@ -11,6 +11,8 @@ struct PlaybackState {
     // check when it started: its next start is not asked again.
     std::optional<QString> _pin_passed_url;
     int current_channel_index = -1;
+    // The user was told that no sound device could be opened (once a run).
+    bool _no_sound_told = false;
     std::optional<QString> current_channel_name;
     std::optional<double> last_paused_position;
     QString offline_video_path;

@@ -114,6 +114,10 @@ mpv_handle* MpvPlayer::handle_or_throw() const {
 }
 
 void MpvPlayer::observe_property(const QString& name, PropertyHandler handler) {
+    {
+        std::lock_guard lock(cache_mutex_);
+        watched_.insert(mpv_property_name(name));
+    }
     quint64 id;
     {
         std::lock_guard lock(handlers_mutex_);
@@ -161,6 +165,11 @@ void MpvPlayer::set_property(const QString& name, const QVariant& value) {
                                   MPV_FORMAT_NODE, node.node());
     if (rc < 0)
         throw MpvError(rc, QStringLiteral("%1: %2").arg(name, error_text(api_, rc)));
+    // A reader right after the change sees it before libmpv's report of it comes in.
+    const QString n = mpv_property_name(name);
+    std::lock_guard lock(cache_mutex_);
+    if (watched_.count(n))
+        cache_[n] = value;
 }
 
 QVariant MpvPlayer::command(const QStringList& args) {
@@ -181,6 +190,84 @@ QVariant MpvPlayer::command_node(const QVariantList& args) {
         throw MpvError(rc,
                        QStringLiteral("%1: %2").arg(args.first().toString(), error_text(api_, rc)));
     return result.to_variant();
+}
+
+quint64 MpvPlayer::add_reply(Reply reply) {
+    std::lock_guard lock(handlers_mutex_);
+    const quint64 id = next_id_++;
+    if (reply)
+        replies_.emplace(id, std::move(reply));
+    return id;
+}
+
+void MpvPlayer::drop_reply(quint64 id) {
+    std::lock_guard lock(handlers_mutex_);
+    replies_.erase(id);
+}
+
+void MpvPlayer::command_async(const QStringList& args, Reply reply) {
+    QVariantList list;
+    list.reserve(args.size());
+    for (const QString& a : args)
+        list.append(a.isNull() ? QStringLiteral("") : a);
+    command_node_async(list, std::move(reply));
+}
+
+void MpvPlayer::command_node_async(const QVariantList& args, Reply reply) {
+    if (args.isEmpty())
+        throw MpvError(MPV_ERROR_INVALID_PARAMETER, QStringLiteral("empty command"));
+    mpv_handle* handle = handle_or_throw();
+    mpvnode::Builder node{QVariant(args)};
+    const quint64 id = add_reply(std::move(reply));
+    const int rc = api_->mpv_command_node_async_fn(handle, id, node.node());
+    if (rc < 0) {
+        drop_reply(id);
+        throw MpvError(rc,
+                       QStringLiteral("%1: %2").arg(args.first().toString(), error_text(api_, rc)));
+    }
+}
+
+void MpvPlayer::set_property_async(const QString& name, const QVariant& value, Reply reply) {
+    mpv_handle* handle = handle_or_throw();
+    mpvnode::Builder node(value);
+    const quint64 id = add_reply(std::move(reply));
+    const int rc = api_->mpv_set_property_async_fn(
+        handle, id, mpv_property_name(name).toUtf8().constData(), MPV_FORMAT_NODE, node.node());
+    if (rc < 0) {
+        drop_reply(id);
+        throw MpvError(rc, QStringLiteral("%1: %2").arg(name, error_text(api_, rc)));
+    }
+}
+
+std::optional<QVariant> MpvPlayer::observed(const QString& name) {
+    const QString n = mpv_property_name(name);
+    {
+        std::lock_guard lock(cache_mutex_);
+        if (const auto it = cache_.find(n); it != cache_.end())
+            return it->second;
+        if (watched_.count(n))
+            return std::nullopt;
+    }
+    // Observing asks nothing of the core: libmpv reports the value on the event thread.
+    guarded(QStringLiteral("[mpv] Observing a property failed: "),
+            [&] { observe_property(n, {}); });
+    return std::nullopt;
+}
+
+void MpvPlayer::answer(const mpv_event* event) {
+    Reply reply;
+    {
+        std::lock_guard lock(handlers_mutex_);
+        const auto it = replies_.find(event->reply_userdata);
+        if (it == replies_.end())
+            return;
+        reply = std::move(it->second);
+        replies_.erase(it);
+    }
+    QVariant result;
+    if (event->event_id == MPV_EVENT_COMMAND_REPLY && event->data)
+        result = mpvnode::to_variant(static_cast<const mpv_event_command*>(event->data)->result);
+    reply(event->error, result);
 }
 
 void MpvPlayer::run() {
@@ -216,6 +303,11 @@ void MpvPlayer::dispatch(mpv_event* event) {
              QString::fromUtf8(msg->prefix ? msg->prefix : ""), text);
         return;
     }
+    if (event->event_id == MPV_EVENT_COMMAND_REPLY ||
+        event->event_id == MPV_EVENT_SET_PROPERTY_REPLY) {
+        answer(event);
+        return;
+    }
     if (event->event_id == MPV_EVENT_PROPERTY_CHANGE) {
         const auto* prop = static_cast<mpv_event_property*>(event->data);
         PropertyHandler handler;
@@ -234,7 +326,13 @@ void MpvPlayer::dispatch(mpv_event* event) {
             if (v.isValid())
                 value = v;
         }
-        handler(QString::fromUtf8(prop->name ? prop->name : ""), value);
+        const QString name = QString::fromUtf8(prop->name ? prop->name : "");
+        {
+            std::lock_guard lock(cache_mutex_);
+            cache_[name] = value;
+        }
+        if (handler)
+            handler(name, value);
         return;
     }
 

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 
 // A libmpv event as the handlers see it.
@@ -55,6 +56,7 @@ public:
     void start_events();
     ~MpvPlayer() override;
 
+    // An empty handler only keeps the property's latest value for observed().
     void observe_property(const QString& name, PropertyHandler handler);
     void on_event(mpv_event_id id, EventHandler handler);
     void on_any_event(EventHandler handler);
@@ -63,6 +65,10 @@ public:
     void set_property(const QString& name, const QVariant& value) override;
     QVariant command(const QStringList& args) override;
     QVariant command_node(const QVariantList& args) override;
+    void command_async(const QStringList& args, Reply reply = {}) override;
+    void command_node_async(const QVariantList& args, Reply reply = {}) override;
+    void set_property_async(const QString& name, const QVariant& value, Reply reply = {}) override;
+    std::optional<QVariant> observed(const QString& name) override;
     // Stops the event thread (woken with mpv_wakeup, then joined), then mpv_terminate_destroy.
     // Not from the event thread itself; later calls do nothing.
     void terminate() override;
@@ -79,6 +85,9 @@ private:
     void run();
     void dispatch(mpv_event* event);
     mpv_handle* handle_or_throw() const;
+    quint64 add_reply(Reply reply);
+    void drop_reply(quint64 id);
+    void answer(const mpv_event* event);
 
     const MpvApi* api_;
     mpv_handle* handle_;
@@ -95,4 +104,11 @@ private:
     std::map<quint64, PropertyHandler> observers_;
     std::multimap<int, EventHandler> event_handlers_;
     std::vector<EventHandler> any_handlers_;
+    std::map<quint64, Reply> replies_;
+
+    // The latest reported value of each observed property (libmpv's names), and the names
+    // observed for observed() alone.
+    std::mutex cache_mutex_;
+    std::map<QString, std::optional<QVariant>> cache_;
+    std::set<QString> watched_;
 };

@@ -170,6 +170,7 @@ MPVWidget::MPVWidget(QWidget* parent, bool debug_enabled_, DebugCallback debug_c
     connect(this, &MPVWidget::_playbackConfirmed, this, &MPVWidget::_on_playback_confirmed_slot);
     connect(this, &MPVWidget::_playbackFailedFor, this, &MPVWidget::_on_playback_failed_for);
     connect(this, &MPVWidget::_playbackRedirected, this, &MPVWidget::_on_playback_redirected);
+    connect(this, &MPVWidget::_loadAnswered, this, &MPVWidget::_on_load_answered);
 
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -229,17 +230,26 @@ void MPVWidget::_debug(const QString& msg) const {
 void MPVWidget::create_player() {
     if (player)
         return;
+    adopt_player(player_maker()());
+}
+
+std::function<std::unique_ptr<MpvPlayer>()> MPVWidget::player_maker() {
     MpvPlayer::Options options;
     options.append({names::AUDIO_DISPLAY, QStringLiteral("no")});
     options.append(mpv_option_list(_player_options()));
-    auto created = MpvPlayer::create(
-        options,
-        [this](const QString& level, const QString& component, const QString& text) {
-            _mpv_log(level, component, text);
-        },
-        player_log_level(debug_enabled, mpv_verbose_enabled()),
-        player_api ? player_api() : mpv_api(),
-        /*start_events=*/false);
+    const QString level = player_log_level(debug_enabled, mpv_verbose_enabled());
+    const MpvApi* api = player_api ? player_api() : mpv_api();
+    // The log handler runs on the event thread, which adopt_player starts.
+    MpvPlayer::LogHandler log = [this](const QString& lvl, const QString& component,
+                                       const QString& text) { _mpv_log(lvl, component, text); };
+    return [options, level, api, log] {
+        return MpvPlayer::create(options, log, level, api, /*start_events=*/false);
+    };
+}
+
+void MPVWidget::adopt_player(std::unique_ptr<MpvPlayer> created) {
+    if (player || !created)
+        return; // ended by its destructor
     MpvPlayer* mpv = created.get();
     // The handlers read `player` on the event thread: it is set before that thread starts, and
     // the thread starts however this function ends.
@@ -292,6 +302,8 @@ OptionTable MPVWidget::_player_options() {
     table.set(names::OPT_TLS_VERIFY, true);
     if (!tls_ca_file.isEmpty())
         table.set(names::OPT_TLS_CA_FILE, tls_ca_file);
+    if (deinterlace_at_start)
+        table.set(names::VF, names::DEINTERLACE_FILTER);
     table = mpv_ctor_options(table, debug_enabled);
     if (_render_api()) {
         // The render form of the table: libmpv renders into our surface, it opens no window.
@@ -376,6 +388,13 @@ void MPVWidget::_observe_player(MpvPlayer& mpv) {
     mpv.observe_property(names::EOF_REACHED, bind(&MPVWidget::on_eof_reached));
     mpv.observe_property(names::CACHE_BUFFERING_STATE, bind(&MPVWidget::on_buffering_change));
     mpv.observe_property(names::PAUSED_FOR_CACHE, bind(&MPVWidget::on_paused_for_cache));
+    mpv.observe_property(names::CURRENT_AO, bind(&MPVWidget::on_audio_output_change));
+    // Read on the GUI thread through observed(): the placeholder check, the start of a play,
+    // the menus.
+    for (const QString& name :
+         {names::PATH, names::IDLE_ACTIVE, names::TRACK_LIST, names::VID, names::AID, names::SID,
+          names::AUDIO_DEVICE_LIST, names::AUDIO_DEVICE, names::VF, names::AF, names::DEINTERLACE})
+        mpv.observe_property(name, {});
     mpv.on_event(MPV_EVENT_START_FILE, [this](const MpvEvent& e) { on_start_file(e); });
     mpv.on_event(MPV_EVENT_PLAYBACK_RESTART, [this](const MpvEvent& e) { on_playback_restart(e); });
     mpv.on_event(MPV_EVENT_END_FILE, [this](const MpvEvent& e) { on_end_file(e); });
@@ -617,21 +636,17 @@ void MPVWidget::_stop_and_clear_for_new_playback() {
     _pending_record_path.reset();
 
     bool has_content = false;
-    try {
-        if (player) {
-            const bool idle = optional_truth(player->get_property(names::IDLE_ACTIVE));
-            const QString path = player->get_property(names::PATH).value_or(QVariant()).toString();
-            has_content = !idle && !path.isEmpty();
-        }
-    } catch (...) {
-        has_content = false;
+    if (player) {
+        const bool idle = optional_truth(player->observed(names::IDLE_ACTIVE));
+        const QString path = player->observed(names::PATH).value_or(QVariant()).toString();
+        has_content = !idle && !path.isEmpty();
     }
     if (!has_content) {
         _debug(QStringLiteral("No active playback to clear"));
         return;
     }
     try {
-        player->command({names::CMD_STOP});
+        player->command_async({names::CMD_STOP});
         _debug(QStringLiteral("Stopped playback to clear state"));
     } catch (const std::exception& e) {
         _debug(QStringLiteral("Failed to stop playback: ") + QString::fromUtf8(e.what()));
@@ -668,7 +683,7 @@ void MPVWidget::play(const QString& url, const std::optional<QString>& record_pa
     try {
         if (!player)
             throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
-        player->set_property(names::PAUSE, false);
+        player->set_property_async(names::PAUSE, false);
     } catch (const std::exception& e) {
         _debug(QStringLiteral("Failed to unpause before play: ") + QString::fromUtf8(e.what()));
     }
@@ -689,25 +704,59 @@ void MPVWidget::_load_url(const QString& url) {
     _redirect_last = -1;
     if (!player)
         throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
-    const QVariant result = _loadfile(url);
-    const qint64 entry = result.toMap().value(names::RESULT_PLAYLIST_ENTRY_ID).toLongLong();
-    // A libmpv that names no entry: accept what comes, as without play().
-    _play_entry_id = entry > 0 ? entry : 0;
+    // A player that answers at once (not libmpv, whose answer comes on its event thread) and
+    // refuses: the caller hears of it, as of any refusal made at once.
+    _load_refused_now.reset();
+    _loading_now = true;
+    _loadfile(url, ++_load_serial);
+    _loading_now = false;
+    if (const auto refused = std::exchange(_load_refused_now, std::nullopt))
+        throw MpvError(*refused, QStringLiteral("loadfile refused"));
 }
 
-QVariant MPVWidget::_loadfile(const QString& url) {
+void MPVWidget::_loadfile(const QString& url, int serial) {
+    // The answer comes on the event thread (at once from a player that answers at once).
+    const auto answered = [this, serial](int error, const QVariant& result) {
+        emit _loadAnswered(serial, error,
+                           result.toMap().value(names::RESULT_PLAYLIST_ENTRY_ID).toLongLong());
+    };
     const StreamLoad load = split_stream_options(url);
-    if (load.file_options.isEmpty())
-        return player->command({names::CMD_LOADFILE, load.url, names::LOADFILE_REPLACE});
-    // The headers travel as a map of per-file options, so no value is read as another option.
-    try {
-        return player->command_node(
-            {names::CMD_LOADFILE, load.url, names::LOADFILE_REPLACE, load.file_options});
-    } catch (const MpvError&) {
-        // libmpv 0.38 and later take an insertion index before the options.
-        return player->command_node({names::CMD_LOADFILE, load.url, names::LOADFILE_REPLACE,
-                                     qint64(-1), load.file_options});
+    if (load.file_options.isEmpty()) {
+        player->command_async({names::CMD_LOADFILE, load.url, names::LOADFILE_REPLACE}, answered);
+        return;
     }
+    // The headers travel as a map of per-file options, so no value is read as another option.
+    // libmpv 0.38 and later take an insertion index before them: that form follows a refusal.
+    PlayerHandle* handle = player.get();
+    const QVariantList indexed{names::CMD_LOADFILE, load.url, names::LOADFILE_REPLACE, qint64(-1),
+                               load.file_options};
+    player->command_node_async(
+        {names::CMD_LOADFILE, load.url, names::LOADFILE_REPLACE, load.file_options},
+        [handle, indexed, answered](int error, const QVariant& result) {
+            if (error >= 0) {
+                answered(error, result);
+                return;
+            }
+            try {
+                handle->command_node_async(indexed, answered);
+            } catch (const MpvError& e) {
+                answered(e.code(), QVariant());
+            }
+        });
+}
+
+void MPVWidget::_on_load_answered(int serial, int error, qint64 entry) {
+    if (serial != _load_serial || _play_entry_id != -1)
+        return; // a later load, or cancel_pending_start, took its place
+    if (error < 0) {
+        if (_loading_now)
+            _load_refused_now = error;
+        // The start timer is armed: the failure is reported when it expires.
+        _debug(QStringLiteral("Failed to start playback: load refused (error %1)").arg(error));
+        return;
+    }
+    // A libmpv that names no entry: accept what comes, as without play().
+    _play_entry_id = entry > 0 ? entry : 0;
 }
 
 void MPVWidget::cancel_pending_start() {
@@ -721,6 +770,7 @@ void MPVWidget::cancel_pending_start() {
     _pending_record_path.reset();
     // No entry is -1: reports of the stopped playback are refused until the next play().
     _play_entry_id = -1;
+    ++_load_serial;
     _redirect_last = -1;
 }
 
@@ -874,6 +924,14 @@ void MPVWidget::on_buffering_change(const QString&, const std::optional<QVariant
 void MPVWidget::on_paused_for_cache(const QString&, const std::optional<QVariant>& value) {
     _paused_for_cache = optional_truth(value);
     _emit_buffering_state();
+}
+
+void MPVWidget::on_audio_output_change(const QString&, const std::optional<QVariant>& value) {
+    const QString name = value ? value->toString() : QString();
+    if (name.isEmpty())
+        return;
+    _debug(QStringLiteral("audio output: ") + name);
+    emit audioOutputOpened(name);
 }
 
 void MPVWidget::_emit_buffering_state() {

@@ -63,6 +63,11 @@ public:
 
     // Creates the player once (does nothing when one exists). Throws when libmpv refuses.
     void create_player();
+    // create_player in two steps, for an owner that makes several players at once: a maker,
+    // taken on the GUI thread, that makes the player on any thread (it waits for libmpv to
+    // come up), then adopt_player on the GUI thread. A widget that has a player adopts none.
+    std::function<std::unique_ptr<MpvPlayer>()> player_maker();
+    void adopt_player(std::unique_ptr<MpvPlayer> made);
     // Starts `url` (a URL or a local path); an empty URL is ignored. A running recording ends
     // first; `record_path` is recorded once the new playback is confirmed, and the provider
     // (replacing the stored one, or clearing it) names the files of later resumes. The load
@@ -132,6 +137,9 @@ public:
     std::unique_ptr<PlayerHandle> player;
     bool _force_window = false;
     bool _keep_open_pause = true;
+    // The player starts with the deinterlacer at the head of its video chain (read by
+    // create_player; the deinterlacer passes progressive frames through untouched).
+    bool deinterlace_at_start = false;
     // CA bundle for HTTPS peers (tests point it at their own authority before create_player).
     QString tls_ca_file;
     // The libmpv that create_player uses (tests give none to see a player that cannot be made).
@@ -168,6 +176,7 @@ public:
     void on_eof_reached(const QString& name, const std::optional<QVariant>& value);
     void on_buffering_change(const QString& name, const std::optional<QVariant>& value);
     void on_paused_for_cache(const QString& name, const std::optional<QVariant>& value);
+    void on_audio_output_change(const QString& name, const std::optional<QVariant>& value);
     void on_playback_restart(const MpvEvent& event);
     void on_start_file(const MpvEvent& event);
     void on_end_file(const MpvEvent& event);
@@ -204,12 +213,16 @@ signals:
     void recordingStopped();
     // A recording could not start or libmpv's recorder gave up on it (GUI or event thread).
     void recordingFailed(const QString& path, const QString& error);
+    // The audio output libmpv opened (names::AO_NULL: none could be opened).
+    void audioOutputOpened(const QString& name);
     // Internal: carries a confirmation (or an end-file failure) from the event thread to the GUI
     // thread, with the playlist entries it was seen for.
     void _playbackConfirmed(qint64 active_entry, qint64 restart_entry);
     void _playbackFailedFor(qint64 entry);
     // The entry `from` was a playlist that libmpv replaced by `count` entries from `first` on.
     void _playbackRedirected(qint64 from, qint64 first, int count);
+    // The answer to the load numbered `serial`: libmpv's error code, else the entry it made.
+    void _loadAnswered(int serial, int error, qint64 entry);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -223,12 +236,14 @@ private:
     void _on_playback_confirmed_slot(qint64 active_entry, qint64 restart_entry);
     void _on_playback_failed_for(qint64 entry);
     void _on_playback_redirected(qint64 from, qint64 first, int count);
+    void _on_load_answered(int serial, int error, qint64 entry);
     void _check_playback_timeout();
     void _stop_and_clear_for_new_playback();
     bool _accepts_entry(qint64 entry) const;
     void _load_url(const QString& url);
-    // The loadfile command, with the header options an address carries after a "|".
-    QVariant _loadfile(const QString& url);
+    // The loadfile command, with the header options an address carries after a "|", sent
+    // without waiting; its answer arrives as _loadAnswered.
+    void _loadfile(const QString& url, int serial);
     bool _start_recording(const QString& path);
     bool _stop_recording();
     void _on_recorder_error(const QString& message);
@@ -244,6 +259,9 @@ private:
     // The playlist entry that the latest play() loaded: 0 before any play() (loads made by the
     // owner are then all accepted), -1 while its load has not answered or failed.
     qint64 _play_entry_id = 0;
+    int _load_serial = 0; // numbers the loads; only the latest one's answer counts
+    bool _loading_now = false;
+    std::optional<int> _load_refused_now;
     // The entries libmpv put in place of the play's own (a playlist it expanded); GUI thread.
     qint64 _redirect_first = 0;
     qint64 _redirect_last = -1;

@@ -74,6 +74,9 @@ void PlaceholderVideoWidget::_create_player() {
         if (!player)
             throw std::runtime_error("no player was made");
         mpv_after_create(*player);
+        // Observed from now on, so that is_playing reads them as libmpv reports them.
+        player->observed(names::PAUSE);
+        player->observed(names::IDLE_ACTIVE);
         guarded(
             QStringLiteral("[PlaceholderVideo] Failed to set cursor-autohide: "),
             [&] {
@@ -130,7 +133,7 @@ void PlaceholderVideoWidget::play(const std::optional<QString>& path) {
     }
     try {
         _placeholder_log(QStringLiteral("[PlaceholderVideo] Playing: ") + *video_path);
-        player->command({names::CMD_LOADFILE, *video_path, names::LOADFILE_REPLACE});
+        player->command_async({names::CMD_LOADFILE, *video_path, names::LOADFILE_REPLACE});
     } catch (const std::exception& e) {
         _placeholder_log(QStringLiteral("[PlaceholderVideo] Failed to play: ") +
                          QString::fromUtf8(e.what()));
@@ -142,7 +145,7 @@ void PlaceholderVideoWidget::_on_render_ready() {
     if (!url || url->isEmpty() || !player || _destroyed)
         return;
     try {
-        player->command({names::CMD_LOADFILE, *url, names::LOADFILE_REPLACE});
+        player->command_async({names::CMD_LOADFILE, *url, names::LOADFILE_REPLACE});
     } catch (const std::exception& e) {
         _placeholder_log(QStringLiteral("[PlaceholderVideo] Failed to play: ") +
                          QString::fromUtf8(e.what()));
@@ -155,7 +158,7 @@ void PlaceholderVideoWidget::stop() {
         return;
     guarded(
         QStringLiteral("[PlaceholderVideo] Failed to stop: "),
-        [&] { player->command({names::CMD_STOP}); }, _placeholder_log);
+        [&] { player->command_async({names::CMD_STOP}); }, _placeholder_log);
 }
 
 void PlaceholderVideoWidget::pause() {
@@ -171,21 +174,18 @@ void PlaceholderVideoWidget::_set_paused(bool paused) {
         return;
     guarded(
         QStringLiteral("[PlaceholderVideo] Failed to pause or resume: "),
-        [&] { player->set_property(names::PAUSE, paused); }, _placeholder_log);
+        [&] { player->set_property_async(names::PAUSE, paused); }, _placeholder_log);
 }
 
 bool PlaceholderVideoWidget::is_playing() {
     if (!player || _destroyed)
         return false;
-    try {
-        const auto paused = player->get_property(names::PAUSE);
-        if (paused && paused->toBool())
-            return false;
-        const auto idle = player->get_property(names::IDLE_ACTIVE);
-        return !(idle && idle->toBool());
-    } catch (...) {
+    // The latest reported state: asked while laying out, it never waits for the core.
+    const auto paused = player->observed(names::PAUSE);
+    if (paused && paused->toBool())
         return false;
-    }
+    const auto idle = player->observed(names::IDLE_ACTIVE);
+    return idle && !idle->toBool();
 }
 
 void PlaceholderVideoWidget::_release_render_surface() {

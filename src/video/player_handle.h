@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -36,6 +37,21 @@ public:
     virtual QVariant command(const QStringList& args) = 0;
     // The same with typed arguments (numbers, flags, lists).
     virtual QVariant command_node(const QVariantList& args) = 0;
+
+    // The answer to a request sent without waiting: 0 or libmpv's error code (MPV_ERROR_*), and
+    // the command's result. The real player calls it on its event thread.
+    using Reply = std::function<void(int error, const QVariant& result)>;
+    // The same requests, handed to libmpv without waiting for its core: the GUI thread never
+    // waits while the core is busy (opening the video output, say). A request libmpv refuses
+    // at once throws MpvError; a later refusal reaches `reply`.
+    virtual void command_async(const QStringList& args, Reply reply = {}) = 0;
+    virtual void command_node_async(const QVariantList& args, Reply reply = {}) = 0;
+    virtual void set_property_async(const QString& name, const QVariant& value,
+                                    Reply reply = {}) = 0;
+    // The latest value libmpv reported for the property, from the reports the player observes,
+    // without asking libmpv. A property read this way for the first time is observed from then
+    // on, so it reads as nullopt until libmpv's first report. Never throws.
+    virtual std::optional<QVariant> observed(const QString& name) = 0;
 
     // Ends the player; for its owner only. Afterwards every call throws.
     virtual void terminate() = 0;

@@ -53,6 +53,22 @@ public:
         return inner_->command(args);
     }
     QVariant command_node(const QVariantList& args) override { return inner_->command_node(args); }
+    void command_async(const QStringList& args, Reply reply) override {
+        {
+            std::lock_guard lock(mutex_);
+            commands_ << args;
+        }
+        inner_->command_async(args, std::move(reply));
+    }
+    void command_node_async(const QVariantList& args, Reply reply) override {
+        inner_->command_node_async(args, std::move(reply));
+    }
+    void set_property_async(const QString& name, const QVariant& value, Reply reply) override {
+        inner_->set_property_async(name, value, std::move(reply));
+    }
+    std::optional<QVariant> observed(const QString& name) override {
+        return inner_->observed(name);
+    }
     void terminate() override { inner_->terminate(); }
     QStringList osd_texts() {
         std::lock_guard lock(mutex_);

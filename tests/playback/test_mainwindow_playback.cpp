@@ -402,12 +402,8 @@ TEST_F(PlaybackWindow, ConfirmedStartSeeksToAPendingPositionOnce) {
     w->_on_playback_started();
     EXPECT_EQ(sent(QStringLiteral("seek")).size(), 2);
     EXPECT_EQ(w->_resume->pending_seek_position, 0.0); // left as it is
-    // Deinterlacing follows the saved setting at every start.
-    bool found = false;
-    for (const QStringList& c : sent(QStringLiteral("vf")))
-        found = found || c == QStringList{QStringLiteral("vf"), QStringLiteral("pre"),
-                                          mpv_names::DEINTERLACE_FILTER};
-    EXPECT_TRUE(found);
+    // The deinterlacer came with the player's options: a start sends no filter command.
+    EXPECT_TRUE(sent(QStringLiteral("vf")).isEmpty());
 }
 
 TEST_F(PlaybackWindow, ConfirmedStartShowsTheToolbarOnlyInTheWindow) {
@@ -608,4 +604,44 @@ TEST_F(PlaybackWindow, ClosingStopsTheTimersAndEndsTheRecordingFirst) {
     EXPECT_FALSE(w->videoWidget->player);
     ASSERT_NE(w->videoPlaceholderVideo, nullptr); // the idle clip ships with the program
     EXPECT_TRUE(w->videoPlaceholderVideo->_destroyed);
+}
+
+// With no sound device libmpv plays on its null output: the status line says so once, when
+// the picture is there (a start clears the line before it), and never for a real output.
+TEST_F(PlaybackWindow, ANullSoundOutputIsToldOnce) {
+    const auto told = [&] {
+        return w->statusLabel->isVisibleTo(w.get()) &&
+               w->statusLabel->text().contains(QStringLiteral("No sound device"));
+    };
+    w->_play_channel(QStringLiteral("http://127.0.0.1:9/a.ts"), QStringLiteral("A"));
+    fake->properties.insert(QStringLiteral("current-ao"), QStringLiteral("pulse"));
+    emit w->videoWidget->audioOutputOpened(QStringLiteral("pulse"));
+    w->videoWidget->playback_started = true;
+    w->_on_playback_started();
+    EXPECT_FALSE(told());
+
+    // Reported before the first frame: said at the start.
+    w->_play_channel(QStringLiteral("http://127.0.0.1:9/b.ts"), QStringLiteral("B"));
+    fake->properties.insert(QStringLiteral("current-ao"), QStringLiteral("null"));
+    emit w->videoWidget->audioOutputOpened(QStringLiteral("null"));
+    EXPECT_FALSE(told());
+    w->videoWidget->playback_started = true;
+    w->_on_playback_started();
+    EXPECT_TRUE(told());
+    // Not again at the next start.
+    w->_play_channel(QStringLiteral("http://127.0.0.1:9/c.ts"), QStringLiteral("C"));
+    w->videoWidget->playback_started = true;
+    w->_on_playback_started();
+    emit w->videoWidget->audioOutputOpened(QStringLiteral("null"));
+    EXPECT_FALSE(told());
+
+    // Reported after the first frame (a new run): said at once.
+    w->_playback->_no_sound_told = false;
+    fake->properties.remove(QStringLiteral("current-ao"));
+    w->_play_channel(QStringLiteral("http://127.0.0.1:9/d.ts"), QStringLiteral("D"));
+    w->videoWidget->playback_started = true;
+    w->_on_playback_started();
+    EXPECT_FALSE(told());
+    emit w->videoWidget->audioOutputOpened(QStringLiteral("null"));
+    EXPECT_TRUE(told());
 }

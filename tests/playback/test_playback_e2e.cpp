@@ -186,7 +186,10 @@ TEST_F(PlaybackE2E, GoodMissingAndStalledChannelsWithTheOfflineClip) {
     ASSERT_TRUE(started.wait(START_TIMEOUT_MS + 2000)) << "the good channel did not start";
     QTest::qWait(50);
     EXPECT_EQ(failed.count(), 0);
-    EXPECT_FALSE(w->statusLabel->isVisibleTo(w.get()));
+    // The test machine plays on the null sound output: the only line is the one saying so.
+    EXPECT_TRUE(status_text().isEmpty() ||
+                status_text().startsWith(QStringLiteral("No sound device could be opened")))
+        << status_text().toStdString();
     EXPECT_FALSE(w->_playback->_offline_playback_active);
     EXPECT_TRUE(w->toggleRecordAction->isEnabled());
     EXPECT_EQ(w->config["lastChannel"]["name"], "Good Channel");

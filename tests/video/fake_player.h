@@ -50,11 +50,46 @@ public:
             text << a.toString();
         return command(text);
     }
+    // Sent at once, answered at once on the caller's thread.
+    void command_async(const QStringList& args, Reply reply) override {
+        answer([&] { return command(args); }, reply);
+    }
+    void command_node_async(const QVariantList& args, Reply reply) override {
+        answer([&] { return command_node(args); }, reply);
+    }
+    void set_property_async(const QString& name, const QVariant& value, Reply reply) override {
+        answer(
+            [&] {
+                set_property(name, value);
+                return QVariant();
+            },
+            reply);
+    }
+    // Answers from the same table as get_property; a refused read is no value.
+    std::optional<QVariant> observed(const QString& name) override {
+        std::lock_guard lock(mutex);
+        const QString n = mpv_property_name(name);
+        if (failing_reads.contains(n) || !properties.contains(n))
+            return std::nullopt;
+        return properties.value(n);
+    }
     void terminate() override {
         ++terminated;
         ++terminations;
     }
     static inline std::atomic<int> terminations{0};
+
+    template <typename F> static void answer(F&& request, const Reply& reply) {
+        int error = 0;
+        QVariant result;
+        try {
+            result = request();
+        } catch (const MpvError& e) {
+            error = e.code();
+        }
+        if (reply)
+            reply(error, result);
+    }
 
     std::mutex mutex;
     QMap<QString, QVariant> properties;

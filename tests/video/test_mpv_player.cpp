@@ -122,6 +122,69 @@ TEST(MpvPlayer, EventThreadDeliversObserversEventsAndLogInOrder) {
     EXPECT_FALSE(on_gui);
 }
 
+// Requests sent without waiting are answered on the event thread: a command's result, a
+// refusal's error code; a request refused at once (no command of that name) throws.
+TEST(MpvPlayer, RequestsSentWithoutWaitingAreAnsweredOnTheEventThread) {
+    auto p = headless_player();
+    struct Answer {
+        int error = 1;
+        QVariant result;
+        bool on_event_thread = false;
+    };
+    std::mutex m;
+    std::vector<Answer> answers(2);
+    std::atomic<int> count{0};
+    const auto keep = [&](int i) {
+        return [&, i](int error, const QVariant& result) {
+            std::lock_guard lock(m);
+            answers[i] = {error, result, p->on_event_thread()};
+            ++count;
+        };
+    };
+    p->command_node_async({QStringLiteral("expand-text"), QStringLiteral("${volume}")}, keep(0));
+    p->set_property_async(QStringLiteral("volume"), QStringLiteral("loud"), keep(1));
+    EXPECT_THROW(p->command_async({QStringLiteral("no-such-command")}, keep(1)), MpvError);
+    ASSERT_TRUE(wait_until([&] { return count == 2; }));
+    std::lock_guard lock(m);
+    EXPECT_EQ(answers[0].error, 0);
+    EXPECT_EQ(answers[0].result.toString(), QStringLiteral("100"));
+    EXPECT_LT(answers[1].error, 0);
+    for (const Answer& a : answers)
+        EXPECT_TRUE(a.on_event_thread);
+    EXPECT_THROW(p->command_async({}), MpvError);
+}
+
+// observed() answers from libmpv's reports: nothing before the first one, then each change,
+// for properties observed with a handler and for those first read through observed().
+TEST(MpvPlayer, ObservedValuesFollowTheReports) {
+    auto p = MpvPlayer::create({{QStringLiteral("vo"), QStringLiteral("null")},
+                                {QStringLiteral("ao"), QStringLiteral("null")}},
+                               {}, QStringLiteral("no"), mpv_api(), /*start_events=*/false);
+    std::atomic<int> handled{0};
+    p->observe_property(QStringLiteral("speed"), [&](const QString&, const auto&) { ++handled; });
+    EXPECT_FALSE(p->observed(QStringLiteral("volume")).has_value());
+    EXPECT_FALSE(p->observed(QStringLiteral("speed")).has_value()); // no event thread yet
+    p->start_events();
+    EXPECT_TRUE(wait_until(
+        [&] { return p->observed(QStringLiteral("volume")).value_or(0).toDouble() == 100.0; }));
+    EXPECT_TRUE(wait_until(
+        [&] { return p->observed(QStringLiteral("speed")).value_or(0).toDouble() == 1.0; }));
+    // A change made through the player reads back at once; libmpv's report follows.
+    p->set_property(QStringLiteral("volume"), 42.0);
+    p->set_property(QStringLiteral("speed"), 2.0);
+    EXPECT_EQ(p->observed(QStringLiteral("volume")).value_or(0).toDouble(), 42.0);
+    EXPECT_EQ(p->observed(QStringLiteral("speed")).value_or(0).toDouble(), 2.0);
+    EXPECT_TRUE(wait_until([&] { return handled >= 2; }));
+    // A change made inside libmpv arrives through its report.
+    p->command({QStringLiteral("add"), QStringLiteral("volume"), QStringLiteral("8")});
+    EXPECT_TRUE(wait_until(
+        [&] { return p->observed(QStringLiteral("volume")).value_or(0).toDouble() == 50.0; }));
+    // Unavailable while nothing plays.
+    EXPECT_FALSE(p->observed(QStringLiteral("time-pos")).has_value());
+    p->terminate();
+    EXPECT_FALSE(p->observed(QStringLiteral("chapter")).has_value()); // quiet after the end
+}
+
 TEST(MpvPlayer, TerminateStopsTheThreadAndEndsThePlayerOnce) {
     const int before = MpvPlayer::live_count();
     const qsizetype threads_before = thread_count();

@@ -381,6 +381,60 @@ TEST_F(MpvWidgetTest, CreationAppliesTheOptionTableTheOwnersVolumeAndTheProxy) {
               QVariant(QString()));
 }
 
+// The deinterlacer comes with the player's options: it heads the video chain before any file
+// plays, so no command is needed after the first frame.
+TEST_F(MpvWidgetTest, TheDeinterlacerHeadsTheChainFromCreation) {
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        QWidget owner;
+        owner.resize(320, 240);
+        MPVWidget w(&owner, false, {}, true, QString(), true, false);
+        w.deinterlace_at_start = on;
+        w.create_player();
+        ASSERT_NE(w.player, nullptr);
+        const QVariantList chain =
+            w.player->get_property(QStringLiteral("vf")).value_or(QVariant()).toList();
+        if (on) {
+            ASSERT_EQ(chain.size(), 1);
+            EXPECT_EQ(chain[0].toMap().value(QStringLiteral("label")).toString(),
+                      QStringLiteral("deinterlace"));
+        } else {
+            EXPECT_TRUE(chain.isEmpty());
+        }
+    }
+}
+
+// What the GUI thread reads without asking libmpv follows what libmpv reports: the path and
+// idle state of a play, then of its stop.
+TEST_F(MpvWidgetTest, ObservedValuesFollowThePlayAndTheStop) {
+    PlayerWindow w;
+    ASSERT_NE(w.widget->player, nullptr);
+    PlayerHandle* p = w.widget->player.get();
+    const QString url = server->url(QStringLiteral("/live.ts"));
+    ASSERT_TRUE(wait_until([&] { return p->observed(QStringLiteral("idle-active")).has_value(); }));
+    EXPECT_TRUE(p->observed(QStringLiteral("idle_active"))->toBool());
+    EXPECT_FALSE(p->observed(QStringLiteral("path")).has_value());
+    QSignalSpy outputs(w.widget, &MPVWidget::audioOutputOpened);
+    w.widget->play(url);
+    // The test machine's player plays on the null output, and says so.
+    EXPECT_TRUE(wait_until([&] { return !outputs.isEmpty(); }));
+    EXPECT_EQ(outputs.value(0).value(0).toString(), QStringLiteral("null"));
+    EXPECT_TRUE(wait_until([&] {
+        return p->observed(QStringLiteral("path")).value_or(QVariant()).toString() == url &&
+               !p->observed(QStringLiteral("idle-active")).value_or(true).toBool();
+    }));
+    // A property read this way for the first time is observed from then on.
+    EXPECT_FALSE(p->observed(QStringLiteral("estimated-vf-fps")).has_value());
+    EXPECT_TRUE(wait_until([&] {
+        return p->observed(QStringLiteral("estimated-vf-fps")).value_or(0).toDouble() > 0;
+    }));
+    p->command({QStringLiteral("stop")});
+    EXPECT_TRUE(wait_until([&] {
+        return !p->observed(QStringLiteral("path")).has_value() &&
+               p->observed(QStringLiteral("idle-active")).value_or(false).toBool();
+    }));
+}
+
 TEST_F(MpvWidgetTest, TwentyWidgetsInARowLeaveNoPlayerAndNoThread) {
     auto threads = [] {
         return QDir(QStringLiteral("/proc/self/task"))

@@ -48,10 +48,11 @@ TEST(PlaceholderVideo, LoopsTheShippedIdleClipMutedAndStretched) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_TRUE(wait_until([&] { return lit_share(&w) > 0.5; }, 5000)) << "no picture";
 
+    // Sent without waiting: the state follows as the player reports it.
     w.pause();
-    EXPECT_FALSE(w.is_playing());
+    EXPECT_TRUE(wait_until([&] { return !w.is_playing(); }, 5000));
     w.resume();
-    EXPECT_TRUE(w.is_playing());
+    EXPECT_TRUE(wait_until([&] { return w.is_playing(); }, 5000));
     w.stop();
     EXPECT_TRUE(wait_until([&] { return !w.is_playing(); }, 5000));
     w.play(QString()); // an empty argument keeps the stored clip

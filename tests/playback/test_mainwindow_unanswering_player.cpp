@@ -1,0 +1,182 @@
+// A player whose core does not answer: every call that waits for it blocks. The window's
+// timers, hover, layout, menus, the sidebar and a zap go on without waiting for it.
+#include "browser/channel_model.h"
+#include "playback_fixture.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMenuBar>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <condition_variable>
+
+namespace {
+
+// Blocks each call that waits for the core (up to a bound, so that a fault shows as a failure
+// and not a hang) and remembers which ones the GUI thread made. Requests sent without waiting
+// and observed values answer at once, as libmpv's do while its core is busy.
+class UnansweringPlayer : public FakePlayer {
+public:
+    static constexpr int BLOCK_MS = 1500;
+
+    std::optional<QVariant> get_property(const QString& name) override {
+        wait(QStringLiteral("get ") + name);
+        return FakePlayer::get_property(name);
+    }
+    void set_property(const QString& name, const QVariant& value) override {
+        wait(QStringLiteral("set ") + name);
+        FakePlayer::set_property(name, value);
+    }
+    QVariant command(const QStringList& args) override {
+        wait(QStringLiteral("command ") + args.value(0));
+        return FakePlayer::command(args);
+    }
+    QVariant command_node(const QVariantList& args) override {
+        wait(QStringLiteral("command ") + args.value(0).toString());
+        return FakePlayer::command_node(args);
+    }
+    void command_async(const QStringList& args, Reply reply) override {
+        const Unblocked u;
+        FakePlayer::command_async(args, std::move(reply));
+    }
+    void command_node_async(const QVariantList& args, Reply reply) override {
+        const Unblocked u;
+        FakePlayer::command_node_async(args, std::move(reply));
+    }
+    void set_property_async(const QString& name, const QVariant& value, Reply reply) override {
+        const Unblocked u;
+        FakePlayer::set_property_async(name, value, std::move(reply));
+    }
+    // Blocks again, from a clean record.
+    void stop_answering() {
+        std::lock_guard lock(wait_mutex);
+        answering = false;
+        gui_waits.clear();
+    }
+    // Ends every wait, now and later.
+    void answer_again() {
+        std::lock_guard lock(wait_mutex);
+        answering = true;
+        wait_cv.notify_all();
+    }
+    QStringList waited() {
+        std::lock_guard lock(wait_mutex);
+        return gui_waits;
+    }
+
+private:
+    // The fake's own forwarding inside a request sent without waiting.
+    struct Unblocked {
+        Unblocked() { ++depth; }
+        ~Unblocked() { --depth; }
+    };
+    static inline thread_local int depth = 0;
+
+    void wait(const QString& what) {
+        if (depth > 0)
+            return;
+        std::unique_lock lock(wait_mutex);
+        if (QThread::currentThread() == qApp->thread())
+            gui_waits << what;
+        wait_cv.wait_for(lock, std::chrono::milliseconds(BLOCK_MS), [this] { return answering; });
+    }
+
+    std::mutex wait_mutex;
+    std::condition_variable wait_cv;
+    bool answering = false;
+    QStringList gui_waits;
+};
+
+class UnansweringPlayerWindow : public PlaybackWindow {
+protected:
+    void SetUp() override {
+        PlaybackWindow::SetUp();
+        auto player = std::make_unique<UnansweringPlayer>();
+        stuck = player.get();
+        fake = player.get();
+        w->videoWidget->player = std::move(player);
+    }
+    void TearDown() override {
+        stuck->answer_again();
+        PlaybackWindow::TearDown();
+    }
+    // Runs `step` from the event loop while a 10 ms timer measures how late it fires.
+    qint64 longest_gap(const std::function<void()>& step) {
+        QElapsedTimer clock;
+        qint64 last = 0;
+        qint64 longest = 0;
+        QTimer tick;
+        tick.setInterval(10);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const qint64 now = clock.elapsed();
+            longest = std::max(longest, now - last);
+            last = now;
+        });
+        clock.start();
+        tick.start();
+        QTimer::singleShot(20, step);
+        QTest::qWait(200);
+        const qint64 now = clock.elapsed();
+        return std::max(longest, now - last);
+    }
+    UnansweringPlayer* stuck = nullptr;
+};
+
+TEST_F(UnansweringPlayerWindow, TheWindowKeepsTurningWhileThePlayerDoesNotAnswer) {
+    ASSERT_TRUE(w->_load_playlist_data(
+        QString(), QStringLiteral("http://h/a.m3u"), std::nullopt,
+        QList<Channel>{Channel(QStringLiteral("Alpha"), QStringLiteral("http://h/1.ts"),
+                               QStringLiteral("News")),
+                       Channel(QStringLiteral("Beta"), QStringLiteral("http://h/2.ts"),
+                               QStringLiteral("News"))}));
+    fake->properties.insert(QStringLiteral("path"), QStringLiteral("http://h/0.ts"));
+    fake->properties.insert(QStringLiteral("idle-active"), false);
+    fake->properties.insert(QStringLiteral("pause"), false);
+    fake->properties.insert(QStringLiteral("video-params"),
+                            QVariantMap{{QStringLiteral("w"), 1280}, {QStringLiteral("h"), 720}});
+    const auto row = [&](const QString& text) -> QListWidgetItem* {
+        for (int i = 0; i < w->sidebar->count(); ++i)
+            if (w->sidebar->item(i)->text() == text)
+                return w->sidebar->item(i);
+        return nullptr;
+    };
+    ASSERT_NE(row(QStringLiteral("News")), nullptr)
+        << list_texts(w->sidebar).join(u'|').toStdString();
+    Q_EMIT w->sidebar->itemClicked(row(QStringLiteral("News")));
+    ASSERT_NE(row(QStringLiteral("Alpha")), nullptr)
+        << list_texts(w->sidebar).join(u'|').toStdString();
+    ASSERT_NE(row(QStringLiteral("Beta")), nullptr);
+
+    const struct {
+        const char* what;
+        std::function<void()> step;
+    } steps[] = {
+        {"a zap from the sidebar",
+         [&] { Q_EMIT w->sidebar->itemClicked(row(QStringLiteral("Alpha"))); }},
+        {"the first frame", [&] { w->_on_playback_started(); }},
+        {"the hover poll", [&] { w->_poll_hover_state(); }},
+        {"the buffer bar", [&] { w->_poll_buffer_info(); }},
+        {"the overlays' layout", [&] { w->_layout_overlays(); }},
+        {"the display-sleep check", [&] { w->_refresh_display_sleep(); }},
+        {"opening the menus",
+         [&] {
+             for (QAction* a : w->menuBar()->actions())
+                 if (QMenu* m = a->menu())
+                     Q_EMIT m->aboutToShow();
+         }},
+        {"the next zap", [&] { Q_EMIT w->sidebar->itemClicked(row(QStringLiteral("Beta"))); }},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        stuck->stop_answering();
+        const qint64 gap = longest_gap(s.step);
+        EXPECT_LT(gap, UnansweringPlayer::BLOCK_MS / 2);
+        EXPECT_EQ(stuck->waited().join(QStringLiteral(", ")).toStdString(), "");
+        stuck->answer_again(); // a fault in one step does not spill into the next
+    }
+    // The zaps reached the player.
+    EXPECT_EQ(loaded().join(QStringLiteral(" ")).toStdString(), "http://h/1.ts http://h/2.ts");
+}
+
+} // namespace
