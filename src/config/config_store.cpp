@@ -2,6 +2,7 @@
 
 #include "base/debug.h"
 #include "base/pysem.h"
+#include "base/reply_json.h"
 #include "platform/app_constants.h"
 #include "platform/fsutil.h"
 
@@ -220,12 +221,9 @@ LoadResult read_config_file(const QString& path) {
             fail(QStringLiteral("%1 is too large (more than %2 bytes)")
                      .arg(path)
                      .arg(CONFIG_MAX_BYTES));
-        const auto deep = [](int depth, Json::parse_event_t, Json&) {
-            if (depth > MAX_NESTING)
-                throw std::runtime_error("nesting deeper than " + std::to_string(MAX_NESTING));
-            return true;
-        };
-        Json parsed = Json::parse(data.constData(), data.constData() + data.size(), deep);
+        if (json_nests_deeper_than(data, MAX_NESTING))
+            fail(QStringLiteral("nesting deeper than %1").arg(MAX_NESTING));
+        Json parsed = Json::parse(data.constData(), data.constData() + data.size());
         if (!parsed.is_object()) {
             result.status = LoadStatus::NotObject;
             return result;

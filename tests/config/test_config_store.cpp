@@ -106,6 +106,45 @@ TEST(ConfigLoad, FolderAndHugeFileAreRefusedClearly) {
     EXPECT_EQ(QFileInfo(g.json).size(), 50LL * 1024 * 1024);
 }
 
+// The depth limit counts levels of brackets outside strings: a record 256 levels deep is read,
+// one level more is refused, and brackets inside text count for nothing.
+TEST(ConfigLoad, DepthLimitCountsLevelsOutsideStrings) {
+    const auto nested = [](int levels, const QByteArray& inner) {
+        // The record itself is the first level.
+        return QByteArray("{\"a\":") + QByteArray(levels - 1, '[') + inner +
+               QByteArray(levels - 1, ']') + QByteArray("}");
+    };
+    struct Case {
+        const char* what;
+        QByteArray content;
+        LoadStatus status;
+    };
+    const std::vector<Case> cases = {
+        {"256 levels", nested(256, "1"), LoadStatus::Good},
+        {"257 levels", nested(257, "1"), LoadStatus::Unreadable},
+        {"brackets in text", nested(200, "\"" + QByteArray(500, '[') + "\\\"{\""),
+         LoadStatus::Good},
+        {"escaped quote does not end the text",
+         QByteArray("{\"a\": \"\\\"") + QByteArray(300, '{') + "\"}", LoadStatus::Good},
+    };
+    for (const Case& c : cases) {
+        Folder f;
+        write_file(f.json, c.content);
+        CaptureStdout();
+        const config::LoadResult r = config::read_config_file(f.json);
+        const std::string out = GetCapturedStdout();
+        EXPECT_EQ(r.status, c.status) << c.what;
+        if (c.status == LoadStatus::Unreadable) {
+            EXPECT_NE(out.find("nesting deeper than 256"), std::string::npos) << c.what << out;
+            EXPECT_FALSE(r.not_json) << c.what;
+        } else {
+            EXPECT_EQ(config::serialize_config(r.record),
+                      config::serialize_config(Json::parse(c.content.toStdString())))
+                << c.what;
+        }
+    }
+}
+
 TEST(ConfigLoad, KeyOrderAndNumberKindsSurviveARoundTrip) {
     Folder f;
     const QByteArray text = "{\n  \"zeta\": 1,\n  \"alpha\": 50.0,\n  \"mid\": 50,\n"
