@@ -140,6 +140,36 @@ QString damaged_copy_path(const QString& dir) {
 
 } // namespace
 
+FileIdentity file_identity(const QString& path) {
+    FileIdentity id;
+#if defined(Q_OS_UNIX)
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return id;
+    id.exists = true;
+    id.device = static_cast<quint64>(st.st_dev);
+    id.inode = static_cast<quint64>(st.st_ino);
+    id.size = static_cast<qint64>(st.st_size);
+    id.modified_ns = static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+#else
+    const QFileInfo info(path);
+    if (!info.exists())
+        return id;
+    id.exists = true;
+    id.size = info.size();
+    id.modified_ns = info.lastModified().toMSecsSinceEpoch() * 1000000LL;
+#endif
+    return id;
+}
+
+void check_fits(const QByteArray& text) {
+    if (text.size() > CONFIG_MAX_BYTES)
+        fail(QStringLiteral("the settings would take %1 bytes once written, more than the %2 "
+                            "bytes a configuration file may hold; nothing was saved")
+                 .arg(text.size())
+                 .arg(CONFIG_MAX_BYTES));
+}
+
 const Json& CONFIG_DEFAULTS() {
     static const Json table = [] {
         Json t = Json::object();
@@ -498,13 +528,20 @@ SaveOutcome ConfigStore::save(bool full_replace) {
         saving = true;
         tmp_path = QDir(dir_).filePath(QStringLiteral("config.tmp.") + short_uuid());
         const QByteArray bytes = serialize_config(merged);
+        check_fits(bytes);
         write_private_file(tmp_path, bytes);
         step(SaveStep::TempWritten);
 
         if (damaged) {
-            const QString aside = damaged_copy_path(dir_);
-            copy_file_privately(path_, aside);
-            debug_print(QStringLiteral("[Config] Unreadable config.json kept as %1").arg(aside));
+            // Kept aside once: a save that found it and failed does not copy it again.
+            const FileIdentity found = file_identity(path_);
+            if (!(found == damaged_kept_)) {
+                const QString aside = damaged_copy_path(dir_);
+                copy_file_privately(path_, aside);
+                damaged_kept_ = found;
+                debug_print(
+                    QStringLiteral("[Config] Unreadable config.json kept as %1").arg(aside));
+            }
         } else if (QFileInfo::exists(path_)) {
             try {
                 copy_file_privately(path_, backup_path());

@@ -49,6 +49,22 @@ LoadResult read_config_file(const QString& path);
 // order, no line break at the end.
 QByteArray serialize_config(const Json& record);
 
+// What tells one version of a file from another without reading it: a rename puts a new file
+// (inode) in place, an edit in place changes its size or time.
+struct FileIdentity {
+    bool exists = false;
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modified_ns = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+FileIdentity file_identity(const QString& path);
+
+// Throws std::runtime_error when `text` is longer than the reader accepts: the program never
+// writes a configuration it would refuse to read back.
+void check_fits(const QByteArray& text);
+
 // ---- Typed access ----
 bool get_bool(const Json& record, const std::string& key, bool default_value);
 std::optional<double> get_number(const Json& record, const std::string& key,
@@ -150,6 +166,8 @@ private:
     // For each dirty list key, its value before this instance's first unsaved edit (null when
     // the key was absent).
     std::map<std::string, Json> list_bases_;
+    // The damaged file last kept aside.
+    FileIdentity damaged_kept_;
 };
 
 } // namespace config

@@ -384,6 +384,67 @@ TEST(ConfigSave, DamagedFileIsKeptAsideAndTheMergeUsesTheLastGoodContent) {
     }
 }
 
+// The program never writes a file its own reader refuses: a change that makes the record
+// larger than the cap once written is refused, the file stays as it was, and later saves find
+// nothing damaged to keep aside.
+TEST(ConfigSave, ARecordTooLargeOnceWrittenIsRefusedAndTheFileKept) {
+    Folder f;
+    const QByteArray old = "{\n  \"theme\": \"light\"\n}";
+    write_file(f.json, old);
+    ConfigStore s;
+    s.set_config_dir(f.dir);
+    s.load_into();
+    Json huge = Json::array();
+    for (int i = 0; i < 300000; ++i)
+        huge.push_back({{"url", "http://h/" + std::to_string(i) + ".ts"}, {"name", "N"}});
+    ASSERT_GT(config::serialize_config(Json{{"favorites", huge}}).size(), config::CONFIG_MAX_BYTES);
+    s.update_value("favorites", huge);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        CaptureStdout();
+        const auto outcome = s.save();
+        const std::string out = GetCapturedStdout();
+        EXPECT_FALSE(outcome.ok) << attempt;
+        EXPECT_TRUE(outcome.error.contains(QStringLiteral("nothing was saved")))
+            << outcome.error.toStdString();
+        EXPECT_NE(out.find("Failed to save config: "), std::string::npos) << out;
+        EXPECT_EQ(read_file(f.json), old) << attempt;
+        EXPECT_EQ(entries(f.dir), QStringList{QStringLiteral("config.json")}) << attempt;
+        EXPECT_EQ(s.dirty_keys, config::KeySet{"favorites"}) << "the change stays in memory";
+    }
+    // A change that fits is written again.
+    s.update_value("favorites", Json::array({1}));
+    ASSERT_TRUE(s.save().ok);
+    EXPECT_EQ(read_json(f.json).dump(), R"({"theme":"light","favorites":[1]})");
+}
+
+// A damaged file is kept aside once, also when the saves that found it did not replace it.
+TEST(ConfigSave, ADamagedFileIsKeptAsideOnceOverSeveralSaves) {
+    Folder f;
+    write_file(f.json, "{\"theme\": \"light\"}");
+    ConfigStore s;
+    s.set_config_dir(f.dir);
+    s.load_into();
+    write_file(f.json, "{\"theme\": ");
+    s.update_value("volume", 30);
+    s.step_hook = [](config::SaveStep st) {
+        if (st == config::SaveStep::BackupMade)
+            throw std::runtime_error("interrupted");
+    };
+    EXPECT_FALSE(s.save().ok);
+    EXPECT_FALSE(s.save().ok);
+    s.step_hook = nullptr;
+    ASSERT_TRUE(s.save().ok);
+    EXPECT_EQ(read_json(f.json).dump(), R"({"theme":"light","volume":30})");
+    const QStringList aside = QDir(f.dir).entryList({QStringLiteral("config.damaged-*.json")});
+    ASSERT_EQ(aside.size(), 1) << aside.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(read_file(f.dir + QLatin1Char('/') + aside.first()), QByteArray("{\"theme\": "));
+    // Damaged again, later: that file is kept too.
+    write_file(f.json, "[damaged again");
+    s.update_value("volume", 40);
+    ASSERT_TRUE(s.save().ok);
+    EXPECT_EQ(QDir(f.dir).entryList({QStringLiteral("config.damaged-*.json")}).size(), 2);
+}
+
 TEST(ConfigSave, UnusablePlacesFailWithoutLosingAnything) {
     // The configuration folder lies under a regular file.
     QTemporaryDir tmp;
