@@ -24,13 +24,23 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// The GUI thread's own processor time: what a turn costs it, without the time the machine gave
+// to other processes meanwhile.
+qint64 thread_cpu_ns() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<qint64>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
 
 qint64 now_ns() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -40,10 +50,13 @@ qint64 now_ns() {
 
 Json channel(int i, const char* kind) {
     const std::string n = std::to_string(i);
-    return {{"name", std::string(kind) + " channel " + n},
-            {"url", "http://example.invalid:8080/live/user/pass/" + n + ".ts"},
-            {"category", "Group " + std::to_string(i % 30)},
-            {"logo", "http://example.invalid/logos/" + n + ".png"}};
+    return {{"name", std::string(kind) + " channel number " + n + " HD"},
+            {"url", "http://provider.example.invalid:8080/live/username/password/" + n + ".ts"},
+            {"category", "Entertainment group " + std::to_string(i % 30)},
+            {"logo", "http://images.example.invalid/logos/channels/" + n + ".png"},
+            {"tvg_id", "channel" + n + ".example"},
+            {"type", "live"},
+            {"added", 1.7e9 + i}};
 }
 
 Json profile() {
@@ -147,6 +160,8 @@ int main(int argc, char** argv) {
 
     std::vector<double> turns_ms, to_disk_ms;
     double longest_turn = 0, longest_gap = 0;
+    double worst_change = 0, worst_queue = 0, worst_adopt = 0, worst_cpu = 0;
+    std::vector<double> cpu_turns;
     for (int i = 0; i < 50; ++i) {
         // The new value is made outside the timing: the caller holds it already.
         std::string key;
@@ -181,26 +196,43 @@ int main(int argc, char** argv) {
             break;
         }
         QElapsedTimer t;
+        qint64 cpu = thread_cpu_ns();
         t.start();
         w._update_config_value(key, std::move(value));
         const double change_ms = t.nsecsElapsed() / 1e6;
+        double cpu_ms = (thread_cpu_ns() - cpu) / 1e6;
         // The debounce ends now: the timer's own handler.
         w._cfg->_config_save_timer->stop();
         replaced_at = 0;
         const qint64 debounce_end = now_ns();
+        cpu = thread_cpu_ns();
         t.restart();
         w._queue_config_save();
         const double queue_ms = t.nsecsElapsed() / 1e6;
+        cpu_ms = std::max(cpu_ms, (thread_cpu_ns() - cpu) / 1e6);
         // The worker's result, adopted as the window's queued call does (waited for here, so
-        // that the adoption alone is timed).
-        w._cfg->_config_saver->wait_for_result(QDeadlineTimer(10000));
-        t.restart();
-        w._adopt_config_results();
-        const double adopt_ms = t.nsecsElapsed() / 1e6;
+        // that each adoption alone is timed).
+        double adopt_ms = 0;
+        QDeadlineTimer limit(10000);
+        while (w._cfg->_config_saving && w._cfg->_config_saver->wait_for_result(limit)) {
+            cpu = thread_cpu_ns();
+            t.restart();
+            w._adopt_config_results();
+            adopt_ms = std::max(adopt_ms, t.nsecsElapsed() / 1e6);
+            cpu_ms = std::max(cpu_ms, (thread_cpu_ns() - cpu) / 1e6);
+        }
         if (w._cfg->_config_saving || replaced_at == 0) {
             std::printf("save %d did not finish\n", i);
             return 2;
         }
+        worst_cpu = std::max(worst_cpu, cpu_ms);
+        if (std::getenv("BENCH_VERBOSE"))
+            std::printf("  %-16s change %.2f queue %.2f adopt %.2f cpu %.2f ms\n", key.c_str(),
+                        change_ms, queue_ms, adopt_ms, cpu_ms);
+        cpu_turns.push_back(cpu_ms);
+        worst_change = std::max(worst_change, change_ms);
+        worst_queue = std::max(worst_queue, queue_ms);
+        worst_adopt = std::max(worst_adopt, adopt_ms);
         const double gap = spin_until([] { return false; }, 5);
         const double turn = std::max({change_ms, queue_ms, adopt_ms});
         turns_ms.push_back(turn);
@@ -213,6 +245,13 @@ int main(int argc, char** argv) {
         "50 saves: longest GUI-thread turn for a save %.2f ms (median %.2f; target <= 2 ms): "
         "%s\n",
         longest_turn, median(turns_ms), verdict(longest_turn <= 2.0));
+    std::printf("         the same turns in the GUI thread's processor time: longest %.2f ms "
+                "(median %.2f; target <= 2 ms): %s\n",
+                worst_cpu, median(cpu_turns), verdict(worst_cpu <= 2.0));
+    std::printf(
+        "         of which (wall clock): the change %.2f ms, the end of the debounce %.2f ms, the "
+        "adoption %.2f ms\n",
+        worst_change, worst_queue, worst_adopt);
     std::printf("         longest gap between event-loop turns after a save %.1f ms\n",
                 longest_gap);
     std::printf("         debounce end to file renamed: median %.1f ms, longest %.1f ms (target "

@@ -34,7 +34,15 @@ void ConfigSaver::run(std::shared_ptr<Shared> shared) {
 #endif
     std::unique_lock<std::mutex> lock(shared->mutex);
     for (;;) {
-        shared->cv.wait(lock, [&] { return shared->stop || !shared->ops.empty(); });
+        shared->cv.wait(
+            lock, [&] { return shared->stop || !shared->ops.empty() || !shared->garbage.empty(); });
+        if (!shared->garbage.empty()) {
+            std::vector<Result> freed = std::exchange(shared->garbage, {});
+            lock.unlock();
+            freed.clear();
+            lock.lock();
+            continue;
+        }
         // Work handed over before the stop is still done: it holds changes not yet on disk.
         if (shared->ops.empty())
             return;
@@ -102,6 +110,14 @@ bool ConfigSaver::wait_for_result(QDeadlineTimer deadline) {
         shared_->cv.wait_for(lock, std::chrono::milliseconds(deadline.remainingTime()));
     }
     return true;
+}
+
+void ConfigSaver::dispose(Result result) {
+    {
+        std::lock_guard<std::mutex> guard(shared_->mutex);
+        shared_->garbage.push_back(std::move(result));
+    }
+    shared_->cv.notify_all();
 }
 
 bool ConfigSaver::idle() const {

@@ -46,6 +46,8 @@ public:
     bool wait_for_result(QDeadlineTimer deadline);
     // Nothing queued, nothing running, no result waiting.
     bool idle() const;
+    // Frees an adopted result on the worker: a long list is not freed on the GUI thread.
+    void dispose(Result result);
 
 private:
     struct Op {
@@ -56,6 +58,7 @@ private:
         std::condition_variable cv;
         std::deque<Op> ops;
         std::vector<Result> results;
+        std::vector<Result> garbage;
         bool busy = false;
         bool stop = false;
         std::function<void()> notify;

@@ -680,10 +680,14 @@ void ConfigStore::load_into() {
 void ConfigStore::update_value(const std::string& key, Json value) {
     if (!config.is_object())
         config = Json::object();
-    if (LIST_MERGE_KEYS().count(key) && !dirty_keys.count(key))
-        list_bases_[key] = config.contains(key) ? config[key] : Json();
+    if (LIST_MERGE_KEYS().count(key) && !dirty_keys.count(key)) {
+        // The old value is replaced anyway: kept as the base, not copied.
+        const auto it = config.find(key);
+        list_bases_[key] = it != config.end() ? std::move(*it) : Json();
+    }
     config[key] = std::move(value);
     dirty_keys.insert(key);
+    ++edits_[key];
 }
 
 void ConfigStore::remove_stale_temps() {
@@ -706,43 +710,53 @@ std::optional<SaveJob> ConfigStore::take_save_job(bool full_replace) {
             if (dirty_keys.count(key))
                 job.values[key] = value;
     }
-    for (const auto& [key, base] : list_bases_)
-        if (dirty_keys.count(key))
-            job.list_bases.emplace(key, base);
+    // Moved, not copied: a failed save hands them back.
+    for (auto it = list_bases_.begin(); it != list_bases_.end();) {
+        if (!dirty_keys.count(it->first)) {
+            ++it;
+            continue;
+        }
+        job.list_bases.emplace(it->first, std::move(it->second));
+        it = list_bases_.erase(it);
+    }
+    for (const std::string& key : dirty_keys) {
+        const auto it = edits_.find(key);
+        job.edits[key] = it != edits_.end() ? it->second : 0;
+    }
     job.step_hook = step_hook;
     return job;
 }
 
-void ConfigStore::adopt_save(const SaveJob& job, SaveResult& result) {
-    if (!result.outcome.ok)
-        return; // every key stays dirty
+void ConfigStore::adopt_save(SaveJob& job, SaveResult& result) {
+    if (!result.outcome.ok) {
+        // Every key stays dirty, with the list it started from.
+        for (auto& [key, base] : job.list_bases)
+            list_bases_.try_emplace(key, std::move(base));
+        return;
+    }
     // A key this save wrote stays dirty when it was changed again meanwhile; a key first
     // changed meanwhile stays dirty too.
-    const auto unchanged_since = [&](const std::string& key) {
-        const auto now = config.find(key);
-        const auto then = job.values.find(key);
-        if (now == config.end() || then == job.values.end())
-            return (now == config.end()) == (then == job.values.end());
-        return *now == *then;
+    const auto changed_since = [&](const std::string& key) {
+        const auto then = job.edits.find(key);
+        const auto now = edits_.find(key);
+        return (then != job.edits.end() ? then->second : 0) !=
+               (now != edits_.end() ? now->second : 0);
     };
     KeySet still;
     for (const std::string& key : dirty_keys)
-        if (!job.dirty.count(key) || !unchanged_since(key))
+        if (!job.dirty.count(key) || changed_since(key))
             still.insert(key);
     if (result.merged)
         config = merge_dirty(std::move(*result.merged), config, still);
-    for (auto it = list_bases_.begin(); it != list_bases_.end();) {
-        if (!still.count(it->first)) {
-            it = list_bases_.erase(it);
-            continue;
+    for (auto it = list_bases_.begin(); it != list_bases_.end();)
+        it = still.count(it->first) ? std::next(it) : list_bases_.erase(it);
+    // A list written by this save and changed again meanwhile: the written value is what those
+    // changes started from.
+    for (const auto& [key, base] : job.list_bases)
+        if (still.count(key)) {
+            const auto then = job.values.find(key);
+            list_bases_[key] = then != job.values.end() ? *then : Json();
         }
-        // Changed again after the snapshot: the written value is what those edits started from.
-        if (job.dirty.count(it->first)) {
-            const auto then = job.values.find(it->first);
-            it->second = then != job.values.end() ? *then : Json();
-        }
-        ++it;
-    }
     dirty_keys = std::move(still);
 }
 

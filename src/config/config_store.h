@@ -120,6 +120,8 @@ struct SaveJob {
     Json values = Json::object();
     KeySet dirty;
     std::map<std::string, Json> list_bases;
+    // The edit count of each dirty key when the job was taken.
+    std::map<std::string, quint64> edits;
     std::function<void(SaveStep)> step_hook;
 };
 
@@ -199,7 +201,8 @@ public:
     Json load();
     // `config` = the file's record; the store remembers what the file held.
     void load_into();
-    // Sets the value and marks the key dirty.
+    // Sets the value and marks the key dirty. A key changed while a save of it is under way
+    // must be changed through here to stay dirty.
     void update_value(const std::string& key, Json value);
     // Removes "config.tmp.*" files older than CONFIG_TEMP_STALE_SECONDS that no running save
     // holds (a save in any instance holds the lock file). load_into calls it.
@@ -217,7 +220,7 @@ public:
     // here, written through file(), and its result adopted here. Edits made while it was
     // written stay dirty. take_save_job gives no job (nullopt) when nothing is dirty.
     std::optional<SaveJob> take_save_job(bool full_replace);
-    void adopt_save(const SaveJob& job, SaveResult& result);
+    void adopt_save(SaveJob& job, SaveResult& result);
     // Adopts a reload read through file(); false when it held nothing.
     bool adopt_reload(ReloadResult& result);
     // Shared with the worker that writes: it outlives the store while a write runs.
@@ -231,6 +234,9 @@ private:
     // For each dirty list key, its value before this instance's first unsaved edit (null when
     // the key was absent).
     std::map<std::string, Json> list_bases_;
+    // How often each key was set through update_value: a save tells by it which of its keys
+    // were changed again while it was written.
+    std::map<std::string, quint64> edits_;
 };
 
 } // namespace config

@@ -132,6 +132,7 @@ void MainWindow::_adopt_config_results(std::optional<bool>* last_ok) {
             else if (touches_library_lists(r.save.changed_keys))
                 guarded(QStringLiteral("[Config] Reload failed: "),
                         [this] { _refresh_library_lists(); });
+            _cfg->_config_saver->dispose(std::move(r));
             continue;
         }
         rearm_watch(*_cfg);
