@@ -15,9 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLockFile>
 #include <QProcess>
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -25,7 +23,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -125,17 +122,6 @@ const char* verdict(bool met) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // The other process: holds the lock file for the time given.
-    if (argc == 4 && std::strcmp(argv[1], "hold-lock") == 0) {
-        QLockFile lock(QString::fromLocal8Bit(argv[2]));
-        lock.setStaleLockTime(config::CONFIG_LOCK_STALE_MS);
-        if (!lock.tryLock(10000))
-            return 3;
-        std::printf("locked\n");
-        std::fflush(stdout);
-        QThread::msleep(static_cast<unsigned long>(std::atol(argv[3])));
-        return 0;
-    }
     BenchApp b(argc, argv);
     const QString dir = get_config_dir();
     QDir().mkpath(dir);
@@ -261,7 +247,7 @@ int main(int argc, char** argv) {
 
     // Another process holds the lock for 3 s.
     QProcess holder;
-    holder.start(QCoreApplication::applicationFilePath(),
+    holder.start(QStringLiteral(CONFIG_HELPER),
                  {QStringLiteral("hold-lock"), QDir(dir).filePath(QStringLiteral("config.lock")),
                   QStringLiteral("3000")});
     if (!holder.waitForReadyRead(20000) || holder.readLine().trimmed() != "locked")
