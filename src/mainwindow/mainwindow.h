@@ -314,6 +314,9 @@ public:
                            std::function<void(std::shared_ptr<browser::PreparedChannels>)> then);
     // Cancels every worker, waits up to 100 ms each, and lets the rest end on their own.
     void _retire_playlist_workers();
+    // A load of another kind (an Xtream account) was started: no playlist load begun before it
+    // is shown when it ends, and its loading overlay goes.
+    void _supersede_playlist_loads();
 
     // Opening and refreshing.
     void load_playlist_from_url(const QString& url,
@@ -748,8 +751,12 @@ public:
     void _open_epg_playlist_item(QListWidgetItem* item);
     // The live guide context of a playlist channel row.
     nlohmann::ordered_json _playlist_item_epg_context(QListWidgetItem* item) const;
-    // Sets that context once the row's channel plays in the main player.
-    void _note_playlist_channel_epg(QListWidgetItem* item, const QString& url);
+    // The live guide context of the open playlist's channel at `url`, shown as `name`; null
+    // while an Xtream account is open or when no channel has that address.
+    nlohmann::ordered_json _playlist_channel_epg_context(const QString& url,
+                                                         const QString& name) const;
+    // Sets that context when the channel at `url` plays in the main player and no other is set.
+    void _note_playlist_channel_epg(const QString& url, const QString& name);
     std::optional<QString> _build_epg_url(const nlohmann::ordered_json& ctx) const;
     void _fetch_and_show_epg(const nlohmann::ordered_json& ctx);
     void _on_epg_loaded(const nlohmann::ordered_json& listings, const nlohmann::ordered_json& ctx);

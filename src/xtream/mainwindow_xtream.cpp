@@ -236,6 +236,7 @@ void MainWindow::load_xtream_account(const QString& raw_name, const QString& raw
             record["epg_path"] = cached->toStdString();
     }
     _supersede_xtream_list_request();
+    _supersede_playlist_loads();
     _xtream->enter_account(record);
     browser::forget_search_before_category(*_browser);
 

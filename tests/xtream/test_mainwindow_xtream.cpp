@@ -12,6 +12,7 @@
 #include "platform/app_paths.h"
 #include "playback/playback_state.h"
 #include "playlists/playlist_manager_dialog.h"
+#include "playlists/playlist_state.h"
 #include "support/fake_prompter.h"
 #include "support/test_xtream_server.h"
 #include "support/wait_until.h"
@@ -547,6 +548,51 @@ TEST_F(Xtream, ASupersededListChangesNothingAndItsOverlayGoes) {
     QTest::qWait(1200);
     EXPECT_EQ(w->_xtream->xtream_level, Q("root"));
     EXPECT_FALSE(rows().contains(Q("Late")));
+}
+
+// A newer load of either kind voids an older one: a playlist download that ends after an
+// account was opened leaves the account on view, and an account's list that arrives after a
+// playlist load was started is not shown over it.
+TEST_F(Xtream, ANewerLoadOfEitherKindVoidsTheOlder) {
+    QDir(w->_playlist_cache_dir()).removeRecursively();
+    const QString slow = xt.server_url() + Q("/slow.m3u");
+    xt.http.set_route(Q("/slow.m3u"),
+                      {{"body", "#EXTM3U\n#EXTINF:-1 group-title=\"Late\",Late One\nhttp://a/1\n"},
+                       {"delay_headers", 0.5}});
+    QStringList loaded;
+    QObject::connect(w.get(), &MainWindow::playlistDataLoaded, w.get(),
+                     [&](const PlaylistFetchResult& r, bool) { loaded << r.url; });
+    const auto loads_idle = [&] {
+        return w->_playlists->_playlist_workers.empty() && w->_playlists->_prepare_workers.empty();
+    };
+    w->load_playlist_from_url(slow);
+    ASSERT_TRUE(w->loadingOverlay->isVisible());
+    activate();
+    EXPECT_FALSE(w->loadingOverlay->isVisible());
+    ASSERT_TRUE(wait_until(loads_idle, 10000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(loaded.isEmpty());
+    EXPECT_TRUE(w->_xtream->xtream_mode);
+    EXPECT_EQ(w->_xtream->xtream_level, Q("root"));
+    EXPECT_FALSE(rows().contains(Q("Late")));
+    EXPECT_FALSE(w->loadingOverlay->isVisible());
+
+    // The other way round: the account's list is still on its way when a playlist is opened.
+    xt.set_action(Q("get_live_categories"),
+                  TestXtreamServer::slow(
+                      0.3, Json::parse(R"([{"category_id": 1, "category_name": "Late"}])")));
+    w->on_sidebar_clicked(row(Q("LIVE TV")));
+    const QString later = xt.server_url() + Q("/later.m3u");
+    xt.http.set_route(Q("/later.m3u"),
+                      {{"body", "#EXTM3U\n#EXTINF:-1 group-title=\"Quick\",One\nhttp://a/2\n"},
+                       {"delay_headers", 1.2}});
+    w->load_playlist_from_url(later);
+    QTest::qWait(800);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(rows().contains(Q("Late")));
+    EXPECT_NE(w->_xtream->xtream_level, Q("category_list"));
+    ASSERT_TRUE(wait_until([&] { return loaded.contains(later); }, 10000));
+    EXPECT_FALSE(w->_xtream->xtream_mode);
 }
 
 // Back and Escape while a list waits for a slow server return at once to the level on view;
