@@ -2850,6 +2850,10 @@ Replace it?</source>
             <translation>قيمة "%1" في الملف من نوع خاطئ؛ لم يُغيَّر شيء.</translation>
         </message>
         <message>
+            <source>Once saved, the configuration would take %1 MB, more than the %2 MB a configuration file may hold; nothing was changed.</source>
+            <translation>بعد الحفظ سيشغل الإعداد %1 ميغابايت، أي أكثر من %2 ميغابايت المسموح بها لملف الإعداد؛ لم يتغير شيء.</translation>
+        </message>
+        <message>
             <source>The file's signing keys, update feed and watermark address were not taken: this installation keeps its own.</source>
             <translation>لم تُؤخذ مفاتيح التوقيع وموجز التحديثات وعنوان العلامة المائية من الملف: يحتفظ هذا التثبيت بقيمه الخاصة.</translation>
         </message>

@@ -2850,6 +2850,10 @@ Ersetzen?</translation>
             <translation>Der Wert von "%1" in der Datei hat den falschen Typ; nichts wurde geändert.</translation>
         </message>
         <message>
+            <source>Once saved, the configuration would take %1 MB, more than the %2 MB a configuration file may hold; nothing was changed.</source>
+            <translation>Gespeichert würde die Konfiguration %1 MB belegen, mehr als die %2 MB, die eine Konfigurationsdatei fassen darf; nichts wurde geändert.</translation>
+        </message>
+        <message>
             <source>The file's signing keys, update feed and watermark address were not taken: this installation keeps its own.</source>
             <translation>Signaturschlüssel, Update-Feed und Wasserzeichen-Adresse der Datei wurden nicht übernommen: Diese Installation behält ihre eigenen.</translation>
         </message>

@@ -2850,6 +2850,10 @@ Replace it?</source>
             <translation>El valor de "%1" en el archivo tiene un tipo incorrecto; no se ha cambiado nada.</translation>
         </message>
         <message>
+            <source>Once saved, the configuration would take %1 MB, more than the %2 MB a configuration file may hold; nothing was changed.</source>
+            <translation>Una vez guardada, la configuración ocuparía %1 MB, más de los %2 MB que puede tener un archivo de configuración; no se ha cambiado nada.</translation>
+        </message>
+        <message>
             <source>The file's signing keys, update feed and watermark address were not taken: this installation keeps its own.</source>
             <translation>No se han tomado las claves de firma, el canal de actualizaciones ni la dirección de la marca de agua del archivo: esta instalación conserva los suyos.</translation>
         </message>

@@ -2850,6 +2850,10 @@ La remplacer ?</translation>
             <translation>La valeur de « %1 » dans le fichier n'a pas le bon type ; rien n'a été modifié.</translation>
         </message>
         <message>
+            <source>Once saved, the configuration would take %1 MB, more than the %2 MB a configuration file may hold; nothing was changed.</source>
+            <translation>Une fois enregistrée, la configuration occuperait %1 Mo, plus que les %2 Mo qu'un fichier de configuration peut contenir ; rien n'a été modifié.</translation>
+        </message>
+        <message>
             <source>The file's signing keys, update feed and watermark address were not taken: this installation keeps its own.</source>
             <translation>Les clés de signature, le flux de mises à jour et l'adresse du filigrane du fichier n'ont pas été repris : cette installation conserve les siens.</translation>
         </message>

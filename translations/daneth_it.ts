@@ -2850,6 +2850,10 @@ Sostituirla?</translation>
             <translation>Il valore di "%1" nel file ha un tipo errato; non è stato modificato nulla.</translation>
         </message>
         <message>
+            <source>Once saved, the configuration would take %1 MB, more than the %2 MB a configuration file may hold; nothing was changed.</source>
+            <translation>Una volta salvata, la configurazione occuperebbe %1 MB, più dei %2 MB che un file di configurazione può contenere; non è stato modificato nulla.</translation>
+        </message>
+        <message>
             <source>The file's signing keys, update feed and watermark address were not taken: this installation keeps its own.</source>
             <translation>Le chiavi di firma, il feed degli aggiornamenti e l'indirizzo della filigrana del file non sono stati presi: questa installazione mantiene i propri.</translation>
         </message>

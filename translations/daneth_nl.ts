@@ -2850,6 +2850,10 @@ Vervangen?</translation>
             <translation>De waarde van "%1" in het bestand heeft het verkeerde type; er is niets gewijzigd.</translation>
         </message>
         <message>
+            <source>Once saved, the configuration would take %1 MB, more than the %2 MB a configuration file may hold; nothing was changed.</source>
+            <translation>Opgeslagen zou de configuratie %1 MB innemen, meer dan de %2 MB die een configuratiebestand mag bevatten; er is niets gewijzigd.</translation>
+        </message>
+        <message>
             <source>The file's signing keys, update feed and watermark address were not taken: this installation keeps its own.</source>
             <translation>De ondertekeningssleutels, updatefeed en watermerkadres uit het bestand zijn niet overgenomen: deze installatie houdt haar eigen.</translation>
         </message>

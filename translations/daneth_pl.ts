@@ -2850,6 +2850,10 @@ Zastąpić ją?</translation>
             <translation>Wartość „%1” w pliku ma niewłaściwy typ; niczego nie zmieniono.</translation>
         </message>
         <message>
+            <source>Once saved, the configuration would take %1 MB, more than the %2 MB a configuration file may hold; nothing was changed.</source>
+            <translation>Po zapisaniu konfiguracja zajęłaby %1 MB, więcej niż %2 MB, które może mieć plik konfiguracji; nic nie zostało zmienione.</translation>
+        </message>
+        <message>
             <source>The file's signing keys, update feed and watermark address were not taken: this installation keeps its own.</source>
             <translation>Klucze podpisu, kanał aktualizacji i adres znaku wodnego z pliku nie zostały przejęte: ta instalacja zachowuje własne.</translation>
         </message>

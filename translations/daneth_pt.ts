@@ -2850,6 +2850,10 @@ Deseja substituí-la?</translation>
             <translation>O valor de "%1" no ficheiro tem o tipo errado; nada foi alterado.</translation>
         </message>
         <message>
+            <source>Once saved, the configuration would take %1 MB, more than the %2 MB a configuration file may hold; nothing was changed.</source>
+            <translation>Depois de guardada, a configuração ocuparia %1 MB, mais do que os %2 MB que um ficheiro de configuração pode conter; nada foi alterado.</translation>
+        </message>
+        <message>
             <source>The file's signing keys, update feed and watermark address were not taken: this installation keeps its own.</source>
             <translation>As chaves de assinatura, o feed de atualizações e o endereço da marca de água do ficheiro não foram usados: esta instalação mantém os seus.</translation>
         </message>

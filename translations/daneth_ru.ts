@@ -2850,6 +2850,10 @@ Replace it?</source>
             <translation>Значение «%1» в файле имеет неверный тип; ничего не изменено.</translation>
         </message>
         <message>
+            <source>Once saved, the configuration would take %1 MB, more than the %2 MB a configuration file may hold; nothing was changed.</source>
+            <translation>После сохранения конфигурация заняла бы %1 МБ — больше, чем %2 МБ, допустимые для файла конфигурации; ничего не изменено.</translation>
+        </message>
+        <message>
             <source>The file's signing keys, update feed and watermark address were not taken: this installation keeps its own.</source>
             <translation>Ключи подписи, лента обновлений и адрес водяного знака из файла не приняты: эта установка сохраняет свои.</translation>
         </message>

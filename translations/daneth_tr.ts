@@ -2850,6 +2850,10 @@ Değiştirilsin mi?</translation>
             <translation>Dosyadaki "%1" değerinin türü yanlış; hiçbir şey değiştirilmedi.</translation>
         </message>
         <message>
+            <source>Once saved, the configuration would take %1 MB, more than the %2 MB a configuration file may hold; nothing was changed.</source>
+            <translation>Kaydedildiğinde yapılandırma %1 MB yer kaplardı; bu, bir yapılandırma dosyasının alabileceği %2 MB'tan fazladır; hiçbir şey değiştirilmedi.</translation>
+        </message>
+        <message>
             <source>The file's signing keys, update feed and watermark address were not taken: this installation keeps its own.</source>
             <translation>Dosyadaki imza anahtarları, güncelleme akışı ve filigran adresi alınmadı: bu kurulum kendi değerlerini korur.</translation>
         </message>

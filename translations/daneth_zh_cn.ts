@@ -2850,6 +2850,10 @@ Replace it?</source>
             <translation>文件中“%1”的值类型错误；未做任何更改。</translation>
         </message>
         <message>
+            <source>Once saved, the configuration would take %1 MB, more than the %2 MB a configuration file may hold; nothing was changed.</source>
+            <translation>保存后配置将占用 %1 MB，超过配置文件允许的 %2 MB；未做任何更改。</translation>
+        </message>
+        <message>
             <source>The file's signing keys, update feed and watermark address were not taken: this installation keeps its own.</source>
             <translation>未采用文件中的签名密钥、更新源和水印地址：此安装保留自己的设置。</translation>
         </message>

@@ -16,10 +16,9 @@ QByteArrayView content_start(QByteArrayView body) {
     return body.sliced(i);
 }
 
-// Whether brackets outside strings nest deeper than `limit`. A scan of its own, not a parser
-// callback: the callback parser walks the enclosing list again at the end of every object in
-// it, which makes a list of objects quadratic in its length.
-bool nests_deeper_than(QByteArrayView text, int limit) {
+} // namespace
+
+bool json_nests_deeper_than(QByteArrayView text, int limit) {
     int depth = 0;
     bool in_string = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -41,8 +40,6 @@ bool nests_deeper_than(QByteArrayView text, int limit) {
     return false;
 }
 
-} // namespace
-
 ReplyJsonError::ReplyJsonError(ReplyJsonFault fault, const QString& text)
     : std::runtime_error(text.toStdString()), fault_(fault) {}
 
@@ -57,7 +54,7 @@ nlohmann::ordered_json read_reply_json(QByteArrayView body, std::int64_t max_byt
     if (content.front() == '<')
         throw ReplyJsonError(ReplyJsonFault::Html,
                              QStringLiteral("the reply is a web page, not JSON"));
-    if (nests_deeper_than(content, max_depth))
+    if (json_nests_deeper_than(content, max_depth))
         throw ReplyJsonError(
             ReplyJsonFault::TooDeep,
             QStringLiteral("the reply nests deeper than %1 levels").arg(max_depth));

@@ -40,6 +40,12 @@ private:
     ReplyJsonFault fault_;
 };
 
+// Whether brackets outside strings nest deeper than `limit`. A scan of its own, not a parser
+// callback: the callback parser walks the enclosing list again at the end of every object in
+// it, which makes a list of objects quadratic in its length. Checked before a parse of text
+// that may nest without bound.
+bool json_nests_deeper_than(QByteArrayView text, int limit);
+
 // The reply's JSON value; throws ReplyJsonError.
 nlohmann::ordered_json read_reply_json(QByteArrayView body,
                                        std::int64_t max_bytes = REPLY_JSON_MAX_BYTES,

@@ -2,11 +2,13 @@
 // The configuration feature's state: the record's store, the watcher of its file, the save and
 // restart bookkeeping, and the network entry last applied to the players.
 
+#include "config/config_saver.h"
 #include "config/config_store.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -34,6 +36,10 @@ struct ConfigState {
     std::function<qint64(const QStringList& argv)> _spawn_detached;
     // The single-shot timer that delays a save.
     QTimer* _config_save_timer = nullptr;
+    // The thread that writes and re-reads the file; `_config_saving` is true while it holds a
+    // save of this window's, and a save asked for meanwhile waits in `_config_save_wanted`.
+    std::unique_ptr<config::ConfigSaver> _config_saver;
+    bool _config_save_wanted = false;
     // The entry last applied to the players (a playlist entry, an account, or null).
     nlohmann::ordered_json _network_entry = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "base/debug.h"
 #include "base/pysem.h"
+#include "base/reply_json.h"
 #include "platform/app_constants.h"
 #include "platform/fsutil.h"
 
@@ -139,6 +140,36 @@ QString damaged_copy_path(const QString& dir) {
 
 } // namespace
 
+FileIdentity file_identity(const QString& path) {
+    FileIdentity id;
+#if defined(Q_OS_UNIX)
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return id;
+    id.exists = true;
+    id.device = static_cast<quint64>(st.st_dev);
+    id.inode = static_cast<quint64>(st.st_ino);
+    id.size = static_cast<qint64>(st.st_size);
+    id.modified_ns = static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+#else
+    const QFileInfo info(path);
+    if (!info.exists())
+        return id;
+    id.exists = true;
+    id.size = info.size();
+    id.modified_ns = info.lastModified().toMSecsSinceEpoch() * 1000000LL;
+#endif
+    return id;
+}
+
+void check_fits(const QByteArray& text) {
+    if (text.size() > CONFIG_MAX_BYTES)
+        fail(QStringLiteral("the settings would take %1 bytes once written, more than the %2 "
+                            "bytes a configuration file may hold; nothing was saved")
+                 .arg(text.size())
+                 .arg(CONFIG_MAX_BYTES));
+}
+
 const Json& CONFIG_DEFAULTS() {
     static const Json table = [] {
         Json t = Json::object();
@@ -220,12 +251,9 @@ LoadResult read_config_file(const QString& path) {
             fail(QStringLiteral("%1 is too large (more than %2 bytes)")
                      .arg(path)
                      .arg(CONFIG_MAX_BYTES));
-        const auto deep = [](int depth, Json::parse_event_t, Json&) {
-            if (depth > MAX_NESTING)
-                throw std::runtime_error("nesting deeper than " + std::to_string(MAX_NESTING));
-            return true;
-        };
-        Json parsed = Json::parse(data.constData(), data.constData() + data.size(), deep);
+        if (json_nests_deeper_than(data, MAX_NESTING))
+            fail(QStringLiteral("nesting deeper than %1").arg(MAX_NESTING));
+        Json parsed = Json::parse(data.constData(), data.constData() + data.size());
         if (!parsed.is_object()) {
             result.status = LoadStatus::NotObject;
             return result;
@@ -371,45 +399,6 @@ bool take_newer_restart_request(const Json& record, double& seen) {
     return true;
 }
 
-void ConfigStore::set_config_dir(const QString& dir) {
-    dir_ = dir;
-    path_ = QDir(dir).filePath(QStringLiteral("config.json"));
-    lock_path_ = QDir(dir).filePath(QStringLiteral("config.lock"));
-}
-
-QString ConfigStore::backup_path() const {
-    return QDir(dir_).filePath(QStringLiteral("config.bak"));
-}
-
-Json ConfigStore::load() {
-    return read_config_file(path_).record;
-}
-
-void ConfigStore::load_into() {
-    remove_stale_temps();
-    LoadResult r = read_config_file(path_);
-    known_good_ = r.status == LoadStatus::Good;
-    config = std::move(r.record);
-}
-
-void ConfigStore::update_value(const std::string& key, Json value) {
-    if (!config.is_object())
-        config = Json::object();
-    if (LIST_MERGE_KEYS().count(key) && !dirty_keys.count(key))
-        list_bases_[key] = config.contains(key) ? config[key] : Json();
-    config[key] = std::move(value);
-    dirty_keys.insert(key);
-}
-
-Json ConfigStore::fallback_base() {
-    if (known_good_)
-        return config;
-    const LoadResult backup = read_config_file(backup_path());
-    if (backup.status == LoadStatus::Good)
-        return backup.record;
-    return config;
-}
-
 namespace {
 
 // A lock file is created first and its owner's process id written after: a process killed in
@@ -437,12 +426,68 @@ void remove_ownerless_lock(const QString& path) {
 
 } // namespace
 
-SaveOutcome ConfigStore::save(bool full_replace) {
-    SaveOutcome outcome;
-    if (!full_replace && dirty_keys.empty())
-        return outcome;
+void ConfigFile::set_config_dir(const QString& dir) {
+    std::lock_guard<std::mutex> guard(lock_);
+    dir_ = dir;
+    path_ = QDir(dir).filePath(QStringLiteral("config.json"));
+    lock_path_ = QDir(dir).filePath(QStringLiteral("config.lock"));
+    base_ = Json::object();
+    base_valid_ = false;
+    known_good_ = false;
+    identity_ = FileIdentity();
+}
+
+QString ConfigFile::backup_path() const {
+    return QDir(dir_).filePath(QStringLiteral("config.bak"));
+}
+
+LoadResult ConfigFile::load() {
+    std::lock_guard<std::mutex> guard(lock_);
+    // Taken before the read: a file replaced meanwhile counts as changed.
+    identity_ = file_identity(path_);
+    LoadResult r = read_config_file(path_);
+    known_good_ = r.status == LoadStatus::Good;
+    base_valid_ = known_good_ || r.status == LoadStatus::Absent;
+    base_ = r.record;
+    return r;
+}
+
+Json ConfigFile::fallback_base() {
+    if (known_good_)
+        return base_;
+    const LoadResult backup = read_config_file(backup_path());
+    if (backup.status == LoadStatus::Good)
+        return backup.record;
+    return base_;
+}
+
+namespace {
+
+// The top-level keys whose values differ between two records.
+KeySet changed_between(const Json& before, const Json& after) {
+    KeySet changed;
+    for (const auto& [key, value] : after.items()) {
+        const auto it = before.find(key);
+        if (it == before.end() || *it != value)
+            changed.insert(key);
+    }
+    for (const auto& [key, value] : before.items())
+        if (!after.contains(key))
+            changed.insert(key);
+    return changed;
+}
+
+} // namespace
+
+SaveResult ConfigFile::write(const SaveJob& job) {
+    SaveResult result;
+    SaveOutcome& outcome = result.outcome;
     outcome.attempted = true;
-    std::lock_guard<std::mutex> guard(save_lock_);
+    const auto step = [&job](SaveStep s) {
+        if (job.step_hook)
+            job.step_hook(s);
+    };
+    std::lock_guard<std::mutex> guard(lock_);
     std::optional<QLockFile> lock;
     bool lock_held = false;
     QString tmp_path;
@@ -479,35 +524,61 @@ SaveOutcome ConfigStore::save(bool full_replace) {
 
         if (QFileInfo(path_).isDir())
             fail(QStringLiteral("%1 is a folder, not a file").arg(path_));
-        LoadResult disk = read_config_file(path_);
+        const FileIdentity found = file_identity(path_);
+        // The file this store last wrote or read needs no new read: its record is at hand.
+        const bool unchanged = base_valid_ && found == identity_;
+        LoadResult disk;
+        if (unchanged)
+            disk.status = found.exists ? LoadStatus::Good : LoadStatus::Absent;
+        else
+            disk = read_config_file(path_);
         step(SaveStep::BaseRead);
         // A file that cannot be read is never replaced by one holding only the dirty keys: the
         // merge goes into the last good content, and the damaged file is kept aside.
         const bool damaged =
             disk.status == LoadStatus::Unreadable || disk.status == LoadStatus::NotObject;
+        const bool others = !unchanged && disk.status == LoadStatus::Good;
         Json merged;
-        if (full_replace)
-            merged = config;
+        bool lists_merged = false;
+        if (job.full_replace)
+            merged = job.values;
         else if (damaged)
-            merged = merge_dirty(fallback_base(), config, dirty_keys);
+            merged = merge_dirty(fallback_base(), job.values, job.dirty);
         else {
-            merged = merge_dirty(disk.record, config, dirty_keys);
-            for (const auto& [key, base] : list_bases_)
-                if (dirty_keys.count(key) && config.contains(key) && disk.record.contains(key))
-                    merged[key] = merge_list_edits(base, config[key], disk.record[key]);
+            const Json& theirs = unchanged ? base_ : disk.record;
+            merged = merge_dirty(theirs, job.values, job.dirty);
+            // A list nobody else changed since this store's first edit is written as it is.
+            for (const auto& [key, base] : job.list_bases)
+                if (job.dirty.count(key) && job.values.contains(key) && theirs.contains(key) &&
+                    base != theirs[key]) {
+                    merged[key] = merge_list_edits(base, job.values[key], theirs[key]);
+                    lists_merged = true;
+                    if (merged[key] != job.values[key])
+                        result.changed_keys.insert(key); // the window's copy follows it
+                }
+        }
+        if (others) {
+            KeySet theirs_changed =
+                changed_between(base_valid_ ? base_ : Json::object(), disk.record);
+            result.changed_keys.merge(theirs_changed);
         }
 
-        saving = true;
         tmp_path = QDir(dir_).filePath(QStringLiteral("config.tmp.") + short_uuid());
         const QByteArray bytes = serialize_config(merged);
+        check_fits(bytes);
         write_private_file(tmp_path, bytes);
         step(SaveStep::TempWritten);
 
         if (damaged) {
-            const QString aside = damaged_copy_path(dir_);
-            copy_file_privately(path_, aside);
-            debug_print(QStringLiteral("[Config] Unreadable config.json kept as %1").arg(aside));
-        } else if (QFileInfo::exists(path_)) {
+            // Kept aside once: a save that found it and failed does not copy it again.
+            if (!(found == damaged_kept_)) {
+                const QString aside = damaged_copy_path(dir_);
+                copy_file_privately(path_, aside);
+                damaged_kept_ = found;
+                debug_print(
+                    QStringLiteral("[Config] Unreadable config.json kept as %1").arg(aside));
+            }
+        } else if (found.exists) {
             try {
                 copy_file_privately(path_, backup_path());
             } catch (const std::exception& e) {
@@ -517,15 +588,18 @@ SaveOutcome ConfigStore::save(bool full_replace) {
         }
         step(SaveStep::BackupMade);
 
+        // A rename keeps the file's identity: taken now, it cannot be another instance's.
+        const FileIdentity written = file_identity(tmp_path);
         fsutil::atomic_replace(tmp_path, path_);
         sync_folder(dir_);
         step(SaveStep::Replaced);
 
-        config = std::move(merged);
-        dirty_keys.clear();
-        list_bases_.clear();
+        if (others || damaged || lists_merged || job.full_replace)
+            result.merged = merged;
+        base_ = std::move(merged);
+        base_valid_ = true;
         known_good_ = true;
-        last_written_ = bytes;
+        identity_ = written;
     } catch (const std::exception& e) {
         outcome.ok = false;
         outcome.error = QString::fromUtf8(e.what());
@@ -535,23 +609,44 @@ SaveOutcome ConfigStore::save(bool full_replace) {
         outcome.error = QStringLiteral("unknown error");
         debug_print(QStringLiteral("Failed to save config: ") + outcome.error);
     }
-    saving = false;
+    if (!outcome.ok) {
+        result.merged.reset();
+        result.changed_keys.clear();
+    }
     if (lock_held)
         lock->unlock();
     if (!tmp_path.isEmpty() && QFileInfo::exists(tmp_path))
         QFile::remove(tmp_path);
-    return outcome;
+    return result;
 }
 
-void ConfigStore::remove_stale_temps() {
-    if (dir_.isEmpty() || saving)
+ReloadResult ConfigFile::read_changes() {
+    ReloadResult result;
+    std::lock_guard<std::mutex> guard(lock_);
+    const FileIdentity found = file_identity(path_);
+    if (base_valid_ && found == identity_)
+        return result; // this store's own save, or a file it has read already
+    LoadResult disk = read_config_file(path_);
+    if (disk.status != LoadStatus::Good || disk.record.empty())
+        return result;
+    result.changed_keys = changed_between(base_valid_ ? base_ : Json::object(), disk.record);
+    base_ = disk.record;
+    base_valid_ = true;
+    known_good_ = true;
+    identity_ = found;
+    result.record = std::move(disk.record);
+    return result;
+}
+
+void ConfigFile::remove_stale_temps() {
+    if (dir_.isEmpty())
         return;
     const QDir dir(dir_);
     const QStringList temps =
         dir.entryList({QStringLiteral("config.tmp.*")}, QDir::Files | QDir::Hidden);
     if (temps.isEmpty())
         return;
-    std::unique_lock<std::mutex> own(save_lock_, std::try_to_lock);
+    std::unique_lock<std::mutex> own(lock_, std::try_to_lock);
     if (!own.owns_lock())
         return;
     // Every save, here or in another instance, writes its temporary while it holds the lock.
@@ -569,21 +664,125 @@ void ConfigStore::remove_stale_temps() {
     lock.unlock();
 }
 
+void ConfigStore::set_config_dir(const QString& dir) {
+    file_->set_config_dir(dir);
+}
+
+Json ConfigStore::load() {
+    return read_config_file(file_->config_path()).record;
+}
+
+void ConfigStore::load_into() {
+    remove_stale_temps();
+    config = file_->load().record;
+}
+
+void ConfigStore::update_value(const std::string& key, Json value) {
+    if (!config.is_object())
+        config = Json::object();
+    if (LIST_MERGE_KEYS().count(key) && !dirty_keys.count(key)) {
+        // The old value is replaced anyway: kept as the base, not copied.
+        const auto it = config.find(key);
+        list_bases_[key] = it != config.end() ? std::move(*it) : Json();
+    }
+    config[key] = std::move(value);
+    dirty_keys.insert(key);
+    ++edits_[key];
+}
+
+void ConfigStore::remove_stale_temps() {
+    if (!saving)
+        file_->remove_stale_temps();
+}
+
+std::optional<SaveJob> ConfigStore::take_save_job(bool full_replace) {
+    if (!full_replace && dirty_keys.empty())
+        return std::nullopt;
+    SaveJob job;
+    job.full_replace = full_replace;
+    job.dirty = dirty_keys;
+    if (!config.is_object())
+        config = Json::object();
+    if (full_replace) {
+        job.values = config;
+    } else {
+        for (const auto& [key, value] : config.items())
+            if (dirty_keys.count(key))
+                job.values[key] = value;
+    }
+    // Moved, not copied: a failed save hands them back.
+    for (auto it = list_bases_.begin(); it != list_bases_.end();) {
+        if (!dirty_keys.count(it->first)) {
+            ++it;
+            continue;
+        }
+        job.list_bases.emplace(it->first, std::move(it->second));
+        it = list_bases_.erase(it);
+    }
+    for (const std::string& key : dirty_keys) {
+        const auto it = edits_.find(key);
+        job.edits[key] = it != edits_.end() ? it->second : 0;
+    }
+    job.step_hook = step_hook;
+    return job;
+}
+
+void ConfigStore::adopt_save(SaveJob& job, SaveResult& result) {
+    if (!result.outcome.ok) {
+        // Every key stays dirty, with the list it started from.
+        for (auto& [key, base] : job.list_bases)
+            list_bases_.try_emplace(key, std::move(base));
+        return;
+    }
+    // A key this save wrote stays dirty when it was changed again meanwhile; a key first
+    // changed meanwhile stays dirty too.
+    const auto changed_since = [&](const std::string& key) {
+        const auto then = job.edits.find(key);
+        const auto now = edits_.find(key);
+        return (then != job.edits.end() ? then->second : 0) !=
+               (now != edits_.end() ? now->second : 0);
+    };
+    KeySet still;
+    for (const std::string& key : dirty_keys)
+        if (!job.dirty.count(key) || changed_since(key))
+            still.insert(key);
+    if (result.merged)
+        config = merge_dirty(std::move(*result.merged), config, still);
+    for (auto it = list_bases_.begin(); it != list_bases_.end();)
+        it = still.count(it->first) ? std::next(it) : list_bases_.erase(it);
+    // A list written by this save and changed again meanwhile: the written value is what those
+    // changes started from.
+    for (const auto& [key, base] : job.list_bases)
+        if (still.count(key)) {
+            const auto then = job.values.find(key);
+            list_bases_[key] = then != job.values.end() ? *then : Json();
+        }
+    dirty_keys = std::move(still);
+}
+
+bool ConfigStore::adopt_reload(ReloadResult& result) {
+    if (!result.record)
+        return false;
+    config = adopt_disk_record(std::move(*result.record), config, dirty_keys);
+    return true;
+}
+
+SaveOutcome ConfigStore::save(bool full_replace) {
+    std::optional<SaveJob> job = take_save_job(full_replace);
+    if (!job)
+        return SaveOutcome();
+    saving = true;
+    SaveResult result = file_->write(*job);
+    saving = false;
+    adopt_save(*job, result);
+    return result.outcome;
+}
+
 bool ConfigStore::reload_from_disk() {
     if (saving)
         return false;
-    if (!last_written_.isEmpty()) {
-        QFile file(path_);
-        if (file.open(QIODevice::ReadOnly) && file.size() == last_written_.size() &&
-            file.readAll() == last_written_)
-            return false; // this store's own save
-    }
-    LoadResult disk = read_config_file(path_);
-    if (disk.status != LoadStatus::Good || disk.record.empty())
-        return false;
-    config = adopt_disk_record(std::move(disk.record), config, dirty_keys);
-    known_good_ = true;
-    return true;
+    ReloadResult r = file_->read_changes();
+    return adopt_reload(r);
 }
 
 } // namespace config

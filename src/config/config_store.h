@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -48,6 +49,22 @@ LoadResult read_config_file(const QString& path);
 // The file format: 2-space indent, ASCII only (other characters escaped), keys in record
 // order, no line break at the end.
 QByteArray serialize_config(const Json& record);
+
+// What tells one version of a file from another without reading it: a rename puts a new file
+// (inode) in place, an edit in place changes its size or time.
+struct FileIdentity {
+    bool exists = false;
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modified_ns = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+FileIdentity file_identity(const QString& path);
+
+// Throws std::runtime_error when `text` is longer than the reader accepts: the program never
+// writes a configuration it would refuse to read back.
+void check_fits(const QByteArray& text);
 
 // ---- Typed access ----
 bool get_bool(const Json& record, const std::string& key, bool default_value);
@@ -95,6 +112,74 @@ struct SaveOutcome {
     QString error;
 };
 
+// What a save takes from the record, copied on the thread that owns the record: the dirty keys
+// and the values of those still present, in the record's order (with a full replace, the
+// whole record), and the list values the dirty list keys started from.
+struct SaveJob {
+    bool full_replace = false;
+    Json values = Json::object();
+    KeySet dirty;
+    std::map<std::string, Json> list_bases;
+    // The edit count of each dirty key when the job was taken.
+    std::map<std::string, quint64> edits;
+    std::function<void(SaveStep)> step_hook;
+};
+
+struct SaveResult {
+    SaveOutcome outcome;
+    // The record as written when it is not the store's own record with the job's keys (the
+    // file held another instance's save, was damaged, or lists were merged), with the keys
+    // whose stored values another instance changed.
+    std::optional<Json> merged;
+    KeySet changed_keys;
+};
+
+// Another instance's record, read when the file is no longer the one this store last wrote
+// or read.
+struct ReloadResult {
+    std::optional<Json> record; // none: nothing new, or nothing usable
+    KeySet changed_keys;
+};
+
+// What the saves of one store know of the file: its paths, the record it held when this store
+// last read or wrote it, and which version of the file that was. Its operations take its own
+// lock, so any one thread at a time may use it; it never sees the store's record.
+class ConfigFile {
+public:
+    void set_config_dir(const QString& dir);
+    const QString& config_dir() const { return dir_; }
+    const QString& config_path() const { return path_; }
+    const QString& lock_path() const { return lock_path_; }
+    QString backup_path() const;
+
+    // Reads the file at start; remembers what it held.
+    LoadResult load();
+    // Merges the job's keys into the file (skipping the re-read when the file is the one this
+    // store last wrote or read) and writes it. Never throws.
+    SaveResult write(const SaveJob& job);
+    // The file's record when another instance replaced it since this store's last read or
+    // write and it holds a usable, non-empty object.
+    ReloadResult read_changes();
+    void remove_stale_temps();
+
+private:
+    Json fallback_base();
+
+    QString dir_;
+    QString path_;
+    QString lock_path_;
+    std::mutex lock_;
+    // The record the file held at `identity_` (an empty one for an absent file) when
+    // `base_valid_`.
+    Json base_ = Json::object();
+    bool base_valid_ = false;
+    FileIdentity identity_;
+    // `base_` is the last good content (read whole or written by this store).
+    bool known_good_ = false;
+    // The damaged file last kept aside.
+    FileIdentity damaged_kept_;
+};
+
 class ConfigStore {
 public:
     ConfigStore() = default;
@@ -102,54 +187,56 @@ public:
     ConfigStore& operator=(const ConfigStore&) = delete;
 
     void set_config_dir(const QString& dir);
-    const QString& config_dir() const { return dir_; }
-    const QString& config_path() const { return path_; }
-    const QString& lock_path() const { return lock_path_; }
-    QString backup_path() const;
+    const QString& config_dir() const { return file_->config_dir(); }
+    const QString& config_path() const { return file_->config_path(); }
+    const QString& lock_path() const { return file_->lock_path(); }
+    QString backup_path() const { return file_->backup_path(); }
 
     Json config = Json::object();
     KeySet dirty_keys;
+    // A save of this store is under way (here or on its worker).
     bool saving = false;
 
     // The file's record (an empty one when it is absent or unusable); changes nothing.
     Json load();
-    // `config` = load().
+    // `config` = the file's record; the store remembers what the file held.
     void load_into();
-    // Sets the value and marks the key dirty.
+    // Sets the value and marks the key dirty. A key changed while a save of it is under way
+    // must be changed through here to stay dirty.
     void update_value(const std::string& key, Json value);
     // Removes "config.tmp.*" files older than CONFIG_TEMP_STALE_SECONDS that no running save
     // holds (a save in any instance holds the lock file). load_into calls it.
     void remove_stale_temps();
-    // Merges the dirty keys (or, with full_replace, writes the whole record) into the file.
-    // Never throws; failures are in the outcome and in the debug line "Failed to save config: ".
+    // Merges the dirty keys (or, with full_replace, writes the whole record) into the file, on
+    // the calling thread. Never throws; failures are in the outcome and in the debug line
+    // "Failed to save config: ".
     SaveOutcome save(bool full_replace = false);
     // Adopts the file's content, keeping unsaved changes. False when nothing was adopted
-    // (a save is running, the file is what this store last wrote, or it is missing, unusable
-    // or an empty object).
+    // (the file is what this store last wrote or read, or it is missing, unusable or an empty
+    // object).
     bool reload_from_disk();
+
+    // The three steps of a save, for a save that writes on another thread: the job is taken
+    // here, written through file(), and its result adopted here. Edits made while it was
+    // written stay dirty. take_save_job gives no job (nullopt) when nothing is dirty.
+    std::optional<SaveJob> take_save_job(bool full_replace);
+    void adopt_save(SaveJob& job, SaveResult& result);
+    // Adopts a reload read through file(); false when it held nothing.
+    bool adopt_reload(ReloadResult& result);
+    // Shared with the worker that writes: it outlives the store while a write runs.
+    const std::shared_ptr<ConfigFile>& file() const { return file_; }
 
     // Test seam: called at each step of a save; may throw or end the process.
     std::function<void(SaveStep)> step_hook;
 
 private:
-    Json fallback_base();
-    void step(SaveStep s) const {
-        if (step_hook)
-            step_hook(s);
-    }
-
-    QString dir_;
-    QString path_;
-    QString lock_path_;
-    std::mutex save_lock_;
-    // `config` holds what the file held at the last good read or successful save, plus this
-    // instance's dirty changes.
-    bool known_good_ = false;
-    // The bytes of this store's last write: the change notice of its own save is no news.
-    QByteArray last_written_;
+    std::shared_ptr<ConfigFile> file_ = std::make_shared<ConfigFile>();
     // For each dirty list key, its value before this instance's first unsaved edit (null when
     // the key was absent).
     std::map<std::string, Json> list_bases_;
+    // How often each key was set through update_value: a save tells by it which of its keys
+    // were changed again while it was written.
+    std::map<std::string, quint64> edits_;
 };
 
 } // namespace config

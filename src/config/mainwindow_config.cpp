@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -34,6 +35,11 @@ void MainWindow::_init_config_store(const QString& folder) {
         };
     if (!_cfg->_spawn_detached)
         _cfg->_spawn_detached = runtime::spawn_detached;
+    // Called on the worker, which stops calling before the window goes: a queued call only.
+    _cfg->_config_saver = std::make_unique<config::ConfigSaver>(_cfg->_config_store.file(), [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { _adopt_config_results(); }, Qt::QueuedConnection);
+    });
     _setup_config_watcher();
 }
 
@@ -67,23 +73,95 @@ void MainWindow::_setup_config_watcher() {
 
 void MainWindow::_on_config_file_changed(const QString& path) {
     Q_UNUSED(path);
-    if (_cfg->_config_saving)
-        return;
-    QTimer::singleShot(200, this, &MainWindow::_reload_config_from_disk);
+    // Also while this window's save runs: the worker tells its own write from another's.
+    QTimer::singleShot(200, this, &MainWindow::_queue_config_reload);
+}
+
+namespace {
+
+void rearm_watch(ConfigState& cfg) {
+    // A file replaced by a rename drops out of the watcher.
+    if (cfg._config_watcher && QFileInfo::exists(cfg.config_path) &&
+        !cfg._config_watcher->files().contains(cfg.config_path))
+        cfg._config_watcher->addPath(cfg.config_path);
+}
+
+bool touches_library_lists(const config::KeySet& keys) {
+    for (const std::string& key : keys)
+        if (config::LIST_MERGE_KEYS().count(key))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void MainWindow::_queue_config_reload() {
+    rearm_watch(*_cfg);
+    if (_cfg->_config_saver)
+        _cfg->_config_saver->submit_reload();
 }
 
 void MainWindow::_reload_config_from_disk() {
-    // A file replaced by a rename drops out of the watcher.
-    if (_cfg->_config_watcher && QFileInfo::exists(_cfg->config_path) &&
-        !_cfg->_config_watcher->files().contains(_cfg->config_path))
-        _cfg->_config_watcher->addPath(_cfg->config_path);
     guarded(QStringLiteral("[Config] Reload failed: "), [this] {
-        if (!_cfg->_config_store.reload_from_disk())
+        _queue_config_reload();
+        if (!_cfg->_config_saver)
             return;
-        debug_print(QStringLiteral("[Config] Reloaded after external change (another instance)"));
-        _refresh_library_lists();
-        _check_restart_request();
+        // Waits for the worker's answer, so that the caller sees the record adopted.
+        const QDeadlineTimer deadline(CONFIG_FLUSH_WAIT_MS);
+        while (!_cfg->_config_saver->idle()) {
+            if (!_cfg->_config_saver->wait_for_result(deadline))
+                break;
+            _adopt_config_results();
+        }
     });
+}
+
+void MainWindow::_adopt_config_results(std::optional<bool>* last_ok) {
+    if (!_cfg->_config_saver)
+        return;
+    std::optional<QString> failure;
+    for (config::ConfigSaver::Result& r : _cfg->_config_saver->take_results()) {
+        if (r.job) {
+            _cfg->_config_store.adopt_save(*r.job, r.save);
+            _cfg->_config_saving = false;
+            rearm_watch(*_cfg);
+            if (last_ok)
+                *last_ok = r.save.outcome.ok;
+            if (!r.save.outcome.ok)
+                failure = r.save.outcome.error;
+            else if (touches_library_lists(r.save.changed_keys))
+                guarded(QStringLiteral("[Config] Reload failed: "),
+                        [this] { _refresh_library_lists(); });
+            _cfg->_config_saver->dispose(std::move(r));
+            continue;
+        }
+        rearm_watch(*_cfg);
+        guarded(QStringLiteral("[Config] Reload failed: "), [this, &r] {
+            const bool lists = touches_library_lists(r.reload.changed_keys);
+            if (!_cfg->_config_store.adopt_reload(r.reload))
+                return;
+            debug_print(
+                QStringLiteral("[Config] Reloaded after external change (another instance)"));
+            if (lists)
+                _refresh_library_lists();
+            _check_restart_request();
+        });
+    }
+    // A save asked for while the last one ran goes now, with every change made meanwhile.
+    if (!_cfg->_config_saving && _cfg->_config_save_wanted)
+        _queue_config_save();
+    if (!failure || _cfg->config_save_error_shown)
+        return;
+    _cfg->config_save_error_shown = true;
+    // Shown only now, after the results are adopted: the box runs an event loop of its own.
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        return;
+    prompter().warning(this, tr("Config Save Failed"),
+                       tr("Could not save settings to:") + QStringLiteral("\n") +
+                           _cfg->config_path + QStringLiteral("\n\n") + tr("Reason:") +
+                           QStringLiteral(" ") + *failure + QStringLiteral("\n") +
+                           tr("Favorites/recents may not persist until this is fixed."));
 }
 
 void MainWindow::_request_restart_all_instances() {
@@ -115,28 +193,58 @@ void MainWindow::_restart_application() {
     }
 }
 
+void MainWindow::_queue_config_save() {
+    if (!_cfg->_config_saver) {
+        save_config(false);
+        return;
+    }
+    if (_cfg->_config_saving) {
+        _cfg->_config_save_wanted = true;
+        return;
+    }
+    _cfg->_config_save_wanted = false;
+    std::optional<config::SaveJob> job = _cfg->_config_store.take_save_job(false);
+    if (!job)
+        return;
+    _cfg->_config_saving = true;
+    _cfg->_config_saver->submit_save(std::move(*job));
+}
+
+bool MainWindow::_wait_config_saves(const QDeadlineTimer& deadline, std::optional<bool>* last_ok) {
+    for (;;) {
+        _adopt_config_results(last_ok);
+        if (!_cfg->_config_saving)
+            return true;
+        if (!_cfg->_config_saver->wait_for_result(deadline))
+            return false;
+    }
+}
+
 bool MainWindow::save_config(bool full_replace) {
-    const config::SaveOutcome outcome = _cfg->_config_store.save(full_replace);
-    if (!outcome.attempted)
-        return true;
-    if (outcome.ok) // the save merged in what other instances had stored meanwhile
-        _refresh_library_lists();
-    if (_cfg->_config_watcher && QFileInfo::exists(_cfg->config_path) &&
-        !_cfg->_config_watcher->files().contains(_cfg->config_path))
-        _cfg->_config_watcher->addPath(_cfg->config_path);
-    if (outcome.ok || _cfg->config_save_error_shown)
+    if (!_cfg->_config_saver) {
+        const config::SaveOutcome outcome = _cfg->_config_store.save(full_replace);
+        rearm_watch(*_cfg);
         return outcome.ok;
-    _cfg->config_save_error_shown = true;
-    // Shown only now, with both locks released: the box runs an event loop of its own.
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() != app->thread())
+    }
+    const QDeadlineTimer deadline(CONFIG_FLUSH_WAIT_MS);
+    // The save under way first (and one it was holding back), then what is left.
+    std::optional<bool> ok;
+    if (!_wait_config_saves(deadline, &ok)) {
+        debug_print(QStringLiteral("[Config] A save is still running; changes stay pending"));
         return false;
-    prompter().warning(this, tr("Config Save Failed"),
-                       tr("Could not save settings to:") + QStringLiteral("\n") +
-                           _cfg->config_path + QStringLiteral("\n\n") + tr("Reason:") +
-                           QStringLiteral(" ") + outcome.error + QStringLiteral("\n") +
-                           tr("Favorites/recents may not persist until this is fixed."));
-    return false;
+    }
+    _cfg->_config_save_wanted = false;
+    std::optional<config::SaveJob> job = _cfg->_config_store.take_save_job(full_replace);
+    if (!job)
+        return ok.value_or(true);
+    _cfg->_config_saving = true;
+    _cfg->_config_saver->submit_save(std::move(*job));
+    ok.reset();
+    if (!_wait_config_saves(deadline, &ok)) {
+        debug_print(QStringLiteral("[Config] A save is still running; changes stay pending"));
+        return false;
+    }
+    return ok.value_or(true);
 }
 
 void MainWindow::_flush_config_now() {
@@ -182,7 +290,7 @@ void MainWindow::_start_config_save_timer() {
         _cfg->_config_save_timer = new QTimer(this);
         _cfg->_config_save_timer->setSingleShot(true);
         _cfg->_config_save_timer->setInterval(CONFIG_WRITE_DEBOUNCE_MS);
-        connect(_cfg->_config_save_timer, &QTimer::timeout, this, &MainWindow::_flush_config_now);
+        connect(_cfg->_config_save_timer, &QTimer::timeout, this, &MainWindow::_queue_config_save);
     }
     _cfg->_config_save_timer->start();
 }

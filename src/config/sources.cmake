@@ -2,6 +2,8 @@
 list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/config_store.h
     ${CMAKE_CURRENT_LIST_DIR}/config_store.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/config_saver.h
+    ${CMAKE_CURRENT_LIST_DIR}/config_saver.cpp
     ${CMAKE_CURRENT_LIST_DIR}/source_defaults.h
     ${CMAKE_CURRENT_LIST_DIR}/source_defaults.cpp
     ${CMAKE_CURRENT_LIST_DIR}/network_settings.h

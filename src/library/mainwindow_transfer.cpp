@@ -105,6 +105,15 @@ void MainWindow::import_config() {
         return;
     }
     const bool kept_own = config_transfer::keep_installation_keys(read.record, config);
+    // Written indented, a file near the cap grows past what the next start reads.
+    const qsizetype written = config::serialize_config(read.record).size();
+    if (written > config::CONFIG_MAX_BYTES) {
+        fail(tr("Once saved, the configuration would take %1 MB, more than the %2 MB a "
+                "configuration file may hold; nothing was changed.")
+                 .arg(static_cast<double>(written) / (1024 * 1024), 0, 'f', 1)
+                 .arg(config::CONFIG_MAX_BYTES / (1024 * 1024)));
+        return;
+    }
     try {
         // Pending changes reach the file first, so that config.bak holds the record as it was
         // just before the import.

@@ -37,6 +37,7 @@ Q_MOC_INCLUDE("playlists/playlist_fetch_thread.h")
 
 class QAction;
 class QCloseEvent;
+class QDeadlineTimer;
 class QComboBox;
 class QDialog;
 class QDragEnterEvent;
@@ -218,9 +219,22 @@ public:
     void _request_restart_all_instances() override;
     void _check_restart_request();
     void _restart_application();
-    // False when a save was attempted and failed.
+    // Writes every pending change before it returns, waiting at most CONFIG_FLUSH_WAIT_MS for
+    // the save worker. False when a save was attempted and failed, or did not end in time.
     bool save_config(bool full_replace = false);
     void _flush_config_now();
+    // Hands the pending changes to the save worker and returns; a save asked for while one
+    // runs follows it, holding every change made meanwhile.
+    void _queue_config_save();
+    // Asks the save worker to look for another instance's save; the result is adopted later.
+    void _queue_config_reload();
+    // Adopts what the save worker has finished; `last_ok` gets whether the last save among it
+    // succeeded.
+    void _adopt_config_results(std::optional<bool>* last_ok = nullptr);
+    // Adopts results until no save is under way; false at the deadline.
+    bool _wait_config_saves(const QDeadlineTimer& deadline, std::optional<bool>* last_ok = nullptr);
+    // How long a flush (closing, a restart, an import, an export) waits for the worker.
+    static constexpr int CONFIG_FLUSH_WAIT_MS = 5000;
 
     // ---- Stored lists, debounced writes and defaults (src/config/mainwindow_config.cpp) ----
     // Interval of the single-shot timer that delays a configuration save.

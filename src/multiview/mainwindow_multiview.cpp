@@ -248,8 +248,7 @@ void MainWindow::_save_multiview_state() {
     state["layout_id"] = layout_id.toStdString();
     state["streams"] = std::move(streams);
     state["active_cell"] = multiview_widget->active_cell_index;
-    config["lastMultiView"] = std::move(state);
-    _cfg->_config_dirty_keys.insert("lastMultiView");
+    _cfg->_config_store.update_value("lastMultiView", std::move(state));
     save_config();
     debug_print(QStringLiteral("[MultiView] Saved state: layout=") + layout_id +
                 QStringLiteral(", ") + QString::number(with_url) + QStringLiteral(" streams"));

@@ -106,6 +106,45 @@ TEST(ConfigLoad, FolderAndHugeFileAreRefusedClearly) {
     EXPECT_EQ(QFileInfo(g.json).size(), 50LL * 1024 * 1024);
 }
 
+// The depth limit counts levels of brackets outside strings: a record 256 levels deep is read,
+// one level more is refused, and brackets inside text count for nothing.
+TEST(ConfigLoad, DepthLimitCountsLevelsOutsideStrings) {
+    const auto nested = [](int levels, const QByteArray& inner) {
+        // The record itself is the first level.
+        return QByteArray("{\"a\":") + QByteArray(levels - 1, '[') + inner +
+               QByteArray(levels - 1, ']') + QByteArray("}");
+    };
+    struct Case {
+        const char* what;
+        QByteArray content;
+        LoadStatus status;
+    };
+    const std::vector<Case> cases = {
+        {"256 levels", nested(256, "1"), LoadStatus::Good},
+        {"257 levels", nested(257, "1"), LoadStatus::Unreadable},
+        {"brackets in text", nested(200, "\"" + QByteArray(500, '[') + "\\\"{\""),
+         LoadStatus::Good},
+        {"escaped quote does not end the text",
+         QByteArray("{\"a\": \"\\\"") + QByteArray(300, '{') + "\"}", LoadStatus::Good},
+    };
+    for (const Case& c : cases) {
+        Folder f;
+        write_file(f.json, c.content);
+        CaptureStdout();
+        const config::LoadResult r = config::read_config_file(f.json);
+        const std::string out = GetCapturedStdout();
+        EXPECT_EQ(r.status, c.status) << c.what;
+        if (c.status == LoadStatus::Unreadable) {
+            EXPECT_NE(out.find("nesting deeper than 256"), std::string::npos) << c.what << out;
+            EXPECT_FALSE(r.not_json) << c.what;
+        } else {
+            EXPECT_EQ(config::serialize_config(r.record),
+                      config::serialize_config(Json::parse(c.content.toStdString())))
+                << c.what;
+        }
+    }
+}
+
 TEST(ConfigLoad, KeyOrderAndNumberKindsSurviveARoundTrip) {
     Folder f;
     const QByteArray text = "{\n  \"zeta\": 1,\n  \"alpha\": 50.0,\n  \"mid\": 50,\n"
@@ -343,6 +382,67 @@ TEST(ConfigSave, DamagedFileIsKeptAsideAndTheMergeUsesTheLastGoodContent) {
         ASSERT_EQ(aside.size(), 1);
         EXPECT_EQ(QFileInfo(f.dir + QLatin1Char('/') + aside.first()).size(), 50LL * 1024 * 1024);
     }
+}
+
+// The program never writes a file its own reader refuses: a change that makes the record
+// larger than the cap once written is refused, the file stays as it was, and later saves find
+// nothing damaged to keep aside.
+TEST(ConfigSave, ARecordTooLargeOnceWrittenIsRefusedAndTheFileKept) {
+    Folder f;
+    const QByteArray old = "{\n  \"theme\": \"light\"\n}";
+    write_file(f.json, old);
+    ConfigStore s;
+    s.set_config_dir(f.dir);
+    s.load_into();
+    Json huge = Json::array();
+    for (int i = 0; i < 300000; ++i)
+        huge.push_back({{"url", "http://h/" + std::to_string(i) + ".ts"}, {"name", "N"}});
+    ASSERT_GT(config::serialize_config(Json{{"favorites", huge}}).size(), config::CONFIG_MAX_BYTES);
+    s.update_value("favorites", huge);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        CaptureStdout();
+        const auto outcome = s.save();
+        const std::string out = GetCapturedStdout();
+        EXPECT_FALSE(outcome.ok) << attempt;
+        EXPECT_TRUE(outcome.error.contains(QStringLiteral("nothing was saved")))
+            << outcome.error.toStdString();
+        EXPECT_NE(out.find("Failed to save config: "), std::string::npos) << out;
+        EXPECT_EQ(read_file(f.json), old) << attempt;
+        EXPECT_EQ(entries(f.dir), QStringList{QStringLiteral("config.json")}) << attempt;
+        EXPECT_EQ(s.dirty_keys, config::KeySet{"favorites"}) << "the change stays in memory";
+    }
+    // A change that fits is written again.
+    s.update_value("favorites", Json::array({1}));
+    ASSERT_TRUE(s.save().ok);
+    EXPECT_EQ(read_json(f.json).dump(), R"({"theme":"light","favorites":[1]})");
+}
+
+// A damaged file is kept aside once, also when the saves that found it did not replace it.
+TEST(ConfigSave, ADamagedFileIsKeptAsideOnceOverSeveralSaves) {
+    Folder f;
+    write_file(f.json, "{\"theme\": \"light\"}");
+    ConfigStore s;
+    s.set_config_dir(f.dir);
+    s.load_into();
+    write_file(f.json, "{\"theme\": ");
+    s.update_value("volume", 30);
+    s.step_hook = [](config::SaveStep st) {
+        if (st == config::SaveStep::BackupMade)
+            throw std::runtime_error("interrupted");
+    };
+    EXPECT_FALSE(s.save().ok);
+    EXPECT_FALSE(s.save().ok);
+    s.step_hook = nullptr;
+    ASSERT_TRUE(s.save().ok);
+    EXPECT_EQ(read_json(f.json).dump(), R"({"theme":"light","volume":30})");
+    const QStringList aside = QDir(f.dir).entryList({QStringLiteral("config.damaged-*.json")});
+    ASSERT_EQ(aside.size(), 1) << aside.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(read_file(f.dir + QLatin1Char('/') + aside.first()), QByteArray("{\"theme\": "));
+    // Damaged again, later: that file is kept too.
+    write_file(f.json, "[damaged again");
+    s.update_value("volume", 40);
+    ASSERT_TRUE(s.save().ok);
+    EXPECT_EQ(QDir(f.dir).entryList({QStringLiteral("config.damaged-*.json")}).size(), 2);
 }
 
 TEST(ConfigSave, UnusablePlacesFailWithoutLosingAnything) {

@@ -4,6 +4,7 @@
 #include "platform/app_paths.h"
 #include "platform/fsutil.h"
 #include "platform/relaunch.h"
+#include "playback/playback_state.h"
 #include "support/fake_prompter.h"
 #include "support/test_files.h"
 #include "support/wait_until.h"
@@ -14,11 +15,15 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileSystemWatcher>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+
+#include <atomic>
 
 using Json = nlohmann::ordered_json;
 using testing::internal::CaptureStdout;
@@ -88,7 +93,8 @@ TEST_F(MainWindowConfig, BurstOfWritesGivesOneDebouncedSaveWithEveryKey) {
     EXPECT_TRUE(w->_cfg->_config_save_timer->isSingleShot());
     EXPECT_EQ(w->_cfg->_config_save_timer->interval(), MainWindow::CONFIG_WRITE_DEBOUNCE_MS);
     EXPECT_FALSE(QFileInfo::exists(json));
-    ASSERT_TRUE(wait_until([&] { return QFileInfo::exists(json); }));
+    // Written on the save worker; the window adopts the result after the rename.
+    ASSERT_TRUE(wait_until([&] { return QFileInfo::exists(json) && !w->_cfg->_config_saving; }));
     const Json disk = read_json(json);
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(disk["k" + std::to_string(i)], i);
@@ -346,4 +352,81 @@ TEST_F(MainWindowConfig, ListsFollowAnotherInstancesChange) {
                            QStringLiteral("http://h/third.ts")}));
     EXPECT_EQ(stored["playlistHistory"].size(), 2u) << "both histories were merged";
     EXPECT_EQ(other->_library->history.size(), 2u);
+}
+
+// Another process holds the lock file for 3 s while a save waits for it: the save waits on its
+// worker, the window keeps answering (a 10 ms timer is never late by more than 20 ms) and a
+// zap proceeds; the change is on disk once the lock is free, and so is the zap's.
+TEST_F(MainWindowConfig, ASaveWaitingForTheLockLeavesTheWindowAnswering) {
+    write_file(json, "{}");
+    auto w = window();
+    w->_flush_config_now();
+    QProcess holder;
+    holder.start(QStringLiteral(CONFIG_HELPER),
+                 {QStringLiteral("hold-lock"), QDir(dir).filePath(QStringLiteral("config.lock")),
+                  QStringLiteral("3000")});
+    ASSERT_TRUE(holder.waitForReadyRead(20000));
+    ASSERT_EQ(holder.readLine().trimmed(), QByteArray("locked"));
+
+    w->_update_config_value("theme", "dark");
+    w->_cfg->_config_save_timer->start(0);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    qint64 worst = 0;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        worst = std::max(worst, now - last - 10);
+        last = now;
+    });
+    tick.start(10);
+    bool zapped = false;
+    const QString url = QStringLiteral("http://127.0.0.1:9/news.ts");
+    QTimer::singleShot(500, [&] {
+        w->_play_channel(url, QStringLiteral("News 24"));
+        zapped = w->_playback->current_channel_name == QStringLiteral("News 24");
+    });
+    const auto on_disk = [&](const char* key, const Json& value) {
+        const Json disk = read_json(json);
+        return disk.is_object() && disk.contains(key) && disk[key] == value;
+    };
+    ASSERT_TRUE(wait_until([&] { return on_disk("theme", "dark"); }, 15000));
+    tick.stop();
+    EXPECT_TRUE(zapped) << "the zap ran while the save waited";
+    EXPECT_GE(clock.elapsed(), 2500) << "the lock was held";
+    EXPECT_LE(worst, 20) << "the event loop stopped for " << worst + 10 << " ms";
+    // The zap's own change waited for the save under way and followed it.
+    const Json channel = {{"name", "News 24"}, {"url", url.toStdString()}};
+    EXPECT_TRUE(wait_until([&] { return on_disk("lastChannel", channel); }, 15000));
+    holder.waitForFinished(20000);
+}
+
+// Closing during a slow save waits for it and then writes what changed meanwhile: the file
+// holds the newest values, and closing returns within its bound.
+TEST_F(MainWindowConfig, ClosingDuringASlowSaveWritesTheNewestValues) {
+    auto w = window();
+    w->_flush_config_now();
+    std::atomic<bool> entered{false};
+    w->_cfg->_config_store.step_hook = [&entered](config::SaveStep s) {
+        if (s != config::SaveStep::TempWritten)
+            return;
+        entered = true;
+        QThread::msleep(1500);
+    };
+    w->_update_config_value("theme", "dark");
+    w->_cfg->_config_save_timer->start(0);
+    ASSERT_TRUE(wait_until([&] { return entered.load(); }));
+    w->_cfg->_config_store.step_hook = nullptr; // the next save is quick
+    w->_update_config_value("theme", "blue");
+    w->_update_config_value("k1", 7);
+    QElapsedTimer clock;
+    clock.start();
+    w->close();
+    EXPECT_LT(clock.elapsed(), MainWindow::CONFIG_FLUSH_WAIT_MS);
+    const Json disk = read_json(json);
+    EXPECT_EQ(disk["theme"], "blue");
+    EXPECT_EQ(disk["k1"], 7);
+    EXPECT_TRUE(w->_cfg->_config_dirty_keys.empty());
 }

@@ -678,6 +678,37 @@ TEST_F(Profile, ADamagedOrForeignFileChangesNothing) {
     }
 }
 
+// A file under the size cap that would be written back over it (indenting makes it longer) is
+// refused before anything changes: the next start could not read it back.
+TEST_F(Profile, AnImportTooLargeOnceWrittenChangesNothing) {
+    w->_update_config_value("theme", "dark");
+    w->_flush_config_now();
+    const json before = w->config;
+    const QByteArray on_disk = file_bytes(config_json());
+    json record = json::object();
+    record["favorites"] = json::array();
+    for (int i = 0; i < 220000; ++i)
+        record["favorites"].push_back(
+            {{"url", "http://h/" + std::to_string(i)}, {"a", 1}, {"b", 2}, {"c", 3}});
+    const std::string compact = record.dump();
+    ASSERT_LT(compact.size(), 16u * 1024 * 1024);
+    ASSERT_GT(record.dump(2).size(), 16u * 1024 * 1024);
+    QTemporaryDir dir;
+    const QString p = dir.filePath(S("big.json"));
+    write_file(p, QByteArray::fromStdString(compact));
+    fake.calls.clear();
+    fake.file_answers.push_back(p);
+    w->import_config();
+    ASSERT_EQ(fake.count(S("warning")), 1);
+    const QString text = fake.last(S("warning"))->text;
+    EXPECT_TRUE(text.startsWith(S("Could not import configuration:\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(S("nothing was changed"))) << text.toStdString();
+    EXPECT_EQ(fake.count(S("information")), 0);
+    EXPECT_EQ(w->config, before);
+    EXPECT_EQ(file_bytes(config_json()), on_disk);
+    EXPECT_TRUE(QDir(get_config_dir()).entryList({S("config.damaged-*")}).isEmpty());
+}
+
 // Each wrongly typed file is refused whole, naming its key: the record, config.json and
 // config.bak stay as they were, and a PIN of the wrong type never arrives.
 TEST_F(Profile, AWronglyTypedFileChangesNothingAndNamesTheKey) {
