@@ -123,13 +123,17 @@ protected:
         EpgIndexData d = guide_data();
         w->_guide->_epg_memory.install(QStringLiteral("xtream::Acc"), std::move(d.index), {}, {});
     }
-    void show(const std::vector<Channel>& list) {
+    // The list's "News" category opened; its rows may still be filling.
+    void start_showing(const std::vector<Channel>& list) {
         w->_browser->channels = list;
         browser::ChannelGroups g = browser::group_channels(w->_browser->channels);
         w->_browser->channels_by_category = std::move(g.channels_by_category);
         w->_browser->categories = g.categories;
         w->_browser->only_default_category = g.only_default_category;
         w->show_channels_for(QStringLiteral("News"));
+    }
+    void show(const std::vector<Channel>& list) {
+        start_showing(list);
         ASSERT_TRUE(wait_until([&] { return w->_sidebar_state->_sidebar_fill_items.empty(); }));
     }
     std::optional<SidebarEpgCard> card(int row) const { return epg_card_of(w->sidebar->item(row)); }
@@ -570,12 +574,7 @@ TEST_F(GuideViews, ACardWithAVeryLongNameStaysInsideItsRow) {
     d.index.set(epg_channel_key(long_name), std::make_shared<const EpgProgrammeList>(schedule()));
     w->_guide->_epg_memory.install(QStringLiteral("playlist::Box"), std::move(d.index),
                                    std::move(d.channel_names), {});
-    w->_browser->channels = list;
-    browser::ChannelGroups g = browser::group_channels(w->_browser->channels);
-    w->_browser->channels_by_category = std::move(g.channels_by_category);
-    w->_browser->categories = g.categories;
-    w->_browser->only_default_category = g.only_default_category;
-    w->show_channels_for(QStringLiteral("News"));
+    start_showing(list);
     int row = -1;
     const auto long_row = [&] {
         for (int r = 0; r < w->sidebar->count(); ++r)
