@@ -234,12 +234,10 @@ void MainWindow::_style_sidebar_epg_widget(SidebarEpgCard& card) const {
     card.event_colour = QColor(
         theme::readable_on(p.value(QStringLiteral("accent"), QStringLiteral("#2b7cff")), panel));
     card.time_colour = QColor(p.value(QStringLiteral("subtext"), QStringLiteral("#5b6375")));
-    const Json& name = _menus->current_theme;
-    const theme::ProgressBarColours bar = theme::progress_bar_colours(
-        p, name.is_string() ? QString::fromStdString(name.get<std::string>()) : QString());
-    card.bar_track = QColor(bar.track);
-    card.bar_border = QColor(bar.border);
-    card.bar_chunk = QColor(bar.chunk);
+    const QStringList bar = _progress_bar_colours();
+    card.bar_track = QColor(bar.value(0));
+    card.bar_border = QColor(bar.value(1));
+    card.bar_chunk = QColor(bar.value(2));
 }
 
 void MainWindow::_set_sidebar_epg_icon(SidebarEpgCard& card, const QIcon& icon,

@@ -1322,6 +1322,8 @@ public:
     //      (src/mainwindow/mainwindow_theme.cpp) ----
     void apply_theme_palette();
     QString _progress_bar_stylesheet() const;
+    // The colours of that bar, for bars that are painted: track, border, filled part.
+    QStringList _progress_bar_colours() const;
     EpgThemeColors _get_epg_theme_colors() const override;
     void set_theme(const QString& theme);
     // Connects the View menu's theme entries and applies the stored theme; end of construction.
