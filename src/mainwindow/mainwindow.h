@@ -301,6 +301,9 @@ public:
                            std::function<void(std::shared_ptr<browser::PreparedChannels>)> then);
     // Cancels every worker, waits up to 100 ms each, and lets the rest end on their own.
     void _retire_playlist_workers();
+    // A load of another kind (an Xtream account) was started: no playlist load begun before it
+    // is shown when it ends, and its loading overlay goes.
+    void _supersede_playlist_loads();
 
     // Opening and refreshing.
     void load_playlist_from_url(const QString& url,
@@ -436,14 +439,18 @@ public:
     bool _add_category_protection(const QString& category_name);
     bool _remove_category_protection(const QString& category_name);
     void _refresh_category_view();
-    // The protected category a stream row belongs to and that is not the open one, else
-    // nothing: playing such a row needs the PIN. `record` is the row's channel record, if any.
     // The categories a stream belongs to: those stored with its recent, favourite and last
     // entries, the open playlist's and the Xtream category on view when it lists the stream.
     QStringList _stream_categories(const QString& url) const;
-    // The one check before any stream starts, whatever road asked: true when none of its
-    // categories is protected (outside the open one) or the PIN was given.
-    bool _pin_allows_stream(const QString& url);
+    // Whether starting the stream needs the PIN: one of its categories (`category`, the one the
+    // road came from, and those above) is protected and not the open one, nor the road's own
+    // when the road opened it with the PIN (`category_unlocked`).
+    bool _stream_locked(const QString& url, const QString& category = QString(),
+                        bool category_unlocked = false) const;
+    // The one check before any stream starts, whatever road asked: true when the stream is not
+    // locked or the PIN was given.
+    bool _pin_allows_stream(const QString& url, const QString& category = QString(),
+                            bool category_unlocked = false);
     nlohmann::ordered_json _get_xtream_favorite_categories() const;
     bool _is_xtream_category_favorite(const QString& category_name) const;
     void star_xtream_category(const QString& category_name,
@@ -556,8 +563,10 @@ public:
     // Gives a cell's player the User-Agent and proxy of the entry of `url`.
     void _apply_stream_network_to_cell(const MultiViewCell* cell, const QString& url);
     // Plays `url` in one multiview cell with the User-Agent and proxy of its entry.
+    // `category`: the one the stream came from, kept with the cell for the saved grid.
     void _play_in_multiview_cell(int cell_index, const QString& url, const QString& name,
-                                 const QString& logo = QString());
+                                 const QString& logo = QString(),
+                                 const QString& category = QString());
     // Replaces the player widget so that its player starts under the current global proxy
     // (src/mainwindow/mainwindow_video.cpp, beside the widget's construction).
     void _recreate_video_widget();
@@ -727,8 +736,12 @@ public:
     void _open_epg_playlist_item(QListWidgetItem* item);
     // The live guide context of a playlist channel row.
     nlohmann::ordered_json _playlist_item_epg_context(QListWidgetItem* item) const;
-    // Sets that context once the row's channel plays in the main player.
-    void _note_playlist_channel_epg(QListWidgetItem* item, const QString& url);
+    // The live guide context of the open playlist's channel at `url`, shown as `name`; null
+    // while an Xtream account is open or when no channel has that address.
+    nlohmann::ordered_json _playlist_channel_epg_context(const QString& url,
+                                                         const QString& name) const;
+    // Sets that context when the channel at `url` plays in the main player and no other is set.
+    void _note_playlist_channel_epg(const QString& url, const QString& name);
     std::optional<QString> _build_epg_url(const nlohmann::ordered_json& ctx) const;
     void _fetch_and_show_epg(const nlohmann::ordered_json& ctx);
     void _on_epg_loaded(const nlohmann::ordered_json& listings, const nlohmann::ordered_json& ctx);
@@ -759,7 +772,7 @@ public:
     // a worker, so no event-loop turn waits for the copy or the sort.
     static constexpr int SIDEBAR_SORT_ON_WORKER_FROM = 4000;
     static constexpr int SIDEBAR_GATHER_SLICE_MS = 4;
-    // The fill's later turns add chunks until this much of the turn is used.
+    // Each step of the fill adds rows until this much of the turn is used.
     static constexpr int SIDEBAR_FILL_TURN_MS = 6;
     // Lists the open playlist's channels at `positions` (none: all of them), in `sort_order`.
     void _start_sidebar_fill(std::optional<std::vector<size_t>> positions,
@@ -777,13 +790,26 @@ public:
                              bool on_worker,
                              std::function<void(std::optional<std::vector<size_t>>)> done);
     void _add_first_sidebar_rows();
-    // Without a row count, or with 0, one SIDEBAR_FILL_CHUNK.
+    // Lists of up to this many rows are listed whole at once and filled in place. Even rows
+    // of one height are laid out one by one: a longer list is appended to in steps.
+    static constexpr int SIDEBAR_IN_PLACE_MAX = 200000;
+    // Lists `rows` empty rows of the plain row's height for the fill to fill in place.
+    void _list_sidebar_placeholders(size_t rows);
+    // Adds `limit` rows when given, else rows for SIDEBAR_FILL_TURN_MS; the rows in view
+    // first when the list is filled in place.
     void _fill_sidebar_chunk(std::optional<int> limit = std::nullopt);
+    // Gives the row the fill's channel at `pos`: the empty row listed for it, or a new one.
+    void _fill_sidebar_row(size_t pos, const QIcon* default_icon);
     void _begin_batched_sidebar_layout();
     // With lay_out_now, the whole list is laid out (a fill ended, not given up): at once, or for
     // a long list in batches, after which a queued scroll place is applied.
-    void _end_batched_sidebar_layout(bool lay_out_now);
+    // `layout_queued`: the list has queued that layout itself.
+    void _end_batched_sidebar_layout(bool lay_out_now, bool layout_queued = false);
+    // After a fill in place: each row at its own height again, the place kept.
+    void _end_uniform_sidebar_layout();
     std::optional<QSize> _measure_plain_row_hint();
+    // The width a row's name may take beside its icon and still fit on one line.
+    static int _sidebar_name_room(int list_width);
     void _cancel_sidebar_fill();
     void _clear_sidebar();
     void _apply_item_tooltip(QListWidgetItem* item, const QString& text);
@@ -923,9 +949,11 @@ public:
     void _init_player_recording_mode();
     // The player widget's signals to the slots below (also for a recreated widget).
     void _connect_player_signals();
-    // Plays `url` in the main player (or the active multiview cell) under `channel_name`.
+    // Plays `url` in the main player (or the active multiview cell) under `channel_name`;
+    // `category` is the one the road that asked knows the stream by.
     void _play_channel(const QString& url, const QString& channel_name = QString(),
-                       const nlohmann::ordered_json& xt_meta = nullptr) override;
+                       const nlohmann::ordered_json& xt_meta = nullptr,
+                       const QString& category = QString()) override;
     void _play_channel_at_index(int index);
     void play_next_channel();
     void play_previous_channel();
@@ -1135,9 +1163,11 @@ public:
     void _sync_toolbar_to_active_cell(int cell_index);
     void _apply_global_audio_to_main_player();
     void _set_toolbar_audio_controls(bool muted, double volume);
-    // The channel picked for `cell_index`.
+    // The channel picked for `cell_index`, from `category`; `category_unlocked` when the picker
+    // opened that category with the PIN.
     void on_channel_selected(int cell_index, const QString& url, const QString& name,
-                             const QString& logo);
+                             const QString& logo, const QString& category = QString(),
+                             bool category_unlocked = false);
     void _on_multiview_cell_double_click(int cell_index);
     void _restore_multiview_cell();
     void _connect_multiview_cell_menus();
@@ -1147,7 +1177,8 @@ public:
     // In multiview: the active cell's player, or null (also outside multiview).
     PlayerHandle* _active_cell_player() const;
     // In multiview the stream goes to the active cell (true); false outside multiview.
-    bool _play_in_active_cell(const QString& url, const QString& name);
+    bool _play_in_active_cell(const QString& url, const QString& name,
+                              const QString& category = QString());
 
     // ---- Sidebar column (src/mainwindow/mainwindow_sidebar.cpp) ----
     QLineEdit* searchEdit = nullptr;
