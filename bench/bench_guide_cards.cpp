@@ -8,6 +8,7 @@
 #include "browser/sidebar_state.h"
 #include "guide/epg_item_delegate.h"
 #include "guide/guide_state.h"
+#include "guide/sidebar_epg_card.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/app_constants.h"
 
@@ -161,7 +162,7 @@ int main(int argc, char** argv) {
                     scroll->stop();
                     measuring = false;
                     for (int r = 0; r < w.sidebar->count(); ++r)
-                        if (w.sidebar->itemWidget(w.sidebar->item(r)))
+                        if (epg_card_of(w.sidebar->item(r)))
                             ++cards;
                     app.quit();
                 }
@@ -194,10 +195,12 @@ int main(int argc, char** argv) {
                 "view): %s\n",
                 queries, rows_into_view, per_new_row, QUERIES_PER_NEW_ROW,
                 verdict(rows_into_view > 0 && per_new_row <= QUERIES_PER_NEW_ROW));
-    std::printf("most rows carrying a card after one refresh: %d (target: at most the %d rows in "
+    std::printf("most rows given a card by one refresh: %d (target: at most the %d rows in "
                 "view and 8 on each side, %d): %s\n",
                 most_carded, rows_in_view, carded_bound, verdict(most_carded <= carded_bound));
-    std::printf("rows carrying a card at the end: %d\n", cards);
+    std::printf("rows carrying a card at the end (a card stays until a refresh reaches its row "
+                "again): %d\n",
+                cards);
     std::printf("sidebar delegate size cache: %lld entries (bound %d)\n", cache,
                 EpgItemDelegate::_SIZE_CACHE_MAX);
     return 0;

@@ -100,11 +100,16 @@ int main(int argc, char** argv) {
     app.exec();
     std::printf("guide: %d channels, %lld programmes over 7 days; %d rows shown for today\n",
                 CHANNELS, programmes, static_cast<int>(g->_channels.size()));
-    std::printf("opening: first %d rows built after %.1f ms (target 300 ms); longest gap while "
-                "opening %.1f ms\n",
-                first_rows, open_ms, open_gap_ms);
+    constexpr double OPEN_TARGET_MS = 33.0;
+    constexpr double GAP_TARGET_MS = 16.0;
+    const auto verdict = [](bool met) { return met ? "met" : "missed"; };
+    std::printf("opening: first %d rows built after %.1f ms; longest turn while opening %.1f ms "
+                "(target: at most %.0f ms): %s\n",
+                first_rows, open_ms, open_gap_ms, OPEN_TARGET_MS,
+                verdict(open_gap_ms <= OPEN_TARGET_MS));
     std::printf("background fill: all %d rows after %.1f ms; longest gap between event-loop "
-                "iterations %.1f ms (target 50 ms)\n",
-                static_cast<int>(g->_built_rows.size()), fill_ms, longest_ms);
+                "iterations %.1f ms (target: at most %.0f ms): %s\n",
+                static_cast<int>(g->_built_rows.size()), fill_ms, longest_ms, GAP_TARGET_MS,
+                verdict(longest_ms <= GAP_TARGET_MS));
     return 0;
 }

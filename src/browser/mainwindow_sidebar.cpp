@@ -1,4 +1,5 @@
 // The left column: playlist header, search row, back and sort row and the sidebar list.
+#include "browser/measured_list_widget.h"
 #include "browser/search_state.h"
 #include "guide/epg_item_delegate.h"
 #include "mainwindow/mainwindow.h"
@@ -30,7 +31,8 @@ QHBoxLayout* row_layout(QWidget* on, int bottom_margin) {
 
 void MainWindow::_build_sidebar() {
     auto* search_row = _build_search_row();
-    sidebar = new QListWidget();
+    // Rows that grow (cards, wrapped names) move the rows below without a layout of the list.
+    sidebar = new MeasuredListWidget();
     sidebar->setMinimumWidth(360);
     sidebar->setIconSize(QSize(CHANNEL_ICON_W, CHANNEL_ICON_H));
     sidebar->setItemDelegate(new EpgItemDelegate(sidebar));

@@ -11,6 +11,8 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/sorting.cpp
     ${CMAKE_CURRENT_LIST_DIR}/channel_sort_thread.h
     ${CMAKE_CURRENT_LIST_DIR}/channel_sort_thread.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/row_heights.h
+    ${CMAKE_CURRENT_LIST_DIR}/row_heights.cpp
 )
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/browser_state.h
@@ -18,6 +20,8 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/browser_access.cpp
     ${CMAKE_CURRENT_LIST_DIR}/search_state.h
     ${CMAKE_CURRENT_LIST_DIR}/sidebar_state.h
+    ${CMAKE_CURRENT_LIST_DIR}/measured_list_widget.h
+    ${CMAKE_CURRENT_LIST_DIR}/measured_list_widget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_browser.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_search.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_nav.cpp

@@ -8,6 +8,19 @@
 #include <QPainter>
 #include <QStyle>
 
+#include <algorithm>
+
+namespace {
+
+std::optional<SidebarEpgCard> epg_card(const QModelIndex& index) {
+    const QVariant v = index.data(EPG_CARD_ROLE);
+    if (!v.isValid() || v.metaType() != QMetaType::fromType<SidebarEpgCard>())
+        return std::nullopt;
+    return v.value<SidebarEpgCard>();
+}
+
+} // namespace
+
 EpgItemDelegate::EpgItemDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
 void EpgItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -18,16 +31,24 @@ void EpgItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     opt.features |= QStyleOptionViewItem::WrapText;
     // Every row as a middle row: no first or last row looks of the style.
     opt.viewItemPosition = QStyleOptionViewItem::Middle;
-    // A row that carries a widget (a now-playing card) is drawn by it: its own text and icon
-    // would show at the card's edges.
+    const std::optional<SidebarEpgCard> card = epg_card(index);
+    // A row that carries a widget or a card is drawn by it: its own text and icon would show
+    // at its edges.
     const auto* view = qobject_cast<const QAbstractItemView*>(opt.widget);
-    if (view && view->indexWidget(index)) {
+    if (card || (view && view->indexWidget(index))) {
         opt.text.clear();
         opt.icon = QIcon();
         opt.features &= ~(QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration);
     }
     QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+    if (!card)
+        return;
+    // As wide as the row's own size says, 3 px below its top (the row is 6 px taller).
+    const QSize hint = index.data(Qt::SizeHintRole).toSize();
+    const int width = hint.isValid() ? std::min(hint.width(), option.rect.width())
+                                     : epg_card_width(option.rect.width());
+    paint_epg_card(painter, option.rect.topLeft() + QPoint(0, 3), *card, width, option.font);
 }
 
 QSize EpgItemDelegate::sizeHint(const QStyleOptionViewItem& option,
@@ -55,24 +76,4 @@ QSize EpgItemDelegate::sizeHint(const QStyleOptionViewItem& option,
         _size_cache.clear();
     _size_cache.insert(key, size);
     return size;
-}
-
-void EpgItemDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
-    SidebarEpgCard* card = as_epg_card(editor);
-    if (!card || _spare_cards.size() >= SPARE_CARDS_MAX) {
-        QStyledItemDelegate::destroyEditor(editor, index);
-        return;
-    }
-    card->hide();
-    _spare_cards.append(card);
-}
-
-SidebarEpgCard* EpgItemDelegate::take_spare_card() {
-    while (!_spare_cards.isEmpty()) {
-        if (SidebarEpgCard* card = _spare_cards.takeLast().data()) {
-            card->clear_content();
-            return card;
-        }
-    }
-    return nullptr;
 }

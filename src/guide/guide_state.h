@@ -60,15 +60,8 @@ struct GuideState {
     QTimer* _visible_epg_refresh_timer = nullptr;
     QTimer* _epg_scroll_timer = nullptr;
     nlohmann::ordered_json _current_live_epg = nullptr;
-    // Sidebar rows that were given a card, so that cards on rows that left the refreshed range
-    // can be taken off without walking the whole list.
+    // The rows the last card pass gave a card.
     QList<QPersistentModelIndex> _epg_card_rows;
-    // The style sheets of the cards, for the palette colours (text, subtext, accent, panel) and
-    // bar sheet they were made from.
-    struct EpgCardSheets {
-        QStringList colours;
-        QString channel, event, time;
-    } _epg_card_sheets;
 
     // GUI stall watchdog: gaps between its ticks, in milliseconds.
     std::unique_ptr<QElapsedTimer> _stall_clock;

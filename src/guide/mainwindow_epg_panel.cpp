@@ -192,8 +192,8 @@ void MainWindow::_update_epg_header_logo(const Json& ctx) {
     if (!pixmap) {
         QListWidgetItem* row = sidebar ? sidebar->currentItem() : nullptr;
         if (row) {
-            if (SidebarEpgCard* card = as_epg_card(sidebar->itemWidget(row)))
-                pixmap = card->iconLabel->pixmap();
+            if (const std::optional<SidebarEpgCard> card = epg_card_of(row))
+                pixmap = card->logo;
             else if (!row->icon().isNull())
                 pixmap = row->icon().pixmap(size);
         }

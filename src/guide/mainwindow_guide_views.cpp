@@ -35,12 +35,6 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-// Setting an equal sheet again would only make the style recompute the widget.
-void set_sheet(QWidget* w, const QString& sheet) {
-    if (w->styleSheet() != sheet)
-        w->setStyleSheet(sheet);
-}
-
 QString colour(const EpgThemeColors& c, const char* key) {
     return c.value(QLatin1String(key));
 }
@@ -102,8 +96,6 @@ void MainWindow::_refresh_visible_epg() {
         const auto [first, last] = _visible_row_range();
         sidebar->setUpdatesEnabled(false);
         try {
-            // Cards of rows that left the view first: the rows that came into view reuse them.
-            _drop_epg_cards_outside(first, last);
             _refresh_visible_epg_rows(first, last, offset);
         } catch (...) {
             sidebar->setUpdatesEnabled(true);
@@ -111,29 +103,6 @@ void MainWindow::_refresh_visible_epg() {
         }
         sidebar->setUpdatesEnabled(true);
     });
-}
-
-void MainWindow::_drop_epg_cards_outside(int first, int last) {
-    QList<QPersistentModelIndex> kept;
-    for (const QPersistentModelIndex& at : std::as_const(_guide->_epg_card_rows)) {
-        QListWidgetItem* item = at.isValid() ? sidebar->item(at.row()) : nullptr;
-        if (!item || !as_epg_card(sidebar->itemWidget(item)))
-            continue;
-        if (at.row() >= first && at.row() <= last) {
-            kept.append(at);
-            continue;
-        }
-        // Every card costs the list work on each layout and scroll step: only the rows in
-        // and around the view keep theirs. Closed rather than replaced by no widget, the card
-        // goes back to the row delegate whole, for the next row that comes into view.
-        sidebar->closePersistentEditor(item);
-        item->setText(epg_row_channel(item->data(browser::SidebarItemRoles::Name).toString(),
-                                      item->text(), QVariantMap())
-                          .name);
-        _restore_sidebar_item_icon(item, _row_meta(item->data(browser::SidebarItemRoles::Record)));
-        item->setSizeHint(QSize());
-    }
-    _guide->_epg_card_rows = kept;
 }
 
 std::pair<int, int> MainWindow::_visible_row_range(int buffer) const {
@@ -199,7 +168,7 @@ QVariantMap MainWindow::_row_meta(const QVariant& meta) {
 void MainWindow::_refresh_visible_epg_rows(int first, int last, long long offset) {
     if (!sidebar)
         return;
-    auto* delegate = qobject_cast<EpgItemDelegate*>(sidebar->itemDelegate());
+    QList<QPersistentModelIndex> carded;
     for (int row = first; row <= last; ++row) {
         QListWidgetItem* item = sidebar->item(row);
         // A placeholder row ("(No watch later items)") is no channel: no card, no icon.
@@ -210,104 +179,70 @@ void MainWindow::_refresh_visible_epg_rows(int first, int last, long long offset
             item->data(browser::SidebarItemRoles::Name).toString(), item->text(), meta);
         const std::optional<EpgNowInfo> info =
             _epg_now_info(ch.name, ch.tvg_id, ch.tvg_name, offset);
+        // A widget on the row (none of ours) would cover the row's own form or its card.
+        if (sidebar->itemWidget(item))
+            sidebar->setItemWidget(item, nullptr);
         if (!info) {
-            if (sidebar->itemWidget(item))
-                sidebar->setItemWidget(item, nullptr);
+            clear_epg_card(item);
             item->setText(ch.name);
             _restore_sidebar_item_icon(item, meta);
             item->setSizeHint(QSize());
             continue;
         }
-        SidebarEpgCard* card = as_epg_card(sidebar->itemWidget(item));
-        const bool is_new = !card;
-        if (is_new) {
-            // A card that an earlier row gave back is already polished in the viewport.
-            card = delegate ? delegate->take_spare_card() : nullptr;
-            if (!card) {
-                card = static_cast<SidebarEpgCard*>(_make_sidebar_epg_widget());
-                // Hidden in the list's viewport from the start: polished once, in its final
-                // place.
-                card->setParent(sidebar->viewport());
-            }
-        }
+        // A card already on the row is updated, not made again: its logo stays.
+        SidebarEpgCard card = epg_card_of(item).value_or(_make_sidebar_epg_widget());
         _style_sidebar_epg_widget(card);
         // The cached logo first, else the row's own icon moves into the card.
+        const QSize box(CHANNEL_ICON_W, CHANNEL_ICON_H);
         QPixmap pixmap;
         const QString logo = meta.value(QStringLiteral("logo")).toString();
         const QIcon* cached = logos::cached_logo(*_logos, logo);
         if (cached)
-            pixmap = cached->pixmap(card->iconLabel->size());
+            pixmap = cached->pixmap(box);
         else if (!item->icon().isNull())
-            pixmap = item->icon().pixmap(card->iconLabel->size());
+            pixmap = item->icon().pixmap(box);
         if (!pixmap.isNull()) {
             _set_sidebar_epg_icon(card, pixmap);
             item->setIcon(QIcon());
             item->setData(Qt::DecorationRole, QVariant());
         }
-        card->channelLabel->setText(ch.name);
-        card->eventLabel->setText(info->title);
-        card->startLabel->setText(epg_clock_text(info->start));
-        card->endLabel->setText(epg_clock_text(info->end));
-        const int value = epg_progress_value(info->percent);
-        if (card->progress->value() != value)
-            card->progress->setValue(value);
-        const int w = sidebar->viewport()->width() - 10;
-        card->setMinimumWidth(w);
-        card->setMaximumWidth(w);
-        // The size QWidget::adjustSize would give, without its layout pass at the card's old
-        // size: the card lays its labels out once, at this size.
-        card->ensurePolished();
-        QSize fitted = card->sizeHint();
-        if (card->layout() && card->layout()->hasHeightForWidth())
-            fitted.setHeight(card->layout()->totalHeightForWidth(fitted.width()));
-        card->resize(fitted);
-        item->setSizeHint(QSize(w, card->sizeHint().height() + 6));
-        if (is_new) {
-            sidebar->setItemWidget(item, card);
-            _guide->_epg_card_rows.append(QPersistentModelIndex(sidebar->model()->index(row, 0)));
-        }
+        card.channel = ch.name;
+        card.event = info->title;
+        card.start = epg_clock_text(info->start);
+        card.end = epg_clock_text(info->end);
+        card.progress = epg_progress_value(info->percent);
+        // The row's height follows from the card's own layout at the card's width, so the
+        // card always lies inside its row.
+        const int w = epg_card_width(sidebar->viewport()->width());
+        const int h = epg_card_layout(card, w, sidebar->font()).height;
+        set_epg_card(item, card);
+        item->setSizeHint(QSize(w, h + 6));
+        carded.append(QPersistentModelIndex(sidebar->model()->index(row, 0)));
     }
+    _guide->_epg_card_rows = carded;
 }
 
-QWidget* MainWindow::_make_sidebar_epg_widget() const {
-    return new SidebarEpgCard();
+SidebarEpgCard MainWindow::_make_sidebar_epg_widget() const {
+    return SidebarEpgCard();
 }
 
-void MainWindow::_style_sidebar_epg_widget(QWidget* widget) const {
-    auto* card = qobject_cast<SidebarEpgCard*>(widget);
-    if (!card)
-        return;
+void MainWindow::_style_sidebar_epg_widget(SidebarEpgCard& card) const {
     const ThemePalette& p = _menus->_palette;
-    GuideState::EpgCardSheets& sheets = _guide->_epg_card_sheets;
-    const QStringList colours = {p.value(QStringLiteral("text"), QStringLiteral("#1a1c1f")),
-                                 p.value(QStringLiteral("subtext"), QStringLiteral("#5b6375")),
-                                 p.value(QStringLiteral("accent"), QStringLiteral("#2b7cff")),
-                                 p.value(QStringLiteral("panel"), QStringLiteral("#ffffff")),
-                                 _progress_bar_stylesheet()};
-    // The sheets follow from the palette alone: made once for it, not for every card of every
-    // pass.
-    if (sheets.colours != colours) {
-        sheets.colours = colours;
-        sheets.channel = QStringLiteral("color:") + colours[0] +
-                         QStringLiteral("; font-weight:600; font-size:14px;");
-        // The accent as text: darkened or lightened until it reads on the panel.
-        sheets.event = QStringLiteral("color:") + theme::readable_on(colours[2], colours[3]) +
-                       QStringLiteral("; font-size:12px; padding:2px 0;");
-        sheets.time = QStringLiteral("color:") + colours[1] + QStringLiteral("; font-size:11px;");
-    }
-    set_sheet(card->channelLabel, sheets.channel);
-    set_sheet(card->eventLabel, sheets.event);
-    set_sheet(card->startLabel, sheets.time);
-    set_sheet(card->endLabel, sheets.time);
-    set_sheet(card->progress, colours[4]);
+    const QString panel = p.value(QStringLiteral("panel"), QStringLiteral("#ffffff"));
+    card.channel_colour = QColor(p.value(QStringLiteral("text"), QStringLiteral("#1a1c1f")));
+    // The accent as text: darkened or lightened until it reads on the panel.
+    card.event_colour = QColor(
+        theme::readable_on(p.value(QStringLiteral("accent"), QStringLiteral("#2b7cff")), panel));
+    card.time_colour = QColor(p.value(QStringLiteral("subtext"), QStringLiteral("#5b6375")));
+    const QStringList bar = _progress_bar_colours();
+    card.bar_track = QColor(bar.value(0));
+    card.bar_border = QColor(bar.value(1));
+    card.bar_chunk = QColor(bar.value(2));
 }
 
-void MainWindow::_set_sidebar_epg_icon(QWidget* widget, const QIcon& icon,
+void MainWindow::_set_sidebar_epg_icon(SidebarEpgCard& card, const QIcon& icon,
                                        const QPixmap& pixmap) const {
-    auto* card = qobject_cast<SidebarEpgCard*>(widget);
-    if (!card || !card->iconLabel)
-        return;
-    const QSize size = card->iconLabel->size();
+    const QSize size(CHANNEL_ICON_W, CHANNEL_ICON_H);
     QPixmap pm = pixmap;
     if (!icon.isNull() && pm.isNull())
         pm = icon.pixmap(size);
@@ -316,12 +251,11 @@ void MainWindow::_set_sidebar_epg_icon(QWidget* widget, const QIcon& icon,
     const QPixmap scaled = pm.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (scaled.isNull())
         return;
-    card->iconLabel->setPixmap(scaled);
-    card->iconLabel->show();
+    card.logo = scaled;
 }
 
-void MainWindow::_set_sidebar_epg_icon(QWidget* widget, const QPixmap& pixmap) const {
-    _set_sidebar_epg_icon(widget, QIcon(), pixmap);
+void MainWindow::_set_sidebar_epg_icon(SidebarEpgCard& card, const QPixmap& pixmap) const {
+    _set_sidebar_epg_icon(card, QIcon(), pixmap);
 }
 
 void MainWindow::_restore_sidebar_item_icon(QListWidgetItem* item, const QVariant& meta) {

@@ -69,6 +69,7 @@ class QVBoxLayout;
 class QWidget;
 
 struct XtreamRowsJob;
+struct SidebarEpgCard;
 class ElidingButton;
 struct WorkerError;
 class EpgThemeColors;
@@ -706,16 +707,14 @@ public:
     void _on_visible_epg_refresh_timer();
     void _on_sidebar_scroll_epg(int _value = 0);
     void _refresh_visible_epg_rows(int first, int last, long long offset);
-    // Rows outside first..last lose their cards and take their plain form again.
-    void _drop_epg_cards_outside(int first, int last);
     static QVariantMap _row_meta(const QVariant& meta);
-    // A new SidebarEpgCard without parent.
-    QWidget* _make_sidebar_epg_widget() const;
-    void _style_sidebar_epg_widget(QWidget* card) const;
+    // A new card: no logo, name or title, "--:--" for both times.
+    SidebarEpgCard _make_sidebar_epg_widget() const;
+    void _style_sidebar_epg_widget(SidebarEpgCard& card) const;
     // A usable `pixmap` wins over `icon`.
-    void _set_sidebar_epg_icon(QWidget* widget, const QIcon& icon = QIcon(),
+    void _set_sidebar_epg_icon(SidebarEpgCard& card, const QIcon& icon = QIcon(),
                                const QPixmap& pixmap = QPixmap()) const;
-    void _set_sidebar_epg_icon(QWidget* widget, const QPixmap& pixmap) const;
+    void _set_sidebar_epg_icon(SidebarEpgCard& card, const QPixmap& pixmap) const;
     void _restore_sidebar_item_icon(QListWidgetItem* item, const QVariant& meta = QVariant());
     void _start_stall_watchdog();
     void _on_stall_tick();
@@ -1371,6 +1370,8 @@ public:
     //      (src/mainwindow/mainwindow_theme.cpp) ----
     void apply_theme_palette();
     QString _progress_bar_stylesheet() const;
+    // The colours of that bar, for bars that are painted: track, border, filled part.
+    QStringList _progress_bar_colours() const;
     EpgThemeColors _get_epg_theme_colors() const override;
     void set_theme(const QString& theme);
     // Connects the View menu's theme entries and applies the stored theme; end of construction.

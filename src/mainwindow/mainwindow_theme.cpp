@@ -40,6 +40,12 @@ QString MainWindow::_progress_bar_stylesheet() const {
     return theme::progress_bar_stylesheet(_menus->_palette, theme_text(_menus->current_theme));
 }
 
+QStringList MainWindow::_progress_bar_colours() const {
+    const theme::ProgressBarColours c =
+        theme::progress_bar_colours(_menus->_palette, theme_text(_menus->current_theme));
+    return {c.track, c.border, c.chunk};
+}
+
 EpgThemeColors MainWindow::_get_epg_theme_colors() const {
     return theme::epg_colors_for(theme_text(_menus->current_theme));
 }

@@ -182,19 +182,25 @@ QString readable_on(const QString& fg, const QString& bg, double ratio) {
     return colour;
 }
 
-QString progress_bar_stylesheet(const ThemePalette& palette, const QString& theme) {
-    const QString accent = palette.value(QStringLiteral("accent"), QStringLiteral("#2b7cff"));
-    QString border = palette.value(QStringLiteral("border"), QStringLiteral("#d9dce3"));
-    QString track;
+ProgressBarColours progress_bar_colours(const ThemePalette& palette, const QString& theme) {
+    ProgressBarColours c;
+    c.chunk = palette.value(QStringLiteral("accent"), QStringLiteral("#2b7cff"));
+    c.border = palette.value(QStringLiteral("border"), QStringLiteral("#d9dce3"));
     if (is_dark(theme)) {
-        track = palette.value(QStringLiteral("progress_track"), QStringLiteral("#2f3340"));
-        border = palette.value(QStringLiteral("border"), QStringLiteral("#3a3c44"));
+        c.track = palette.value(QStringLiteral("progress_track"), QStringLiteral("#2f3340"));
+        c.border = palette.value(QStringLiteral("border"), QStringLiteral("#3a3c44"));
     } else {
-        track = palette.value(QStringLiteral("progress_track"), QStringLiteral("#dfe7f6"));
+        c.track = palette.value(QStringLiteral("progress_track"), QStringLiteral("#dfe7f6"));
     }
+    return c;
+}
+
+QString progress_bar_stylesheet(const ThemePalette& palette, const QString& theme) {
+    const ProgressBarColours c = progress_bar_colours(palette, theme);
+    const QString& accent = c.chunk;
     return rule(QStringLiteral("QProgressBar"),
-                {QStringLiteral("background-color: ") + track,
-                 QStringLiteral("border: 1px solid ") + border,
+                {QStringLiteral("background-color: ") + c.track,
+                 QStringLiteral("border: 1px solid ") + c.border,
                  QStringLiteral("border-radius: 6px"), QStringLiteral("text-align: center"),
                  QStringLiteral("height: 10px")}) +
            rule(QStringLiteral("QProgressBar::chunk"),

@@ -54,6 +54,11 @@ QString readable_on(const QString& fg, const QString& bg, double ratio = 4.5);
 
 // The progress-bar rules for `palette` (possibly empty) under `theme`.
 QString progress_bar_stylesheet(const ThemePalette& palette, const QString& theme);
+// The colours of that bar: its track, its border and its filled part.
+struct ProgressBarColours {
+    QString track, border, chunk;
+};
+ProgressBarColours progress_bar_colours(const ThemePalette& palette, const QString& theme);
 // The whole application sheet for `palette` (a full record) under `theme`, the progress-bar
 // rules last.
 QString application_style_sheet(const ThemePalette& palette, const QString& theme);

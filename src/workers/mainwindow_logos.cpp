@@ -3,6 +3,7 @@
 // row waiting for them.
 #include "base/debug.h"
 #include "base/guarded.h"
+#include "guide/sidebar_epg_card.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/app_constants.h"
 #include "platform/app_paths.h"
@@ -78,8 +79,8 @@ std::optional<QIcon> MainWindow::_make_channel_icon(const QString& path) {
 void MainWindow::_apply_item_widget_icon(QListWidgetItem* item, const std::optional<QIcon>& icon) {
     if (!sidebar || !item)
         return;
-    QWidget* card = sidebar->itemWidget(item);
-    if (!card || !card->property("_is_epg_widget").toBool())
+    std::optional<SidebarEpgCard> card = epg_card_of(item);
+    if (!card)
         return;
     const QIcon chosen = icon && !icon->isNull() ? *icon : item->icon();
     if (chosen.isNull())
@@ -87,7 +88,8 @@ void MainWindow::_apply_item_widget_icon(QListWidgetItem* item, const std::optio
     const QPixmap pixmap = chosen.pixmap(QSize(CHANNEL_ICON_W, CHANNEL_ICON_H));
     if (pixmap.isNull())
         return;
-    _set_sidebar_epg_icon(card, pixmap);
+    _set_sidebar_epg_icon(*card, pixmap);
+    set_epg_card(item, *card);
     // The list would paint the row's own icon beneath the card.
     item->setIcon(QIcon());
     item->setData(Qt::DecorationRole, QVariant());

@@ -423,11 +423,11 @@ TEST_F(EpgPanel, TheHeaderLogoComesFromTheIconCacheElseTheCurrentSidebarRow) {
     w->sidebar->clear();
     auto* item = new QListWidgetItem(Q("Row"));
     w->sidebar->addItem(item);
-    auto* card = new SidebarEpgCard();
+    SidebarEpgCard card;
     QPixmap wide(48, 28);
     wide.fill(Qt::blue);
-    card->iconLabel->setPixmap(wide);
-    w->sidebar->setItemWidget(item, card);
+    card.logo = wide;
+    set_epg_card(item, card);
     w->sidebar->setCurrentItem(item);
     w->_update_epg_header_logo(Json{{"logo", nullptr}});
     EXPECT_EQ(w->epgLogo->pixmap().size(), QSize(28, 16));

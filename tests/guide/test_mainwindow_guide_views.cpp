@@ -123,17 +123,36 @@ protected:
         EpgIndexData d = guide_data();
         w->_guide->_epg_memory.install(QStringLiteral("xtream::Acc"), std::move(d.index), {}, {});
     }
-    void show(const std::vector<Channel>& list) {
+    // The list's "News" category opened; its rows may still be filling.
+    void start_showing(const std::vector<Channel>& list) {
         w->_browser->channels = list;
         browser::ChannelGroups g = browser::group_channels(w->_browser->channels);
         w->_browser->channels_by_category = std::move(g.channels_by_category);
         w->_browser->categories = g.categories;
         w->_browser->only_default_category = g.only_default_category;
         w->show_channels_for(QStringLiteral("News"));
+    }
+    void show(const std::vector<Channel>& list) {
+        start_showing(list);
         ASSERT_TRUE(wait_until([&] { return w->_sidebar_state->_sidebar_fill_items.empty(); }));
     }
-    SidebarEpgCard* card(int row) const {
-        return as_epg_card(w->sidebar->itemWidget(w->sidebar->item(row)));
+    std::optional<SidebarEpgCard> card(int row) const { return epg_card_of(w->sidebar->item(row)); }
+    QString card_name(int row) const { return card(row)->channel; }
+    QString card_title(int row) const { return card(row)->event; }
+    // Where the card's parts lie in the list's viewport, and whether the name fits its place.
+    struct CardParts {
+        QRect name, title, bar;
+        bool name_fits = false;
+    };
+    CardParts card_parts(int row) const {
+        const SidebarEpgCard c = *card(row);
+        QListWidgetItem* item = w->sidebar->item(row);
+        const QRect box = w->sidebar->visualItemRect(item);
+        // Painted 3 px below the row's top, as wide as the row's own size says.
+        const QPoint at = box.topLeft() + QPoint(0, 3);
+        const EpgCardLayout l = epg_card_layout(c, item->sizeHint().width(), w->sidebar->font());
+        return {l.channel.translated(at), l.event.translated(at), l.bar.translated(at),
+                l.channel_fits};
     }
 
     double now = T + 10 * M;
@@ -164,20 +183,20 @@ TEST_F(GuideViews, CardsShowTheProgrammeOnNowUnderTheSourcesOffset) {
         SCOPED_TRACE(c.offset);
         open_playlist(c.offset);
         w->_refresh_visible_epg();
-        SidebarEpgCard* cd = card(0);
-        ASSERT_NE(cd, nullptr);
-        EXPECT_EQ(cd->channelLabel->text(), QStringLiteral("One"));
-        EXPECT_EQ(cd->eventLabel->text(), QString::fromUtf8(c.title));
-        EXPECT_EQ(cd->startLabel->text(), hhmm(c.shown_start));
-        EXPECT_EQ(cd->endLabel->text(), hhmm(c.shown_end));
-        EXPECT_EQ(cd->progress->value(), c.progress);
+        const std::optional<SidebarEpgCard> cd = card(0);
+        ASSERT_TRUE(cd);
+        EXPECT_EQ(cd->channel, QStringLiteral("One"));
+        EXPECT_EQ(cd->event, QString::fromUtf8(c.title));
+        EXPECT_EQ(cd->start, hhmm(c.shown_start));
+        EXPECT_EQ(cd->end, hhmm(c.shown_end));
+        EXPECT_EQ(cd->progress, c.progress);
         // What any other view decides with the shared rule.
         const auto m = epg_find_now(schedule(), now, c.offset);
         ASSERT_TRUE(m.has_value());
         EXPECT_EQ(schedule()[m->index].title, QString::fromUtf8(c.title));
         EXPECT_EQ(epg_shifted_time(schedule()[m->index].start, c.offset), c.shown_start);
         // The channel without a guide stays a plain row.
-        EXPECT_EQ(w->sidebar->itemWidget(w->sidebar->item(1)), nullptr);
+        EXPECT_FALSE(card(1));
         EXPECT_EQ(w->sidebar->item(1)->text(), QStringLiteral("Two"));
         EXPECT_FALSE(w->sidebar->item(1)->sizeHint().isValid());
     }
@@ -189,49 +208,50 @@ TEST_F(GuideViews, ACardIsReusedWhileSomethingRunsAndRemovedWhenNothingDoes) {
     logo.fill(Qt::red);
     w->_logos->default_icon = QIcon(logo);
     show(channels());
-    SidebarEpgCard* first = card(0);
-    ASSERT_NE(first, nullptr);
+    const std::optional<SidebarEpgCard> first = card(0);
+    ASSERT_TRUE(first);
     // The row's own icon went into the card, scaled into 48 x 28.
     EXPECT_TRUE(w->sidebar->item(0)->icon().isNull());
-    EXPECT_EQ(first->iconLabel->pixmap().size(), QSize(28, 28));
+    EXPECT_EQ(first->logo.size(), QSize(28, 28));
     EXPECT_FALSE(w->sidebar->item(1)->icon().isNull());
     // Size: the viewport's width less 10, the row 6 px taller than the card.
     const int width = w->sidebar->viewport()->width() - 10;
-    EXPECT_EQ(first->minimumWidth(), width);
-    EXPECT_EQ(first->maximumWidth(), width);
-    EXPECT_EQ(w->sidebar->item(0)->sizeHint(), QSize(width, first->sizeHint().height() + 6));
+    EXPECT_EQ(w->sidebar->item(0)->sizeHint(),
+              QSize(width, epg_card_layout(*first, width, w->sidebar->font()).height + 6));
 
     now = T + 30 * M; // D now
     w->_refresh_visible_epg();
-    EXPECT_EQ(card(0), first);
-    EXPECT_EQ(first->eventLabel->text(), QStringLiteral("D"));
-    EXPECT_EQ(first->startLabel->text(), hhmm(T + 20 * M));
+    // The same card, brought up to date: the logo it took stays.
+    ASSERT_TRUE(card(0));
+    EXPECT_EQ(card(0)->logo.cacheKey(), first->logo.cacheKey());
+    EXPECT_EQ(card(0)->event, QStringLiteral("D"));
+    EXPECT_EQ(card(0)->start, hhmm(T + 20 * M));
 
-    // The last programme's title is shown as text, never as markup.
+    // The last programme's title is kept as text, never read as markup.
     now = T + 3 * H;
     w->_refresh_visible_epg();
-    EXPECT_EQ(first->eventLabel->text(), QStringLiteral("F <b>bold</b>"));
-    EXPECT_EQ(first->eventLabel->textFormat(), Qt::PlainText);
+    EXPECT_EQ(card(0)->event, QStringLiteral("F <b>bold</b>"));
 
     now = T + 6 * H; // after the guide's end
     w->_refresh_visible_epg();
     QListWidgetItem* row = w->sidebar->item(0);
-    EXPECT_EQ(w->sidebar->itemWidget(row), nullptr);
+    EXPECT_FALSE(card(0));
     EXPECT_EQ(row->text(), QStringLiteral("One"));
     EXPECT_FALSE(row->sizeHint().isValid());
     // A playlist row without a logo gets the default icon back.
     EXPECT_FALSE(row->icon().isNull());
 }
 
+// A widget on a row (none of the program's) goes: the row shows its card or its plain form.
 TEST_F(GuideViews, AForeignRowWidgetGivesWayToACardOrGoes) {
     open_playlist(0);
     show(channels());
     w->sidebar->setItemWidget(w->sidebar->item(0), new QLabel(QStringLiteral("not a card")));
     w->sidebar->setItemWidget(w->sidebar->item(1), new QLabel(QStringLiteral("not a card")));
-    // A marker on another kind of widget does not make it a card.
-    w->sidebar->itemWidget(w->sidebar->item(1))->setProperty(EPG_CARD_MARKER, true);
     w->_refresh_visible_epg();
-    EXPECT_NE(card(0), nullptr);
+    EXPECT_TRUE(card(0));
+    EXPECT_EQ(w->sidebar->itemWidget(w->sidebar->item(0)), nullptr);
+    EXPECT_FALSE(card(1));
     EXPECT_EQ(w->sidebar->itemWidget(w->sidebar->item(1)), nullptr);
 }
 
@@ -247,16 +267,16 @@ TEST_F(GuideViews, XtreamLiveRowsUseTheAccountsOffsetAndRowData) {
                               {QStringLiteral("logo"), QStringLiteral("http://h/l.png")}});
     w->sidebar->addItem(item);
     w->_refresh_visible_epg();
-    SidebarEpgCard* cd = card(0);
-    ASSERT_NE(cd, nullptr);
-    EXPECT_EQ(cd->channelLabel->text(), QStringLiteral("Item"));
-    EXPECT_EQ(cd->eventLabel->text(), QStringLiteral("B"));
+    const std::optional<SidebarEpgCard> cd = card(0);
+    ASSERT_TRUE(cd);
+    EXPECT_EQ(cd->channel, QStringLiteral("Item"));
+    EXPECT_EQ(cd->event, QStringLiteral("B"));
 
     // Nothing on any more: no icon comes back for a row whose logo the logo queue brings, and
     // none in an account without one either.
     now = T + 9 * H;
     w->_refresh_visible_epg();
-    EXPECT_EQ(w->sidebar->itemWidget(item), nullptr);
+    EXPECT_FALSE(epg_card_of(item));
     EXPECT_EQ(item->text(), QStringLiteral("Item"));
     EXPECT_TRUE(item->icon().isNull());
 }
@@ -275,9 +295,9 @@ TEST_F(GuideViews, AnXtreamListMadeInLaterTurnsShowsTheGuideOfItsFirstRows) {
     w->_render_xtream_items(items);
     ASSERT_EQ(w->sidebar->count(), 0);
     ASSERT_TRUE(wait_until([&] { return w->sidebar->count() > 0; }, 30000));
-    SidebarEpgCard* cd = card(0);
-    ASSERT_NE(cd, nullptr);
-    EXPECT_EQ(cd->eventLabel->text(), QStringLiteral("B"));
+    const std::optional<SidebarEpgCard> cd = card(0);
+    ASSERT_TRUE(cd);
+    EXPECT_EQ(cd->event, QStringLiteral("B"));
 }
 
 TEST_F(GuideViews, AnOffsetThatIsNoNumberEndsTheRefreshBeforeAnyRow) {
@@ -285,7 +305,7 @@ TEST_F(GuideViews, AnOffsetThatIsNoNumberEndsTheRefreshBeforeAnyRow) {
     CaptureStdout();
     show(channels());
     const std::string out = GetCapturedStdout();
-    EXPECT_EQ(card(0), nullptr);
+    EXPECT_FALSE(card(0));
     EXPECT_TRUE(w->sidebar->updatesEnabled());
     EXPECT_NE(out.find("[EPG] Sidebar guide refresh failed: "), std::string::npos);
 }
@@ -300,7 +320,7 @@ TEST_F(GuideViews, NothingRefreshesWhileCategoriesAreListed) {
     w->_on_visible_epg_refresh_timer();
     w->_on_sidebar_scroll_epg();
     EXPECT_FALSE(w->_guide->_epg_scroll_timer->isActive());
-    EXPECT_EQ(w->sidebar->itemWidget(w->sidebar->item(0)), nullptr);
+    EXPECT_FALSE(card(0));
     EXPECT_EQ(w->sidebar->item(0)->text(), text);
 }
 
@@ -318,7 +338,7 @@ TEST_F(GuideViews, ScrollingRefreshesOnce120MsAfterTheLastStep) {
     open_playlist(0);
     w->resize(900, 300);
     show(channels(300));
-    ASSERT_EQ(card(0)->eventLabel->text(), QStringLiteral("C"));
+    ASSERT_EQ(card(0)->event, QStringLiteral("C"));
     QScrollBar* bar = w->sidebar->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 20);
     // The refresh that the list's first resize asks for has run.
@@ -340,32 +360,34 @@ TEST_F(GuideViews, ScrollingRefreshesOnce120MsAfterTheLastStep) {
     }
     EXPECT_EQ(fired.count(), 0);
     ASSERT_TRUE(wait_until([&] { return fired.count() >= 1; }, 1000));
-    EXPECT_EQ(card(0)->eventLabel->text(), QStringLiteral("D"));
+    EXPECT_EQ(card(0)->event, QStringLiteral("D"));
     spin(300);
     EXPECT_EQ(fired.count(), 1);
 }
 
-// Cards are kept only in and around the view: each one costs the list work on every layout.
-TEST_F(GuideViews, RowsThatLeftTheRefreshedRangeLoseTheirCards) {
+// A card on a row outside the refreshed range keeps its content until a pass reaches the row
+// again: a card costs the list nothing while its row is out of view.
+TEST_F(GuideViews, RowsOutsideTheRefreshedRangeKeepTheirCardsUntilAPassReachesThem) {
     open_playlist(0);
     w->resize(900, 300);
     show(channels(300));
-    ASSERT_NE(card(0), nullptr);
+    ASSERT_TRUE(card(0));
     spin(50);
     w->sidebar->verticalScrollBar()->setValue(w->sidebar->verticalScrollBar()->maximum());
-    // As after a real scroll step: the list has laid its rows out before the refresh.
     spin(50);
     const auto [first, last] = w->_visible_row_range();
     ASSERT_GT(first, 0);
+    now = T + 30 * M; // D now
     w->_refresh_visible_epg();
-    QListWidgetItem* row = w->sidebar->item(0);
-    EXPECT_EQ(w->sidebar->itemWidget(row), nullptr);
-    EXPECT_EQ(row->text(), QStringLiteral("One"));
-    EXPECT_FALSE(row->sizeHint().isValid());
+    ASSERT_TRUE(card(0));
+    EXPECT_EQ(card(0)->event, QStringLiteral("C"));
+    // The pass names only the rows of its range.
+    for (const QPersistentModelIndex& at : std::as_const(w->_guide->_epg_card_rows))
+        EXPECT_GE(at.row(), first);
     w->sidebar->verticalScrollBar()->setValue(0);
     spin(50);
     w->_refresh_visible_epg();
-    EXPECT_NE(card(0), nullptr);
+    EXPECT_EQ(card(0)->event, QStringLiteral("D"));
     EXPECT_EQ(w->_guide->_epg_card_rows.size(), 1);
 }
 
@@ -393,6 +415,12 @@ protected:
         ASSERT_GT(bar->maximum(), 300);
         spin(50);
     }
+    // The list scrolled so that `row` is its top row.
+    void scroll_to_row(int row) {
+        row = std::clamp(row, 0, w->sidebar->count() - 1);
+        bar->setValue(bar->value() + w->sidebar->visualItemRect(w->sidebar->item(row)).top());
+    }
+    void scroll_by_rows(int rows) { scroll_to_row(w->_visible_row_range(0).first + rows); }
     // The programme on now of each channel, by name.
     QHash<QString, EpgProgramme> own;
     QScrollBar* bar = nullptr;
@@ -406,7 +434,7 @@ TEST_F(LongGuidedList, TheRangeIsMeasuredOnTheListsCurrentLayout) {
         SCOPED_TRACE(jump);
         w->_refresh_visible_epg();
         const auto [shown_first, shown_last] = w->_visible_row_range(0);
-        bar->setValue(bar->value() + jump);
+        scroll_by_rows(jump);
         const auto [first, last] = w->_visible_row_range(0);
         EXPECT_GT(first, 0);
         EXPECT_NEAR(first, shown_first + jump, 8);
@@ -415,38 +443,33 @@ TEST_F(LongGuidedList, TheRangeIsMeasuredOnTheListsCurrentLayout) {
     }
 }
 
-// A card whose row left the view goes to a row that came into view, showing that row's channel
-// and nothing of the row it left.
-TEST_F(LongGuidedList, CardsOfRowsThatLeftTheViewServeTheRowsThatCameIn) {
-    QSet<QWidget*> before;
+// A row that came into view gets a card that shows its own channel and nothing of a row that
+// had a card before.
+TEST_F(LongGuidedList, RowsThatCameIntoViewShowTheirOwnCards) {
+    int marked = 0;
+    QPixmap logo(48, 28);
+    logo.fill(Qt::red);
     for (int row = 0; row < w->sidebar->count(); ++row)
-        if (SidebarEpgCard* c = card(row)) {
-            before.insert(c);
-            QPixmap logo(48, 28);
-            logo.fill(Qt::red);
-            w->_set_sidebar_epg_icon(c, logo);
+        if (std::optional<SidebarEpgCard> c = card(row)) {
+            w->_set_sidebar_epg_icon(*c, logo);
+            set_epg_card(w->sidebar->item(row), *c);
+            ++marked;
         }
-    ASSERT_FALSE(before.isEmpty());
+    ASSERT_GT(marked, 0);
     w->_logos->default_icon = QIcon();
     for (int row = 0; row < w->sidebar->count(); ++row)
         w->sidebar->item(row)->setIcon(QIcon());
-    bar->setValue(300);
+    scroll_to_row(300);
     spin(30);
     w->_refresh_visible_epg();
     const auto [first, last] = w->_visible_row_range();
-    int reused = 0;
+    ASSERT_GT(first, marked);
     for (int row = first; row <= last; ++row) {
-        SidebarEpgCard* c = card(row);
-        ASSERT_NE(c, nullptr) << row;
-        reused += before.contains(c) ? 1 : 0;
-        EXPECT_EQ(c->channelLabel->text(), w->sidebar->item(row)->text()) << row;
-        EXPECT_TRUE(c->iconLabel->pixmap().isNull()) << row;
-        EXPECT_TRUE(c->iconLabel->isHidden()) << row;
-        EXPECT_TRUE(c->isVisible()) << row;
+        const std::optional<SidebarEpgCard> c = card(row);
+        ASSERT_TRUE(c) << row;
+        EXPECT_EQ(c->channel, w->sidebar->item(row)->text()) << row;
+        EXPECT_TRUE(c->logo.isNull()) << row;
     }
-    EXPECT_EQ(reused, before.size());
-    for (QWidget* c : before)
-        EXPECT_EQ(c->parent(), w->sidebar->viewport());
 }
 
 // A refresh that runs while the list still has a layout to do (cards were just placed, then the
@@ -460,77 +483,140 @@ TEST_F(LongGuidedList, ARefreshBeforeThePendingLayoutCardsOnlyTheRowsAroundTheVi
     for (const int jump : {150, -120, 200, -200}) {
         SCOPED_TRACE(jump);
         w->_refresh_visible_epg();
-        bar->setValue(bar->value() + jump);
+        scroll_by_rows(jump);
         w->_refresh_visible_epg();
         spin(30);
         const auto [first, last] = w->_visible_row_range(0);
         ASSERT_GT(first, 8);
+        // The rows this pass gave a card: the rows in view and around them, none far above.
+        QSet<int> refreshed;
+        for (const QPersistentModelIndex& at : std::as_const(w->_guide->_epg_card_rows))
+            refreshed.insert(at.row());
         int carded = 0;
         for (int row = 0; row < w->sidebar->count(); ++row) {
-            const bool has_card = card(row) != nullptr;
+            const bool has_card = refreshed.contains(row);
+            if (has_card) {
+                EXPECT_TRUE(card(row)) << row;
+            }
             carded += has_card ? 1 : 0;
-            if (row >= first && row <= last)
+            if (row >= first && row <= last) {
                 EXPECT_TRUE(has_card) << row;
-            else if (row < first - 8 || row > first + fit + 8)
+            } else if (row < first - 8 || row > first + fit + 8) {
                 EXPECT_FALSE(has_card) << row;
+            }
         }
         EXPECT_LE(carded, fit + 16);
     }
 }
 
-// The rows that came into view are served by the cards their predecessors gave back: no card is
-// made while one is given back, and each shows its new row's programme, times and progress, none
-// of the old row's.
-TEST_F(LongGuidedList, AReusedCardShowsItsNewRowAndNoCardIsMade) {
-    const auto cards_made = [&] {
-        QSet<SidebarEpgCard*> all;
-        for (SidebarEpgCard* c : w->sidebar->viewport()->findChildren<SidebarEpgCard*>())
-            all.insert(c);
-        return all;
-    };
-    bar->setValue(100);
+// The rows that came into view show their own programme, times and progress, and no widget is
+// made for any card.
+TEST_F(LongGuidedList, ACardShowsItsRowsProgrammeAndNoWidgetIsMade) {
+    const auto widgets = [&] { return w->sidebar->viewport()->findChildren<QWidget*>().size(); };
+    const qsizetype widgets_before = widgets();
+    scroll_to_row(100);
     spin(30);
     w->_refresh_visible_epg();
     spin(30);
-    const QSet<SidebarEpgCard*> before = cards_made();
-    ASSERT_FALSE(before.isEmpty());
     const auto [old_first, old_last] = w->_visible_row_range();
-    bar->setValue(200);
+    scroll_to_row(200);
     spin(30);
     w->_refresh_visible_epg();
     const auto [first, last] = w->_visible_row_range();
     ASSERT_GT(first, old_last);
-    const int rows = last - first + 1;
-    int reused = 0;
     for (int row = first; row <= last; ++row) {
         SCOPED_TRACE(row);
-        SidebarEpgCard* c = card(row);
-        ASSERT_NE(c, nullptr);
-        reused += before.contains(c) ? 1 : 0;
+        const std::optional<SidebarEpgCard> c = card(row);
+        ASSERT_TRUE(c);
         const QString name = w->sidebar->item(row)->text();
         ASSERT_TRUE(own.contains(name));
         const EpgProgramme p = own.value(name);
-        EXPECT_EQ(c->channelLabel->text(), name);
-        EXPECT_EQ(c->eventLabel->text(), p.title);
-        EXPECT_EQ(c->startLabel->text(), hhmm(p.start));
-        EXPECT_EQ(c->endLabel->text(), hhmm(p.stop));
-        EXPECT_EQ(c->progress->value(),
-                  static_cast<int>((now - p.start) / (p.stop - p.start) * 100.0));
+        EXPECT_EQ(c->channel, name);
+        EXPECT_EQ(c->event, p.title);
+        EXPECT_EQ(c->start, hhmm(p.start));
+        EXPECT_EQ(c->end, hhmm(p.stop));
+        EXPECT_EQ(c->progress, static_cast<int>((now - p.start) / (p.stop - p.start) * 100.0));
     }
-    EXPECT_EQ(reused, std::min(rows, static_cast<int>(before.size())));
-    EXPECT_EQ(cards_made().size(), std::max(rows, static_cast<int>(before.size())));
+    EXPECT_EQ(widgets(), widgets_before);
+}
+
+// A card row that comes back into view shows its card at once, not its plain form until the
+// scroll debounce has run.
+TEST_F(LongGuidedList, ACardRowScrolledBackShowsItsCardAtOnce) {
+    w->_refresh_visible_epg();
+    ASSERT_TRUE(card(0));
+    scroll_to_row(200);
+    spin(30);
+    w->_refresh_visible_epg();
+    bar->setValue(0);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w->_guide->_epg_scroll_timer->isActive());
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        const QString name = w->sidebar->item(row)->text();
+        ASSERT_TRUE(card(row));
+        EXPECT_EQ(card_name(row), name);
+        EXPECT_EQ(card_title(row), own.value(name).title);
+    }
+}
+
+// A 150-character name on a card row: the card's name, programme line and progress bar all lie
+// inside the row, and the whole name shows, while the list fills and after.
+TEST_F(GuideViews, ACardWithAVeryLongNameStaysInsideItsRow) {
+    open_playlist(0);
+    QString long_name;
+    while (long_name.size() < 150)
+        long_name += QStringLiteral("Internationalbroadcastingcorporation ");
+    long_name = long_name.left(150).trimmed();
+    std::vector<Channel> list = channels(3000);
+    list[0].name = long_name;
+    EpgIndexData d = guide_data();
+    d.index.set(epg_channel_key(long_name), std::make_shared<const EpgProgrammeList>(schedule()));
+    w->_guide->_epg_memory.install(QStringLiteral("playlist::Box"), std::move(d.index),
+                                   std::move(d.channel_names), {});
+    start_showing(list);
+    int row = -1;
+    const auto long_row = [&] {
+        for (int r = 0; r < w->sidebar->count(); ++r)
+            if (w->sidebar->item(r)->data(browser::SidebarItemRoles::Name).toString() == long_name)
+                return r;
+        return -1;
+    };
+    ASSERT_TRUE(wait_until([&] {
+        row = long_row();
+        return row >= 0;
+    }));
+    const auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        w->_refresh_visible_epg();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(card(row));
+        EXPECT_EQ(card_name(row), long_name);
+        const QRect box = w->sidebar->visualItemRect(w->sidebar->item(row));
+        const CardParts parts = card_parts(row);
+        EXPECT_TRUE(box.contains(parts.name)) << "name";
+        EXPECT_TRUE(box.contains(parts.title)) << "title";
+        EXPECT_TRUE(box.contains(parts.bar)) << "bar";
+        EXPECT_TRUE(parts.name_fits) << "the whole name shows";
+        EXPECT_LE(parts.name.bottom(), parts.title.top());
+        EXPECT_LE(parts.title.bottom(), parts.bar.top());
+    };
+    if (!w->_sidebar_state->_sidebar_fill_items.empty())
+        check("while the list fills");
+    ASSERT_TRUE(wait_until([&] { return w->_sidebar_state->_sidebar_fill_items.empty(); }));
+    spin(50);
+    check("after the fill");
 }
 
 TEST_F(GuideViews, TheMinuteTickKeepsCardsCurrent) {
     open_playlist(0);
     show(channels());
-    ASSERT_EQ(card(0)->eventLabel->text(), QStringLiteral("C"));
+    ASSERT_EQ(card(0)->event, QStringLiteral("C"));
     EXPECT_EQ(w->_guide->_visible_epg_refresh_timer->interval(), 60000);
     EXPECT_TRUE(w->_guide->_visible_epg_refresh_timer->isActive());
     now = T + 30 * M;
     w->_guide->_visible_epg_refresh_timer->start(10);
-    EXPECT_TRUE(
-        wait_until([&] { return card(0)->eventLabel->text() == QStringLiteral("D"); }, 2000));
+    EXPECT_TRUE(wait_until([&] { return card(0)->event == QStringLiteral("D"); }, 2000));
 }
 
 // The recent-streams list gets its cards as soon as it is filled, not at the next tick.
@@ -540,9 +626,9 @@ TEST_F(GuideViews, TheRecentStreamsListShowsItsCardsAtOnce) {
         {{{"name", "One Guide"}, {"url", "http://h/1"}}, {{"name", "Two"}, {"url", "http://h/2"}}});
     w->show_recent_channels();
     ASSERT_EQ(w->sidebar->count(), 2);
-    ASSERT_NE(card(0), nullptr);
-    EXPECT_EQ(card(0)->eventLabel->text(), QStringLiteral("C"));
-    EXPECT_EQ(card(1), nullptr);
+    ASSERT_TRUE(card(0));
+    EXPECT_EQ(card(0)->event, QStringLiteral("C"));
+    EXPECT_FALSE(card(1));
 }
 
 // A recent row carries its channel's logo into its card: the one stored with the entry, else
@@ -564,23 +650,27 @@ TEST_F(GuideViews, RecentCardsShowTheirLogosOrNoLogoPlace) {
     w->show_recent_channels();
     ASSERT_EQ(w->sidebar->count(), 3);
     const auto logo_colour = [&](int row) {
-        const QPixmap p = card(row)->iconLabel->pixmap();
+        const QPixmap p = card(row)->logo;
         return p.isNull() ? QColor() : p.toImage().pixelColor(p.width() / 2, p.height() / 2);
     };
     for (int row = 0; row < 3; ++row) {
-        ASSERT_NE(card(row), nullptr) << row;
-        card(row)->layout()->activate();
+        ASSERT_TRUE(card(row)) << row;
     }
+    const auto layout = [&](const SidebarEpgCard& c) {
+        return epg_card_layout(c, 300, w->sidebar->font());
+    };
     EXPECT_EQ(logo_colour(0), QColor(Qt::red));
-    EXPECT_TRUE(card(0)->iconLabel->isVisibleTo(card(0)));
+    EXPECT_TRUE(layout(*card(0)).logo.isValid());
     EXPECT_EQ(logo_colour(1), QColor(Qt::blue));
-    EXPECT_TRUE(card(2)->iconLabel->pixmap().isNull());
-    EXPECT_FALSE(card(2)->iconLabel->isVisibleTo(card(2)));
-    EXPECT_LT(card(2)->channelLabel->x(), CHANNEL_ICON_W);
+    EXPECT_TRUE(card(2)->logo.isNull());
+    EXPECT_FALSE(layout(*card(2)).logo.isValid());
+    EXPECT_LT(layout(*card(2)).channel.x(), CHANNEL_ICON_W);
 
     // A logo that arrives later takes its place in the card.
-    w->_set_sidebar_epg_icon(card(2), red);
-    EXPECT_TRUE(card(2)->iconLabel->isVisibleTo(card(2)));
+    SidebarEpgCard later = *card(2);
+    w->_set_sidebar_epg_icon(later, red);
+    EXPECT_TRUE(layout(later).logo.isValid());
+    EXPECT_GE(layout(later).channel.x(), CHANNEL_ICON_W);
 }
 
 // After a restart the index file is read on a worker: the rows show nothing until it arrives
@@ -601,49 +691,47 @@ TEST_F(GuideViews, AnIndexReadAfterTheViewAskedShowsItself) {
     w->_update_config_value("savedPlaylists", saved);
 
     show(channels());
-    EXPECT_EQ(card(0), nullptr);
-    ASSERT_TRUE(wait_until([&] { return card(0) != nullptr; }));
-    EXPECT_EQ(card(0)->eventLabel->text(), QStringLiteral("C"));
+    EXPECT_FALSE(card(0));
+    ASSERT_TRUE(wait_until([&] { return card(0).has_value(); }));
+    EXPECT_EQ(card(0)->event, QStringLiteral("C"));
 }
 
 TEST_F(GuideViews, AFinishedIndexBuildRefreshesTheCards) {
     open_playlist(0, false);
     show(channels());
-    ASSERT_EQ(card(0), nullptr);
+    ASSERT_FALSE(card(0));
     EpgIndexData d = guide_data();
     EpgIndexResult r;
     r.key = QStringLiteral("playlist::Box");
     r.index = std::move(d.index);
     r.path = QStringLiteral("/nowhere/guide.xml");
     w->_on_epg_index_ready(r);
-    ASSERT_NE(card(0), nullptr);
-    EXPECT_EQ(card(0)->eventLabel->text(), QStringLiteral("C"));
+    ASSERT_TRUE(card(0));
+    EXPECT_EQ(card(0)->event, QStringLiteral("C"));
 }
 
 TEST_F(GuideViews, CardLooksFollowThePalette) {
-    auto* cd = static_cast<SidebarEpgCard*>(w->_make_sidebar_epg_widget());
-    std::unique_ptr<QWidget> owner(cd);
-    EXPECT_EQ(cd->startLabel->text(), QStringLiteral("--:--"));
-    EXPECT_EQ(cd->endLabel->text(), QStringLiteral("--:--"));
-    EXPECT_TRUE(cd->channelLabel->text().isEmpty());
-    EXPECT_TRUE(cd->property(EPG_CARD_MARKER).toBool());
+    SidebarEpgCard cd = w->_make_sidebar_epg_widget();
+    EXPECT_EQ(cd.start, QStringLiteral("--:--"));
+    EXPECT_EQ(cd.end, QStringLiteral("--:--"));
+    EXPECT_TRUE(cd.channel.isEmpty());
+    EXPECT_TRUE(cd.event.isEmpty());
     w->_menus->_palette = ThemePalette();
     w->_style_sidebar_epg_widget(cd);
-    EXPECT_EQ(cd->channelLabel->styleSheet(),
-              QStringLiteral("color:#1a1c1f; font-weight:600; font-size:14px;"));
+    EXPECT_EQ(cd.channel_colour, QColor(QStringLiteral("#1a1c1f")));
     // The accent as text is darkened until it reads on the white panel.
-    EXPECT_EQ(cd->eventLabel->styleSheet(),
-              QStringLiteral("color:") +
-                  theme::readable_on(QStringLiteral("#2b7cff"), QStringLiteral("#ffffff")) +
-                  QStringLiteral("; font-size:12px; padding:2px 0;"));
-    EXPECT_EQ(cd->startLabel->styleSheet(), QStringLiteral("color:#5b6375; font-size:11px;"));
+    EXPECT_EQ(cd.event_colour,
+              QColor(theme::readable_on(QStringLiteral("#2b7cff"), QStringLiteral("#ffffff"))));
+    EXPECT_EQ(cd.time_colour, QColor(QStringLiteral("#5b6375")));
     w->set_theme(QStringLiteral("dark"));
     w->_style_sidebar_epg_widget(cd);
     const ThemePalette dark = theme::palette_for(QStringLiteral("dark"));
-    EXPECT_EQ(cd->eventLabel->styleSheet(), QStringLiteral("color:") +
-                                                dark.value(QStringLiteral("accent")) +
-                                                QStringLiteral("; font-size:12px; padding:2px 0;"));
-    EXPECT_EQ(cd->progress->styleSheet(), w->_progress_bar_stylesheet());
+    EXPECT_EQ(cd.event_colour, QColor(dark.value(QStringLiteral("accent"))));
+    EXPECT_EQ(cd.channel_colour, QColor(dark.value(QStringLiteral("text"))));
+    const theme::ProgressBarColours bar = theme::progress_bar_colours(dark, QStringLiteral("dark"));
+    EXPECT_EQ(cd.bar_track, QColor(bar.track));
+    EXPECT_EQ(cd.bar_chunk, QColor(bar.chunk));
+    EXPECT_EQ(cd.bar_border, QColor(bar.border));
 }
 
 // A placeholder row of an empty list is text only: the card pass gives it no channel icon.
@@ -654,31 +742,26 @@ TEST_F(GuideViews, PlaceholderRowsCarryNoIcon) {
     ASSERT_EQ(w->sidebar->item(0)->text(), QStringLiteral("(No watch later items)"));
     w->_refresh_visible_epg();
     EXPECT_TRUE(w->sidebar->item(0)->icon().isNull());
-    EXPECT_EQ(w->sidebar->itemWidget(w->sidebar->item(0)), nullptr);
+    EXPECT_FALSE(card(0));
 }
 
 TEST_F(GuideViews, LogosGoIntoTheCardScaledAndRowsGetTheirIconBack) {
-    std::unique_ptr<QWidget> owner(w->_make_sidebar_epg_widget());
-    auto* cd = static_cast<SidebarEpgCard*>(owner.get());
+    SidebarEpgCard cd = w->_make_sidebar_epg_widget();
     const auto pix = [](int wd, int ht, Qt::GlobalColor c) {
         QPixmap p(wd, ht);
         p.fill(c);
         return p;
     };
     w->_set_sidebar_epg_icon(cd, QIcon(), QPixmap());
-    EXPECT_TRUE(cd->iconLabel->pixmap().isNull());
+    EXPECT_TRUE(cd.logo.isNull());
     w->_set_sidebar_epg_icon(cd, pix(200, 50, Qt::blue));
-    EXPECT_EQ(cd->iconLabel->pixmap().size(), QSize(48, 12));
+    EXPECT_EQ(cd.logo.size(), QSize(48, 12));
     // A usable pixmap wins over the icon.
     w->_set_sidebar_epg_icon(cd, QIcon(pix(10, 10, Qt::green)), pix(96, 96, Qt::red));
-    EXPECT_EQ(cd->iconLabel->pixmap().size(), QSize(28, 28));
-    EXPECT_EQ(cd->iconLabel->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(cd.logo.size(), QSize(28, 28));
+    EXPECT_EQ(cd.logo.toImage().pixelColor(5, 5), QColor(Qt::red));
     w->_set_sidebar_epg_icon(cd, QIcon(pix(48, 28, Qt::green)), QPixmap());
-    EXPECT_EQ(cd->iconLabel->pixmap().toImage().pixelColor(5, 5), QColor(Qt::green));
-    // A widget that is no card is left alone.
-    QLabel other;
-    w->_set_sidebar_epg_icon(&other, pix(10, 10, Qt::red));
-    EXPECT_TRUE(other.pixmap().isNull());
+    EXPECT_EQ(cd.logo.toImage().pixelColor(5, 5), QColor(Qt::green));
 
     w->_logos->default_icon = QIcon(pix(48, 28, Qt::gray));
     QListWidgetItem shown(QIcon(pix(48, 28, Qt::yellow)), QStringLiteral("a"));
@@ -766,64 +849,39 @@ TEST(EpgItemDelegateTest, SizesComeFromTheRowTheCacheOrTheWrappedText) {
     EXPECT_EQ(d->_size_cache.size(), 1);
 }
 
-// Cards the list gives back wait for the next row, up to the bound, looking new; every other
-// widget, and every card past the bound, is deleted.
-TEST(EpgItemDelegateTest, CardsGivenBackAreKeptUpToTheBound) {
+// A row with a card keeps the size its row gives and is painted as the card: its name shows in
+// the card's colour where the card lays it out.
+TEST(EpgItemDelegateTest, ARowWithACardIsPaintedAsTheCard) {
+    qApp->setStyleSheet(QString());
     QListWidget list;
     auto* d = new EpgItemDelegate(&list);
     list.setItemDelegate(d);
-    const int cards = EpgItemDelegate::SPARE_CARDS_MAX + 2;
-    QList<QPointer<SidebarEpgCard>> placed;
-    for (int i = 0; i < cards; ++i) {
-        auto* item = new QListWidgetItem(QStringLiteral("row %1").arg(i));
-        list.addItem(item);
-        auto* c = new SidebarEpgCard();
-        c->channelLabel->setText(QStringLiteral("row %1").arg(i));
-        c->startLabel->setText(QStringLiteral("20:00"));
-        c->progress->setValue(40);
-        QPixmap logo(48, 28);
-        logo.fill(Qt::red);
-        c->iconLabel->setPixmap(logo);
-        c->iconLabel->show();
-        list.setItemWidget(item, c);
-        placed.append(c);
-    }
-    auto* other_item = new QListWidgetItem(QStringLiteral("other"));
-    list.addItem(other_item);
-    QPointer<QLabel> other = new QLabel(QStringLiteral("not a card"));
-    list.setItemWidget(other_item, other);
-
-    // Taken off its row whole, then the rest with the list's clearing.
-    list.closePersistentEditor(list.item(0));
-    EXPECT_EQ(list.itemWidget(list.item(0)), nullptr);
-    list.clear();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(other.isNull());
-    int alive = 0;
-    for (const auto& c : placed)
-        alive += c ? 1 : 0;
-    EXPECT_EQ(alive, EpgItemDelegate::SPARE_CARDS_MAX);
-    EXPECT_FALSE(placed.first().isNull());
-
-    // One kept card deleted meanwhile is passed over.
-    for (auto& c : placed)
-        if (c) {
-            delete c.data();
-            break;
+    auto* item = new QListWidgetItem(QStringLiteral("row text"));
+    list.addItem(item);
+    SidebarEpgCard c;
+    c.channel = QStringLiteral("WWWWWWWW");
+    c.channel_colour = QColor(Qt::red);
+    c.event = QStringLiteral("Show");
+    c.progress = 50;
+    const EpgCardLayout l = epg_card_layout(c, 200, list.font());
+    set_epg_card(item, c);
+    item->setSizeHint(QSize(200, l.height + 6));
+    list.resize(240, 200);
+    list.show();
+    QStyleOptionViewItem opt;
+    opt.rect = QRect(0, 0, 210, 10);
+    EXPECT_EQ(d->sizeHint(opt, list.model()->index(0, 0)), QSize(200, l.height + 6));
+    const QImage shot = list.viewport()->grab().toImage();
+    const QRect box = list.visualItemRect(item);
+    const QRect name = l.channel.translated(box.topLeft() + QPoint(0, 3));
+    int red = 0;
+    for (int y = name.top(); y <= name.bottom(); ++y)
+        for (int x = name.left(); x <= name.right(); ++x) {
+            const QColor px = shot.pixelColor(x, y);
+            red += px.red() > 150 && px.green() < 100 && px.blue() < 100 ? 1 : 0;
         }
-    int taken = 0;
-    while (SidebarEpgCard* c = d->take_spare_card()) {
-        ++taken;
-        EXPECT_TRUE(c->isHidden());
-        EXPECT_TRUE(c->channelLabel->text().isEmpty());
-        EXPECT_EQ(c->startLabel->text(), QStringLiteral("--:--"));
-        EXPECT_EQ(c->endLabel->text(), QStringLiteral("--:--"));
-        EXPECT_TRUE(c->iconLabel->pixmap().isNull());
-        EXPECT_TRUE(c->iconLabel->isHidden());
-        EXPECT_EQ(c->progress->value(), c->progress->minimum() - 1);
-        delete c;
-    }
-    EXPECT_EQ(taken, EpgItemDelegate::SPARE_CARDS_MAX - 1);
+    EXPECT_GT(red, 20) << "the card's name is drawn in its colour";
+    EXPECT_TRUE(box.contains(l.bar.translated(box.topLeft() + QPoint(0, 3))));
 }
 
 TEST(EpgItemDelegateTest, RowsArePaintedWrappedUnelidedAsMiddleRows) {
@@ -853,13 +911,15 @@ TEST(EpgItemDelegateTest, RowsArePaintedWrappedUnelidedAsMiddleRows) {
     EXPECT_EQ(style.seen.size(), drawn);
 }
 
-// A row under a card draws neither its text nor its icon: nothing of it shows at the card's
-// edges. The card here paints nothing, so the grab shows what the row itself drew.
+// A row under a card or a widget draws neither its text nor its icon: nothing of it shows at
+// the card's edges. The card here has no text and the widget paints nothing, so the grab shows
+// what the row itself drew.
 TEST(EpgItemDelegateTest, ARowWithACardDrawsNoTextOfItsOwn) {
     qApp->setStyleSheet(QString()); // an earlier window's theme would fill the card
     QListWidget list;
     list.setItemDelegate(new EpgItemDelegate(&list));
-    for (const char* text : {"1 Channel With A Card", "2 Plain Channel"}) {
+    for (const char* text :
+         {"1 Channel With A Card", "2 Channel With A Widget", "3 Plain Channel"}) {
         auto* item = new QListWidgetItem(QString::fromUtf8(text));
         QPixmap icon(16, 16);
         icon.fill(Qt::red);
@@ -867,8 +927,14 @@ TEST(EpgItemDelegateTest, ARowWithACardDrawsNoTextOfItsOwn) {
         item->setSizeHint(QSize(200, 40));
         list.addItem(item);
     }
-    list.setItemWidget(list.item(0), new QWidget);
-    list.resize(220, 120);
+    SidebarEpgCard empty;
+    empty.start.clear();
+    empty.end.clear();
+    empty.progress = 0;
+    empty.bar_track = empty.bar_border = list.palette().color(QPalette::Base);
+    set_epg_card(list.item(0), empty);
+    list.setItemWidget(list.item(1), new QWidget);
+    list.resize(220, 160);
     list.show();
     const QImage shot = list.viewport()->grab().toImage();
     const auto inked = [&](int row) {
@@ -881,7 +947,8 @@ TEST(EpgItemDelegateTest, ARowWithACardDrawsNoTextOfItsOwn) {
         return n;
     };
     EXPECT_EQ(inked(0), 0);
-    EXPECT_GT(inked(1), 20) << "the plain row draws its text and icon";
+    EXPECT_EQ(inked(1), 0);
+    EXPECT_GT(inked(2), 20) << "the plain row draws its text and icon";
 }
 
 // ---- Stall watchdog ----

@@ -3,6 +3,7 @@
 // class with a Q_OBJECT macro that the table does not list.
 #include "adverts/watermark_label.h"
 #include "adverts/watermark_prefetcher.h"
+#include "browser/measured_list_widget.h"
 #include "dialogs/cleanup_dialog.h"
 #include "dialogs/preferences_dialog.h"
 #include "dialogs/proxy_test_worker.h"
@@ -11,7 +12,6 @@
 #include "guide/epg_index_thread.h"
 #include "guide/epg_item_delegate.h"
 #include "guide/now_marker_overlay.h"
-#include "guide/sidebar_epg_card.h"
 #include "guide/tv_guide_window.h"
 #include "mainwindow/mainwindow.h"
 #include "multiview/channel_picker_dialog.h"
@@ -111,8 +111,8 @@ const std::vector<ClassRow>& class_table() {
         // Widgets, overlays and dialogs.
         {&ElidingButton::staticMetaObject, "ElidingButton", "QPushButton", {}},
         {&EpgItemDelegate::staticMetaObject, "EpgItemDelegate", "QStyledItemDelegate", {}},
+        {&MeasuredListWidget::staticMetaObject, "MeasuredListWidget", "QListWidget", {}},
         {&NowMarkerOverlay::staticMetaObject, "NowMarkerOverlay", "QWidget", {}},
-        {&SidebarEpgCard::staticMetaObject, "SidebarEpgCard", "QWidget", {}},
         {&PiPWindow::staticMetaObject, "PiPWindow", "QWidget",
          sigs({"closed()", "restore_requested()"})},
         {&TVGuideWindow::staticMetaObject, "TVGuideWindow", "QDialog", {}},

@@ -303,12 +303,12 @@ TEST_F(LogoQueue, ChannelRowsAndSearchResultsAskForTheirLogos) {
 TEST_F(LogoQueue, ARowWithANowPlayingCardShowsItsLogoInTheCard) {
     server.set_route(S("/card.png"), image_route(96, 56));
     QListWidgetItem* item = add_row(S("card row"));
-    auto* card = static_cast<SidebarEpgCard*>(w->_make_sidebar_epg_widget());
-    w->sidebar->setItemWidget(item, card);
+    set_epg_card(item, w->_make_sidebar_epg_widget());
     w->queue_icon(server.url(S("/card.png")), item);
     w->start_icon_queue();
     ASSERT_TRUE(wait_until([&] { return idle(); }));
-    EXPECT_FALSE(card->iconLabel->pixmap().isNull());
+    ASSERT_TRUE(epg_card_of(item));
+    EXPECT_FALSE(epg_card_of(item)->logo.isNull());
     // The list paints no icon of its own beneath the card.
     EXPECT_TRUE(item->icon().isNull());
     EXPECT_FALSE(item->data(Qt::DecorationRole).isValid());

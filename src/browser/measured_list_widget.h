@@ -1,0 +1,51 @@
+#pragma once
+// A single-column list whose rows may differ in height, laid out from heights it keeps per row:
+// a new or changed row is measured once, alone, and moves the rows below it by a sum, so adding
+// a row costs the same at row 40 as at row 200,000. Only a change of width, font or style, or a
+// reordering, measures every row again. Rows are as wide as the viewport.
+
+#include "browser/row_heights.h"
+
+#include <QListWidget>
+
+class MeasuredListWidget : public QListWidget {
+    Q_OBJECT
+public:
+    explicit MeasuredListWidget(QWidget* parent = nullptr);
+
+    QRect visualRect(const QModelIndex& index) const override;
+    QModelIndex indexAt(const QPoint& point) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    void doItemsLayout() override;
+
+protected:
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
+    QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+    void updateGeometries() override;
+    QSize viewportSizeHint() const override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
+    void dataChanged(const QModelIndex& top_left, const QModelIndex& bottom_right,
+                     const QList<int>& roles = QList<int>()) override;
+    void reset() override;
+
+private:
+    int measure(int row) const;
+    // Every row measured again when the width changed or the rows were reordered.
+    void ensure_measured() const;
+    void update_scroll_range();
+    QModelIndex row_index(int row) const;
+
+    mutable RowHeights _rows;
+    mutable int _measured_width = -1;
+    mutable bool _remeasure = true;
+    // Rows told to be removed that the model still holds.
+    int _removing = 0;
+};
