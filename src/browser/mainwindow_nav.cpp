@@ -75,6 +75,12 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem* item) {
                                         _browser->showing_recent, xtream::in_catalogue(*_xtream)};
         const int index = sidebar->row(item);
         const browser::ClickDecision d = browser::decide_click(row, ctx);
+        // Everything the click needs of the row is read here: a PIN prompt or message box
+        // below runs an event loop, and a refresh that lands meanwhile frees the row.
+        const std::optional<nlohmann::ordered_json> row_guide =
+            d.action == browser::ClickAction::PlayChannel ? _playlist_channel_row_epg(item)
+                                                          : std::nullopt;
+        item = nullptr;
 
         // A protected category opens only with the PIN; refused, the sidebar stays as it was.
         // A stream's own check is made where every stream starts.
@@ -108,7 +114,7 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem* item) {
         case A::PlayChannel:
             _play_sidebar_channel(
                 d.url, d.name, d.pass_xt_meta ? std::optional<QVariant>(d.xt_meta) : std::nullopt);
-            _note_playlist_channel_epg(item, d.url);
+            _note_playlist_channel_epg(row_guide, d.url);
             break;
         case A::PlaySingleSource:
             _play_sidebar_single_source(d.url, d.name, d.record_name, d.resume_key,

@@ -392,8 +392,13 @@ void MainWindow::_relayout_epg_items() {
 // ---- The channel list's guide entries ----
 
 void MainWindow::_open_epg_item(QListWidgetItem* item) {
+    if (const std::optional<Json> ctx = _live_item_epg_context(item))
+        _open_epg_context(*ctx);
+}
+
+std::optional<Json> MainWindow::_live_item_epg_context(QListWidgetItem* item) const {
     if (!item)
-        return;
+        return std::nullopt;
     const Json rec = record_json(item->data(Roles::Record));
     const Json& meta = member(rec, "meta");
     Json stream_id = member(meta, "stream_id");
@@ -401,7 +406,7 @@ void MainWindow::_open_epg_item(QListWidgetItem* item) {
         stream_id = member(rec, "id");
     const Json& account = member(rec, "account");
     if (!py_truth(stream_id) || !py_truth(account))
-        return;
+        return std::nullopt;
     const QString name = row_name(item);
     Json tvg_id = member(meta, "epg_channel_id");
     if (!py_truth(tvg_id))
@@ -409,12 +414,16 @@ void MainWindow::_open_epg_item(QListWidgetItem* item) {
     Json tvg_name = member(meta, "tvg_name");
     if (!py_truth(tvg_name))
         tvg_name = name.toStdString();
-    _set_current_live_epg(Json{{"stream_id", stream_id},
-                               {"account", account},
-                               {"tvg_id", tvg_id},
-                               {"tvg_name", tvg_name},
-                               {"channel_name", name.toStdString()},
-                               {"logo", member(rec, "logo")}});
+    return Json{{"stream_id", stream_id},
+                {"account", account},
+                {"tvg_id", tvg_id},
+                {"tvg_name", tvg_name},
+                {"channel_name", name.toStdString()},
+                {"logo", member(rec, "logo")}};
+}
+
+void MainWindow::_open_epg_context(const Json& ctx) {
+    _set_current_live_epg(ctx);
     _open_epg_for_current();
 }
 
@@ -440,25 +449,23 @@ Json MainWindow::_playlist_item_epg_context(QListWidgetItem* item) const {
                 {"logo", logo}};
 }
 
-void MainWindow::_open_epg_playlist_item(QListWidgetItem* item) {
-    if (!item)
-        return;
-    _set_current_live_epg(_playlist_item_epg_context(item));
-    _open_epg_for_current();
+std::optional<Json> MainWindow::_playlist_channel_row_epg(QListWidgetItem* item) const {
+    if (!item || item->data(Roles::Record).metaType() != QMetaType::fromType<Channel>())
+        return std::nullopt;
+    return _playlist_item_epg_context(item);
 }
 
-void MainWindow::_note_playlist_channel_epg(QListWidgetItem* item, const QString& url) {
+void MainWindow::_note_playlist_channel_epg(const std::optional<Json>& row_ctx,
+                                            const QString& url) {
     // A playlist channel playing in the main player gets the context its TV Guide item sets,
     // so that View > TV Guide lists its programmes too.
-    if (!item || xtream::in_catalogue(*_xtream) || !videoWidget ||
+    if (!row_ctx || xtream::in_catalogue(*_xtream) || !videoWidget ||
         videoWidget->current_url.get() != std::optional<QString>(url))
         return;
     const Json& current = _guide->_current_live_epg;
     if (current.is_object() && !current.empty())
         return;
-    if (item->data(Roles::Record).metaType() != QMetaType::fromType<Channel>())
-        return;
-    _set_current_live_epg(_playlist_item_epg_context(item));
+    _set_current_live_epg(*row_ctx);
 }
 
 // ---- Server short guide ----

@@ -336,11 +336,17 @@ void MainWindow::show_context_menu(const QPoint& position) {
                 });
             }
         }
-        // The row's programmes in the guide panel over the video.
+        // The row's programmes in the guide panel over the video. The entries hold what they
+        // need of the row: a refresh while the menu is open frees it.
         if (kind == QLatin1String("live"))
-            menu.addAction(tr("TV Guide"), this, [this, item] { _open_epg_item(item); });
+            menu.addAction(tr("TV Guide"), this, [this, ctx = _live_item_epg_context(item)] {
+                if (ctx)
+                    _open_epg_context(*ctx);
+            });
         else if (!xtream::in_catalogue(*_xtream) && channel_in(item->data(Roles::Record)))
-            menu.addAction(tr("TV Guide"), this, [this, item] { _open_epg_playlist_item(item); });
+            menu.addAction(tr("TV Guide"), this, [this, ctx = _playlist_item_epg_context(item)] {
+                _open_epg_context(ctx);
+            });
         if (!menu.isEmpty())
             menu.addSeparator();
         library::_add_copy_url_action(&menu, r.url, nullptr, this);

@@ -8,6 +8,8 @@
 #include "guide/guide_time_header.h"
 #include "guide/now_marker_overlay.h"
 #include "guide/tv_guide_window.h"
+#include "library/parental_rules.h"
+#include "library/profile_state.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/app_constants.h"
 #include "playback/playback_state.h"
@@ -16,6 +18,7 @@
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
 #include "theme/theme.h"
+#include "video/mpv_widget.h"
 #include "workers/icon_loader.h"
 #include "workers/logo_state.h"
 
@@ -23,6 +26,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QHeaderView>
 #include <QImage>
@@ -563,6 +568,40 @@ TEST_F(GuideGridTest, DoubleClicksPlayThePlaylistOrMappedStream) {
     g._on_channel_double_clicked(1, 0); // no URL at all: nothing shown
     EXPECT_EQ(prompts.count(u"information"_s), 1);
     EXPECT_EQ(w->_playback->current_channel_name, u"Chan 0"_s);
+}
+
+// The PIN prompt of a protected stream runs an event loop; a new day or source that lands
+// meanwhile builds the guide's rows anew. The stream played is still the one double-clicked.
+TEST_F(GuideGridTest, ADoubleClickWhosePinPromptSeesTheRowsRebuiltPlaysItsStream) {
+    playlist(2);
+    TVGuideWindow& g = make_guide();
+    render();
+    w->add_to_favorites(u"http://127.0.0.1:1/0"_s, u"Chan 0"_s, u"News"_s);
+    w->add_to_favorites(u"http://127.0.0.1:1/1"_s, u"Chan 1"_s, u"News"_s);
+    w->_update_config_value("parentalPin", parental::hash_pin(u"1234"_s));
+    w->_update_config_value("protectedCategories", Json::array({"News"}));
+    int prompts_run = 0;
+    w->_profile->_run_pin_dialog = [&](QDialog& d) {
+        ++prompts_run;
+        g._channels = {}; // the rows' storage goes, as when a new day replaces them
+        render();
+        d.findChild<QLineEdit*>()->insert(u"1234"_s);
+        d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        return d.result();
+    };
+    g._on_channel_double_clicked(0, 0);
+    EXPECT_EQ(prompts_run, 1);
+    EXPECT_EQ(w->_playback->current_channel_name, u"Chan 0"_s);
+    EXPECT_EQ(w->videoWidget->current_url.get(), std::optional<QString>(u"http://127.0.0.1:1/0"_s));
+
+    render();
+    g._channels[1].url.clear();
+    g._playback_mapping.clear();
+    g._playback_mapping.insert(u"c1.tv"_s, {u"Mapped"_s, u"http://127.0.0.1:1/1"_s, {}, {}});
+    g._on_cell_double_clicked(1, 30);
+    EXPECT_EQ(prompts_run, 2);
+    EXPECT_EQ(w->_playback->current_channel_name, u"Mapped"_s);
+    EXPECT_EQ(w->videoWidget->current_url.get(), std::optional<QString>(u"http://127.0.0.1:1/1"_s));
 }
 
 // ---- Opening, reopening, closing ----
