@@ -126,6 +126,25 @@ protected:
         return out;
     }
     bool panel_shown() const { return !w->epgPanel->isHidden(); }
+    // The sidebar in Xtream mode holding one live row "Live Five" of the account "Acc" at
+    // 127.0.0.1:9, whose catalogue record has `meta`.
+    QListWidgetItem* xtream_live_row(const QVariantMap& meta) {
+        w->_xtream->xtream_mode = true;
+        w->_xtream->xtream_account = ACCOUNT;
+        w->sidebar->clear();
+        auto* item = new QListWidgetItem(Q("Shown"));
+        item->setData(browser::SidebarItemRoles::Url, Q("http://h/live/5.ts"));
+        item->setData(browser::SidebarItemRoles::Name, Q("Live Five"));
+        const QVariantMap account{{Q("name"), Q("Acc")},
+                                  {Q("server"), Q("http://127.0.0.1:9")},
+                                  {Q("username"), Q("alice")}};
+        item->setData(browser::SidebarItemRoles::Record, QVariantMap{{Q("kind"), Q("live")},
+                                                                     {Q("meta"), meta},
+                                                                     {Q("account"), account},
+                                                                     {Q("logo"), Q("five.png")}});
+        w->sidebar->addItem(item);
+        return item;
+    }
 
     double now = T + 10 * M;
 };
@@ -543,20 +562,8 @@ TEST_F(EpgPanel, TvGuideOnAPlaylistRowListsItsProgrammes) {
 }
 
 TEST_F(EpgPanel, TvGuideOnAnXtreamLiveRowUsesTheRowsAccountAndIds) {
-    w->_xtream->xtream_mode = true;
-    w->_xtream->xtream_account = ACCOUNT;
-    w->sidebar->clear();
-    auto* item = new QListWidgetItem(Q("Shown"));
-    item->setData(browser::SidebarItemRoles::Url, Q("http://h/live/5.ts"));
-    item->setData(browser::SidebarItemRoles::Name, Q("Live Five"));
-    QVariantMap meta{{Q("stream_id"), 5}, {Q("epg_channel_id"), Q("five.tv")}};
-    QVariantMap account{
-        {Q("name"), Q("Acc")}, {Q("server"), Q("http://127.0.0.1:9")}, {Q("username"), Q("alice")}};
-    item->setData(browser::SidebarItemRoles::Record, QVariantMap{{Q("kind"), Q("live")},
-                                                                 {Q("meta"), meta},
-                                                                 {Q("account"), account},
-                                                                 {Q("logo"), Q("five.png")}});
-    w->sidebar->addItem(item);
+    const QVariantMap meta{{Q("stream_id"), 5}, {Q("epg_channel_id"), Q("five.tv")}};
+    QListWidgetItem* item = xtream_live_row(meta);
     w->_open_epg_item(item);
     const Json ctx = w->_guide->_current_live_epg;
     EXPECT_EQ(ctx["stream_id"], 5);
@@ -671,19 +678,7 @@ TEST_F(EpgPanelRowsFreed, TvGuideEntriesKeepTheirRowsValuesWhenTheListChangesUnd
     w->_hide_epg_panel();
 
     // An Xtream live row, while the list on view is replaced.
-    w->_xtream->xtream_mode = true;
-    w->_xtream->xtream_account = ACCOUNT;
-    w->sidebar->clear();
-    auto* item = new QListWidgetItem(Q("Shown"));
-    item->setData(browser::SidebarItemRoles::Url, Q("http://h/live/5.ts"));
-    item->setData(browser::SidebarItemRoles::Name, Q("Live Five"));
-    const QVariantMap account{
-        {Q("name"), Q("Acc")}, {Q("server"), Q("http://127.0.0.1:9")}, {Q("username"), Q("alice")}};
-    item->setData(browser::SidebarItemRoles::Record,
-                  QVariantMap{{Q("kind"), Q("live")},
-                              {Q("meta"), QVariantMap{{Q("stream_id"), 5}}},
-                              {Q("account"), account}});
-    w->sidebar->addItem(item);
+    QListWidgetItem* item = xtream_live_row(QVariantMap{{Q("stream_id"), 5}});
     meanwhile = [this] { w->sidebar->clear(); };
     w->show_context_menu(w->sidebar->visualItemRect(item).center());
     EXPECT_EQ(triggered, 2);

@@ -314,6 +314,16 @@ TEST(DownloadRoads, TricklingBodiesEndWithinTheStallRule) {
     within(clock, JsonObjectFetcher::DOWNLOAD);
 }
 
+// The errors of a thread worker run to its end with its deadline shortened to 1 s.
+template <typename W> std::vector<WorkerError> errors_at_short_deadline(W* worker) {
+    worker->download.deadline = 1.0;
+    std::vector<WorkerError> errors;
+    QObject::connect(worker, &W::error, worker, [&](const WorkerError& e) { errors.push_back(e); });
+    run_to_end(worker, 60000);
+    delete worker;
+    return errors;
+}
+
 // A body that keeps just above each road's stall rule (about 2.5 KiB/s against 1 KiB/s) never
 // ends on its own; each road's deadline ends it with the road's usual failure. The deadlines
 // are shortened through each road's policy.
@@ -378,27 +388,12 @@ TEST(DownloadRoads, BodiesJustAboveTheStallRuleEndAtTheRoadsDeadline) {
         delete icon;
         EXPECT_EQ(paths, QStringList{QString()});
     }
-    {
-        SCOPED_TRACE("short guide");
-        auto* guide = new EPGFetchThread(server().url(QStringLiteral("/player_api.php")));
-        guide->download = shortened(guide->download);
-        std::vector<WorkerError> errors;
-        QObject::connect(guide, &EPGFetchThread::error, guide,
-                         [&](const WorkerError& e) { errors.push_back(e); });
-        run_to_end(guide, 60000);
-        delete guide;
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_EQ(errors[0].kind, QStringLiteral("Timeout"));
-    }
-    {
-        SCOPED_TRACE("JSON key");
-        auto* key = new JsonKeyFetcher(u, QStringLiteral("token"));
-        key->download = shortened(key->download);
-        std::vector<WorkerError> errors;
-        QObject::connect(key, &JsonKeyFetcher::error, key,
-                         [&](const WorkerError& e) { errors.push_back(e); });
-        run_to_end(key, 60000);
-        delete key;
+    const std::pair<const char*, std::vector<WorkerError>> thread_roads[] = {
+        {"short guide", errors_at_short_deadline(
+                            new EPGFetchThread(server().url(QStringLiteral("/player_api.php"))))},
+        {"JSON key", errors_at_short_deadline(new JsonKeyFetcher(u, QStringLiteral("token")))}};
+    for (const auto& [name, errors] : thread_roads) {
+        SCOPED_TRACE(name);
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_EQ(errors[0].kind, QStringLiteral("Timeout"));
     }
