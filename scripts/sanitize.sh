@@ -66,7 +66,8 @@ fi
 cmake --build "$dir" --parallel "$jobs" --target "${tests[@]}"
 pattern="^($(IFS='|'; echo "${tests[*]}"))\$"
 # Every report is printed and fails its test (exit code 66); history_size keeps the second
-# stack of a race readable in the long-running GUI tests.
-export TSAN_OPTIONS="suppressions=$PWD/scripts/tsan.supp:halt_on_error=0:exitcode=66:history_size=4:second_deadlock_stack=1:report_signal_unsafe=0"
+# stack of a race readable in the long-running GUI tests; the tests start their servers and
+# media tools as child processes while threads run, which the sanitizer allows only so.
+export TSAN_OPTIONS="suppressions=$PWD/scripts/tsan.supp:halt_on_error=0:exitcode=66:history_size=4:second_deadlock_stack=1:report_signal_unsafe=0:die_after_fork=0"
 exec xvfb-run -a -s "-screen 0 1920x1080x24" \
   ctest --test-dir "$dir" --output-on-failure --timeout 1800 -j "$jobs_tests" -R "$pattern" "$@"
