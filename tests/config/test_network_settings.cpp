@@ -29,6 +29,7 @@
 #include <future>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 using Json = nlohmann::ordered_json;
@@ -621,8 +622,10 @@ TEST_F(NetworkWindow, ChangesWhileAWorkerRequestsKeepEveryRequestWhole) {
     TestHttpServer proxy(po);
     const QString target = origin.url(QStringLiteral("/x"));
     std::atomic<bool> stop{false};
-    auto worker = std::async(std::launch::async, [&] {
-        int good = 0;
+    int good = 0;
+    // A plain thread: a std::async task runs inside std::call_once, where the thread sanitizer
+    // misses the task's locking and reports the proxy setting as raced.
+    std::thread worker([&] {
         for (int i = 0; i < 40; ++i) {
             http::Request req;
             req.url = target;
@@ -633,7 +636,6 @@ TEST_F(NetworkWindow, ChangesWhileAWorkerRequestsKeepEveryRequestWhole) {
             }
         }
         stop = true;
-        return good;
     });
     int changes = 0;
     while (!stop) {
@@ -641,7 +643,8 @@ TEST_F(NetworkWindow, ChangesWhileAWorkerRequestsKeepEveryRequestWhole) {
                                              : std::nullopt);
         QThread::yieldCurrentThread();
     }
-    EXPECT_EQ(worker.get(), 40);
+    worker.join();
+    EXPECT_EQ(good, 40);
 }
 
 } // namespace
