@@ -29,7 +29,6 @@
 #include <future>
 #include <memory>
 #include <stdexcept>
-#include <thread>
 #include <vector>
 
 using Json = nlohmann::ordered_json;
@@ -622,10 +621,8 @@ TEST_F(NetworkWindow, ChangesWhileAWorkerRequestsKeepEveryRequestWhole) {
     TestHttpServer proxy(po);
     const QString target = origin.url(QStringLiteral("/x"));
     std::atomic<bool> stop{false};
-    int good = 0;
-    // A plain thread: a std::async task runs inside std::call_once, where the thread sanitizer
-    // misses the task's locking and reports the proxy setting as raced.
-    std::thread worker([&] {
+    auto worker = std::async(std::launch::async, [&] {
+        int good = 0;
         for (int i = 0; i < 40; ++i) {
             http::Request req;
             req.url = target;
@@ -636,6 +633,7 @@ TEST_F(NetworkWindow, ChangesWhileAWorkerRequestsKeepEveryRequestWhole) {
             }
         }
         stop = true;
+        return good;
     });
     int changes = 0;
     while (!stop) {
@@ -643,8 +641,7 @@ TEST_F(NetworkWindow, ChangesWhileAWorkerRequestsKeepEveryRequestWhole) {
                                              : std::nullopt);
         QThread::yieldCurrentThread();
     }
-    worker.join();
-    EXPECT_EQ(good, 40);
+    EXPECT_EQ(worker.get(), 40);
 }
 
 } // namespace
