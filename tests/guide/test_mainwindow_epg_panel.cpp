@@ -11,10 +11,9 @@
 #include "guide/guide_state.h"
 #include "guide/sidebar_epg_card.h"
 #include "library/library_state.h"
-#include "library/parental_rules.h"
-#include "library/profile_state.h"
 #include "mainwindow/mainwindow.h"
 #include "playback/playback_state.h"
+#include "support/pin_answers.h"
 #include "support/test_http_server.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
@@ -25,11 +24,8 @@
 
 #include <QAction>
 #include <QDateTime>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPixmap>
@@ -596,16 +592,10 @@ protected:
         EpgPanel::SetUp();
         open_playlist(0);
         ASSERT_TRUE(w->_load_playlist_data(QString(), URL, Q("Box"), channels));
-        w->_update_config_value("parentalPin", parental::hash_pin(Q("1234")));
-        w->_update_config_value("protectedCategories", Json::array({"News"}));
         // Each PIN prompt: the refresh lands, then the right PIN is typed.
-        w->_profile->_run_pin_dialog = [this](QDialog& d) {
-            ++prompts_run;
-            refresh();
-            d.findChild<QLineEdit*>()->insert(Q("1234"));
-            d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-            return d.result();
-        };
+        pins.lock(*w, "News");
+        pins.pins = {Q("1234"), Q("1234")};
+        pins.meanwhile = [this] { refresh(); };
     }
     void refresh() {
         w->_apply_refresh_keeping_place(QString(), URL, Q("Box"), channels);
@@ -629,7 +619,7 @@ protected:
         Channel(Q("One"), Q("http://h/1"), Q("Sport"), Q("http://h/one.png"), Q("one.tv")),
         Channel(Q("One News"), Q("http://h/1"), Q("News")),
         Channel(Q("Two"), Q("http://h/2"), Q("News"))};
-    int prompts_run = 0;
+    PinAnswers pins;
 };
 
 TEST_F(EpgPanelRowsFreed, AClickWhosePinPromptSeesItsRowFreedGoesOnWithTheRowsValues) {
@@ -638,7 +628,7 @@ TEST_F(EpgPanelRowsFreed, AClickWhosePinPromptSeesItsRowFreedGoesOnWithTheRowsVa
     QListWidgetItem* one = shown_row(Q("One"));
     ASSERT_NE(one, nullptr);
     Q_EMIT w->sidebar->itemClicked(one);
-    EXPECT_EQ(prompts_run, 1);
+    EXPECT_EQ(pins.prompts.size(), 1);
     EXPECT_EQ(w->_playback->current_channel_name, Q("One"));
     EXPECT_EQ(w->_guide->_current_live_epg["tvg_id"], "one.tv");
     EXPECT_EQ(w->_guide->_current_live_epg["logo"], "http://h/one.png");
@@ -650,7 +640,7 @@ TEST_F(EpgPanelRowsFreed, AClickWhosePinPromptSeesItsRowFreedGoesOnWithTheRowsVa
     QListWidgetItem* fav = shown_row(Q("Two (News)"));
     ASSERT_NE(fav, nullptr);
     Q_EMIT w->sidebar->itemClicked(fav);
-    EXPECT_EQ(prompts_run, 2);
+    EXPECT_EQ(pins.prompts.size(), 2);
     EXPECT_EQ(w->_playback->current_channel_name, Q("Two (News)"));
     EXPECT_TRUE(w->_guide->_current_live_epg.is_null());
 }

@@ -8,8 +8,6 @@
 #include "guide/guide_time_header.h"
 #include "guide/now_marker_overlay.h"
 #include "guide/tv_guide_window.h"
-#include "library/parental_rules.h"
-#include "library/profile_state.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/app_constants.h"
 #include "playback/playback_state.h"
@@ -27,8 +25,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -686,19 +682,15 @@ TEST_F(GuideGridTest, ADoubleClickWhosePinPromptSeesTheRowsRebuiltPlaysItsStream
     render();
     w->add_to_favorites(u"http://127.0.0.1:1/0"_s, u"Chan 0"_s, u"News"_s);
     w->add_to_favorites(u"http://127.0.0.1:1/1"_s, u"Chan 1"_s, u"News"_s);
-    w->_update_config_value("parentalPin", parental::hash_pin(u"1234"_s));
-    w->_update_config_value("protectedCategories", Json::array({"News"}));
-    int prompts_run = 0;
-    w->_profile->_run_pin_dialog = [&](QDialog& d) {
-        ++prompts_run;
+    PinAnswers pins;
+    pins.lock(*w, "News");
+    pins.pins = {u"1234"_s, u"1234"_s};
+    pins.meanwhile = [&] {
         g._channels = {}; // the rows' storage goes, as when a new day replaces them
         render();
-        d.findChild<QLineEdit*>()->insert(u"1234"_s);
-        d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-        return d.result();
     };
     g._on_channel_double_clicked(0, 0);
-    EXPECT_EQ(prompts_run, 1);
+    EXPECT_EQ(pins.prompts.size(), 1);
     EXPECT_EQ(w->_playback->current_channel_name, u"Chan 0"_s);
     EXPECT_EQ(w->videoWidget->current_url.get(), std::optional<QString>(u"http://127.0.0.1:1/0"_s));
 
@@ -707,7 +699,7 @@ TEST_F(GuideGridTest, ADoubleClickWhosePinPromptSeesTheRowsRebuiltPlaysItsStream
     g._playback_mapping.clear();
     g._playback_mapping.insert(u"c1.tv"_s, {u"Mapped"_s, u"http://127.0.0.1:1/1"_s, {}, {}});
     g._on_cell_double_clicked(1, 30);
-    EXPECT_EQ(prompts_run, 2);
+    EXPECT_EQ(pins.prompts.size(), 2);
     EXPECT_EQ(w->_playback->current_channel_name, u"Mapped"_s);
     EXPECT_EQ(w->videoWidget->current_url.get(), std::optional<QString>(u"http://127.0.0.1:1/1"_s));
 }
