@@ -336,14 +336,16 @@ void MainWindow::show_context_menu(const QPoint& position) {
                 });
             }
         }
-        // The row's programmes in the guide panel over the video. The entries hold what they
-        // need of the row: a refresh while the menu is open frees it.
+        // The row's programmes in the guide panel over the video; a search hit, a favourite or
+        // a recent stream of the open playlist offers it too. The entries hold what they need
+        // of the row: a refresh while the menu is open frees it.
         if (kind == QLatin1String("live"))
             menu.addAction(tr("TV Guide"), this, [this, ctx = _live_item_epg_context(item)] {
                 if (ctx)
                     _open_epg_context(*ctx);
             });
-        else if (!xtream::in_catalogue(*_xtream) && channel_in(item->data(Roles::Record)))
+        else if (!xtream::in_catalogue(*_xtream) &&
+                 (channel_in(item->data(Roles::Record)) || _find_channel_by_url(r.url)))
             menu.addAction(tr("TV Guide"), this, [this, ctx = _playlist_item_epg_context(item)] {
                 _open_epg_context(ctx);
             });
