@@ -143,35 +143,36 @@ protected:
                                                                      {Q("logo"), Q("five.png")}});
         w->sidebar->addItem(item);
         return item;
-        // Opens the sidebar's menu on `item` and chooses `choice` in it; the texts of its entries.
-        QStringList choose_in_row_menu(QListWidgetItem * item, const QString& choice) {
-            QStringList entries;
-            w->_library->_run_context_menu = [&](QMenu* menu, const QPoint&) {
-                for (QAction* a : menu->actions()) {
-                    entries << a->text();
-                    if (a->text() == choice)
-                        a->trigger();
-                }
-            };
-            w->show_context_menu(w->sidebar->visualItemRect(item).center());
-            w->_library->_run_context_menu = nullptr;
-            return entries;
-        }
-        // The playing channel's context names the guide's "one.tv", and View > TV Guide lists the
-        // whole schedule for it.
-        void expect_view_menu_lists_schedule() {
-            const Json& ctx = w->_guide->_current_live_epg;
-            ASSERT_TRUE(ctx.is_object() && !ctx.empty());
-            EXPECT_EQ(ctx["tvg_id"], "one.tv");
-            ASSERT_TRUE(w->tvGuideAction->isEnabled());
-            w->_hide_epg_panel();
-            w->tvGuideAction->trigger();
-            ASSERT_TRUE(panel_shown());
-            EXPECT_EQ(w->epgList->count(), static_cast<int>(schedule().size()));
-        }
+    }
+    // Opens the sidebar's menu on `item` and chooses `choice` in it; the texts of its entries.
+    QStringList choose_in_row_menu(QListWidgetItem* item, const QString& choice) {
+        QStringList entries;
+        w->_library->_run_context_menu = [&](QMenu* menu, const QPoint&) {
+            for (QAction* a : menu->actions()) {
+                entries << a->text();
+                if (a->text() == choice)
+                    a->trigger();
+            }
+        };
+        w->show_context_menu(w->sidebar->visualItemRect(item).center());
+        w->_library->_run_context_menu = nullptr;
+        return entries;
+    }
+    // The playing channel's context names the guide's "one.tv", and View > TV Guide lists the
+    // whole schedule for it.
+    void expect_view_menu_lists_schedule() {
+        const Json& ctx = w->_guide->_current_live_epg;
+        ASSERT_TRUE(ctx.is_object() && !ctx.empty());
+        EXPECT_EQ(ctx["tvg_id"], "one.tv");
+        ASSERT_TRUE(w->tvGuideAction->isEnabled());
+        w->_hide_epg_panel();
+        w->tvGuideAction->trigger();
+        ASSERT_TRUE(panel_shown());
+        EXPECT_EQ(w->epgList->count(), static_cast<int>(schedule().size()));
+    }
 
-        double now = T + 10 * M;
-    };
+    double now = T + 10 * M;
+};
 
 } // namespace
 

@@ -621,175 +621,172 @@ TEST_F(Xtream, RemovingTheOpenAccountWhileItLoadsEndsTheWait) {
     EXPECT_FALSE(delivered);
     EXPECT_FALSE(w->loadingOverlay->isVisible());
     EXPECT_TRUE(prompts.calls.isEmpty());
-    // A newer load of either kind voids an older one: a playlist download that ends after an
-    // account was opened leaves the account on view, and an account's list that arrives after a
-    // playlist load was started is not shown over it.
-    TEST_F(Xtream, ANewerLoadOfEitherKindVoidsTheOlder) {
-        QDir(w->_playlist_cache_dir()).removeRecursively();
-        const QString slow = xt.server_url() + Q("/slow.m3u");
-        xt.http.set_route(
-            Q("/slow.m3u"),
-            {{"body", "#EXTM3U\n#EXTINF:-1 group-title=\"Late\",Late One\nhttp://a/1\n"},
-             {"delay_headers", 0.5}});
-        QStringList loaded;
-        QObject::connect(w.get(), &MainWindow::playlistDataLoaded, w.get(),
-                         [&](const PlaylistFetchResult& r, bool) { loaded << r.url; });
-        const auto loads_idle = [&] {
-            return w->_playlists->_playlist_workers.empty() &&
-                   w->_playlists->_prepare_workers.empty();
-        };
-        w->load_playlist_from_url(slow);
-        ASSERT_TRUE(w->loadingOverlay->isVisible());
-        activate();
-        EXPECT_FALSE(w->loadingOverlay->isVisible());
-        ASSERT_TRUE(wait_until(loads_idle, 10000));
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(loaded.isEmpty());
-        EXPECT_TRUE(w->_xtream->xtream_mode);
-        EXPECT_EQ(w->_xtream->xtream_level, Q("root"));
-        EXPECT_FALSE(rows().contains(Q("Late")));
-        EXPECT_FALSE(w->loadingOverlay->isVisible());
+}
 
-        // The other way round: the account's list is still on its way when a playlist is opened.
-        xt.set_action(Q("get_live_categories"),
-                      TestXtreamServer::slow(
-                          0.3, Json::parse(R"([{"category_id": 1, "category_name": "Late"}])")));
-        w->on_sidebar_clicked(row(Q("LIVE TV")));
-        const QString later = xt.server_url() + Q("/later.m3u");
-        xt.http.set_route(Q("/later.m3u"),
-                          {{"body", "#EXTM3U\n#EXTINF:-1 group-title=\"Quick\",One\nhttp://a/2\n"},
-                           {"delay_headers", 1.2}});
-        w->load_playlist_from_url(later);
-        QTest::qWait(800);
-        QCoreApplication::processEvents();
-        EXPECT_FALSE(rows().contains(Q("Late")));
-        EXPECT_NE(w->_xtream->xtream_level, Q("category_list"));
-        ASSERT_TRUE(wait_until([&] { return loaded.contains(later); }, 10000));
-        EXPECT_FALSE(w->_xtream->xtream_mode);
-    }
+// A newer load of either kind voids an older one: a playlist download that ends after an
+// account was opened leaves the account on view, and an account's list that arrives after a
+// playlist load was started is not shown over it.
+TEST_F(Xtream, ANewerLoadOfEitherKindVoidsTheOlder) {
+    QDir(w->_playlist_cache_dir()).removeRecursively();
+    const QString slow = xt.server_url() + Q("/slow.m3u");
+    xt.http.set_route(Q("/slow.m3u"),
+                      {{"body", "#EXTM3U\n#EXTINF:-1 group-title=\"Late\",Late One\nhttp://a/1\n"},
+                       {"delay_headers", 0.5}});
+    QStringList loaded;
+    QObject::connect(w.get(), &MainWindow::playlistDataLoaded, w.get(),
+                     [&](const PlaylistFetchResult& r, bool) { loaded << r.url; });
+    const auto loads_idle = [&] {
+        return w->_playlists->_playlist_workers.empty() && w->_playlists->_prepare_workers.empty();
+    };
+    w->load_playlist_from_url(slow);
+    ASSERT_TRUE(w->loadingOverlay->isVisible());
+    activate();
+    EXPECT_FALSE(w->loadingOverlay->isVisible());
+    ASSERT_TRUE(wait_until(loads_idle, 10000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(loaded.isEmpty());
+    EXPECT_TRUE(w->_xtream->xtream_mode);
+    EXPECT_EQ(w->_xtream->xtream_level, Q("root"));
+    EXPECT_FALSE(rows().contains(Q("Late")));
+    EXPECT_FALSE(w->loadingOverlay->isVisible());
 
-    // Back and Escape while a list waits for a slow server return at once to the level on view;
-    // the late answer changes nothing.
-    TEST_F(Xtream, BackAndEscapeCancelAHeldListRequest) {
-        activate();
-        xt.set_action(
-            Q("get_live_categories"),
-            TestXtreamServer::slow(1.5, TestXtreamServer::fixture(Q("get_live_categories"))));
-        w->on_sidebar_clicked(row(Q("LIVE TV")));
-        EXPECT_TRUE(w->loadingOverlay->isVisible());
-        QElapsedTimer held;
-        held.start();
-        w->on_back_clicked();
-        EXPECT_LT(held.elapsed(), 500);
-        EXPECT_FALSE(w->loadingOverlay->isVisible());
-        EXPECT_EQ(w->_xtream->xtream_level, Q("root"));
-        EXPECT_EQ(rows().size(), 6);
-        ASSERT_TRUE(wait_until([&] { return list_idle(); }, 5000));
-        QCoreApplication::processEvents();
-        EXPECT_EQ(w->_xtream->xtream_level, Q("root"));
-        EXPECT_EQ(rows().size(), 6);
-        EXPECT_TRUE(prompts.calls.isEmpty());
+    // The other way round: the account's list is still on its way when a playlist is opened.
+    xt.set_action(Q("get_live_categories"),
+                  TestXtreamServer::slow(
+                      0.3, Json::parse(R"([{"category_id": 1, "category_name": "Late"}])")));
+    w->on_sidebar_clicked(row(Q("LIVE TV")));
+    const QString later = xt.server_url() + Q("/later.m3u");
+    xt.http.set_route(Q("/later.m3u"),
+                      {{"body", "#EXTM3U\n#EXTINF:-1 group-title=\"Quick\",One\nhttp://a/2\n"},
+                       {"delay_headers", 1.2}});
+    w->load_playlist_from_url(later);
+    QTest::qWait(800);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(rows().contains(Q("Late")));
+    EXPECT_NE(w->_xtream->xtream_level, Q("category_list"));
+    ASSERT_TRUE(wait_until([&] { return loaded.contains(later); }, 10000));
+    EXPECT_FALSE(w->_xtream->xtream_mode);
+}
 
-        // Escape while a category's items load: the category list stays.
-        xt.set_answer(Q("get_live_categories"),
-                      TestXtreamServer::fixture(Q("get_live_categories")));
-        open(Q("LIVE TV"));
-        xt.set_action(
-            Q("get_live_streams"),
-            TestXtreamServer::slow(1.5, TestXtreamServer::fixture(Q("get_live_streams"))));
-        w->on_sidebar_clicked(row(Q("News")));
-        EXPECT_TRUE(w->loadingOverlay->isVisible());
-        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QCoreApplication::sendEvent(w.get(), &escape);
-        EXPECT_FALSE(w->loadingOverlay->isVisible());
-        ASSERT_TRUE(wait_until([&] { return list_idle(); }, 5000));
-        QCoreApplication::processEvents();
-        EXPECT_EQ(w->_xtream->xtream_level, Q("category_list"));
-        EXPECT_EQ(rows(), (QStringList{Q("News"), Q("Sport")}));
-        EXPECT_TRUE(prompts.calls.isEmpty());
+// Back and Escape while a list waits for a slow server return at once to the level on view;
+// the late answer changes nothing.
+TEST_F(Xtream, BackAndEscapeCancelAHeldListRequest) {
+    activate();
+    xt.set_action(Q("get_live_categories"),
+                  TestXtreamServer::slow(1.5, TestXtreamServer::fixture(Q("get_live_categories"))));
+    w->on_sidebar_clicked(row(Q("LIVE TV")));
+    EXPECT_TRUE(w->loadingOverlay->isVisible());
+    QElapsedTimer held;
+    held.start();
+    w->on_back_clicked();
+    EXPECT_LT(held.elapsed(), 500);
+    EXPECT_FALSE(w->loadingOverlay->isVisible());
+    EXPECT_EQ(w->_xtream->xtream_level, Q("root"));
+    EXPECT_EQ(rows().size(), 6);
+    ASSERT_TRUE(wait_until([&] { return list_idle(); }, 5000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->_xtream->xtream_level, Q("root"));
+    EXPECT_EQ(rows().size(), 6);
+    EXPECT_TRUE(prompts.calls.isEmpty());
 
-        // With nothing loading, Back goes back as always.
-        w->on_back_clicked();
-        EXPECT_EQ(w->_xtream->xtream_level, Q("root"));
-    }
+    // Escape while a category's items load: the category list stays.
+    xt.set_answer(Q("get_live_categories"), TestXtreamServer::fixture(Q("get_live_categories")));
+    open(Q("LIVE TV"));
+    xt.set_action(Q("get_live_streams"),
+                  TestXtreamServer::slow(1.5, TestXtreamServer::fixture(Q("get_live_streams"))));
+    w->on_sidebar_clicked(row(Q("News")));
+    EXPECT_TRUE(w->loadingOverlay->isVisible());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.get(), &escape);
+    EXPECT_FALSE(w->loadingOverlay->isVisible());
+    ASSERT_TRUE(wait_until([&] { return list_idle(); }, 5000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->_xtream->xtream_level, Q("category_list"));
+    EXPECT_EQ(rows(), (QStringList{Q("News"), Q("Sport")}));
+    EXPECT_TRUE(prompts.calls.isEmpty());
 
-    TEST_F(Xtream, DetailRequestsOnlyTheNewestIsDelivered) {
-        activate();
-        xt.set_action(Q("get_vod_info"),
-                      TestXtreamServer::slow(0.5, TestXtreamServer::fixture(Q("get_vod_info"))));
-        QStringList got;
-        w->_start_detail_request(
-            Q("get_vod_info"), {{"vod_id", "55"}}, [&](const Json&) { got << Q("first"); }, nullptr,
-            Q("Loading..."));
-        w->_start_detail_request(Q("get_series_info"), {{"series_id", "7"}}, [&](const Json& d) {
-            got << Q("second");
-            EXPECT_EQ(d, TestXtreamServer::fixture(Q("get_series_info")));
-        });
-        ASSERT_TRUE(wait_until([&] { return w->_xtream->detail_workers.isEmpty(); }));
-        QCoreApplication::processEvents();
-        EXPECT_EQ(got, QStringList{Q("second")});
+    // With nothing loading, Back goes back as always.
+    w->on_back_clicked();
+    EXPECT_EQ(w->_xtream->xtream_level, Q("root"));
+}
 
-        // A failure without its own handler shows the general box, without credentials.
-        xt.set_action(Q("get_vod_info"), TestXtreamServer::failing(500));
-        w->_start_detail_request(Q("get_vod_info"), {{"vod_id", "55"}}, nullptr);
-        ASSERT_TRUE(wait_until([&] { return prompts.count(Q("warning")) == 1; }));
-        EXPECT_TRUE(prompts.last(Q("warning"))->text.startsWith(Q("Failed to load details:\n")));
-        EXPECT_TRUE(no_credentials_shown());
-    }
+TEST_F(Xtream, DetailRequestsOnlyTheNewestIsDelivered) {
+    activate();
+    xt.set_action(Q("get_vod_info"),
+                  TestXtreamServer::slow(0.5, TestXtreamServer::fixture(Q("get_vod_info"))));
+    QStringList got;
+    w->_start_detail_request(
+        Q("get_vod_info"), {{"vod_id", "55"}}, [&](const Json&) { got << Q("first"); }, nullptr,
+        Q("Loading..."));
+    w->_start_detail_request(Q("get_series_info"), {{"series_id", "7"}}, [&](const Json& d) {
+        got << Q("second");
+        EXPECT_EQ(d, TestXtreamServer::fixture(Q("get_series_info")));
+    });
+    ASSERT_TRUE(wait_until([&] { return w->_xtream->detail_workers.isEmpty(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(got, QStringList{Q("second")});
 
-    TEST_F(Xtream, ClosingWithADetailRequestRunning) {
-        activate();
-        xt.set_action(Q("get_vod_info"), TestXtreamServer::slow(1.0, Json::object()));
-        bool delivered = false;
-        w->_start_detail_request(Q("get_vod_info"), {{"vod_id", "55"}},
-                                 [&](const Json&) { delivered = true; });
-        XtreamRequestThread* worker = *w->_xtream->detail_workers.begin();
-        QPointer<XtreamRequestThread> alive(worker);
-        w->close();
-        w.reset();
-        // The worker runs out its request on its own and goes, delivering nothing.
-        ASSERT_TRUE(wait_until([&] { return alive.isNull(); }, 10000));
-        EXPECT_FALSE(delivered);
-    }
+    // A failure without its own handler shows the general box, without credentials.
+    xt.set_action(Q("get_vod_info"), TestXtreamServer::failing(500));
+    w->_start_detail_request(Q("get_vod_info"), {{"vod_id", "55"}}, nullptr);
+    ASSERT_TRUE(wait_until([&] { return prompts.count(Q("warning")) == 1; }));
+    EXPECT_TRUE(prompts.last(Q("warning"))->text.startsWith(Q("Failed to load details:\n")));
+    EXPECT_TRUE(no_credentials_shown());
+}
 
-    TEST_F(Xtream, DetailShellButtonsAndReturn) {
-        EXPECT_FALSE(w->detailWatchButton->isEnabled());
-        w->detailWatchButton->click(); // nothing to run
-        activate();
-        int watched = 0, later = 0;
-        w->_xtream->detail_context = {{"type", "movie"}};
-        w->_set_detail_watch_callback([&] { ++watched; });
-        w->_set_detail_watch_later_callback([&] { ++later; });
-        EXPECT_TRUE(w->detailWatchButton->isEnabled());
-        EXPECT_TRUE(w->detailHeaderWatchLater->isEnabled());
-        w->_show_detail_page();
-        EXPECT_EQ(w->rightStack->currentIndex(), 1);
-        EXPECT_TRUE(w->_xtream->showing_detail);
-        w->detailHeaderWatchLater->click();
-        w->detailWatchLaterButton->click();
-        EXPECT_EQ(later, 2);
-        w->detailWatchButton->click();
-        EXPECT_EQ(watched, 1);
-        EXPECT_TRUE(w->_xtream->detail_return_armed);
-        EXPECT_EQ(w->rightStack->currentIndex(), 0);
+TEST_F(Xtream, ClosingWithADetailRequestRunning) {
+    activate();
+    xt.set_action(Q("get_vod_info"), TestXtreamServer::slow(1.0, Json::object()));
+    bool delivered = false;
+    w->_start_detail_request(Q("get_vod_info"), {{"vod_id", "55"}},
+                             [&](const Json&) { delivered = true; });
+    XtreamRequestThread* worker = *w->_xtream->detail_workers.begin();
+    QPointer<XtreamRequestThread> alive(worker);
+    w->close();
+    w.reset();
+    // The worker runs out its request on its own and goes, delivering nothing.
+    ASSERT_TRUE(wait_until([&] { return alive.isNull(); }, 10000));
+    EXPECT_FALSE(delivered);
+}
 
-        // Another type arms nothing.
-        w->_xtream->detail_context = {{"type", "live"}};
-        w->detailWatchButton->click();
-        EXPECT_FALSE(w->_xtream->detail_return_armed);
+TEST_F(Xtream, DetailShellButtonsAndReturn) {
+    EXPECT_FALSE(w->detailWatchButton->isEnabled());
+    w->detailWatchButton->click(); // nothing to run
+    activate();
+    int watched = 0, later = 0;
+    w->_xtream->detail_context = {{"type", "movie"}};
+    w->_set_detail_watch_callback([&] { ++watched; });
+    w->_set_detail_watch_later_callback([&] { ++later; });
+    EXPECT_TRUE(w->detailWatchButton->isEnabled());
+    EXPECT_TRUE(w->detailHeaderWatchLater->isEnabled());
+    w->_show_detail_page();
+    EXPECT_EQ(w->rightStack->currentIndex(), 1);
+    EXPECT_TRUE(w->_xtream->showing_detail);
+    w->detailHeaderWatchLater->click();
+    w->detailWatchLaterButton->click();
+    EXPECT_EQ(later, 2);
+    w->detailWatchButton->click();
+    EXPECT_EQ(watched, 1);
+    EXPECT_TRUE(w->_xtream->detail_return_armed);
+    EXPECT_EQ(w->rightStack->currentIndex(), 0);
 
-        // Emptying keeps the context and drops the callbacks.
-        w->detailSeasonsCombo->show();
-        w->_clear_detail_view();
-        EXPECT_FALSE(w->detailWatchButton->isEnabled());
-        EXPECT_FALSE(w->detailHeaderWatchLater->isEnabled());
-        EXPECT_FALSE(w->detailWatchLaterButton->isEnabled());
-        EXPECT_TRUE(w->detailSeasonsCombo->isHidden());
-        EXPECT_EQ(w->_xtream->detail_context["type"], "live");
+    // Another type arms nothing.
+    w->_xtream->detail_context = {{"type", "live"}};
+    w->detailWatchButton->click();
+    EXPECT_FALSE(w->_xtream->detail_return_armed);
 
-        EXPECT_EQ(MainWindow::_detail_field(Q("Genre:"), "Drama"), Q("Genre: Drama"));
-        EXPECT_EQ(MainWindow::_detail_field(Q("Duration:"), 95), Q("Duration: 95"));
-    }
+    // Emptying keeps the context and drops the callbacks.
+    w->detailSeasonsCombo->show();
+    w->_clear_detail_view();
+    EXPECT_FALSE(w->detailWatchButton->isEnabled());
+    EXPECT_FALSE(w->detailHeaderWatchLater->isEnabled());
+    EXPECT_FALSE(w->detailWatchLaterButton->isEnabled());
+    EXPECT_TRUE(w->detailSeasonsCombo->isHidden());
+    EXPECT_EQ(w->_xtream->detail_context["type"], "live");
+
+    EXPECT_EQ(MainWindow::_detail_field(Q("Genre:"), "Drama"), Q("Genre: Drama"));
+    EXPECT_EQ(MainWindow::_detail_field(Q("Duration:"), 95), Q("Duration: 95"));
+}
 
 } // namespace
 
