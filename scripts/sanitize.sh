@@ -1,30 +1,73 @@
 #!/usr/bin/env bash
-# Builds the project with AddressSanitizer and UndefinedBehaviorSanitizer in its own build folder
-# and runs every test there under the virtual X server. Not part of CI (.ci/run): it takes far
-# longer than the ordinary build. Arguments go to ctest, e.g. `scripts/sanitize.sh -R test_http`.
-#   SANITIZE_BUILD_DIR  build folder (default build-asan)
+# Builds the project with sanitizers in a build folder of their own and runs tests there under
+# the virtual X server. Not part of CI (.ci/run): it takes far longer than the ordinary build.
+# Arguments go to ctest, e.g. `scripts/sanitize.sh -R test_http`.
+#   SANITIZE            "address" (default): AddressSanitizer and UndefinedBehaviorSanitizer,
+#                       every test; "thread": ThreadSanitizer, the tests of the folders in
+#                       SANITIZE_FOLDERS (the threaded parts: configuration, playback, browser,
+#                       guide), with the suppressions of scripts/tsan.supp
+#   SANITIZE_FOLDERS    test folders of the thread mode (default "config playback browser guide")
+#   SANITIZE_BUILD_DIR  build folder (default build-asan, or build-tsan for the thread mode)
 #   SANITIZE_JOBS       parallel compile jobs (default: the number of processors)
 #   SANITIZE_CMAKE_ARGS further configure arguments (a compiler launcher, job pools)
 # It needs the packages scripts/setup.sh installs (the sanitizer libraries come with g++).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dir="${SANITIZE_BUILD_DIR:-build-asan}"
+mode="${SANITIZE:-address}"
 jobs="${SANITIZE_JOBS:-$(nproc)}"
-flags="-O1 -g1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined"
+case "$mode" in
+address)
+  dir="${SANITIZE_BUILD_DIR:-build-asan}"
+  sanitizers="address,undefined"
+  flags="-O1 -g1 -fno-omit-frame-pointer -fsanitize=$sanitizers -fno-sanitize-recover=undefined"
+  ;;
+thread)
+  dir="${SANITIZE_BUILD_DIR:-build-tsan}"
+  sanitizers="thread"
+  flags="-O1 -g1 -fno-omit-frame-pointer -fsanitize=thread"
+  ;;
+*)
+  echo "SANITIZE is \"address\" or \"thread\", not \"$mode\"" >&2
+  exit 2
+  ;;
+esac
 # shellcheck disable=SC2086
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
   -DCMAKE_CXX_FLAGS_SANITIZE="$flags" -DCMAKE_C_FLAGS_SANITIZE="$flags" \
-  -DCMAKE_EXE_LINKER_FLAGS_SANITIZE="-fsanitize=address,undefined" \
-  -DCMAKE_SHARED_LINKER_FLAGS_SANITIZE="-fsanitize=address,undefined" \
+  -DCMAKE_EXE_LINKER_FLAGS_SANITIZE="-fsanitize=$sanitizers" \
+  -DCMAKE_SHARED_LINKER_FLAGS_SANITIZE="-fsanitize=$sanitizers" \
   ${SANITIZE_CMAKE_ARGS:-}
-cmake --build "$dir" --parallel "$jobs"
-# Leaks are not counted: Qt, fontconfig and the GL drivers keep process-long allocations that
-# the leak checker reports at every exit. Every other finding ends the test that made it.
-export ASAN_OPTIONS="detect_leaks=0:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 jobs_tests="$(nproc)"
 [ "$jobs_tests" -gt 4 ] && jobs_tests=4
+
+if [ "$mode" = address ]; then
+  cmake --build "$dir" --parallel "$jobs"
+  # Leaks are not counted: Qt, fontconfig and the GL drivers keep process-long allocations
+  # that the leak checker reports at every exit. Every other finding ends the test that made it.
+  export ASAN_OPTIONS="detect_leaks=0:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=0"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  exec xvfb-run -a -s "-screen 0 1920x1080x24" \
+    ctest --test-dir "$dir" --output-on-failure --timeout 1200 -j "$jobs_tests" "$@"
+fi
+
+# Thread mode: only the test programs of the chosen folders (and what they need) are built.
+tests=()
+for folder in ${SANITIZE_FOLDERS:-config playback browser guide}; do
+  while read -r name; do
+    tests+=("$name")
+  done < <(sed -n 's/^ *daneth_add_test(\([A-Za-z0-9_]*\).*/\1/p' "tests/$folder/CMakeLists.txt")
+done
+if [ "${#tests[@]}" -eq 0 ]; then
+  echo "no tests in the folders \"${SANITIZE_FOLDERS:-}\"" >&2
+  exit 2
+fi
+cmake --build "$dir" --parallel "$jobs" --target "${tests[@]}"
+pattern="^($(IFS='|'; echo "${tests[*]}"))\$"
+# Every report is printed and fails its test (exit code 66); history_size keeps the second
+# stack of a race readable in the long-running GUI tests; the tests start their servers and
+# media tools as child processes while threads run, which the sanitizer allows only so.
+export TSAN_OPTIONS="suppressions=$PWD/scripts/tsan.supp:halt_on_error=0:exitcode=66:history_size=4:second_deadlock_stack=1:report_signal_unsafe=0:die_after_fork=0"
 exec xvfb-run -a -s "-screen 0 1920x1080x24" \
-  ctest --test-dir "$dir" --output-on-failure --timeout 1200 -j "$jobs_tests" "$@"
+  ctest --test-dir "$dir" --output-on-failure --timeout 1800 -j "$jobs_tests" -R "$pattern" "$@"

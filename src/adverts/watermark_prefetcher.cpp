@@ -38,7 +38,7 @@ bool WatermarkPrefetcher::attempt(const QString& url, const QString& sha256, con
                 throw fsutil::OsError(
                     QStringLiteral("cannot write '%1': %2").arg(part_name, part.errorString()));
         };
-        http::get(req, DOWNLOAD, [&](QByteArrayView chunk) {
+        http::get(req, download, [&](QByteArrayView chunk) {
             open_part();
             if (part.write(chunk.data(), chunk.size()) != chunk.size())
                 throw fsutil::OsError(

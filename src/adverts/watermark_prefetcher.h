@@ -21,8 +21,8 @@ public:
     static constexpr int ATTEMPTS = 3;
     static constexpr std::size_t CHUNK_SIZE = 65536;
     // Advert images: a banner or logo of at most a few MB; a body slower than 1 KiB/s for the
-    // Part's 15 s is given up. The Part bounds each wait only: no deadline.
-    static constexpr http::DownloadPolicy DOWNLOAD{16 * 1024 * 1024, 1024, TIMEOUT, std::nullopt};
+    // Part's 15 s is given up, and each attempt within 60 s.
+    static constexpr http::DownloadPolicy DOWNLOAD{16 * 1024 * 1024, 1024, TIMEOUT, 60.0};
 
     WatermarkPrefetcher(std::vector<watermark::WatermarkEntry> entries, CachePathFn cache_path_fn);
 
@@ -34,6 +34,7 @@ public:
     // The pause after a failed attempt; tests replace it before `start`.
     std::function<void(double seconds)> _sleep;
     double timeout = TIMEOUT;
+    http::DownloadPolicy download = DOWNLOAD; // tests shorten its deadline before `start`
     // Trust only this PEM bundle (tests); empty: the system's.
     QString ca_file;
 

@@ -68,5 +68,10 @@ nlohmann::ordered_json read_reply_json(QByteArrayView body, std::int64_t max_byt
                                  QStringLiteral("the reply ends before its JSON does: ") + detail);
         throw ReplyJsonError(ReplyJsonFault::NotJson,
                              QStringLiteral("the reply is not JSON: ") + detail);
+    } catch (const Json::exception& e) {
+        // Well-formed text the library still cannot hold, such as a number beyond the range
+        // of a double: no data the program can read either.
+        throw ReplyJsonError(ReplyJsonFault::NotJson, QStringLiteral("the reply is not JSON: ") +
+                                                          QString::fromUtf8(e.what()));
     }
 }

@@ -72,7 +72,7 @@ bool MainWindow::_load_playlist_data(const QString& data, const QString& source,
 
     // Leave the Xtream account and whatever list was shown: the old view, its flags and its way
     // back would point into the previous playlist.
-    _supersede_xtream_list_request();
+    _end_xtream_requests();
     xtream::leave_account(*_xtream);
     // The previous playlist's model is freed away from this thread: at a million channels that
     // alone would hold the window for a long turn.

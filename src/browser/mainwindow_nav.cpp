@@ -75,6 +75,9 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem* item) {
                                         _browser->showing_recent, xtream::in_catalogue(*_xtream)};
         const int index = sidebar->row(item);
         const browser::ClickDecision d = browser::decide_click(row, ctx);
+        // Everything the click needs of the row is read here: a PIN prompt or message box
+        // below runs an event loop, and a refresh that lands meanwhile frees the row.
+        item = nullptr;
 
         // A protected category opens only with the PIN; refused, the sidebar stays as it was.
         // A stream's own check is made where every stream starts.

@@ -397,8 +397,13 @@ void MainWindow::_relayout_epg_items() {
 // ---- The channel list's guide entries ----
 
 void MainWindow::_open_epg_item(QListWidgetItem* item) {
+    if (const std::optional<Json> ctx = _live_item_epg_context(item))
+        _open_epg_context(*ctx);
+}
+
+std::optional<Json> MainWindow::_live_item_epg_context(QListWidgetItem* item) const {
     if (!item)
-        return;
+        return std::nullopt;
     const Json rec = record_json(item->data(Roles::Record));
     const Json& meta = member(rec, "meta");
     Json stream_id = member(meta, "stream_id");
@@ -406,7 +411,7 @@ void MainWindow::_open_epg_item(QListWidgetItem* item) {
         stream_id = member(rec, "id");
     const Json& account = member(rec, "account");
     if (!py_truth(stream_id) || !py_truth(account))
-        return;
+        return std::nullopt;
     const QString name = row_name(item);
     Json tvg_id = member(meta, "epg_channel_id");
     if (!py_truth(tvg_id))
@@ -414,12 +419,16 @@ void MainWindow::_open_epg_item(QListWidgetItem* item) {
     Json tvg_name = member(meta, "tvg_name");
     if (!py_truth(tvg_name))
         tvg_name = name.toStdString();
-    _set_current_live_epg(Json{{"stream_id", stream_id},
-                               {"account", account},
-                               {"tvg_id", tvg_id},
-                               {"tvg_name", tvg_name},
-                               {"channel_name", name.toStdString()},
-                               {"logo", member(rec, "logo")}});
+    return Json{{"stream_id", stream_id},
+                {"account", account},
+                {"tvg_id", tvg_id},
+                {"tvg_name", tvg_name},
+                {"channel_name", name.toStdString()},
+                {"logo", member(rec, "logo")}};
+}
+
+void MainWindow::_open_epg_context(const Json& ctx) {
+    _set_current_live_epg(ctx);
     _open_epg_for_current();
 }
 
@@ -464,13 +473,6 @@ Json MainWindow::_playlist_channel_epg_context(const QString& url, const QString
                 {"tvg_id", ch->tvg_id.isEmpty() ? Json(nullptr) : Json(ch->tvg_id.toStdString())},
                 {"channel_name", shown.toStdString()},
                 {"logo", ch->logo.isEmpty() ? Json(nullptr) : Json(ch->logo.toStdString())}};
-}
-
-void MainWindow::_open_epg_playlist_item(QListWidgetItem* item) {
-    if (!item)
-        return;
-    _set_current_live_epg(_playlist_item_epg_context(item));
-    _open_epg_for_current();
 }
 
 void MainWindow::_note_playlist_channel_epg(const QString& url, const QString& name) {

@@ -491,7 +491,8 @@ void TVGuideWindow::_on_cell_double_clicked(int row, int col) {
     if (!ctx.valid)
         return;
     const QString channel_name = ctx.channel.name;
-    auto play = [this](const QString& url, const QString& name, const QString& category) {
+    // Copies: the PIN prompt that playing may show lets new rows replace the ones read here.
+    auto play = [this](const QString url, const QString name, const QString category) {
         debug_print(QStringLiteral("[TVGuide] Playing: ") + name);
         host._play_channel(url, name, nullptr, category);
         _focus_main_window();
@@ -524,7 +525,8 @@ void TVGuideWindow::_on_channel_double_clicked(int row, int) {
         return;
     const GuideChannelRow& ch = _channels[static_cast<size_t>(row)];
     const QString channel_name = ch.name.isEmpty() ? tr("Channel") : ch.name;
-    auto play = [this](const QString& url, const QString& name, const QString& category) {
+    // Copies: the PIN prompt that playing may show lets new rows replace the ones read here.
+    auto play = [this](const QString url, const QString name, const QString category) {
         debug_print(QStringLiteral("[TVGuide] Playing: ") + name);
         host._play_channel(url, name, nullptr, category);
         _focus_main_window();

@@ -336,13 +336,19 @@ void MainWindow::show_context_menu(const QPoint& position) {
                 });
             }
         }
-        // The row's programmes in the guide panel over the video.
-        // A search hit, a favourite or a recent stream of the open playlist offers it too.
+        // The row's programmes in the guide panel over the video; a search hit, a favourite or
+        // a recent stream of the open playlist offers it too. The entries hold what they need
+        // of the row: a refresh while the menu is open frees it.
         if (kind == QLatin1String("live"))
-            menu.addAction(tr("TV Guide"), this, [this, item] { _open_epg_item(item); });
+            menu.addAction(tr("TV Guide"), this, [this, ctx = _live_item_epg_context(item)] {
+                if (ctx)
+                    _open_epg_context(*ctx);
+            });
         else if (!xtream::in_catalogue(*_xtream) &&
                  (channel_in(item->data(Roles::Record)) || _find_channel_by_url(r.url)))
-            menu.addAction(tr("TV Guide"), this, [this, item] { _open_epg_playlist_item(item); });
+            menu.addAction(tr("TV Guide"), this, [this, ctx = _playlist_item_epg_context(item)] {
+                _open_epg_context(ctx);
+            });
         if (!menu.isEmpty())
             menu.addSeparator();
         library::_add_copy_url_action(&menu, r.url, nullptr, this);

@@ -746,8 +746,13 @@ public:
     void _refresh_epg_panel_for_index(const QString& key);
     void _relayout_epg_items();
     // "TV Guide" of the channel list's menu on an Xtream live row or a playlist channel row.
+    // The contexts are read from the row at once: a menu or dialog that runs meanwhile may see
+    // the row freed.
     void _open_epg_item(QListWidgetItem* item);
-    void _open_epg_playlist_item(QListWidgetItem* item);
+    // The live guide context of an Xtream live row; none without a stream id or account.
+    std::optional<nlohmann::ordered_json> _live_item_epg_context(QListWidgetItem* item) const;
+    // Makes `ctx` the live guide context and shows its programmes.
+    void _open_epg_context(const nlohmann::ordered_json& ctx);
     // The live guide context of a playlist channel row.
     nlohmann::ordered_json _playlist_item_epg_context(QListWidgetItem* item) const;
     // The live guide context of the open playlist's channel at `url`, shown as `name`; null
@@ -1484,6 +1489,9 @@ public:
     // Back and Escape while a catalogue list waits: supersedes it, the level on view stays.
     // False when none waits.
     bool _cancel_xtream_list_request();
+    // Leaving the account on view for any reason (another account, a playlist, its removal):
+    // its list and detail requests become late and their loading overlay goes.
+    void _end_xtream_requests();
     void load_xtream_account(const QString& name, const QString& username, const QString& password,
                              const QString& server) override;
     void load_xtream_account(const QString& name, const QString& username, const QString& password,
@@ -1517,6 +1525,8 @@ public:
                                 const nlohmann::ordered_json& data);
     void _handle_detail_error(int token, const DetailError& handler, const QString& err);
     void _cancel_detail_request();
+    // Makes the running detail request late and takes its loading overlay away.
+    void _supersede_detail_request();
     void _on_detail_worker_finished();
     // Closing: cancels the detail and list workers, waits up to 100 ms for each.
     void _retire_xtream_workers();

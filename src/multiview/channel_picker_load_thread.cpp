@@ -69,7 +69,7 @@ std::optional<Json> player_api(const channel_picker::AccountParts& acc,
     req.cancel_flag = &cancelled;
     http::Response resp;
     try {
-        resp = fetch_reply(req, xtream::XTREAM_API_DOWNLOAD);
+        resp = fetch_reply(req, road.download);
     } catch (...) {
         if (cancelled)
             return std::nullopt;

@@ -5,6 +5,7 @@
 
 #include "playlists/m3u_parser.h"
 #include "workers/json_fetchers.h"
+#include "xtream/xtream_api.h"
 
 #include <QList>
 #include <QMetaType>
@@ -24,6 +25,7 @@ struct XtreamRoad {
     QString user_agent;
     std::optional<std::map<QString, QString>> proxies;
     QString live_extension;
+    http::DownloadPolicy download = xtream::XTREAM_API_DOWNLOAD; // tests shorten its deadline
 };
 
 } // namespace channel_picker

@@ -75,7 +75,7 @@ void BinaryDownloader::run() {
                 throw fsutil::OsError(
                     QStringLiteral("cannot write '%1': %2").arg(_part, part.errorString()));
         };
-        http::get(req, DOWNLOAD, [&](QByteArrayView chunk) {
+        http::get(req, download, [&](QByteArrayView chunk) {
             open_part();
             if (part.write(chunk.data(), chunk.size()) != chunk.size())
                 throw fsutil::OsError(

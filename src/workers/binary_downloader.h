@@ -14,8 +14,8 @@ class BinaryDownloader : public DaemonWorker {
 public:
     static constexpr std::size_t CHUNK_SIZE = 65536;
     // Signed advert images: a banner or logo of at most a few MB; a body slower than 1 KiB/s
-    // for 15 s is given up. The Part bounds each wait only: no deadline.
-    static constexpr http::DownloadPolicy DOWNLOAD{16 * 1024 * 1024, 1024, 15.0, std::nullopt};
+    // for 15 s is given up, and the whole download within 60 s.
+    static constexpr http::DownloadPolicy DOWNLOAD{16 * 1024 * 1024, 1024, 15.0, 60.0};
 
     BinaryDownloader(const QString& url, const QString& dest, double timeout = 15.0,
                      const std::optional<QString>& expected_sha256 = std::nullopt);
@@ -25,6 +25,7 @@ public:
     const double timeout;
     const std::optional<QString> expected_sha256; // lower-cased; none when absent or empty
     const QString _part;
+    http::DownloadPolicy download = DOWNLOAD; // tests shorten its deadline before `start`
 
     void _discard_part() const;
 

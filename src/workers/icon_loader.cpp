@@ -178,7 +178,7 @@ void IconLoader::run() {
         req.cancel_flag = &_cancelled; // a cancelled loader stops waiting for the server
         http::Response resp;
         try {
-            resp = http::get(req, DOWNLOAD);
+            resp = http::get(req, download);
         } catch (const http::HttpError& e) {
             if (e.kind() == http::ErrorKind::Cancelled)
                 return;

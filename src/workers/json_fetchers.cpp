@@ -37,7 +37,7 @@ void JsonObjectFetcher::run() {
         req.chunk_size = CHUNK_SIZE;
         QByteArray buffer;
         try {
-            http::get(req, DOWNLOAD, [&](QByteArrayView chunk) { buffer.append(chunk); });
+            http::get(req, download, [&](QByteArrayView chunk) { buffer.append(chunk); });
         } catch (const http::HttpError& e) {
             if (e.kind() == http::ErrorKind::TooLarge)
                 throw std::length_error("manifest too large");
@@ -95,7 +95,7 @@ void JsonKeyFetcher::run() {
         http::Request req;
         req.url = url;
         req.timeout = timeout;
-        const http::Response resp = http::get(req, DOWNLOAD);
+        const http::Response resp = http::get(req, download);
         const QString text = resp.text();
         QString value;
         bool parsed = false;
@@ -125,7 +125,7 @@ void EPGFetchThread::run() {
         http::Request req;
         req.url = url;
         req.timeout = timeout;
-        const http::Response resp = http::get(req, DOWNLOAD);
+        const http::Response resp = http::get(req, download);
         const auto doc = read_reply_json(resp.body);
         nlohmann::ordered_json listings = nlohmann::ordered_json::array();
         if (doc.is_object()) {

@@ -19,13 +19,14 @@ public:
     static constexpr std::size_t CHUNK_SIZE = 8192;
     static constexpr std::int64_t MAX_BYTES = 65536;
     // Manifests and the update feed are a few KB; a body slower than 1 KiB/s for 10 s is given
-    // up. The Part bounds each wait only: no deadline.
-    static constexpr http::DownloadPolicy DOWNLOAD{MAX_BYTES, 1024, 10.0, std::nullopt};
+    // up, and the whole fetch within 30 s.
+    static constexpr http::DownloadPolicy DOWNLOAD{MAX_BYTES, 1024, 10.0, 30.0};
 
     explicit JsonObjectFetcher(const QString& url, double timeout = 5.0);
 
     const QString url;
     const double timeout;
+    http::DownloadPolicy download = DOWNLOAD; // tests shorten its deadline before `start`
 
 signals:
     void resultReady(const nlohmann::ordered_json& object);
@@ -40,15 +41,16 @@ protected:
 class JsonKeyFetcher : public QThread {
     Q_OBJECT
 public:
-    // A small JSON document read for one key; a body slower than 1 KiB/s for 10 s is given up.
-    // The Part bounds each wait only: no deadline.
-    static constexpr http::DownloadPolicy DOWNLOAD{16 * 1024 * 1024, 1024, 10.0, std::nullopt};
+    // A small JSON document read for one key; a body slower than 1 KiB/s for 10 s is given up,
+    // and the whole fetch within 30 s.
+    static constexpr http::DownloadPolicy DOWNLOAD{16 * 1024 * 1024, 1024, 10.0, 30.0};
 
     JsonKeyFetcher(const QString& url, const QString& key, double timeout = 5.0);
 
     const QString url;
     const QString key;
     const double timeout;
+    http::DownloadPolicy download = DOWNLOAD; // tests shorten its deadline before `start`
 
     // The value's text: strings as they are, numbers in decimal, falsy values empty.
     static QString value_text(const nlohmann::ordered_json& value);
@@ -69,12 +71,13 @@ class EPGFetchThread : public QThread {
 public:
     static constexpr double TIMEOUT = 7.0;
     // A short guide is a few dozen programmes (well under 1 MB); a body slower than 1 KiB/s
-    // for the Part's 7 s is given up. The Part bounds each wait only: no deadline.
-    static constexpr http::DownloadPolicy DOWNLOAD{16 * 1024 * 1024, 1024, TIMEOUT, std::nullopt};
+    // for the Part's 7 s is given up, and the whole fetch within 30 s.
+    static constexpr http::DownloadPolicy DOWNLOAD{16 * 1024 * 1024, 1024, TIMEOUT, 30.0};
     explicit EPGFetchThread(const QString& url);
 
     const QString url;
-    double timeout = TIMEOUT; // tests shorten it
+    double timeout = TIMEOUT;                 // tests shorten it
+    http::DownloadPolicy download = DOWNLOAD; // tests shorten its deadline
 
 signals:
     void resultReady(const nlohmann::ordered_json& listings);

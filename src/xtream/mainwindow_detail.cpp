@@ -39,8 +39,10 @@ bool detail_type_returns(const Json& context) {
 void MainWindow::_start_detail_request(const QString& action, const nlohmann::ordered_json& params,
                                        DetailSuccess on_success, DetailError on_error,
                                        const QString& overlay_message) {
-    const int token = ++_xtream->detail_request_token;
-    _cancel_detail_request();
+    // An older request's overlay goes with it; this one shows its own.
+    _supersede_detail_request();
+    const int token = _xtream->detail_request_token;
+    _xtream->_detail_overlay_shown = !overlay_message.isEmpty();
     if (!overlay_message.isEmpty())
         show_loading_overlay(overlay_message);
     // The worker's request reads a copy of the account and its network settings.
@@ -78,6 +80,7 @@ void MainWindow::_handle_detail_success(int token, const DetailSuccess& handler,
                                         const nlohmann::ordered_json& data) {
     if (token != _xtream->detail_request_token)
         return;
+    _xtream->_detail_overlay_shown = false;
     hide_loading_overlay();
     if (handler)
         handler(data);
@@ -86,6 +89,7 @@ void MainWindow::_handle_detail_success(int token, const DetailSuccess& handler,
 void MainWindow::_handle_detail_error(int token, const DetailError& handler, const QString& err) {
     if (token != _xtream->detail_request_token)
         return;
+    _xtream->_detail_overlay_shown = false;
     hide_loading_overlay();
     if (handler)
         handler(err);
@@ -97,6 +101,15 @@ void MainWindow::_handle_detail_error(int token, const DetailError& handler, con
 void MainWindow::_cancel_detail_request() {
     for (XtreamRequestThread* w : QSet<XtreamRequestThread*>(_xtream->detail_workers))
         w->cancel();
+}
+
+void MainWindow::_supersede_detail_request() {
+    ++_xtream->detail_request_token;
+    _cancel_detail_request();
+    if (_xtream->_detail_overlay_shown) {
+        _xtream->_detail_overlay_shown = false;
+        hide_loading_overlay();
+    }
 }
 
 void MainWindow::_on_detail_worker_finished() {

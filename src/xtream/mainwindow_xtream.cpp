@@ -173,6 +173,11 @@ void MainWindow::_supersede_xtream_list_request() {
     }
 }
 
+void MainWindow::_end_xtream_requests() {
+    _supersede_xtream_list_request();
+    _supersede_detail_request();
+}
+
 bool MainWindow::_cancel_xtream_list_request() {
     if (!_xtream->_list_overlay_shown)
         return false;
@@ -236,7 +241,7 @@ void MainWindow::load_xtream_account(const QString& raw_name, const QString& raw
         if (const std::optional<QString> cached = _epg_cached_path_for_url(guide_url))
             record["epg_path"] = cached->toStdString();
     }
-    _supersede_xtream_list_request();
+    _end_xtream_requests();
     _supersede_playlist_loads();
     _xtream->enter_account(record);
     browser::forget_search_before_category(*_browser);
@@ -285,6 +290,7 @@ void MainWindow::_forget_xtream_account(const QString& name) {
         return;
     debug_print(QStringLiteral("[XTREAM] Removed account '") + name +
                 QStringLiteral("' is open - leaving it"));
+    _end_xtream_requests();
     _xtream->leave_account();
     _set_current_live_epg(nullptr);
     browser::leave_open_source(*_browser);

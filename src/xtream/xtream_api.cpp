@@ -147,7 +147,7 @@ Json request(const RequestSnapshot& account, const QString& action, const Json& 
     req.timeout = timeout;
     http::Response resp;
     try {
-        resp = http::get(req, XTREAM_API_DOWNLOAD);
+        resp = http::get(req, account.download);
     } catch (const std::exception& e) {
         throw std::runtime_error(redact(QString::fromUtf8(e.what())).toStdString());
     }

@@ -22,9 +22,10 @@ inline constexpr double XTREAM_CATEGORY_ITEMS_TIMEOUT = 30.0;
 
 // Every player_api.php answer. The largest are the item lists of big accounts (100,000 films
 // at about 1 KB each, some 100 MB); a body trickling slower than 1 KiB/s for the longest wait
-// of a list (30 s) is given up. The Part bounds each wait only: no deadline.
-inline constexpr http::DownloadPolicy XTREAM_API_DOWNLOAD{
-    128LL * 1024 * 1024, 1024, XTREAM_CATEGORY_ITEMS_TIMEOUT, std::nullopt};
+// of a list (30 s) is given up, and one that keeps just above that ends after 2 minutes rather
+// than keeping its loading overlay for hours.
+inline constexpr http::DownloadPolicy XTREAM_API_DOWNLOAD{128LL * 1024 * 1024, 1024,
+                                                          XTREAM_CATEGORY_ITEMS_TIMEOUT, 120.0};
 
 // Why a reply could not be used: what the user is told, with the reader's own text kept for the
 // debug line.
@@ -65,6 +66,7 @@ struct RequestSnapshot {
     QString password;
     QString user_agent;
     std::optional<std::map<QString, QString>> proxies;
+    http::DownloadPolicy download = XTREAM_API_DOWNLOAD; // tests shorten its deadline
 };
 
 // username, password, action (none when empty), then `extra` in its order (a name already

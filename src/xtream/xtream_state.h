@@ -49,8 +49,9 @@ struct XtreamState {
     // Frees the request and artwork workers once their threads have ended; shared so that a
     // fresh state keeps it.
     std::shared_ptr<WorkerRetirer> _workers = std::make_shared<WorkerRetirer>();
-    // The loading overlay on screen is the running list request's.
+    // The loading overlay on screen is the running list request's, or the detail request's.
     bool _list_overlay_shown = false;
+    bool _detail_overlay_shown = false;
     // Overrides of the loader's deadline (seconds) and size cap; tests shorten them.
     std::optional<double> _artwork_deadline;
     std::optional<std::int64_t> _artwork_max_bytes;

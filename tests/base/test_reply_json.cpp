@@ -32,6 +32,9 @@ TEST(ReplyJson, RefusedRepliesSayWhatWasWrong) {
         {"plain text", "Account expired", ReplyJsonFault::NotJson},
         {"trailing garbage", "{\"a\":1} x", ReplyJsonFault::NotJson},
         {"bad UTF-8", "[\"\xff\"]", ReplyJsonFault::NotJson},
+        // Well-formed JSON whose number does not fit a double: the parser's range error.
+        {"number beyond the double range", "{\"rating\":1e999}", ReplyJsonFault::NotJson},
+        {"negative number beyond it", "[1,-1e999]", ReplyJsonFault::NotJson},
         {"cut off list", "[{\"name\":\"a\"},{\"na", ReplyJsonFault::CutOff},
         {"cut off object", "{\"user_info\":", ReplyJsonFault::CutOff},
         {"100,000 deep", deep, ReplyJsonFault::TooDeep},

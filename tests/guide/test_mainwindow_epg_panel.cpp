@@ -14,6 +14,7 @@
 #include "library/library_state.h"
 #include "mainwindow/mainwindow.h"
 #include "playback/playback_state.h"
+#include "support/pin_answers.h"
 #include "support/test_http_server.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
@@ -124,6 +125,25 @@ protected:
         return out;
     }
     bool panel_shown() const { return !w->epgPanel->isHidden(); }
+    // The sidebar in Xtream mode holding one live row "Live Five" of the account "Acc" at
+    // 127.0.0.1:9, whose catalogue record has `meta`.
+    QListWidgetItem* xtream_live_row(const QVariantMap& meta) {
+        w->_xtream->xtream_mode = true;
+        w->_xtream->xtream_account = ACCOUNT;
+        w->sidebar->clear();
+        auto* item = new QListWidgetItem(Q("Shown"));
+        item->setData(browser::SidebarItemRoles::Url, Q("http://h/live/5.ts"));
+        item->setData(browser::SidebarItemRoles::Name, Q("Live Five"));
+        const QVariantMap account{{Q("name"), Q("Acc")},
+                                  {Q("server"), Q("http://127.0.0.1:9")},
+                                  {Q("username"), Q("alice")}};
+        item->setData(browser::SidebarItemRoles::Record, QVariantMap{{Q("kind"), Q("live")},
+                                                                     {Q("meta"), meta},
+                                                                     {Q("account"), account},
+                                                                     {Q("logo"), Q("five.png")}});
+        w->sidebar->addItem(item);
+        return item;
+    }
     // Opens the sidebar's menu on `item` and chooses `choice` in it; the texts of its entries.
     QStringList choose_in_row_menu(QListWidgetItem* item, const QString& choice) {
         QStringList entries;
@@ -673,20 +693,8 @@ TEST_F(EpgPanel, TvGuideOnAPlaylistRowListsItsProgrammes) {
 }
 
 TEST_F(EpgPanel, TvGuideOnAnXtreamLiveRowUsesTheRowsAccountAndIds) {
-    w->_xtream->xtream_mode = true;
-    w->_xtream->xtream_account = ACCOUNT;
-    w->sidebar->clear();
-    auto* item = new QListWidgetItem(Q("Shown"));
-    item->setData(browser::SidebarItemRoles::Url, Q("http://h/live/5.ts"));
-    item->setData(browser::SidebarItemRoles::Name, Q("Live Five"));
-    QVariantMap meta{{Q("stream_id"), 5}, {Q("epg_channel_id"), Q("five.tv")}};
-    QVariantMap account{
-        {Q("name"), Q("Acc")}, {Q("server"), Q("http://127.0.0.1:9")}, {Q("username"), Q("alice")}};
-    item->setData(browser::SidebarItemRoles::Record, QVariantMap{{Q("kind"), Q("live")},
-                                                                 {Q("meta"), meta},
-                                                                 {Q("account"), account},
-                                                                 {Q("logo"), Q("five.png")}});
-    w->sidebar->addItem(item);
+    const QVariantMap meta{{Q("stream_id"), 5}, {Q("epg_channel_id"), Q("five.tv")}};
+    QListWidgetItem* item = xtream_live_row(meta);
     w->_open_epg_item(item);
     const Json ctx = w->_guide->_current_live_epg;
     EXPECT_EQ(ctx["stream_id"], 5);
@@ -706,6 +714,100 @@ TEST_F(EpgPanel, TvGuideOnAnXtreamLiveRowUsesTheRowsAccountAndIds) {
     w->_open_epg_item(item);
     EXPECT_TRUE(w->_guide->_current_live_epg.is_null());
     EXPECT_EQ(prompts.calls.size(), calls);
+}
+
+// ---- Rows freed while a dialog or menu is open ----
+
+// A dialog or menu runs an event loop; a background refresh of the open playlist that lands
+// meanwhile builds the sidebar anew and frees the row that was clicked. What the click or the
+// menu entry does afterwards comes from what it took of the row before.
+class EpgPanelRowsFreed : public EpgPanel {
+protected:
+    void SetUp() override {
+        EpgPanel::SetUp();
+        open_playlist(0);
+        ASSERT_TRUE(w->_load_playlist_data(QString(), URL, Q("Box"), channels));
+        // Each PIN prompt: the refresh lands, then the right PIN is typed.
+        pins.lock(*w, "News");
+        pins.pins = {Q("1234"), Q("1234")};
+        pins.meanwhile = [this] { refresh(); };
+    }
+    void refresh() {
+        w->_apply_refresh_keeping_place(QString(), URL, Q("Box"), channels);
+        QCoreApplication::processEvents();
+    }
+    QListWidgetItem* shown_row(const QString& name) {
+        QListWidgetItem* found = nullptr;
+        wait_until([&] {
+            for (int i = 0; i < w->sidebar->count(); ++i)
+                if (w->sidebar->item(i)->data(browser::SidebarItemRoles::Name).toString() == name ||
+                    w->sidebar->item(i)->text() == name)
+                    found = w->sidebar->item(i);
+            return found != nullptr;
+        });
+        return found;
+    }
+
+    const QString URL = Q("http://lists/box.m3u");
+    // "One" is listed in Sport and, under the same address, in the protected News.
+    const QList<Channel> channels = {
+        Channel(Q("One"), Q("http://h/1"), Q("Sport"), Q("http://h/one.png"), Q("one.tv")),
+        Channel(Q("One News"), Q("http://h/1"), Q("News")),
+        Channel(Q("Two"), Q("http://h/2"), Q("News"))};
+    PinAnswers pins;
+};
+
+TEST_F(EpgPanelRowsFreed, AClickWhosePinPromptSeesItsRowFreedGoesOnWithTheRowsValues) {
+    // A channel row: it plays, and the guide context is the one its row held.
+    w->show_channels_for(Q("Sport"));
+    QListWidgetItem* one = shown_row(Q("One"));
+    ASSERT_NE(one, nullptr);
+    Q_EMIT w->sidebar->itemClicked(one);
+    EXPECT_EQ(pins.prompts.size(), 1);
+    EXPECT_EQ(w->_playback->current_channel_name, Q("One"));
+    EXPECT_EQ(w->_guide->_current_live_epg["tvg_id"], "one.tv");
+    EXPECT_EQ(w->_guide->_current_live_epg["logo"], "http://h/one.png");
+    EXPECT_EQ(w->_guide->_current_live_epg["channel_name"], "One");
+
+    // A protected favourite: it plays.
+    w->add_to_favorites(Q("http://h/2"), Q("Two"), Q("News"));
+    w->show_favorites();
+    QListWidgetItem* fav = shown_row(Q("Two (News)"));
+    ASSERT_NE(fav, nullptr);
+    Q_EMIT w->sidebar->itemClicked(fav);
+    EXPECT_EQ(pins.prompts.size(), 2);
+    EXPECT_EQ(w->_playback->current_channel_name, Q("Two (News)"));
+}
+
+TEST_F(EpgPanelRowsFreed, TvGuideEntriesKeepTheirRowsValuesWhenTheListChangesUnderTheMenu) {
+    // A playlist channel row, while the open playlist is refreshed under the menu.
+    w->show_channels_for(Q("Sport"));
+    QListWidgetItem* one = shown_row(Q("One"));
+    ASSERT_NE(one, nullptr);
+    std::function<void()> meanwhile = [this] { refresh(); };
+    int triggered = 0;
+    w->_library->_run_context_menu = [&](QMenu* menu, const QPoint&) {
+        meanwhile();
+        for (QAction* a : menu->actions())
+            if (a->text() == Q("TV Guide")) {
+                ++triggered;
+                a->trigger();
+            }
+    };
+    w->show_context_menu(w->sidebar->visualItemRect(one).center());
+    EXPECT_EQ(triggered, 1);
+    EXPECT_EQ(w->_guide->_current_live_epg["tvg_id"], "one.tv");
+    ASSERT_TRUE(panel_shown());
+    EXPECT_EQ(w->epgTitle->text(), Q("TV Guide - One"));
+    w->_hide_epg_panel();
+
+    // An Xtream live row, while the list on view is replaced.
+    QListWidgetItem* item = xtream_live_row(QVariantMap{{Q("stream_id"), 5}});
+    meanwhile = [this] { w->sidebar->clear(); };
+    w->show_context_menu(w->sidebar->visualItemRect(item).center());
+    EXPECT_EQ(triggered, 2);
+    EXPECT_EQ(w->_guide->_current_live_epg["stream_id"], 5);
+    EXPECT_EQ(w->_guide->_current_live_epg["channel_name"], "Live Five");
 }
 
 // ---- Against a loopback server ----

@@ -674,6 +674,36 @@ TEST_F(GuideGridTest, DoubleClicksPlayThePlaylistOrMappedStream) {
     EXPECT_EQ(w->_playback->current_channel_name, u"Chan 0"_s);
 }
 
+// The PIN prompt of a protected stream runs an event loop; a new day or source that lands
+// meanwhile builds the guide's rows anew. The stream played is still the one double-clicked.
+TEST_F(GuideGridTest, ADoubleClickWhosePinPromptSeesTheRowsRebuiltPlaysItsStream) {
+    playlist(2);
+    TVGuideWindow& g = make_guide();
+    render();
+    w->add_to_favorites(u"http://127.0.0.1:1/0"_s, u"Chan 0"_s, u"News"_s);
+    w->add_to_favorites(u"http://127.0.0.1:1/1"_s, u"Chan 1"_s, u"News"_s);
+    PinAnswers pins;
+    pins.lock(*w, "News");
+    pins.pins = {u"1234"_s, u"1234"_s};
+    pins.meanwhile = [&] {
+        g._channels = {}; // the rows' storage goes, as when a new day replaces them
+        render();
+    };
+    g._on_channel_double_clicked(0, 0);
+    EXPECT_EQ(pins.prompts.size(), 1);
+    EXPECT_EQ(w->_playback->current_channel_name, u"Chan 0"_s);
+    EXPECT_EQ(w->videoWidget->current_url.get(), std::optional<QString>(u"http://127.0.0.1:1/0"_s));
+
+    render();
+    g._channels[1].url.clear();
+    g._playback_mapping.clear();
+    g._playback_mapping.insert(u"c1.tv"_s, {u"Mapped"_s, u"http://127.0.0.1:1/1"_s, {}, {}});
+    g._on_cell_double_clicked(1, 30);
+    EXPECT_EQ(pins.prompts.size(), 2);
+    EXPECT_EQ(w->_playback->current_channel_name, u"Mapped"_s);
+    EXPECT_EQ(w->videoWidget->current_url.get(), std::optional<QString>(u"http://127.0.0.1:1/1"_s));
+}
+
 // ---- Opening, reopening, closing ----
 
 TEST_F(GuideGridTest, TheViewMenuOpensOneWindowThatReopensAsItWasLeft) {

@@ -203,19 +203,25 @@ TEST(ChannelPickerLoader, EmptyAndBadCategoryReplies) {
         ASSERT_TRUE(out.got_categories) << body;
         EXPECT_EQ(out.categories, Json::array()) << body;
     }
-    // Not JSON, an error status, and a value that is no list of categories.
-    for (const auto& [body, status] : std::vector<std::pair<const char*, int>>{
-             {"<html>oops</html>", 200}, {"[]", 500}, {"{\"a\": 1}", 200}}) {
-        xt.set_raw_answer(Q("get_live_categories"), Q(body), status);
+    // Not JSON (a web page, a number no double holds), an error status, and a value that is
+    // no list of categories.
+    struct Bad {
+        const char* body;
+        int status;
+        const char* starts; // the error's beginning
+    };
+    for (const Bad& c : {Bad{"<html>oops</html>", 200, "The answer is not JSON: "},
+                         Bad{"[{\"category_id\": 1e999}]", 200, "The answer is not JSON: "},
+                         Bad{"[]", 500, "500 Server Error: "}, Bad{"{\"a\": 1}", 200, ""}}) {
+        xt.set_raw_answer(Q("get_live_categories"), Q(c.body), c.status);
         ChannelPickerLoadThread loader(Q("xtream_categories"), QString(), account_of(xt));
         const Outcome out = run(loader);
-        ASSERT_TRUE(out.got_error) << body;
+        ASSERT_TRUE(out.got_error) << c.body;
         EXPECT_FALSE(out.error.contains(Q("p@ss"))) << out.error.toStdString();
         EXPECT_FALSE(out.error.contains(Q("p%40ss"))) << out.error.toStdString();
         EXPECT_FALSE(out.error.contains(Q("user%20one"))) << out.error.toStdString();
         EXPECT_FALSE(out.error.contains(Q("user+one"))) << out.error.toStdString();
-        if (status == 500)
-            EXPECT_TRUE(out.error.startsWith(Q("500 Server Error: "))) << out.error.toStdString();
+        EXPECT_TRUE(out.error.startsWith(Q(c.starts))) << out.error.toStdString();
     }
 }
 

@@ -12,10 +12,13 @@
 #include <QPushButton>
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 struct PinAnswers {
     std::deque<QString> pins;
     QStringList prompts;
+    // Runs while each prompt is open, before it is answered: what lands during its event loop.
+    std::function<void()> meanwhile;
 
     // Sets the PIN (as an older version stored it: typed), protects `category` and answers
     // the window's prompts from here on.
@@ -29,6 +32,8 @@ struct PinAnswers {
         w._profile->_run_pin_dialog = [this](QDialog& d) {
             if (const QLabel* label = d.findChild<QLabel*>())
                 prompts << label->text();
+            if (meanwhile)
+                meanwhile();
             if (pins.empty())
                 return static_cast<int>(QDialog::Rejected);
             const QString pin = pins.front();

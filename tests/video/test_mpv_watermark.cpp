@@ -1,5 +1,6 @@
 // The burned-in watermark with real libmpv under the X server: the image's path goes through
 // the filter-graph quoting and the mark shows in the picture.
+#include "support/locked_log.h"
 #include "video/mpv_widget.h"
 
 #include <QDir>
@@ -37,8 +38,8 @@ TEST(MpvWatermark, MarkIsBurnedInTopRightThroughAQuotedPath) {
     window.setGeometry(1560, 800, 320, 240); // a corner the other test windows leave free
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
-    QStringList log;
-    auto* w = new MPVWidget(&window, true, [&](const QString&, const QString& m) { log << m; });
+    LockedLog log;
+    auto* w = new MPVWidget(&window, true, log.sink());
     layout->addWidget(w);
     ASSERT_NE(w->player, nullptr);
     w->player->set_property(QStringLiteral("ao"), QStringLiteral("null"));
@@ -66,7 +67,7 @@ TEST(MpvWatermark, MarkIsBurnedInTopRightThroughAQuotedPath) {
     EXPECT_TRUE(w->watermark_filter_applied);
     EXPECT_TRUE(log.contains(QStringLiteral("Watermark filter applied via lavfi-complex")));
     w->play(black);
-    ASSERT_TRUE(started.wait(10000)) << log.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(started.wait(10000)) << log.joined();
     QElapsedTimer t;
     t.start();
     while (bright_pixels(w, top_right) < 50 && t.elapsed() < 5000)

@@ -2,6 +2,7 @@
 // loopback test server.
 #include "platform/http_client.h"
 #include "support/coloured_share.h"
+#include "support/locked_log.h"
 #include "support/scoped_env.h"
 #include "support/test_http_server.h"
 #include "support/test_media.h"
@@ -330,10 +331,8 @@ TEST_F(MpvWidgetTest, CreationAppliesTheOptionTableTheOwnersVolumeAndTheProxy) {
     http::set_global_proxy(QStringLiteral("http://user:secret@127.0.0.1:9"));
     VolumeOwner owner;
     owner.resize(320, 240);
-    QStringList log;
-    auto* w = new MPVWidget(
-        &owner, true, [&](const QString&, const QString& m) { log << m; }, true,
-        QStringLiteral(" cell 1"), true, false);
+    LockedLog log;
+    auto* w = new MPVWidget(&owner, true, log.sink(), true, QStringLiteral(" cell 1"), true, false);
     EXPECT_EQ(w->player, nullptr);
     const int before = MpvPlayer::live_count();
     w->create_player();
@@ -366,7 +365,7 @@ TEST_F(MpvWidgetTest, CreationAppliesTheOptionTableTheOwnersVolumeAndTheProxy) {
     EXPECT_EQ(prop("volume").toDouble(), 0.0);
     EXPECT_EQ(prop("mute").toBool(), true);
     EXPECT_TRUE(log.contains(QStringLiteral("mpv created with http_proxy: 127.0.0.1:9")));
-    for (const QString& line : log)
+    for (const QString& line : log.lines())
         EXPECT_FALSE(line.contains(QStringLiteral("secret"))) << line.toStdString();
     delete w;
     EXPECT_EQ(MpvPlayer::live_count(), before);

@@ -1,6 +1,7 @@
 // The render-surface path of the player widget and the idle clip player, forced on this
 // platform (which embeds by window id), under the X server with Mesa's software renderer.
 #include "platform/app_paths.h"
+#include "support/locked_log.h"
 #include "support/test_media.h"
 #include "support/wait_until.h"
 #include "video/gl_video_surface.h"
@@ -45,8 +46,8 @@ TEST_F(RenderModeTest, PlayerWidgetDrawsThroughItsSurfaceOnceTheContextExists) {
     window.setGeometry(1560, 800, 320, 240); // a corner the other test windows leave free
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
-    QStringList log;
-    auto* w = new MPVWidget(&window, true, [&](const QString&, const QString& m) { log << m; });
+    LockedLog log;
+    auto* w = new MPVWidget(&window, true, log.sink());
     layout->addWidget(w);
     ASSERT_NE(w->player, nullptr);
     w->player->set_property(QStringLiteral("ao"), QStringLiteral("null"));
@@ -75,7 +76,7 @@ TEST_F(RenderModeTest, PlayerWidgetDrawsThroughItsSurfaceOnceTheContextExists) {
 
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_TRUE(started.wait(10000)) << log.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(started.wait(10000)) << log.joined();
     EXPECT_TRUE(w->_render_ready());
     EXPECT_EQ(w->_pending_render_url, std::nullopt);
     EXPECT_TRUE(log.contains(QStringLiteral("render context ready -> starting deferred playback")));

@@ -37,6 +37,10 @@ struct Road {
     const char* file;
     const char* name;
     http::DownloadPolicy policy;
+    // Bounded as a whole by its policy: every road but the two that bring whole playlists and
+    // guides, files of hundreds of MB under the user's own rate cap, which a fixed deadline
+    // would cut off, and the two that keep a deadline of their own.
+    bool whole_request_deadline = true;
 };
 
 const std::vector<Road>& roads() {
@@ -47,11 +51,13 @@ const std::vector<Road>& roads() {
         {"src/playlists/playlist_fetch_thread.cpp",
          "playlist download",
          {PlaylistFetchThread::MAX_DOWNLOAD_BYTES, PlaylistFetchThread::MIN_RATE_BPS,
-          PlaylistFetchThread::STALL_SECONDS, std::nullopt}},
+          PlaylistFetchThread::STALL_SECONDS, std::nullopt},
+         false},
         {"src/guide/epg_fetch_thread.cpp",
          "guide download",
          {EPGXmlFetchThread::MAX_DOWNLOAD_BYTES, EPGXmlFetchThread::MIN_RATE_BPS,
-          EPGXmlFetchThread::STALL_SECONDS, std::nullopt}},
+          EPGXmlFetchThread::STALL_SECONDS, std::nullopt},
+         false},
         {"src/workers/json_fetchers.cpp", "short guide", EPGFetchThread::DOWNLOAD},
         {"src/workers/json_fetchers.cpp", "manifest and update feed", JsonObjectFetcher::DOWNLOAD},
         {"src/workers/json_fetchers.cpp", "JSON key", JsonKeyFetcher::DOWNLOAD},
@@ -61,8 +67,12 @@ const std::vector<Road>& roads() {
         {"src/xtream/artwork_loader.cpp",
          "artwork",
          {ArtworkLoader::MAX_BYTES, ArtworkLoader::MIN_RATE_BPS, ArtworkLoader::TIMEOUT,
-          std::nullopt}},
-        {"src/dialogs/proxy_test_worker.cpp", "proxy test", {64 * 1024, 256, 10.0, std::nullopt}},
+          std::nullopt},
+         false}, // its own deadline ends the request through the cancel hook
+        {"src/dialogs/proxy_test_worker.cpp",
+         "proxy test",
+         {64 * 1024, 256, 10.0, std::nullopt},
+         false}, // likewise
     };
     return all;
 }
@@ -99,6 +109,11 @@ TEST(DownloadRoads, EveryRequestOfTheProgramIsAListedRoadWithBoundedLimits) {
         EXPECT_GE(r.policy.min_rate_bps, 256);
         EXPECT_GT(r.policy.stall_seconds, 0.0);
         EXPECT_LE(r.policy.stall_seconds, 60.0);
+        if (r.whole_request_deadline) {
+            ASSERT_TRUE(r.policy.deadline.has_value()) << "a body just above the stall rule";
+            EXPECT_GT(*r.policy.deadline, r.policy.stall_seconds);
+            EXPECT_LE(*r.policy.deadline, 300.0);
+        }
     }
 }
 
@@ -297,6 +312,137 @@ TEST(DownloadRoads, TricklingBodiesEndWithinTheStallRule) {
     clock.restart();
     EXPECT_EQ(fetch_manifest(u), (std::pair<int, int>{0, 1}));
     within(clock, JsonObjectFetcher::DOWNLOAD);
+}
+
+// The errors of a thread worker run to its end with its deadline shortened to 1 s.
+template <typename W> std::vector<WorkerError> errors_at_short_deadline(W* worker) {
+    worker->download.deadline = 1.0;
+    std::vector<WorkerError> errors;
+    QObject::connect(worker, &W::error, worker, [&](const WorkerError& e) { errors.push_back(e); });
+    run_to_end(worker, 60000);
+    delete worker;
+    return errors;
+}
+
+// A body that keeps just above each road's stall rule (about 2.5 KiB/s against 1 KiB/s) never
+// ends on its own; each road's deadline ends it with the road's usual failure. The deadlines
+// are shortened through each road's policy.
+TEST(DownloadRoads, BodiesJustAboveTheStallRuleEndAtTheRoadsDeadline) {
+    server().set_route(QStringLiteral("/steady"), {{"body", "GIF89a" + std::string(250, 'g')},
+                                                   {"never_end", true},
+                                                   {"chunk_size", 256},
+                                                   {"chunk_delay", 0.1}});
+    server().set_route(QStringLiteral("/player_api.php"), {{"body", std::string(256, ' ')},
+                                                           {"never_end", true},
+                                                           {"chunk_size", 256},
+                                                           {"chunk_delay", 0.1}});
+    const QString u = server().url(QStringLiteral("/steady"));
+    const auto shortened = [](http::DownloadPolicy p) {
+        p.deadline = 1.0;
+        return p;
+    };
+    QTemporaryDir tmp;
+    QObject ctx;
+
+    {
+        SCOPED_TRACE("Xtream API");
+        xtream::RequestSnapshot account;
+        account.configured = true;
+        account.server = server().base_url();
+        account.username = QStringLiteral("u");
+        account.password = QStringLiteral("p");
+        account.download = shortened(account.download);
+        try {
+            xtream::request(account, QStringLiteral("get_live_categories"), Json(), 10.0);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find("No complete reply within 1.0 s"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+    {
+        SCOPED_TRACE("channel picker");
+        channel_picker::XtreamRoad road;
+        road.download = shortened(road.download);
+        const Json account = {
+            {"server", server().base_url().toStdString()}, {"username", "u"}, {"password", "p"}};
+        ChannelPickerLoadThread picker(QStringLiteral("xtream_categories"), QString(), account,
+                                       nullptr, road);
+        QStringList errors;
+        QObject::connect(&picker, &ChannelPickerLoadThread::error_occurred, &picker,
+                         [&](const QString& e) { errors << e; });
+        run_to_end(&picker, 60000);
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors[0].contains(QStringLiteral("No complete reply within 1.0 s")))
+            << errors[0].toStdString();
+    }
+    {
+        SCOPED_TRACE("logo");
+        auto* icon = new IconLoader(u, tmp.filePath(QStringLiteral("icons")));
+        icon->download = shortened(icon->download);
+        QStringList paths;
+        QObject::connect(icon, &IconLoader::iconReady, icon,
+                         [&](const QString&, const QString& p) { paths << p; });
+        run_to_end(icon, 60000);
+        delete icon;
+        EXPECT_EQ(paths, QStringList{QString()});
+    }
+    const std::pair<const char*, std::vector<WorkerError>> thread_roads[] = {
+        {"short guide", errors_at_short_deadline(
+                            new EPGFetchThread(server().url(QStringLiteral("/player_api.php"))))},
+        {"JSON key", errors_at_short_deadline(new JsonKeyFetcher(u, QStringLiteral("token")))}};
+    for (const auto& [name, errors] : thread_roads) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].kind, QStringLiteral("Timeout"));
+    }
+    {
+        SCOPED_TRACE("manifest and update feed");
+        auto manifest = DaemonWorker::create<JsonObjectFetcher>(u, 5.0);
+        manifest->download = shortened(manifest->download);
+        std::vector<WorkerError> errors;
+        QObject::connect(manifest.get(), &JsonObjectFetcher::error, &ctx,
+                         [&](const WorkerError& e) { errors.push_back(e); });
+        manifest->start();
+        worker_test::finish(manifest, 60000);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].kind, QStringLiteral("Timeout"));
+    }
+    {
+        SCOPED_TRACE("signed images");
+        auto dl =
+            DaemonWorker::create<BinaryDownloader>(u, tmp.filePath(QStringLiteral("dl/a.gif")));
+        dl->download = shortened(dl->download);
+        QStringList errors;
+        QObject::connect(dl.get(), &BinaryDownloader::error, &ctx,
+                         [&](const QString& e) { errors << e; });
+        dl->start();
+        worker_test::finish(dl, 60000);
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Timeout downloading '")))
+            << errors[0].toStdString();
+        EXPECT_EQ(bytes_under(tmp.filePath(QStringLiteral("dl"))), 0) << "no part file stays";
+    }
+    {
+        SCOPED_TRACE("advert images");
+        const QString cache = tmp.filePath(QStringLiteral("wm"));
+        auto pre = DaemonWorker::create<WatermarkPrefetcher>(
+            std::vector<watermark::WatermarkEntry>{
+                {std::nullopt, u, QString(64, QLatin1Char('a')), QString(), false}},
+            [cache](const QString& s, const QString&) {
+                QDir().mkpath(cache);
+                return cache + QLatin1Char('/') + s + QStringLiteral(".gif");
+            });
+        pre->download = shortened(pre->download);
+        pre->_sleep = [](double) {};
+        int done = 0;
+        QObject::connect(pre.get(), &WatermarkPrefetcher::done, &ctx, [&] { ++done; });
+        pre->start();
+        worker_test::finish(pre, 60000);
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(bytes_under(cache), 0) << "nothing is installed, no part file stays";
+    }
 }
 
 } // namespace

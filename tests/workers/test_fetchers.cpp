@@ -182,6 +182,8 @@ TEST(JsonKeyFetcher, ValueTextsFromJsonAndPattern) {
         {R"({"token": -7})", "token", "-7"},
         {R"({"token": 1.5})", "token", "1.5"},
         {R"(junk "token" :  "found it" trailing)", "token", "found it"},
+        // A number the reader cannot hold makes the reply unreadable: the key is searched.
+        {R"({"n": 1e999, "token": "beside a huge number"})", "token", "beside a huge number"},
         {R"([1, 2, 3])", "token", ""},
         {R"([{"token": "in array"}])", "token", "in array"},
         {"", "token", ""},

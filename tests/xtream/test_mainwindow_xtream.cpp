@@ -469,6 +469,10 @@ TEST_F(Xtream, BadRepliesGiveTheirMessages) {
          {{"body", "nope"}},
          "warning",
          "Failed to load categories:\nThe server's reply is not data the player can read."},
+        {"number beyond the double range",
+         {{"body", R"([{"category_id": 1e999, "category_name": "x"}])"}},
+         "warning",
+         "Failed to load categories:\nThe server's reply is not data the player can read."},
         // A refused login and any other answer that is no list say so; neither is an empty
         // category.
         {"refused",
@@ -584,6 +588,39 @@ TEST_F(Xtream, ASupersededListChangesNothingAndItsOverlayGoes) {
     QTest::qWait(1200);
     EXPECT_EQ(w->_xtream->xtream_level, Q("root"));
     EXPECT_FALSE(rows().contains(Q("Late")));
+}
+
+// Removing the open account while one of its lists or a detail page loads ends the wait: the
+// overlay goes at once and the late answers change nothing.
+TEST_F(Xtream, RemovingTheOpenAccountWhileItLoadsEndsTheWait) {
+    activate();
+    xt.set_action(Q("get_live_categories"),
+                  TestXtreamServer::slow(0.6, TestXtreamServer::fixture(Q("get_live_categories"))));
+    w->on_sidebar_clicked(row(Q("LIVE TV")));
+    ASSERT_TRUE(w->loadingOverlay->isVisible());
+    w->_forget_xtream_account(Q("Acc"));
+    EXPECT_FALSE(w->loadingOverlay->isVisible());
+    EXPECT_FALSE(w->_xtream->xtream_mode);
+    QTest::qWait(1200);
+    EXPECT_FALSE(w->loadingOverlay->isVisible());
+    EXPECT_FALSE(w->_xtream->xtream_mode);
+    EXPECT_FALSE(rows().contains(Q("News")));
+    EXPECT_TRUE(prompts.calls.isEmpty());
+
+    activate();
+    xt.set_action(Q("get_vod_info"),
+                  TestXtreamServer::slow(0.6, TestXtreamServer::fixture(Q("get_vod_info"))));
+    bool delivered = false;
+    w->_start_detail_request(
+        Q("get_vod_info"), {{"vod_id", "55"}}, [&](const Json&) { delivered = true; }, nullptr,
+        Q("Loading..."));
+    ASSERT_TRUE(w->loadingOverlay->isVisible());
+    w->_forget_xtream_account(Q("Acc"));
+    EXPECT_FALSE(w->loadingOverlay->isVisible());
+    QTest::qWait(1200);
+    EXPECT_FALSE(delivered);
+    EXPECT_FALSE(w->loadingOverlay->isVisible());
+    EXPECT_TRUE(prompts.calls.isEmpty());
 }
 
 // A newer load of either kind voids an older one: a playlist download that ends after an
