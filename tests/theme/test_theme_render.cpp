@@ -4,15 +4,29 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -69,6 +83,115 @@ TEST(ThemeRender, UntickedIndicatorsShowTheirEdge) {
         host.adjustSize();
         EXPECT_GE(strongest_contrast(check, bg), 4.5) << name.toStdString();
         EXPECT_GE(strongest_contrast(radio, bg), 4.5) << name.toStdString();
+    }
+    qApp->setStyleSheet(QString());
+}
+
+// Pixels that differ between two shots of one widget by at least `ratio` in contrast.
+int marked_pixels(const QImage& before, const QImage& after, double ratio) {
+    int count = 0;
+    for (int y = 0; y < std::min(before.height(), after.height()); ++y)
+        for (int x = 0; x < std::min(before.width(), after.width()); ++x)
+            if (theme::contrast_ratio(before.pixelColor(x, y).name(),
+                                      after.pixelColor(x, y).name()) >= ratio)
+                ++count;
+    return count;
+}
+
+// A keyboard user sees where the focus is: every kind of focusable widget the program shows
+// draws a mark of at least 3:1 against its unfocused look, a line at least as long as the
+// widget's shorter side, in both themes.
+TEST(ThemeRender, EveryFocusableWidgetShowsItsFocus) {
+    const std::pair<const char*, std::function<QWidget*()>> kinds[] = {
+        {"push button", [] { return new QPushButton(u"Add"_s); }},
+        {"line edit", [] { return new QLineEdit(u"name"_s); }},
+        {"list",
+         [] {
+             auto* list = new QListWidget;
+             list->addItems({u"One"_s, u"Two"_s});
+             return list;
+         }},
+        {"combo box",
+         [] {
+             auto* combo = new QComboBox;
+             combo->addItems({u"One"_s, u"Two"_s});
+             return combo;
+         }},
+        {"check box", [] { return new QCheckBox(u"Enable"_s); }},
+        {"radio button", [] { return new QRadioButton(u"Choose"_s); }},
+        {"spin box", [] { return new QSpinBox; }},
+        {"slider", [] { return new QSlider(Qt::Horizontal); }},
+        {"text browser", [] { return new QTextBrowser; }},
+        {"plain text", [] { return new QPlainTextEdit; }},
+        {"tool button", [] { return new QToolButton; }},
+        {"table",
+         [] {
+             auto* table = new QTableWidget(2, 2);
+             table->setCurrentCell(0, 0);
+             return table;
+         }},
+        {"tree",
+         [] {
+             auto* tree = new QTreeWidget;
+             tree->addTopLevelItem(new QTreeWidgetItem({u"One"_s}));
+             return tree;
+         }},
+        {"tabs",
+         [] {
+             auto* tabs = new QTabWidget;
+             tabs->addTab(new QWidget, u"Playlists"_s);
+             tabs->addTab(new QWidget, u"Accounts"_s);
+             return tabs->findChild<QTabBar*>();
+         }},
+    };
+    for (const QString name : {u"light"_s, u"dark"_s}) {
+        apply(name);
+        for (const auto& [what, make] : kinds) {
+            const std::string trace = name.toStdString() + " " + what;
+            QWidget host;
+            auto* row = new QHBoxLayout(&host);
+            auto* other = new QPushButton(u"Other"_s);
+            QWidget* widget = make();
+            QWidget* top = widget;
+            while (top->parentWidget())
+                top = top->parentWidget();
+            row->addWidget(other);
+            row->addWidget(top);
+            host.resize(420, 140);
+            host.show();
+            host.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&host)) << trace;
+            other->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            const QImage unfocused = widget->grab().toImage();
+            widget->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            ASSERT_TRUE(widget->hasFocus()) << trace;
+            const QImage focused = widget->grab().toImage();
+            const int side = std::min(widget->width(), widget->height());
+            EXPECT_GE(marked_pixels(unfocused, focused, 3.0), side) << trace;
+        }
+    }
+    qApp->setStyleSheet(QString());
+}
+
+// A hint beside a control (a restart note, a status line, a caption) is drawn in the theme's
+// secondary text colour, which reads on the window in both themes; its own sheet may size it.
+TEST(ThemeRender, HintLabelsTakeTheThemesSecondaryColour) {
+    for (const QString name : {u"light"_s, u"dark"_s}) {
+        apply(name);
+        const ThemePalette p = theme::palette_for(name);
+        QWidget host;
+        auto* row = new QHBoxLayout(&host);
+        auto* hint = new QLabel(u"(Restart required)"_s);
+        hint->setProperty(theme::HINT_PROPERTY, true);
+        hint->setStyleSheet(u"font-size: 11px;"_s);
+        row->addWidget(hint);
+        host.show();
+        QApplication::processEvents();
+        EXPECT_EQ(hint->palette().color(QPalette::WindowText).name(), theme::hint_colour(p))
+            << name.toStdString();
+        EXPECT_GE(strongest_contrast(hint, p.value(u"bg"_s)), 4.5) << name.toStdString();
     }
     qApp->setStyleSheet(QString());
 }
