@@ -13,6 +13,7 @@
 #include "multiview/multiview_widget.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
+#include "theme/theme.h"
 #include "video/fake_player.h"
 #include "video/mpv_widget.h"
 #include "video/placeholder_video_widget.h"
@@ -418,7 +419,8 @@ TEST_F(MultiviewWindow, ChooserEntersTheClickedLayoutAndOffersTheSavedGrid) {
         ASSERT_TRUE(dialog);
         EXPECT_EQ(dialog->windowTitle(), u"Multi-View"_s);
         for (QLabel* label : dialog->findChildren<QLabel*>())
-            if (label->styleSheet() == u"font-size: 10px; color: #888;"_s)
+            if (label->styleSheet() == u"font-size: 10px;"_s &&
+                label->property(theme::HINT_PROPERTY).toBool())
                 captions << label->text();
         restore_offered = dialog->findChild<QPushButton*>(u"multiviewRestoreButton"_s);
         QWidget* thumb = nullptr;

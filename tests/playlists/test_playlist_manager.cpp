@@ -16,6 +16,7 @@
 #include "support/test_xtream_server.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
+#include "theme/theme.h"
 #include "workers/worker_test_util.h"
 #include "xtream/xtream_state.h"
 
@@ -182,7 +183,12 @@ TEST_F(Manager, OpensEmptyWithItsTwoTabs) {
     EXPECT_EQ(d->xtream_list->count(), 0);
     EXPECT_EQ(playlist_line(), QStringLiteral("TV guide not updated"));
     EXPECT_EQ(xtream_line(), QStringLiteral("TV guide not updated"));
-    EXPECT_EQ(d->playlist_epg_status->styleSheet(), QStringLiteral("color: gray;"));
+    // The status lines are hints, drawn in the theme's secondary colour (not one grey for both).
+    for (QLabel* line : {d->playlist_epg_status, d->xtream_epg_status}) {
+        EXPECT_TRUE(line->property(theme::HINT_PROPERTY).toBool());
+        EXPECT_FALSE(line->styleSheet().contains(QStringLiteral("color")))
+            << line->styleSheet().toStdString();
+    }
 
     // The opener holds the dialog only while it runs; Close changes nothing.
     dialog.reset();
