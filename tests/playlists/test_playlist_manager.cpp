@@ -27,6 +27,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -233,6 +234,45 @@ TEST_F(Manager, OpensEmptyWithItsTwoTabs) {
     ASSERT_EQ(seen.size(), 3);
     EXPECT_NE(seen[0], seen[1]);
     EXPECT_EQ(w->_playlist_manager, nullptr);
+}
+
+// In the dark theme a keyboard user sees where the focus is: each control of the dialog that
+// takes the focus draws a mark (3:1 against its unfocused look) the length of its shorter side.
+TEST_F(Manager, EveryControlShowsItsFocusInTheDarkTheme) {
+    w->set_theme(QStringLiteral("dark"));
+    PlaylistManagerDialog* d = open();
+    d->show();
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    auto* tabs = d->findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    for (int page = 0; page < tabs->count(); ++page) {
+        tabs->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        for (QWidget* control : d->findChildren<QWidget*>()) {
+            if (!control->isVisible() || !control->isEnabled() ||
+                !(control->focusPolicy() & Qt::TabFocus) || control->focusProxy())
+                continue;
+            const std::string what = control->metaObject()->className() + std::string(" ") +
+                                     control->objectName().toStdString();
+            tabs->tabBar()->setFocus(Qt::TabFocusReason);
+            if (control == tabs->tabBar())
+                d->add_button->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            const QImage before = control->grab().toImage();
+            control->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(control->hasFocus()) << what;
+            const QImage after = control->grab().toImage();
+            int marked = 0;
+            for (int y = 0; y < std::min(before.height(), after.height()); ++y)
+                for (int x = 0; x < std::min(before.width(), after.width()); ++x)
+                    if (theme::contrast_ratio(before.pixelColor(x, y).name(),
+                                              after.pixelColor(x, y).name()) >= 3.0)
+                        ++marked;
+            EXPECT_GE(marked, std::min(control->width(), control->height())) << what;
+        }
+    }
 }
 
 TEST_F(Manager, DoubleClickLoadsASavedPlaylistAndCloses) {
