@@ -106,9 +106,9 @@ void MainWindow::_show_multiview_dialog(bool switching) {
         auto* restore = new QPushButton(tr("Restore Last Multi-View"), dialog);
         restore->setObjectName(QStringLiteral("multiviewRestoreButton"));
         restore->setStyleSheet(
-            QStringLiteral("QPushButton { background-color: #4CAF50; color: white; border: none;"
+            QStringLiteral("QPushButton { background-color: #2e7d32; color: white; border: none;"
                            " padding: 8px 16px; border-radius: 4px; font-weight: bold; }"
-                           "QPushButton:hover { background-color: #45a049; }"));
+                           "QPushButton:hover { background-color: #1b5e20; }"));
         connect(restore, &QPushButton::clicked, this,
                 [this, dialog] { _restore_and_close_dialog(dialog); });
         layout->addWidget(restore, 0, Qt::AlignCenter);
