@@ -297,6 +297,11 @@ QString application_style_sheet(const ThemePalette& palette, const QString& them
     s += rule(QStringLiteral("QListWidget::item:selected"),
               {bg_ + sel_33, col + text, rad + radius, brd + line + sel_66});
     s += rule(QStringLiteral("QLabel"), {col + text});
+    // A message's first letter reaches past its advance in some scripts (Arabic, right to left):
+    // without room at the sides it is cut at the label's edge.
+    s += rule(QStringLiteral("QMessageBox QLabel#qt_msgbox_label, "
+                             "QMessageBox QLabel#qt_msgbox_informativelabel"),
+              {QStringLiteral("padding: 0px 4px")});
     s += rule(QStringLiteral("#statusLabel"), {bg_ + QStringLiteral("transparent"), col + accent,
                                                QStringLiteral("padding: 4px 8px"), rad + radius});
     s += rule(QStringLiteral("#playlistNameLabel"),

@@ -87,6 +87,7 @@ TEST(Theme, ApplicationSheetRulesInOrderWithTheThemesTints) {
         u"QListWidget::item {"_s,
         u"QListWidget::item:selected {"_s,
         u"QLabel {"_s,
+        u"QMessageBox QLabel#qt_msgbox_label, QMessageBox QLabel#qt_msgbox_informativelabel {"_s,
         u"#statusLabel {"_s,
         u"#playlistNameLabel {"_s,
         u"#playlistNameLabel:hover {"_s,
