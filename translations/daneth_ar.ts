@@ -746,6 +746,10 @@ Restart now?</source>
             <translation>رمز PIN غير صحيح</translation>
         </message>
         <message>
+            <source>Too many incorrect PINs. Try again in %1 s.</source>
+            <translation>محاولات كثيرة برمز PIN خاطئ. حاول مرة أخرى بعد %1 ث.</translation>
+        </message>
+        <message>
             <source>Set PIN First</source>
             <translation>عيّن رمز PIN أولًا</translation>
         </message>

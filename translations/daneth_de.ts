@@ -746,6 +746,10 @@ Jetzt neu starten?</translation>
             <translation>Falsche PIN</translation>
         </message>
         <message>
+            <source>Too many incorrect PINs. Try again in %1 s.</source>
+            <translation>Zu viele falsche PINs. Erneut versuchen in %1 s.</translation>
+        </message>
+        <message>
             <source>Set PIN First</source>
             <translation>Zuerst PIN festlegen</translation>
         </message>

@@ -746,6 +746,10 @@ Es necesario reiniciar la aplicación para que el cambio surta efecto.
             <translation>PIN incorrecto</translation>
         </message>
         <message>
+            <source>Too many incorrect PINs. Try again in %1 s.</source>
+            <translation>Demasiados PIN incorrectos. Inténtelo de nuevo en %1 s.</translation>
+        </message>
+        <message>
             <source>Set PIN First</source>
             <translation>Establezca primero un PIN</translation>
         </message>

@@ -746,6 +746,10 @@ Redémarrer maintenant ?</translation>
             <translation>Code PIN incorrect</translation>
         </message>
         <message>
+            <source>Too many incorrect PINs. Try again in %1 s.</source>
+            <translation>Trop de codes PIN incorrects. Réessayez dans %1 s.</translation>
+        </message>
+        <message>
             <source>Set PIN First</source>
             <translation>Définissez d'abord un code PIN</translation>
         </message>

@@ -746,6 +746,10 @@ Riavviare ora?</translation>
             <translation>PIN errato</translation>
         </message>
         <message>
+            <source>Too many incorrect PINs. Try again in %1 s.</source>
+            <translation>Troppi PIN errati. Riprova tra %1 s.</translation>
+        </message>
+        <message>
             <source>Set PIN First</source>
             <translation>Imposta prima un PIN</translation>
         </message>

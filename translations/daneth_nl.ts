@@ -746,6 +746,10 @@ Nu opnieuw starten?</translation>
             <translation>Onjuiste PIN-code</translation>
         </message>
         <message>
+            <source>Too many incorrect PINs. Try again in %1 s.</source>
+            <translation>Te veel onjuiste pincodes. Probeer het over %1 s opnieuw.</translation>
+        </message>
+        <message>
             <source>Set PIN First</source>
             <translation>Stel eerst een PIN-code in</translation>
         </message>

@@ -746,6 +746,10 @@ Uruchomić ponownie teraz?</translation>
             <translation>Nieprawidłowy PIN</translation>
         </message>
         <message>
+            <source>Too many incorrect PINs. Try again in %1 s.</source>
+            <translation>Zbyt wiele błędnych kodów PIN. Spróbuj ponownie za %1 s.</translation>
+        </message>
+        <message>
             <source>Set PIN First</source>
             <translation>Najpierw ustaw PIN</translation>
         </message>

@@ -746,6 +746,10 @@ Reiniciar agora?</translation>
             <translation>PIN incorreto</translation>
         </message>
         <message>
+            <source>Too many incorrect PINs. Try again in %1 s.</source>
+            <translation>Demasiados PIN incorretos. Tente novamente dentro de %1 s.</translation>
+        </message>
+        <message>
             <source>Set PIN First</source>
             <translation>Defina um PIN primeiro</translation>
         </message>

@@ -746,6 +746,10 @@ Restart now?</source>
             <translation>Неверный PIN</translation>
         </message>
         <message>
+            <source>Too many incorrect PINs. Try again in %1 s.</source>
+            <translation>Слишком много неверных PIN-кодов. Повторите через %1 с.</translation>
+        </message>
+        <message>
             <source>Set PIN First</source>
             <translation>Сначала установите PIN</translation>
         </message>

@@ -746,6 +746,10 @@ Değişikliğin geçerli olması için uygulamanın yeniden başlatılması gere
             <translation>Yanlış PIN</translation>
         </message>
         <message>
+            <source>Too many incorrect PINs. Try again in %1 s.</source>
+            <translation>Çok fazla yanlış PIN. %1 sn sonra yeniden deneyin.</translation>
+        </message>
+        <message>
             <source>Set PIN First</source>
             <translation>Önce PIN Ayarlayın</translation>
         </message>

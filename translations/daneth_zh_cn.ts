@@ -746,6 +746,10 @@ Restart now?</source>
             <translation>PIN 不正确</translation>
         </message>
         <message>
+            <source>Too many incorrect PINs. Try again in %1 s.</source>
+            <translation>错误的 PIN 次数过多。请在 %1 秒后重试。</translation>
+        </message>
+        <message>
             <source>Set PIN First</source>
             <translation>请先设置 PIN</translation>
         </message>

@@ -192,7 +192,7 @@ void MainWindow::_apply_stream_network_to_cell(const MultiViewCell* cell, const 
 }
 
 void MainWindow::_play_in_multiview_cell(int cell_index, const QString& url, const QString& name,
-                                         const QString& logo) {
+                                         const QString& logo, const QString& category) {
     if (!multiview_widget)
         return;
     const auto& cells = multiview_widget->cells;
@@ -208,7 +208,7 @@ void MainWindow::_play_in_multiview_cell(int cell_index, const QString& url, con
         }
         _apply_stream_network_to_cell(cell, url);
     }
-    multiview_widget->play_in_cell(cell_index, url, name, logo);
+    multiview_widget->play_in_cell(cell_index, url, name, logo, category);
 }
 
 void MainWindow::_apply_network_to_multiview_cells() {

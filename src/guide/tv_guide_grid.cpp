@@ -216,7 +216,7 @@ std::optional<GuideSearchPos> guide_search_next(const std::map<int, EpgProgramme
 void guide_apply_live_streams(const Json& reply, const QString& server, const QString& username,
                               const QString& password, const QString& live_extension,
                               QHash<QString, GuidePlaybackEntry>& mapping,
-                              std::vector<GuideChannelRow>& channels) {
+                              std::vector<GuideChannelRow>& channels, const QString& account) {
     if (!py_truth(reply))
         return;
     if (!reply.is_array())
@@ -242,7 +242,9 @@ void guide_apply_live_streams(const Json& reply, const QString& server, const QS
         const QString ext = text_of(json_member(stream, "container_extension"));
         const QString url = xtream::build_stream_url(
             server, username, password, QStringLiteral("live"), stream_id, ext, live_extension);
-        mapping.insert(id, {name, url, icon, text_of(stream_id)});
+        mapping.insert(id,
+                       {name, url, icon, text_of(stream_id), QString(), account,
+                        py_strip(xtream::id_text(json_member(stream, "category_id"))).toString()});
         const auto row = first_row.constFind(id);
         if (row == first_row.constEnd())
             continue;
@@ -252,4 +254,12 @@ void guide_apply_live_streams(const Json& reply, const QString& server, const QS
         if (ch.logo.isEmpty() && !icon.isEmpty())
             ch.logo = icon;
     }
+}
+
+QHash<QString, QString> guide_live_category_names(const Json& reply) {
+    // Named as the catalogue's category list names them, which the protections name.
+    QHash<QString, QString> names;
+    for (const Json& category : xtream::normalize_categories(reply))
+        names.insert(json_text(category, "id"), json_text(category, "name"));
+    return names;
 }

@@ -101,8 +101,13 @@ std::optional<GuideSearchPos> guide_search_next(const std::map<int, EpgProgramme
 // the first row of that id the stream's name and, when it has none, its logo. A falsy reply is
 // no stream; any other reply that is not a list of records throws std::runtime_error, after the
 // entries before the fault were written.
+// Each entry keeps `account` (the account's name) and the stream's `category_id`.
 void guide_apply_live_streams(const nlohmann::ordered_json& reply, const QString& server,
                               const QString& username, const QString& password,
                               const QString& live_extension,
                               QHash<QString, GuidePlaybackEntry>& mapping,
-                              std::vector<GuideChannelRow>& channels);
+                              std::vector<GuideChannelRow>& channels,
+                              const QString& account = QString());
+// A `get_live_categories` reply as category id -> name; a falsy reply has none, any other that
+// is not a list of records throws std::runtime_error.
+QHash<QString, QString> guide_live_category_names(const nlohmann::ordered_json& reply);

@@ -63,6 +63,10 @@ public:
     virtual std::optional<QIcon> _default_channel_icon() const = 0;
     virtual QString _logo_cache_dir() const = 0;
     virtual QString _xtream_live_extension() const = 0;
+    // `category`: the one the guide knows the channel by, for the parental lock.
     virtual void _play_channel(const QString& url, const QString& channel_name = QString(),
-                               const nlohmann::ordered_json& xt_meta = nullptr) = 0;
+                               const nlohmann::ordered_json& xt_meta = nullptr,
+                               const QString& category = QString()) = 0;
+    // The protected category names; empty when nothing is protected.
+    virtual nlohmann::ordered_json _get_protected_categories() const = 0;
 };

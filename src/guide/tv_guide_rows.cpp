@@ -49,8 +49,8 @@ std::optional<GuideDayRows> playlist_day_rows(const std::vector<Channel>& channe
             return std::nullopt;
         if (ch.tvg_id.isEmpty() || !index.contains(py_lower(ch.tvg_id)))
             continue;
-        candidates.push_back({ch.tvg_id, ch.name, ch.logo, ch.url});
-        mapping.insert(ch.tvg_id, {ch.name, ch.url, ch.logo, {}});
+        candidates.push_back({ch.tvg_id, ch.name, ch.logo, ch.url, ch.category});
+        mapping.insert(ch.tvg_id, {ch.name, ch.url, ch.logo, {}, ch.category});
     }
     GuideDayRows day;
     day.candidates = static_cast<int>(candidates.size());

@@ -18,15 +18,22 @@ struct GuideChannelRow {
     QString name;
     QString logo;
     QString url;
+    // A playlist channel's category, for the parental lock.
+    QString category = {};
     bool operator==(const GuideChannelRow&) const = default;
 };
 
-// What the window plays for a channel id; stream_id only for an Xtream stream.
+// What the window plays for a channel id; stream_id only for an Xtream stream. The category
+// guards the stream: a playlist channel's by name; an Xtream stream's by its account's live
+// category id, named when it is played.
 struct GuidePlaybackEntry {
     QString name;
     QString url;
     QString logo;
     QString stream_id;
+    QString category = {};
+    QString account = {};
+    QString category_id = {};
     bool operator==(const GuidePlaybackEntry&) const = default;
 };
 

@@ -143,6 +143,10 @@ public:
 
     // The Xtream account's live streams as playback entries.
     void _build_xtream_playback_mapping(const QString& key);
+    // The category an entry is played under: a playlist channel's own; an Xtream stream's
+    // named from its account's live categories, asked for (once per render) only while some
+    // category is protected. None when the name cannot be had: the entry is then not played.
+    std::optional<QString> _entry_category(const GuidePlaybackEntry& entry);
 
     // Programme cells.
     std::optional<EpgProgramme> _program_at(int row, int col) const;
@@ -169,6 +173,8 @@ public:
     std::map<int, EpgProgrammeList> _programs;
     int _day_offset = 0;
     QHash<QString, GuidePlaybackEntry> _playback_mapping;
+    // Account name -> its live category names (id -> name), as asked for since its last render.
+    QHash<QString, QHash<QString, QString>> _live_category_names;
     bool _is_xtream = false;
     int _slot_minutes = 30;
     QHash<QString, QString> _colors;

@@ -27,6 +27,8 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
+#include <optional>
+#include <stdexcept>
 
 using Json = nlohmann::ordered_json;
 
@@ -301,9 +303,11 @@ void TVGuideWindow::_on_icon_ready(const QString& channel_id, int row, const QSt
 
 // ---- Xtream playback entries ----
 
-void TVGuideWindow::_build_xtream_playback_mapping(const QString& key) {
-    // Only the leading prefix names the source: an account's own name may hold the same text.
-    const QString name = key.startsWith(XTREAM_PREFIX) ? key.mid(XTREAM_PREFIX.size()) : key;
+namespace {
+
+// The request form of the saved account named `name`, or none: no such account, or one that
+// lacks its server, user name or password.
+std::optional<xtream::RequestSnapshot> saved_account(const TVGuideHost& host, const QString& name) {
     Json account;
     for (const Json& acc : host._get_xtream_accounts()) {
         if (json_text(acc, "name") == name) {
@@ -312,27 +316,61 @@ void TVGuideWindow::_build_xtream_playback_mapping(const QString& key) {
         }
     }
     if (!account.is_object())
+        return std::nullopt;
+    xtream::RequestSnapshot snap;
+    snap.configured = true;
+    snap.server = json_text(account, "server");
+    snap.username = json_text(account, "username");
+    snap.password = json_text(account, "password");
+    snap.user_agent = XTREAM_USER_AGENT;
+    if (snap.server.isEmpty() || snap.username.isEmpty() || snap.password.isEmpty())
+        return std::nullopt;
+    return snap;
+}
+
+} // namespace
+
+void TVGuideWindow::_build_xtream_playback_mapping(const QString& key) {
+    // Only the leading prefix names the source: an account's own name may hold the same text.
+    const QString name = key.startsWith(XTREAM_PREFIX) ? key.mid(XTREAM_PREFIX.size()) : key;
+    const std::optional<xtream::RequestSnapshot> snap = saved_account(host, name);
+    if (!snap)
         return;
-    const QString server = json_text(account, "server");
-    const QString username = json_text(account, "username");
-    const QString password = json_text(account, "password");
-    if (server.isEmpty() || username.isEmpty() || password.isEmpty())
-        return;
+    // Category names are asked for afresh after each render, when first needed.
+    _live_category_names.remove(name);
     try {
-        xtream::RequestSnapshot snap;
-        snap.configured = true;
-        snap.server = server;
-        snap.username = username;
-        snap.password = password;
-        snap.user_agent = XTREAM_USER_AGENT;
-        const Json reply = xtream::request(snap, QStringLiteral("get_live_streams"), Json(),
+        const Json reply = xtream::request(*snap, QStringLiteral("get_live_streams"), Json(),
                                            XTREAM_MAPPING_TIMEOUT);
-        guide_apply_live_streams(reply, server, username, password, host._xtream_live_extension(),
-                                 _playback_mapping, _channels);
+        guide_apply_live_streams(reply, snap->server, snap->username, snap->password,
+                                 host._xtream_live_extension(), _playback_mapping, _channels, name);
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("[TVGuide] Failed to build Xtream mapping: ") +
                     redact(QString::fromUtf8(e.what())));
     }
+}
+
+std::optional<QString> TVGuideWindow::_entry_category(const GuidePlaybackEntry& entry) {
+    if (entry.category_id.isEmpty() || host._get_protected_categories().empty())
+        return entry.category;
+    auto known = _live_category_names.constFind(entry.account);
+    if (known == _live_category_names.constEnd()) {
+        const std::optional<xtream::RequestSnapshot> snap = saved_account(host, entry.account);
+        try {
+            if (!snap)
+                throw std::runtime_error("the account is no longer saved");
+            known = _live_category_names.insert(
+                entry.account,
+                guide_live_category_names(xtream::request(
+                    *snap, QStringLiteral("get_live_categories"), Json(), XTREAM_MAPPING_TIMEOUT)));
+        } catch (const std::exception& e) {
+            // Unplaced, it might be protected: it is not played.
+            debug_print(QStringLiteral("[TVGuide] Could not learn the stream's category, not "
+                                       "playing it: ") +
+                        redact(QString::fromUtf8(e.what())));
+            return std::nullopt;
+        }
+    }
+    return known->value(entry.category_id);
 }
 
 // ---- Programme cells ----
@@ -453,13 +491,13 @@ void TVGuideWindow::_on_cell_double_clicked(int row, int col) {
     if (!ctx.valid)
         return;
     const QString channel_name = ctx.channel.name;
-    auto play = [this](const QString& url, const QString& name) {
+    auto play = [this](const QString& url, const QString& name, const QString& category) {
         debug_print(QStringLiteral("[TVGuide] Playing: ") + name);
-        host._play_channel(url, name);
+        host._play_channel(url, name, nullptr, category);
         _focus_main_window();
     };
     if (!ctx.channel.url.isEmpty()) {
-        play(ctx.channel.url, channel_name);
+        play(ctx.channel.url, channel_name, ctx.channel.category);
         return;
     }
     const auto entry = _playback_mapping.constFind(ctx.channel.id);
@@ -468,7 +506,8 @@ void TVGuideWindow::_on_cell_double_clicked(int row, int col) {
         if (name.isEmpty())
             name = channel_name.isEmpty() ? tr("Channel") : channel_name;
         if (!entry->url.isEmpty()) {
-            play(entry->url, name);
+            if (const std::optional<QString> category = _entry_category(*entry))
+                play(entry->url, name, *category);
             return;
         }
     }
@@ -485,20 +524,21 @@ void TVGuideWindow::_on_channel_double_clicked(int row, int) {
         return;
     const GuideChannelRow& ch = _channels[static_cast<size_t>(row)];
     const QString channel_name = ch.name.isEmpty() ? tr("Channel") : ch.name;
-    auto play = [this](const QString& url, const QString& name) {
+    auto play = [this](const QString& url, const QString& name, const QString& category) {
         debug_print(QStringLiteral("[TVGuide] Playing: ") + name);
-        host._play_channel(url, name);
+        host._play_channel(url, name, nullptr, category);
         _focus_main_window();
     };
     if (!ch.url.isEmpty()) {
-        play(ch.url, channel_name);
+        play(ch.url, channel_name, ch.category);
         return;
     }
     const auto entry = _playback_mapping.constFind(ch.id);
     if (entry != _playback_mapping.constEnd() && *entry != GuidePlaybackEntry()) {
         const QString name = entry->name.isEmpty() ? channel_name : entry->name;
         if (!entry->url.isEmpty())
-            play(entry->url, name);
+            if (const std::optional<QString> category = _entry_category(*entry))
+                play(entry->url, name, *category);
         return;
     }
     debug_print(QStringLiteral("[TVGuide] No URL for channel: ") + channel_name);

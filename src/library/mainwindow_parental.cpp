@@ -18,7 +18,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -136,19 +139,49 @@ bool MainWindow::_verify_parental_pin(const QString& title) {
     QLabel* error = error_label(&dialog);
     layout->addWidget(error);
 
+    // After a few wrong PINs each try waits: the field and OK stay disabled while the prompt
+    // counts the seconds down.
+    parental::PinBackoff& backoff = _profile->_pin_backoff;
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    auto* countdown = new QTimer(&dialog);
+    countdown->setInterval(200);
+    bool wrong_here = false;
+    const auto _show_wait = [&] {
+        const double left = backoff.remaining();
+        pin->setEnabled(left <= 0);
+        ok->setEnabled(left <= 0);
+        if (left > 0) {
+            error->setText(tr("Too many incorrect PINs. Try again in %1 s.")
+                               .arg(static_cast<int>(std::ceil(left))));
+            countdown->start();
+            return;
+        }
+        countdown->stop();
+        error->setText(wrong_here ? tr("Incorrect PIN") : QString());
+        pin->setFocus();
+    };
+    connect(countdown, &QTimer::timeout, &dialog, _show_wait);
+
     bool outcome = false;
     const auto _check = [&] {
+        if (backoff.remaining() > 0)
+            return; // no try while the wait runs
         if (parental::verify_pin(stored, pin->text())) {
+            backoff.right_try();
             outcome = true;
             dialog.accept();
             return;
         }
-        error->setText(tr("Incorrect PIN"));
+        backoff.wrong_try();
+        wrong_here = true;
         pin->clear();
-        pin->setFocus();
+        _show_wait();
     };
     connect(buttons, &QDialogButtonBox::accepted, &dialog, _check);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    // A prompt opened while an earlier one's wait runs waits out the rest of it.
+    if (backoff.remaining() > 0)
+        _show_wait();
     screen_fit::fit_window(&dialog, this);
     if (_profile->_run_pin_dialog)
         _profile->_run_pin_dialog(dialog);
@@ -239,21 +272,31 @@ QStringList MainWindow::_stream_categories(const QString& url) const {
     return found;
 }
 
-bool MainWindow::_pin_allows_stream(const QString& url) {
+bool MainWindow::_stream_locked(const QString& url, const QString& category,
+                                bool category_unlocked) const {
+    const json list = _get_protected_categories();
+    if (list.empty())
+        return false;
+    QStringList categories = _stream_categories(url);
+    if (!category.isEmpty() && !categories.contains(category))
+        categories.prepend(category);
+    // The open category was unlocked when it was opened; so was the road's own, when it says so.
+    QStringList unlocked;
+    if (const std::optional<QString>& open = browser::current_category(*_browser))
+        unlocked << *open;
+    if (category_unlocked && !category.isEmpty())
+        unlocked << category;
+    return parental::locking_category(list, categories, unlocked).has_value();
+}
+
+bool MainWindow::_pin_allows_stream(const QString& url, const QString& category,
+                                    bool category_unlocked) {
     const std::optional<QString> passed = playback::take_pin_pass(*_playback);
     if (passed == url)
         return true;
-    const json list = _get_protected_categories();
-    if (list.empty())
+    if (!_stream_locked(url, category, category_unlocked))
         return true;
-    for (const QString& category : _stream_categories(url)) {
-        // The open category was unlocked when it was opened.
-        if (!parental::is_protected(list, category) ||
-            browser::current_category(*_browser) == category)
-            continue;
-        return _verify_parental_pin(tr("Enter PIN to access this category"));
-    }
-    return true;
+    return _verify_parental_pin(tr("Enter PIN to access this category"));
 }
 
 // ---- Starred Xtream categories ----

@@ -63,10 +63,10 @@ StreamRow stream_row(const QListWidgetItem* item) {
     } else if (browser::is_variant_map(record)) {
         const QVariantMap m = browser::variant_map(record);
         r.logo = m.value(QStringLiteral("logo")).toString();
+        // An Xtream row carries the category it is listed in, which a favourite keeps.
+        r.category = m.value(QStringLiteral("category")).toString();
         if (m.contains(QStringLiteral("kind")))
             r.xtream = m;
-        else
-            r.category = m.value(QStringLiteral("category")).toString();
     }
     return r;
 }

@@ -4,8 +4,12 @@
 
 #include <QChar>
 #include <QRegularExpression>
+#include <algorithm>
+#include <chrono>
+#include <limits>
 #include <sodium.h>
 #include <stdexcept>
+#include <utility>
 
 namespace parental {
 
@@ -206,6 +210,50 @@ bool unstar(Json& starred, const QString& name) {
     const bool changed = kept.size() != starred.size();
     starred = std::move(kept);
     return changed;
+}
+
+std::optional<QString> locking_category(const Json& list, const QStringList& categories,
+                                        const QStringList& unlocked) {
+    for (const QString& category : categories)
+        if (!category.isEmpty() && is_protected(list, category) && !unlocked.contains(category))
+            return category;
+    return std::nullopt;
+}
+
+// ---- Wrong PIN entries ----
+
+PinBackoff::PinBackoff(Clock clock) : clock_(std::move(clock)) {
+    if (!clock_)
+        clock_ = [] {
+            using namespace std::chrono;
+            return duration<double>(steady_clock::now().time_since_epoch()).count();
+        };
+}
+
+double PinBackoff::wait_after(int wrong) {
+    if (wrong < FREE_TRIES)
+        return 0;
+    double wait = FIRST_WAIT;
+    for (int i = FREE_TRIES; i < wrong && wait < LONGEST_WAIT; ++i)
+        wait *= 2;
+    return std::min(wait, LONGEST_WAIT);
+}
+
+void PinBackoff::wrong_try() {
+    if (wrong_ < std::numeric_limits<int>::max())
+        ++wrong_;
+    last_wrong_ = clock_();
+}
+
+void PinBackoff::right_try() {
+    wrong_ = 0;
+}
+
+double PinBackoff::remaining() const {
+    const double wait = wait_after(wrong_);
+    if (wait <= 0)
+        return 0;
+    return std::clamp(last_wrong_ + wait - clock_(), 0.0, wait);
 }
 
 // ---- Redrawing ----

@@ -4,7 +4,10 @@
 // window reads and writes the configuration and shows the dialogs.
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace parental {
 
@@ -28,6 +31,33 @@ bool verify_pin(const Json& stored, const QString& entry);
 // A stored PIN that no entry can match because it is not text: damaged, not a wrong entry.
 bool pin_is_damaged(const Json& stored);
 
+// Wrong entries make the next try wait, so that PINs cannot be tried one after another: the
+// first wrong ones are free, then each try waits twice as long as the one before, up to a
+// ceiling. A right PIN starts afresh.
+class PinBackoff {
+public:
+    // Seconds of a clock that does not follow changes of the wall clock.
+    using Clock = std::function<double()>;
+    static constexpr int FREE_TRIES = 3;
+    static constexpr double FIRST_WAIT = 1;
+    static constexpr double LONGEST_WAIT = 30;
+
+    // No clock: the process's monotonic one.
+    explicit PinBackoff(Clock clock = {});
+    // Seconds to wait before the try that follows `wrong` wrong ones.
+    static double wait_after(int wrong);
+    void wrong_try();
+    void right_try();
+    int wrong_tries() const { return wrong_; }
+    // Seconds until the next try may be made; 0 when it may be made now.
+    double remaining() const;
+
+private:
+    Clock clock_;
+    int wrong_ = 0;
+    double last_wrong_ = 0;
+};
+
 // ---- Protected categories ----
 
 // The stored list when it is a list, else an empty one.
@@ -37,6 +67,11 @@ bool is_protected(const Json& list, const QString& name);
 bool add_protected(Json& list, const QString& name);
 // Removes the first equal element; true when the list changed.
 bool remove_protected(Json& list, const QString& name);
+
+// The first of a stream's `categories` that is protected and not among the `unlocked` ones (a
+// category opened with the PIN), or none: the stream then needs the PIN to start.
+std::optional<QString> locking_category(const Json& list, const QStringList& categories,
+                                        const QStringList& unlocked);
 
 // ---- Starred Xtream categories ----
 

@@ -3,6 +3,8 @@
 // the little these keep between calls. Their settings live in the configuration record and
 // are read afresh at every use.
 
+#include "library/parental_rules.h"
+
 #include <functional>
 
 class QDialog;
@@ -11,6 +13,8 @@ class QTimer;
 struct ProfileState {
     // Runs a PIN dialog modally and gives its result; tests replace it to answer the dialog.
     std::function<int(QDialog& dialog)> _run_pin_dialog;
+    // Wrong PINs typed since the last right one, in any prompt: later tries wait.
+    parental::PinBackoff _pin_backoff;
     // The two single-shot timers of the start: the action, then the cache pruning.
     QTimer* _startup_action_timer = nullptr;
     QTimer* _cache_prune_timer = nullptr;

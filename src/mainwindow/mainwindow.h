@@ -435,14 +435,18 @@ public:
     bool _add_category_protection(const QString& category_name);
     bool _remove_category_protection(const QString& category_name);
     void _refresh_category_view();
-    // The protected category a stream row belongs to and that is not the open one, else
-    // nothing: playing such a row needs the PIN. `record` is the row's channel record, if any.
     // The categories a stream belongs to: those stored with its recent, favourite and last
     // entries, the open playlist's and the Xtream category on view when it lists the stream.
     QStringList _stream_categories(const QString& url) const;
-    // The one check before any stream starts, whatever road asked: true when none of its
-    // categories is protected (outside the open one) or the PIN was given.
-    bool _pin_allows_stream(const QString& url);
+    // Whether starting the stream needs the PIN: one of its categories (`category`, the one the
+    // road came from, and those above) is protected and not the open one, nor the road's own
+    // when the road opened it with the PIN (`category_unlocked`).
+    bool _stream_locked(const QString& url, const QString& category = QString(),
+                        bool category_unlocked = false) const;
+    // The one check before any stream starts, whatever road asked: true when the stream is not
+    // locked or the PIN was given.
+    bool _pin_allows_stream(const QString& url, const QString& category = QString(),
+                            bool category_unlocked = false);
     nlohmann::ordered_json _get_xtream_favorite_categories() const;
     bool _is_xtream_category_favorite(const QString& category_name) const;
     void star_xtream_category(const QString& category_name,
@@ -555,8 +559,10 @@ public:
     // Gives a cell's player the User-Agent and proxy of the entry of `url`.
     void _apply_stream_network_to_cell(const MultiViewCell* cell, const QString& url);
     // Plays `url` in one multiview cell with the User-Agent and proxy of its entry.
+    // `category`: the one the stream came from, kept with the cell for the saved grid.
     void _play_in_multiview_cell(int cell_index, const QString& url, const QString& name,
-                                 const QString& logo = QString());
+                                 const QString& logo = QString(),
+                                 const QString& category = QString());
     // Replaces the player widget so that its player starts under the current global proxy
     // (src/mainwindow/mainwindow_video.cpp, beside the widget's construction).
     void _recreate_video_widget();
@@ -924,9 +930,11 @@ public:
     void _init_player_recording_mode();
     // The player widget's signals to the slots below (also for a recreated widget).
     void _connect_player_signals();
-    // Plays `url` in the main player (or the active multiview cell) under `channel_name`.
+    // Plays `url` in the main player (or the active multiview cell) under `channel_name`;
+    // `category` is the one the road that asked knows the stream by.
     void _play_channel(const QString& url, const QString& channel_name = QString(),
-                       const nlohmann::ordered_json& xt_meta = nullptr) override;
+                       const nlohmann::ordered_json& xt_meta = nullptr,
+                       const QString& category = QString()) override;
     void _play_channel_at_index(int index);
     void play_next_channel();
     void play_previous_channel();
@@ -1136,9 +1144,11 @@ public:
     void _sync_toolbar_to_active_cell(int cell_index);
     void _apply_global_audio_to_main_player();
     void _set_toolbar_audio_controls(bool muted, double volume);
-    // The channel picked for `cell_index`.
+    // The channel picked for `cell_index`, from `category`; `category_unlocked` when the picker
+    // opened that category with the PIN.
     void on_channel_selected(int cell_index, const QString& url, const QString& name,
-                             const QString& logo);
+                             const QString& logo, const QString& category = QString(),
+                             bool category_unlocked = false);
     void _on_multiview_cell_double_click(int cell_index);
     void _restore_multiview_cell();
     void _connect_multiview_cell_menus();
@@ -1148,7 +1158,8 @@ public:
     // In multiview: the active cell's player, or null (also outside multiview).
     PlayerHandle* _active_cell_player() const;
     // In multiview the stream goes to the active cell (true); false outside multiview.
-    bool _play_in_active_cell(const QString& url, const QString& name);
+    bool _play_in_active_cell(const QString& url, const QString& name,
+                              const QString& category = QString());
 
     // ---- Sidebar column (src/mainwindow/mainwindow_sidebar.cpp) ----
     QLineEdit* searchEdit = nullptr;

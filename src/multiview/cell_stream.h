@@ -7,5 +7,7 @@ struct CellStream {
     QString url;
     QString name;
     QString logo;
+    // The category the stream came from; empty when none is known.
+    QString category = {};
     bool operator==(const CellStream&) const = default;
 };

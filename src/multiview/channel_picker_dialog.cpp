@@ -44,6 +44,16 @@ QString with_count(QString pattern, qsizetype count) {
     return pattern.replace(QStringLiteral("%d"), QString::number(count));
 }
 
+// Tree and category rows: the raw category name of a group row, and whether it is locked.
+constexpr int CategoryRole = Qt::UserRole + 1;
+constexpr int LockedRole = Qt::UserRole + 2;
+
+const QString LOCK_MARK = QStringLiteral("🔒 ");
+
+QString protected_tip(const QString& name) {
+    return with_name(MainWindow::tr("{name} (Protected)"), name);
+}
+
 } // namespace
 
 QVariant ChannelPickerDialog::source_data(const QString& type, const QString& name) {
@@ -134,6 +144,12 @@ ChannelPickerDialog::ChannelPickerDialog(MainWindow* main_window)
             &ChannelPickerDialog::_on_item_double_clicked);
     connect(tree, &QTreeWidget::itemSelectionChanged, this,
             &ChannelPickerDialog::_on_selection_changed);
+    // Opening a locked group asks for its PIN once the view has finished expanding it.
+    connect(tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
+        const QString name = _locked_group(item);
+        if (!name.isEmpty())
+            QTimer::singleShot(0, this, [this, name] { _open_locked_category(name); });
+    });
     layout->addWidget(tree);
 
     auto* buttons = new QHBoxLayout();
@@ -434,6 +450,7 @@ void ChannelPickerDialog::_on_categories_loaded(const Json& categories) {
         const QSignalBlocker blocker(category_combo);
         category_combo->clear();
         category_combo->addItem(tr("-- Select a category --"));
+        _listed_category_index = 0;
         for (const Json& category : xtream_categories) {
             QString name = tr("Unknown");
             QVariant id;
@@ -447,7 +464,13 @@ void ChannelPickerDialog::_on_categories_loaded(const Json& categories) {
                 if (i != category.end() && !i->is_null())
                     id = QVariant::fromValue(*i);
             }
-            category_combo->addItem(name, id);
+            // Marked as the sidebar marks it.
+            const bool locked = main_window->_is_category_protected(name);
+            category_combo->addItem(locked ? LOCK_MARK + name : name, id);
+            const int row = category_combo->count() - 1;
+            category_combo->setItemData(row, name, CategoryRole);
+            if (locked)
+                category_combo->setItemData(row, protected_tip(name), Qt::ToolTipRole);
         }
     }
     status_label->setText(
@@ -479,6 +502,15 @@ void ChannelPickerDialog::_on_category_changed(int index) {
     const QVariant data = category_combo->currentData();
     if (!data.isValid())
         return;
+    // A protected category is listed only with the PIN; refused, the list stays as it was.
+    const QString name = category_combo->itemData(index, CategoryRole).toString();
+    if (!_unlock_category(name)) {
+        const QSignalBlocker blocker(category_combo);
+        category_combo->setCurrentIndex(_listed_category_index);
+        return;
+    }
+    _listed_category_index = index;
+    _xtream_category_name = name;
     xtream_category_id = data.value<Json>();
     _load_xtream_streams(xtream_category_id);
 }
@@ -496,6 +528,8 @@ void ChannelPickerDialog::_load_xtream_streams(const Json& category_id) {
 
 void ChannelPickerDialog::_on_xtream_streams_loaded(const QList<Channel>& channels) {
     current_channels = channels;
+    for (Channel& ch : current_channels)
+        ch.category = _xtream_category_name;
     _populate_tree(QString(), false);
     status_label->setText(with_count(tr("%d channels"), channels.size()));
     _hide_loading();
@@ -504,6 +538,38 @@ void ChannelPickerDialog::_on_xtream_streams_loaded(const QList<Channel>& channe
 }
 
 // ---- Channel tree, filter and selection ----
+
+bool ChannelPickerDialog::is_category_unlocked(const QString& name) const {
+    return !name.isEmpty() && _unlocked_categories.contains(name);
+}
+
+bool ChannelPickerDialog::_unlock_category(const QString& name) {
+    if (name.isEmpty() || !main_window->_is_category_protected(name) ||
+        _unlocked_categories.contains(name))
+        return true;
+    if (!main_window->_verify_parental_pin(MainWindow::tr("Enter PIN to access this category")))
+        return false;
+    _unlocked_categories << name;
+    return true;
+}
+
+QString ChannelPickerDialog::_locked_group(const QTreeWidgetItem* item) {
+    return item && item->data(0, LockedRole).toBool() ? item->data(0, CategoryRole).toString()
+                                                      : QString();
+}
+
+void ChannelPickerDialog::_open_locked_category(const QString& name) {
+    const bool opened = _unlock_category(name);
+    // Listed again either way: a refused group is drawn closed.
+    _populate_tree(search_input->text(), current_source_type != QLatin1String("xtream"));
+    if (!opened)
+        return;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = tree->topLevelItem(i);
+        if (row->data(0, CategoryRole).toString() == name)
+            row->setExpanded(true);
+    }
+}
 
 void ChannelPickerDialog::_populate_tree(const QString& filter_text, bool group_by_category) {
     tree->clear();
@@ -519,10 +585,15 @@ void ChannelPickerDialog::_populate_tree(const QString& filter_text, bool group_
         item->setData(0, Qt::UserRole, index);
         return item;
     };
+    // A protected category's channels are neither listed nor found before its PIN was given.
+    auto is_locked = [this](const QString& category) {
+        return !category.isEmpty() && main_window->_is_category_protected(category) &&
+               !_unlocked_categories.contains(category);
+    };
 
     if (!group_by_category || current_source_type == QLatin1String("xtream")) {
         for (int i = 0; i < current_channels.size(); ++i)
-            if (matches(current_channels[i].name))
+            if (matches(current_channels[i].name) && !is_locked(current_channels[i].category))
                 tree->addTopLevelItem(channel_row(i));
         return;
     }
@@ -538,10 +609,27 @@ void ChannelPickerDialog::_populate_tree(const QString& filter_text, bool group_
     }
     const bool expand_all = !filter.isEmpty() || buckets.size() <= 3;
     for (const auto& [category, indexes] : buckets) {
+        const bool marked = main_window->_is_category_protected(category);
+        if (is_locked(category)) {
+            // The group alone, closed, its channels behind the PIN.
+            if (!matches(category))
+                continue;
+            auto* row = new QTreeWidgetItem(QStringList{LOCK_MARK + category});
+            row->setToolTip(0, protected_tip(category));
+            row->setData(0, CategoryRole, category);
+            row->setData(0, LockedRole, true);
+            row->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+            tree->addTopLevelItem(row);
+            continue;
+        }
         if (indexes.isEmpty())
             continue;
-        auto* row = new QTreeWidgetItem(QStringList{
-            category + QStringLiteral(" (") + QString::number(indexes.size()) + QLatin1Char(')')});
+        auto* row = new QTreeWidgetItem(
+            QStringList{(marked ? LOCK_MARK : QString()) + category + QStringLiteral(" (") +
+                        QString::number(indexes.size()) + QLatin1Char(')')});
+        row->setData(0, CategoryRole, category);
+        if (marked)
+            row->setToolTip(0, protected_tip(category));
         for (int i : indexes)
             row->addChild(channel_row(i));
         tree->addTopLevelItem(row);
@@ -582,6 +670,10 @@ void ChannelPickerDialog::_on_selection_changed() {
 }
 
 void ChannelPickerDialog::_on_item_double_clicked(QTreeWidgetItem* item, int /*column*/) {
+    if (const QString locked = _locked_group(item); !locked.isEmpty()) {
+        _open_locked_category(locked);
+        return;
+    }
     const Channel* ch = _row_channel(item);
     if (!ch)
         return;

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -85,6 +86,12 @@ public:
     void _load_xtream_streams(const nlohmann::ordered_json& category_id);
     void _on_xtream_streams_loaded(const QList<Channel>& channels);
 
+    // Whether the PIN was given here for the protected category `name`.
+    bool is_category_unlocked(const QString& name) const;
+    // Asks for the PIN of a protected category before its channels are listed; true when it is
+    // not protected or was unlocked (now or before).
+    bool _unlock_category(const QString& name);
+
     void _populate_tree(const QString& filter_text = QString(), bool group_by_category = true);
     void _filter_channels(const QString& text);
     void _on_selection_changed();
@@ -96,6 +103,7 @@ public:
     void reject() override;
 
 signals:
+    // `selected_channel` holds the chosen channel meanwhile, with the category it was listed in.
     void channel_selected(const QString& url, const QString& name, const QString& logo);
 
 protected:
@@ -117,4 +125,14 @@ private:
 
     // Counts the loads started; each load's results carry its number.
     int _load_generation = 0;
+    // Protected categories opened here with the PIN, for the dialog's life.
+    QStringList _unlocked_categories;
+    // The category entry whose channels are listed (0: none), to go back to on a refused PIN.
+    int _listed_category_index = 0;
+    // The Xtream category whose streams are loaded or listed.
+    QString _xtream_category_name;
+    // The protected category of a locked group row of the tree, else empty.
+    static QString _locked_group(const QTreeWidgetItem* item);
+    // Asks for a locked group's PIN; given, lists the tree again with the group open.
+    void _open_locked_category(const QString& name);
 };

@@ -233,6 +233,13 @@ void MainWindow::_save_multiview_state() {
         entry["url"] = stream.url.toStdString();
         entry["name"] = stream.name.toStdString();
         entry["logo"] = stream.logo.toStdString();
+        // The category goes with the stream, so that the restore knows what the PIN guards;
+        // a stream given without one is placed by its stored entries.
+        const QString category = !stream.category.isEmpty() || stream.url.isEmpty()
+                                     ? stream.category
+                                     : _stream_categories(stream.url).value(0);
+        if (!category.isEmpty())
+            entry["category"] = category.toStdString();
         streams.push_back(std::move(entry));
     }
     const int with_url = multiview::streams_with_url(streams);
@@ -282,6 +289,21 @@ void MainWindow::_restore_multiview_state(const Json& state) {
         layout_id = layout->id;
     }
     debug_print(QStringLiteral("[MultiView] Restoring state: layout=") + layout_id);
+    // The PIN is asked once, before any cell plays; refused, the locked streams stay out.
+    const int room = multiview_active && multiview_widget
+                         ? static_cast<int>(multiview_widget->cells.size())
+                         : static_cast<int>(layout->cells.size());
+    std::vector<bool> locked(streams.size(), false);
+    bool any_locked = false;
+    for (int i = 0; i < static_cast<int>(streams.size()) && i < room; ++i) {
+        const Json& entry = streams[static_cast<std::size_t>(i)];
+        const QString url = multiview::stream_url(entry);
+        locked[static_cast<std::size_t>(i)] =
+            !url.isEmpty() && _stream_locked(url, json_text(entry, "category"));
+        any_locked = any_locked || locked[static_cast<std::size_t>(i)];
+    }
+    const bool unlocked =
+        !any_locked || _verify_parental_pin(tr("Enter PIN to access this category"));
     _enter_multiview_with_config(*layout);
     if (!multiview_widget)
         return;
@@ -289,9 +311,10 @@ void MainWindow::_restore_multiview_state(const Json& state) {
     for (int i = 0; i < static_cast<int>(streams.size()) && i < cells; ++i) {
         const Json& entry = streams[static_cast<std::size_t>(i)];
         const QString url = multiview::stream_url(entry);
-        if (url.isEmpty() || !_pin_allows_stream(url))
+        if (url.isEmpty() || (locked[static_cast<std::size_t>(i)] && !unlocked))
             continue;
-        _play_in_multiview_cell(i, url, json_text(entry, "name"), json_text(entry, "logo"));
+        _play_in_multiview_cell(i, url, json_text(entry, "name"), json_text(entry, "logo"),
+                                json_text(entry, "category"));
     }
     multiview_widget->set_active_cell(active_cell);
     QTimer::singleShot(300, this, [this] { _apply_audio_to_active_cell(); });
@@ -473,13 +496,10 @@ void MainWindow::_switch_multiview_layout(const QString& layout_id, QDialog* dia
         debug_print(QStringLiteral("[MultiView] Same layout chosen, nothing to do"));
         return;
     }
-    struct Carried {
-        QString url, name, logo;
-    };
-    std::vector<Carried> carried;
+    std::vector<CellStream> carried;
     for (const auto& stream : grid->get_all_streams())
         if (!stream.url.isEmpty())
-            carried.push_back({stream.url, stream.name, stream.logo});
+            carried.push_back(stream);
     debug_print(QStringLiteral("[MultiView] Switching to layout ") + layout_id +
                 QStringLiteral(" with ") + QString::number(carried.size()) +
                 QStringLiteral(" streams"));
@@ -498,7 +518,8 @@ void MainWindow::_switch_multiview_layout(const QString& layout_id, QDialog* dia
         _connect_multiview_cell_menus();
         const int count = std::min(static_cast<int>(carried.size()), grid->cell_count);
         for (int i = 0; i < count; ++i)
-            _play_in_multiview_cell(i, carried[i].url, carried[i].name, carried[i].logo);
+            _play_in_multiview_cell(i, carried[i].url, carried[i].name, carried[i].logo,
+                                    carried[i].category);
         _apply_audio_to_active_cell();
         _layout_multiview_toolbar();
         debug_print(QStringLiteral("[MultiView] Switched to layout ") + layout_id);

@@ -51,13 +51,14 @@ PlayerHandle* MainWindow::_active_cell_player() const {
     return cell->player_widget->player.get();
 }
 
-bool MainWindow::_play_in_active_cell(const QString& url, const QString& name) {
+bool MainWindow::_play_in_active_cell(const QString& url, const QString& name,
+                                      const QString& category) {
     if (!multiview_active || !multiview_widget)
         return false;
     const int index = multiview_widget->active_cell_index;
     debug_print(QStringLiteral("[MultiView] Playing in active cell ") + QString::number(index) +
                 QStringLiteral(": ") + name);
-    _play_in_multiview_cell(index, url, name);
+    _play_in_multiview_cell(index, url, name, QString(), category);
     QTimer::singleShot(200, this, [this] { _apply_audio_to_active_cell(); });
     return true;
 }
@@ -157,10 +158,11 @@ void MainWindow::_apply_global_audio_to_main_player() {
 }
 
 void MainWindow::on_channel_selected(int cell_index, const QString& url, const QString& name,
-                                     const QString& logo) {
-    if (!multiview_widget || !_pin_allows_stream(url))
+                                     const QString& logo, const QString& category,
+                                     bool category_unlocked) {
+    if (!multiview_widget || !_pin_allows_stream(url, category, category_unlocked))
         return;
-    _play_in_multiview_cell(cell_index, url, name, logo);
+    _play_in_multiview_cell(cell_index, url, name, logo, category);
     QTimer::singleShot(200, this, [this] { _apply_audio_to_active_cell(); });
 }
 
@@ -282,10 +284,14 @@ void MainWindow::_pick_channel_for_cell(int cell_index) {
         return;
     }
     ChannelPickerDialog dialog(this);
-    connect(&dialog, &ChannelPickerDialog::channel_selected, this,
-            [this, cell_index](const QString& url, const QString& name, const QString& logo) {
-                on_channel_selected(cell_index, url, name, logo);
-            });
+    connect(
+        &dialog, &ChannelPickerDialog::channel_selected, this,
+        [this, cell_index, &dialog](const QString& url, const QString& name, const QString& logo) {
+            const QString category =
+                dialog.selected_channel ? dialog.selected_channel->category : QString();
+            on_channel_selected(cell_index, url, name, logo, category,
+                                dialog.is_category_unlocked(category));
+        });
     dialog.exec();
 }
 

@@ -13,6 +13,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <utility>
 
 class QLabel;
 class QTimer;
@@ -74,6 +75,8 @@ public:
     QString channel_name;
     QString channel_url;
     QString channel_logo;
+    // (URL, category) of the stream last given to the cell by its grid.
+    std::pair<QString, QString> channel_category;
     bool _chrome_visible = true;
     MPVWidget* player_widget = nullptr;
     QLabel* placeholder = nullptr;

@@ -201,12 +201,14 @@ void MultiViewWidget::restore_grid() {
 }
 
 void MultiViewWidget::play_in_cell(int cell_index, const QString& url, const QString& name,
-                                   const QString& logo) {
+                                   const QString& logo, const QString& category) {
     if (cell_index < 0 || cell_index >= cells.size())
         return;
     if (!url.isEmpty())
         _last_stream_cell_index = cell_index;
-    cells[cell_index]->play_stream(url, name, logo);
+    MultiViewCell* cell = cells[cell_index];
+    cell->play_stream(url, name, logo);
+    cell->channel_category = {url, category};
 }
 
 std::pair<QString, QString> MultiViewWidget::get_resume_stream() const {
@@ -234,8 +236,13 @@ std::pair<QString, QString> MultiViewWidget::get_active_stream() const {
 
 QList<CellStream> MultiViewWidget::get_all_streams() const {
     QList<CellStream> streams;
-    for (const MultiViewCell* cell : cells)
-        streams.append({cell->channel_url, cell->channel_name, cell->channel_logo});
+    for (const MultiViewCell* cell : cells) {
+        // The category given with the stream the cell holds now, not with one it left.
+        const bool same =
+            !cell->channel_url.isEmpty() && cell->channel_category.first == cell->channel_url;
+        streams.append({cell->channel_url, cell->channel_name, cell->channel_logo,
+                        same ? cell->channel_category.second : QString()});
+    }
     return streams;
 }
 

@@ -45,8 +45,9 @@ public:
     void maximize_cell(int index, bool hide_chrome = false);
     void restore_grid();
     // An index outside the cells does nothing; an empty URL stops that cell's stream.
+    // `category`: the one the stream came from, reported with it by get_all_streams.
     void play_in_cell(int cell_index, const QString& url, const QString& name = QString(),
-                      const QString& logo = QString());
+                      const QString& logo = QString(), const QString& category = QString());
     // (URL, name) of the active cell, else of the cell that last got a stream, else of the first
     // cell showing one; two empty texts when none does.
     std::pair<QString, QString> get_resume_stream() const;

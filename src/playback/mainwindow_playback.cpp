@@ -87,16 +87,19 @@ void MainWindow::_connect_player_signals() {
 // ---- Channels ----
 
 void MainWindow::_play_channel(const QString& url, const QString& channel_name,
-                               const nlohmann::ordered_json& xt_meta) {
+                               const nlohmann::ordered_json& xt_meta, const QString& category) {
     if (url.isEmpty())
         return;
     // Waits while multiview builds its grid; in multiview it goes to the active cell, under the
     // name as given.
-    if (_multiview_defer(
-            [this, url, channel_name, xt_meta] { _play_channel(url, channel_name, xt_meta); }) ||
-        !_pin_allows_stream(url) || _play_in_active_cell(url, channel_name))
+    if (_multiview_defer([this, url, channel_name, xt_meta, category] {
+            _play_channel(url, channel_name, xt_meta, category);
+        }) ||
+        !_pin_allows_stream(url, category) || _play_in_active_cell(url, channel_name, category))
         return;
-    const QStringList categories = _stream_categories(url);
+    QStringList categories = _stream_categories(url);
+    if (!category.isEmpty())
+        categories.prepend(category);
     clear_status();
     _resume->current_resume_key.reset();
     _resume->pending_seek_position.reset();
@@ -128,8 +131,8 @@ void MainWindow::_play_channel(const QString& url, const QString& channel_name,
         debug_print(QStringLiteral("Failed to start playback: ") + QString::fromUtf8(e.what()));
         return;
     }
-    const QString category = categories.value(0);
-    _record_last_channel(name, url, category);
+    const QString first_category = categories.value(0);
+    _record_last_channel(name, url, first_category);
     std::optional<QString> entry_type;
     if (xt_meta.is_object()) {
         const Json kind = json_member(xt_meta, "kind");
@@ -141,7 +144,7 @@ void MainWindow::_play_channel(const QString& url, const QString& channel_name,
     if (logo.isEmpty())
         if (const std::optional<Channel> ch = _find_channel_by_url(url))
             logo = ch->logo;
-    add_recent_channel(name, url, std::nullopt, entry_type, epg_ctx, category, logo);
+    add_recent_channel(name, url, std::nullopt, entry_type, epg_ctx, first_category, logo);
     _refresh_window_title(name);
 }
 

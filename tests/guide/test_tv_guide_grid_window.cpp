@@ -11,11 +11,13 @@
 #include "mainwindow/mainwindow.h"
 #include "platform/app_constants.h"
 #include "playback/playback_state.h"
+#include "support/pin_answers.h"
 #include "support/test_http_server.h"
 #include "support/test_xtream_server.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
 #include "theme/theme.h"
+#include "video/mpv_widget.h"
 #include "workers/icon_loader.h"
 #include "workers/logo_state.h"
 
@@ -24,6 +26,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -32,6 +35,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -442,6 +446,111 @@ TEST_F(GuideGridTest, AnXtreamRenderAsksForTheLiveStreamsAndMapsThem) {
     w->config["xtreamAccounts"] = Json::array();
     g._render_epg_data(key, index);
     EXPECT_EQ(xt.api_requests().size(), 2u);
+}
+
+// A channel of an Xtream account's protected live category plays from the guide only with the
+// PIN, from its channel cell and from a programme; one of another category asks nothing. When
+// the category names cannot be had, no stream of a category plays while any is protected.
+TEST_F(GuideGridTest, AnXtreamChannelOfAProtectedCategoryPlaysOnlyWithThePin) {
+    TestXtreamServer xt;
+    w->config["xtreamAccounts"] =
+        Json::array({account(u"Acc"_s, xt.server_url(), xt.username, xt.password)});
+    xt.set_answer(u"get_live_streams"_s, Json::parse(R"([
+        {"epg_channel_id": "chan1.uk", "stream_id": 42, "name": "Match", "category_id": 2},
+        {"epg_channel_id": "chan2.uk", "stream_id": 43, "name": "Headlines", "category_id": "1"}
+    ])"));
+    EpgIndex index;
+    index.set(u"chan1.uk"_s, hourly(u"S"_s, DAY, 24));
+    index.set(u"chan2.uk"_s, hourly(u"N"_s, DAY, 24));
+    const QString key = u"xtream::Acc"_s;
+    w->_guide->_epg_memory.install(key, index, {}, {});
+    PinAnswers pins;
+    pins.lock(*w, "Sport");
+    TVGuideWindow& g = make_guide();
+    g._current_key = key;
+    g._render_epg_data(key, index);
+    ASSERT_EQ(g._channels.size(), 2u);
+    ASSERT_EQ(g._channels[0].id, u"chan1.uk"_s);
+    const QString match = xt.server_url() + u"/live/user%20one/p%40ss%2Fword/42.ts"_s;
+
+    const struct {
+        const char* name;
+        std::function<void()> click;
+    } roads[] = {
+        {"channel cell", [&] { g._on_channel_double_clicked(0, 0); }},
+        {"programme", [&] { g._on_cell_double_clicked(0, 30); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        for (const bool right : {false, true}) {
+            w->_playback->current_channel_name.reset();
+            pins.prompts.clear();
+            pins.pins.clear();
+            if (right)
+                pins.pins.push_back(u"1234"_s);
+            road.click();
+            EXPECT_EQ(pins.prompts, QStringList{u"Enter PIN to access this category:"_s});
+            if (right) {
+                EXPECT_EQ(w->_playback->current_channel_name, u"Match"_s);
+                EXPECT_EQ(w->videoWidget->current_url.get(), match);
+            } else {
+                EXPECT_FALSE(w->_playback->current_channel_name.has_value());
+            }
+        }
+    }
+    pins.prompts.clear();
+    g._on_channel_double_clicked(1, 0);
+    EXPECT_TRUE(pins.prompts.isEmpty());
+    EXPECT_EQ(w->_playback->current_channel_name, u"Headlines"_s);
+
+    // The names cannot be had: neither stream plays, and no PIN is asked for in vain.
+    xt.set_action(u"get_live_categories"_s, TestXtreamServer::failing(500));
+    g._render_epg_data(key, index);
+    w->_playback->current_channel_name.reset();
+    CaptureStdout();
+    g._on_channel_double_clicked(0, 0);
+    g._on_channel_double_clicked(1, 0);
+    const std::string out = GetCapturedStdout();
+    EXPECT_FALSE(w->_playback->current_channel_name.has_value());
+    EXPECT_TRUE(pins.prompts.isEmpty());
+    EXPECT_EQ(out.find("p@ss"), std::string::npos) << out;
+
+    // Nothing protected: the names are not needed and the channel plays.
+    w->_update_config_value("protectedCategories", Json::array());
+    g._on_channel_double_clicked(0, 0);
+    EXPECT_EQ(w->_playback->current_channel_name, u"Match"_s);
+}
+
+// A channel of a saved playlist that is not the open one keeps its category in the guide, so
+// that one of a protected category plays only with the PIN.
+TEST_F(GuideGridTest, AChannelOfAnotherPlaylistsProtectedCategoryAsksForThePin) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(u"q.m3u"_s);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#EXTM3U\n#EXTINF:-1 tvg-id=\"q0.tv\" group-title=\"Adult\",Late\n"
+                "http://127.0.0.1:1/late\n");
+    }
+    w->config["savedPlaylists"] = Json{{"Q", Json{{"url", path.toStdString()}}}};
+    EpgIndex index;
+    index.set(u"q0.tv"_s, hourly(u"Q"_s, DAY - 0.5 * H, 26));
+    w->_guide->_epg_memory.install(u"playlist::Q"_s, std::move(index), {}, {});
+    PinAnswers pins;
+    pins.lock(*w, "Adult");
+    TVGuideWindow& g = make_guide();
+    g._current_key = u"playlist::Q"_s;
+    g._render_epg_data(u"playlist::Q"_s, w->_guide->_epg_indices.value(u"playlist::Q"_s));
+    ASSERT_TRUE(wait_until([&] { return g._channels.size() == 1; }));
+
+    g._on_channel_double_clicked(0, 0);
+    EXPECT_EQ(pins.prompts, QStringList{u"Enter PIN to access this category:"_s});
+    EXPECT_FALSE(w->_playback->current_channel_name.has_value());
+    pins.pins = {u"1234"_s};
+    g._on_cell_double_clicked(0, 30);
+    EXPECT_EQ(pins.prompts.size(), 2);
+    EXPECT_EQ(w->_playback->current_channel_name, u"Late"_s);
 }
 
 // ---- Cells, search, playing ----

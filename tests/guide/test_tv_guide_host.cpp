@@ -64,9 +64,10 @@ public:
     std::optional<QIcon> _default_channel_icon() const override { return {}; }
     QString _logo_cache_dir() const override { return {}; }
     QString _xtream_live_extension() const override { return S("ts"); }
-    void _play_channel(const QString& url, const QString&, const Json&) override {
+    void _play_channel(const QString& url, const QString&, const Json&, const QString&) override {
         log.step(S("_play_channel ") + url);
     }
+    Json _get_protected_categories() const override { return Json::array(); }
 };
 
 // Reading a source's index from its file fails: choosing the source goes on to download its

@@ -207,6 +207,80 @@ TEST_F(Profile, ThePromptKeepsAskingUntilTheRightPinAndAcceptsALegacyPin) {
     EXPECT_FALSE(parental::verify_pin(w->config["parentalPin"], S("4321")));
 }
 
+// After three wrong PINs every further try waits, 1 s, then 2 s, ...: the prompt counts down
+// with its field and OK disabled, a new prompt waits out the same time, and only a right PIN
+// lifts it.
+TEST_F(Profile, WrongPinsMakeTheFollowingTriesWaitAcrossPrompts) {
+    set_pin(S("1234"));
+    double now = 500;
+    w->_profile->_pin_backoff = parental::PinBackoff([&now] { return now; });
+    struct Look {
+        bool field_enabled;
+        bool ok_enabled;
+        QString error;
+        bool operator==(const Look&) const = default;
+    };
+    const auto look = [](QDialog& d) {
+        return Look{d.findChild<QLineEdit*>()->isEnabled(),
+                    d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled(),
+                    d.findChild<QLabel*>(S("pinError"))->text()};
+    };
+    const auto press = [](QDialog& d, const QString& pin) {
+        QLineEdit* field = d.findChild<QLineEdit*>();
+        field->clear();
+        field->insert(pin);
+        d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    };
+    const auto wait_s = [](int seconds) {
+        return S("Too many incorrect PINs. Try again in %1 s.").arg(seconds);
+    };
+    std::function<void(QDialog&)> script;
+    w->_profile->_run_pin_dialog = [&](QDialog& d) {
+        script(d);
+        return d.result();
+    };
+
+    script = [&](QDialog& d) {
+        EXPECT_EQ(look(d), (Look{true, true, QString()}));
+        press(d, S("0000"));
+        press(d, S("1111"));
+        EXPECT_EQ(look(d), (Look{true, true, S("Incorrect PIN")})) << "two wrong: no wait";
+        press(d, S("2222"));
+        EXPECT_EQ(look(d), (Look{false, false, wait_s(1)}));
+        press(d, S("1234")); // OK is disabled: no try is made
+        EXPECT_NE(d.result(), QDialog::Accepted);
+        EXPECT_EQ(w->_profile->_pin_backoff.wrong_tries(), 3);
+        now += 1;
+        EXPECT_TRUE(wait_until([&] { return d.findChild<QLineEdit*>()->isEnabled(); }));
+        EXPECT_EQ(look(d), (Look{true, true, S("Incorrect PIN")}));
+        press(d, S("3333"));
+        EXPECT_EQ(look(d), (Look{false, false, wait_s(2)}));
+    };
+    EXPECT_FALSE(w->_verify_parental_pin(S("Enter PIN")));
+
+    // A new prompt opened during the wait waits out the rest of it.
+    script = [&](QDialog& d) {
+        EXPECT_EQ(look(d), (Look{false, false, wait_s(2)}));
+        now += 1.5;
+        EXPECT_TRUE(wait_until([&] { return look(d).error == wait_s(1); }));
+        EXPECT_FALSE(look(d).field_enabled);
+        now += 0.5;
+        EXPECT_TRUE(wait_until([&] { return d.findChild<QLineEdit*>()->isEnabled(); }));
+        EXPECT_EQ(look(d), (Look{true, true, QString()}));
+        press(d, S("1234"));
+    };
+    EXPECT_TRUE(w->_verify_parental_pin(S("Enter PIN to access this category")));
+
+    // The right PIN counts afresh: two wrong tries cost nothing again.
+    script = [&](QDialog& d) {
+        press(d, S("0000"));
+        press(d, S("0000"));
+        EXPECT_EQ(look(d), (Look{true, true, S("Incorrect PIN")}));
+        press(d, S("1234"));
+    };
+    EXPECT_TRUE(w->_verify_parental_pin(S("Enter PIN")));
+}
+
 // ---- Protected categories ----
 
 TEST_F(Profile, AddingAProtectionWithoutAPinOffersToSetOne) {

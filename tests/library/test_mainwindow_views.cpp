@@ -1,15 +1,19 @@
 // The favourites, recent and watch-later lists in the sidebar, the sidebar's context menu per
 // row kind, and opening a watch-later entry on its own saved account.
+#include "base/json_variant.h"
 #include "browser/browser_state.h"
 #include "browser/channel_model.h"
 #include "controls/toolbar_state.h"
 #include "library/library_state.h"
 #include "library/library_views.h"
 #include "mainwindow/mainwindow.h"
+#include "playback/playback_state.h"
+#include "support/pin_answers.h"
 #include "support/test_xtream_server.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
 #include "video/mpv_widget.h"
+#include "xtream/xtream_api.h"
 #include "xtream/xtream_state.h"
 
 #include <QAction>
@@ -393,6 +397,34 @@ TEST_F(Views, MenuActionsChangeTheListsAndRedrawTheView) {
     menu_of(row(S("A Film (Movie)")), S("Remove from Watch Later"));
     EXPECT_TRUE(w->_library->watch_later.empty());
     EXPECT_EQ(rows(), QStringList{S("(No watch later items)")});
+}
+
+// A live stream of an Xtream category made a favourite keeps its category, so that away from
+// the catalogue the favourite of a protected category asks for the PIN as the category does.
+TEST_F(Views, AnXtreamFavouriteKeepsItsCategoryAndItsProtection) {
+    PinAnswers pins;
+    pins.lock(*w, "Sport");
+    const QString url = S("http://x:8080/live/u/p/7.ts");
+    const json item = {{"name", "Match"}, {"url", url.toStdString()},
+                       {"logo", ""},      {"kind", "live"},
+                       {"id", 7},         {"meta", {{"stream_id", 7}}}};
+    w->sidebar->clear();
+    auto* live = new QListWidgetItem(S("Match"));
+    live->setData(browser::SidebarItemRoles::Url, url);
+    live->setData(browser::SidebarItemRoles::Name, S("Match"));
+    live->setData(browser::SidebarItemRoles::Record,
+                  json_variant(xtream::row_meta(item, json("Sport"), nullptr)));
+    w->sidebar->addItem(live);
+    menu_of(live, S("Add to Favorites"));
+    ASSERT_EQ(w->_library->favorites.size(), 1u);
+    EXPECT_EQ(w->_library->favorites[0]["category"], "Sport");
+
+    w->show_favorites();
+    QListWidgetItem* fav = row(S("Match (Sport)"));
+    ASSERT_NE(fav, nullptr) << rows().join(S(" | ")).toStdString();
+    Q_EMIT w->sidebar->itemClicked(fav);
+    EXPECT_EQ(pins.prompts, QStringList{S("Enter PIN to access this category:")});
+    EXPECT_FALSE(w->_playback->current_channel_name.has_value()) << "refused: nothing plays";
 }
 
 // ---- The entry's account ----

@@ -115,6 +115,49 @@ TEST(ParentalPin, HashesOfExcessiveCostAreRefused) {
     EXPECT_TRUE(parental::verify_pin(with("m=65536,t=2,p=1"), QStringLiteral("1234")));
 }
 
+// Wrong PIN entries: the first three cost nothing; from then on each further try waits,
+// doubling from 1 s to at most 30 s, and a right PIN starts afresh.
+TEST(PinBackoff, WaitBeforeEachTryAfterSoManyWrongOnes) {
+    const struct {
+        int wrong;
+        double wait;
+    } cases[] = {{0, 0}, {1, 0},  {2, 0},  {3, 1},  {4, 2},   {5, 4},
+                 {6, 8}, {7, 16}, {8, 30}, {9, 30}, {40, 30}, {2000000000, 30}};
+    for (const auto& c : cases)
+        EXPECT_EQ(parental::PinBackoff::wait_after(c.wrong), c.wait) << c.wrong;
+}
+
+TEST(PinBackoff, TheWaitRunsOnTheClockFromTheLastWrongTry) {
+    double now = 1000;
+    parental::PinBackoff backoff([&now] { return now; });
+    for (int i = 0; i < 2; ++i)
+        backoff.wrong_try();
+    EXPECT_EQ(backoff.remaining(), 0) << "two wrong tries: the next one at once";
+    backoff.wrong_try();
+    EXPECT_EQ(backoff.remaining(), 1);
+    now += 0.75;
+    EXPECT_DOUBLE_EQ(backoff.remaining(), 0.25);
+    now += 0.25;
+    EXPECT_EQ(backoff.remaining(), 0);
+    backoff.wrong_try(); // the fourth
+    EXPECT_EQ(backoff.remaining(), 2);
+    now += 5;
+    EXPECT_EQ(backoff.remaining(), 0);
+    EXPECT_EQ(backoff.wrong_tries(), 4);
+
+    // A clock set back does not stretch the wait beyond its length.
+    backoff.wrong_try();
+    now -= 100;
+    EXPECT_LE(backoff.remaining(), 4);
+
+    backoff.right_try();
+    EXPECT_EQ(backoff.wrong_tries(), 0);
+    EXPECT_EQ(backoff.remaining(), 0);
+    backoff.wrong_try();
+    backoff.wrong_try();
+    EXPECT_EQ(backoff.remaining(), 0) << "counted afresh after the right PIN";
+}
+
 // ---- Protected and starred categories ----
 
 TEST(ProtectedCategories, ExactNamesNoDuplicatesFirstRemoved) {
@@ -133,6 +176,28 @@ TEST(ProtectedCategories, ExactNamesNoDuplicatesFirstRemoved) {
     EXPECT_EQ(twice, json::array({"B", "A"}));
     EXPECT_FALSE(parental::remove_protected(twice, QStringLiteral("C")));
     EXPECT_EQ(twice, json::array({"B", "A"}));
+}
+
+TEST(ProtectedCategories, TheCategoryThatLocksAStream) {
+    const json list = json::array({"News", "Kids"});
+    const struct {
+        QStringList categories;
+        QStringList unlocked;
+        std::optional<QString> locking;
+    } cases[] = {
+        {{}, {}, std::nullopt},
+        {{QString(), QStringLiteral("Sport")}, {}, std::nullopt},
+        {{QStringLiteral("Sport"), QStringLiteral("Kids")}, {}, QStringLiteral("Kids")},
+        {{QStringLiteral("News")}, {QStringLiteral("News")}, std::nullopt},
+        // Opened with the PIN, the road's own category; another one of the stream still locks.
+        {{QStringLiteral("News"), QStringLiteral("Kids")},
+         {QStringLiteral("News")},
+         QStringLiteral("Kids")},
+        {{QStringLiteral("news")}, {}, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parental::locking_category(list, c.categories, c.unlocked), c.locking)
+            << c.categories.join(QLatin1Char(',')).toStdString();
 }
 
 TEST(StarredCategories, ReadingStarringAndUnstarring) {

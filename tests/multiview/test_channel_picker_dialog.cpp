@@ -6,6 +6,7 @@
 #include "browser/browser_state.h"
 #include "multiview/channel_picker_load_thread.h"
 
+#include "support/pin_answers.h"
 #include "support/test_http_server.h"
 #include "support/test_paths.h"
 #include "support/test_xtream_server.h"
@@ -35,6 +36,7 @@ struct Emitted {
     QString url;
     QString name;
     QString logo;
+    QString category;
 };
 
 const QByteArray PLAYLIST = "#EXTM3U\n"
@@ -64,7 +66,10 @@ protected:
         picker = std::make_unique<ChannelPickerDialog>(w.get());
         QObject::connect(picker.get(), &ChannelPickerDialog::channel_selected, picker.get(),
                          [this](const QString& url, const QString& name, const QString& logo) {
-                             emitted.push_back({url, name, logo});
+                             emitted.push_back({url, name, logo,
+                                                picker->selected_channel
+                                                    ? picker->selected_channel->category
+                                                    : QString()});
                          });
         if (show)
             picker->show();
@@ -233,6 +238,50 @@ TEST_F(ChannelPickerTest, CurrentChannelsAreGroupedFilteredAndSelected) {
               Json::parse(R"({"type":"current","name":null})"));
 }
 
+// A protected category is listed as the sidebar lists it, locked: its channels are neither
+// shown nor found by the filter until the PIN is given, and a channel chosen from it carries
+// its category.
+TEST_F(ChannelPickerTest, AProtectedPlaylistCategoryIsListedOnlyWithThePin) {
+    set_channels(sample_channels());
+    PinAnswers pins;
+    pins.lock(*w, "News");
+    auto& d = open_picker();
+    ASSERT_TRUE(wait_status(Q("4 channels")));
+    EXPECT_EQ(tree_rows(), (QStringList{Q("🔒 News"), Q("Sport (1)"), Q("  Sky Sport"),
+                                        Q("Uncategorized (1)"), Q("  Weather")}));
+    QTreeWidgetItem* locked = d.tree->topLevelItem(0);
+    EXPECT_EQ(locked->toolTip(0), Q("News (Protected)"));
+    EXPECT_TRUE(pins.prompts.isEmpty()) << "listing asks nothing";
+    d.search_input->setText(Q("cnn"));
+    EXPECT_EQ(tree_rows(), QStringList{}) << "no channel of it is found";
+    d.search_input->setText(Q("new"));
+    EXPECT_EQ(tree_rows(), QStringList{Q("🔒 News")}) << "the category itself is";
+    d.search_input->clear();
+
+    // Refused: it stays locked.
+    d._on_item_double_clicked(d.tree->topLevelItem(0), 0);
+    ASSERT_EQ(pins.prompts, QStringList{Q("Enter PIN to access this category:")});
+    EXPECT_EQ(tree_rows().first(), Q("🔒 News"));
+    EXPECT_EQ(d.tree->topLevelItem(0)->childCount(), 0);
+    // Expanding it asks too; the right PIN lists its channels.
+    pins.pins = {Q("1234")};
+    d.tree->topLevelItem(0)->setExpanded(true);
+    ASSERT_TRUE(wait_until([&] { return pins.prompts.size() == 2; }));
+    EXPECT_EQ(tree_rows(), (QStringList{Q("🔒 News (2)"), Q("  BBC One"), Q("  CNN"), Q("Sport (1)"),
+                                        Q("  Sky Sport"), Q("Uncategorized (1)"), Q("  Weather")}));
+    d.search_input->setText(Q("cnn"));
+    EXPECT_EQ(tree_rows(), (QStringList{Q("🔒 News (1)"), Q("  CNN")}));
+    EXPECT_EQ(pins.prompts.size(), 2) << "unlocked for the dialog's life";
+
+    d.tree->setCurrentItem(channel_row(Q("CNN")));
+    d.select_btn->click();
+    ASSERT_EQ(emitted.size(), 1u);
+    EXPECT_EQ(emitted[0].url, Q("http://127.0.0.1:9/cnn"));
+    EXPECT_EQ(emitted[0].category, Q("News"));
+    EXPECT_TRUE(d.is_category_unlocked(Q("News")));
+    EXPECT_FALSE(d.is_category_unlocked(Q("Sport")));
+}
+
 TEST_F(ChannelPickerTest, TreeGroupingRules) {
     auto& d = open_picker(false);
     auto rows_of = [&](const std::vector<const char*>& cats, const QString& filter = QString()) {
@@ -397,6 +446,40 @@ TEST_F(ChannelPickerTest, XtreamCategoriesThenStreams) {
     ASSERT_EQ(proxied.size(), 2u);
     for (const Json& r : proxied)
         EXPECT_EQ(r["headers"].value("User-Agent", ""), "Acc Agent/1.0");
+}
+
+// An Xtream category that is protected is marked in the category list; choosing it asks
+// before its streams are asked for, a refusal goes back to the list as it was, and a channel
+// chosen from it carries the category's name.
+TEST_F(ChannelPickerTest, AProtectedXtreamCategoryAsksBeforeItsStreamsAreLoaded) {
+    TestXtreamServer xt;
+    w->_update_config_value("xtreamAccounts", {account(xt)});
+    PinAnswers pins;
+    pins.lock(*w, "Sport");
+    auto& d = open_picker();
+    ASSERT_TRUE(wait_status(Q("3 categories. Select one to see channels.")));
+    ASSERT_TRUE(wait_idle());
+    EXPECT_EQ(categories(),
+              (QStringList{Q("-- Select a category --"), Q("News"), Q("🔒 Sport"), Q("Dropped")}));
+    EXPECT_EQ(d.category_combo->itemData(2, Qt::ToolTipRole).toString(), Q("Sport (Protected)"));
+
+    d.category_combo->setCurrentIndex(2);
+    ASSERT_EQ(pins.prompts, QStringList{Q("Enter PIN to access this category:")});
+    EXPECT_EQ(d.category_combo->currentIndex(), 0);
+    EXPECT_FALSE(d._loading);
+    spin(100);
+    EXPECT_EQ(xt.api_requests().size(), 1u) << "no streams asked for";
+
+    pins.pins = {Q("1234")};
+    d.category_combo->setCurrentIndex(2);
+    ASSERT_TRUE(wait_status(Q("2 channels")));
+    ASSERT_TRUE(wait_idle());
+    EXPECT_EQ(pins.prompts.size(), 2);
+    d.tree->setCurrentItem(channel_row(Q("News One")));
+    d.select_btn->click();
+    ASSERT_EQ(emitted.size(), 1u);
+    EXPECT_EQ(emitted[0].category, Q("Sport"));
+    EXPECT_TRUE(d.is_category_unlocked(Q("Sport")));
 }
 
 TEST_F(ChannelPickerTest, XtreamRemembersItsCategory) {

@@ -4,13 +4,16 @@
 // commands sent; the saved grid and its restore, the toolbar over the grid, the cell menu,
 // maximising a cell and the guard of a transition. Real players in the grid:
 // test_mainwindow_multiview_mpv.
+#include "browser/browser_state.h"
 #include "config/config_state.h"
 #include "controls/toolbar_state.h"
+#include "multiview/channel_picker_dialog.h"
 #include "multiview/fake_cell_players.h"
 #include "multiview/layout_thumbnail_widget.h"
 #include "multiview/multiview_cell.h"
 #include "multiview/multiview_state.h"
 #include "multiview/multiview_widget.h"
+#include "support/pin_answers.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
 #include "theme/theme.h"
@@ -28,6 +31,7 @@
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -359,6 +363,124 @@ TEST_F(MultiviewWindow, RestoreReplaysByPositionIntoAReplacementLayout) {
     QTest::qWait(400);
     EXPECT_EQ(last_set(2, u"mute"_s), u"no"_s);
     EXPECT_TRUE(cell_muted(0));
+}
+
+// A saved grid holding streams of a protected category asks once, before any cell plays: the
+// right PIN plays every cell, a refusal leaves those cells empty and plays the others. The
+// category is the saved cell's own or, in an older record without it, the one stored with the
+// stream's favourite.
+TEST_F(MultiviewWindow, RestoringProtectedStreamsAsksOnceBeforeAnyCellPlays) {
+    PinAnswers pins;
+    pins.lock(*w, "Adult");
+    w->config["favorites"] =
+        Json::array({{{"name", "Old"}, {"url", source(3).toStdString()}, {"category", "Adult"}}});
+    const Json state = {
+        {"layout_id", "2x2"},
+        {"streams",
+         Json::array({{{"url", source(1).toStdString()}, {"name", "Free"}, {"logo", ""}},
+                      {{"url", source(2).toStdString()},
+                       {"name", "Locked"},
+                       {"logo", ""},
+                       {"category", "Adult"}},
+                      {{"url", ""}, {"name", ""}, {"logo", ""}},
+                      {{"url", source(3).toStdString()}, {"name", "Old"}, {"logo", ""}}})},
+        {"active_cell", 0}};
+    bool played_before_asked = false;
+    const auto answer = w->_profile->_run_pin_dialog;
+    w->_profile->_run_pin_dialog = [&, answer](QDialog& d) {
+        played_before_asked = w->multiview_widget && cell_urls() != QStringList(4, QString());
+        return answer(d);
+    };
+    const struct {
+        const char* name;
+        std::deque<QString> pins;
+        QStringList urls;
+    } cases[] = {
+        {"right", {u"1234"_s}, {source(1), source(2), QString(), source(3)}},
+        {"wrong", {u"0000"_s}, {source(1), QString(), QString(), QString()}},
+        {"cancel", {}, {source(1), QString(), QString(), QString()}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->config["lastMultiView"] = state;
+        pins.pins = c.pins;
+        pins.prompts.clear();
+        w->_restore_last_multiview();
+        ASSERT_TRUE(w->multiview_active);
+        EXPECT_EQ(pins.prompts, QStringList{u"Enter PIN to access this category:"_s});
+        EXPECT_FALSE(played_before_asked);
+        EXPECT_TRUE(wait_until([&] { return cell_urls() == c.urls; }, 2000))
+            << cell_urls().join(u' ').toStdString();
+        w->_exit_multiview(false, false);
+    }
+
+    // Nothing protected in the grid: no question.
+    w->_update_config_value("protectedCategories", Json::array({"Other"}));
+    w->config["lastMultiView"] = state;
+    pins.prompts.clear();
+    w->_restore_last_multiview();
+    EXPECT_TRUE(pins.prompts.isEmpty());
+    EXPECT_TRUE(wait_until(
+        [&] {
+            return cell_urls() == QStringList{source(1), source(2), QString(), source(3)};
+        },
+        2000));
+}
+
+// Each cell's category goes into the saved grid: the one its road gave, else the one stored
+// with its stream elsewhere; a cell of no category is saved as before.
+TEST_F(MultiviewWindow, TheSavedGridKeepsEachCellsCategory) {
+    w->config["favorites"] =
+        Json::array({{{"name", "Kid"}, {"url", source(5).toStdString()}, {"category", "Kids"}}});
+    enter(u"2x2"_s);
+    grid()->play_in_cell(0, source(5), u"Kid"_s);
+    w->on_channel_selected(2, source(2), u"Two"_s, QString(), u"Adult"_s);
+    w->on_channel_selected(3, source(3), u"Three"_s, QString());
+    ASSERT_TRUE(wait_until([&] { return cell(3)->channel_url == source(3); }, 2000));
+    w->_exit_multiview(false, true);
+    const Json streams = saved()["streams"];
+    ASSERT_EQ(streams.size(), 4u);
+    EXPECT_EQ(streams[0]["category"], "Kids");
+    EXPECT_EQ(streams[2]["category"], "Adult");
+    EXPECT_EQ(streams[3], Json::parse(R"({"url":")" + source(3).toStdString() +
+                                      R"(","name":"Three","logo":""})"));
+    EXPECT_EQ(streams[1], Json::parse(R"({"url":"","name":"","logo":""})"));
+}
+
+// A channel of a protected category chosen in the picker asks in the picker only, when its
+// category is opened; a chosen channel whose category was not opened there asks where it starts.
+TEST_F(MultiviewWindow, APickedChannelOfAProtectedCategoryAsksOnce) {
+    PinAnswers pins;
+    pins.lock(*w, "Adult");
+    w->_browser->channels = {Channel(u"Locked One"_s, source(2), u"Adult"_s),
+                             Channel(u"Free One"_s, source(1), u"Free"_s)};
+    enter(u"2x2"_s);
+    pins.pins = {u"1234"_s};
+    QTimer::singleShot(0, [&] {
+        ChannelPickerDialog* picker = nullptr;
+        ASSERT_TRUE(wait_until([&] {
+            picker = qobject_cast<ChannelPickerDialog*>(QApplication::activeModalWidget());
+            return picker && picker->tree->topLevelItemCount() > 0;
+        }));
+        picker->_on_item_double_clicked(picker->tree->topLevelItem(0), 0); // the locked group
+        const auto found =
+            picker->tree->findItems(u"Locked One"_s, Qt::MatchExactly | Qt::MatchRecursive);
+        if (found.isEmpty()) {
+            picker->reject();
+            FAIL() << "not listed after the PIN";
+        }
+        picker->_on_item_double_clicked(found.first(), 0);
+    });
+    w->_pick_channel_for_cell(2);
+    EXPECT_EQ(pins.prompts, QStringList{u"Enter PIN to access this category:"_s});
+    EXPECT_TRUE(wait_until([&] { return cell(2)->channel_url == source(2); }, 2000));
+
+    // Handed over without the picker's opening, the same stream asks where it starts.
+    pins.prompts.clear();
+    w->on_channel_selected(1, source(2), u"Locked One"_s, QString(), u"Adult"_s);
+    EXPECT_EQ(pins.prompts.size(), 1);
+    QTest::qWait(200);
+    EXPECT_TRUE(cell(1)->channel_url.isEmpty());
 }
 
 // A cell whose player cannot be made shows its error, on a restore and on a picked channel; the

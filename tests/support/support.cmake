@@ -24,6 +24,7 @@ target_link_libraries(daneth_test_support PUBLIC daneth_core GTest::gtest GTest:
 add_library(daneth_test_support_ui STATIC
     ${SUPPORT}/fake_prompter.h
     ${SUPPORT}/fake_prompter.cpp
+    ${SUPPORT}/pin_answers.h
     ${SUPPORT}/x_server.h
 )
 target_link_libraries(daneth_test_support_ui PUBLIC daneth_test_support daneth_ui)
