@@ -13,6 +13,7 @@
 #include "playlists/playlist_manager_dialog.h"
 #include "playlists/playlist_state.h"
 #include "support/fake_prompter.h"
+#include "support/focus_mark.h"
 #include "support/test_xtream_server.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
@@ -264,13 +265,9 @@ TEST_F(Manager, EveryControlShowsItsFocusInTheDarkTheme) {
             QCoreApplication::processEvents();
             ASSERT_TRUE(control->hasFocus()) << what;
             const QImage after = control->grab().toImage();
-            int marked = 0;
-            for (int y = 0; y < std::min(before.height(), after.height()); ++y)
-                for (int x = 0; x < std::min(before.width(), after.width()); ++x)
-                    if (theme::contrast_ratio(before.pixelColor(x, y).name(),
-                                              after.pixelColor(x, y).name()) >= 3.0)
-                        ++marked;
-            EXPECT_GE(marked, std::min(control->width(), control->height())) << what;
+            EXPECT_GE(marked_pixels(before, after, 3.0),
+                      std::min(control->width(), control->height()))
+                << what;
         }
     }
 }

@@ -208,7 +208,7 @@ TEST(Theme, ContrastRatiosOfKnownPairs) {
 // Every text and control colour of each theme against what is drawn behind it, each colour read
 // as Qt reads it.
 TEST(Theme, EveryTextAndControlReadsOnItsBackgroundInBothThemes) {
-    for (const QString name : {u"light"_s, u"dark"_s}) {
+    for (const QString& name : {u"light"_s, u"dark"_s}) {
         SCOPED_TRACE(name.toStdString());
         const ThemePalette p = theme::palette_for(name);
         const EpgThemeColors e = theme::epg_colors_for(name);
@@ -257,7 +257,7 @@ TEST(Theme, EveryTextAndControlReadsOnItsBackgroundInBothThemes) {
 // The guide's found and selected programme is the theme's accent, lightly laid over the list:
 // a tint, never another hue.
 TEST(Theme, GuideSelectionIsATintOfTheAccent) {
-    for (const QString name : {u"light"_s, u"dark"_s}) {
+    for (const QString& name : {u"light"_s, u"dark"_s}) {
         SCOPED_TRACE(name.toStdString());
         const QColor accent(theme::palette_for(name).value(u"accent"_s));
         const EpgThemeColors e = theme::epg_colors_for(name);

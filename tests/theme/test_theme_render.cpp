@@ -1,5 +1,6 @@
 // The application sheet as it draws: labels are not boxes, and in each theme every text and
 // control stands out from what is behind it.
+#include "support/focus_mark.h"
 #include "theme/theme.h"
 
 #include <QApplication>
@@ -37,7 +38,7 @@ void apply(const QString& name) {
 }
 
 TEST(ThemeRender, LabelsAreNotDrawnAsBoxesButFramesAre) {
-    for (const QString name : {u"light"_s, u"dark"_s}) {
+    for (const QString& name : {u"light"_s, u"dark"_s}) {
         apply(name);
         const QColor bg(theme::palette_for(name).value(u"bg"_s));
         QWidget host;
@@ -70,7 +71,7 @@ double strongest_contrast(QWidget* widget, const QString& bg) {
 
 // An unticked check box or radio button shows its edge in both themes.
 TEST(ThemeRender, UntickedIndicatorsShowTheirEdge) {
-    for (const QString name : {u"light"_s, u"dark"_s}) {
+    for (const QString& name : {u"light"_s, u"dark"_s}) {
         apply(name);
         const QString bg = theme::palette_for(name).value(u"bg"_s);
         QWidget host;
@@ -85,17 +86,6 @@ TEST(ThemeRender, UntickedIndicatorsShowTheirEdge) {
         EXPECT_GE(strongest_contrast(radio, bg), 4.5) << name.toStdString();
     }
     qApp->setStyleSheet(QString());
-}
-
-// Pixels that differ between two shots of one widget by at least `ratio` in contrast.
-int marked_pixels(const QImage& before, const QImage& after, double ratio) {
-    int count = 0;
-    for (int y = 0; y < std::min(before.height(), after.height()); ++y)
-        for (int x = 0; x < std::min(before.width(), after.width()); ++x)
-            if (theme::contrast_ratio(before.pixelColor(x, y).name(),
-                                      after.pixelColor(x, y).name()) >= ratio)
-                ++count;
-    return count;
 }
 
 // A keyboard user sees where the focus is: every kind of focusable widget the program shows
@@ -144,7 +134,7 @@ TEST(ThemeRender, EveryFocusableWidgetShowsItsFocus) {
              return tabs->findChild<QTabBar*>();
          }},
     };
-    for (const QString name : {u"light"_s, u"dark"_s}) {
+    for (const QString& name : {u"light"_s, u"dark"_s}) {
         apply(name);
         for (const auto& [what, make] : kinds) {
             const std::string trace = name.toStdString() + " " + what;
@@ -178,7 +168,7 @@ TEST(ThemeRender, EveryFocusableWidgetShowsItsFocus) {
 // A hint beside a control (a restart note, a status line, a caption) is drawn in the theme's
 // secondary text colour, which reads on the window in both themes; its own sheet may size it.
 TEST(ThemeRender, HintLabelsTakeTheThemesSecondaryColour) {
-    for (const QString name : {u"light"_s, u"dark"_s}) {
+    for (const QString& name : {u"light"_s, u"dark"_s}) {
         apply(name);
         const ThemePalette p = theme::palette_for(name);
         QWidget host;
@@ -202,7 +192,7 @@ TEST(ThemeRender, MessageBoxTextKeepsOffTheBordersRightToLeft) {
                          u"\u0647\u0630\u0647 \u0627\u0644\u0642\u0646\u0627\u0629 "
                          u"\u0644\u0623\u0646 \u0627\u0644\u062e\u0627\u062f\u0645 "
                          u"\u0644\u0645 \u064a\u0633\u062a\u062c\u0628"_s;
-    for (const QString name : {u"light"_s, u"dark"_s}) {
+    for (const QString& name : {u"light"_s, u"dark"_s}) {
         apply(name);
         for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
             QMessageBox box(QMessageBox::Warning, u"t"_s, text);
