@@ -256,18 +256,11 @@ TEST_F(Manager, EveryControlShowsItsFocusInTheDarkTheme) {
                 continue;
             const std::string what = control->metaObject()->className() + std::string(" ") +
                                      control->objectName().toStdString();
-            tabs->tabBar()->setFocus(Qt::TabFocusReason);
-            if (control == tabs->tabBar())
-                d->add_button->setFocus(Qt::TabFocusReason);
-            QCoreApplication::processEvents();
-            const QImage before = control->grab().toImage();
-            control->setFocus(Qt::TabFocusReason);
-            QCoreApplication::processEvents();
-            ASSERT_TRUE(control->hasFocus()) << what;
-            const QImage after = control->grab().toImage();
-            EXPECT_GE(marked_pixels(before, after, 3.0),
-                      std::min(control->width(), control->height()))
-                << what;
+            QWidget* elsewhere =
+                control == tabs->tabBar() ? static_cast<QWidget*>(d->add_button) : tabs->tabBar();
+            const int marked = focus_mark_pixels(control, elsewhere);
+            ASSERT_GE(marked, 0) << what << " takes no focus";
+            EXPECT_GE(marked, std::min(control->width(), control->height())) << what;
         }
     }
 }

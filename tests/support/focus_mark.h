@@ -4,7 +4,9 @@
 
 #include "theme/theme.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QWidget>
 #include <algorithm>
 
 inline int marked_pixels(const QImage& before, const QImage& after, double ratio) {
@@ -15,4 +17,17 @@ inline int marked_pixels(const QImage& before, const QImage& after, double ratio
                                       after.pixelColor(x, y).name()) >= ratio)
                 ++count;
     return count;
+}
+
+// What `widget` draws more when it takes the keyboard focus from `elsewhere`: the pixels of its
+// focused look at least 3:1 from its unfocused one; -1 when it did not take the focus.
+inline int focus_mark_pixels(QWidget* widget, QWidget* elsewhere) {
+    elsewhere->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    const QImage unfocused = widget->grab().toImage();
+    widget->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    if (!widget->hasFocus())
+        return -1;
+    return marked_pixels(unfocused, widget->grab().toImage(), 3.0);
 }

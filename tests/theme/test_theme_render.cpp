@@ -151,15 +151,9 @@ TEST(ThemeRender, EveryFocusableWidgetShowsItsFocus) {
             host.show();
             host.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&host)) << trace;
-            other->setFocus(Qt::TabFocusReason);
-            QApplication::processEvents();
-            const QImage unfocused = widget->grab().toImage();
-            widget->setFocus(Qt::TabFocusReason);
-            QApplication::processEvents();
-            ASSERT_TRUE(widget->hasFocus()) << trace;
-            const QImage focused = widget->grab().toImage();
-            const int side = std::min(widget->width(), widget->height());
-            EXPECT_GE(marked_pixels(unfocused, focused, 3.0), side) << trace;
+            const int marked = focus_mark_pixels(widget, other);
+            ASSERT_GE(marked, 0) << trace << " takes no focus";
+            EXPECT_GE(marked, std::min(widget->width(), widget->height())) << trace;
         }
     }
     qApp->setStyleSheet(QString());
