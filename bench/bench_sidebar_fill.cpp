@@ -72,10 +72,17 @@ FillRun open_category(QApplication& app, int size) {
             w.show_channels_for(QStringLiteral("Wide"));
             run.open_turn_ms = open_clock.nsecsElapsed() / 1e6;
             // A long category is sorted off the GUI thread: its first rows come later.
+            // A long list is listed whole at once in empty rows: its first rows are there
+            // once they carry their names.
             const auto note_first_rows = [&] {
-                if (run.first_rows == 0 && w.sidebar->count() > 0) {
+                if (run.first_rows != 0)
+                    return;
+                int filled = 0;
+                while (filled < w.sidebar->count() && !w.sidebar->item(filled)->text().isEmpty())
+                    ++filled;
+                if (filled > 0) {
                     run.first_rows_ms = open_clock.nsecsElapsed() / 1e6;
-                    run.first_rows = w.sidebar->count();
+                    run.first_rows = filled;
                 }
             };
             note_first_rows();
@@ -142,6 +149,14 @@ int main(int argc, char** argv) {
                     size, openings, r.open_turn_ms, r.first_rows, r.first_rows_ms, r.rows,
                     r.full_ms, per_row.back(), runs.front().full_ms, runs.back().full_ms,
                     r.laid_out_ms, longest_ms, longest_ms <= 16 ? "met" : "MISSED");
+        if (size >= 200000) {
+            double slowest_first = 0;
+            for (const FillRun& run : runs)
+                slowest_first = std::max(slowest_first, run.first_rows_ms);
+            std::printf("  first rows listed after at most %.1f ms over the openings (target <= "
+                        "100 ms: %s)\n",
+                        slowest_first, slowest_first <= 100 ? "met" : "MISSED");
+        }
         if (size >= 200000)
             std::printf("  all %d rows within 2 s in every opening (the slowest %.1f ms): %s\n",
                         r.rows, runs.back().full_ms,

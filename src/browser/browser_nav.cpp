@@ -214,6 +214,9 @@ ClickDecision decide_click(const ClickedRow& row, const ClickContext& ctx) {
                 d.action = ClickAction::PlayChannel;
                 d.url = url;
                 d.name = name;
+                // The row's record gives the playing channel its guide context.
+                d.pass_xt_meta = true;
+                d.xt_meta = xt_meta;
                 return d;
             }
             if (kind == QLatin1String("vod") || kind == QLatin1String("series")) {
@@ -461,8 +464,8 @@ SortRedisplay category_sort_redisplay(bool xtream_mode, const QString& xtream_le
                                                 : SortRedisplay::None;
 }
 
-SortRedisplay channel_sort_redisplay(bool xtream_mode, bool category_open) {
-    if (!category_open)
+SortRedisplay channel_sort_redisplay(bool xtream_mode, bool category_open, bool library_list) {
+    if (!category_open || library_list)
         return SortRedisplay::None;
     return xtream_mode ? SortRedisplay::XtreamItems : SortRedisplay::ShowChannels;
 }

@@ -229,6 +229,8 @@ enum class SortRedisplay {
 SortRedisplay category_sort_redisplay(bool xtream_mode, const QString& xtream_level,
                                       bool xtream_kind_set, bool showing_categories,
                                       bool category_open);
-SortRedisplay channel_sort_redisplay(bool xtream_mode, bool category_open);
+// A channel order change redraws the open category's channels only when they are what the list
+// shows: not while a list of the library (favourites, recent streams, watch later) is on view.
+SortRedisplay channel_sort_redisplay(bool xtream_mode, bool category_open, bool library_list);
 
 } // namespace browser

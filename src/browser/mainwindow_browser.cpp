@@ -25,6 +25,8 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QSet>
+#include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -141,8 +143,22 @@ void MainWindow::_start_sidebar_fill(std::optional<std::vector<size_t>> position
         st._sidebar_fill_items.reserve(st._sidebar_fill_source.size());
     st._sidebar_row_hint = _measure_plain_row_hint();
     if (sidebar) {
+        // The list starts at its top, not at the place the rows cleared before it were at.
+        QScrollBar* bar = sidebar->verticalScrollBar();
+        bar->setValue(0);
         st._sidebar_row_fm = sidebar->fontMetrics();
-        st._sidebar_text_room = std::max(40, sidebar->viewport()->width() - CHANNEL_ICON_W - 30);
+        int width = sidebar->viewport()->width();
+        // Rows as wide as the list before its scroll bar shows would then scroll sideways.
+        const size_t rows =
+            whole_list ? st._sidebar_fill_items.size() : st._sidebar_fill_source.size();
+        if (st._sidebar_row_hint && !bar->isVisible() &&
+            sidebar->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
+            rows * static_cast<size_t>(st._sidebar_row_hint->height()) >
+                static_cast<size_t>(sidebar->viewport()->height())) {
+            width -= sidebar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
+            st._sidebar_row_hint->setWidth(std::max(50, width - 4));
+        }
+        st._sidebar_text_room = _sidebar_name_room(width);
     } else {
         st._sidebar_row_fm.reset();
         st._sidebar_text_room = 0;
@@ -157,13 +173,7 @@ void MainWindow::_start_sidebar_fill(std::optional<std::vector<size_t>> position
                 _gather_sidebar_rows(false);
                 return;
             }
-            // As many chunks as fit in the turn: each turn also lays out and paints.
-            QElapsedTimer turn;
-            turn.start();
-            do
-                _fill_sidebar_chunk();
-            while (!now._sidebar_fill_items.empty() && now._sidebar_fill_source.empty() &&
-                   !now._sidebar_sort_worker && turn.elapsed() < SIDEBAR_FILL_TURN_MS);
+            _fill_sidebar_chunk();
         });
     }
     _gather_sidebar_rows(st._sidebar_fill_source.size() <= size_t{SIDEBAR_SORT_ON_WORKER_FROM});
@@ -246,9 +256,30 @@ void MainWindow::_sort_sidebar_names(QStringList names, const QString& sort_orde
 }
 
 void MainWindow::_add_first_sidebar_rows() {
-    if (_sidebar_state->_sidebar_fill_items.size() > size_t{SIDEBAR_FILL_FIRST})
-        _begin_batched_sidebar_layout();
+    const size_t rows = _sidebar_state->_sidebar_fill_items.size();
+    if (rows > size_t{SIDEBAR_FILL_FIRST}) {
+        if (sidebar && _sidebar_state->_sidebar_row_hint && rows <= size_t{SIDEBAR_IN_PLACE_MAX})
+            _list_sidebar_placeholders(rows);
+        else
+            _begin_batched_sidebar_layout();
+    }
     _fill_sidebar_chunk(SIDEBAR_FILL_FIRST);
+}
+
+void MainWindow::_list_sidebar_placeholders(size_t rows) {
+    // Rows of one height are laid out without asking each row its size, so the whole list is
+    // in the scroll range from the first step, and a place dragged to can be filled first. The
+    // rows get their own heights (long names wrap) once all are filled.
+    SidebarState& st = *_sidebar_state;
+    if (st._sidebar_settle_timer)
+        st._sidebar_settle_timer->stop();
+    sidebar->setLayoutMode(QListView::SinglePass);
+    sidebar->setUniformItemSizes(true);
+    st._sidebar_first_row = sidebar->count();
+    sidebar->model()->insertRows(st._sidebar_first_row, static_cast<int>(rows));
+    // The list takes the one height from its last row.
+    sidebar->item(sidebar->count() - 1)->setSizeHint(*st._sidebar_row_hint);
+    st._sidebar_row_filled.assign(rows, 0);
 }
 
 void MainWindow::_begin_batched_sidebar_layout() {
@@ -262,7 +293,7 @@ void MainWindow::_begin_batched_sidebar_layout() {
     sidebar->setBatchSize(SIDEBAR_LAYOUT_BATCH);
 }
 
-void MainWindow::_end_batched_sidebar_layout(bool lay_out_now) {
+void MainWindow::_end_batched_sidebar_layout(bool lay_out_now, bool layout_queued) {
     if (!sidebar || sidebar->layoutMode() == QListView::SinglePass)
         return;
     // A layout in batches starts again from the first row, shrinking the scroll range: once
@@ -298,12 +329,18 @@ void MainWindow::_end_batched_sidebar_layout(bool lay_out_now) {
         });
     }
     sidebar->setBatchSize(SIDEBAR_SETTLE_BATCH);
-    // Its first batch in a turn of its own: this one has just added the last rows.
-    QTimer::singleShot(0, sidebar, [list = sidebar] {
-        if (list->layoutMode() == QListView::Batched)
-            list->doItemsLayout();
-    });
+    // Its first batch in a turn of its own: this one has just added the last rows. A second
+    // start would lay the first rows out twice.
+    if (!layout_queued)
+        QTimer::singleShot(0, sidebar, [list = sidebar] {
+            if (list->layoutMode() == QListView::Batched)
+                list->doItemsLayout();
+        });
     settle->start();
+}
+
+int MainWindow::_sidebar_name_room(int list_width) {
+    return std::max(40, list_width - CHANNEL_ICON_W - 30);
 }
 
 std::optional<QSize> MainWindow::_measure_plain_row_hint() {
@@ -326,46 +363,131 @@ std::optional<QSize> MainWindow::_measure_plain_row_hint() {
     return std::nullopt;
 }
 
+void MainWindow::_fill_sidebar_row(size_t pos, const QIcon* default_icon) {
+    SidebarState& st = *_sidebar_state;
+    const std::vector<size_t>& order = st._sidebar_fill_order;
+    const Channel& ch = st._sidebar_fill_items[order.empty() ? pos : order[pos]];
+    const bool in_place = !st._sidebar_row_filled.empty();
+    QListWidgetItem* item =
+        in_place ? sidebar->item(st._sidebar_first_row + static_cast<int>(pos)) : nullptr;
+    if (in_place && !item)
+        return;
+    if (!item)
+        item = new QListWidgetItem();
+    item->setText(ch.name);
+    item->setData(browser::SidebarItemRoles::Url, ch.url);
+    item->setData(browser::SidebarItemRoles::Name, ch.name);
+    item->setData(browser::SidebarItemRoles::Record, QVariant::fromValue(ch));
+    if (default_icon)
+        item->setIcon(*default_icon);
+    const bool fits = st._sidebar_row_hint && st._sidebar_row_fm &&
+                      st._sidebar_row_fm->horizontalAdvance(ch.name) <= st._sidebar_text_room;
+    // The last empty row keeps the plain height while the list is filled: the list's one
+    // height is taken from it.
+    const bool last_in_place = in_place && pos + 1 == st._sidebar_row_filled.size();
+    if (fits || last_in_place)
+        item->setSizeHint(*st._sidebar_row_hint);
+    // Set before the row is listed: a change to a listed row is a change the view handles.
+    _apply_item_tooltip(item, ch.name);
+    if (in_place)
+        st._sidebar_row_filled[pos] = 1;
+    else
+        sidebar->addItem(item);
+    queue_icon(ch.logo, item);
+}
+
 void MainWindow::_fill_sidebar_chunk(std::optional<int> limit) {
-    const SidebarState& st = *_sidebar_state;
+    SidebarState& st = *_sidebar_state;
     // Rows come once every channel is gathered and in order.
     if (st._sidebar_fill_items.empty() || !sidebar || !st._sidebar_fill_source.empty() ||
         st._sidebar_sort_worker)
         return;
-    const size_t count = static_cast<size_t>(limit && *limit > 0 ? *limit : SIDEBAR_FILL_CHUNK);
-    const size_t end = std::min(_sidebar_state->_sidebar_fill_items.size(),
-                                _sidebar_state->_sidebar_fill_pos + count);
+    const size_t total = st._sidebar_fill_items.size();
+    const size_t least = limit && *limit > 0 ? static_cast<size_t>(*limit) : 0;
     const QIcon* default_icon = logos::default_row_icon(*_logos);
-    const std::vector<size_t>& order = _sidebar_state->_sidebar_fill_order;
-    for (size_t i = _sidebar_state->_sidebar_fill_pos; i < end; ++i) {
-        const Channel& ch = _sidebar_state->_sidebar_fill_items[order.empty() ? i : order[i]];
-        auto* item = new QListWidgetItem(ch.name);
-        item->setData(browser::SidebarItemRoles::Url, ch.url);
-        item->setData(browser::SidebarItemRoles::Name, ch.name);
-        item->setData(browser::SidebarItemRoles::Record, QVariant::fromValue(ch));
-        if (default_icon)
-            item->setIcon(*default_icon);
-        if (_sidebar_state->_sidebar_row_hint && _sidebar_state->_sidebar_row_fm &&
-            _sidebar_state->_sidebar_row_fm->horizontalAdvance(ch.name) <=
-                _sidebar_state->_sidebar_text_room)
-            item->setSizeHint(*_sidebar_state->_sidebar_row_hint);
-        // Set before the row is listed: a change to a listed row is a change the view handles.
-        _apply_item_tooltip(item, ch.name);
-        sidebar->addItem(item);
-        queue_icon(ch.logo, item);
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 budget_ns = qint64{SIDEBAR_FILL_TURN_MS} * 1000000;
+    std::vector<char>& filled = st._sidebar_row_filled;
+    // Rows filled in place say nothing one by one: the list is told once, after the step.
+    std::optional<QSignalBlocker> quiet;
+    if (!filled.empty())
+        quiet.emplace(sidebar->model());
+    size_t added = 0;
+    // The first step starts at the top, where the list is shown; asking what is in view would
+    // lay the new rows out in this turn too.
+    if (!filled.empty() && !least) {
+        // The rows in view first: the place the thumb was dragged to.
+        const QModelIndex top = sidebar->indexAt(QPoint(0, 0));
+        const int row_h = std::max(1, st._sidebar_row_hint->height());
+        const size_t in_view = static_cast<size_t>(sidebar->viewport()->height() / row_h + 2);
+        if (top.isValid() && top.row() >= st._sidebar_first_row) {
+            const size_t from = static_cast<size_t>(top.row() - st._sidebar_first_row);
+            for (size_t i = from; i < std::min(total, from + in_view); ++i)
+                if (!filled[i]) {
+                    _fill_sidebar_row(i, default_icon);
+                    ++added;
+                }
+        }
+    }
+    size_t pos = st._sidebar_fill_pos;
+    while (pos < total) {
+        if (filled.empty() || !filled[pos]) {
+            _fill_sidebar_row(pos, default_icon);
+            ++added;
+        }
+        ++pos;
+        // The first step lists the first rows; each later one fills for its share of a turn.
+        if (least ? added >= least : added % 32 == 0 && clock.nsecsElapsed() >= budget_ns)
+            break;
+    }
+    if (quiet) {
+        quiet.reset();
+        sidebar->viewport()->update();
     }
     start_icon_queue();
-    _sidebar_state->_sidebar_fill_pos = end;
-    if (end < _sidebar_state->_sidebar_fill_items.size()) {
-        _sidebar_state->_sidebar_fill_timer->start();
+    st._sidebar_fill_pos = pos;
+    if (pos < total) {
+        st._sidebar_fill_timer->start();
         return;
     }
-    drop_fill_items(*_sidebar_state);
-    _sidebar_state->_sidebar_fill_order.clear();
-    _sidebar_state->_sidebar_fill_pos = 0;
-    _end_batched_sidebar_layout(true);
+    const bool in_place = !filled.empty();
+    filled.clear();
+    drop_fill_items(st);
+    st._sidebar_fill_order.clear();
+    st._sidebar_fill_pos = 0;
+    if (in_place)
+        _end_uniform_sidebar_layout();
+    else
+        _end_batched_sidebar_layout(true);
     _apply_pending_scroll();
     _refresh_visible_epg();
+}
+
+void MainWindow::_end_uniform_sidebar_layout() {
+    if (!sidebar || !sidebar->uniformItemSizes())
+        return;
+    const SidebarState& st = *_sidebar_state;
+    if (const int rows = sidebar->count(); rows > 0 && st._sidebar_row_fm) {
+        QListWidgetItem* last = sidebar->item(rows - 1);
+        if (st._sidebar_row_fm->horizontalAdvance(last->text()) > st._sidebar_text_room)
+            last->setSizeHint(QSize());
+    }
+    // Rows are scrolled by: the place stays the same row through the layout that follows.
+    const int place = sidebar->verticalScrollBar()->value();
+    const bool at_once = sidebar->count() <= SIDEBAR_LAYOUT_AT_ONCE;
+    if (!at_once)
+        _begin_batched_sidebar_layout();
+    sidebar->setUniformItemSizes(false);
+    if (at_once) {
+        sidebar->doItemsLayout();
+        sidebar->verticalScrollBar()->setValue(place);
+        return;
+    }
+    if (!_sidebar_state->_pending_scroll_restore)
+        _sidebar_state->_pending_scroll_restore = place;
+    // The change of row heights has queued the list's layout already.
+    _end_batched_sidebar_layout(true, true);
 }
 
 void MainWindow::_cancel_sidebar_fill() {
@@ -382,6 +504,9 @@ void MainWindow::_cancel_sidebar_fill() {
     st._sidebar_sort_serial.supersede();
     st._sidebar_sort_retirer.retire(std::exchange(st._sidebar_sort_worker, nullptr), this);
     st._pending_scroll_restore.reset();
+    st._sidebar_row_filled.clear();
+    if (sidebar)
+        sidebar->setUniformItemSizes(false);
     _end_batched_sidebar_layout(false);
 }
 

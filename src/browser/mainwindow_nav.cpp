@@ -108,7 +108,6 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem* item) {
         case A::PlayChannel:
             _play_sidebar_channel(
                 d.url, d.name, d.pass_xt_meta ? std::optional<QVariant>(d.xt_meta) : std::nullopt);
-            _note_playlist_channel_epg(item, d.url);
             break;
         case A::PlaySingleSource:
             _play_sidebar_single_source(d.url, d.name, d.record_name, d.resume_key,
@@ -164,10 +163,20 @@ void MainWindow::_play_sidebar_single_source(const QString& url, const QString& 
                                              const std::optional<QVariant>& resume_key,
                                              const QString& entry_type) {
     const QString key = resume_key ? resume_key->toString() : QString();
+    // The guide context kept with the entry comes back with it, as from the Recent menu.
+    nlohmann::ordered_json epg_ctx = nullptr;
+    for (const nlohmann::ordered_json& entry :
+         library::held_list(*_library, library::List::RecentChannels)) {
+        if (json_text(entry, "url") != url)
+            continue;
+        if (const auto it = entry.find("epg_ctx"); it != entry.end() && it->is_object())
+            epg_ctx = *it;
+        break;
+    }
     // The stored type goes with the replay too, so the entry keeps its kind in the recents.
-    _play_single_source(url, name, record_name,
-                        key.isEmpty() ? std::nullopt : std::optional<QString>(key),
-                        entry_type.isEmpty() ? std::nullopt : std::optional<QString>(entry_type));
+    _play_single_source(
+        url, name, record_name, key.isEmpty() ? std::nullopt : std::optional<QString>(key),
+        entry_type.isEmpty() ? std::nullopt : std::optional<QString>(entry_type), epg_ctx);
 }
 
 // ---- Back ----
@@ -284,8 +293,10 @@ void MainWindow::_set_category_sort(const nlohmann::ordered_json& order) {
 void MainWindow::_set_channel_sort(const nlohmann::ordered_json& order) {
     _sidebar_state->channel_sort_order = order;
     _update_config_value("channelSortOrder", order);
+    const bool library_list =
+        _browser->showing_favorites || _browser->showing_recent || _browser->showing_watch_later;
     switch (browser::channel_sort_redisplay(xtream::in_catalogue(*_xtream),
-                                            _browser->current_category.has_value())) {
+                                            _browser->current_category.has_value(), library_list)) {
     case browser::SortRedisplay::ShowChannels:
         show_channels_for(*_browser->current_category);
         break;

@@ -2,6 +2,7 @@
 // rendering of result rows, the search scope, and the search restored by Back.
 #include "base/debug.h"
 #include "base/guarded.h"
+#include "browser/browser_access.h"
 #include "browser/browser_nav.h"
 #include "browser/browser_state.h"
 #include "browser/channel_model.h"
@@ -83,7 +84,9 @@ void MainWindow::show_search_results(const QString& raw) {
         }
         return;
     }
-    _browser->showing_categories = false;
+    // The results replace whatever list was shown, the library's lists too: their rows are
+    // the playlist's channels, and a click on one plays it as one.
+    browser::enter_category_rows(*_browser);
     QSet<QString> locked;
     for (const nlohmann::ordered_json& name : _get_protected_categories())
         if (name.is_string())

@@ -43,6 +43,10 @@ struct SidebarState {
     QTimer* _sidebar_fill_timer = nullptr;
     // Runs while a finished long list is still being laid out in batches.
     QTimer* _sidebar_settle_timer = nullptr;
+    // A long list is listed whole at once, in empty rows from `_sidebar_first_row` on, that
+    // the fill fills in place; which of them are filled (empty: rows are appended instead).
+    std::vector<char> _sidebar_row_filled;
+    int _sidebar_first_row = 0;
     std::optional<QSize> _sidebar_row_hint;
     std::optional<QFontMetrics> _sidebar_row_fm;
     int _sidebar_text_room = 0;

@@ -57,17 +57,27 @@ bool list_keeps_key(int key, Qt::KeyboardModifiers mods) {
     }
 }
 
+bool activates_list_row(int key, Qt::KeyboardModifiers mods) {
+    if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
 std::optional<KeyRule> match_key_rule(int key, const QString& text, Qt::KeyboardModifiers mods,
                                       bool is_fullscreen) {
     const QString t = py_lower(text);
     const bool ctrl = mods.testFlag(Qt::ControlModifier);
     const bool shift = mods.testFlag(Qt::ShiftModifier);
+    // A letter shortcut is the plain key (Shift allowed): with Ctrl, Alt or Meta the key is a
+    // menu's shortcut or the engine's, never the letter's action.
+    const bool plain = !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     auto is = [&](const char* s) { return t == QLatin1String(s); };
+    auto letter = [&](int code, const char* s) { return plain && (key == code || is(s)); };
     using A = KeyAction;
 
     if (key == Qt::Key_Space)
         return KeyRule{A::TogglePlayPause, 0, q("Action: toggle play/pause (Space)")};
-    if ((key == Qt::Key_S || is("s")) && !ctrl)
+    if (letter(Qt::Key_S, "s"))
         return KeyRule{A::Screenshot, 0, q("Action: screenshot (S)")};
     if ((key == Qt::Key_S || is("s")) && ctrl)
         return KeyRule{A::Stop, 0, q("Action: stop (Ctrl+S)")};
@@ -79,11 +89,11 @@ std::optional<KeyRule> match_key_rule(int key, const QString& text, Qt::Keyboard
         return KeyRule{A::FrameStep, 0, q("Action: frame step (.)")};
     if (key == Qt::Key_Comma || is(","))
         return KeyRule{A::FrameBackStep, 0, q("Action: frame back step (,)")};
-    if (key == Qt::Key_F || key == Qt::Key_F11 || is("f"))
+    if (letter(Qt::Key_F, "f") || key == Qt::Key_F11)
         return KeyRule{A::ToggleFullscreen, 0, q("Action: toggle fullscreen")};
-    if (key == Qt::Key_P || is("p"))
+    if (letter(Qt::Key_P, "p"))
         return KeyRule{A::TogglePip, 0, q("Action: toggle PiP (P)")};
-    if (key == Qt::Key_M || is("m"))
+    if (letter(Qt::Key_M, "m"))
         return KeyRule{A::ToggleMultiview, 0, q("Action: toggle Multi-View (M)")};
     if (key == Qt::Key_Escape && is_fullscreen)
         return KeyRule{A::ToggleFullscreen, 0, q("Action: exit fullscreen (ESC)")};
@@ -107,16 +117,16 @@ std::optional<KeyRule> match_key_rule(int key, const QString& text, Qt::Keyboard
         return KeyRule{A::PreviousChannel, 0,
                        q("Action: previous channel (") + (key == Qt::Key_Up ? q("Up") : q("Left")) +
                            q(" Arrow)")};
-    if (key == Qt::Key_J) {
+    if (plain && key == Qt::Key_J) {
         const int direction = shift ? -1 : 1;
         return KeyRule{A::CycleSubtitles, double(direction),
                        q("Action: cycle subtitles dir=") + QString::number(direction)};
     }
-    if (key == Qt::Key_B || is("b"))
+    if (letter(Qt::Key_B, "b"))
         return KeyRule{A::PreviousChannel, 0, q("Action: previous channel (B)")};
-    if (key == Qt::Key_N || is("n"))
+    if (letter(Qt::Key_N, "n"))
         return KeyRule{A::NextChannel, 0, q("Action: next channel (N)")};
-    if (key == Qt::Key_R || is("r"))
+    if (letter(Qt::Key_R, "r"))
         return KeyRule{A::ToggleRecording, 0, q("Action: toggle recording (R)")};
     if (key == Qt::Key_Backspace)
         return KeyRule{A::Back, 0, q("Action: back (Backspace)")};
@@ -125,9 +135,9 @@ std::optional<KeyRule> match_key_rule(int key, const QString& text, Qt::Keyboard
     // The keys the menus and the help name for these three; the engine's own bindings are off.
     if (key == Qt::Key_NumberSign || is("#"))
         return KeyRule{A::CycleAudio, 1, q("Action: cycle audio tracks (#)")};
-    if (key == Qt::Key_A || is("a"))
+    if (letter(Qt::Key_A, "a"))
         return KeyRule{A::CycleAspect, 0, q("Action: cycle aspect ratio (A)")};
-    if (key == Qt::Key_I || is("i"))
+    if (letter(Qt::Key_I, "i"))
         return KeyRule{A::ToggleStats, 0, q("Action: toggle statistics (I)")};
     return std::nullopt;
 }

@@ -46,6 +46,10 @@ std::optional<KeyRule> match_key_rule(int key, const QString& text, Qt::Keyboard
 // End, Enter) instead of letting it run a shortcut.
 bool list_keeps_key(int key, Qt::KeyboardModifiers mods);
 
+// Whether `key` on a focused list's row opens or plays the row, as a click does: Enter, without
+// Ctrl, Alt or Meta.
+bool activates_list_row(int key, Qt::KeyboardModifiers mods);
+
 // "Shift", "Ctrl", "Alt", "Meta" for those held, in that order; ["None"] when none is.
 QStringList format_modifiers(Qt::KeyboardModifiers mods);
 // ['Shift', 'Ctrl'] or ['None'].

@@ -75,6 +75,12 @@ bool MainWindow::eventFilter(QObject* obj, QEvent* event) {
         // keeps only the keys that move through its rows.
         if (type == QEvent::KeyPress && sidebar && obj == sidebar) {
             auto* key = static_cast<QKeyEvent*>(event);
+            // Enter on a row does what a click on it does; the key goes no further.
+            if (key_rules::activates_list_row(key->key(), key->modifiers())) {
+                if (QListWidgetItem* current = sidebar->currentItem())
+                    on_sidebar_clicked(current);
+                return true;
+            }
             if (!key_rules::list_keeps_key(key->key(), key->modifiers()) &&
                 key_rules::match_key_rule(key->key(), key->text(), key->modifiers(),
                                           is_fullscreen) &&

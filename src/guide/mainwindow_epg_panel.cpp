@@ -151,8 +151,13 @@ void MainWindow::_ensure_current_live_epg() {
             Json logo = member(item, "logo");
             if (!py_truth(logo))
                 logo = member(meta, "logo");
+            // The guide id the item's card looks its programmes up by.
+            Json tvg_id = member(item, "tvg_id");
+            if (!py_truth(tvg_id))
+                tvg_id = member(meta, "epg_channel_id");
             _set_current_live_epg(Json{{"stream_id", stream_id},
                                        {"account", account},
+                                       {"tvg_id", tvg_id},
                                        {"channel_name", name.toStdString()},
                                        {"logo", logo}});
         }
@@ -429,6 +434,13 @@ Json MainWindow::_playlist_item_epg_context(QListWidgetItem* item) const {
         if (!ch->logo.isEmpty())
             logo = ch->logo.toStdString();
     } else {
+        // A search hit, a favourite or a recent stream: the open playlist's channel of that
+        // address knows its guide id.
+        const Json found =
+            item ? _playlist_channel_epg_context(item->data(Roles::Url).toString(), row_name(item))
+                 : Json(nullptr);
+        if (!found.is_null())
+            return found;
         const Json rec = record_json(record);
         tvg_id = member(rec, "tvg_id");
         logo = member(rec, "logo");
@@ -440,6 +452,20 @@ Json MainWindow::_playlist_item_epg_context(QListWidgetItem* item) const {
                 {"logo", logo}};
 }
 
+Json MainWindow::_playlist_channel_epg_context(const QString& url, const QString& name) const {
+    if (xtream::in_catalogue(*_xtream))
+        return nullptr;
+    const std::optional<Channel> ch = _find_channel_by_url(url);
+    if (!ch)
+        return nullptr;
+    const QString shown = name.isEmpty() ? ch->name : name;
+    return Json{{"stream_id", nullptr},
+                {"account", nullptr},
+                {"tvg_id", ch->tvg_id.isEmpty() ? Json(nullptr) : Json(ch->tvg_id.toStdString())},
+                {"channel_name", shown.toStdString()},
+                {"logo", ch->logo.isEmpty() ? Json(nullptr) : Json(ch->logo.toStdString())}};
+}
+
 void MainWindow::_open_epg_playlist_item(QListWidgetItem* item) {
     if (!item)
         return;
@@ -447,18 +473,17 @@ void MainWindow::_open_epg_playlist_item(QListWidgetItem* item) {
     _open_epg_for_current();
 }
 
-void MainWindow::_note_playlist_channel_epg(QListWidgetItem* item, const QString& url) {
+void MainWindow::_note_playlist_channel_epg(const QString& url, const QString& name) {
     // A playlist channel playing in the main player gets the context its TV Guide item sets,
     // so that View > TV Guide lists its programmes too.
-    if (!item || xtream::in_catalogue(*_xtream) || !videoWidget ||
-        videoWidget->current_url.get() != std::optional<QString>(url))
+    if (!videoWidget || videoWidget->current_url.get() != std::optional<QString>(url))
         return;
     const Json& current = _guide->_current_live_epg;
     if (current.is_object() && !current.empty())
         return;
-    if (item->data(Roles::Record).metaType() != QMetaType::fromType<Channel>())
-        return;
-    _set_current_live_epg(_playlist_item_epg_context(item));
+    const Json ctx = _playlist_channel_epg_context(url, name);
+    if (!ctx.is_null())
+        _set_current_live_epg(ctx);
 }
 
 // ---- Server short guide ----

@@ -337,9 +337,11 @@ void MainWindow::show_context_menu(const QPoint& position) {
             }
         }
         // The row's programmes in the guide panel over the video.
+        // A search hit, a favourite or a recent stream of the open playlist offers it too.
         if (kind == QLatin1String("live"))
             menu.addAction(tr("TV Guide"), this, [this, item] { _open_epg_item(item); });
-        else if (!xtream::in_catalogue(*_xtream) && channel_in(item->data(Roles::Record)))
+        else if (!xtream::in_catalogue(*_xtream) &&
+                 (channel_in(item->data(Roles::Record)) || _find_channel_by_url(r.url)))
             menu.addAction(tr("TV Guide"), this, [this, item] { _open_epg_playlist_item(item); });
         if (!menu.isEmpty())
             menu.addSeparator();

@@ -300,6 +300,9 @@ public:
                            std::function<void(std::shared_ptr<browser::PreparedChannels>)> then);
     // Cancels every worker, waits up to 100 ms each, and lets the rest end on their own.
     void _retire_playlist_workers();
+    // A load of another kind (an Xtream account) was started: no playlist load begun before it
+    // is shown when it ends, and its loading overlay goes.
+    void _supersede_playlist_loads();
 
     // Opening and refreshing.
     void load_playlist_from_url(const QString& url,
@@ -734,8 +737,12 @@ public:
     void _open_epg_playlist_item(QListWidgetItem* item);
     // The live guide context of a playlist channel row.
     nlohmann::ordered_json _playlist_item_epg_context(QListWidgetItem* item) const;
-    // Sets that context once the row's channel plays in the main player.
-    void _note_playlist_channel_epg(QListWidgetItem* item, const QString& url);
+    // The live guide context of the open playlist's channel at `url`, shown as `name`; null
+    // while an Xtream account is open or when no channel has that address.
+    nlohmann::ordered_json _playlist_channel_epg_context(const QString& url,
+                                                         const QString& name) const;
+    // Sets that context when the channel at `url` plays in the main player and no other is set.
+    void _note_playlist_channel_epg(const QString& url, const QString& name);
     std::optional<QString> _build_epg_url(const nlohmann::ordered_json& ctx) const;
     void _fetch_and_show_epg(const nlohmann::ordered_json& ctx);
     void _on_epg_loaded(const nlohmann::ordered_json& listings, const nlohmann::ordered_json& ctx);
@@ -766,7 +773,7 @@ public:
     // a worker, so no event-loop turn waits for the copy or the sort.
     static constexpr int SIDEBAR_SORT_ON_WORKER_FROM = 4000;
     static constexpr int SIDEBAR_GATHER_SLICE_MS = 4;
-    // The fill's later turns add chunks until this much of the turn is used.
+    // Each step of the fill adds rows until this much of the turn is used.
     static constexpr int SIDEBAR_FILL_TURN_MS = 6;
     // Lists the open playlist's channels at `positions` (none: all of them), in `sort_order`.
     void _start_sidebar_fill(std::optional<std::vector<size_t>> positions,
@@ -784,13 +791,26 @@ public:
                              bool on_worker,
                              std::function<void(std::optional<std::vector<size_t>>)> done);
     void _add_first_sidebar_rows();
-    // Without a row count, or with 0, one SIDEBAR_FILL_CHUNK.
+    // Lists of up to this many rows are listed whole at once and filled in place. Even rows
+    // of one height are laid out one by one: a longer list is appended to in steps.
+    static constexpr int SIDEBAR_IN_PLACE_MAX = 200000;
+    // Lists `rows` empty rows of the plain row's height for the fill to fill in place.
+    void _list_sidebar_placeholders(size_t rows);
+    // Adds `limit` rows when given, else rows for SIDEBAR_FILL_TURN_MS; the rows in view
+    // first when the list is filled in place.
     void _fill_sidebar_chunk(std::optional<int> limit = std::nullopt);
+    // Gives the row the fill's channel at `pos`: the empty row listed for it, or a new one.
+    void _fill_sidebar_row(size_t pos, const QIcon* default_icon);
     void _begin_batched_sidebar_layout();
     // With lay_out_now, the whole list is laid out (a fill ended, not given up): at once, or for
     // a long list in batches, after which a queued scroll place is applied.
-    void _end_batched_sidebar_layout(bool lay_out_now);
+    // `layout_queued`: the list has queued that layout itself.
+    void _end_batched_sidebar_layout(bool lay_out_now, bool layout_queued = false);
+    // After a fill in place: each row at its own height again, the place kept.
+    void _end_uniform_sidebar_layout();
     std::optional<QSize> _measure_plain_row_hint();
+    // The width a row's name may take beside its icon and still fit on one line.
+    static int _sidebar_name_room(int list_width);
     void _cancel_sidebar_fill();
     void _clear_sidebar();
     void _apply_item_tooltip(QListWidgetItem* item, const QString& text);

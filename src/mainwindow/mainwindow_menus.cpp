@@ -1,6 +1,7 @@
 // The menu bar. Only Ctrl+P, Ctrl+O, Ctrl+N, Ctrl+G and F1 are real shortcuts; the keys written
 // in other texts are served by the window's key handler. Each feature connects its own entries.
 #include "adverts/watermark_state.h"
+#include "base/guarded.h"
 #include "guide/guide_access.h"
 #include "mainwindow/mainwindow.h"
 #include "recording/recording_state.h"
@@ -97,6 +98,14 @@ void MainWindow::_add_view_guide_and_theme_entries(QMenu* view) {
     _ensure_current_live_epg();
     tvGuideAction->setEnabled(guide::has_live_epg(*_guide));
     view->addAction(tvGuideAction);
+    // Judged when the menu opens, as the video's menu does: a playing Xtream live item that
+    // was given no context gets its own then.
+    connect(view, &QMenu::aboutToShow, this, [this] {
+        guarded(QStringLiteral("[EPG] Could not judge the TV Guide entry: "), [this] {
+            _ensure_current_live_epg();
+            _update_epg_menu_state();
+        });
+    });
     globalTvGuideAction = _new_action(tr("Global TV Guide"), QStringLiteral("Ctrl+G"));
     connect(globalTvGuideAction, &QAction::triggered, this, &MainWindow::_show_global_tv_guide);
     view->addAction(globalTvGuideAction);

@@ -10,8 +10,8 @@ namespace titles {
 
 QString window_title(const QString& extra, const QString& current_channel_name, bool showing_detail,
                      const QString& detail_title, const QString& current_playlist_name) {
-    // A playing stream names the window whatever list or page is shown beside it.
-    for (const QString* candidate : {&current_channel_name, &extra}) {
+    // The view or item an operation has just shown, else the stream that plays.
+    for (const QString* candidate : {&extra, &current_channel_name}) {
         if (!candidate->isEmpty())
             return *candidate;
     }

@@ -13,6 +13,7 @@
 
 #include "base/debug.h"
 #include "base/json_text.h"
+#include "base/json_variant.h"
 #include "base/pysem.h"
 #include "playback/playback_rules.h"
 #include "video/mpv_widget.h"
@@ -44,7 +45,9 @@ Json live_epg_context(const Json& xt_meta, const Json& account, const QString& n
     ctx["stream_id"] = meta["stream_id"];
     // A reference: the account is looked up when the guide is used, never a password copy.
     ctx["account"] = xtream::account_reference(account);
-    ctx["tvg_id"] = json_member(meta, "epg_channel_id");
+    // The guide id the row's card looks its programmes up by.
+    const Json& row_tvg = json_member(xt_meta, "tvg_id");
+    ctx["tvg_id"] = py_truth(row_tvg) ? row_tvg : json_member(meta, "epg_channel_id");
     ctx["channel_name"] = name.toStdString();
     const Json own_logo = json_member(xt_meta, "logo");
     ctx["logo"] = py_truth(own_logo) ? own_logo : json_member(meta, "logo");
@@ -100,6 +103,9 @@ void MainWindow::_play_channel(const QString& url, const QString& channel_name,
     QStringList categories = _stream_categories(url);
     if (!category.isEmpty())
         categories.prepend(category);
+    // What plays is shown: a film or series page in front of the video steps back.
+    if (xtream::detail_on_view(*_xtream))
+        _show_video_page();
     clear_status();
     _resume->current_resume_key.reset();
     _resume->pending_seek_position.reset();
@@ -131,6 +137,9 @@ void MainWindow::_play_channel(const QString& url, const QString& channel_name,
         debug_print(QStringLiteral("Failed to start playback: ") + QString::fromUtf8(e.what()));
         return;
     }
+    // A playlist channel has its guide context too, whichever road started it.
+    if (epg_ctx.is_null())
+        _note_playlist_channel_epg(url, name);
     const QString first_category = categories.value(0);
     _record_last_channel(name, url, first_category);
     std::optional<QString> entry_type;
@@ -172,7 +181,14 @@ void MainWindow::_play_channel_at_index(int index) {
     QString name = item->data(Qt::UserRole + 1).toString();
     if (name.isEmpty())
         name = item->text();
-    _play_channel(data.toString(), name);
+    // An Xtream row's record goes with it, as a click hands it over, for the channel's guide.
+    Json xt_meta = nullptr;
+    if (xtream::in_catalogue(*_xtream)) {
+        const QVariant record = item->data(Qt::UserRole + 2);
+        if (record.typeId() == QMetaType::QVariantMap)
+            xt_meta = variant_json(record);
+    }
+    _play_channel(data.toString(), name, xt_meta);
 }
 
 void MainWindow::play_next_channel() {

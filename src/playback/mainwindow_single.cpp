@@ -107,6 +107,9 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
     const QString detail_type = json_text(xtream::detail_context(*_xtream), "type");
     xtream::take_up_detail_return(*_xtream);
     debug_print(QStringLiteral("Opening single source: ") + source);
+    // What plays is shown: a film or series page in front of the video steps back.
+    if (xtream::detail_on_view(*_xtream))
+        _show_video_page();
     clear_status();
     _show_video_placeholder(false);
 
@@ -187,6 +190,9 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
     _set_current_live_epg(live_ctx);
     _record_last_channel(channel_name, source, category);
     add_recent_channel(channel_name, source, key, type, guide::live_epg(*_guide), category);
+    // A channel of the open playlist (a recent entry played again) has its guide context too.
+    if (live_ctx.is_null())
+        _note_playlist_channel_epg(source, channel_name);
     _refresh_window_title(channel_name);
 }
 

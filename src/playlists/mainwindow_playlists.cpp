@@ -243,8 +243,11 @@ PlaylistFetchThread* MainWindow::_start_playlist_worker(const QString& url,
         w->rate_limit_bps = _playlist_refresh_rate_limit();
         _ensure_refresh_rate_timer();
     }
-    if (!options.background)
+    if (!options.background) {
         _playlists->_playlist_worker_generation[w] = ++_playlists->_playlist_load_generation;
+        // An account's list still on its way would show over the playlist asked for after it.
+        _supersede_xtream_list_request();
+    }
     if (!options.overlay.isEmpty())
         show_loading_overlay(options.overlay);
     connect(
@@ -455,6 +458,14 @@ void MainWindow::_retire_playlist_workers() {
     _playlists->_prepare_workers.clear();
     _playlists->_playlist_worker_generation.clear();
     _playlists->_playlist_retirer.wait(100);
+}
+
+void MainWindow::_supersede_playlist_loads() {
+    const bool loading =
+        !_playlists->_playlist_worker_generation.empty() || !_playlists->_prepare_workers.empty();
+    ++_playlists->_playlist_load_generation;
+    if (loading)
+        hide_loading_overlay();
 }
 
 // ---- Opening and refreshing ----

@@ -21,6 +21,7 @@
 #include "xtream/xtream_state.h"
 
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLineEdit>
 #include <QListWidget>
@@ -236,6 +237,7 @@ void MainWindow::load_xtream_account(const QString& raw_name, const QString& raw
             record["epg_path"] = cached->toStdString();
     }
     _supersede_xtream_list_request();
+    _supersede_playlist_loads();
     _xtream->enter_account(record);
     browser::forget_search_before_category(*_browser);
 
@@ -478,6 +480,9 @@ struct XtreamRowsJob {
         QString unnamed;
         std::optional<QIcon> icon;
         std::optional<QSize> hint;
+        // Names wider than this get no one-line size and wrap.
+        std::optional<QFontMetrics> fm;
+        int text_room = 0;
     };
     quint64 request = 0; // the sidebar's fill request it belongs to
     int search_id = 0;   // the search it was made for; the renderer drops it after another
@@ -517,6 +522,10 @@ void MainWindow::_render_xtream_items(std::shared_ptr<const nlohmann::ordered_js
         shared->icon = *icon;
     // One row height for all: the list then never measures every row again.
     shared->hint = _measure_plain_row_hint();
+    if (sidebar) {
+        shared->fm = sidebar->fontMetrics();
+        shared->text_room = _sidebar_name_room(sidebar->viewport()->width());
+    }
     job->shared = std::move(shared);
     job->ordered = !sorting::reorders(job->sort_order) || list->size() < 2;
     if (!job->ordered)
@@ -588,7 +597,8 @@ void MainWindow::_prepare_xtream_rows(const std::shared_ptr<XtreamRowsJob>& job,
                             QStringLiteral(" name='") + name + QLatin1Char('\''));
             if (shared->icon && !shared->icon->isNull())
                 row->setIcon(*shared->icon);
-            if (shared->hint)
+            if (shared->hint && shared->fm &&
+                shared->fm->horizontalAdvance(name) <= shared->text_room)
                 row->setSizeHint(*shared->hint);
             _apply_item_tooltip(row.get(), name);
             return row;

@@ -224,10 +224,10 @@ TEST(ClickDispatch, EveryRowKindInEveryView) {
          "watch later entry",
          A::None,
          [](const ClickDecision& d) { EXPECT_FALSE(d.ensure_xtream_account); }},
-        {"Xtream live row: two arguments only",
+        {"Xtream live row: its record goes with it, for the channel's guide",
          {S("http://x/live/1.ts"),
           S("One"),
-          M({{"kind", S("live")}, {"meta", M({})}}),
+          M({{"kind", S("live")}, {"meta", M({{"stream_id", 1}})}}),
           {},
           S("One")},
          xtream_items(),
@@ -237,7 +237,9 @@ TEST(ClickDispatch, EveryRowKindInEveryView) {
              EXPECT_EQ(d.url, S("http://x/live/1.ts"));
              EXPECT_EQ(d.name, S("One"));
              EXPECT_TRUE(d.set_channel_index);
-             EXPECT_FALSE(d.pass_xt_meta);
+             EXPECT_TRUE(d.pass_xt_meta);
+             EXPECT_EQ(d.xt_meta,
+                       QVariant(M({{"kind", S("live")}, {"meta", M({{"stream_id", 1}})}})));
          }},
         {"Xtream live row without URL",
          {{}, S("One"), M({{"kind", S("live")}}), {}, S("One")},
@@ -721,6 +723,7 @@ TEST(SortMenu, WhichListTheMenuIsForAndWhatIsRedisplayed) {
         bool for_categories;
         SortRedisplay on_category_change;
         SortRedisplay on_channel_change;
+        bool library_list = false; // favourites, recent streams or watch later on view
     };
     using R = SortRedisplay;
     const std::vector<Case> cases = {
@@ -735,6 +738,11 @@ TEST(SortMenu, WhichListTheMenuIsForAndWhatIsRedisplayed) {
         {"Xtream category list", true, "category_list", true, true, false, true,
          R::XtreamLoadCategories, R::None},
         {"Xtream item list", true, "items", true, false, true, false, R::None, R::XtreamItems},
+        // A list of the library opened from a category shows no channels of that category.
+        {"favourites opened from a category", false, "root", false, false, true, false, R::None,
+         R::None, true},
+        {"watch later opened from an Xtream item list", true, "items", true, false, true, false,
+         R::None, R::None, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -744,7 +752,8 @@ TEST(SortMenu, WhichListTheMenuIsForAndWhatIsRedisplayed) {
         EXPECT_EQ(category_sort_redisplay(c.xtream, S(c.level), c.kind, c.showing_categories,
                                           c.category_open),
                   c.on_category_change);
-        EXPECT_EQ(channel_sort_redisplay(c.xtream, c.category_open), c.on_channel_change);
+        EXPECT_EQ(channel_sort_redisplay(c.xtream, c.category_open, c.library_list),
+                  c.on_channel_change);
     }
 }
 

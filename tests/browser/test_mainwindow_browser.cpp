@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -56,10 +57,21 @@ protected:
     }
 };
 
-TEST_F(Browser, FillAddsFirstRowsAtOnceAndTheRestInChunks) {
+// How many rows from the top carry their channel; the rows after them are still empty.
+int filled_rows(const QListWidget* list) {
+    int n = 0;
+    while (n < list->count() && !list->item(n)->text().isEmpty())
+        ++n;
+    return n;
+}
+
+// A long list is listed whole at once and filled from its top: the first rows before the call
+// returns, the rest in later turns, each row with its own channel's data.
+TEST_F(Browser, FillListsEveryRowAtOnceAndFillsThemInLaterTurns) {
     load(make_channels(1300, QStringLiteral("Big"), QStringLiteral("ch")));
     w->show_channels_for(QStringLiteral("Big"));
-    ASSERT_EQ(w->sidebar->count(), MainWindow::SIDEBAR_FILL_FIRST);
+    ASSERT_EQ(w->sidebar->count(), 1300);
+    EXPECT_EQ(filled_rows(w->sidebar), MainWindow::SIDEBAR_FILL_FIRST);
     EXPECT_FALSE(w->_sidebar_state->_sidebar_fill_items.empty());
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Big"));
 
@@ -72,20 +84,15 @@ TEST_F(Browser, FillAddsFirstRowsAtOnceAndTheRestInChunks) {
     ASSERT_EQ(record.metaType(), QMetaType::fromType<Channel>());
     EXPECT_EQ(static_cast<const Channel*>(record.constData())->category, QStringLiteral("Big"));
 
-    // One step per event-loop pass: 500, 900, 1300.
-    std::vector<int> seen;
-    ASSERT_TRUE(wait_until([&] {
-        if (seen.empty() || seen.back() != w->sidebar->count())
-            seen.push_back(w->sidebar->count());
-        return w->_sidebar_state->_sidebar_fill_items.empty();
-    }));
+    ASSERT_TRUE(wait_until([&] { return w->_sidebar_state->_sidebar_fill_items.empty(); }));
     EXPECT_EQ(w->sidebar->count(), 1300);
-    for (int c : seen)
-        EXPECT_EQ((c - MainWindow::SIDEBAR_FILL_FIRST) % MainWindow::SIDEBAR_FILL_CHUNK == 0 ||
-                      c == 1300,
-                  true)
-            << c;
-    EXPECT_EQ(w->sidebar->item(1299)->text(), QStringLiteral("ch1299"));
+    EXPECT_EQ(filled_rows(w->sidebar), 1300);
+    for (const int i : {500, 901, 1299}) {
+        EXPECT_EQ(w->sidebar->item(i)->text(), QStringLiteral("ch%1").arg(i));
+        EXPECT_EQ(w->sidebar->item(i)->data(browser::SidebarItemRoles::Url).toString(),
+                  QStringLiteral("http://host/ch/%1").arg(i));
+        EXPECT_EQ(w->sidebar->item(i)->toolTip(), QStringLiteral("ch%1").arg(i));
+    }
 }
 
 TEST_F(Browser, NewViewMidFillCancelsTheOldFill) {
@@ -117,7 +124,7 @@ TEST_F(Browser, NewViewMidFillCancelsTheOldFill) {
 TEST_F(Browser, FlatFillSharesTheOpenListAndKeepsItWhenItIsReplaced) {
     load(make_channels(1300, QString(), QStringLiteral("old")));
     w->show_all_channels_flat();
-    ASSERT_EQ(w->sidebar->count(), MainWindow::SIDEBAR_FILL_FIRST);
+    ASSERT_EQ(filled_rows(w->sidebar), MainWindow::SIDEBAR_FILL_FIRST);
     ASSERT_TRUE(w->_sidebar_state->_sidebar_fill_items.shares_with(w->_browser->channels));
     EXPECT_EQ(&w->_sidebar_state->_sidebar_fill_items[0], &w->_browser->channels[0]);
 
@@ -358,8 +365,9 @@ TEST_F(Browser, ALongListSortedOnAWorkerHasTheOrderOfThePlainSort) {
         SCOPED_TRACE(order);
         w->_sidebar_state->channel_sort_order = order;
         w->show_channels_for(QStringLiteral("A"));
-        if (sorting::reorders(QString::fromLatin1(order)))
+        if (sorting::reorders(QString::fromLatin1(order))) {
             EXPECT_NE(w->_sidebar_state->_sidebar_sort_worker, nullptr);
+        }
         ASSERT_TRUE(wait_until([&] { return fill_done(*w); }, 30000));
         const std::vector<Channel> expected =
             w->_sort_list(w->_browser->channels, QString::fromLatin1(order));
@@ -479,13 +487,90 @@ TEST_F(Browser, SortListOrdersByTheGivenKeyAndOtherwiseByName) {
         (QStringList{QStringLiteral("z|ch1"), QStringLiteral("y|ch9"), QStringLiteral("x|ch10")}));
 }
 
-TEST_F(Browser, FillStepWithoutRowCountAddsOneChunk) {
-    load(make_channels(1300, QStringLiteral("Big"), QStringLiteral("ch")));
-    w->show_channels_for(QStringLiteral("Big"));
-    ASSERT_EQ(w->sidebar->count(), MainWindow::SIDEBAR_FILL_FIRST);
-    w->_sidebar_state->_sidebar_fill_timer->stop();
-    w->_fill_sidebar_chunk();
-    EXPECT_EQ(w->sidebar->count(), MainWindow::SIDEBAR_FILL_FIRST + MainWindow::SIDEBAR_FILL_CHUNK);
-    w->_fill_sidebar_chunk(0);
-    EXPECT_EQ(w->sidebar->count(), 1300);
+TEST_F(Browser, FillStepWithoutRowCountFillsTheNextRowsInOrder) {
+    // The flat list: its rows come in the first step, not after a gathering of its channels.
+    load(make_channels(60000, QString(), QStringLiteral("ch")));
+    w->show_all_channels_flat();
+    ASSERT_EQ(filled_rows(w->sidebar), MainWindow::SIDEBAR_FILL_FIRST);
+    for (const std::optional<int> limit : {std::optional<int>(), std::optional<int>(0)}) {
+        w->_sidebar_state->_sidebar_fill_timer->stop();
+        const int before = filled_rows(w->sidebar);
+        w->_fill_sidebar_chunk(limit);
+        const int after = filled_rows(w->sidebar);
+        EXPECT_GT(after, before);
+        EXPECT_EQ(w->sidebar->item(after - 1)->text(), QStringLiteral("ch%1").arg(after - 1));
+        if (after < 60000) {
+            EXPECT_TRUE(w->sidebar->item(after)->text().isEmpty());
+            EXPECT_TRUE(w->_sidebar_state->_sidebar_fill_timer->isActive());
+        }
+    }
+}
+
+// Back over a long flat list fills the same list again: its first screen is there at once, the
+// scroll range spans every row from the start, and a place dragged to during the fill shows its
+// rows.
+TEST_F(Browser, ALongListRefilledByBackShowsRowsAtOnceAndScrollsOverAllOfThem) {
+    const int n = 200000;
+    load(make_channels(n, QString(), QStringLiteral("flat")));
+    QScrollBar* bar = w->sidebar->verticalScrollBar();
+    w->show_all_channels_flat();
+    ASSERT_TRUE(wait_until([&] { return fill_done(*w) && n - bar->maximum() < 100; }, 30000));
+    bar->setValue(480);
+    spin(50);
+
+    const auto top_row = [&] { return w->sidebar->indexAt(QPoint(2, 2)); };
+    w->on_back_clicked();
+    spin(30);
+    ASSERT_FALSE(fill_done(*w)) << "the fill ended too soon to be watched";
+    EXPECT_EQ(top_row().data().toString(), QStringLiteral("flat0"));
+    EXPECT_GT(bar->maximum(), n - 100);
+
+    // The thumb dragged to the middle lands there, and the rows there are filled next.
+    bar->setValue(n / 2);
+    spin(30);
+    ASSERT_FALSE(fill_done(*w));
+    EXPECT_EQ(top_row().row(), n / 2);
+    EXPECT_EQ(top_row().data().toString(), QStringLiteral("flat%1").arg(n / 2));
+
+    ASSERT_TRUE(wait_until([&] { return fill_done(*w); }, 30000));
+    spin(300); // the layout that follows the fill keeps the place
+    EXPECT_EQ(w->sidebar->count(), n);
+    EXPECT_EQ(bar->value(), n / 2);
+    EXPECT_EQ(top_row().data().toString(), QStringLiteral("flat%1").arg(n / 2));
+    EXPECT_EQ(w->sidebar->item(n - 1)->text(), QStringLiteral("flat%1").arg(n - 1));
+    EXPECT_EQ(w->sidebar->item(n - 1)->data(browser::SidebarItemRoles::Url).toString(),
+              QStringLiteral("http://host/flat/%1").arg(n - 1));
+}
+
+// Names wrap over several lines, so the list never needs to scroll sideways.
+TEST_F(Browser, LongNamesWrapWithoutASidewaysScrollBar) {
+    std::vector<Channel> list;
+    for (int i = 0; i < 40; ++i)
+        list.emplace_back(
+            QStringLiteral("A rather long channel name that goes on and on, number %1 "
+                           "of the evening programmes in high definition")
+                .arg(i),
+            QStringLiteral("http://host/long/%1").arg(i), QStringLiteral("Long"));
+    load(list);
+    w->show_channels_for(QStringLiteral("Long"));
+    ASSERT_TRUE(wait_until([&] { return fill_done(*w); }));
+    spin(50);
+    EXPECT_FALSE(w->sidebar->horizontalScrollBar()->isVisible());
+    const QRect first = w->sidebar->visualItemRect(w->sidebar->item(0));
+    EXPECT_LE(first.right(), w->sidebar->viewport()->width());
+    EXPECT_GT(first.height(), w->sidebar->visualItemRect(w->sidebar->item(0)).height() / 2);
+}
+// The first list of a fresh window is measured before its scroll bar shows: its rows still fit
+// beside the scroll bar, with no sideways scrolling.
+TEST_F(Browser, RowsFitBesideTheScrollBarThatTheirListBrings) {
+    ASSERT_FALSE(w->sidebar->verticalScrollBar()->isVisible());
+    load(make_channels(100, QStringLiteral("A"), QStringLiteral("a")));
+    w->show_channels_for(QStringLiteral("A"));
+    ASSERT_TRUE(wait_until([&] { return fill_done(*w); }));
+    spin(50);
+    ASSERT_TRUE(w->sidebar->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(w->sidebar->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(w->sidebar->horizontalScrollBar()->maximum(), 0);
+    EXPECT_LE(w->sidebar->visualItemRect(w->sidebar->item(0)).right(),
+              w->sidebar->viewport()->width());
 }

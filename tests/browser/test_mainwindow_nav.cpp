@@ -449,6 +449,50 @@ TEST_F(Nav, BackFromAListReturnsToTheViewItWasOpenedFrom) {
     EXPECT_TRUE(w->searchEdit->text().isEmpty());
 }
 
+// A search typed over a list of the library gives results that act as results, and a channel
+// order change redraws no list but a channel list on view.
+TEST_F(Nav, SearchAndSortInsideTheLibraryLists) {
+    ASSERT_TRUE(
+        w->_load_playlist_data(QString(), S("http://h/a.m3u"), std::nullopt, news_and_sport()));
+    click(S("News"));
+    w->show_watch_later();
+    w->searchEdit->setText(S("bbc"));
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(rows(), (QStringList{S("BBC One"), S("BBC News")}));
+    click(S("BBC News"));
+    EXPECT_EQ(w->_playback->current_channel_name, S("BBC News"));
+    EXPECT_EQ(w->_playback->current_channel_index, 1);
+
+    // From Recent Streams a hit plays as a channel of the list: next and previous follow it.
+    w->searchEdit->clear();
+    ASSERT_TRUE(settle());
+    w->show_recent_channels();
+    w->searchEdit->setText(S("bbc"));
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(rows(), (QStringList{S("BBC One"), S("BBC News")}));
+    click(S("BBC One"));
+    EXPECT_EQ(w->_playback->current_channel_name, S("BBC One"));
+    EXPECT_EQ(w->_playback->current_channel_index, 0);
+    w->play_next_channel();
+    EXPECT_EQ(w->_playback->current_channel_name, S("BBC News"));
+
+    // A channel order change while a list of the library is shown leaves that list on view.
+    w->searchEdit->clear();
+    ASSERT_TRUE(settle());
+    for (auto open : {&MainWindow::show_favorites, &MainWindow::show_watch_later}) {
+        (w.get()->*open)();
+        const QStringList shown = rows();
+        w->_build_sort_menu();
+        ASSERT_EQ(w->sortMenu->actions()[0]->text(), S("Sort Channels"));
+        entry(w->sortMenu, S("Z - A"))->trigger();
+        EXPECT_EQ(w->config["channelSortOrder"], "desc");
+        EXPECT_EQ(rows(), shown);
+        EXPECT_TRUE(w->_browser->showing_favorites || w->_browser->showing_watch_later);
+        w->_set_channel_sort("playlist");
+    }
+    wait_until([] { return false; }, 50); // the replaced entries are discarded later
+}
+
 TEST_F(Nav, SortMenuNamesItsListAndAppliesTheChosenOrder) {
     ASSERT_TRUE(
         w->_load_playlist_data(QString(), S("http://h/a.m3u"), std::nullopt, news_and_sport()));

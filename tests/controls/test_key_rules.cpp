@@ -37,7 +37,19 @@ TEST(KeyRules, EveryRuleWithItsModifiersAndOrder) {
          u"Action: toggle play/pause (Space)"_s},
         {Qt::Key_S, u"s"_s, NONE, false, A::Screenshot, 0, u"Action: screenshot (S)"_s},
         {Qt::Key_S, u"S"_s, SHIFT, false, A::Screenshot, 0, u"Action: screenshot (S)"_s},
-        {Qt::Key_S, u"s"_s, ALT, false, A::Screenshot, 0, u"Action: screenshot (S)"_s},
+        // A letter with Ctrl, Alt or Meta is no letter shortcut (a menu's Ctrl+P, Ctrl+F, Ctrl+M
+        // that did not fire must not toggle the window modes).
+        {Qt::Key_S, u"s"_s, ALT, false, std::nullopt, 0, u""_s},
+        {Qt::Key_P, u"\x10"_s, CTRL, false, std::nullopt, 0, u""_s},
+        {Qt::Key_P, u"p"_s, CTRL, false, std::nullopt, 0, u""_s},
+        {Qt::Key_F, u"\x06"_s, CTRL, false, std::nullopt, 0, u""_s},
+        {Qt::Key_F, u"f"_s, CTRL, true, std::nullopt, 0, u""_s},
+        {Qt::Key_M, u"\r"_s, CTRL, false, std::nullopt, 0, u""_s},
+        {Qt::Key_M, u"M"_s, CTRL_SHIFT, false, std::nullopt, 0, u""_s},
+        {Qt::Key_N, u"n"_s, Qt::MetaModifier, false, std::nullopt, 0, u""_s},
+        {Qt::Key_R, u"r"_s, ALT, false, std::nullopt, 0, u""_s},
+        {Qt::Key_J, u"\n"_s, CTRL, false, std::nullopt, 0, u""_s},
+        {Qt::Key_F11, u""_s, CTRL, false, A::ToggleFullscreen, 0, u"Action: toggle fullscreen"_s},
         {Qt::Key_S, u"\x13"_s, CTRL, false, A::Stop, 0, u"Action: stop (Ctrl+S)"_s},
         {Qt::Key_S, u"\x13"_s, CTRL_SHIFT, false, A::Stop, 0, u"Action: stop (Ctrl+S)"_s},
         // A key whose text matches wins with another key code (another layout).
@@ -50,7 +62,8 @@ TEST(KeyRules, EveryRuleWithItsModifiersAndOrder) {
         {Qt::Key_F, u"f"_s, NONE, false, A::ToggleFullscreen, 0, u"Action: toggle fullscreen"_s},
         {Qt::Key_F, u"F"_s, SHIFT, true, A::ToggleFullscreen, 0, u"Action: toggle fullscreen"_s},
         {Qt::Key_F11, u""_s, NONE, false, A::ToggleFullscreen, 0, u"Action: toggle fullscreen"_s},
-        {Qt::Key_P, u"\x10"_s, CTRL, false, A::TogglePip, 0, u"Action: toggle PiP (P)"_s},
+        {Qt::Key_P, u"p"_s, NONE, false, A::TogglePip, 0, u"Action: toggle PiP (P)"_s},
+        {Qt::Key_P, u"P"_s, SHIFT, false, A::TogglePip, 0, u"Action: toggle PiP (P)"_s},
         {Qt::Key_M, u"m"_s, NONE, false, A::ToggleMultiview, 0, u"Action: toggle Multi-View (M)"_s},
         {Qt::Key_Escape, u"\x1b"_s, NONE, true, A::ToggleFullscreen, 0,
          u"Action: exit fullscreen (ESC)"_s},
@@ -75,7 +88,6 @@ TEST(KeyRules, EveryRuleWithItsModifiersAndOrder) {
         {Qt::Key_J, u"j"_s, NONE, false, A::CycleSubtitles, 1, u"Action: cycle subtitles dir=1"_s},
         {Qt::Key_J, u"J"_s, SHIFT, false, A::CycleSubtitles, -1,
          u"Action: cycle subtitles dir=-1"_s},
-        {Qt::Key_J, u"\n"_s, CTRL, false, A::CycleSubtitles, 1, u"Action: cycle subtitles dir=1"_s},
         {Qt::Key_B, u"b"_s, NONE, false, A::PreviousChannel, 0, u"Action: previous channel (B)"_s},
         {Qt::Key_N, u"n"_s, NONE, false, A::NextChannel, 0, u"Action: next channel (N)"_s},
         {Qt::Key_R, u"r"_s, NONE, false, A::ToggleRecording, 0, u"Action: toggle recording (R)"_s},
@@ -220,4 +232,19 @@ TEST(KeyRules, AFocusedListKeepsOnlyItsMovingKeys) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(key_rules::list_keeps_key(c.key, c.mods), c.kept) << c.key;
+}
+
+TEST(KeyRules, EnterOnAListRowActsOnTheRow) {
+    const struct {
+        int key;
+        Qt::KeyboardModifiers mods;
+        bool activates;
+    } cases[] = {
+        {Qt::Key_Return, Qt::NoModifier, true},    {Qt::Key_Enter, Qt::KeypadModifier, true},
+        {Qt::Key_Return, Qt::ShiftModifier, true}, {Qt::Key_Return, Qt::ControlModifier, false},
+        {Qt::Key_Enter, Qt::AltModifier, false},   {Qt::Key_Return, Qt::MetaModifier, false},
+        {Qt::Key_Space, Qt::NoModifier, false},    {Qt::Key_Down, Qt::NoModifier, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(key_rules::activates_list_row(c.key, c.mods), c.activates) << c.key;
 }

@@ -1,9 +1,11 @@
 // The window's keyboard, its theme switching and the Play, Video, Audio and Output Device menus,
 // with a fake player in the player widget.
 #include "base/key_names.h"
+#include "browser/channel_model.h"
 #include "help/reference_pages.h"
 #include "mainwindow/menu_state.h"
 #include "playback/playback_fixture.h"
+#include "playback/playback_state.h"
 #include "support/menu_texts.h"
 #include "theme/theme.h"
 
@@ -76,7 +78,13 @@ TEST_F(KeysMenus, ShortcutsReachTheirOperations) {
     fake->properties.insert(u"pause"_s, false);
     const QList<Case> cases = {
         {Qt::Key_Space, u" "_s, Qt::ControlModifier, {u"set"_s, u"pause"_s, u"yes"_s}},
-        {Qt::Key_S, u"s"_s, Qt::AltModifier, {u"screenshot"_s}},
+        {Qt::Key_S, u"s"_s, Qt::NoModifier, {u"screenshot"_s}},
+        // With Ctrl, Alt or Meta a letter is no shortcut of its own: the engine gets the key
+        // (a menu's Ctrl+P, Ctrl+F or Ctrl+M that did not fire toggles no window mode).
+        {Qt::Key_S, u"s"_s, Qt::AltModifier, {u"keypress"_s, u"alt+s"_s}},
+        {Qt::Key_P, u"\x10"_s, Qt::ControlModifier, {u"keypress"_s, u"ctrl+p"_s}},
+        {Qt::Key_F, u"\x06"_s, Qt::ControlModifier, {u"keypress"_s, u"ctrl+f"_s}},
+        {Qt::Key_M, u"\r"_s, Qt::ControlModifier, {u"keypress"_s, u"ctrl+m"_s}},
         {Qt::Key_Period, u"."_s, Qt::NoModifier, {u"frame-step"_s}},
         {Qt::Key_Comma, u","_s, Qt::NoModifier, {u"frame-back-step"_s}},
         {Qt::Key_Right,
@@ -110,6 +118,25 @@ TEST_F(KeysMenus, ShortcutsReachTheirOperations) {
         EXPECT_TRUE(press(c.key, c.text, c.mods).first);
         EXPECT_EQ(fake->commands.value(0), c.command);
     }
+}
+
+// Enter on a sidebar row does what a click on it does, and goes no further.
+TEST_F(KeysMenus, EnterOnASidebarRowActsAsAClick) {
+    ASSERT_TRUE(
+        w->_load_playlist_data(QString(), u"http://h/a.m3u"_s, std::nullopt,
+                               QList<Channel>{Channel(u"One"_s, u"http://h/1.ts"_s, u"News"_s),
+                                              Channel(u"Two"_s, u"http://h/2.ts"_s, u"News"_s)}));
+    w->show();
+    w->sidebar->setFocus();
+    w->sidebar->setCurrentItem(row(u"News"_s));
+    QTest::keyClick(w->sidebar, Qt::Key_Return);
+    ASSERT_EQ(rows(), (QStringList{u"One"_s, u"Two"_s}));
+    fake->commands.clear();
+    w->sidebar->setCurrentRow(1);
+    QTest::keyClick(w->sidebar, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(loaded(), QStringList{u"http://h/2.ts"_s});
+    EXPECT_EQ(w->_playback->current_channel_index, 1);
+    EXPECT_TRUE(sent(u"keypress"_s).isEmpty());
 }
 
 TEST_F(KeysMenus, KeyLogLinesAndTheKeysLeftToTheEngine) {

@@ -5,6 +5,7 @@
 #include "adverts/watermark_label.h"
 #include "browser/browser_state.h"
 #include "browser/channel_model.h"
+#include "browser/search_state.h"
 #include "guide/epg_index.h"
 #include "guide/epg_index_thread.h"
 #include "guide/epg_panel_state.h"
@@ -25,12 +26,14 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -121,6 +124,32 @@ protected:
         return out;
     }
     bool panel_shown() const { return !w->epgPanel->isHidden(); }
+    // Opens the sidebar's menu on `item` and chooses `choice` in it; the texts of its entries.
+    QStringList choose_in_row_menu(QListWidgetItem* item, const QString& choice) {
+        QStringList entries;
+        w->_library->_run_context_menu = [&](QMenu* menu, const QPoint&) {
+            for (QAction* a : menu->actions()) {
+                entries << a->text();
+                if (a->text() == choice)
+                    a->trigger();
+            }
+        };
+        w->show_context_menu(w->sidebar->visualItemRect(item).center());
+        w->_library->_run_context_menu = nullptr;
+        return entries;
+    }
+    // The playing channel's context names the guide's "one.tv", and View > TV Guide lists the
+    // whole schedule for it.
+    void expect_view_menu_lists_schedule() {
+        const Json& ctx = w->_guide->_current_live_epg;
+        ASSERT_TRUE(ctx.is_object() && !ctx.empty());
+        EXPECT_EQ(ctx["tvg_id"], "one.tv");
+        ASSERT_TRUE(w->tvGuideAction->isEnabled());
+        w->_hide_epg_panel();
+        w->tvGuideAction->trigger();
+        ASSERT_TRUE(panel_shown());
+        EXPECT_EQ(w->epgList->count(), static_cast<int>(schedule().size()));
+    }
 
     double now = T + 10 * M;
 };
@@ -508,6 +537,121 @@ TEST_F(EpgPanel, ARecentLiveEntryPlaysWithItsOwnContextAndOtherSourcesClearIt) {
     EXPECT_TRUE(w->_guide->_current_live_epg.is_null());
 }
 
+// Every road that starts a channel leaves a live guide context for it that finds the
+// programmes its card shows, and View > TV Guide lists them.
+TEST_F(EpgPanel, EveryRoadThatStartsAPlaylistChannelGivesItsGuide) {
+    ASSERT_TRUE(w->_load_playlist_data(
+        QString(), Q("http://lists/box.m3u"), Q("Box"),
+        QList<Channel>{Channel(Q("One"), Q("http://h/1"), Q("News"), QString(), Q("one.tv")),
+                       Channel(Q("Two"), Q("http://h/2"), Q("News")),
+                       Channel(Q("Three"), Q("http://h/3"), Q("News"), QString(), Q("one.tv"))}));
+    open_playlist(0);
+    // Shown under the name it plays under.
+    const auto lists_programmes = [&](const char* channel) {
+        SCOPED_TRACE(channel);
+        EXPECT_EQ(w->_guide->_current_live_epg["channel_name"], channel);
+        expect_view_menu_lists_schedule();
+        EXPECT_EQ(w->epgTitle->text(), Q("TV Guide - ") + Q(channel));
+    };
+    const auto click = [&](const QString& text) {
+        QListWidgetItem* item = row(text);
+        ASSERT_TRUE(item) << text.toStdString() << " in " << rows().join(Q("|")).toStdString();
+        w->on_sidebar_clicked(item);
+    };
+
+    // A search hit, and its own menu's TV Guide.
+    w->searchEdit->setText(Q("thr"));
+    w->_search->_search_debounce_timer->stop();
+    w->_execute_debounced_search();
+    ASSERT_TRUE(wait_until([&] { return w->_search->_pending_search_items.empty(); }));
+    click(Q("Three (News)"));
+    lists_programmes("Three");
+    w->_hide_epg_panel();
+    EXPECT_TRUE(choose_in_row_menu(row(Q("Three (News)")), Q("TV Guide")).contains(Q("TV Guide")));
+    EXPECT_TRUE(panel_shown());
+    w->searchEdit->clear();
+    w->_search->_search_debounce_timer->stop();
+    w->_execute_debounced_search();
+
+    // Next and previous channel.
+    w->show_channels_for(Q("News"));
+    click(Q("One"));
+    lists_programmes("One");
+    w->play_next_channel();
+    EXPECT_EQ(w->_guide->_current_live_epg["channel_name"], "Two");
+    w->play_next_channel();
+    lists_programmes("Three");
+    w->play_previous_channel();
+    w->play_previous_channel();
+    lists_programmes("One");
+
+    // A favourite, and a recent stream of the sidebar's list.
+    w->add_to_favorites(Q("http://h/3"), Q("Three"), Q("News"), QString());
+    w->show_favorites();
+    click(Q("Three (News)"));
+    lists_programmes("Three (News)");
+    w->show_recent_channels();
+    click(Q("One"));
+    lists_programmes("One");
+}
+
+// An Xtream live channel started by a click or by next and previous has its context at once;
+// one started without it is given one when the View menu opens, and both find the programmes
+// the row's card shows.
+TEST_F(EpgPanel, AnXtreamLiveChannelHasItsGuideOnEveryRoad) {
+    save_account();
+    w->_xtream->xtream_mode = true;
+    w->_xtream->xtream_account = ACCOUNT;
+    w->_xtream->xtream_current_kind = Q("live");
+    w->_xtream->xtream_level = Q("items");
+    w->_browser->showing_categories = false;
+    EpgIndexData d = guide_data(schedule());
+    w->_guide->_epg_memory.install(Q("xtream::Acc"), std::move(d.index), std::move(d.channel_names),
+                                   {});
+    w->sidebar->clear();
+    Json items = Json::array();
+    for (int id : {5, 6}) {
+        const QString url = Q("http://127.0.0.1:9/live/alice/s3cret/%1.ts").arg(id);
+        const QString name = Q("Live %1").arg(id);
+        auto* item = new QListWidgetItem(name);
+        item->setData(browser::SidebarItemRoles::Url, url);
+        item->setData(browser::SidebarItemRoles::Name, name);
+        const QVariantMap meta{{Q("stream_id"), id}, {Q("epg_channel_id"), Q("one.tv")}};
+        item->setData(browser::SidebarItemRoles::Record, QVariantMap{{Q("kind"), Q("live")},
+                                                                     {Q("meta"), meta},
+                                                                     {Q("id"), id},
+                                                                     {Q("tvg_id"), Q("one.tv")},
+                                                                     {Q("name"), name}});
+        w->sidebar->addItem(item);
+        items.push_back(Json{{"url", url.toStdString()},
+                             {"kind", "live"},
+                             {"stream_id", id},
+                             {"name", name.toStdString()},
+                             {"meta", Json{{"stream_id", id}, {"epg_channel_id", "one.tv"}}}});
+    }
+    w->_xtream->xtream_current_items = std::make_shared<const Json>(items);
+    const auto lists_programmes = [&](int id) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(w->_guide->_current_live_epg["stream_id"], id);
+        expect_view_menu_lists_schedule();
+    };
+    w->on_sidebar_clicked(w->sidebar->item(0));
+    lists_programmes(5);
+    w->play_next_channel();
+    lists_programmes(6);
+
+    // Started without the row's record: the View menu derives the context when it opens.
+    w->_play_channel(Q("http://127.0.0.1:9/live/alice/s3cret/5.ts"), Q("Live 5"));
+    EXPECT_FALSE(w->tvGuideAction->isEnabled());
+    QMenu* view = nullptr;
+    for (QObject* owner : w->tvGuideAction->associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(owner); menu && menu->parent() != nullptr)
+            view = menu;
+    ASSERT_TRUE(view);
+    Q_EMIT view->aboutToShow();
+    lists_programmes(5);
+}
+
 // ---- The channel list's guide entry ----
 
 TEST_F(EpgPanel, TvGuideOnAPlaylistRowListsItsProgrammes) {
@@ -520,16 +664,7 @@ TEST_F(EpgPanel, TvGuideOnAPlaylistRowListsItsProgrammes) {
                   QVariant::fromValue(Channel(Q("One"), Q("http://h/1"), Q("News"),
                                               Q("http://h/one.png"), Q("one.tv"))));
     w->sidebar->addItem(item);
-    QStringList entries;
-    w->_library->_run_context_menu = [&](QMenu* menu, const QPoint&) {
-        for (QAction* a : menu->actions()) {
-            entries << a->text();
-            if (a->text() == Q("TV Guide"))
-                a->trigger();
-        }
-    };
-    w->show_context_menu(w->sidebar->visualItemRect(item).center());
-    EXPECT_TRUE(entries.contains(Q("TV Guide")));
+    EXPECT_TRUE(choose_in_row_menu(item, Q("TV Guide")).contains(Q("TV Guide")));
     EXPECT_EQ(w->_guide->_current_live_epg["tvg_id"], "one.tv");
     EXPECT_EQ(w->_guide->_current_live_epg["logo"], "http://h/one.png");
     ASSERT_TRUE(panel_shown());

@@ -6,10 +6,13 @@ namespace {
 
 TEST(WindowTitle, FirstNonEmptyWins) {
     const QString none;
-    // The playing channel before the list's own text.
+    // The text of the operation that asked for the title before the playing stream's name.
     EXPECT_EQ(titles::window_title(QStringLiteral("All Channels"), QStringLiteral("BBC"), true,
                                    QStringLiteral("Film"), QStringLiteral("List")),
-              QStringLiteral("BBC"));
+              QStringLiteral("All Channels"));
+    EXPECT_EQ(titles::window_title(QStringLiteral("Xtream API"), QStringLiteral("BBC"), false,
+                                   QString(), QStringLiteral("List")),
+              QStringLiteral("Xtream API"));
     EXPECT_EQ(titles::window_title(QStringLiteral("All Channels"), none, true,
                                    QStringLiteral("Film"), QStringLiteral("List")),
               QStringLiteral("All Channels"));

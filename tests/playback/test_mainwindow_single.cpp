@@ -32,6 +32,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -432,6 +433,29 @@ TEST_F(SingleSource, OpenStreamTakesATypedUrlAndEnter) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(again.dialog.get()));
     again.tabs->setCurrentIndex(1);
     EXPECT_EQ(QApplication::focusWidget(), again.browse);
+}
+
+// A stream started while a film or series page is shown brings the video page forward, as the
+// page's own Watch does, whichever road started it.
+TEST_F(SingleSource, AStreamStartedOverADetailPageShowsTheVideoPage) {
+    const std::vector<std::pair<const char*, std::function<void()>>> roads = {
+        {"open stream",
+         [&] {
+             Dialog d(*w);
+             d.url->setText(Q("http://127.0.0.1:9/opened.ts"));
+             d.ok();
+         }},
+        {"single source", [&] { w->_play_single_source(Q("http://127.0.0.1:9/b.ts"), Q("B")); }},
+        {"channel", [&] { w->_play_channel(Q("http://127.0.0.1:9/c.ts"), Q("C")); }},
+    };
+    for (const auto& [name, start] : roads) {
+        SCOPED_TRACE(name);
+        w->_show_detail_page();
+        ASSERT_EQ(w->rightStack->currentIndex(), 1);
+        start();
+        EXPECT_EQ(w->rightStack->currentIndex(), 0);
+        EXPECT_FALSE(w->_xtream->showing_detail);
+    }
 }
 
 TEST_F(SingleSource, OpenStreamDialog) {

@@ -12,6 +12,7 @@
 #include "platform/app_paths.h"
 #include "playback/playback_state.h"
 #include "playlists/playlist_manager_dialog.h"
+#include "playlists/playlist_state.h"
 #include "support/fake_prompter.h"
 #include "support/test_xtream_server.h"
 #include "support/wait_until.h"
@@ -320,6 +321,42 @@ TEST_F(Xtream, ALongItemListComesAfterItsTurnInItsSortOrder) {
     }
 }
 
+// A long name wraps over more lines in any row of an item list, searched or not; a short one
+// keeps the one-line row.
+TEST_F(Xtream, LongItemNamesWrapInEveryRow) {
+    activate();
+    open(Q("LIVE TV"));
+    open(Q("News"));
+    w->_sidebar_state->channel_sort_order = "playlist";
+    Json items = many_items(300, "a");
+    const std::string long_name = "News of the evening with the longest title a channel has "
+                                  "ever carried, told again in full high definition";
+    for (const int at : {3, 250})
+        items[static_cast<size_t>(at)]["name"] = long_name + " " + std::to_string(at);
+    const auto list = std::make_shared<const Json>(items);
+    for (const bool searched : {false, true}) {
+        SCOPED_TRACE(searched ? "searched" : "unsearched");
+        const Json shown = searched ? xtream::filter_by_name(*list, Q("news")) : *list;
+        w->_render_xtream_items(shown);
+        ASSERT_TRUE(wait_until([&] { return w->_search->_pending_search_items.empty(); }));
+        spin(50);
+        const QListWidgetItem* plain = nullptr;
+        std::vector<const QListWidgetItem*> wrapped;
+        for (int r = 0; r < w->sidebar->count(); ++r) {
+            const QListWidgetItem* it = w->sidebar->item(r);
+            if (it->text().startsWith(Q(long_name.c_str())))
+                wrapped.push_back(it);
+            else if (!plain)
+                plain = it;
+        }
+        ASSERT_NE(plain, nullptr);
+        ASSERT_EQ(wrapped.size(), 2u);
+        const int plain_h = w->sidebar->visualItemRect(plain).height();
+        for (const QListWidgetItem* it : wrapped)
+            EXPECT_GT(w->sidebar->visualItemRect(it).height(), plain_h) << it->text().toStdString();
+    }
+}
+
 // A view that comes while a long list is still being made shows only itself, whether the list's
 // names are still being read or its sort runs: nothing of the list given up is listed later.
 TEST_F(Xtream, AViewOpenedWhileALongListIsMadeShowsOnlyItself) {
@@ -547,6 +584,51 @@ TEST_F(Xtream, ASupersededListChangesNothingAndItsOverlayGoes) {
     QTest::qWait(1200);
     EXPECT_EQ(w->_xtream->xtream_level, Q("root"));
     EXPECT_FALSE(rows().contains(Q("Late")));
+}
+
+// A newer load of either kind voids an older one: a playlist download that ends after an
+// account was opened leaves the account on view, and an account's list that arrives after a
+// playlist load was started is not shown over it.
+TEST_F(Xtream, ANewerLoadOfEitherKindVoidsTheOlder) {
+    QDir(w->_playlist_cache_dir()).removeRecursively();
+    const QString slow = xt.server_url() + Q("/slow.m3u");
+    xt.http.set_route(Q("/slow.m3u"),
+                      {{"body", "#EXTM3U\n#EXTINF:-1 group-title=\"Late\",Late One\nhttp://a/1\n"},
+                       {"delay_headers", 0.5}});
+    QStringList loaded;
+    QObject::connect(w.get(), &MainWindow::playlistDataLoaded, w.get(),
+                     [&](const PlaylistFetchResult& r, bool) { loaded << r.url; });
+    const auto loads_idle = [&] {
+        return w->_playlists->_playlist_workers.empty() && w->_playlists->_prepare_workers.empty();
+    };
+    w->load_playlist_from_url(slow);
+    ASSERT_TRUE(w->loadingOverlay->isVisible());
+    activate();
+    EXPECT_FALSE(w->loadingOverlay->isVisible());
+    ASSERT_TRUE(wait_until(loads_idle, 10000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(loaded.isEmpty());
+    EXPECT_TRUE(w->_xtream->xtream_mode);
+    EXPECT_EQ(w->_xtream->xtream_level, Q("root"));
+    EXPECT_FALSE(rows().contains(Q("Late")));
+    EXPECT_FALSE(w->loadingOverlay->isVisible());
+
+    // The other way round: the account's list is still on its way when a playlist is opened.
+    xt.set_action(Q("get_live_categories"),
+                  TestXtreamServer::slow(
+                      0.3, Json::parse(R"([{"category_id": 1, "category_name": "Late"}])")));
+    w->on_sidebar_clicked(row(Q("LIVE TV")));
+    const QString later = xt.server_url() + Q("/later.m3u");
+    xt.http.set_route(Q("/later.m3u"),
+                      {{"body", "#EXTM3U\n#EXTINF:-1 group-title=\"Quick\",One\nhttp://a/2\n"},
+                       {"delay_headers", 1.2}});
+    w->load_playlist_from_url(later);
+    QTest::qWait(800);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(rows().contains(Q("Late")));
+    EXPECT_NE(w->_xtream->xtream_level, Q("category_list"));
+    ASSERT_TRUE(wait_until([&] { return loaded.contains(later); }, 10000));
+    EXPECT_FALSE(w->_xtream->xtream_mode);
 }
 
 // Back and Escape while a list waits for a slow server return at once to the level on view;
