@@ -1,9 +1,13 @@
 #include "base/prompter.h"
 
+#include "base/window_text.h"
+
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <utility>
 
 QMessageBox::StandardButton QtPrompter::critical(QWidget* parent, const QString& title,
                                                  const QString& text) {
@@ -24,7 +28,21 @@ QMessageBox::StandardButton QtPrompter::question(QWidget* parent, const QString&
                                                  const QString& text,
                                                  QMessageBox::StandardButtons buttons,
                                                  QMessageBox::StandardButton default_button) {
-    return QMessageBox::question(parent, title, text, buttons, default_button);
+    QMessageBox box(QMessageBox::Question, title, text, buttons, parent);
+    if (default_button != QMessageBox::NoButton)
+        box.setDefaultButton(default_button);
+    // The program's own words: Qt's carry mnemonics, and in Arabic the one of "No" parts the
+    // lam-alef ligature.
+    const std::pair<QMessageBox::StandardButton, QString> own[] = {
+        {QMessageBox::Yes, WindowText::tr("Yes")},
+        {QMessageBox::No, WindowText::tr("No")},
+        {QMessageBox::Cancel, WindowText::tr("Cancel")}};
+    for (const auto& [which, words] : own)
+        if (QAbstractButton* button = box.button(which))
+            button->setText(words);
+    if (box.exec() == -1)
+        return QMessageBox::Cancel;
+    return box.standardButton(box.clickedButton());
 }
 
 int QtPrompter::choose(QWidget* parent, const QString& title, const QString& text,

@@ -10,6 +10,7 @@
 #include "library/library_access.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/relaunch.h"
+#include "platform/runtime.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -64,6 +65,8 @@ void MainWindow::open_new_player() {
 }
 
 void MainWindow::_setup_config_watcher() {
+    // The watcher's descriptor must not be a free 0 that a library closes as standard input.
+    runtime::occupy_standard_descriptors();
     _cfg->_config_watcher = new QFileSystemWatcher(this);
     if (QFileInfo::exists(_cfg->config_path))
         _cfg->_config_watcher->addPath(_cfg->config_path);

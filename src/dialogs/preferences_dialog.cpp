@@ -6,6 +6,7 @@
 #include "dialogs/preferences_rules.h"
 #include "platform/app_constants.h"
 #include "screen_fit/screen_fit.h"
+#include "theme/theme.h"
 #include "translations.h"
 
 #include <QCheckBox>
@@ -129,7 +130,8 @@ void PreferencesDialog::_build_general_tab() {
         language_combo->addItem(name, code);
     select_data(language_combo, current);
     restart_hint = new QLabel(WindowText::tr("(Restart required)"));
-    restart_hint->setStyleSheet(QStringLiteral("color: #888; font-size: 11px;"));
+    restart_hint->setProperty(theme::HINT_PROPERTY, true);
+    restart_hint->setStyleSheet(QStringLiteral("font-size: 11px;"));
     language_layout->addWidget(language_combo);
     language_layout->addStretch();
     language_layout->addWidget(restart_hint);
@@ -201,7 +203,8 @@ void PreferencesDialog::_build_playlists_tab() {
         WindowText::tr("Only applies while a channel is playing, so a background download cannot "
                        "make it stutter. Lower is gentler; No limit is fastest."));
     rate_note->setWordWrap(true);
-    rate_note->setStyleSheet(QStringLiteral("color: palette(mid); font-size: 11px;"));
+    rate_note->setProperty(theme::HINT_PROPERTY, true);
+    rate_note->setStyleSheet(QStringLiteral("font-size: 11px;"));
     playlists_form->addRow(WindowText::tr("TV Guide Reload:"), epg_reload_combo);
     playlists_form->addRow(WindowText::tr("Playlist Reload:"), playlist_reload_combo);
     playlists_form->addRow(WindowText::tr("Background Download Speed:"), rate_combo);

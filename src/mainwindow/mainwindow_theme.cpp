@@ -9,13 +9,53 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
+#include <QLineEdit>
 #include <QMap>
+#include <QPalette>
 
 namespace {
 
 QString theme_text(const nlohmann::ordered_json& value) {
     return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
 }
+
+// The style sheet gives a field's placeholder its text colour at half strength, which does not
+// read on the field in either theme. Each time a field's palette is set (by the sheet, on every
+// theme change, or when a dialog's field is first polished) its placeholder is moved until it
+// reads. The filter sits on the application, so fields made later are caught too.
+class PlaceholderFitter : public QObject {
+public:
+    explicit PlaceholderFitter(QObject* parent) : QObject(parent) {
+        setObjectName(QStringLiteral("placeholderFitter"));
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::PaletteChange || type == QEvent::Polish)
+            if (auto* field = qobject_cast<QLineEdit*>(watched))
+                fit(field);
+        return false;
+    }
+
+private:
+    static void fit(QLineEdit* field) {
+        QPalette palette = field->palette();
+        bool changed = false;
+        for (const QPalette::ColorGroup group :
+             {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            const QColor wanted(
+                theme::readable_placeholder(palette.color(group, QPalette::Text).name(),
+                                            palette.color(group, QPalette::Base).name()));
+            if (palette.color(group, QPalette::PlaceholderText) == wanted)
+                continue;
+            palette.setColor(group, QPalette::PlaceholderText, wanted);
+            changed = true;
+        }
+        if (changed)
+            field->setPalette(palette);
+    }
+};
 
 } // namespace
 
@@ -25,6 +65,8 @@ void MainWindow::apply_theme_palette() {
         return;
     const QString current = theme_text(_menus->current_theme);
     _menus->_palette = theme::palette_for(current);
+    if (!findChild<QObject*>(QStringLiteral("placeholderFitter"), Qt::FindDirectChildrenOnly))
+        app->installEventFilter(new PlaceholderFitter(this));
     app->setStyleSheet(theme::application_style_sheet(_menus->_palette, current));
     QMap<QString, QString> colours;
     for (const auto& [key, colour] : _menus->_palette.entries())

@@ -7,6 +7,7 @@
 #include "mainwindow/mainwindow.h"
 #include "multiview/channel_picker_load_thread.h"
 #include "screen_fit/fitter.h"
+#include "theme/theme.h"
 #include "workers/worker.h"
 #include "xtream/xtream_access.h"
 #include "xtream/xtream_api.h"
@@ -129,7 +130,8 @@ ChannelPickerDialog::ChannelPickerDialog(MainWindow* main_window)
     layout->addLayout(search_row);
 
     status_label = new QLabel(QStringLiteral(""), this);
-    status_label->setStyleSheet(QStringLiteral("color: #888; font-style: italic;"));
+    status_label->setProperty(theme::HINT_PROPERTY, true);
+    status_label->setStyleSheet(QStringLiteral("font-style: italic;"));
     layout->addWidget(status_label);
 
     tree = new QTreeWidget(this);

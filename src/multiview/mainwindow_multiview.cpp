@@ -20,6 +20,7 @@
 #include "base/prompter.h"
 #include "platform/app_constants.h"
 #include "screen_fit/dialog_fit.h"
+#include "theme/theme.h"
 #include "video/mpv_widget.h"
 #include "video/placeholder_video_widget.h"
 
@@ -105,15 +106,16 @@ void MainWindow::_show_multiview_dialog(bool switching) {
         auto* restore = new QPushButton(tr("Restore Last Multi-View"), dialog);
         restore->setObjectName(QStringLiteral("multiviewRestoreButton"));
         restore->setStyleSheet(
-            QStringLiteral("QPushButton { background-color: #4CAF50; color: white; border: none;"
+            QStringLiteral("QPushButton { background-color: #2e7d32; color: white; border: none;"
                            " padding: 8px 16px; border-radius: 4px; font-weight: bold; }"
-                           "QPushButton:hover { background-color: #45a049; }"));
+                           "QPushButton:hover { background-color: #1b5e20; }"));
         connect(restore, &QPushButton::clicked, this,
                 [this, dialog] { _restore_and_close_dialog(dialog); });
         layout->addWidget(restore, 0, Qt::AlignCenter);
         layout->addSpacing(10);
         auto* alternative = new QLabel(tr("or select a new layout"), dialog);
-        alternative->setStyleSheet(QStringLiteral("color: #888; font-size: 11px;"));
+        alternative->setProperty(theme::HINT_PROPERTY, true);
+        alternative->setStyleSheet(QStringLiteral("font-size: 11px;"));
         alternative->setAlignment(Qt::AlignCenter);
         layout->addWidget(alternative);
         layout->addSpacing(5);
@@ -151,7 +153,8 @@ void MainWindow::_show_multiview_dialog(bool switching) {
                     });
         cell_layout->addWidget(thumb, 0, Qt::AlignCenter);
         auto* label = new QLabel(caption, cell);
-        label->setStyleSheet(QStringLiteral("font-size: 10px; color: #888;"));
+        label->setProperty(theme::HINT_PROPERTY, true);
+        label->setStyleSheet(QStringLiteral("font-size: 10px;"));
         label->setAlignment(Qt::AlignCenter);
         cell_layout->addWidget(label, 0, Qt::AlignCenter);
         grid->addWidget(cell, i / 3, i % 3, Qt::AlignCenter);

@@ -42,7 +42,7 @@ MultiViewCell::MultiViewCell(int cell_index, QWidget* parent, bool debug_enabled
     placeholder = new QLabel(this);
     placeholder->setAlignment(Qt::AlignCenter);
     placeholder->setStyleSheet(
-        QStringLiteral("QLabel { background: #1a1a1a; color: #666; font-size: 14px; }"));
+        QStringLiteral("QLabel { background: #1a1a1a; color: #a0a0a0; font-size: 14px; }"));
     placeholder->setAttribute(Qt::WA_TransparentForMouseEvents);
     _update_placeholder_text();
     placeholder->setGeometry(_overlay_rect());

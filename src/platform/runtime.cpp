@@ -8,7 +8,13 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <cerrno>
 #include <clocale>
+
+#if !defined(Q_OS_WIN)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #if defined(Q_OS_MACOS)
 #include <QSurfaceFormat>
@@ -62,9 +68,26 @@ void _limit_allocator_arenas() {
 #endif
 }
 
+void occupy_standard_descriptors() {
+#if !defined(Q_OS_WIN)
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int null_fd = ::open("/dev/null", O_RDWR);
+        if (null_fd < 0)
+            return;
+        if (null_fd != fd) {
+            ::dup2(null_fd, fd);
+            ::close(null_fd);
+        }
+    }
+#endif
+}
+
 void prepare_process(const OsName& os_name, Win32Shell* win32,
                      const std::function<void()>& mac_gl) {
     _limit_allocator_arenas();
+    occupy_standard_descriptors();
     const QString os = platform::_platform(os_name);
     if (os == QLatin1String("darwin")) {
         guarded(QStringLiteral("[STARTUP] OpenGL surface defaults failed: "), [&] {

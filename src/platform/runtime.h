@@ -44,6 +44,12 @@ void _limit_allocator_arenas();
 void prepare_process(const OsName& os_name = std::nullopt, Win32Shell* win32 = nullptr,
                      const std::function<void()>& mac_gl = {});
 
+// Descriptors 0, 1 and 2 that are closed are opened on the null device. A library may close
+// "standard input" at any time (libmpv's video start-up does where no display answers); a
+// descriptor of ours that had taken the free 0 would go with it. Called at start-up and before
+// a descriptor that must last is made.
+void occupy_standard_descriptors();
+
 // libmpv creates no player unless numbers are written the C way (LC_NUMERIC "C"). The locale is
 // process-wide and setting it is not thread-safe, so it is settled once, before the Qt
 // application object and before any thread exists: the environment is made to name "C" for

@@ -91,11 +91,15 @@ void MainWindow::_on_playback_position(double pos, double duration) {
     if (!resume::report_recordable(_resume->current_resume_key, _playback->direct_local_playback,
                                    starting, _resume->pending_seek_position.has_value()))
         return;
-    // Reports from before the resume seek took effect would lower the stored place.
+    // A report taken before the resume seek took effect is still queued behind the seek: it
+    // would lower the stored place. Reports come at most once per interval, so only the first
+    // after the seek can be one; later ones count wherever playback runs (the seek missed, or
+    // the user went back).
     if (_resume->_resume_seek_target) {
-        if (pos < *_resume->_resume_seek_target - 1.0)
-            return;
+        const double target = *_resume->_resume_seek_target;
         _resume->_resume_seek_target.reset();
+        if (pos < target - 1.0)
+            return;
     }
     const QString key = *_resume->current_resume_key;
     const double now = _resume->_resume_clock ? _resume->_resume_clock()

@@ -13,7 +13,8 @@ struct ResumeState {
     std::optional<QString> current_resume_key;
     std::optional<double> pending_seek_position;
     std::map<QString, double> _resume_last_save;
-    // The place the last resume seek went to; reports below it are from before the seek.
+    // The place the last resume seek went to, until the first report after it: that report,
+    // when below it, is from before the seek.
     std::optional<double> _resume_seek_target;
     // Wall-clock seconds since the epoch for the stored `updated` times; tests replace it.
     std::function<double()> _resume_clock;

@@ -12,6 +12,7 @@
 #include "playlists/playlist_entry.h"
 #include "playlists/playlist_manager_host.h"
 #include "screen_fit/screen_fit.h"
+#include "theme/theme.h"
 #include "workers/worker.h"
 #include "xtream/xtream_api.h"
 #include "xtream/xtream_request_thread.h"
@@ -88,7 +89,7 @@ PlaylistManagerDialog::PlaylistManagerDialog(PlaylistManagerHost& manager_host, 
     remove_button = button(playlist_buttons, tr("Remove"), &PlaylistManagerDialog::remove_playlist);
     playlist_layout->addLayout(playlist_buttons);
     playlist_epg_status = new QLabel(QString());
-    playlist_epg_status->setStyleSheet(QStringLiteral("color: gray;"));
+    playlist_epg_status->setProperty(theme::HINT_PROPERTY, true);
     playlist_layout->addWidget(playlist_epg_status);
     tabs->addTab(playlist_tab, tr("Playlists"));
 
@@ -116,7 +117,7 @@ PlaylistManagerDialog::PlaylistManagerDialog(PlaylistManagerHost& manager_host, 
         button(xtream_buttons, tr("Remove"), &PlaylistManagerDialog::remove_xtream_account);
     xtream_layout->addLayout(xtream_buttons);
     xtream_epg_status = new QLabel(QString());
-    xtream_epg_status->setStyleSheet(QStringLiteral("color: gray;"));
+    xtream_epg_status->setProperty(theme::HINT_PROPERTY, true);
     xtream_layout->addWidget(xtream_epg_status);
     tabs->addTab(xtream_tab, tr("Xtream API"));
 

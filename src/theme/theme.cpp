@@ -73,8 +73,9 @@ constexpr Row EPG_ROWS[] = {
     {"current_border", "#99caff", "#5a7da8"},
     {"current_text", "#1a1c1f", "#ffffff"},
     {"current_subtext", "#4a4d54", "#d0d4db"},
-    {"selected_bg", "#2b7cff33", "#4da3ff33"},
-    {"selected_border", "#2b7cff66", "#4da3ff66"},
+    // The accent at 20 % and 40 %, written alpha first as Qt reads eight hex digits.
+    {"selected_bg", "#332b7cff", "#334da3ff"},
+    {"selected_border", "#662b7cff", "#664da3ff"},
 };
 
 // A reloading button that stops a refresh: fixed, not from the palette.
@@ -180,6 +181,19 @@ QString readable_on(const QString& fg, const QString& bg, double ratio) {
         colour = hex_of(mixed);
     }
     return colour;
+}
+
+QString hint_colour(const ThemePalette& palette) {
+    return palette.value(QStringLiteral("subtext"));
+}
+
+QString readable_placeholder(const QString& text, const QString& base) {
+    const QList<int> a = channels_of(text);
+    const QList<int> b = channels_of(base);
+    QList<int> half;
+    for (int i = 0; i < 3; ++i)
+        half << int(std::lround((a.value(i) + b.value(i)) / 2.0));
+    return readable_on(hex_of(half), base);
 }
 
 ProgressBarColours progress_bar_colours(const ThemePalette& palette, const QString& theme) {
@@ -289,6 +303,11 @@ QString application_style_sheet(const ThemePalette& palette, const QString& them
     s += rule(QStringLiteral("QListWidget::item:selected"),
               {bg_ + sel_33, col + text, rad + radius, brd + line + sel_66});
     s += rule(QStringLiteral("QLabel"), {col + text});
+    // A message's first letter reaches past its advance in some scripts (Arabic, right to left):
+    // without room at the sides it is cut at the label's edge.
+    s += rule(QStringLiteral("QMessageBox QLabel#qt_msgbox_label, "
+                             "QMessageBox QLabel#qt_msgbox_informativelabel"),
+              {QStringLiteral("padding: 0px 4px")});
     s += rule(QStringLiteral("#statusLabel"), {bg_ + QStringLiteral("transparent"), col + accent,
                                                QStringLiteral("padding: 4px 8px"), rad + radius});
     s += rule(QStringLiteral("#playlistNameLabel"),
@@ -311,6 +330,24 @@ QString application_style_sheet(const ThemePalette& palette, const QString& them
               {bg_ + stop_soft, brd + line + stop_ring});
     s += rule(QStringLiteral("#reloadPlaylistButton[busy=\"true\"]:hover"),
               {bg_ + stop_ring, brd + line + stop_edge});
+    // Where the keyboard focus is: an accent edge of two pixels on every control that takes it
+    // (the paddings give up the pixel the edge gains, so nothing moves).
+    const QString focus_edge = QStringLiteral("2px solid ") + accent;
+    s += rule(QStringLiteral("QPushButton:focus"),
+              {brd + focus_edge, QStringLiteral("padding: 5px 11px")});
+    s += rule(QStringLiteral("QLineEdit:focus"),
+              {brd + focus_edge, QStringLiteral("padding: 5px 9px")});
+    s += rule(QStringLiteral("QComboBox:focus, QAbstractSpinBox:focus, QAbstractItemView:focus, "
+                             "QTextEdit:focus, QPlainTextEdit:focus, QToolButton:focus, "
+                             "QSlider:focus"),
+              {brd + focus_edge, rad + radius});
+    s += rule(QStringLiteral("QCheckBox::indicator:focus, QRadioButton::indicator:focus"),
+              {brd + focus_edge});
+    s += rule(QStringLiteral("QTabBar::tab:focus"),
+              {brd + focus_edge, rad + QStringLiteral("4px"), QStringLiteral("padding: 4px 10px")});
+    s += rule(QStringLiteral("QLabel[") + QLatin1String(HINT_PROPERTY) +
+                  QStringLiteral("=\"true\"]"),
+              {col + hint_colour(palette)});
     s += rule(QStringLiteral("QMenu::item:disabled, QPushButton:disabled, QAction:disabled"),
               {col + subtext, bg_ + QStringLiteral("transparent")});
     s += progress_bar_stylesheet(palette, theme);

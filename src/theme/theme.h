@@ -52,6 +52,15 @@ double contrast_ratio(const QString& a, const QString& b);
 // with at least `ratio`: an accent colour used for text.
 QString readable_on(const QString& fg, const QString& bg, double ratio = 4.5);
 
+// The dynamic property, set true, that marks a hint label: a note beside a control, a status or
+// caption line. The sheet draws it in the theme's secondary text colour.
+inline constexpr char HINT_PROPERTY[] = "hint";
+// The colour of hint texts under `palette` (a full record).
+QString hint_colour(const ThemePalette& palette);
+// The placeholder of an empty field with `text` on `base`: the text at half strength, as Qt
+// draws it, moved until it reads on the field.
+QString readable_placeholder(const QString& text, const QString& base);
+
 // The progress-bar rules for `palette` (possibly empty) under `theme`.
 QString progress_bar_stylesheet(const ThemePalette& palette, const QString& theme);
 // The colours of that bar: its track, its border and its filled part.

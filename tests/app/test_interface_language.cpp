@@ -1,10 +1,13 @@
 // The program started in a language shows its menus, dialogs and message boxes in it, Qt's own
 // buttons included, from the translation files the build made.
 #include "app/run.h"
+#include "base/prompter.h"
+#include "base/window_text.h"
 #include "dialogs/preferences_dialog.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/app_paths.h"
 #include "playlists/playlist_import_dialog.h"
+#include "support/test_paths.h"
 #include "translations.h"
 
 #include <QApplication>
@@ -13,12 +16,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFormLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QXmlStreamReader>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -28,6 +33,34 @@ namespace {
 
 QApplication& application() {
     return *qobject_cast<QApplication*>(QCoreApplication::instance());
+}
+
+// A mnemonic mark ("&" before a letter) that would part an Arabic ligature or a joined word: Qt
+// underlines the one letter after the mark and draws it apart from its neighbour, so
+// "&\u0644\u0627" shows lam and alef as two letters.
+bool mark_parts_letters(const QString& text) {
+    const auto arabic_letter = [](QChar c) {
+        return c.script() == QChar::Script_Arabic && c.isLetter();
+    };
+    const auto lam_alef = [](QChar lam, QChar alef) {
+        return lam.unicode() == 0x0644 && (alef.unicode() == 0x0627 || alef.unicode() == 0x0622 ||
+                                           alef.unicode() == 0x0623 || alef.unicode() == 0x0625);
+    };
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&')
+            continue;
+        if (text[i + 1] == u'&') {
+            ++i;
+            continue;
+        }
+        const QChar before = i > 0 ? text[i - 1] : QChar();
+        const QChar next = text[i + 1];
+        const QChar after = i + 2 < text.size() ? text[i + 2] : QChar();
+        if (lam_alef(next, after) || lam_alef(before, next) ||
+            (arabic_letter(before) && arabic_letter(next)))
+            return true;
+    }
+    return false;
 }
 
 QStringList menu_titles(const MainWindow& w) {
@@ -111,8 +144,9 @@ TEST_F(Language, GermanMenusDialogAndMessageBox) {
     });
     EXPECT_FALSE(w->_confirm_import_replace(u"?"_s));
     EXPECT_EQ(box_title, u"Playlist importieren"_s);
-    EXPECT_EQ(yes, u"&Ja"_s);
-    EXPECT_EQ(no, u"&Nein"_s);
+    // The program's own words, not Qt's: they carry no mnemonic that could part a ligature.
+    EXPECT_EQ(yes, u"Ja"_s);
+    EXPECT_EQ(no, u"Nein"_s);
 }
 
 TEST_F(Language, ArabicAndChineseMenus) {
@@ -139,4 +173,94 @@ TEST_F(Language, PreferencesListTheTwelveLanguages) {
                                   u"Türkçe"_s, u"Русский"_s, u"العربية"_s, u"简体中文"_s}));
     EXPECT_EQ(d->language_combo->currentData().toString(), u"de"_s);
     d->reject();
+}
+
+TEST(Mnemonics, AMarkThatPartsALigatureIsFound) {
+    const struct {
+        QString text;
+        bool parts;
+    } cases[] = {
+        {u"&\u0644\u0627"_s, true},        // Qt's own Arabic "No"
+        {u"\u0644&\u0627"_s, true},        // between lam and alef
+        {u"\u0646\u0639&\u0645"_s, true},  // inside a joined word
+        {u"&\u0646\u0639\u0645"_s, false}, // the first letter of a word
+        {u"\u0627\u0644\u0633\u062d\u0628 & \u0627\u0644\u0625\u0641\u0644\u0627\u062a"_s,
+         false}, // a plain ampersand
+        {u"&No"_s, false},
+        {u"Tips && Tricks"_s, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mark_parts_letters(c.text), c.parts) << c.text.toStdString();
+}
+
+// No translation of the program carries a mnemonic mark that parts letters.
+TEST(Mnemonics, NoTranslationPartsALigature) {
+    const QDir folder(test_paths::source_dir() + u"/translations"_s);
+    const QStringList files = folder.entryList({u"*.ts"_s}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& name : files) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        QXmlStreamReader xml(&file);
+        int read = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"translation"_s)
+                continue;
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            ++read;
+            EXPECT_FALSE(mark_parts_letters(text))
+                << name.toStdString() << ": " << text.toStdString();
+        }
+        EXPECT_FALSE(xml.hasError()) << name.toStdString();
+        EXPECT_GT(read, 0) << name.toStdString();
+    }
+}
+
+// In Arabic the language-change question shows the program's own Yes and No, whose letters
+// stay joined, and its lines keep their margins right to left: no letter is cut at either edge.
+TEST_F(Language, ArabicQuestionKeepsItsLettersAndMargins) {
+    start("ar");
+    ASSERT_EQ(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    const QString text =
+        QCoreApplication::translate(
+            "MainWindow", "Language changed to {lang}.\n\nThe application needs to restart for "
+                          "the change to take effect.\n\nRestart now?")
+            .replace(u"{lang}"_s, u"\u0627\u0644\u0639\u0631\u0628\u064a\u0629"_s);
+    QStringList buttons;
+    QRect label_rect;
+    QSize box_size;
+    int widest_line = 0;
+    int letters_at_edge = 0;
+    when_modal<QMessageBox>([&](QMessageBox* box) {
+        for (QAbstractButton* b : box->buttons())
+            buttons << b->text();
+        if (auto* label = box->findChild<QLabel*>(u"qt_msgbox_label"_s)) {
+            label_rect = QRect(label->mapTo(box, QPoint(0, 0)), label->size());
+            const QRect inside = label->contentsRect();
+            label_rect = QRect(label->mapTo(box, inside.topLeft()), inside.size());
+            for (const QString& line : label->text().split(u'\n'))
+                widest_line = std::max(widest_line, label->fontMetrics().horizontalAdvance(line));
+            // Letters that reach the label's edge were cut there: its outer columns show only
+            // the label's own background.
+            const QImage shot = label->grab().toImage();
+            const QColor ground = shot.pixelColor(0, 0);
+            for (int y = 0; y < shot.height(); ++y)
+                for (const int x : {0, 1, shot.width() - 2, shot.width() - 1})
+                    if (shot.pixelColor(x, y) != ground)
+                        ++letters_at_edge;
+        }
+        box_size = box->size();
+    });
+    prompter().question(w.get(), tr_mw("Restart Required"), text,
+                        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    ASSERT_EQ(buttons.size(), 2);
+    EXPECT_TRUE(buttons.contains(QCoreApplication::translate("MainWindow", "Yes")));
+    EXPECT_TRUE(buttons.contains(QCoreApplication::translate("MainWindow", "No")));
+    for (const QString& b : buttons)
+        EXPECT_FALSE(mark_parts_letters(b)) << b.toStdString();
+    ASSERT_TRUE(label_rect.isValid());
+    EXPECT_GE(label_rect.left(), 6);
+    EXPECT_GE(box_size.width() - 1 - label_rect.right(), 6);
+    EXPECT_LE(widest_line, label_rect.width()) << "a line is wider than its label";
+    EXPECT_EQ(letters_at_edge, 0) << "letters cut at the label's edge";
 }

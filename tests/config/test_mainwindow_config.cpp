@@ -4,6 +4,7 @@
 #include "platform/app_paths.h"
 #include "platform/fsutil.h"
 #include "platform/relaunch.h"
+#include "platform/runtime.h"
 #include "playback/playback_state.h"
 #include "support/fake_prompter.h"
 #include "support/test_files.h"
@@ -24,6 +25,8 @@
 #include <QTimer>
 
 #include <atomic>
+#include <fcntl.h>
+#include <unistd.h>
 
 using Json = nlohmann::ordered_json;
 using testing::internal::CaptureStdout;
@@ -61,6 +64,11 @@ protected:
             return 0;
         };
         return w;
+    }
+    // The saved stream must not sit on a free descriptor 0, which a player's start-up closes.
+    static void capture_stdout() {
+        runtime::occupy_standard_descriptors();
+        CaptureStdout();
     }
     QString dir;
     QString json;
@@ -204,7 +212,7 @@ TEST_F(MainWindowConfig, RestartRequestThatIsNoNumberIsReported) {
     int restarts = 0;
     auto w = window(&restarts);
     write_file(json, R"({"restartRequest": "tomorrow"})");
-    CaptureStdout();
+    capture_stdout();
     w->_reload_config_from_disk();
     const std::string out = GetCapturedStdout();
     EXPECT_NE(out.find("[Config] Restart request check failed: "), std::string::npos) << out;
@@ -262,7 +270,7 @@ TEST_F(MainWindowConfig, BadFilesGiveDefaultsAndAreNeverThrownAway) {
     for (const Case& c : cases) {
         QDir(dir).removeRecursively();
         c.make();
-        CaptureStdout();
+        capture_stdout();
         auto w = window();
         const std::string out = GetCapturedStdout();
         if (c.debug_words) {
@@ -308,7 +316,7 @@ TEST_F(MainWindowConfig, BadFilesGiveDefaultsAndAreNeverThrownAway) {
 // A window's own save is not reported as another instance's change.
 TEST_F(MainWindowConfig, OwnSaveIsNoExternalChange) {
     auto w = window();
-    CaptureStdout();
+    capture_stdout();
     // Keys no player writes meanwhile (the player owns "volume" and "muted").
     w->_update_config_value("k1", 30, true);
     w->_update_config_value("theme", "dark", true);
@@ -429,4 +437,20 @@ TEST_F(MainWindowConfig, ClosingDuringASlowSaveWritesTheNewestValues) {
     EXPECT_EQ(disk["theme"], "blue");
     EXPECT_EQ(disk["k1"], 7);
     EXPECT_TRUE(w->_cfg->_config_dirty_keys.empty());
+}
+
+// A library that closes the standard input of the process (libmpv's video start-up does so
+// where no display answers) must not take the watcher with it: with descriptor 0 free when the
+// window is made and closed after, the window still sees another instance's restart request.
+TEST_F(MainWindowConfig, WatcherSurvivesTheStandardInputBeingClosed) {
+    write_file(json, R"({"restartRequest": 10})");
+    ::close(0); // an earlier player may have closed it already
+    int restarts = 0;
+    auto mine = window(&restarts);
+    spin(300);
+    ::close(0); // what the player's start-up does; whatever holds 0 goes
+    const int null_fd = ::open("/dev/null", O_RDONLY); // the next file takes the free 0
+    EXPECT_EQ(null_fd, 0);
+    write_file(json, R"({"restartRequest": 20})");
+    EXPECT_TRUE(wait_until([&] { return restarts == 1; }));
 }

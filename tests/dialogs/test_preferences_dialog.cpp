@@ -12,6 +12,7 @@
 #include "platform/app_constants.h"
 #include "playback/playback_fixture.h"
 #include "recording/recording_state.h"
+#include "theme/theme.h"
 
 #include <QAction>
 #include <QApplication>
@@ -232,6 +233,25 @@ TEST_F(Preferences, GeneralTabShowsTheRunningStateAndLinksTheManual) {
 
 // Right to left, the title sits at the group's right edge and the dot goes to its left, inside
 // the group; the dialog's grab shows each dot's grey ring where the dot is.
+// The notes beside the settings ("Restart required", the rate note) are drawn in the theme's
+// secondary colour, which reads on the dialog in both themes, not in one grey for both.
+TEST_F(Preferences, NotesTakeTheThemesSecondaryColour) {
+    for (const QString& name : {u"light"_s, u"dark"_s}) {
+        w->set_theme(name);
+        open();
+        d->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+        const ThemePalette p = theme::palette_for(name);
+        for (QLabel* note : {d->restart_hint, d->rate_note}) {
+            const QColor drawn = note->palette().color(QPalette::WindowText);
+            EXPECT_EQ(drawn.name(), theme::hint_colour(p)) << name.toStdString();
+            EXPECT_GE(theme::contrast_ratio(drawn.name(), p.value(u"bg"_s)), 4.5);
+        }
+        delete d;
+        d = nullptr;
+    }
+}
+
 TEST_F(Preferences, HelpDotsStayInsideTheirGroupsInEitherDirection) {
     const QColor ring(0x8a, 0x8a, 0x8a);
     for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {

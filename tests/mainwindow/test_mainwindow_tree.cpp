@@ -17,6 +17,7 @@
 #include "recording/recording_state.h"
 #include "support/fake_prompter.h"
 #include "support/window_fixture.h"
+#include "theme/theme.h"
 #include "video/mpv_widget.h"
 #include "video/placeholder_video_widget.h"
 #include "workers/logo_state.h"
@@ -652,3 +653,26 @@ TEST_F(WindowTree, HistoryAndRecentMenusAreFilledAtOnce) {
 }
 
 } // namespace
+
+// An empty field's placeholder reads on the field in both themes: the search field of the
+// sidebar, and a field of a dialog made after the theme was applied.
+TEST_F(WindowTree, PlaceholdersReadOnTheirFieldsInBothThemes) {
+    open_window();
+    for (const QString& name : {QStringLiteral("dark"), QStringLiteral("light")}) {
+        w->set_theme(name);
+        QLineEdit later;
+        later.setPlaceholderText(QStringLiteral("Type to filter channels..."));
+        later.show();
+        QCoreApplication::processEvents();
+        for (QLineEdit* field : {w->searchEdit, &later}) {
+            field->ensurePolished();
+            const QPalette& pal = field->palette();
+            const QColor placeholder = pal.color(QPalette::PlaceholderText);
+            EXPECT_EQ(placeholder.alpha(), 255) << name.toStdString();
+            EXPECT_GE(theme::contrast_ratio(placeholder.name(), pal.color(QPalette::Base).name()),
+                      4.5)
+                << name.toStdString() << " " << placeholder.name(QColor::HexArgb).toStdString()
+                << " on " << pal.color(QPalette::Base).name().toStdString();
+        }
+    }
+}

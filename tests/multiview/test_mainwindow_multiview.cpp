@@ -16,6 +16,7 @@
 #include "support/pin_answers.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
+#include "theme/theme.h"
 #include "video/fake_player.h"
 #include "video/mpv_widget.h"
 #include "video/placeholder_video_widget.h"
@@ -23,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -535,14 +537,28 @@ TEST_F(MultiviewWindow, ChooserEntersTheClickedLayoutAndOffersTheSavedGrid) {
                                              source(1).toStdString() + R"("}],"active_cell":0})");
     QStringList captions;
     bool restore_offered = false;
+    double restore_contrast = 0.0;
     QTimer::singleShot(200, [&] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_TRUE(dialog);
         EXPECT_EQ(dialog->windowTitle(), u"Multi-View"_s);
         for (QLabel* label : dialog->findChildren<QLabel*>())
-            if (label->styleSheet() == u"font-size: 10px; color: #888;"_s)
+            if (label->styleSheet() == u"font-size: 10px;"_s &&
+                label->property(theme::HINT_PROPERTY).toBool())
                 captions << label->text();
-        restore_offered = dialog->findChild<QPushButton*>(u"multiviewRestoreButton"_s);
+        auto* restore = dialog->findChild<QPushButton*>(u"multiviewRestoreButton"_s);
+        restore_offered = restore;
+        if (restore) {
+            // Its white words read on its green (4.5:1).
+            const QImage shot = restore->grab().toImage();
+            const QString fill = shot.pixelColor(shot.width() / 2, 3).name();
+            double strongest = 1.0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    strongest = std::max(strongest,
+                                         theme::contrast_ratio(shot.pixelColor(x, y).name(), fill));
+            restore_contrast = strongest;
+        }
         QWidget* thumb = nullptr;
         for (QWidget* child : dialog->findChildren<QWidget*>())
             if (child->toolTip() == u"3x2 Grid"_s)
@@ -555,6 +571,7 @@ TEST_F(MultiviewWindow, ChooserEntersTheClickedLayoutAndOffersTheSavedGrid) {
               (QStringList{u"1+1 Horizontal"_s, u"1+1 Vertical"_s, u"2x2 Grid"_s, u"1+2 Left"_s,
                            u"1+2 Top"_s, u"1+3"_s, u"3x2 Grid"_s, u"3x3 Grid"_s, u"4x3 Grid"_s}));
     EXPECT_TRUE(restore_offered);
+    EXPECT_GE(restore_contrast, 4.5);
     ASSERT_TRUE(w->multiview_active);
     EXPECT_EQ(grid()->get_layout_id(), u"3x2"_s);
 

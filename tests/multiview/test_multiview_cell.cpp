@@ -2,8 +2,10 @@
 // switching streams, and the reconnect schedule.
 #include "multiview/multiview_cell.h"
 #include "support/wait_until.h"
+#include "theme/theme.h"
 #include "video/fake_player.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -71,6 +73,21 @@ TEST(MultiviewCell, ConstructionShowsTheIdleCell) {
 
     MultiViewCell quiet(4);
     EXPECT_EQ(quiet.placeholder->text(), QStringLiteral("Cell 5\n\nRight-click to add stream"));
+}
+
+// The idle panel's text reads on its dark panel (4.5:1 for its 14 pixel text).
+TEST(MultiviewCell, IdlePanelTextReads) {
+    Cell c(0, false);
+    c.cell->show();
+    QCoreApplication::processEvents();
+    const QImage shot = c.cell->placeholder->grab().toImage();
+    const QString panel = shot.pixelColor(1, 1).name();
+    double strongest = 1.0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            strongest =
+                std::max(strongest, theme::contrast_ratio(shot.pixelColor(x, y).name(), panel));
+    EXPECT_GE(strongest, 4.5) << panel.toStdString();
 }
 
 TEST(MultiviewCell, EmptyUrlOnANewCellCreatesNoPlayer) {

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -421,3 +424,28 @@ TEST_F(DarwinGlue, WithoutLibrariesEveryCallFailsOffMacOs) {
 }
 
 } // namespace
+
+// A process started with its standard input closed (a scheduler, a detached start) gets the null
+// device there, so no descriptor of its own takes the 0 that a library may close as its input.
+// An open standard descriptor stays as it was.
+TEST(PrepareProcess, ClosedStandardInputIsOpenedOnTheNullDevice) {
+    struct stat null_device {};
+    ASSERT_EQ(::stat("/dev/null", &null_device), 0);
+    const int saved = ::dup(0);
+    ASSERT_GE(saved, 0);
+    struct stat before_out {};
+    ASSERT_EQ(::fstat(1, &before_out), 0);
+    ::close(0);
+    runtime::prepare_process(QStringLiteral("linux"));
+    struct stat in {};
+    struct stat out {};
+    const bool in_open = ::fstat(0, &in) == 0;
+    const bool out_open = ::fstat(1, &out) == 0;
+    ::dup2(saved, 0);
+    ::close(saved);
+    ASSERT_TRUE(in_open);
+    EXPECT_EQ(in.st_rdev, null_device.st_rdev);
+    ASSERT_TRUE(out_open);
+    EXPECT_EQ(out.st_ino, before_out.st_ino);
+    EXPECT_EQ(out.st_dev, before_out.st_dev);
+}

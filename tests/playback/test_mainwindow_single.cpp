@@ -282,6 +282,33 @@ TEST_F(SingleSource, StrayReportsNeverReachTheNewKey) {
     EXPECT_EQ(stored(second)["position"], 1206.0);
 }
 
+// Only the report from before the resume seek is kept out: when the seek does not land (or the
+// user goes back at once), playback from the earlier place is stored again.
+TEST_F(SingleSource, ReportsBelowTheResumePlaceCountOnceTheSeekIsIssued) {
+    const QString key = *w->_resume_key_for_movie(3);
+    for (const double first_report : {0.9, 700.0}) {
+        SCOPED_TRACE(first_report);
+        w->_resume->resume_positions[key.toStdString()] =
+            json{{"position", 1200.0}, {"duration", 2400.0}, {"updated", 5.0}};
+        fake.question_answers = {QMessageBox::Yes};
+        w->_play_single_source(Q("http://h/3.mkv"), Q("Three"), Q("Three"), key);
+        ASSERT_EQ(w->_resume->pending_seek_position, 1200.0);
+        confirm_start();
+        w->videoWidget->cleanup();
+        w->videoWidget->player = std::make_unique<FakePlayer>();
+        w->_on_playback_started();
+        now += 6;
+        w->_on_playback_position(first_report, 2400.0);
+        EXPECT_EQ(stored(key)["position"], 1200.0) << "a report queued before the seek";
+        now += 6;
+        w->_on_playback_position(first_report + 5.0, 2400.0);
+        EXPECT_EQ(stored(key)["position"], first_report + 5.0);
+        now += 6;
+        w->_on_playback_position(first_report + 10.0, 2400.0);
+        EXPECT_EQ(stored(key)["position"], first_report + 10.0);
+    }
+}
+
 TEST_F(SingleSource, ARecentEntryWithoutANameNeverShowsItsCredentials) {
     const QString url = Q("http://user:secret@h/movie/1.mkv");
     // An unnamed recent entry comes with its URL as label and name.

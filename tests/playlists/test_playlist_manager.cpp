@@ -13,9 +13,11 @@
 #include "playlists/playlist_manager_dialog.h"
 #include "playlists/playlist_state.h"
 #include "support/fake_prompter.h"
+#include "support/focus_mark.h"
 #include "support/test_xtream_server.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
+#include "theme/theme.h"
 #include "workers/worker_test_util.h"
 #include "xtream/xtream_state.h"
 
@@ -26,6 +28,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -182,7 +185,12 @@ TEST_F(Manager, OpensEmptyWithItsTwoTabs) {
     EXPECT_EQ(d->xtream_list->count(), 0);
     EXPECT_EQ(playlist_line(), QStringLiteral("TV guide not updated"));
     EXPECT_EQ(xtream_line(), QStringLiteral("TV guide not updated"));
-    EXPECT_EQ(d->playlist_epg_status->styleSheet(), QStringLiteral("color: gray;"));
+    // The status lines are hints, drawn in the theme's secondary colour (not one grey for both).
+    for (QLabel* line : {d->playlist_epg_status, d->xtream_epg_status}) {
+        EXPECT_TRUE(line->property(theme::HINT_PROPERTY).toBool());
+        EXPECT_FALSE(line->styleSheet().contains(QStringLiteral("color")))
+            << line->styleSheet().toStdString();
+    }
 
     // The opener holds the dialog only while it runs; Close changes nothing.
     dialog.reset();
@@ -227,6 +235,34 @@ TEST_F(Manager, OpensEmptyWithItsTwoTabs) {
     ASSERT_EQ(seen.size(), 3);
     EXPECT_NE(seen[0], seen[1]);
     EXPECT_EQ(w->_playlist_manager, nullptr);
+}
+
+// In the dark theme a keyboard user sees where the focus is: each control of the dialog that
+// takes the focus draws a mark (3:1 against its unfocused look) the length of its shorter side.
+TEST_F(Manager, EveryControlShowsItsFocusInTheDarkTheme) {
+    w->set_theme(QStringLiteral("dark"));
+    PlaylistManagerDialog* d = open();
+    d->show();
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    auto* tabs = d->findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    for (int page = 0; page < tabs->count(); ++page) {
+        tabs->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        for (QWidget* control : d->findChildren<QWidget*>()) {
+            if (!control->isVisible() || !control->isEnabled() ||
+                !(control->focusPolicy() & Qt::TabFocus) || control->focusProxy())
+                continue;
+            const std::string what = control->metaObject()->className() + std::string(" ") +
+                                     control->objectName().toStdString();
+            QWidget* elsewhere =
+                control == tabs->tabBar() ? static_cast<QWidget*>(d->add_button) : tabs->tabBar();
+            const int marked = focus_mark_pixels(control, elsewhere);
+            ASSERT_GE(marked, 0) << what << " takes no focus";
+            EXPECT_GE(marked, std::min(control->width(), control->height())) << what;
+        }
+    }
 }
 
 TEST_F(Manager, DoubleClickLoadsASavedPlaylistAndCloses) {

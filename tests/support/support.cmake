@@ -17,6 +17,7 @@ add_library(daneth_test_support STATIC
     ${SUPPORT}/locked_log.h
     ${SUPPORT}/test_files.h
     ${SUPPORT}/coloured_share.h
+    ${SUPPORT}/focus_mark.h
 )
 target_include_directories(daneth_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 target_compile_definitions(daneth_test_support PRIVATE DANETH_SOURCE_ROOT="${DANETH_SOURCE_ROOT}")

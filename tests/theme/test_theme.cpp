@@ -1,6 +1,7 @@
 // The two colour records, the guide colours and the style sheets built from them.
 #include "theme/theme.h"
 
+#include <QColor>
 #include <QRegularExpression>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -86,6 +87,7 @@ TEST(Theme, ApplicationSheetRulesInOrderWithTheThemesTints) {
         u"QListWidget::item {"_s,
         u"QListWidget::item:selected {"_s,
         u"QLabel {"_s,
+        u"QMessageBox QLabel#qt_msgbox_label, QMessageBox QLabel#qt_msgbox_informativelabel {"_s,
         u"#statusLabel {"_s,
         u"#playlistNameLabel {"_s,
         u"#playlistNameLabel:hover {"_s,
@@ -96,6 +98,13 @@ TEST(Theme, ApplicationSheetRulesInOrderWithTheThemesTints) {
         u"#reloadPlaylistButton:pressed {"_s,
         u"#reloadPlaylistButton[busy=\"true\"] {"_s,
         u"#reloadPlaylistButton[busy=\"true\"]:hover {"_s,
+        u"QPushButton:focus {"_s,
+        u"QLineEdit:focus {"_s,
+        u"QComboBox:focus, QAbstractSpinBox:focus, QAbstractItemView:focus, QTextEdit:focus, "
+        "QPlainTextEdit:focus, QToolButton:focus, QSlider:focus {"_s,
+        u"QCheckBox::indicator:focus, QRadioButton::indicator:focus {"_s,
+        u"QTabBar::tab:focus {"_s,
+        u"QLabel[hint=\"true\"] {"_s,
         u"QMenu::item:disabled, QPushButton:disabled, QAction:disabled {"_s,
         u"QProgressBar {"_s,
         u"QProgressBar::chunk {"_s};
@@ -128,6 +137,9 @@ TEST(Theme, ApplicationSheetRulesInOrderWithTheThemesTints) {
         u"#reloadPlaylistButton[busy=\"true\"] { background: rgba(255, 107, 107, 0.16)"_s));
     EXPECT_TRUE(dark.contains(u"QMenuBar::item:selected { background: #224da3ff"_s));
     EXPECT_TRUE(dark.contains(u"#playlistAgeLabel { color: #c7c9cf; }"_s));
+    EXPECT_TRUE(dark.contains(u"QLabel[hint=\"true\"] { color: #c7c9cf; }"_s));
+    EXPECT_TRUE(
+        dark.contains(u"QPushButton:focus { border: 2px solid #4da3ff; padding: 5px 11px; }"_s));
     EXPECT_TRUE(dark.contains(u"QProgressBar::chunk { background-color: #4da3ff"_s));
     // The same theme gives the same text.
     EXPECT_EQ(dark, theme::application_style_sheet(theme::palette_for(u"dark"_s), u"dark"_s));
@@ -144,29 +156,42 @@ TEST(Theme, GuideColoursPerTheme) {
     EXPECT_EQ(light.value(u"panel_border"_s), u"#d9dce3"_s);
     EXPECT_EQ(dark.value(u"current_bg"_s), u"#3d5a80"_s);
     EXPECT_EQ(light.value(u"current_text"_s), u"#1a1c1f"_s);
-    EXPECT_EQ(dark.value(u"selected_border"_s), u"#4da3ff66"_s);
+    EXPECT_EQ(dark.value(u"selected_border"_s), u"#664da3ff"_s);
     EXPECT_EQ(dark.entries().first().first, u"panel_bg"_s);
 }
 
 namespace {
 
-// "#AARRGGBB" laid over an opaque "#rrggbb", as Qt draws it.
-QString over(const QString& argb, const QString& below) {
-    const int alpha = argb.mid(1, 2).toInt(nullptr, 16);
-    const QString top = u"#"_s + argb.mid(3);
-    const QStringList a = theme::rgb_of(top).split(u", "_s);
-    const QStringList b = theme::rgb_of(below).split(u", "_s);
-    QString out = u"#"_s;
-    for (int i = 0; i < 3; ++i)
-        out += u"%1"_s.arg(
-            int(std::lround((a[i].toInt() * alpha + b[i].toInt() * (255 - alpha)) / 255.0)), 2, 16,
-            QLatin1Char('0'));
-    return out;
+// `colour` as Qt reads it (eight hex digits are #AARRGGBB), laid over an opaque `below`.
+QString over(const QString& colour, const QString& below) {
+    const QColor top(colour);
+    const QColor base(below);
+    EXPECT_TRUE(top.isValid()) << colour.toStdString();
+    EXPECT_TRUE(base.isValid() && base.alpha() == 255) << below.toStdString();
+    const double a = top.alphaF();
+    const QColor mixed(int(std::lround(top.red() * a + base.red() * (1 - a))),
+                       int(std::lround(top.green() * a + base.green() * (1 - a))),
+                       int(std::lround(top.blue() * a + base.blue() * (1 - a))));
+    return mixed.name();
+}
+
+// The contrast of two colours as Qt draws them, the first laid over the second.
+double drawn_contrast(const QString& fg, const QString& bg) {
+    return theme::contrast_ratio(over(fg, bg), QColor(bg).name());
 }
 
 } // namespace
 
 TEST(Theme, ContrastRatiosOfKnownPairs) {
+    // A placeholder, drawn at half the text's strength, is moved until it reads on its field.
+    for (const auto& [text, base] :
+         {std::pair{u"#f2f4f8"_s, u"#2b2d33"_s}, std::pair{u"#1a1c1f"_s, u"#ffffff"_s},
+          std::pair{u"#c7c9cf"_s, u"#1e1f23"_s}}) {
+        const QString placeholder = theme::readable_placeholder(text, base);
+        EXPECT_GE(theme::contrast_ratio(placeholder, base), 4.5) << text.toStdString();
+        EXPECT_LT(theme::contrast_ratio(placeholder, base), theme::contrast_ratio(text, base))
+            << "a placeholder stays weaker than typed text: " << text.toStdString();
+    }
     EXPECT_NEAR(theme::contrast_ratio(u"#000000"_s, u"#ffffff"_s), 21.0, 1e-9);
     EXPECT_NEAR(theme::contrast_ratio(u"#ffffff"_s, u"#000000"_s), 21.0, 1e-9);
     EXPECT_NEAR(theme::contrast_ratio(u"#777777"_s, u"#777777"_s), 1.0, 1e-9);
@@ -180,15 +205,21 @@ TEST(Theme, ContrastRatiosOfKnownPairs) {
               4.5);
 }
 
-// Every text and control colour of each theme against what is drawn behind it.
+// Every text and control colour of each theme against what is drawn behind it, each colour read
+// as Qt reads it.
 TEST(Theme, EveryTextAndControlReadsOnItsBackgroundInBothThemes) {
-    for (const QString name : {u"light"_s, u"dark"_s}) {
+    for (const QString& name : {u"light"_s, u"dark"_s}) {
         SCOPED_TRACE(name.toStdString());
         const ThemePalette p = theme::palette_for(name);
         const EpgThemeColors e = theme::epg_colors_for(name);
+        for (const auto& [key, colour] : p.entries())
+            EXPECT_TRUE(QColor(colour).isValid()) << key.toStdString();
+        for (const auto& [key, colour] : e.entries())
+            EXPECT_TRUE(QColor(colour).isValid()) << key.toStdString();
         const auto c = [&](const char* key) { return p.value(QString::fromLatin1(key)); };
         const auto g = [&](const char* key) { return e.value(QString::fromLatin1(key)); };
         const QString selected_row = over(u"#33"_s + c("accent").mid(1), c("panel"));
+        const QString found_cell = over(g("selected_bg"), g("list_bg"));
         const struct {
             const char* what;
             QString fg, bg;
@@ -197,6 +228,8 @@ TEST(Theme, EveryTextAndControlReadsOnItsBackgroundInBothThemes) {
             {"text on panel", c("text"), c("panel")},
             {"secondary text on window", c("subtext"), c("bg")},
             {"secondary text on panel", c("subtext"), c("panel")},
+            {"hint text on window", theme::hint_colour(p), c("bg")},
+            {"hint text on panel", theme::hint_colour(p), c("panel")},
             {"disabled entries on panel", c("subtext"), c("panel")},
             {"check box and radio edge on panel", c("subtext"), c("panel")},
             {"check box and radio edge on window", c("subtext"), c("bg")},
@@ -212,10 +245,31 @@ TEST(Theme, EveryTextAndControlReadsOnItsBackgroundInBothThemes) {
             {"guide close hovered", g("close_text"), g("close_hover")},
             {"guide programme on now", g("current_text"), g("current_bg")},
             {"guide times on now", g("current_subtext"), g("current_bg")},
-            {"guide found programme", g("text"), over(g("selected_bg"), g("list_bg"))},
+            {"guide found programme", g("text"), found_cell},
+            {"guide hovered button", g("text"), over(g("selected_bg"), g("panel_bg"))},
         };
         for (const auto& pair : pairs)
-            EXPECT_GE(theme::contrast_ratio(pair.fg, pair.bg), 4.5)
+            EXPECT_GE(drawn_contrast(pair.fg, pair.bg), 4.5)
                 << pair.what << ": " << pair.fg.toStdString() << " on " << pair.bg.toStdString();
+    }
+}
+
+// The guide's found and selected programme is the theme's accent, lightly laid over the list:
+// a tint, never another hue.
+TEST(Theme, GuideSelectionIsATintOfTheAccent) {
+    for (const QString& name : {u"light"_s, u"dark"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        const QColor accent(theme::palette_for(name).value(u"accent"_s));
+        const EpgThemeColors e = theme::epg_colors_for(name);
+        const struct {
+            const char* key;
+            int alpha;
+        } tints[] = {{"selected_bg", 0x33}, {"selected_border", 0x66}};
+        for (const auto& tint : tints) {
+            const QColor drawn(e.value(QString::fromLatin1(tint.key)));
+            EXPECT_EQ(drawn.rgb() & 0xffffff, accent.rgb() & 0xffffff)
+                << tint.key << " " << drawn.name(QColor::HexArgb).toStdString();
+            EXPECT_EQ(drawn.alpha(), tint.alpha) << tint.key;
+        }
     }
 }
