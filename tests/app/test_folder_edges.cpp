@@ -38,7 +38,7 @@ const Edges ALLOWED = {
     {"multiview", {"base", "platform", "playlists", "video", "workers", "xtream"}},
     {"platform", {"base"}},
     {"playback", {"base"}},
-    {"playlists", {"base", "platform", "screen_fit", "workers", "xtream"}},
+    {"playlists", {"base", "platform", "screen_fit", "theme", "workers", "xtream"}},
     {"recording", {"platform"}},
     {"screen_fit", {"base"}},
     {"theme", {}},

@@ -1047,7 +1047,7 @@ TEST_F(GuideViews, PanelThemeAndRowsFollowTheTheme) {
                              "border-radius: 8px; }"));
     EXPECT_EQ(w->epgStatus->styleSheet(), QStringLiteral("color: #9a9ea6;"));
     EXPECT_TRUE(w->epgCloseButton->styleSheet().contains(QStringLiteral("background: #dc3545")));
-    EXPECT_TRUE(w->epgList->styleSheet().contains(QStringLiteral("background: #4da3ff33")));
+    EXPECT_TRUE(w->epgList->styleSheet().contains(QStringLiteral("background: #334da3ff")));
     EXPECT_EQ(cur->styleSheet(), QStringLiteral("background: #3d5a80; border: 1px solid #5a7da8; "
                                                 "border-radius: 6px;"));
     const auto labels = [](QWidget* rw) { return rw->findChildren<QLabel*>(); };
