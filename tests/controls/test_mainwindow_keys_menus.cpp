@@ -547,11 +547,14 @@ TEST_F(KeysMenus, OutputDevicesFirstThirtyCheckedByName) {
     fake->properties.insert(u"audio-device-list"_s, QVariantList{});
     w->_build_audio_devices_menu(&menu);
     EXPECT_EQ(texts(&menu), QStringList{u"(no devices)"_s});
+    // A device not reported yet is read as "auto": the list stays usable.
     fake->properties.insert(u"audio-device-list"_s, list);
     fake->failing_reads.insert(u"audio-device"_s);
     w->_build_audio_devices_menu(&menu);
-    EXPECT_EQ(texts(&menu), QStringList{u"(no devices)"_s});
-    EXPECT_FALSE(menu.actions()[0]->isEnabled());
+    ASSERT_EQ(texts(&menu).size(), 30);
+    EXPECT_TRUE(menu.actions()[0]->isChecked());
+    EXPECT_FALSE(menu.actions()[1]->isChecked());
+    EXPECT_TRUE(menu.actions()[1]->isEnabled());
 }
 
 // A long session opens the menus many times: what each filling made goes with the next one.

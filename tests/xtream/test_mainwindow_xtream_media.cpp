@@ -56,13 +56,13 @@ TEST_F(XtreamMedia, LiveChannelAndFilmPlay) {
     ASSERT_TRUE(live);
     w->on_sidebar_clicked(live);
     ASSERT_TRUE(wait_until([&] { return w->videoWidget->playback_started.load(); }, 20000));
-    // The playing channel names the window while the user browses on.
+    // The playing channel names the window; a place the user browses on to names it first.
     EXPECT_EQ(w->windowTitle(), Q("News One"));
     w->on_back_clicked();
-    EXPECT_EQ(w->windowTitle(), Q("News One"));
+    EXPECT_EQ(w->windowTitle(), Q("LIVE TV"));
     w->on_back_clicked();
     EXPECT_EQ(w->_xtream->xtream_level, Q("root"));
-    EXPECT_EQ(w->windowTitle(), Q("News One"));
+    EXPECT_EQ(w->windowTitle(), Q("Xtream API"));
     w->_stop_playback();
     EXPECT_EQ(w->rightStack->currentIndex(), 0);
 
