@@ -40,7 +40,8 @@ int MeasuredListWidget::measure(int row) const {
         return 0;
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    option.rect = QRect(0, 0, viewport()->width(), 0);
+    // A rect of no height is not valid, and the style then lays the text out on one line.
+    option.rect = QRect(0, 0, viewport()->width(), 1);
     return std::max(0, delegate->sizeHint(option, index).height());
 }
 
