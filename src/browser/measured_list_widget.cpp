@@ -34,24 +34,38 @@ QModelIndex MeasuredListWidget::row_index(int row) const {
 int MeasuredListWidget::measure(int row) const {
     if (isRowHidden(row))
         return 0;
-    const QModelIndex index = row_index(row);
+    QModelIndex index = row_index(row);
+    if (uniformItemSizes()) {
+        // Rows of one height, taken from the last row as the base list does; a row that gives
+        // its own size (a guide card) keeps it.
+        const QSize own = index.data(Qt::SizeHintRole).toSize();
+        if (own.isValid())
+            return own.height();
+        const int rows = model()->rowCount(rootIndex()) - _removing;
+        if (rows > 0)
+            index = row_index(rows - 1);
+    }
     QAbstractItemDelegate* delegate = itemDelegateForIndex(index);
     if (!delegate)
         return 0;
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    option.rect = QRect(0, 0, viewport()->width(), 0);
+    // A rect of no height is not valid, and a style wraps text only in a valid one.
+    option.rect = QRect(0, 0, viewport()->width(), 1);
     return std::max(0, delegate->sizeHint(option, index).height());
 }
 
 void MeasuredListWidget::ensure_measured() const {
     const int rows = model()->rowCount(rootIndex()) - _removing;
     const int width = viewport()->width();
-    if (!_remeasure && width == _measured_width && rows == _rows.count())
+    const bool uniform = uniformItemSizes();
+    if (!_remeasure && width == _measured_width && rows == _rows.count() &&
+        uniform == _measured_uniform)
         return;
     _rows.clear();
     _measured_width = width;
     _remeasure = false;
+    _measured_uniform = uniform;
     for (int row = 0; row < rows; ++row)
         _rows.append(measure(row));
 }
@@ -305,8 +319,15 @@ void MeasuredListWidget::dataChanged(const QModelIndex& top_left, const QModelIn
     static const QList<int> no_size = {Qt::ToolTipRole, Qt::StatusTipRole, Qt::WhatsThisRole};
     const bool sized = roles.isEmpty() || std::any_of(roles.cbegin(), roles.cend(),
                                                       [](int r) { return !no_size.contains(r); });
-    if (sized && top_left.parent() == rootIndex() && !_remeasure &&
-        viewport()->width() == _measured_width) {
+    const int rows = model()->rowCount(rootIndex()) - _removing;
+    if (sized && uniformItemSizes() && top_left.parent() == rootIndex() &&
+        bottom_right.row() >= rows - 1) {
+        // Every row takes its height from the last one.
+        _remeasure = true;
+        update_scroll_range();
+        viewport()->update();
+    } else if (sized && top_left.parent() == rootIndex() && !_remeasure &&
+               viewport()->width() == _measured_width) {
         bool moved = false;
         // Rows above the top row that grow or shrink must not move what is in view.
         const int top_row = _rows.row_at(verticalOffset());
@@ -337,6 +358,7 @@ void MeasuredListWidget::reset() {
     _rows.clear();
     _measured_width = viewport()->width();
     _remeasure = false;
+    _measured_uniform = uniformItemSizes();
     _removing = 0;
     QListWidget::reset();
     update_scroll_range();

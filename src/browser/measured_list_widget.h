@@ -46,6 +46,8 @@ private:
     mutable RowHeights _rows;
     mutable int _measured_width = -1;
     mutable bool _remeasure = true;
+    // Rows laid out at one height, taken from the last row, as the base list does.
+    mutable bool _measured_uniform = false;
     // Rows told to be removed that the model still holds.
     int _removing = 0;
 };
