@@ -337,8 +337,14 @@ TEST_F(Browser, RowSizesAskedByAFillGrowInProportionToItsRows) {
         w->show_channels_for(QStringLiteral("A"));
         EXPECT_TRUE(
             wait_until([&] { return w->_sidebar_state->_sidebar_fill_items.empty(); }, 30000));
-        // Scrolled by rows: the range reaches the last page once the last row is laid out.
-        EXPECT_TRUE(wait_until([&] { return rows - bar->maximum() < 100; }, 5000));
+        // The range reaches the last row once it is laid out: at the end it is in view.
+        EXPECT_TRUE(wait_until(
+            [&] {
+                const QRect last = w->sidebar->visualItemRect(w->sidebar->item(rows - 1));
+                return last.isValid() && last.bottom() + bar->value() <=
+                                             bar->maximum() + w->sidebar->viewport()->height();
+            },
+            5000));
         spin(50);
         return EPG_SIZEHINT_CALLS.load() - before;
     };
