@@ -32,19 +32,25 @@ QModelIndex MeasuredListWidget::row_index(int row) const {
 }
 
 int MeasuredListWidget::measure(int row) const {
+    return measure(row, uniformItemSizes() ? uniform_height() : -1);
+}
+
+int MeasuredListWidget::uniform_height() const {
+    const int rows = model()->rowCount(rootIndex()) - _removing;
+    return rows > 0 ? measure(rows - 1, -1) : 0;
+}
+
+int MeasuredListWidget::measure(int row, int uniform) const {
     if (isRowHidden(row))
         return 0;
-    QModelIndex index = row_index(row);
-    if (uniformItemSizes()) {
-        // Rows of one height, taken from the last row as the base list does; a row that gives
-        // its own size (a guide card) keeps it.
-        const QSize own = index.data(Qt::SizeHintRole).toSize();
-        if (own.isValid())
-            return own.height();
-        const int rows = model()->rowCount(rootIndex()) - _removing;
-        if (rows > 0)
-            index = row_index(rows - 1);
-    }
+    const QModelIndex index = row_index(row);
+    // A row that gives its own size keeps it, as the delegates do; asked here, the row needs no
+    // view options, the dear part of measuring every row of a long list.
+    const QSize own = index.data(Qt::SizeHintRole).toSize();
+    if (own.isValid())
+        return own.height();
+    if (uniform >= 0)
+        return uniform;
     QAbstractItemDelegate* delegate = itemDelegateForIndex(index);
     if (!delegate)
         return 0;
@@ -66,8 +72,9 @@ void MeasuredListWidget::ensure_measured() const {
     _measured_width = width;
     _remeasure = false;
     _measured_uniform = uniform;
+    const int one = uniform ? uniform_height() : -1;
     for (int row = 0; row < rows; ++row)
-        _rows.append(measure(row));
+        _rows.append(measure(row, one));
 }
 
 void MeasuredListWidget::update_scroll_range() {
@@ -298,8 +305,9 @@ void MeasuredListWidget::rowsInserted(const QModelIndex& parent, int start, int 
     if (parent == rootIndex() && !_remeasure && viewport()->width() == _measured_width &&
         _rows.count() == model()->rowCount(rootIndex()) - (end - start + 1)) {
         _rows.insert(start, end - start + 1);
+        const int one = uniformItemSizes() ? uniform_height() : -1;
         for (int row = start; row <= end; ++row)
-            _rows.set(row, measure(row));
+            _rows.set(row, measure(row, one));
     }
     QListView::rowsInserted(parent, start, end);
     update_scroll_range();
@@ -334,8 +342,9 @@ void MeasuredListWidget::dataChanged(const QModelIndex& top_left, const QModelIn
         const long long into_top = top_row < 0 ? 0 : verticalOffset() - _rows.top(top_row);
         long long above = 0;
         const int last = std::min(bottom_right.row(), _rows.count() - 1);
+        const int one = uniformItemSizes() ? uniform_height() : -1;
         for (int row = std::max(0, top_left.row()); row <= last; ++row) {
-            const int h = measure(row);
+            const int h = measure(row, one);
             if (h != _rows.height(row)) {
                 if (top_row >= 0 && row < top_row)
                     above += h - _rows.height(row);

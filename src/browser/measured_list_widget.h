@@ -38,6 +38,10 @@ protected:
 
 private:
     int measure(int row) const;
+    // `uniform` is the height of rows that give no size of their own, or -1 to ask the delegate.
+    int measure(int row, int uniform) const;
+    // The one height of a list of uniform rows: its last row's.
+    int uniform_height() const;
     // Every row measured again when the width changed or the rows were reordered.
     void ensure_measured() const;
     void update_scroll_range();
