@@ -31,10 +31,6 @@ QModelIndex MeasuredListWidget::row_index(int row) const {
     return model()->index(row, modelColumn(), rootIndex());
 }
 
-int MeasuredListWidget::measure(int row) const {
-    return measure(row, uniformItemSizes() ? uniform_height() : -1);
-}
-
 int MeasuredListWidget::uniform_height() const {
     const int rows = model()->rowCount(rootIndex()) - _removing;
     return rows > 0 ? measure(rows - 1, -1) : 0;

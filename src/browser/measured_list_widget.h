@@ -37,7 +37,6 @@ protected:
     void reset() override;
 
 private:
-    int measure(int row) const;
     // `uniform` is the height of rows that give no size of their own, or -1 to ask the delegate.
     int measure(int row, int uniform) const;
     // The one height of a list of uniform rows: its last row's.
