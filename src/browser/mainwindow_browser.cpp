@@ -473,21 +473,16 @@ void MainWindow::_end_uniform_sidebar_layout() {
         if (st._sidebar_row_fm->horizontalAdvance(last->text()) > st._sidebar_text_room)
             last->setSizeHint(QSize());
     }
-    // Rows are scrolled by: the place stays the same row through the layout that follows.
-    const int place = sidebar->verticalScrollBar()->value();
-    const bool at_once = sidebar->count() <= SIDEBAR_LAYOUT_AT_ONCE;
-    if (!at_once)
-        _begin_batched_sidebar_layout();
+    // Rows above the top one may grow (long names wrap): the same row stays at the top, as far
+    // into it as before.
+    const QModelIndex top = sidebar->indexAt(QPoint(0, 0));
+    const int into_top = top.isValid() ? -sidebar->visualRect(top).top() : 0;
     sidebar->setUniformItemSizes(false);
-    if (at_once) {
-        sidebar->doItemsLayout();
-        sidebar->verticalScrollBar()->setValue(place);
-        return;
+    sidebar->doItemsLayout();
+    if (top.isValid()) {
+        QScrollBar* bar = sidebar->verticalScrollBar();
+        bar->setValue(bar->value() + sidebar->visualRect(top).top() + into_top);
     }
-    if (!_sidebar_state->_pending_scroll_restore)
-        _sidebar_state->_pending_scroll_restore = place;
-    // The change of row heights has queued the list's layout already.
-    _end_batched_sidebar_layout(true, true);
 }
 
 void MainWindow::_cancel_sidebar_fill() {

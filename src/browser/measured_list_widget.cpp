@@ -31,16 +31,28 @@ QModelIndex MeasuredListWidget::row_index(int row) const {
     return model()->index(row, modelColumn(), rootIndex());
 }
 
-int MeasuredListWidget::measure(int row) const {
+int MeasuredListWidget::uniform_height() const {
+    const int rows = model()->rowCount(rootIndex()) - _removing;
+    return rows > 0 ? measure(rows - 1, -1) : 0;
+}
+
+int MeasuredListWidget::measure(int row, int uniform) const {
     if (isRowHidden(row))
         return 0;
     const QModelIndex index = row_index(row);
+    // A row that gives its own size keeps it, as the delegates do; asked here, the row needs no
+    // view options, the dear part of measuring every row of a long list.
+    const QSize own = index.data(Qt::SizeHintRole).toSize();
+    if (own.isValid())
+        return own.height();
+    if (uniform >= 0)
+        return uniform;
     QAbstractItemDelegate* delegate = itemDelegateForIndex(index);
     if (!delegate)
         return 0;
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    // A rect of no height is not valid, and the style then lays the text out on one line.
+    // A rect of no height is not valid, and a style wraps text only in a valid one.
     option.rect = QRect(0, 0, viewport()->width(), 1);
     return std::max(0, delegate->sizeHint(option, index).height());
 }
@@ -48,13 +60,17 @@ int MeasuredListWidget::measure(int row) const {
 void MeasuredListWidget::ensure_measured() const {
     const int rows = model()->rowCount(rootIndex()) - _removing;
     const int width = viewport()->width();
-    if (!_remeasure && width == _measured_width && rows == _rows.count())
+    const bool uniform = uniformItemSizes();
+    if (!_remeasure && width == _measured_width && rows == _rows.count() &&
+        uniform == _measured_uniform)
         return;
     _rows.clear();
     _measured_width = width;
     _remeasure = false;
+    _measured_uniform = uniform;
+    const int one = uniform ? uniform_height() : -1;
     for (int row = 0; row < rows; ++row)
-        _rows.append(measure(row));
+        _rows.append(measure(row, one));
 }
 
 void MeasuredListWidget::update_scroll_range() {
@@ -285,8 +301,9 @@ void MeasuredListWidget::rowsInserted(const QModelIndex& parent, int start, int 
     if (parent == rootIndex() && !_remeasure && viewport()->width() == _measured_width &&
         _rows.count() == model()->rowCount(rootIndex()) - (end - start + 1)) {
         _rows.insert(start, end - start + 1);
+        const int one = uniformItemSizes() ? uniform_height() : -1;
         for (int row = start; row <= end; ++row)
-            _rows.set(row, measure(row));
+            _rows.set(row, measure(row, one));
     }
     QListView::rowsInserted(parent, start, end);
     update_scroll_range();
@@ -306,16 +323,24 @@ void MeasuredListWidget::dataChanged(const QModelIndex& top_left, const QModelIn
     static const QList<int> no_size = {Qt::ToolTipRole, Qt::StatusTipRole, Qt::WhatsThisRole};
     const bool sized = roles.isEmpty() || std::any_of(roles.cbegin(), roles.cend(),
                                                       [](int r) { return !no_size.contains(r); });
-    if (sized && top_left.parent() == rootIndex() && !_remeasure &&
-        viewport()->width() == _measured_width) {
+    const int rows = model()->rowCount(rootIndex()) - _removing;
+    if (sized && uniformItemSizes() && top_left.parent() == rootIndex() &&
+        bottom_right.row() >= rows - 1) {
+        // Every row takes its height from the last one.
+        _remeasure = true;
+        update_scroll_range();
+        viewport()->update();
+    } else if (sized && top_left.parent() == rootIndex() && !_remeasure &&
+               viewport()->width() == _measured_width) {
         bool moved = false;
         // Rows above the top row that grow or shrink must not move what is in view.
         const int top_row = _rows.row_at(verticalOffset());
         const long long into_top = top_row < 0 ? 0 : verticalOffset() - _rows.top(top_row);
         long long above = 0;
         const int last = std::min(bottom_right.row(), _rows.count() - 1);
+        const int one = uniformItemSizes() ? uniform_height() : -1;
         for (int row = std::max(0, top_left.row()); row <= last; ++row) {
-            const int h = measure(row);
+            const int h = measure(row, one);
             if (h != _rows.height(row)) {
                 if (top_row >= 0 && row < top_row)
                     above += h - _rows.height(row);
@@ -338,6 +363,7 @@ void MeasuredListWidget::reset() {
     _rows.clear();
     _measured_width = viewport()->width();
     _remeasure = false;
+    _measured_uniform = uniformItemSizes();
     _removing = 0;
     QListWidget::reset();
     update_scroll_range();

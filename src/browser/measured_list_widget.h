@@ -37,7 +37,10 @@ protected:
     void reset() override;
 
 private:
-    int measure(int row) const;
+    // `uniform` is the height of rows that give no size of their own, or -1 to ask the delegate.
+    int measure(int row, int uniform) const;
+    // The one height of a list of uniform rows: its last row's.
+    int uniform_height() const;
     // Every row measured again when the width changed or the rows were reordered.
     void ensure_measured() const;
     void update_scroll_range();
@@ -46,6 +49,8 @@ private:
     mutable RowHeights _rows;
     mutable int _measured_width = -1;
     mutable bool _remeasure = true;
+    // Rows laid out at one height, taken from the last row, as the base list does.
+    mutable bool _measured_uniform = false;
     // Rows told to be removed that the model still holds.
     int _removing = 0;
 };

@@ -57,6 +57,10 @@ protected:
     }
 };
 
+bool fill_done(const MainWindow& w) {
+    return w._sidebar_state->_sidebar_fill_items.empty();
+}
+
 // How many rows from the top carry their channel; the rows after them are still empty.
 int filled_rows(const QListWidget* list) {
     int n = 0;
@@ -297,20 +301,30 @@ TEST_F(Browser, QueuedScrollWaitsForTheFillAndIsForgottenOnClear) {
 }
 
 TEST_F(Browser, AQueuedScrollNearTheEndOfALongListIsKept) {
-    // The layout of a long list goes on in batches after its last rows are added; a list too
-    // long to lay out in one turn is laid out in batches before the place is applied.
+    // The layout of a long list goes on after its last rows are added; a place taken from the
+    // list as a whole comes back at the same row once it is refilled.
     for (const int n : {12000, MainWindow::SIDEBAR_LAYOUT_AT_ONCE + 8000}) {
         SCOPED_TRACE(n);
         load(make_channels(n, QStringLiteral("A"), QStringLiteral("a")));
-        w->show_channels_for(QStringLiteral("A"));
-        w->_queue_scroll_restore(n - 500);
         QScrollBar* bar = w->sidebar->verticalScrollBar();
-        ASSERT_TRUE(
-            wait_until([&] { return w->_sidebar_state->_sidebar_fill_items.empty(); }, 20000));
+        const auto top_row = [&] { return w->sidebar->indexAt(QPoint(2, 2)).row(); };
+        w->show_channels_for(QStringLiteral("A"));
+        ASSERT_TRUE(wait_until([&] { return fill_done(*w); }, 20000));
+        spin(50);
+        w->sidebar->scrollToItem(w->sidebar->item(n - 500), QAbstractItemView::PositionAtTop);
+        ASSERT_EQ(top_row(), n - 500);
+        const int place = bar->value();
+
+        w->show_channels_for(QStringLiteral("A"));
+        w->_queue_scroll_restore(place);
+        ASSERT_TRUE(wait_until([&] { return fill_done(*w); }, 20000));
         wait_until([&] { return !w->_sidebar_state->_pending_scroll_restore; }, 1000);
-        EXPECT_EQ(bar->value(), n - 500);
+        EXPECT_EQ(top_row(), n - 500);
+        EXPECT_EQ(w->sidebar->indexAt(QPoint(2, 2)).data().toString(),
+                  QStringLiteral("a%1").arg(n - 500));
         spin(300); // a layout still running later leaves the place alone
-        EXPECT_EQ(bar->value(), n - 500);
+        EXPECT_EQ(top_row(), n - 500);
+        EXPECT_EQ(bar->value(), place);
     }
 }
 
@@ -323,8 +337,14 @@ TEST_F(Browser, RowSizesAskedByAFillGrowInProportionToItsRows) {
         w->show_channels_for(QStringLiteral("A"));
         EXPECT_TRUE(
             wait_until([&] { return w->_sidebar_state->_sidebar_fill_items.empty(); }, 30000));
-        // Scrolled by rows: the range reaches the last page once the last row is laid out.
-        EXPECT_TRUE(wait_until([&] { return rows - bar->maximum() < 100; }, 5000));
+        // The range reaches the last row once it is laid out: at the end it is in view.
+        EXPECT_TRUE(wait_until(
+            [&] {
+                const QRect last = w->sidebar->visualItemRect(w->sidebar->item(rows - 1));
+                return last.isValid() && last.bottom() + bar->value() <=
+                                             bar->maximum() + w->sidebar->viewport()->height();
+            },
+            5000));
         spin(50);
         return EPG_SIZEHINT_CALLS.load() - before;
     };
@@ -352,10 +372,6 @@ std::vector<Channel> mixed_channels(int n, const QString& category) {
     return out;
 }
 
-bool fill_done(const MainWindow& w) {
-    return w._sidebar_state->_sidebar_fill_items.empty();
-}
-
 // A list long enough to be sorted on a worker comes out in the order the plain sort gives, each
 // row with its own channel's data.
 TEST_F(Browser, ALongListSortedOnAWorkerHasTheOrderOfThePlainSort) {
@@ -365,6 +381,10 @@ TEST_F(Browser, ALongListSortedOnAWorkerHasTheOrderOfThePlainSort) {
         SCOPED_TRACE(order);
         w->_sidebar_state->channel_sort_order = order;
         w->show_channels_for(QStringLiteral("A"));
+        // The channels are gathered in slices of a turn each; the sort starts once all are
+        // gathered. Gathered here without a turn between, the worker cannot have ended yet.
+        while (!w->_sidebar_state->_sidebar_fill_source.empty())
+            w->_gather_sidebar_rows(false);
         if (sorting::reorders(QString::fromLatin1(order))) {
             EXPECT_NE(w->_sidebar_state->_sidebar_sort_worker, nullptr);
         }
@@ -513,33 +533,82 @@ TEST_F(Browser, ALongListRefilledByBackShowsRowsAtOnceAndScrollsOverAllOfThem) {
     const int n = 200000;
     load(make_channels(n, QString(), QStringLiteral("flat")));
     QScrollBar* bar = w->sidebar->verticalScrollBar();
+    const auto top_row = [&] { return w->sidebar->indexAt(QPoint(2, 2)); };
+    // The scroll range reaches the last row: scrolled to the end, it is the last one in view.
+    const auto last_row_at_the_end = [&] {
+        bar->setValue(bar->maximum());
+        const QModelIndex bottom =
+            w->sidebar->indexAt(QPoint(2, w->sidebar->viewport()->height() - 2));
+        return bottom.row() == n - 1;
+    };
     w->show_all_channels_flat();
-    ASSERT_TRUE(wait_until([&] { return fill_done(*w) && n - bar->maximum() < 100; }, 30000));
-    bar->setValue(480);
+    ASSERT_TRUE(wait_until([&] { return fill_done(*w); }, 30000));
+    EXPECT_TRUE(last_row_at_the_end());
+    w->sidebar->scrollToItem(w->sidebar->item(480), QAbstractItemView::PositionAtTop);
     spin(50);
 
-    const auto top_row = [&] { return w->sidebar->indexAt(QPoint(2, 2)); };
     w->on_back_clicked();
     spin(30);
     ASSERT_FALSE(fill_done(*w)) << "the fill ended too soon to be watched";
     EXPECT_EQ(top_row().data().toString(), QStringLiteral("flat0"));
-    EXPECT_GT(bar->maximum(), n - 100);
+    EXPECT_EQ(w->sidebar->count(), n);
+    EXPECT_TRUE(last_row_at_the_end());
 
-    // The thumb dragged to the middle lands there, and the rows there are filled next.
-    bar->setValue(n / 2);
+    // The thumb dragged to the middle lands on the middle rows, and they are filled next.
+    bar->setValue(bar->maximum() / 2);
     spin(30);
     ASSERT_FALSE(fill_done(*w));
-    EXPECT_EQ(top_row().row(), n / 2);
-    EXPECT_EQ(top_row().data().toString(), QStringLiteral("flat%1").arg(n / 2));
+    const int middle = top_row().row();
+    EXPECT_NEAR(middle, n / 2, n / 100);
+    EXPECT_EQ(top_row().data().toString(), QStringLiteral("flat%1").arg(middle));
 
     ASSERT_TRUE(wait_until([&] { return fill_done(*w); }, 30000));
     spin(300); // the layout that follows the fill keeps the place
     EXPECT_EQ(w->sidebar->count(), n);
-    EXPECT_EQ(bar->value(), n / 2);
-    EXPECT_EQ(top_row().data().toString(), QStringLiteral("flat%1").arg(n / 2));
+    EXPECT_EQ(top_row().row(), middle);
+    EXPECT_EQ(top_row().data().toString(), QStringLiteral("flat%1").arg(middle));
     EXPECT_EQ(w->sidebar->item(n - 1)->text(), QStringLiteral("flat%1").arg(n - 1));
     EXPECT_EQ(w->sidebar->item(n - 1)->data(browser::SidebarItemRoles::Url).toString(),
               QStringLiteral("http://host/flat/%1").arg(n - 1));
+}
+
+// Rows above the place dragged to during a fill get their own, taller heights when it ends:
+// the same row stays at the top.
+TEST_F(Browser, RowsThatWrapAboveThePlaceAFillWasScrolledToKeepItsTopRow) {
+    const int n = 3000;
+    std::vector<Channel> list = make_channels(n, QStringLiteral("A"), QStringLiteral("a"));
+    for (int i = 0; i < n; i += 5)
+        list[static_cast<size_t>(i)].name =
+            QStringLiteral("a%1 rather long channel name that goes on and on, of the evening "
+                           "programmes in high definition with subtitles")
+                .arg(i);
+    load(list);
+    w->show_channels_for(QStringLiteral("A"));
+    ASSERT_FALSE(fill_done(*w));
+    ASSERT_EQ(w->sidebar->count(), n);
+    // The fill is stepped by hand; the turn that opens the list at its top is let run first.
+    w->_sidebar_state->_sidebar_fill_timer->stop();
+    spin(20);
+    w->_sidebar_state->_sidebar_fill_timer->stop();
+    ASSERT_FALSE(fill_done(*w));
+    QScrollBar* bar = w->sidebar->verticalScrollBar();
+    bar->setValue(bar->maximum() / 2);
+    const int middle = w->sidebar->indexAt(QPoint(2, 2)).row();
+    ASSERT_GT(middle, n / 4);
+    const int into = -w->sidebar->visualRect(w->sidebar->model()->index(middle, 0)).top();
+    while (!fill_done(*w)) {
+        w->_sidebar_state->_sidebar_fill_timer->stop();
+        w->_fill_sidebar_chunk();
+    }
+    spin(100);
+    const QRect first = w->sidebar->visualItemRect(w->sidebar->item(0));
+    const QRect second = w->sidebar->visualItemRect(w->sidebar->item(1));
+    ASSERT_GT(first.height(), second.height()) << "the long names do not wrap";
+    const QModelIndex top = w->sidebar->indexAt(QPoint(2, 2));
+    EXPECT_EQ(top.row(), middle);
+    EXPECT_EQ(-w->sidebar->visualRect(top).top(), into);
+    EXPECT_EQ(top.data(browser::SidebarItemRoles::Url).toString(),
+              QStringLiteral("http://host/a/%1").arg(middle));
 }
 
 // Names wrap over several lines, so the list never needs to scroll sideways.
@@ -551,6 +620,8 @@ TEST_F(Browser, LongNamesWrapWithoutASidewaysScrollBar) {
                            "of the evening programmes in high definition")
                 .arg(i),
             QStringLiteral("http://host/long/%1").arg(i), QStringLiteral("Long"));
+    list.emplace_back(QStringLiteral("Short"), QStringLiteral("http://host/short"),
+                      QStringLiteral("Long"));
     load(list);
     w->show_channels_for(QStringLiteral("Long"));
     ASSERT_TRUE(wait_until([&] { return fill_done(*w); }));
@@ -558,7 +629,11 @@ TEST_F(Browser, LongNamesWrapWithoutASidewaysScrollBar) {
     EXPECT_FALSE(w->sidebar->horizontalScrollBar()->isVisible());
     const QRect first = w->sidebar->visualItemRect(w->sidebar->item(0));
     EXPECT_LE(first.right(), w->sidebar->viewport()->width());
-    EXPECT_GT(first.height(), w->sidebar->visualItemRect(w->sidebar->item(0)).height() / 2);
+    const QList<QListWidgetItem*> shorts =
+        w->sidebar->findItems(QStringLiteral("Short"), Qt::MatchExactly);
+    ASSERT_EQ(shorts.size(), 1);
+    // Over several lines, a long name's row is taller than a one-line row.
+    EXPECT_GT(first.height(), w->sidebar->visualItemRect(shorts.front()).height());
 }
 // The first list of a fresh window is measured before its scroll bar shows: its rows still fit
 // beside the scroll bar, with no sideways scrolling.
