@@ -237,9 +237,9 @@ int main(int argc, char** argv) {
                 cached_map, range_of(cached_map_ms).c_str(), ratio(cached_map));
     const double list = median(cached_list_ms);
     std::printf("list filled, cached 100,000-channel playlist: program median %.0f ms (%s), mpv "
-                "map median %.0f ms: %.2fx (target <= 2.00x: %s)\n",
+                "map median %.0f ms: %.2fx (target <= 1.50x: %s)\n",
                 list, range_of(cached_list_ms).c_str(), ref, ratio(list),
-                verdict(ratio(list), 2.0));
+                verdict(ratio(list), 1.5));
 
     // The watchdog's lines (a GUI turn over 100 ms) while the cached list starts and fills.
     int stalls = 0;
