@@ -205,12 +205,17 @@ void MainWindow::_queue_config_save() {
         _cfg->_config_save_wanted = true;
         return;
     }
+    _hand_over_config_save(false);
+}
+
+bool MainWindow::_hand_over_config_save(bool full_replace) {
     _cfg->_config_save_wanted = false;
-    std::optional<config::SaveJob> job = _cfg->_config_store.take_save_job(false);
+    std::optional<config::SaveJob> job = _cfg->_config_store.take_save_job(full_replace);
     if (!job)
-        return;
+        return false;
     _cfg->_config_saving = true;
     _cfg->_config_saver->submit_save(std::move(*job));
+    return true;
 }
 
 bool MainWindow::_wait_config_saves(const QDeadlineTimer& deadline, std::optional<bool>* last_ok) {
@@ -236,12 +241,8 @@ bool MainWindow::save_config(bool full_replace) {
         debug_print(QStringLiteral("[Config] A save is still running; changes stay pending"));
         return false;
     }
-    _cfg->_config_save_wanted = false;
-    std::optional<config::SaveJob> job = _cfg->_config_store.take_save_job(full_replace);
-    if (!job)
+    if (!_hand_over_config_save(full_replace))
         return ok.value_or(true);
-    _cfg->_config_saving = true;
-    _cfg->_config_saver->submit_save(std::move(*job));
     ok.reset();
     if (!_wait_config_saves(deadline, &ok)) {
         debug_print(QStringLiteral("[Config] A save is still running; changes stay pending"));

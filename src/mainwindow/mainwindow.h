@@ -227,6 +227,8 @@ public:
     // Hands the pending changes to the save worker and returns; a save asked for while one
     // runs follows it, holding every change made meanwhile.
     void _queue_config_save();
+    // Hands the changed keys to the save worker; false when nothing was changed.
+    bool _hand_over_config_save(bool full_replace);
     // Asks the save worker to look for another instance's save; the result is adopted later.
     void _queue_config_reload();
     // Adopts what the save worker has finished; `last_ok` gets whether the last save among it
