@@ -172,12 +172,21 @@ void MpvPlayer::set_property(const QString& name, const QVariant& value) {
         cache_[n] = value;
 }
 
-QVariant MpvPlayer::command(const QStringList& args) {
+namespace {
+
+// A command's words as a node list; a null word goes as an empty string.
+QVariantList command_words(const QStringList& args) {
     QVariantList list;
     list.reserve(args.size());
     for (const QString& a : args)
         list.append(a.isNull() ? QStringLiteral("") : a);
-    return command_node(list);
+    return list;
+}
+
+} // namespace
+
+QVariant MpvPlayer::command(const QStringList& args) {
+    return command_node(command_words(args));
 }
 
 QVariant MpvPlayer::command_node(const QVariantList& args) {
@@ -206,11 +215,7 @@ void MpvPlayer::drop_reply(quint64 id) {
 }
 
 void MpvPlayer::command_async(const QStringList& args, Reply reply) {
-    QVariantList list;
-    list.reserve(args.size());
-    for (const QString& a : args)
-        list.append(a.isNull() ? QStringLiteral("") : a);
-    command_node_async(list, std::move(reply));
+    command_node_async(command_words(args), std::move(reply));
 }
 
 void MpvPlayer::command_node_async(const QVariantList& args, Reply reply) {
