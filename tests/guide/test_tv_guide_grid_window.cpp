@@ -36,6 +36,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -186,6 +187,51 @@ TEST_F(GuideGridTest, PopulationBuildsTheViewFirstAndTheRestInTheBackground) {
     EXPECT_EQ(g.timeline_table->columnCount(), 0);
     EXPECT_FALSE(g._fill_timer->isActive());
     EXPECT_EQ(g._pop_day_start, DAY);
+}
+
+// What the user does with the pointer and the keys lands on the programme drawn under it.
+TEST_F(GuideGridTest, PointerAndKeysReachTheProgrammeDrawnThere) {
+    playlist(3);
+    TVGuideWindow& g = make_guide();
+    render();
+    QAbstractItemView* view = g.timeline_table;
+    view->horizontalScrollBar()->setValue(1500);
+    // 10:15 on row 1: inside "Show 1-10" (09:30-10:30), which is on air.
+    const QPoint inside(g.timeline_table->columnViewportPosition(615) + 1,
+                        g.timeline_table->rowViewportPosition(1) + 20);
+    const QModelIndex hit = view->indexAt(inside);
+    EXPECT_EQ(hit.row(), 1);
+    EXPECT_EQ(hit.column(), 570);
+    EXPECT_EQ(hit.data(Qt::ToolTipRole).toString(),
+              u"<b>Show 1-10</b><br>09:30 - 10:30<br><br>About Show 1-"_s);
+    const QRect cell = view->visualRect(hit);
+    EXPECT_EQ(cell.width(), 60 * 3);
+    EXPECT_TRUE(cell.contains(inside));
+    // Drawn in the on-air colours, the selection in its own (away from the now marker).
+    const QColor on_air(g._colors.value(u"current_bg"_s));
+    const QPoint sample = cell.bottomLeft() + QPoint(5, -4);
+    QImage shot = view->viewport()->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(sample)), on_air);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, inside);
+    EXPECT_EQ(view->currentIndex(), hit);
+    EXPECT_TRUE(g.footer_label->text().startsWith(u"<b>Chan 1: Show 1-10</b>"_s));
+    shot = view->viewport()->grab().toImage();
+    // The selection (a translucent colour) covers the whole programme.
+    const QColor selected(shot.pixel(sample));
+    EXPECT_NE(selected, on_air);
+    EXPECT_EQ(QColor(shot.pixel(cell.bottomRight() + QPoint(-5, -4))), selected);
+    // Right goes to the next programme, Left back, Down to the programme below.
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Right);
+    EXPECT_EQ(view->currentIndex().column(), 630);
+    QTest::keyClick(view, Qt::Key_Left);
+    EXPECT_EQ(view->currentIndex().column(), 570);
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_EQ(view->currentIndex().row(), 2);
+    EXPECT_EQ(view->currentIndex().column(), 570);
+    // A double-click plays the row's channel.
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, inside);
+    EXPECT_EQ(w->_playback->current_channel_name, u"Chan 1"_s);
 }
 
 TEST_F(GuideGridTest, AThemeChangeRebuildsTheRowsInItsColours) {
