@@ -59,9 +59,6 @@ void GuideTimeHeader::paintEvent(QPaintEvent* event) {
 
 void GuideCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
-    // An empty minute draws nothing: the timeline's background shows.
-    if (!index.data(Qt::ToolTipRole).isValid())
-        return;
     QStyledItemDelegate::paint(painter, option, index);
     painter->save();
     painter->setPen(border);

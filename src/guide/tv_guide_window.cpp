@@ -4,6 +4,7 @@
 #include "base/guarded.h"
 #include "base/json_text.h"
 #include "guide/guide_time_header.h"
+#include "guide/guide_timeline_view.h"
 #include "guide/guide_views.h"
 #include "guide/now_marker_overlay.h"
 #include "guide/tv_guide_host.h"
@@ -48,7 +49,7 @@ QPushButton* plain_button(const QString& text) {
     return b;
 }
 
-void setup_table(QTableWidget* t) {
+void setup_table(QTableView* t) {
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -152,7 +153,7 @@ void TVGuideWindow::_setup_ui() {
     channel_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     channel_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tables->addWidget(channel_table);
-    timeline_table = new QTableWidget(0, 0);
+    timeline_table = new GuideTimelineView();
     setup_table(timeline_table);
     timeline_header = new GuideTimeHeader(timeline_table);
     timeline_table->setHorizontalHeader(timeline_header);
@@ -196,11 +197,11 @@ void TVGuideWindow::_setup_ui() {
             [slot] { slot("[TVGuide] Refresh failed: ", &TVGuideWindow::_on_refresh_epg)(); });
     connect(channel_table, &QTableWidget::cellDoubleClicked, this,
             slot("[TVGuide] Play failed: ", &TVGuideWindow::_on_channel_double_clicked));
-    connect(timeline_table, &QTableWidget::cellClicked, this,
+    connect(timeline_table, &GuideTimelineView::cellClicked, this,
             slot("[TVGuide] Cell click failed: ", &TVGuideWindow::_on_cell_clicked));
-    connect(timeline_table, &QTableWidget::cellEntered, this,
+    connect(timeline_table, &GuideTimelineView::cellEntered, this,
             slot("[TVGuide] Cell hover failed: ", &TVGuideWindow::_on_cell_hover));
-    connect(timeline_table, &QTableWidget::cellDoubleClicked, this,
+    connect(timeline_table, &GuideTimelineView::cellDoubleClicked, this,
             slot("[TVGuide] Play failed: ", &TVGuideWindow::_on_cell_double_clicked));
     connect(prev_btn, &QPushButton::clicked, this,
             [slot] { slot("[TVGuide] Day change failed: ", &TVGuideWindow::_prev_day)(); });
@@ -310,10 +311,10 @@ void TVGuideWindow::_apply_theme() {
             "QPushButton { background: %5; color: %2; border: 1px solid %6; padding: 5px 10px; "
             "border-radius: 3px; }\n"
             "QPushButton:hover { background: %7; }\n"
-            "QTableWidget { background: %3; color: %2; gridline-color: %4; "
+            "QTableView { background: %3; color: %2; gridline-color: %4; "
             "border: 1px solid %8; }\n"
-            "QTableWidget::item { padding: 2px; }\n"
-            "QTableWidget::item:selected { background: %7; color: %2; }\n"
+            "QTableView::item { padding: 2px; }\n"
+            "QTableView::item:selected { background: %7; color: %2; }\n"
             "QHeaderView::section { background: %5; color: %2; border: 1px solid %6; "
             "padding: 4px; }")
             .arg(v("panel_bg"), v("text"), v("list_bg"), v("list_border"), v("title_bg"),

@@ -23,6 +23,7 @@
 
 class GuideCellDelegate;
 class GuideTimeHeader;
+class GuideTimelineView;
 class IconLoader;
 class TVGuideHost;
 class NowMarkerOverlay;
@@ -226,7 +227,7 @@ public:
     QLabel* date_label = nullptr;
     QPushButton* next_btn = nullptr;
     QTableWidget* channel_table = nullptr;
-    QTableWidget* timeline_table = nullptr;
+    GuideTimelineView* timeline_table = nullptr;
     GuideTimeHeader* timeline_header = nullptr;
     GuideCellDelegate* timeline_cells = nullptr;
     NowMarkerOverlay* now_marker = nullptr;

@@ -7,6 +7,7 @@
 #include "base/prompter.h"
 #include "base/pysem.h"
 #include "guide/guide_time_header.h"
+#include "guide/guide_timeline_view.h"
 #include "guide/now_marker_overlay.h"
 #include "guide/tv_guide_grid.h"
 #include "guide/tv_guide_host.h"
@@ -46,16 +47,17 @@ void TVGuideWindow::_populate_tables() {
     _built_rows.clear();
     _fill_cursor = 0;
     channel_table->setRowCount(0);
-    timeline_table->clearSpans();
-    timeline_table->clear();
-    timeline_table->setRowCount(0);
-    timeline_table->setColumnCount(0);
+    GuideTimelineModel* grid = timeline_table->grid();
+    grid->reset(0, 0);
     if (_channels.empty())
         return;
     const GuideDayFrame frame = guide_day_frame(_get_day_start(), _slot_minutes);
     // One column a minute, SLOT_WIDTH pixels a half hour; the headings stay per half hour.
     timeline_header->setDefaultSectionSize(SLOT_WIDTH / frame.columns_per_slot());
-    timeline_table->setColumnCount(frame.column_count);
+    grid->current_bg =
+        QColor(_colors.value(QStringLiteral("current_bg"), QStringLiteral("#2d4a6d")));
+    grid->current_text =
+        QColor(_colors.value(QStringLiteral("current_text"), QStringLiteral("#ffffff")));
     timeline_header->set_labels(guide_slot_labels(frame), frame.columns_per_slot());
     _built_day_start = frame.day_start;
     _pop_day_start = frame.day_start;
@@ -64,7 +66,7 @@ void TVGuideWindow::_populate_tables() {
     _pop_slots_per_day = frame.slot_count;
     const int rows = static_cast<int>(_channels.size());
     channel_table->setRowCount(rows);
-    timeline_table->setRowCount(rows);
+    grid->reset(rows, frame.column_count);
     _build_visible_rows();
     _fill_timer->start();
 }
@@ -88,22 +90,14 @@ void TVGuideWindow::_build_row(int row) {
     const auto progs = _programs.find(row);
     if (progs == _programs.end())
         return;
-    const QColor current_bg(_colors.value(QStringLiteral("current_bg"), QStringLiteral("#2d4a6d")));
-    const QColor current_text(
-        _colors.value(QStringLiteral("current_text"), QStringLiteral("#ffffff")));
     const int column_width = SLOT_WIDTH / frame.columns_per_slot();
+    GuideTimelineRow cells;
     for (const GuideCell& cell : guide_row_cells(progs->second, frame)) {
         const EpgProgramme& p = progs->second[cell.index];
-        auto* item = new QTableWidgetItem(guide_cell_text(p.title, cell.span * column_width));
-        item->setToolTip(guide_cell_tooltip(p));
-        if (guide_is_current(p, now)) {
-            item->setBackground(current_bg);
-            item->setForeground(current_text);
-        }
-        timeline_table->setItem(row, cell.column, item);
-        if (cell.span > 1)
-            timeline_table->setSpan(row, cell.column, 1, cell.span);
+        cells.push_back({cell.column, cell.span, guide_cell_text(p.title, cell.span * column_width),
+                         p, guide_is_current(p, now)});
     }
+    timeline_table->grid()->set_row(row, std::move(cells));
 }
 
 GuideDayFrame TVGuideWindow::_pop_frame() const {
@@ -451,7 +445,7 @@ void TVGuideWindow::_reveal_program(int row, const EpgProgramme& prog) {
     if (!_pop_day_start)
         return;
     // The column of the programme's own cell.
-    int slot = 0;
+    std::optional<int> slot;
     const auto progs = _programs.find(row);
     if (progs != _programs.end())
         for (const GuideCell& cell : guide_row_cells(progs->second, _pop_frame())) {
@@ -461,13 +455,10 @@ void TVGuideWindow::_reveal_program(int row, const EpgProgramme& prog) {
                 break;
             }
         }
-    if (QTableWidgetItem* item = timeline_table->item(row, slot)) {
-        timeline_table->scrollToItem(item, QAbstractItemView::PositionAtCenter);
-        timeline_table->setCurrentItem(item);
-    } else {
-        timeline_table->scrollTo(timeline_table->model()->index(row, slot),
-                                 QAbstractItemView::PositionAtCenter);
-    }
+    const QModelIndex index = timeline_table->model()->index(row, slot.value_or(0));
+    timeline_table->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    if (slot)
+        timeline_table->setCurrentIndex(index);
     GuideCellContext ctx;
     ctx.valid = true;
     ctx.channel = _channels[static_cast<size_t>(row)];

@@ -6,6 +6,7 @@
 #include "guide/epg_index.h"
 #include "guide/guide_state.h"
 #include "guide/guide_time_header.h"
+#include "guide/guide_timeline_view.h"
 #include "guide/now_marker_overlay.h"
 #include "guide/tv_guide_window.h"
 #include "mainwindow/mainwindow.h"
@@ -23,6 +24,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBrush>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
@@ -117,6 +119,20 @@ protected:
     std::unique_ptr<TVGuideWindow> guide;
 };
 
+// The programme cell starting at that minute, or null.
+const GuideTimelineCell* cell_from(const TVGuideWindow& g, int row, int column) {
+    const GuideTimelineCell* c = g.timeline_table->grid()->cell_at(row, column);
+    return c && c->column == column ? c : nullptr;
+}
+
+QModelIndex minute(const TVGuideWindow& g, int row, int column) {
+    return g.timeline_table->model()->index(row, column);
+}
+
+QColor brush_colour(const QModelIndex& index, int role) {
+    return index.data(role).value<QBrush>().color();
+}
+
 Json account(const QString& name, const QString& server, const QString& user, const QString& pass) {
     return Json{{"name", name.toStdString()},
                 {"server", server.toStdString()},
@@ -155,28 +171,31 @@ TEST_F(GuideGridTest, PopulationBuildsTheViewFirstAndTheRestInTheBackground) {
     EXPECT_TRUE(g._fill_timer->isActive());
     // The programme begun yesterday fills the first half hour and shows its own times; the next
     // ones span their hour; the one on air at 10:00 is highlighted.
-    EXPECT_EQ(g.timeline_table->columnSpan(0, 0), 30);
-    EXPECT_EQ(g.timeline_table->columnSpan(0, 30), 60);
-    EXPECT_EQ(g.timeline_table->item(0, 0)->text(), u"Show 0-0"_s);
-    EXPECT_EQ(g.timeline_table->item(0, 0)->toolTip(),
+    ASSERT_NE(cell_from(g, 0, 0), nullptr);
+    ASSERT_NE(cell_from(g, 0, 30), nullptr);
+    EXPECT_EQ(cell_from(g, 0, 0)->span, 30);
+    EXPECT_EQ(cell_from(g, 0, 30)->span, 60);
+    EXPECT_EQ(minute(g, 0, 0).data().toString(), u"Show 0-0"_s);
+    EXPECT_EQ(minute(g, 0, 0).data(Qt::ToolTipRole).toString(),
               u"<b>Show 0-0</b><br>23:30 - 00:30<br><br>About Show 0-"_s);
-    EXPECT_EQ(g.timeline_table->item(0, 2), nullptr); // inside the span
+    EXPECT_EQ(cell_from(g, 0, 2), nullptr); // inside the cell
+    EXPECT_EQ(g.timeline_table->grid()->cell_at(0, 2), cell_from(g, 0, 0));
     const QColor on_air(g._colors.value(u"current_bg"_s));
-    EXPECT_EQ(g.timeline_table->item(0, 570)->background().color(), on_air);
-    EXPECT_NE(g.timeline_table->item(0, 510)->background().color(), on_air);
+    EXPECT_EQ(brush_colour(minute(g, 0, 570), Qt::BackgroundRole), on_air);
+    EXPECT_NE(brush_colour(minute(g, 0, 510), Qt::BackgroundRole), on_air);
     EXPECT_EQ(g.channel_table->item(0, 0)->text(), u"Chan 0"_s);
     ASSERT_TRUE(wait_until([&] { return !g._fill_timer->isActive(); }, 10000));
     EXPECT_EQ(g._built_rows.size(), 300);
     EXPECT_EQ(g._fill_cursor, 300);
-    EXPECT_NE(g.timeline_table->item(299, 1410), nullptr);
+    EXPECT_NE(cell_from(g, 299, 1410), nullptr);
     const std::string out = GetCapturedStdout();
     EXPECT_NE(out.find("[TVGuide] All 300 rows built and cached"), std::string::npos) << out;
     // A second build of a row makes nothing new; rows outside the grid are not recorded.
-    QTableWidgetItem* before = g.timeline_table->item(3, 0);
+    QTableWidgetItem* before = g.channel_table->item(3, 0);
     g._build_row(3);
     g._build_row(-1);
     g._build_row(300);
-    EXPECT_EQ(g.timeline_table->item(3, 0), before);
+    EXPECT_EQ(g.channel_table->item(3, 0), before);
     EXPECT_FALSE(g._built_rows.contains(-1));
     EXPECT_FALSE(g._built_rows.contains(300));
     // Emptied: no rows, no columns, the day values kept.
@@ -244,11 +263,11 @@ TEST_F(GuideGridTest, AThemeChangeRebuildsTheRowsInItsColours) {
     for (const char* theme : {"dark", "light"}) {
         SCOPED_TRACE(theme);
         w->set_theme(QString::fromLatin1(theme));
-        ASSERT_NE(g->timeline_table->item(2, 570), nullptr);
-        EXPECT_EQ(g->timeline_table->item(2, 570)->background().color(),
+        ASSERT_NE(cell_from(*g, 2, 570), nullptr);
+        EXPECT_EQ(brush_colour(minute(*g, 2, 570), Qt::BackgroundRole),
                   QColor(theme::epg_colors_for(QString::fromLatin1(theme)).value(u"current_bg"_s)));
         EXPECT_EQ(
-            g->timeline_table->item(2, 570)->foreground().color(),
+            brush_colour(minute(*g, 2, 570), Qt::ForegroundRole),
             QColor(theme::epg_colors_for(QString::fromLatin1(theme)).value(u"current_text"_s)));
     }
 }
@@ -258,8 +277,10 @@ TEST_F(GuideGridTest, ScrollingBuildsTheRowsComingIntoView) {
     TVGuideWindow& g = make_guide();
     render();
     g._fill_timer->stop(); // only what the scroll builds
+    // Both tables laid out: the channel column follows up to its own range.
     ASSERT_TRUE(wait_until([&] {
-        return g.timeline_table->verticalScrollBar()->maximum() > 200 * TVGuideWindow::ROW_HEIGHT;
+        return g.timeline_table->verticalScrollBar()->maximum() > 200 * TVGuideWindow::ROW_HEIGHT &&
+               g.channel_table->verticalScrollBar()->maximum() > 200 * TVGuideWindow::ROW_HEIGHT;
     }));
     g._fill_timer->stop();
     g.timeline_table->verticalScrollBar()->setValue(200 * TVGuideWindow::ROW_HEIGHT);
@@ -618,7 +639,7 @@ TEST_F(GuideGridTest, HoverAndClickWriteTheProgrammeEscapedIntoTheFooter) {
     EXPECT_EQ(g.footer_label->text(), u"Channel: Chan 0"_s);
     g._on_cell_clicked(5, 1200); // outside the grid: unchanged
     EXPECT_EQ(g.footer_label->text(), u"Channel: Chan 0"_s);
-    EXPECT_EQ(g.timeline_table->item(0, 1200)->toolTip(),
+    EXPECT_EQ(minute(g, 0, 1200).data(Qt::ToolTipRole).toString(),
               u"<b>&lt;i&gt;Film&lt;/i&gt;</b><br>20:00 - 21:00<br><br>A &amp; B"_s);
 }
 
@@ -649,17 +670,18 @@ TEST_F(GuideGridTest, ShortAndOffGridProgrammesEachHaveTheirOwnCell) {
                          {795, 60, u"13:15 - 14:15"_s}};
     for (const Want& c : want) {
         SCOPED_TRACE(c.column);
-        QTableWidgetItem* item = g.timeline_table->item(0, c.column);
-        ASSERT_NE(item, nullptr);
-        EXPECT_EQ(g.timeline_table->columnSpan(0, c.column), c.span);
-        EXPECT_TRUE(item->toolTip().contains(c.times)) << item->toolTip().toStdString();
-        EXPECT_GE(g.timeline_table->visualItemRect(item).width(), c.span * 3);
+        const GuideTimelineCell* cell = cell_from(g, 0, c.column);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->span, c.span);
+        const QString tip = minute(g, 0, c.column).data(Qt::ToolTipRole).toString();
+        EXPECT_TRUE(tip.contains(c.times)) << tip.toStdString();
+        EXPECT_GE(g.timeline_table->visualRect(minute(g, 0, c.column)).width(), c.span * 3);
         g._on_cell_hover(0, c.column + c.span - 1);
         EXPECT_TRUE(g.footer_label->text().contains(QString(c.times).remove(u' ')));
     }
     g.search_input->setText(u"short"_s);
     g.findChild<QPushButton*>(u"guideFindButton"_s)->click();
-    EXPECT_EQ(g.timeline_table->currentColumn(), 470);
+    EXPECT_EQ(g.timeline_table->currentIndex().column(), 470);
 }
 
 TEST_F(GuideGridTest, SearchRevealsAMatchFarBelowTheBuiltRows) {
@@ -677,10 +699,10 @@ TEST_F(GuideGridTest, SearchRevealsAMatchFarBelowTheBuiltRows) {
     EXPECT_TRUE(g._built_rows.contains(280));
     EXPECT_FALSE(g._built_rows.contains(240)); // nothing between is built by the search
     // "Show 280-12" runs 11:30-12:30: its cell at 11:30 is current and in view.
-    EXPECT_EQ(g.timeline_table->currentRow(), 280);
-    EXPECT_EQ(g.timeline_table->currentColumn(), 690);
+    EXPECT_EQ(g.timeline_table->currentIndex().row(), 280);
+    EXPECT_EQ(g.timeline_table->currentIndex().column(), 690);
     EXPECT_TRUE(g.timeline_table->viewport()->rect().intersects(
-        g.timeline_table->visualItemRect(g.timeline_table->item(280, 690))));
+        g.timeline_table->visualRect(minute(g, 280, 690))));
     EXPECT_TRUE(g.footer_label->text().startsWith(u"<b>Chan 280: Show 280-12</b>"_s));
     EXPECT_EQ(g._last_search_pos, (GuideSearchPos{280, 12}));
     // Return in the field searches too: the only match again.
