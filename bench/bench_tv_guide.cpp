@@ -54,44 +54,53 @@ int main(int argc, char** argv) {
     const QString key = QStringLiteral("playlist::Big");
     w._guide->_epg_memory.install(key, std::move(index), {}, {});
 
+    // The opening turn runs from the start of the opening to the first turn of the event loop;
+    // every later gap is measured until the last row is built.
     QElapsedTimer clock;
     clock.start();
     qint64 last = clock.nsecsElapsed();
-    double longest_ms = 0;
+    qint64 open_start = 0;
     bool measuring = false;
+    bool opened = false;
+    double open_ms = 0, longest_ms = 0, longest_at_ms = 0, fill_ms = 0;
+    int first_rows = 0;
+    bool first_screen_built = false;
+    TVGuideWindow* g = nullptr;
     QTimer tick;
     tick.setInterval(0);
     QObject::connect(&tick, &QTimer::timeout, [&] {
         const qint64 t = clock.nsecsElapsed();
-        if (measuring)
-            longest_ms = std::max(longest_ms, (t - last) / 1e6);
+        if (measuring && !opened) {
+            opened = true;
+            open_ms = (t - open_start) / 1e6;
+            first_rows = g ? static_cast<int>(g->_built_rows.size()) : 0;
+            if (g) {
+                const auto [first, end] = g->_visible_guide_rows();
+                first_screen_built = end >= first;
+                for (int r = first; r <= end; ++r)
+                    first_screen_built = first_screen_built && g->_built_rows.contains(r);
+            }
+        } else if (measuring && (t - last) / 1e6 > longest_ms) {
+            longest_ms = (t - last) / 1e6;
+            longest_at_ms = (t - open_start) / 1e6;
+        }
         last = t;
     });
     tick.start();
 
-    double open_ms = 0, open_gap_ms = 0, fill_ms = 0;
-    int first_rows = 0;
-    TVGuideWindow* g = nullptr;
-    QElapsedTimer open_clock;
     QTimer::singleShot(200, [&] {
-        open_clock.start();
-        last = clock.nsecsElapsed();
+        open_start = clock.nsecsElapsed();
         measuring = true;
         g = new TVGuideWindow(w, &w);
         g->showMaximized();
         g->_load_epg_data(key);
-        open_ms = open_clock.nsecsElapsed() / 1e6;
-        first_rows = static_cast<int>(g->_built_rows.size());
-        // The opening itself is one step of the event loop between its yields.
-        open_gap_ms = std::max(longest_ms, (clock.nsecsElapsed() - last) / 1e6);
-        last = clock.nsecsElapsed();
-        longest_ms = 0;
         auto* done = new QTimer(&w);
         done->setInterval(1);
         QObject::connect(done, &QTimer::timeout, [&, done] {
             if (g->_fill_timer->isActive())
                 return;
-            fill_ms = open_clock.nsecsElapsed() / 1e6;
+            fill_ms = (clock.nsecsElapsed() - open_start) / 1e6;
+            measuring = false;
             done->stop();
             app.quit();
         });
@@ -103,13 +112,13 @@ int main(int argc, char** argv) {
     constexpr double OPEN_TARGET_MS = 33.0;
     constexpr double GAP_TARGET_MS = 16.0;
     const auto verdict = [](bool met) { return met ? "met" : "missed"; };
-    std::printf("opening: first %d rows built after %.1f ms; longest turn while opening %.1f ms "
-                "(target: at most %.0f ms): %s\n",
-                first_rows, open_ms, open_gap_ms, OPEN_TARGET_MS,
-                verdict(open_gap_ms <= OPEN_TARGET_MS));
-    std::printf("background fill: all %d rows after %.1f ms; longest gap between event-loop "
-                "iterations %.1f ms (target: at most %.0f ms): %s\n",
-                static_cast<int>(g->_built_rows.size()), fill_ms, longest_ms, GAP_TARGET_MS,
-                verdict(longest_ms <= GAP_TARGET_MS));
+    std::printf("opening: first turn %.1f ms, %d rows built then, the rows on screen %s "
+                "(target: at most %.0f ms with the screen built): %s\n",
+                open_ms, first_rows, first_screen_built ? "built" : "not built", OPEN_TARGET_MS,
+                verdict(open_ms <= OPEN_TARGET_MS && first_screen_built));
+    std::printf("background fill: all %d rows after %.1f ms; longest later gap between event-loop "
+                "iterations %.1f ms, %.0f ms after the start (target: at most %.0f ms): %s\n",
+                static_cast<int>(g->_built_rows.size()), fill_ms, longest_ms, longest_at_ms,
+                GAP_TARGET_MS, verdict(longest_ms <= GAP_TARGET_MS));
     return 0;
 }

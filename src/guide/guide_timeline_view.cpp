@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 
 namespace {
@@ -194,9 +195,10 @@ void GuideTimelineView::paintEvent(QPaintEvent* event) {
     if (last_col < 0)
         last_col = columns - 1;
 
+    // Painted here rather than by a delegate: a style sheet's item drawing costs tens of
+    // microseconds a cell, a whole grid of them a frame.
     QPainter painter(viewport());
-    QStyleOptionViewItem base;
-    initViewItemOption(&base);
+    painter.setFont(font());
     const QModelIndex current = currentIndex();
     const bool focus = (hasFocus() || viewport()->hasFocus()) && current.isValid();
     for (int r = first_row; r <= last_row; ++r) {
@@ -209,16 +211,39 @@ void GuideTimelineView::paintEvent(QPaintEvent* event) {
             [](int c, const GuideTimelineCell& cell) { return c < cell.column + cell.span; });
         for (; it != cells->end() && it->column <= last_col; ++it) {
             const QModelIndex index = _grid->index(r, it->column);
-            QStyleOptionViewItem option = base;
-            option.rect = visualRect(index);
-            if (selectionModel() && selectionModel()->isSelected(index))
-                option.state |= QStyle::State_Selected;
-            if (option.state & QStyle::State_Enabled)
-                option.palette.setCurrentColorGroup(QPalette::Normal);
-            if (focus && index == current)
-                option.state |= QStyle::State_HasFocus;
-            style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &option, &painter, this);
-            itemDelegateForIndex(index)->paint(&painter, option, index);
+            const bool selected = selectionModel() && selectionModel()->isSelected(index);
+            _paint_cell(painter, *it, visualRect(index), selected, focus && index == current);
         }
     }
+}
+
+void GuideTimelineView::_paint_cell(QPainter& painter, const GuideTimelineCell& cell,
+                                    const QRect& rect, bool selected, bool focus) const {
+    QColor text = palette().color(QPalette::Text);
+    if (cell.current) {
+        painter.fillRect(rect, _grid->current_bg);
+        text = _grid->current_text;
+    }
+    if (selected && selected_bg.isValid())
+        painter.fillRect(rect, selected_bg);
+    // The item padding of the window's style sheet, and the text margin of item views.
+    constexpr int PADDING = 2;
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const QRect inner = rect.adjusted(PADDING + margin, PADDING, -PADDING - margin, -PADDING);
+    if (inner.width() > 0 && !cell.text.isEmpty()) {
+        painter.setPen(text);
+        painter.drawText(
+            inner, Qt::AlignLeft | Qt::AlignVCenter,
+            painter.fontMetrics().elidedText(cell.text, Qt::ElideRight, inner.width()));
+    }
+    if (focus) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect.adjusted(1, 1, -1, -1);
+        option.backgroundColor = cell.current ? _grid->current_bg : palette().color(QPalette::Base);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+    painter.setPen(border);
+    painter.drawLine(rect.topRight(), rect.bottomRight());
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
 }

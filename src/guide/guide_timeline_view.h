@@ -9,6 +9,8 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QTableView>
+
+class QPainter;
 #include <optional>
 #include <vector>
 
@@ -56,6 +58,9 @@ public:
     explicit GuideTimelineView(QWidget* parent = nullptr);
 
     GuideTimelineModel* grid() const { return _grid; }
+    // Cell frames and the selection, from the window's theme; the text takes the palette's.
+    QColor border{QStringLiteral("#444444")};
+    QColor selected_bg;
     int rowCount() const { return _grid->rowCount(); }
     int columnCount() const { return _grid->columnCount(); }
 
@@ -83,5 +88,7 @@ protected:
 private:
     // The index standing for that minute: its programme's first minute, else its own.
     QModelIndex _cell_index(int row, int column) const;
+    void _paint_cell(QPainter& painter, const GuideTimelineCell& cell, const QRect& rect,
+                     bool selected, bool focus) const;
     GuideTimelineModel* _grid;
 };

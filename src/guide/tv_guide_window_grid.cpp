@@ -137,17 +137,22 @@ void TVGuideWindow::_fill_next_chunk() {
     if (_build_visible_rows())
         return;
     const int total = static_cast<int>(_channels.size());
-    int built = 0;
-    while (_fill_cursor < total && built < FILL_CHUNK_ROWS) {
+    // Rows from the cursor for one step's time, at least one.
+    const qint64 started = _step_clock();
+    const qint64 budget = qint64(STEP_BUDGET_MS) * 1000000;
+    while (_fill_cursor < total) {
         const int row = _fill_cursor++;
         if (_built_rows.contains(row))
             continue;
         _build_row(row);
-        ++built;
+        if (_step_clock() - started >= budget)
+            break;
     }
     if (_fill_cursor >= total) {
         _fill_timer->stop();
-        debug_print(QStringLiteral("[TVGuide] All %1 rows built and cached").arg(total));
+        // Rows still being found restart the fill when they come.
+        if (!_finding_rows)
+            debug_print(QStringLiteral("[TVGuide] All %1 rows built and cached").arg(total));
     }
 }
 

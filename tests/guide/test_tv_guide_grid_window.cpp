@@ -208,6 +208,28 @@ TEST_F(GuideGridTest, PopulationBuildsTheViewFirstAndTheRestInTheBackground) {
     EXPECT_EQ(g._pop_day_start, DAY);
 }
 
+// The opening turn ends with the rows on screen built; the rows below come in later turns.
+TEST_F(GuideGridTest, TheFirstRowsAreBuiltInTheOpeningTurnAndTheRestFollowLater) {
+    playlist(300);
+    TVGuideWindow& g = make_guide();
+    size_t rows_then = 0;
+    bool view_built_then = false;
+    QTimer::singleShot(0, &g, [&] {
+        rows_then = g._channels.size();
+        const auto [first, last] = g._visible_guide_rows();
+        view_built_then = first == 0 && last > 5;
+        for (int r = first; r <= last; ++r)
+            view_built_then = view_built_then && g._built_rows.contains(r);
+    });
+    render();
+    EXPECT_TRUE(view_built_then);
+    EXPECT_GT(rows_then, 5u);
+    EXPECT_LT(rows_then, 300u);
+    EXPECT_EQ(g._channels.size(), 300u);
+    EXPECT_EQ(g.channel_table->rowCount(), 300);
+    EXPECT_EQ(g.timeline_table->model()->rowCount(), 300);
+}
+
 // What the user does with the pointer and the keys lands on the programme drawn under it.
 TEST_F(GuideGridTest, PointerAndKeysReachTheProgrammeDrawnThere) {
     playlist(3);
@@ -289,14 +311,17 @@ TEST_F(GuideGridTest, ScrollingBuildsTheRowsComingIntoView) {
     EXPECT_TRUE(g._built_rows.contains(196)); // the margin above
     EXPECT_FALSE(g._built_rows.contains(150));
     EXPECT_TRUE(g._fill_timer->isActive()); // rows remain
-    // A tick with nothing missing in view builds 12 rows from the cursor, passing over built
-    // ones.
+    // A tick with nothing missing in view builds rows from the cursor, passing over built ones,
+    // for one step's time: here every row takes a third of it.
     g._fill_timer->stop();
     const int cursor = g._fill_cursor;
     const auto built = g._built_rows.size();
+    g._step_clock = [t = std::make_shared<qint64>(0)] {
+        return *t += TVGuideWindow::STEP_BUDGET_MS * 1000000 / 3;
+    };
     g._fill_next_chunk();
-    EXPECT_EQ(g._built_rows.size(), built + TVGuideWindow::FILL_CHUNK_ROWS);
-    EXPECT_GE(g._fill_cursor, cursor + TVGuideWindow::FILL_CHUNK_ROWS);
+    EXPECT_EQ(g._built_rows.size(), built + 3);
+    EXPECT_GE(g._fill_cursor, cursor + 3);
     for (int r = cursor; r < g._fill_cursor; ++r)
         EXPECT_TRUE(g._built_rows.contains(r)) << r;
     // Scrolling over built rows does not restart a stopped timer.
