@@ -97,6 +97,15 @@ void GuideDayRowsBuilder::step() {
         _playlist_step(_channels[i]);
 }
 
+void GuideDayRowsBuilder::take_rows(std::vector<GuideChannelRow>& channels,
+                                    std::map<int, EpgProgrammeList>& programs) {
+    for (; _taken < _day.channels.size(); ++_taken) {
+        const int row = static_cast<int>(_taken);
+        programs.emplace(static_cast<int>(channels.size()), std::move(_day.programs.at(row)));
+        channels.push_back(std::move(_day.channels[_taken]));
+    }
+}
+
 void GuideDayRowsBuilder::_playlist_step(const Channel& ch) {
     if (ch.tvg_id.isEmpty())
         return;

@@ -81,8 +81,12 @@ public:
     bool done() const { return _next >= _count; }
     // Looks at the next channel (playlist) or index key (Xtream).
     void step();
-    // The rows found so far; rows are only ever added at the end.
+    // The rows found so far; rows are only ever added at the end. Rows taken are left empty.
     const GuideDayRows& day() const { return _day; }
+    size_t found() const { return _day.channels.size(); }
+    // Moves the rows found since the last take to the end of `channels` and `programs`.
+    void take_rows(std::vector<GuideChannelRow>& channels,
+                   std::map<int, EpgProgrammeList>& programs);
     const QHash<QString, GuidePlaybackEntry>& mapping() const { return _mapping; }
 
 private:
@@ -95,6 +99,7 @@ private:
     long long _offset = 0;
     size_t _next = 0;
     size_t _count = 0;
+    size_t _taken = 0;
     std::vector<Channel> _channels;
     EpgIndex _index;
     GuideDayRows _day;

@@ -865,17 +865,18 @@ bool TVGuideWindow::_build_day_rows(GuideDayRowsBuilder& rows, quint64 generatio
         const qint64 started = _step_clock();
         while (!rows.done()) {
             rows.step();
-            if (!shown && rows.day().channels.size() >= first_screen)
+            if (!shown && rows.found() >= first_screen)
                 break;
             if (_step_clock() - started >= budget)
                 break;
         }
         if (shown) {
-            _append_day_rows(rows.day());
-        } else if (rows.done() || rows.day().channels.size() >= first_screen) {
+            _append_day_rows(rows);
+        } else if (rows.done() || rows.found() >= first_screen) {
             // The rows of the old day or source stay until the new ones can fill the screen.
-            _channels = rows.day().channels;
-            _programs = rows.day().programs;
+            _channels.clear();
+            _programs.clear();
+            rows.take_rows(_channels, _programs);
             _hand_day_to_grid();
             shown = true;
             if (!_channels.empty())
@@ -883,11 +884,13 @@ bool TVGuideWindow::_build_day_rows(GuideDayRowsBuilder& rows, quint64 generatio
         }
         if (rows.done()) {
             _finding_rows = false;
-            // The fill may have caught up with the rows found: it ends from its next tick.
-            if (!_closing && !_channels.empty() && !_fill_timer->isActive())
+            if (!_closing && _fill_cursor < static_cast<int>(_channels.size()))
                 _fill_timer->start();
             return true;
         }
+        // The steps share the event loop's turns with nothing else of ours: the fill of the rows
+        // out of view waits for the last row to be found.
+        _fill_timer->stop();
         QApplication::processEvents();
         // A render that took over ran to its end or gave up inside that turn.
         if (generation != _render_generation) {
@@ -904,21 +907,15 @@ int TVGuideWindow::_first_screen_rows() const {
            1;
 }
 
-void TVGuideWindow::_append_day_rows(const GuideDayRows& day) {
-    const size_t known = _channels.size();
-    if (day.channels.size() <= known)
-        return;
-    for (size_t i = known; i < day.channels.size(); ++i) {
-        const int row = static_cast<int>(i);
-        _channels.push_back(day.channels[i]);
-        _programs.emplace(row, day.programs.at(row));
-    }
+void TVGuideWindow::_append_day_rows(GuideDayRowsBuilder& rows) {
+    const int known = static_cast<int>(_channels.size());
+    rows.take_rows(_channels, _programs);
     const int count = static_cast<int>(_channels.size());
+    if (count == known)
+        return;
     channel_table->setRowCount(count);
-    timeline_table->grid()->append_rows(count - static_cast<int>(known));
+    timeline_table->grid()->append_rows(count - known);
     _build_visible_rows();
-    if (!_closing && !_fill_timer->isActive())
-        _fill_timer->start();
 }
 
 void TVGuideWindow::_hand_day_to_grid() {

@@ -213,7 +213,7 @@ public:
     int _poll_ms = POLL_INTERVAL_MS;
     // Monotonic nanoseconds that time the steps of finding and building rows.
     std::function<qint64()> _step_clock;
-    // A render is still finding rows: the fill has not reached the last row yet.
+    // A render is still finding rows: the fill of the rows out of view waits for it.
     bool _finding_rows = false;
     // Bumped by every render and every emptying of the rows: a render that finds it changed
     // after yielding, or a playlist read that reports late, gives up.
@@ -258,7 +258,7 @@ private:
     // The rows that fill the timeline's height, and the margin below.
     int _first_screen_rows() const;
     // Adds the rows found since the grid was last given rows.
-    void _append_day_rows(const GuideDayRows& day);
+    void _append_day_rows(GuideDayRowsBuilder& rows);
     // Hands the day's rows to the grid.
     void _hand_day_to_grid();
     // The built rows' channel cells show the rows' names again.

@@ -136,6 +136,11 @@ void TVGuideWindow::_fill_next_chunk() {
     }
     if (_build_visible_rows())
         return;
+    // The render still finding rows starts the fill again once it has them all.
+    if (_finding_rows) {
+        _fill_timer->stop();
+        return;
+    }
     const int total = static_cast<int>(_channels.size());
     // Rows from the cursor for one step's time, at least one.
     const qint64 started = _step_clock();
@@ -150,9 +155,7 @@ void TVGuideWindow::_fill_next_chunk() {
     }
     if (_fill_cursor >= total) {
         _fill_timer->stop();
-        // Rows still being found restart the fill when they come.
-        if (!_finding_rows)
-            debug_print(QStringLiteral("[TVGuide] All %1 rows built and cached").arg(total));
+        debug_print(QStringLiteral("[TVGuide] All %1 rows built and cached").arg(total));
     }
 }
 
@@ -161,7 +164,8 @@ void TVGuideWindow::_on_guide_scrolled(int) {
         return;
     if (!_build_visible_rows())
         return;
-    if (_fill_cursor < static_cast<int>(_channels.size()) && !_fill_timer->isActive())
+    if (_fill_cursor < static_cast<int>(_channels.size()) && !_fill_timer->isActive() &&
+        !_finding_rows)
         _fill_timer->start();
 }
 
