@@ -99,6 +99,28 @@ GuideTimelineView::GuideTimelineView(QWidget* parent)
             [this](const QModelIndex& i) { emit cellDoubleClicked(i.row(), i.column()); });
     connect(this, &QAbstractItemView::entered, this,
             [this](const QModelIndex& i) { emit cellEntered(i.row(), i.column()); });
+    connect(_grid, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int) {
+                if (!_appended_from || first < *_appended_from)
+                    _appended_from = first;
+            });
+    connect(_grid, &QAbstractItemModel::modelAboutToBeReset, this,
+            [this] { _appended_from.reset(); });
+}
+
+void GuideTimelineView::doItemsLayout() {
+    if (!_appended_from) {
+        QTableView::doItemsLayout();
+        return;
+    }
+    // Rows added at the end while the grid fills: the scroll range grows, and the rows above
+    // them, already on screen, are not drawn again.
+    const int first = *_appended_from;
+    _appended_from.reset();
+    updateGeometries();
+    const int top = std::max(rowViewportPosition(first), 0);
+    if (top < viewport()->height())
+        viewport()->update(QRect(0, top, viewport()->width(), viewport()->height() - top));
 }
 
 QModelIndex GuideTimelineView::_cell_index(int row, int column) const {

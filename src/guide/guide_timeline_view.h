@@ -8,6 +8,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QStaticText>
 #include <QTableView>
 
 class QPainter;
@@ -20,6 +21,9 @@ struct GuideTimelineCell {
     QString text; // the title as it fits the cell
     EpgProgramme programme;
     bool current = false;
+    // The painted label, laid out at the first paint at this width.
+    mutable QStaticText label;
+    mutable int label_width = -1;
 };
 // A row's cells in column order, none overlapping.
 using GuideTimelineRow = std::vector<GuideTimelineCell>;
@@ -70,6 +74,8 @@ public:
     // A programme's first minute stands for its whole cell.
     QRect visualRect(const QModelIndex& index) const override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    // After rows were only added, draws just those of them that show.
+    void doItemsLayout() override;
 
 signals:
     void cellClicked(int row, int column);
@@ -91,4 +97,6 @@ private:
     void _paint_cell(QPainter& painter, const GuideTimelineCell& cell, const QRect& rect,
                      bool selected, bool focus) const;
     GuideTimelineModel* _grid;
+    // The first row added since the last layout, when rows were only added.
+    std::optional<int> _appended_from;
 };

@@ -94,8 +94,12 @@ void TVGuideWindow::_build_row(int row) {
     GuideTimelineRow cells;
     for (const GuideCell& cell : guide_row_cells(progs->second, frame)) {
         const EpgProgramme& p = progs->second[cell.index];
-        cells.push_back({cell.column, cell.span, guide_cell_text(p.title, cell.span * column_width),
-                         p, guide_is_current(p, now)});
+        GuideTimelineCell& c = cells.emplace_back();
+        c.column = cell.column;
+        c.span = cell.span;
+        c.text = guide_cell_text(p.title, cell.span * column_width);
+        c.programme = p;
+        c.current = guide_is_current(p, now);
     }
     timeline_table->grid()->set_row(row, std::move(cells));
 }

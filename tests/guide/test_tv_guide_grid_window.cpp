@@ -230,6 +230,33 @@ TEST_F(GuideGridTest, TheFirstRowsAreBuiltInTheOpeningTurnAndTheRestFollowLater)
     EXPECT_EQ(g.timeline_table->model()->rowCount(), 300);
 }
 
+// Rows added below the screen while the day fills grow the scroll range without drawing the
+// rows on screen again.
+TEST_F(GuideGridTest, RowsAddedBelowTheScreenLeaveTheScreenAsDrawn) {
+    playlist(40);
+    TVGuideWindow& g = make_guide();
+    render();
+    QWidget* viewport = g.timeline_table->viewport();
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    QScrollBar* bar = g.timeline_table->verticalScrollBar();
+    ASSERT_TRUE(wait_until([&] { return bar->maximum() > 0; }));
+    QTest::qWait(50);
+    viewport->installEventFilter(&counter);
+    const int range = bar->maximum();
+    g.timeline_table->grid()->append_rows(5);
+    ASSERT_TRUE(
+        wait_until([&] { return bar->maximum() == range + 5 * TVGuideWindow::ROW_HEIGHT; }));
+    QTest::qWait(50);
+    EXPECT_EQ(counter.paints, 0);
+    viewport->removeEventFilter(&counter);
+}
+
 // What the user does with the pointer and the keys lands on the programme drawn under it.
 TEST_F(GuideGridTest, PointerAndKeysReachTheProgrammeDrawnThere) {
     playlist(3);
