@@ -1,7 +1,5 @@
 #include "guide/guide_timeline_view.h"
 
-#include "guide/tv_guide_grid.h"
-
 #include <QBrush>
 #include <QPaintEvent>
 #include <QPainter>
@@ -77,8 +75,8 @@ QVariant GuideTimelineModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return cell->text;
     case Qt::ToolTipRole:
-        // Made when asked for: the clock texts are the costly part.
-        return guide_cell_tooltip(cell->programme);
+        // Made when asked for, with the times of the populated day's clock.
+        return guide_cell_tooltip(cell->programme, &clock);
     case Qt::BackgroundRole:
         return cell->current ? QVariant(QBrush(current_bg)) : QVariant();
     case Qt::ForegroundRole:

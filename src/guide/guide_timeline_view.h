@@ -5,6 +5,7 @@
 // grid holds no table items and no spans, and a built row costs the same at row 40 as at 4,000.
 
 #include "guide/epg_index.h"
+#include "guide/tv_guide_grid.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
@@ -42,9 +43,10 @@ public:
     // The cell covering that minute, or null.
     const GuideTimelineCell* cell_at(int row, int column) const;
 
-    // The on-air cells' colours.
+    // The on-air cells' colours, and the local times of the tooltips.
     QColor current_bg;
     QColor current_text;
+    GuideLocalClock clock;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

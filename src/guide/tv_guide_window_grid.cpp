@@ -58,7 +58,10 @@ void TVGuideWindow::_populate_tables() {
         QColor(_colors.value(QStringLiteral("current_bg"), QStringLiteral("#2d4a6d")));
     grid->current_text =
         QColor(_colors.value(QStringLiteral("current_text"), QStringLiteral("#ffffff")));
-    timeline_header->set_labels(guide_slot_labels(frame), frame.columns_per_slot());
+    // The zone's offsets once for the day and a day each side, where programmes may run.
+    grid->clock =
+        GuideLocalClock(frame.day_start - GUIDE_DAY_SECONDS, frame.day_end + GUIDE_DAY_SECONDS);
+    timeline_header->set_labels(guide_slot_labels(frame, &grid->clock), frame.columns_per_slot());
     _built_day_start = frame.day_start;
     _pop_day_start = frame.day_start;
     _pop_day_end = frame.day_end;
