@@ -2,7 +2,12 @@
 
 #include "base/pysem.h"
 
-#include <QSet>
+#include <QHashFunctions>
+#include <unordered_map>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -31,14 +36,40 @@ struct MarkerHits {
 
 bool ends_with_at(QStringView line, qsizetype end, QStringView marker) {
     const qsizetype at = end - marker.size();
-    return at >= 0 && line.sliced(at, marker.size()) == marker;
+    if (at < 0)
+        return false;
+    for (qsizetype k = 0; k < marker.size(); ++k)
+        if (line[at + k] != marker[k])
+            return false;
+    return true;
+}
+
+// Index of the first `c` in `line` at or after `from`, or -1. Inlined: the values searched
+// are short, and a call per quote cost more than the search.
+inline qsizetype find_unit(QStringView line, char16_t c, qsizetype from) {
+    const char16_t* p = line.utf16();
+    const qsizetype n = line.size();
+    qsizetype i = from;
+#if defined(__SSE2__)
+    const __m128i want = _mm_set1_epi16(static_cast<short>(c));
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(v, want)));
+        if (mask)
+            return i + __builtin_ctz(mask) / 2;
+    }
+#endif
+    for (; i < n; ++i)
+        if (p[i] == c)
+            return i;
+    return -1;
 }
 
 // The value after the marker that begins at `at` (and ends in a quote): up to the next quote,
 // the next occurrence of the marker or the end of the line.
 QStringView marker_value(QStringView line, qsizetype at, QStringView marker) {
     const qsizetype start = at + marker.size();
-    const qsizetype quote = line.indexOf(u'"', start);
+    const qsizetype quote = find_unit(line, u'"', start);
     if (quote < 0)
         return line.sliced(start); // no quote after, so no further marker either
     // A later marker before that quote must end with exactly that quote.
@@ -74,25 +105,43 @@ bool id_marker_at(QStringView line, qsizetype i) {
 
 MarkerHits find_markers(QStringView line) {
     MarkerHits h;
-    qsizetype q = line.indexOf(u'"');
-    while (q >= 0) {
-        if (q > 0 && line[q - 1] == u'=') {
-            const qsizetype end = q + 1;
-            if (h.name < 0 && ends_with_at(line, end, NAME_MARKER))
-                h.name = end - NAME_MARKER.size();
-            else if (h.group < 0 && ends_with_at(line, end, GROUP_MARKER))
-                h.group = end - GROUP_MARKER.size();
-            else if (h.logo < 0 && ends_with_at(line, end, LOGO_MARKER))
-                h.logo = end - LOGO_MARKER.size();
-            else if (end >= 8) {
-                if (h.id_re < 0 && id_marker_at(line, end - 8))
-                    h.id_re = end - 8;
-                if (h.id_lower < 0 && id_marker_lower_at(line, end - 8))
-                    h.id_lower = end - 8;
-            }
+    // Every marker ends in `="`: only such quotes are looked at, in line order.
+    auto at_quote = [&](qsizetype q) {
+        const qsizetype end = q + 1;
+        if (h.name < 0 && ends_with_at(line, end, NAME_MARKER))
+            h.name = end - NAME_MARKER.size();
+        else if (h.group < 0 && ends_with_at(line, end, GROUP_MARKER))
+            h.group = end - GROUP_MARKER.size();
+        else if (h.logo < 0 && ends_with_at(line, end, LOGO_MARKER))
+            h.logo = end - LOGO_MARKER.size();
+        else if (end >= 8) {
+            if (h.id_re < 0 && id_marker_at(line, end - 8))
+                h.id_re = end - 8;
+            if (h.id_lower < 0 && id_marker_lower_at(line, end - 8))
+                h.id_lower = end - 8;
         }
-        q = line.indexOf(u'"', q + 1);
+    };
+    const char16_t* p = line.utf16();
+    const qsizetype n = line.size();
+    qsizetype i = 1;
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi16(u'"');
+    const __m128i equals = _mm_set1_epi16(u'=');
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i - 1));
+        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_and_si128(_mm_cmpeq_epi16(v, quote), _mm_cmpeq_epi16(before, equals))));
+        while (mask) {
+            const int bit = __builtin_ctz(mask);
+            at_quote(i + bit / 2);
+            mask &= ~(3u << bit); // two mask bits per unit
+        }
     }
+#endif
+    for (; i < n; ++i)
+        if (p[i] == u'"' && p[i - 1] == u'=')
+            at_quote(i);
     return h;
 }
 
@@ -173,8 +222,22 @@ std::optional<QStringView> TvgIdPattern::search(QStringView line) const {
 
 QList<Channel> parse_m3u(QStringView data) {
     QList<Channel> out;
-    QSet<QString> category_pool;
-    QString name, category, logo, tvg_id; // carried from the last entry line; null = absent
+    parse_m3u_into(data, out);
+    return out;
+}
+
+void parse_m3u_into(QStringView data, QList<Channel>& out) {
+    // The category pool, looked up by the value's view so that a pooled text costs no copy.
+    // Keys view the pooled texts themselves, whose data never moves.
+    struct ViewHash {
+        size_t operator()(QStringView v) const noexcept { return qHash(v); }
+    };
+    std::unordered_map<QStringView, QString, ViewHash> category_pool;
+    // Carried from the last entry line; null = absent. They move into the first record after
+    // that line; later records of the same entry copy them from the record made last.
+    QString name, category, logo, tvg_id;
+    bool carried_unused = false;
+    qsizetype last = -1; // this call's last record in `out`
 
     const QChar* p = data.data();
     const qsizetype n = data.size();
@@ -189,7 +252,18 @@ QList<Channel> parse_m3u(QStringView data) {
             continue;
 
         if (starts_with(line, u"http")) {
-            out.emplaceBack(name, line.toString(), category, logo, tvg_id);
+            if (carried_unused) {
+                out.emplaceBack(std::move(name), line.toString(), std::move(category),
+                                std::move(logo), std::move(tvg_id));
+                carried_unused = false;
+            } else if (last >= 0) {
+                Channel again = out.at(last); // copied first: the append may move the records
+                again.url = line.toString();
+                out.append(std::move(again));
+            } else {
+                out.emplaceBack(QString(), line.toString(), QString());
+            }
+            last = out.size() - 1;
             continue;
         }
         if (!starts_with(line, u"#EXTINF"))
@@ -203,15 +277,14 @@ QList<Channel> parse_m3u(QStringView data) {
             name = text_of(comma >= 0 ? line.sliced(comma + 1) : line);
         }
 
-        const QString group_text =
-            text_of(hits.group >= 0 ? py_strip(marker_value(line, hits.group, GROUP_MARKER))
-                                    : QStringView());
-        const auto pooled = category_pool.constFind(group_text);
-        if (pooled != category_pool.cend()) {
-            category = *pooled;
+        const QStringView group =
+            hits.group >= 0 ? py_strip(marker_value(line, hits.group, GROUP_MARKER)) : u"";
+        const auto pooled = category_pool.find(group);
+        if (pooled != category_pool.end()) {
+            category = pooled->second;
         } else {
-            category_pool.insert(group_text);
-            category = group_text;
+            category = text_of(group);
+            category_pool.emplace(QStringView(category), category);
         }
 
         logo = hits.logo >= 0 ? text_of(marker_value(line, hits.logo, LOGO_MARKER)) : QString();
@@ -221,10 +294,10 @@ QList<Channel> parse_m3u(QStringView data) {
         tvg_id = QString();
         if (hits.id_lower >= 0) {
             const qsizetype start = hits.id_re + ID_MARKER.size();
-            const qsizetype quote = line.indexOf(u'"', start);
+            const qsizetype quote = find_unit(line, u'"', start);
             if (quote >= 0)
                 tvg_id = text_of(line.sliced(start, quote - start));
         }
+        carried_unused = true;
     }
-    return out;
 }

@@ -108,7 +108,7 @@ void M3uSliceParser::parse_next_slice() {
         const qsizetype nxt = data_.indexOf(u"\n#EXTINF", end);
         end = nxt >= 0 ? nxt + 1 : total;
     }
-    out_.append(parse_m3u(data_.sliced(pos_, end - pos_))); // moves the records
+    parse_m3u_into(data_.sliced(pos_, end - pos_), out_);
     pos_ = end;
     ++slices_;
 }
