@@ -218,6 +218,8 @@ std::optional<QList<Channel>> channels_of_bytes(const char* b, qsizetype n, qsiz
         if (decoder.hasError())
             return std::nullopt;
         parse_m3u_into(QStringView(text.constData(), text_end - text.constData()), out);
+        if (pos == from)
+            reserve_for_whole(out, end - from, n - from);
         // Bytes already parsed are not needed again.
         const qsizetype done = end / page * page;
         if (done > 0)
