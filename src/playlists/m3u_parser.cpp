@@ -38,8 +38,9 @@ bool ends_with_at(QStringView line, qsizetype end, QStringView marker) {
     const qsizetype at = end - marker.size();
     if (at < 0)
         return false;
+    const char16_t* p = line.utf16() + at; // unchecked: these run on every attribute
     for (qsizetype k = 0; k < marker.size(); ++k)
-        if (line[at + k] != marker[k])
+        if (p[k] != marker.utf16()[k])
             return false;
     return true;
 }
@@ -87,20 +88,20 @@ inline char16_t ascii_lower(char16_t c) {
 // complete the marker.
 bool id_marker_lower_at(QStringView line, qsizetype i) {
     static constexpr char16_t lower[] = u"tvg-id=\"";
+    const char16_t* p = line.utf16() + i;
     for (qsizetype k = 0; k < 8; ++k)
-        if (ascii_lower(line[i + k].unicode()) != lower[k])
+        if (ascii_lower(p[k]) != lower[k])
             return false;
     return true;
 }
 
 bool id_marker_at(QStringView line, qsizetype i) {
-    auto is = [&](qsizetype k, char16_t lower) {
-        return ascii_lower(line[i + k].unicode()) == lower;
-    };
-    const char16_t c4 = line[i + 4].unicode();
+    const char16_t* p = line.utf16() + i;
+    auto is = [&](qsizetype k, char16_t lower) { return ascii_lower(p[k]) == lower; };
+    const char16_t c4 = p[4];
     const bool i_like = c4 == u'i' || c4 == u'I' || c4 == 0x130 || c4 == 0x131;
-    return is(0, u't') && is(1, u'v') && is(2, u'g') && line[i + 3] == u'-' && i_like &&
-           is(5, u'd') && line[i + 6] == u'=' && line[i + 7] == u'"';
+    return is(0, u't') && is(1, u'v') && is(2, u'g') && p[3] == u'-' && i_like && is(5, u'd') &&
+           p[6] == u'=' && p[7] == u'"';
 }
 
 MarkerHits find_markers(QStringView line) {
@@ -149,8 +150,9 @@ MarkerHits find_markers(QStringView line) {
 template <size_t N> inline bool starts_with(QStringView line, const char16_t (&prefix)[N]) {
     if (line.size() < static_cast<qsizetype>(N - 1))
         return false;
+    const char16_t* p = line.utf16();
     for (size_t k = 0; k + 1 < N; ++k)
-        if (line[static_cast<qsizetype>(k)].unicode() != prefix[k])
+        if (p[k] != prefix[k])
             return false;
     return true;
 }
@@ -160,12 +162,32 @@ template <size_t N> inline bool starts_with(QStringView line, const char16_t (&p
 // outside them and the last comma of the line serves.
 qsizetype title_comma(QStringView line) {
     bool quoted = false;
-    const QChar* p = line.data();
-    for (qsizetype i = 0, n = line.size(); i < n; ++i) {
-        const char16_t c = p[i].unicode();
-        if (c == u'"')
+    const char16_t* p = line.utf16();
+    const qsizetype n = line.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Only quotes and commas matter: eight units at a time, then each of those in order.
+    const __m128i quote = _mm_set1_epi16(u'"');
+    const __m128i comma = _mm_set1_epi16(u',');
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        unsigned mask = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(v, quote), _mm_cmpeq_epi16(v, comma))));
+        while (mask) {
+            const int bit = __builtin_ctz(mask);
+            const qsizetype k = i + bit / 2;
+            if (p[k] == u'"')
+                quoted = !quoted;
+            else if (!quoted)
+                return k;
+            mask &= ~(3u << bit);
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        if (p[i] == u'"')
             quoted = !quoted;
-        else if (c == u',' && !quoted)
+        else if (p[i] == u',' && !quoted)
             return i;
     }
     return line.lastIndexOf(u',');
