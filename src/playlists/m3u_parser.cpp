@@ -3,6 +3,7 @@
 #include "base/pysem.h"
 
 #include <QHashFunctions>
+#include <algorithm>
 #include <unordered_map>
 
 #if defined(__SSE2__)
@@ -45,25 +46,48 @@ bool ends_with_at(QStringView line, qsizetype end, QStringView marker) {
     return true;
 }
 
-// Index of the first `c` in `line` at or after `from`, or -1. Inlined: the values searched
-// are short, and a call per quote cost more than the search.
-inline qsizetype find_unit(QStringView line, char16_t c, qsizetype from) {
+// Hands `hit` the index of each unit at or after `from` that equals `a` or `b` (and, when
+// `after` is not 0, comes right after a unit equal to `after`), in line order, until `hit`
+// returns false. Eight units at a time: the lines are long and the hits few.
+template <class Hit>
+void each_unit_of(QStringView line, qsizetype from, char16_t a, char16_t b, char16_t after,
+                  Hit hit) {
     const char16_t* p = line.utf16();
     const qsizetype n = line.size();
-    qsizetype i = from;
+    qsizetype i = std::max<qsizetype>(from, after ? 1 : 0);
 #if defined(__SSE2__)
-    const __m128i want = _mm_set1_epi16(static_cast<short>(c));
+    const __m128i va = _mm_set1_epi16(static_cast<short>(a));
+    const __m128i vb = _mm_set1_epi16(static_cast<short>(b));
+    const __m128i vafter = _mm_set1_epi16(static_cast<short>(after));
     for (; i + 8 <= n; i += 8) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(v, want)));
-        if (mask)
-            return i + __builtin_ctz(mask) / 2;
+        __m128i wanted = _mm_or_si128(_mm_cmpeq_epi16(v, va), _mm_cmpeq_epi16(v, vb));
+        if (after) {
+            const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i - 1));
+            wanted = _mm_and_si128(wanted, _mm_cmpeq_epi16(before, vafter));
+        }
+        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(wanted));
+        while (mask) {
+            const int bit = __builtin_ctz(mask);
+            if (!hit(i + bit / 2))
+                return;
+            mask &= ~(3u << bit); // two mask bits per unit
+        }
     }
 #endif
     for (; i < n; ++i)
-        if (p[i] == c)
-            return i;
-    return -1;
+        if ((p[i] == a || p[i] == b) && (!after || p[i - 1] == after) && !hit(i))
+            return;
+}
+
+// Index of the first `c` in `line` at or after `from`, or -1.
+inline qsizetype find_unit(QStringView line, char16_t c, qsizetype from) {
+    qsizetype found = -1;
+    each_unit_of(line, from, c, c, 0, [&](qsizetype k) {
+        found = k;
+        return false;
+    });
+    return found;
 }
 
 // The value after the marker that begins at `at` (and ends in a quote): up to the next quote,
@@ -107,7 +131,7 @@ bool id_marker_at(QStringView line, qsizetype i) {
 MarkerHits find_markers(QStringView line) {
     MarkerHits h;
     // Every marker ends in `="`: only such quotes are looked at, in line order.
-    auto at_quote = [&](qsizetype q) {
+    const auto at_quote = [&](qsizetype q) {
         const qsizetype end = q + 1;
         if (h.name < 0 && ends_with_at(line, end, NAME_MARKER))
             h.name = end - NAME_MARKER.size();
@@ -121,28 +145,9 @@ MarkerHits find_markers(QStringView line) {
             if (h.id_lower < 0 && id_marker_lower_at(line, end - 8))
                 h.id_lower = end - 8;
         }
+        return true;
     };
-    const char16_t* p = line.utf16();
-    const qsizetype n = line.size();
-    qsizetype i = 1;
-#if defined(__SSE2__)
-    const __m128i quote = _mm_set1_epi16(u'"');
-    const __m128i equals = _mm_set1_epi16(u'=');
-    for (; i + 8 <= n; i += 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i - 1));
-        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(
-            _mm_and_si128(_mm_cmpeq_epi16(v, quote), _mm_cmpeq_epi16(before, equals))));
-        while (mask) {
-            const int bit = __builtin_ctz(mask);
-            at_quote(i + bit / 2);
-            mask &= ~(3u << bit); // two mask bits per unit
-        }
-    }
-#endif
-    for (; i < n; ++i)
-        if (p[i] == u'"' && p[i - 1] == u'=')
-            at_quote(i);
+    each_unit_of(line, 1, u'"', u'"', u'=', at_quote);
     return h;
 }
 
@@ -162,34 +167,16 @@ template <size_t N> inline bool starts_with(QStringView line, const char16_t (&p
 // outside them and the last comma of the line serves.
 qsizetype title_comma(QStringView line) {
     bool quoted = false;
-    const char16_t* p = line.utf16();
-    const qsizetype n = line.size();
-    qsizetype i = 0;
-#if defined(__SSE2__)
-    // Only quotes and commas matter: eight units at a time, then each of those in order.
-    const __m128i quote = _mm_set1_epi16(u'"');
-    const __m128i comma = _mm_set1_epi16(u',');
-    for (; i + 8 <= n; i += 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        unsigned mask = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(v, quote), _mm_cmpeq_epi16(v, comma))));
-        while (mask) {
-            const int bit = __builtin_ctz(mask);
-            const qsizetype k = i + bit / 2;
-            if (p[k] == u'"')
-                quoted = !quoted;
-            else if (!quoted)
-                return k;
-            mask &= ~(3u << bit);
-        }
-    }
-#endif
-    for (; i < n; ++i) {
-        if (p[i] == u'"')
+    qsizetype found = -1;
+    each_unit_of(line, 0, u'"', u',', 0, [&](qsizetype k) {
+        if (line.utf16()[k] == u'"')
             quoted = !quoted;
-        else if (p[i] == u',' && !quoted)
-            return i;
-    }
+        else if (!quoted)
+            found = k;
+        return found < 0;
+    });
+    if (found >= 0)
+        return found;
     return line.lastIndexOf(u',');
 }
 
