@@ -125,10 +125,13 @@ std::optional<QString> read_slices(QFile& f, qint64 from, FileTextDecoder* decod
 QString decode_playlist_file(QByteArrayView bytes) {
     const ByteOrderMark mark = byte_order_mark(bytes);
     const QByteArrayView body = bytes.sliced(mark.size);
-    if (mark.encoding == FileEncoding::Unmarked) {
+    if (mark.encoding == FileEncoding::Unmarked || mark.encoding == FileEncoding::Utf8Marked) {
+        // Valid UTF-8 decodes alike whatever is done with invalid bytes; the strict decoder is
+        // the fast one.
         if (auto text = py_decode_utf8_strict(body))
             return *text;
-        return latin1(body);
+        if (mark.encoding == FileEncoding::Unmarked)
+            return latin1(body);
     }
     FileTextDecoder decoder(mark.encoding);
     QString text = decoder.decode(body, true);
