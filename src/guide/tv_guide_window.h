@@ -57,7 +57,7 @@ public:
     static constexpr int CHANNEL_COL_WIDTH = 180;
     static constexpr int SLOT_WIDTH = 90;
     // Work done between two turns of the event loop while rows are found or built.
-    static constexpr int STEP_BUDGET_MS = 6;
+    static constexpr int STEP_BUDGET_MS = 5;
     static constexpr int FILL_INTERVAL_MS = 15;
     static constexpr int VISIBLE_BUFFER_ROWS = 4;
     static constexpr int MAX_ICON_LOADERS = 6;

@@ -339,16 +339,16 @@ TEST_F(GuideGridTest, ScrollingBuildsTheRowsComingIntoView) {
     EXPECT_FALSE(g._built_rows.contains(150));
     EXPECT_TRUE(g._fill_timer->isActive()); // rows remain
     // A tick with nothing missing in view builds rows from the cursor, passing over built ones,
-    // for one step's time: here every row takes a third of it.
+    // for one step's time: here every row takes half of it.
     g._fill_timer->stop();
     const int cursor = g._fill_cursor;
     const auto built = g._built_rows.size();
     g._step_clock = [t = std::make_shared<qint64>(0)] {
-        return *t += TVGuideWindow::STEP_BUDGET_MS * 1000000 / 3;
+        return *t += TVGuideWindow::STEP_BUDGET_MS * 1000000 / 2;
     };
     g._fill_next_chunk();
-    EXPECT_EQ(g._built_rows.size(), built + 3);
-    EXPECT_GE(g._fill_cursor, cursor + 3);
+    EXPECT_EQ(g._built_rows.size(), built + 2);
+    EXPECT_GE(g._fill_cursor, cursor + 2);
     for (int r = cursor; r < g._fill_cursor; ++r)
         EXPECT_TRUE(g._built_rows.contains(r)) << r;
     // Scrolling over built rows does not restart a stopped timer.
