@@ -1,6 +1,7 @@
 // A player whose core does not answer: every call that waits for it blocks. The window's
 // timers, hover, layout, menus, the sidebar and a zap go on without waiting for it.
 #include "browser/channel_model.h"
+#include "controls/toolbar_state.h"
 #include "playback_fixture.h"
 
 #include <QApplication>
@@ -135,6 +136,18 @@ TEST_F(UnansweringPlayerWindow, TheWindowKeepsTurningWhileThePlayerDoesNotAnswer
     fake->properties.insert(QStringLiteral("pause"), false);
     fake->properties.insert(QStringLiteral("video-params"),
                             QVariantMap{{QStringLiteral("w"), 1280}, {QStringLiteral("h"), 720}});
+    fake->properties.insert(QStringLiteral("volume"), 80.0);
+    fake->properties.insert(QStringLiteral("mute"), false);
+    // Two audio tracks and no subtitles: one drop-up opens a menu, the other shows a note.
+    fake->properties.insert(
+        QStringLiteral("track-list"),
+        QVariantList{QVariantMap{{QStringLiteral("type"), QStringLiteral("audio")},
+                                 {QStringLiteral("id"), qlonglong(1)}},
+                     QVariantMap{{QStringLiteral("type"), QStringLiteral("audio")},
+                                 {QStringLiteral("id"), qlonglong(2)}}});
+    fake->properties.insert(QStringLiteral("aid"), qlonglong(1));
+    int menus_shown = 0;
+    w->_toolbar->_run_menu = [&](QMenu*, const QPoint&) { ++menus_shown; };
     const auto row = [&](const QString& text) -> QListWidgetItem* {
         for (int i = 0; i < w->sidebar->count(); ++i)
             if (w->sidebar->item(i)->text() == text)
@@ -165,6 +178,9 @@ TEST_F(UnansweringPlayerWindow, TheWindowKeepsTurningWhileThePlayerDoesNotAnswer
                  if (QMenu* m = a->menu())
                      Q_EMIT m->aboutToShow();
          }},
+        {"the toolbar's sync", [&] { w->_sync_toolbar_state_from_player(); }},
+        {"the audio drop-up", [&] { w->_toolbar_cycle_audio(); }},
+        {"the subtitle drop-up", [&] { w->_toolbar_cycle_subtitle(); }},
         {"the next zap", [&] { Q_EMIT w->sidebar->itemClicked(row(QStringLiteral("Beta"))); }},
     };
     for (const auto& s : steps) {
@@ -175,8 +191,10 @@ TEST_F(UnansweringPlayerWindow, TheWindowKeepsTurningWhileThePlayerDoesNotAnswer
         EXPECT_EQ(stuck->waited().join(QStringLiteral(", ")).toStdString(), "");
         stuck->answer_again(); // a fault in one step does not spill into the next
     }
-    // The zaps reached the player.
+    // The zaps reached the player, the audio menu opened and the subtitle note was sent.
     EXPECT_EQ(loaded().join(QStringLiteral(" ")).toStdString(), "http://h/1.ts http://h/2.ts");
+    EXPECT_EQ(menus_shown, 1);
+    EXPECT_EQ(sent(QStringLiteral("show-text")).size(), 1);
 }
 
 } // namespace
