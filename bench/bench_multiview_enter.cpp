@@ -49,8 +49,8 @@ double status_mb(const char* field) {
 
 // Nine bare libmpv players in a 3x3 grid of native windows the size of the program's cells,
 // made side by side and each told to load its stream at once: milliseconds from the start to
-// the last one's running clock (what a cell's playbackStarted waits for); negative on a
-// time-out.
+// the last one's running clock (what a cell's playbackStarted waits for), as its event thread
+// saw it; negative on a time-out.
 double bare_nine(const std::vector<QString>& urls, const QRect& area) {
     QWidget grid;
     grid.setGeometry(area);
@@ -67,6 +67,8 @@ double bare_nine(const std::vector<QString>& urls, const QRect& area) {
     (void)QTest::qWaitForWindowExposed(&grid);
     std::vector<std::atomic<bool>> running(9);
     std::vector<std::atomic<bool>> restarted(9);
+    // When each clock started running, taken on the player's event thread.
+    std::vector<std::atomic<int64_t>> running_ns(9);
     std::vector<std::unique_ptr<MpvPlayer>> players(9);
     const auto t0 = Clock::now();
     std::vector<std::future<std::unique_ptr<MpvPlayer>>> made;
@@ -90,14 +92,17 @@ double bare_nine(const std::vector<QString>& urls, const QRect& area) {
     for (int i = 0; i < 9; ++i) {
         running[i] = false;
         restarted[i] = false;
+        running_ns[i] = 0;
         players[i] = made[i].get();
         players[i]->on_event(MPV_EVENT_PLAYBACK_RESTART,
                              [&, i](const MpvEvent&) { restarted[i] = true; });
-        players[i]->observe_property(QStringLiteral("time-pos"),
-                                     [&, i](const QString&, const std::optional<QVariant>& v) {
-                                         if (v && v->toDouble() > 0 && restarted[i])
-                                             running[i] = true;
-                                     });
+        players[i]->observe_property(
+            QStringLiteral("time-pos"), [&, i](const QString&, const std::optional<QVariant>& v) {
+                if (!v || v->toDouble() <= 0 || !restarted[i] || running[i])
+                    return;
+                running_ns[i] = Clock::now().time_since_epoch().count();
+                running[i] = true;
+            });
         players[i]->start_events();
         players[i]->command_async({QStringLiteral("loadfile"), urls[i], QStringLiteral("replace")});
     }
@@ -106,7 +111,12 @@ double bare_nine(const std::vector<QString>& urls, const QRect& area) {
             return std::all_of(running.begin(), running.end(), [](auto& r) { return r.load(); });
         },
         15000);
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    int64_t last = 0;
+    for (const auto& ns : running_ns)
+        last = std::max(last, ns.load());
+    const double ms =
+        std::chrono::duration<double, std::milli>(Clock::time_point(Clock::duration(last)) - t0)
+            .count();
     for (auto& p : players)
         p->terminate();
     return all ? ms : -1.0;
@@ -187,7 +197,8 @@ int main(int argc, char** argv) {
                 seen[i] = true;
                 started[i] = Clock::now();
             }
-        const bool all = wait_until(
+        // The GUI thread turns as in the program: no sleep delays a cell's confirmation.
+        const bool all = run_event_loop_until(
             [&] { return std::all_of(seen.begin(), seen.end(), [](bool s) { return s; }); }, 15000);
         if (!all) {
             std::fprintf(stderr, "round %d: not every cell started\n", round);

@@ -126,36 +126,41 @@ int main(int argc, char** argv) {
         started = true;
     });
 
-    const int rounds = 7;
-    std::vector<double> first_frame, first_clock, window_start;
+    // Both start on a stream paced in 50 ms chunks, so one start may wait a chunk longer than
+    // the other: each round pairs the two starts, and the figure is the median of the pairs.
+    const int rounds = 15;
+    std::vector<double> first_frame, first_clock, window_start, paired;
     for (int i = 0; i < rounds; ++i) {
         const auto [frame, clock] = bare.run(url);
-        if (frame >= 0) {
-            first_frame.push_back(frame);
-            first_clock.push_back(clock);
-        }
         QTest::qWait(300);
         started = false;
         const auto t0 = Clock::now();
         w._play_channel(url, QStringLiteral("Bench"));
-        if (wait_until([&] { return started; }, 10000))
-            window_start.push_back(ms_since(t0, started_at));
+        // The window's GUI thread turns as in the program: no sleep delays the confirmation.
+        const bool window_started = run_event_loop_until([&] { return started; }, 10000);
         w._stop_playback();
         QTest::qWait(300);
+        if (frame < 0 || !window_started)
+            continue;
+        first_frame.push_back(frame);
+        first_clock.push_back(clock);
+        window_start.push_back(ms_since(t0, started_at));
+        paired.push_back(window_start.back() - frame);
     }
-    if (first_frame.empty() || window_start.empty()) {
+    if (paired.empty()) {
         std::fprintf(stderr, "a playback did not start\n");
         return 1;
     }
-    const double frame_ms = median(first_frame);
-    const double clock_ms = median(first_clock);
-    const double window_ms = median(window_start);
-    std::printf("MPEG-TS over loopback, median of %d rounds each, same run:\n", rounds);
-    std::printf("  libmpv alone: first frame (playback-restart) %.1f ms, clock running %.1f ms\n",
-                frame_ms, clock_ms);
-    std::printf("  _play_channel -> playbackStarted: %.1f ms\n", window_ms);
-    std::printf("  difference to libmpv's first frame: %.1f ms (target <= +10 ms: %s)\n",
-                window_ms - frame_ms, window_ms - frame_ms <= 10.0 ? "met" : "MISSED");
+    const double difference = median(paired);
+    std::printf("MPEG-TS over loopback, %zu rounds, each a bare start then a window start:\n",
+                paired.size());
+    std::printf("  libmpv alone: first frame (playback-restart) %.1f ms, clock running %.1f ms "
+                "(medians)\n",
+                median(first_frame), median(first_clock));
+    std::printf("  _play_channel -> playbackStarted: %.1f ms (median)\n", median(window_start));
+    std::printf("  difference to libmpv's first frame, median of the rounds: %.1f ms (target <= "
+                "+10 ms: %s)\n",
+                difference, difference <= 10.0 ? "met" : "MISSED");
     w.close();
     return 0;
 }

@@ -60,6 +60,24 @@ public:
 private:
     PlayerHandle& player_;
 };
+
+// The same for a multiview cell's player, sent without waiting: a cell's new player is busy
+// bringing up its video output, and libmpv takes the two before the load sent after them. A
+// refusal that comes later is a debug line of its own.
+class MpvCellNetworkTarget : public network::PlayerSetter {
+public:
+    explicit MpvCellNetworkTarget(PlayerHandle& player) : player_(player) {}
+    void set_property(const QString& name, const QString& value) override {
+        player_.command_async({mpv_names::CMD_SET, name, value}, [name](int error,
+                                                                        const QVariant&) {
+            if (error < 0)
+                debug_print(QStringLiteral("Failed to set mpv %1: error %2").arg(name).arg(error));
+        });
+    }
+
+private:
+    PlayerHandle& player_;
+};
 } // namespace
 
 // The global proxy goes to the HTTP client, never into the environment, which libmpv's and
@@ -186,9 +204,9 @@ void MainWindow::_apply_stream_network_to_cell(const MultiViewCell* cell, const 
     if (!cell || !cell->player_widget || !cell->player_widget->player)
         return;
     const Json entry = _network_entry_for_stream(url);
-    _apply_network_to_player(cell->player_widget->player.get(),
-                             _entry_effective_proxy_url(entry).value_or(QString()),
-                             _entry_user_agent(entry));
+    MpvCellNetworkTarget target(*cell->player_widget->player);
+    network::apply_network_to_player(&target, _entry_effective_proxy_url(entry).value_or(QString()),
+                                     _entry_user_agent(entry));
 }
 
 void MainWindow::_play_in_multiview_cell(int cell_index, const QString& url, const QString& name,

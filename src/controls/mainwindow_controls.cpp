@@ -46,10 +46,10 @@ void MainWindow::_show_osd_text(PlayerHandle* player, const QWidget* picture, co
     // A hidden picture has no size to fit to yet.
     const QString shown =
         picture && picture->isVisible() ? fit_osd_text(text, picture->size()) : text;
-    // A note on the picture is a courtesy: one the player refuses is a debug line, and the action
-    // that wanted it stands.
+    // A note on the picture is a courtesy, sent without waiting for the player's core: one the
+    // player refuses is a debug line, and the action that wanted it stands.
     guarded(QStringLiteral("[OSD] Could not show text: "), [&] {
-        player->command({names::CMD_SHOW_TEXT, shown, QString::number(duration_ms)});
+        player->command_async({names::CMD_SHOW_TEXT, shown, QString::number(duration_ms)});
     });
 }
 

@@ -150,17 +150,10 @@ void MainWindow::_toolbar_track_dropup(const QString& track_type, const QString&
     if (!player)
         return;
     const bool subtitles = track_type == QLatin1String("sub");
-    QVariantList tracks;
-    QString current;
-    try {
-        tracks = track_labels::tracks_of_type(player->get_property(names::TRACK_LIST), track_type);
-        current = selection_text(player->get_property(selected_prop));
-    } catch (const std::exception& e) {
-        debug_print((subtitles ? QStringLiteral("Failed to read subtitle tracks: ")
-                               : QStringLiteral("Failed to read audio tracks: ")) +
-                    error_text(e));
-        return;
-    }
+    // The tracks and the choice as libmpv last reported them: a click never waits for the core.
+    const QVariantList tracks =
+        track_labels::tracks_of_type(player->observed(names::TRACK_LIST), track_type);
+    const QString current = selection_text(player->observed(selected_prop));
     if (tracks.isEmpty()) {
         _show_osd_text(
             player,

@@ -89,24 +89,20 @@ void MainWindow::_sync_toolbar_state_from_player() {
     PlayerHandle* player = _main_player();
     if (!player)
         return;
-    // Each step on its own: a property that cannot be read leaves its controls as they were.
+    // What the player last reported: the toolbar never waits for its core. Each step on its
+    // own: a value not reported yet (or not a number) leaves its controls as they were.
     try {
-        _update_toolbar_volume(number_of(player->get_property(names::VOLUME)));
+        _update_toolbar_volume(number_of(player->observed(names::VOLUME)));
     } catch (const std::exception&) {
         // The volume controls stay as they were.
     }
-    try {
-        const bool muted = truth_of(player->get_property(names::MUTE));
+    if (const auto mute = player->observed(names::MUTE)) {
+        const bool muted = truth_of(mute);
         _update_mute_button(muted);
         _update_config_value("muted", muted);
-    } catch (const std::exception&) {
-        // The mute button and the stored setting stay as they were.
     }
-    try {
-        const bool paused = truth_of(player->get_property(names::PAUSE));
+    if (const auto pause = player->observed(names::PAUSE)) {
         const bool playing = videoWidget && videoWidget->playback_started;
-        _update_play_button_icon(paused, playing);
-    } catch (const std::exception&) {
-        // The play button stays as it was.
+        _update_play_button_icon(truth_of(pause), playing);
     }
 }

@@ -396,13 +396,14 @@ void MainWindow::_enter_multiview_with_config(const MultiviewLayout& layout_conf
     }
 
     PlayerHandle* main = _main_player();
-    try {
+    {
         bool muted = false;
         double volume = 100.0;
         if (main) {
-            const auto m = main->get_property(names::MUTE);
+            // As the main player last reported them: entering never waits for its core.
+            const auto m = main->observed(names::MUTE);
             muted = m && m->toBool();
-            const auto v = main->get_property(names::VOLUME);
+            const auto v = main->observed(names::VOLUME);
             bool ok = false;
             const double read = v ? v->toDouble(&ok) : 0.0;
             if (ok)
@@ -410,11 +411,6 @@ void MainWindow::_enter_multiview_with_config(const MultiviewLayout& layout_conf
         }
         s._multiview_global_muted = muted;
         s._multiview_global_volume = volume;
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[MultiView] Could not read the main player's audio: ") +
-                    QString::fromUtf8(e.what()));
-        s._multiview_global_muted = false;
-        s._multiview_global_volume = 100.0;
     }
 
     try {
@@ -422,7 +418,7 @@ void MainWindow::_enter_multiview_with_config(const MultiviewLayout& layout_conf
             throw std::runtime_error("no main player");
         // The stopped stream must not be reported as a failed start.
         videoWidget->cancel_pending_start();
-        main->command({names::CMD_STOP});
+        main->command_async({names::CMD_STOP});
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("[MultiView] Could not stop the main player: ") +
                     QString::fromUtf8(e.what()));

@@ -99,11 +99,12 @@ void MainWindow::_apply_audio_to_active_cell() {
                 cell->player_widget ? cell->player_widget->player.get() : nullptr;
             if (!player)
                 continue;
+            // Sent without waiting: a cell's player may still be bringing up its video output.
             if (cell->cell_index == active) {
-                player->command({names::CMD_SET, names::MUTE, mute_word(muted)});
-                player->command({names::CMD_SET, names::VOLUME, py_float_repr(volume)});
+                player->command_async({names::CMD_SET, names::MUTE, mute_word(muted)});
+                player->command_async({names::CMD_SET, names::VOLUME, py_float_repr(volume)});
             } else {
-                player->command({names::CMD_SET, names::MUTE, mute_word(true)});
+                player->command_async({names::CMD_SET, names::MUTE, mute_word(true)});
             }
         } catch (const std::exception& e) {
             debug_print(QStringLiteral("[MultiView] Failed to apply audio to cell ") +
@@ -126,7 +127,7 @@ void MainWindow::_sync_toolbar_to_active_cell(int cell_index) {
     if (!player)
         return;
     try {
-        const auto pause = player->get_property(names::PAUSE);
+        const auto pause = player->observed(names::PAUSE);
         const bool is_paused = pause && pause->toBool();
         const bool is_playing = !cell->channel_url.isEmpty();
         _update_play_button_icon(is_paused, is_playing);

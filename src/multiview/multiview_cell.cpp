@@ -59,6 +59,7 @@ MultiViewCell::MultiViewCell(int cell_index, QWidget* parent, bool debug_enabled
     _reconnect_timer = new QTimer(this);
     _reconnect_timer->setSingleShot(true);
     connect(_reconnect_timer, &QTimer::timeout, this, &MultiViewCell::_retry_current_stream);
+    connect(this, &MultiViewCell::_loadRefused, this, &MultiViewCell::_on_load_refused);
 
     connect(player_widget, &MPVWidget::streamEnded, this, &MultiViewCell::_on_stream_ended);
     connect(player_widget, &MPVWidget::playbackStarted, this, &MultiViewCell::_on_playback_started);

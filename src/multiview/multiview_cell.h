@@ -66,6 +66,11 @@ public:
     void _on_playback_failed();
     void _on_stream_ended();
     void _retry_current_stream();
+    // The load of a stream (or of a reconnect), sent without waiting; throws when refused at once.
+    void _send_load(const QString& url, bool reconnect);
+    void _on_load_refused(int serial, bool reconnect, int error);
+    // A refused load: a stream tries the player widget's play, a reconnect counts as one more end.
+    void _on_load_failed(bool reconnect, const QString& error);
     // Stops the reconnect timer and ends the player; the cell's last operation.
     void cleanup();
 
@@ -89,12 +94,15 @@ public:
     std::optional<QString> _pending_url;
     std::optional<QString> _pending_name;
     std::optional<QString> _pending_logo;
+    int _load_serial = 0; // the latest load; an earlier one's refusal is dropped
 
 signals:
     void clicked();
     void double_clicked();
     void right_clicked(const QPoint& global_pos);
     void stream_changed();
+    // Internal: carries a load's refusal from the player's event thread to the GUI thread.
+    void _loadRefused(int serial, bool reconnect, int error);
 
 protected:
     // Ends the player when the player widget's native window is about to be destroyed.

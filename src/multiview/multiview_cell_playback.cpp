@@ -32,7 +32,7 @@ void MultiViewCell::_set_muted(bool muted) {
     try {
         if (!player_widget || !player_widget->player)
             throw std::runtime_error("no player");
-        player_widget->player->set_property(names::MUTE, muted);
+        player_widget->player->set_property_async(names::MUTE, muted);
     } catch (const std::exception& e) {
         _debug(QStringLiteral("Failed to set mute: ") + error_text(e));
     }
@@ -64,7 +64,7 @@ void MultiViewCell::play_stream(const QString& url, const QString& name, const Q
         _debug(QStringLiteral("Stopping current stream before loading new one"));
         try {
             if (player_widget->player)
-                player_widget->player->command({names::CMD_STOP});
+                player_widget->player->command_async({names::CMD_STOP});
         } catch (const std::exception&) {
             // The load that follows replaces the stream whether or not the stop was taken.
         }
@@ -99,33 +99,58 @@ void MultiViewCell::_do_play_stream(const QString& url, const QString& name, con
     try {
         if (!player_widget->player)
             throw std::runtime_error("no player");
-        player_widget->player->set_property(names::PAUSE, false);
+        player_widget->player->set_property_async(names::PAUSE, false);
     } catch (const std::exception& e) {
         _debug(QStringLiteral("Could not unpause before loading: ") + error_text(e));
     }
     emit stream_changed();
-    try {
-        if (!player_widget->player)
-            throw std::runtime_error("no player");
-        player_widget->player->command({names::CMD_LOADFILE, url, names::LOADFILE_REPLACE});
-    } catch (const std::exception& e) {
-        _debug(QStringLiteral("Failed to loadfile, trying play(): ") + error_text(e));
-        try {
-            player_widget->play(url);
-        } catch (const std::exception& e2) {
-            _debug(QStringLiteral("Failed to play: ") + error_text(e2));
-            placeholder->setText(
-                _numbered(tr("Cell {num}\n\nFailed to load\nRight-click to retry")));
-            placeholder->show();
-            return;
-        }
-    }
     name_label->setText(name);
     if (!name.isEmpty() && _chrome_visible) {
         _position_name_label();
         name_label->show();
     } else {
         name_label->hide();
+    }
+    try {
+        _send_load(url, false);
+    } catch (const std::exception& e) {
+        _on_load_failed(false, error_text(e));
+    }
+}
+
+void MultiViewCell::_send_load(const QString& url, bool reconnect) {
+    if (!player_widget->player)
+        throw std::runtime_error("no player");
+    // Sent without waiting: a player that has just been made is busy bringing up its video
+    // output. A later refusal comes back on the player's event thread (or at once from a player
+    // that answers at once) and is handled as one made at once; a newer load drops it.
+    const int serial = ++_load_serial;
+    player_widget->player->command_async({names::CMD_LOADFILE, url, names::LOADFILE_REPLACE},
+                                         [this, serial, reconnect](int error, const QVariant&) {
+                                             if (error < 0)
+                                                 emit _loadRefused(serial, reconnect, error);
+                                         });
+}
+
+void MultiViewCell::_on_load_refused(int serial, bool reconnect, int error) {
+    if (serial == _load_serial)
+        _on_load_failed(reconnect, QStringLiteral("loadfile refused (error %1)").arg(error));
+}
+
+void MultiViewCell::_on_load_failed(bool reconnect, const QString& error) {
+    if (reconnect) {
+        _debug(QStringLiteral("Reconnect failed: ") + error);
+        _on_stream_ended();
+        return;
+    }
+    _debug(QStringLiteral("Failed to loadfile, trying play(): ") + error);
+    try {
+        player_widget->play(channel_url);
+    } catch (const std::exception& e) {
+        _debug(QStringLiteral("Failed to play: ") + error_text(e));
+        name_label->hide();
+        placeholder->setText(_numbered(tr("Cell {num}\n\nFailed to load\nRight-click to retry")));
+        placeholder->show();
     }
 }
 
@@ -171,16 +196,15 @@ void MultiViewCell::_retry_current_stream() {
     if (!player_widget->player)
         return;
     try {
-        player_widget->player->set_property(names::PAUSE, false);
+        player_widget->player->set_property_async(names::PAUSE, false);
     } catch (const std::exception& e) {
         _debug(QStringLiteral("Could not clear pause before reconnecting: ") + error_text(e));
     }
     try {
         player_widget->playback_started = false;
-        player_widget->player->command({names::CMD_LOADFILE, channel_url, names::LOADFILE_REPLACE});
+        _send_load(channel_url, true);
     } catch (const std::exception& e) {
-        _debug(QStringLiteral("Reconnect failed: ") + error_text(e));
-        _on_stream_ended();
+        _on_load_failed(true, error_text(e));
     }
 }
 
@@ -195,7 +219,7 @@ void MultiViewCell::stop_stream() {
     _pending_logo.reset();
     try {
         if (player_widget->player)
-            player_widget->player->command({names::CMD_STOP});
+            player_widget->player->command_async({names::CMD_STOP});
     } catch (const std::exception&) {
         // The cell is emptied all the same; a stream that would not stop ends with its player.
     }

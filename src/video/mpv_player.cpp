@@ -198,7 +198,31 @@ QVariant MpvPlayer::command_node(const QVariantList& args) {
     if (rc < 0)
         throw MpvError(rc,
                        QStringLiteral("%1: %2").arg(args.first().toString(), error_text(api_, rc)));
+    refresh_changed(args);
     return result.to_variant();
+}
+
+void MpvPlayer::refresh_changed(const QVariantList& args) {
+    // The command's words as given: "set", "add", "cycle" and "multiply" name their property
+    // second. Its report comes later on the event thread; the core has the new value now.
+    static const QStringList changers{QStringLiteral("set"), QStringLiteral("add"),
+                                      QStringLiteral("cycle"), QStringLiteral("multiply")};
+    if (args.size() < 2 || !changers.contains(args.first().toString()))
+        return;
+    const QString n = mpv_property_name(args.at(1).toString());
+    {
+        std::lock_guard lock(cache_mutex_);
+        if (!watched_.count(n))
+            return;
+    }
+    std::optional<QVariant> value;
+    try {
+        value = get_property(n);
+    } catch (const MpvError&) {
+        return; // the report brings it
+    }
+    std::lock_guard lock(cache_mutex_);
+    cache_[n] = value;
 }
 
 quint64 MpvPlayer::add_reply(Reply reply) {

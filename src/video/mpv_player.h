@@ -88,6 +88,8 @@ private:
     quint64 add_reply(Reply reply);
     void drop_reply(quint64 id);
     void answer(const mpv_event* event);
+    // After a command answered: a watched property it changed reads back at once.
+    void refresh_changed(const QVariantList& args);
 
     const MpvApi* api_;
     mpv_handle* handle_;

@@ -325,26 +325,28 @@ OptionTable MPVWidget::_player_options() {
 }
 
 void MPVWidget::_apply_start_settings() {
+    // Sent without waiting: a new player's core is busy bringing up its video output, and
+    // libmpv handles the requests in the order sent.
     _guarded(QStringLiteral("Failed to switch the on-screen controls off: "), [this] {
-        player->set_property(names::OSC, false);
+        player->set_property_async(names::OSC, false);
         for (const QString& name :
              {names::OSC, names::OSD_BAR, names::INPUT_CURSOR, names::CURSOR_AUTOHIDE})
-            player->command({names::CMD_SET, name, QStringLiteral("no")});
+            player->command_async({names::CMD_SET, name, QStringLiteral("no")});
     });
     _guarded(QStringLiteral("Failed to set screenshot directory: "), [this] {
-        player->command({names::CMD_SET, names::SCREENSHOT_DIRECTORY, screenshot_dir});
+        player->command_async({names::CMD_SET, names::SCREENSHOT_DIRECTORY, screenshot_dir});
         _debug(QStringLiteral("Screenshot directory set to ") + screenshot_dir);
     });
     PlayerOwner* o = owner();
     _guarded(QStringLiteral("Failed to set initial volume: "), [&] {
         const double target = o ? o->get_saved_volume().value_or(100.0) : 100.0;
-        player->set_property(names::VOLUME, target);
-        player->command({names::CMD_SET, names::VOLUME, py_float_repr(target)});
+        player->set_property_async(names::VOLUME, target);
+        player->command_async({names::CMD_SET, names::VOLUME, py_float_repr(target)});
         _debug(QStringLiteral("Volume set to ") + py_float_repr(target));
     });
     _guarded(QStringLiteral("Failed to set initial mute: "), [&] {
         const bool target = o ? o->get_saved_mute().value_or(false) : false;
-        player->command(
+        player->command_async(
             {names::CMD_SET, names::MUTE, target ? QStringLiteral("yes") : QStringLiteral("no")});
         _debug(QStringLiteral("Mute set to ") +
                (target ? QStringLiteral("True") : QStringLiteral("False")));
@@ -352,6 +354,10 @@ void MPVWidget::_apply_start_settings() {
 }
 
 void MPVWidget::_log_audio_devices() {
+    // Debug lines only. Asking waits for the core, which a new player's video output keeps
+    // busy: without debug output nothing is asked.
+    if (!debug_enabled)
+        return;
     // A property this player does not have reads as absent; any other failure ends the query.
     const auto read = [this](const QString& name) -> std::optional<QVariant> {
         try {

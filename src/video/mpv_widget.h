@@ -104,6 +104,10 @@ public:
     // --- Render surface (render path only; nothing to do with `wid` embedding).
     void _attach_render_surface();
     void _on_render_ready();
+    // Steps of create_player: the saved volume and mute and the other settings a new player
+    // starts with, and the audio devices it reports (a debug line).
+    void _apply_start_settings();
+    void _log_audio_devices();
     // Stops and terminates the player (render surface first); any number of calls.
     void cleanup();
     void release_render_surface();
@@ -248,11 +252,8 @@ private:
     bool _stop_recording();
     void _on_recorder_error(const QString& message);
     PlayerOwner* owner() const;
-    // The steps of create_player: the option table it is made with, the saved volume and mute
-    // and the other settings it starts with, the audio devices it reports, and its observers.
+    // The steps of create_player: the option table it is made with, and its observers.
     OptionTable _player_options();
-    void _apply_start_settings();
-    void _log_audio_devices();
     void _observe_player(MpvPlayer& mpv);
 
     int _start_timeout_ms = START_TIMEOUT_MS;

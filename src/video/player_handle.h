@@ -50,7 +50,9 @@ public:
                                     Reply reply = {}) = 0;
     // The latest value libmpv reported for the property, from the reports the player observes,
     // without asking libmpv. A property read this way for the first time is observed from then
-    // on, so it reads as nullopt until libmpv's first report. Never throws.
+    // on, so it reads as nullopt until libmpv's first report. A change made through this handle
+    // and answered (set_property; a "set", "add", "cycle" or "multiply" command) reads back at
+    // once. Never throws.
     virtual std::optional<QVariant> observed(const QString& name) = 0;
 
     // Ends the player; for its owner only. Afterwards every call throws.

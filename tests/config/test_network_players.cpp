@@ -4,6 +4,7 @@
 #include "platform/app_constants.h"
 #include "platform/app_paths.h"
 #include "platform/http_client.h"
+#include "support/wait_until.h"
 #include "video/mpv_widget.h"
 #include "video/player_handle.h"
 
@@ -70,8 +71,14 @@ TEST(NetworkPlayers, RecreatingTheWidgetStartsAPlayerUnderTheNewProxy) {
     ASSERT_TRUE(w.videoWidget->player);
     EXPECT_EQ(w.videoWidget->parentWidget(), w.video_container);
     EXPECT_EQ(property_text(w, "http-proxy"), QStringLiteral("http://g:a%40b@127.0.0.1:3129"));
-    EXPECT_EQ(w.videoWidget->player->get_property(QStringLiteral("volume"))->toDouble(), 55.0);
-    EXPECT_TRUE(w.videoWidget->player->get_property(QStringLiteral("mute"))->toBool());
+    // The new player's start settings are sent without waiting: they arrive soon after.
+    PlayerHandle* made = w.videoWidget->player.get();
+    EXPECT_TRUE(wait_until(
+        [&] {
+            return made->get_property(QStringLiteral("volume"))->toDouble() == 55.0 &&
+                   made->get_property(QStringLiteral("mute"))->toBool();
+        },
+        5000));
     EXPECT_EQ(w._all_players().size(), 1u);
 
     // The preferences road (no recreation) keeps the widget and sends the change to it: the

@@ -402,23 +402,27 @@ TEST_F(Controls, ToolbarMenusWithoutTracksOrReadableStateOpenNothing) {
     w->_toolbar_cycle_subtitle();
     EXPECT_EQ(osd_texts(), (QStringList{u"No audio tracks available @2000"_s,
                                         u"No subtitle tracks available @2000"_s}));
+    EXPECT_EQ(runs, 0);
+    // One audio track: shown, greyed out; checked once the player reported it chosen.
     fake->commands.clear();
     set_tracks({track(u"audio"_s, 1)});
     fake->failing_reads.insert(u"aid"_s);
-    w->_toolbar_cycle_audio();
-    EXPECT_EQ(runs, 0);
-    EXPECT_TRUE(osd_texts().isEmpty());
-    // One audio track: shown, greyed out.
-    fake->failing_reads.clear();
-    fake->properties.insert(u"aid"_s, qlonglong(1));
+    bool checked = true;
     w->_toolbar->_run_menu = [&](QMenu* menu, const QPoint&) {
         ++runs;
         ASSERT_EQ(menu->actions().size(), 1);
         EXPECT_FALSE(menu->actions()[0]->isEnabled());
-        EXPECT_TRUE(menu->actions()[0]->isChecked());
+        checked = menu->actions()[0]->isChecked();
     };
     w->_toolbar_cycle_audio();
     EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(checked);
+    EXPECT_TRUE(osd_texts().isEmpty());
+    fake->failing_reads.clear();
+    fake->properties.insert(u"aid"_s, qlonglong(1));
+    w->_toolbar_cycle_audio();
+    EXPECT_EQ(runs, 2);
+    EXPECT_TRUE(checked);
 }
 
 TEST_F(Controls, ToolbarSubtitleMenuOffersDisableFirst) {

@@ -16,9 +16,11 @@
 // Starts `timer` so that it runs in every pass of the event loop (also in the flush of entering
 // and switching) and gives each cell of the grid of `window()` without a player a fake one. The
 // cells that `no_player` names get a player that can't be made instead.
+// `make` gives each fake (a FakePlayer when none is given).
 inline void start_fake_cell_players(QTimer& timer, std::function<MainWindow*()> window,
-                                    const QSet<int>* no_player = nullptr) {
-    QObject::connect(&timer, &QTimer::timeout, [window = std::move(window), no_player] {
+                                    const QSet<int>* no_player = nullptr,
+                                    std::function<std::unique_ptr<FakePlayer>()> make = {}) {
+    QObject::connect(&timer, &QTimer::timeout, [window = std::move(window), no_player, make] {
         MainWindow* w = window();
         if (!w || !w->multiview_widget)
             return;
@@ -28,7 +30,7 @@ inline void start_fake_cell_players(QTimer& timer, std::function<MainWindow*()> 
             if (no_player && no_player->contains(c->cell_index))
                 c->player_widget->player_api = []() -> const MpvApi* { return nullptr; };
             else
-                c->player_widget->player = std::make_unique<FakePlayer>();
+                c->player_widget->player = make ? make() : std::make_unique<FakePlayer>();
         }
     });
     timer.start(0);

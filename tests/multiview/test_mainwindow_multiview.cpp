@@ -20,6 +20,7 @@
 #include "video/fake_player.h"
 #include "video/mpv_widget.h"
 #include "video/placeholder_video_widget.h"
+#include "video/unanswering_player.h"
 
 #include <QAction>
 #include <QApplication>
@@ -99,7 +100,12 @@ protected:
         fake->properties.insert(u"mute"_s, false);
         fake->properties.insert(u"volume"_s, 100.0);
         start_fake_cell_players(
-            fake_cells, [this] { return w.get(); }, &no_player_cells);
+            fake_cells, [this] { return w.get(); }, &no_player_cells,
+            [this]() -> std::unique_ptr<FakePlayer> {
+                if (!unanswering_cells)
+                    return std::make_unique<FakePlayer>();
+                return std::make_unique<UnansweringPlayer>();
+            });
     }
     void TearDown() override {
         fake_cells.stop();
@@ -155,6 +161,8 @@ protected:
     QTimer fake_cells;
     // Cells whose player cannot be made.
     QSet<int> no_player_cells;
+    // New cells get players whose core does not answer.
+    bool unanswering_cells = false;
 };
 
 } // namespace
@@ -363,6 +371,41 @@ TEST_F(MultiviewWindow, RestoreReplaysByPositionIntoAReplacementLayout) {
     QTest::qWait(400);
     EXPECT_EQ(last_set(2, u"mute"_s), u"no"_s);
     EXPECT_TRUE(cell_muted(0));
+}
+
+// The cells' players are new and busy bringing up their video outputs, the main player is
+// busy too: entering a saved grid waits for none of them, and every cell's stream is sent.
+TEST_F(MultiviewWindow, RestoringAGridWaitsForNoPlayer) {
+    w->videoWidget->cleanup();
+    auto main = std::make_unique<UnansweringPlayer>();
+    UnansweringPlayer* stuck_main = main.get();
+    main->properties.insert(u"mute"_s, false);
+    main->properties.insert(u"volume"_s, 80.0);
+    w->videoWidget->player = std::move(main);
+    unanswering_cells = true;
+    Json streams = Json::array();
+    for (int i = 1; i <= 4; ++i)
+        streams.push_back({{"url", source(i).toStdString()}, {"name", "S"}, {"logo", ""}});
+    w->_restore_multiview_state({{"layout_id", "2x2"}, {"streams", streams}, {"active_cell", 1}});
+    ASSERT_TRUE(w->multiview_active);
+    QTest::qWait(400); // the audio routing that follows
+    QStringList waits = stuck_main->waited();
+    QStringList loads;
+    for (int i = 0; i < grid()->cells.size(); ++i) {
+        auto* stuck = dynamic_cast<UnansweringPlayer*>(cell_player(i));
+        ASSERT_TRUE(stuck) << "cell " << i;
+        for (const QString& wait : stuck->waited())
+            waits << u"cell %1: "_s.arg(i) + wait;
+        for (const QStringList& c : stuck->commands)
+            if (c.value(0) == u"loadfile"_s)
+                loads << c.value(1);
+        stuck->answer_again();
+    }
+    stuck_main->answer_again();
+    EXPECT_EQ(waits.join(u", "_s).toStdString(), "");
+    EXPECT_EQ(loads, (QStringList{source(1), source(2), source(3), source(4)}));
+    EXPECT_EQ(grid()->active_cell_index, 1);
+    EXPECT_EQ(last_set(1, u"volume"_s), u"80.0"_s);
 }
 
 // A saved grid holding streams of a protected category asks once, before any cell plays: the

@@ -102,9 +102,9 @@ TEST_F(MultiviewMpv, FourServedStreamsOneHeardSwitchBackLeaveAndRestoreAfterRest
     ASSERT_TRUE(wait_until([&] { return all_started(4); }, 20000));
 
     // The third cell becomes the heard one; leaving resumes its stream in the main player.
+    // The routing is sent without waiting: libmpv takes it a moment later.
     w->multiview_widget->set_active_cell(2);
-    EXPECT_FALSE(cell_muted(2));
-    EXPECT_TRUE(cell_muted(0));
+    EXPECT_TRUE(wait_until([&] { return !cell_muted(2) && cell_muted(0); }, 5000));
     QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
     w->_exit_multiview();
     EXPECT_FALSE(w->multiview_active);

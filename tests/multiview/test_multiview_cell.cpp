@@ -4,6 +4,7 @@
 #include "support/wait_until.h"
 #include "theme/theme.h"
 #include "video/fake_player.h"
+#include "video/unanswering_player.h"
 
 #include <QImage>
 #include <QLabel>
@@ -146,6 +147,29 @@ TEST(MultiviewCell, SwitchingLoadsOnlyTheLatestStreamAfterTheDelay) {
     EXPECT_EQ(c.cell->channel_name, QStringLiteral("A2"));
     EXPECT_EQ(c.log.filter(QStringLiteral("Stopping current stream before loading new one")).size(),
               2);
+}
+
+// A cell never waits for its player's core (which is busy bringing up its video output when
+// the grid starts): loads, switches, reconnects, mute and stop are all sent without waiting.
+TEST(MultiviewCell, NothingWaitsForABusyPlayer) {
+    Cell c(0, false);
+    auto player = std::make_unique<UnansweringPlayer>();
+    UnansweringPlayer* stuck = player.get();
+    c.fake = stuck;
+    c.cell->player_widget->player = std::move(player);
+    stuck->stop_answering();
+    c.cell->_set_muted(true);
+    c.cell->play_stream(URL_A, QStringLiteral("A"));
+    c.cell->_retry_current_stream();
+    c.cell->play_stream(URL_B, QStringLiteral("B"));
+    spin(300);
+    c.cell->stop_stream();
+    EXPECT_EQ(stuck->waited().join(QStringLiteral(", ")).toStdString(), "");
+    stuck->answer_again();
+    EXPECT_EQ(c.loads(), (QStringList{URL_A, URL_A, URL_B}));
+    EXPECT_EQ(c.stops(), 2);
+    EXPECT_EQ(c.fake->properties.value(QStringLiteral("mute")), QVariant(true));
+    EXPECT_EQ(c.fake->properties.value(QStringLiteral("pause")), QVariant(false));
 }
 
 // Removing the stream while a switch waits out its delay: the switch is dropped.

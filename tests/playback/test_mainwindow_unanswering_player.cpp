@@ -1,92 +1,17 @@
 // A player whose core does not answer: every call that waits for it blocks. The window's
 // timers, hover, layout, menus, the sidebar and a zap go on without waiting for it.
 #include "browser/channel_model.h"
+#include "controls/toolbar_state.h"
 #include "playback_fixture.h"
+#include "video/unanswering_player.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMenuBar>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
-#include <condition_variable>
 
 namespace {
-
-// Blocks each call that waits for the core (up to a bound, so that a fault shows as a failure
-// and not a hang) and remembers which ones the GUI thread made. Requests sent without waiting
-// and observed values answer at once, as libmpv's do while its core is busy.
-class UnansweringPlayer : public FakePlayer {
-public:
-    static constexpr int BLOCK_MS = 1500;
-
-    std::optional<QVariant> get_property(const QString& name) override {
-        wait(QStringLiteral("get ") + name);
-        return FakePlayer::get_property(name);
-    }
-    void set_property(const QString& name, const QVariant& value) override {
-        wait(QStringLiteral("set ") + name);
-        FakePlayer::set_property(name, value);
-    }
-    QVariant command(const QStringList& args) override {
-        wait(QStringLiteral("command ") + args.value(0));
-        return FakePlayer::command(args);
-    }
-    QVariant command_node(const QVariantList& args) override {
-        wait(QStringLiteral("command ") + args.value(0).toString());
-        return FakePlayer::command_node(args);
-    }
-    void command_async(const QStringList& args, Reply reply) override {
-        const Unblocked u;
-        FakePlayer::command_async(args, std::move(reply));
-    }
-    void command_node_async(const QVariantList& args, Reply reply) override {
-        const Unblocked u;
-        FakePlayer::command_node_async(args, std::move(reply));
-    }
-    void set_property_async(const QString& name, const QVariant& value, Reply reply) override {
-        const Unblocked u;
-        FakePlayer::set_property_async(name, value, std::move(reply));
-    }
-    // Blocks again, from a clean record.
-    void stop_answering() {
-        std::lock_guard lock(wait_mutex);
-        answering = false;
-        gui_waits.clear();
-    }
-    // Ends every wait, now and later.
-    void answer_again() {
-        std::lock_guard lock(wait_mutex);
-        answering = true;
-        wait_cv.notify_all();
-    }
-    QStringList waited() {
-        std::lock_guard lock(wait_mutex);
-        return gui_waits;
-    }
-
-private:
-    // The fake's own forwarding inside a request sent without waiting.
-    struct Unblocked {
-        Unblocked() { ++depth; }
-        ~Unblocked() { --depth; }
-    };
-    static inline thread_local int depth = 0;
-
-    void wait(const QString& what) {
-        if (depth > 0)
-            return;
-        std::unique_lock lock(wait_mutex);
-        if (QThread::currentThread() == qApp->thread())
-            gui_waits << what;
-        wait_cv.wait_for(lock, std::chrono::milliseconds(BLOCK_MS), [this] { return answering; });
-    }
-
-    std::mutex wait_mutex;
-    std::condition_variable wait_cv;
-    bool answering = false;
-    QStringList gui_waits;
-};
 
 class UnansweringPlayerWindow : public PlaybackWindow {
 protected:
@@ -135,6 +60,18 @@ TEST_F(UnansweringPlayerWindow, TheWindowKeepsTurningWhileThePlayerDoesNotAnswer
     fake->properties.insert(QStringLiteral("pause"), false);
     fake->properties.insert(QStringLiteral("video-params"),
                             QVariantMap{{QStringLiteral("w"), 1280}, {QStringLiteral("h"), 720}});
+    fake->properties.insert(QStringLiteral("volume"), 80.0);
+    fake->properties.insert(QStringLiteral("mute"), false);
+    // Two audio tracks and no subtitles: one drop-up opens a menu, the other shows a note.
+    fake->properties.insert(
+        QStringLiteral("track-list"),
+        QVariantList{QVariantMap{{QStringLiteral("type"), QStringLiteral("audio")},
+                                 {QStringLiteral("id"), qlonglong(1)}},
+                     QVariantMap{{QStringLiteral("type"), QStringLiteral("audio")},
+                                 {QStringLiteral("id"), qlonglong(2)}}});
+    fake->properties.insert(QStringLiteral("aid"), qlonglong(1));
+    int menus_shown = 0;
+    w->_toolbar->_run_menu = [&](QMenu*, const QPoint&) { ++menus_shown; };
     const auto row = [&](const QString& text) -> QListWidgetItem* {
         for (int i = 0; i < w->sidebar->count(); ++i)
             if (w->sidebar->item(i)->text() == text)
@@ -165,6 +102,9 @@ TEST_F(UnansweringPlayerWindow, TheWindowKeepsTurningWhileThePlayerDoesNotAnswer
                  if (QMenu* m = a->menu())
                      Q_EMIT m->aboutToShow();
          }},
+        {"the toolbar's sync", [&] { w->_sync_toolbar_state_from_player(); }},
+        {"the audio drop-up", [&] { w->_toolbar_cycle_audio(); }},
+        {"the subtitle drop-up", [&] { w->_toolbar_cycle_subtitle(); }},
         {"the next zap", [&] { Q_EMIT w->sidebar->itemClicked(row(QStringLiteral("Beta"))); }},
     };
     for (const auto& s : steps) {
@@ -175,8 +115,10 @@ TEST_F(UnansweringPlayerWindow, TheWindowKeepsTurningWhileThePlayerDoesNotAnswer
         EXPECT_EQ(stuck->waited().join(QStringLiteral(", ")).toStdString(), "");
         stuck->answer_again(); // a fault in one step does not spill into the next
     }
-    // The zaps reached the player.
+    // The zaps reached the player, the audio menu opened and the subtitle note was sent.
     EXPECT_EQ(loaded().join(QStringLiteral(" ")).toStdString(), "http://h/1.ts http://h/2.ts");
+    EXPECT_EQ(menus_shown, 1);
+    EXPECT_EQ(sent(QStringLiteral("show-text")).size(), 1);
 }
 
 } // namespace

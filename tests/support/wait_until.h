@@ -3,7 +3,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 #include <QtCore/qtestsupport_core.h>
 
 // Runs the event loop, queued signals and deferred deletions included, until `done` answers true
@@ -29,4 +31,24 @@ inline void spin(int ms) {
     t.start();
     while (t.elapsed() < ms)
         QTest::qWait(10);
+}
+
+// Runs a real event loop, as the program's own does, until `done` answers true or `ms`
+// milliseconds have passed; the last answer of `done`. Unlike wait_until, the thread never
+// sleeps between turns: a signal queued from another thread is handled the moment it arrives,
+// so what a handler measures is the program's time and not the wait's. `done` is asked every
+// few milliseconds.
+template <typename F> bool run_event_loop_until(F&& done, int ms = 15000) {
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer ask;
+    QObject::connect(&ask, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    ask.start(5);
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    return done();
 }

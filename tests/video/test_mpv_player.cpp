@@ -164,6 +164,15 @@ TEST(MpvPlayer, ObservedValuesFollowTheReports) {
     p->observe_property(QStringLiteral("speed"), [&](const QString&, const auto&) { ++handled; });
     EXPECT_FALSE(p->observed(QStringLiteral("volume")).has_value());
     EXPECT_FALSE(p->observed(QStringLiteral("speed")).has_value()); // no event thread yet
+    // A command that changes an observed property, once answered, reads back at once too.
+    EXPECT_FALSE(p->observed(QStringLiteral("mute")).has_value());
+    p->command({QStringLiteral("set"), QStringLiteral("mute"), QStringLiteral("yes")});
+    EXPECT_EQ(p->observed(QStringLiteral("mute")), std::optional<QVariant>(true));
+    p->command({QStringLiteral("cycle"), QStringLiteral("mute")});
+    EXPECT_EQ(p->observed(QStringLiteral("mute")), std::optional<QVariant>(false));
+    p->command({QStringLiteral("add"), QStringLiteral("speed"), QStringLiteral("0.5")});
+    EXPECT_EQ(p->observed(QStringLiteral("speed")).value_or(0).toDouble(), 1.5);
+    p->command({QStringLiteral("set"), QStringLiteral("speed"), QStringLiteral("1")});
     p->start_events();
     EXPECT_TRUE(wait_until(
         [&] { return p->observed(QStringLiteral("volume")).value_or(0).toDouble() == 100.0; }));

@@ -1,6 +1,7 @@
 // The player widget's decisions, with a fake player handle in place of libmpv.
 #include "fake_player.h"
 #include "support/scoped_env.h"
+#include "unanswering_player.h"
 #include "video/mpv_platform.h"
 #include "video/mpv_player.h"
 #include "video/mpv_widget.h"
@@ -480,6 +481,31 @@ TEST(MpvWidgetLogic, VolumeAndMuteReachTheOwnerOnTheGuiThread) {
     cell.widget->current_url.set(QStringLiteral("http://h/x.ts"));
     EXPECT_FALSE(cell.widget->_is_local_playback());
     cell.widget->on_volume_change(QStringLiteral("volume"), val(10.0)); // no owner: nothing
+}
+
+// A new player's core is busy bringing up its video output: the settings it starts with are
+// sent without waiting for it, and without debug output nothing asks it for its devices.
+TEST(MpvWidgetLogic, StartSettingsNeverWaitForTheCore) {
+    Owner owner;
+    owner.saved_volume = 35.0;
+    owner.saved_mute = true;
+    MPVWidget widget(&owner, false, {}, false, QString(), true);
+    auto player = std::make_unique<UnansweringPlayer>();
+    UnansweringPlayer* stuck = player.get();
+    widget.player = std::move(player);
+    stuck->stop_answering();
+    widget._apply_start_settings();
+    widget._log_audio_devices();
+    EXPECT_EQ(stuck->waited().join(QStringLiteral(", ")).toStdString(), "");
+    stuck->answer_again();
+    EXPECT_EQ(stuck->properties.value(QStringLiteral("volume")).toDouble(), 35.0);
+    EXPECT_EQ(stuck->properties.value(QStringLiteral("osc")), QVariant(false));
+    for (const QStringList& sent :
+         {QStringList{QStringLiteral("set"), QStringLiteral("mute"), QStringLiteral("yes")},
+          QStringList{QStringLiteral("set"), QStringLiteral("volume"), QStringLiteral("35.0")},
+          QStringList{QStringLiteral("set"), QStringLiteral("osd-bar"), QStringLiteral("no")}})
+        EXPECT_TRUE(stuck->commands.contains(sent)) << sent.join(u' ').toStdString();
+    widget.player.reset();
 }
 
 TEST(MpvWidgetLogic, FullscreenRequestIsTakenBack) {
