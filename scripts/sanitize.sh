@@ -68,6 +68,12 @@ pattern="^($(IFS='|'; echo "${tests[*]}"))\$"
 # Every report is printed and fails its test (exit code 66); history_size keeps the second
 # stack of a race readable in the long-running GUI tests; the tests start their servers and
 # media tools as child processes while threads run, which the sanitizer allows only so.
-export TSAN_OPTIONS="suppressions=$PWD/scripts/tsan.supp:halt_on_error=0:exitcode=66:history_size=4:second_deadlock_stack=1:report_signal_unsafe=0:die_after_fork=0"
+# Qt, libmpv, FFmpeg and the GL driver are not built with the sanitizer: of them it sees only
+# the C library calls they make (memmove, malloc, free), on memory they hand between threads
+# under their own futex-based locks and atomics (Qt's queue of posted events, the reference
+# counts of its shared values, the copies of a queued signal's arguments, FFmpeg's and the
+# driver's worker threads). ignore_noninstrumented_modules leaves those calls unchecked; every
+# access of our own code, and its own calls into the C library, is still checked.
+export TSAN_OPTIONS="suppressions=$PWD/scripts/tsan.supp:halt_on_error=0:exitcode=66:history_size=4:second_deadlock_stack=1:report_signal_unsafe=0:die_after_fork=0:ignore_noninstrumented_modules=1"
 exec xvfb-run -a -s "-screen 0 1920x1080x24" \
   ctest --test-dir "$dir" --output-on-failure --timeout 1800 -j "$jobs_tests" -R "$pattern" "$@"

@@ -1,6 +1,7 @@
 #include "browser/playlist_prepare.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace browser {
 
@@ -33,13 +34,21 @@ std::optional<PreparedChannels> prepare_channels(const QList<Channel>& list,
 } // namespace browser
 
 void PlaylistPrepareThread::run() {
+    std::shared_ptr<browser::PreparedChannels> made;
     try {
         if (auto prepared = browser::prepare_channels(_list, &_cancelled))
-            result = std::make_shared<browser::PreparedChannels>(std::move(*prepared));
+            made = std::make_shared<browser::PreparedChannels>(std::move(*prepared));
     } catch (...) {
         // No exception leaves the thread: an empty result makes the window load the list itself.
-        result.reset();
+        made.reset();
     }
     // The parsed list stays with the window's own copy; this one goes with the thread.
     _list = QList<Channel>();
+    std::lock_guard lock(_result_mutex);
+    _result = std::move(made);
+}
+
+std::shared_ptr<browser::PreparedChannels> PlaylistPrepareThread::take_result() {
+    std::lock_guard lock(_result_mutex);
+    return std::exchange(_result, {});
 }

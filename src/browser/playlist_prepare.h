@@ -10,6 +10,7 @@
 #include <QThread>
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -27,14 +28,15 @@ std::optional<PreparedChannels> prepare_channels(const QList<Channel>& list,
 
 } // namespace browser
 
-// Prepares one parsed list. It emits nothing: its owner reads `result` once `finished` has
-// arrived, when the thread has ended. A failure or a cancel leaves `result` empty.
+// Prepares one parsed list. It emits nothing: its owner takes the result once `finished` has
+// arrived. A failure or a cancel leaves it empty.
 class PlaylistPrepareThread : public QThread {
 public:
     explicit PlaylistPrepareThread(QList<Channel> list) : _list(std::move(list)) {}
     void cancel() { _cancelled = true; }
-
-    std::shared_ptr<browser::PreparedChannels> result;
+    // Handed over under a lock of its own: `finished` reaches the owner through Qt's event
+    // queue, an order the thread checker of the tests cannot see.
+    std::shared_ptr<browser::PreparedChannels> take_result();
 
 protected:
     void run() override;
@@ -42,4 +44,6 @@ protected:
 private:
     QList<Channel> _list;
     std::atomic<bool> _cancelled{false};
+    std::mutex _result_mutex;
+    std::shared_ptr<browser::PreparedChannels> _result;
 };

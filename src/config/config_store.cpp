@@ -16,6 +16,9 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <iterator>
 #include <stdexcept>
 
 #if defined(Q_OS_UNIX)
@@ -463,6 +466,92 @@ Json ConfigFile::fallback_base() {
 
 namespace {
 
+// Equal and written alike: `==` takes 5 and 5.0 (or 0.0 and -0.0) for the same value, which
+// the file tells apart.
+bool identical(const Json& a, const Json& b) {
+    if (a.type() != b.type())
+        return false;
+    switch (a.type()) {
+    case Json::value_t::array: {
+        const Json::array_t& x = a.get_ref<const Json::array_t&>();
+        const Json::array_t& y = b.get_ref<const Json::array_t&>();
+        return std::equal(x.begin(), x.end(), y.begin(), y.end(), identical);
+    }
+    case Json::value_t::object: {
+        const Json::object_t& x = a.get_ref<const Json::object_t&>();
+        const Json::object_t& y = b.get_ref<const Json::object_t&>();
+        return std::equal(x.begin(), x.end(), y.begin(), y.end(), [](const auto& p, const auto& q) {
+            return p.first == q.first && identical(p.second, q.second);
+        });
+    }
+    case Json::value_t::number_float:
+        return std::bit_cast<std::uint64_t>(a.get<double>()) ==
+               std::bit_cast<std::uint64_t>(b.get<double>());
+    default:
+        return a == b;
+    }
+}
+
+// `mine` as runs of `base` in base order, each followed by the items found there that are not
+// in it, made in one forward walk: an item added at either end, removed, or changed keeps the
+// rest of the base. Nothing when no item of the base is kept.
+std::optional<std::vector<SaveJob::ListRun>> list_runs(const Json& base, const Json& mine) {
+    if (!base.is_array() || !mine.is_array())
+        return std::nullopt;
+    const Json::array_t& b = base.get_ref<const Json::array_t&>();
+    const Json::array_t& m = mine.get_ref<const Json::array_t&>();
+    // Looking ahead for an item that is not in the base costs a walk of the base; a list
+    // rewritten wholesale stops looking and is copied item by item.
+    std::size_t look_budget = 4 * (b.size() + m.size()) + 64;
+    std::vector<SaveJob::ListRun> runs;
+    std::size_t next = 0; // the base item a run would continue with
+    std::size_t kept = 0;
+    for (const Json& item : m) {
+        std::size_t at = b.size();
+        if (next < b.size() && identical(item, b[next])) {
+            at = next;
+        } else {
+            for (std::size_t k = next + 1; k < b.size() && look_budget > 0; ++k, --look_budget)
+                if (identical(item, b[k])) {
+                    at = k;
+                    break;
+                }
+        }
+        if (at == b.size()) {
+            if (runs.empty())
+                runs.emplace_back();
+            runs.back().items.push_back(item);
+            continue;
+        }
+        if (runs.empty() || !runs.back().items.empty() || runs.back().base_end != at)
+            runs.push_back({at, at, Json::array()});
+        runs.back().base_end = at + 1;
+        next = at + 1;
+        ++kept;
+    }
+    if (kept == 0)
+        return std::nullopt;
+    return runs;
+}
+
+// The stored lists of a job, put together from their runs.
+void complete_lists(SaveJob& job) {
+    for (auto& [key, runs] : job.list_runs) {
+        const Json& base = job.list_bases.at(key);
+        const Json::array_t& b = base.get_ref<const Json::array_t&>();
+        Json list = Json::array();
+        Json::array_t& out = list.get_ref<Json::array_t&>();
+        for (SaveJob::ListRun& run : runs) {
+            out.insert(out.end(), b.begin() + static_cast<std::ptrdiff_t>(run.base_begin),
+                       b.begin() + static_cast<std::ptrdiff_t>(run.base_end));
+            Json::array_t& items = run.items.get_ref<Json::array_t&>();
+            std::move(items.begin(), items.end(), std::back_inserter(out));
+        }
+        job.values[key] = std::move(list);
+    }
+    job.list_runs.clear();
+}
+
 // The top-level keys whose values differ between two records.
 KeySet changed_between(const Json& before, const Json& after) {
     KeySet changed;
@@ -479,10 +568,18 @@ KeySet changed_between(const Json& before, const Json& after) {
 
 } // namespace
 
-SaveResult ConfigFile::write(const SaveJob& job) {
+SaveResult ConfigFile::write(SaveJob& job) {
     SaveResult result;
     SaveOutcome& outcome = result.outcome;
     outcome.attempted = true;
+    try {
+        complete_lists(job);
+    } catch (const std::exception& e) {
+        outcome.ok = false;
+        outcome.error = QString::fromUtf8(e.what());
+        debug_print(QStringLiteral("Failed to save config: ") + outcome.error);
+        return result;
+    }
     const auto step = [&job](SaveStep s) {
         if (job.step_hook)
             job.step_hook(s);
@@ -703,13 +800,6 @@ std::optional<SaveJob> ConfigStore::take_save_job(bool full_replace) {
     job.dirty = dirty_keys;
     if (!config.is_object())
         config = Json::object();
-    if (full_replace) {
-        job.values = config;
-    } else {
-        for (const auto& [key, value] : config.items())
-            if (dirty_keys.count(key))
-                job.values[key] = value;
-    }
     // Moved, not copied: a failed save hands them back.
     for (auto it = list_bases_.begin(); it != list_bases_.end();) {
         if (!dirty_keys.count(it->first)) {
@@ -718,6 +808,26 @@ std::optional<SaveJob> ConfigStore::take_save_job(bool full_replace) {
         }
         job.list_bases.emplace(it->first, std::move(it->second));
         it = list_bases_.erase(it);
+    }
+    if (full_replace) {
+        job.values = config;
+    } else {
+        // Grown in place: a reallocation would copy every value put in before.
+        job.values.get_ref<Json::object_t&>().reserve(dirty_keys.size());
+        for (const auto& [key, value] : config.items()) {
+            if (!dirty_keys.count(key))
+                continue;
+            // A long list mostly holds what it started from: that part is not copied here.
+            const auto base = job.list_bases.find(key);
+            if (base != job.list_bases.end()) {
+                if (auto runs = list_runs(base->second, value)) {
+                    job.values[key] = Json::array();
+                    job.list_runs.emplace(key, std::move(*runs));
+                    continue;
+                }
+            }
+            job.values[key] = value;
+        }
     }
     for (const std::string& key : dirty_keys) {
         const auto it = edits_.find(key);
@@ -755,7 +865,7 @@ void ConfigStore::adopt_save(SaveJob& job, SaveResult& result) {
     for (const auto& [key, base] : job.list_bases)
         if (still.count(key)) {
             const auto then = job.values.find(key);
-            list_bases_[key] = then != job.values.end() ? *then : Json();
+            list_bases_[key] = then != job.values.end() ? std::move(*then) : Json();
         }
     dirty_keys = std::move(still);
 }

@@ -123,6 +123,16 @@ struct SaveJob {
     // The edit count of each dirty key when the job was taken.
     std::map<std::string, quint64> edits;
     std::function<void(SaveStep)> step_hook;
+    // A dirty stored list given as runs of its list base (which the job holds already), each
+    // followed by items the base does not hold there: the thread that owns the record copies
+    // only those. Its place in `values` holds an empty list until the thread that writes puts
+    // the whole list there (ConfigFile::write).
+    struct ListRun {
+        std::size_t base_begin = 0;
+        std::size_t base_end = 0;
+        Json items = Json::array();
+    };
+    std::map<std::string, std::vector<ListRun>> list_runs;
 };
 
 struct SaveResult {
@@ -154,9 +164,10 @@ public:
 
     // Reads the file at start; remembers what it held.
     LoadResult load();
-    // Merges the job's keys into the file (skipping the re-read when the file is the one this
-    // store last wrote or read) and writes it. Never throws.
-    SaveResult write(const SaveJob& job);
+    // Puts the job's stored lists together, merges its keys into the file (skipping the
+    // re-read when the file is the one this store last wrote or read) and writes it. Never
+    // throws.
+    SaveResult write(SaveJob& job);
     // The file's record when another instance replaced it since this store's last read or
     // write and it holds a usable, non-empty object.
     ReloadResult read_changes();

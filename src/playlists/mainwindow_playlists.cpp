@@ -366,7 +366,7 @@ void MainWindow::_prepare_playlist(
             if (!guard)
                 return;
             _playlists->_prepare_workers.erase(guard.data());
-            std::shared_ptr<browser::PreparedChannels> model = std::move(guard->result);
+            std::shared_ptr<browser::PreparedChannels> model = guard->take_result();
             guarded(QStringLiteral("[PLAYLIST] Could not apply playlist result: "),
                     [&] { then(std::move(model)); });
             // What `then` holds may be the last copy of a result that was dropped (a later load

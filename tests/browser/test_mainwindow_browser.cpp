@@ -433,10 +433,16 @@ TEST_F(Browser, ACategoryOpenedDuringTheSortOfAnotherShowsOnlyItself) {
             urls << c.url;
         return urls;
     };
+    // The rows are gathered in time slices: on a slow machine the sort starts some turns later.
+    const auto sort_started = [&] {
+        return wait_until([&] { return w->_sidebar_state->_sidebar_sort_worker != nullptr; },
+                          30000);
+    };
     for (const char* next : {"B", "C"}) {
         SCOPED_TRACE(next);
         const QString category = QString::fromLatin1(next);
         w->show_channels_for(QStringLiteral("A"));
+        ASSERT_TRUE(sort_started());
         QPointer<QThread> first = w->_sidebar_state->_sidebar_sort_worker;
         ASSERT_FALSE(first.isNull());
         w->show_channels_for(category);
@@ -447,6 +453,7 @@ TEST_F(Browser, ACategoryOpenedDuringTheSortOfAnotherShowsOnlyItself) {
     }
 
     w->show_channels_for(QStringLiteral("A"));
+    ASSERT_TRUE(sort_started());
     QPointer<QThread> sort = w->_sidebar_state->_sidebar_sort_worker;
     ASSERT_FALSE(sort.isNull());
     w->show_categories();

@@ -790,3 +790,55 @@ TEST(ConfigLoad, StaleTemporariesOfKilledSavesAreRemoved) {
     EXPECT_TRUE(QFileInfo::exists(other));
     EXPECT_EQ(s.config["a"], 1);
 }
+
+// A stored list handed to a save keeps whatever of its earlier value it can; the file must
+// still hold the new list exactly, item for item, number kinds and key order included.
+TEST(ConfigSave, StoredListsAreWrittenExactlyWhateverTheEdit) {
+    struct Case {
+        const char* name;
+        const char* before;
+        std::vector<const char*> edits; // values set one after another before the save
+    } cases[] = {
+        {"added at the end", "[1,2,3]", {"[1,2,3,4]"}},
+        {"put in front, last dropped", "[1,2,3]", {"[0,1,2]"}},
+        {"removed from the middle", "[1,2,3,4]", {"[1,2,4]"}},
+        {"inserted in the middle", "[1,2,3]", {"[1,9,2,3]"}},
+        {"reversed", "[1,2,3]", {"[3,2,1]"}},
+        {"all new", "[1,2]", {"[7,8,9]"}},
+        {"emptied", "[1,2]", {"[]"}},
+        {"from empty", "[]", {"[1]"}},
+        {"duplicates", "[1,1,2,1]", {"[1,2,1,1,1]"}},
+        {"a real becomes an integer", R"([{"a":5.0},{"b":1}])", {R"([{"a":5},{"b":1}])"}},
+        {"an integer becomes a real", "[1,2]", {"[1.0,2]"}},
+        {"minus zero", "[0.0,1]", {"[-0.0,1]"}},
+        {"keys reordered", R"([{"a":1,"b":2}])", {R"([{"b":2,"a":1}])"}},
+        {"nested item changed", R"([{"a":[1,2]},3])", {R"([{"a":[1,2,3]},3])"}},
+        {"two edits", "[1,2,3]", {"[1,2,3,4]", "[0,1,2,3,4]"}},
+        {"no longer a list", "[1,2]", {"{\"x\":1}"}},
+        {"becomes a list", "\"text\"", {"[1]"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folder f;
+        write_file(f.json, QByteArray("{\"favorites\": ") + c.before + "}");
+        ConfigStore store;
+        store.set_config_dir(f.dir);
+        store.load_into();
+        Json last;
+        for (const char* edit : c.edits) {
+            last = Json::parse(edit);
+            store.update_value("favorites", last);
+        }
+        ASSERT_TRUE(store.save().ok);
+        const Json expected = {{"favorites", last}};
+        EXPECT_EQ(read_file(f.json), config::serialize_config(expected));
+        EXPECT_EQ(store.config["favorites"].dump(), last.dump());
+        // A second save starts from what the first one wrote.
+        Json again = last;
+        if (again.is_array())
+            again.push_back("more");
+        store.update_value("favorites", again);
+        ASSERT_TRUE(store.save().ok);
+        EXPECT_EQ(read_file(f.json), config::serialize_config(Json{{"favorites", again}}));
+    }
+}

@@ -26,6 +26,8 @@ public:
     using EPGIndexThread::EPGIndexThread;
 };
 
+// The spies record on the worker's thread; a test joins the thread before it reads them (a
+// spy's own wait misses an end that came before the wait began).
 struct Spies {
     explicit Spies(EPGIndexThread& t)
         : ready(&t, &EPGIndexThread::resultReady), error(&t, &EPGIndexThread::error),
@@ -43,7 +45,8 @@ TEST(EPGIndexThread, BuildsWritesAndReports) {
     EXPECT_EQ(t.parent(), nullptr);
     Spies run(t);
     t.start();
-    ASSERT_TRUE(run.finished.wait(10000));
+    ASSERT_TRUE(t.wait(10000));
+    ASSERT_EQ(run.finished.size(), 1);
     ASSERT_EQ(run.ready.size(), 1);
     EXPECT_EQ(run.error.size(), 0);
     const auto result = run.ready.at(0).at(0).value<EpgIndexResult>();
@@ -69,7 +72,8 @@ TEST(EPGIndexThread, BrokenGuideGivesOnlyAnError) {
     EPGIndexThread t(guide, QStringLiteral("k"));
     Spies run(t);
     t.start();
-    ASSERT_TRUE(run.finished.wait(10000));
+    ASSERT_TRUE(t.wait(10000));
+    ASSERT_EQ(run.finished.size(), 1);
     EXPECT_EQ(run.ready.size(), 0);
     ASSERT_EQ(run.error.size(), 1);
     EXPECT_FALSE(run.error.at(0).at(0).toString().isEmpty());
@@ -87,7 +91,8 @@ TEST(EPGIndexThread, CancelledBeforeTheParseEmitsNothing) {
         Spies run(t);
         t.cancel();
         t.start();
-        ASSERT_TRUE(run.finished.wait(10000));
+        ASSERT_TRUE(t.wait(10000));
+        ASSERT_EQ(run.finished.size(), 1);
         EXPECT_EQ(run.ready.size(), 0);
         EXPECT_EQ(run.error.size(), 0);
         EXPECT_FALSE(QFileInfo::exists(epg_index_cache_path(guide)));

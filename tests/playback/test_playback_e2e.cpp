@@ -327,12 +327,16 @@ TEST_F(PlaybackE2E, ClosingWithAWorkerStillRunningDoesNotCrash) {
     w->load_playlist_from_url(server->url(QStringLiteral("/stalled.m3u")), QStringLiteral("Slow"));
     ASSERT_TRUE(wait_until([&] { return !w->_playlists->_playlist_workers.empty(); }, 2000));
     PlaylistFetchThread* worker = *w->_playlists->_playlist_workers.begin();
-    QSignalSpy finished(worker, &QThread::finished);
+    // Told on this thread: the worker's own `finished` is sent on the worker's thread.
+    bool finished = false;
+    QObject here;
+    QObject::connect(
+        worker, &QThread::finished, &here, [&finished] { finished = true; }, Qt::QueuedConnection);
     w->close();
     EXPECT_TRUE(w->_playlists->_playlist_workers.empty());
     w.reset();
     // The worker ends once its peer gives up, after the window; nothing may touch the window.
-    ASSERT_TRUE(finished.count() > 0 || finished.wait(15000));
+    ASSERT_TRUE(wait_until([&] { return finished; }, 15000));
     QTest::qWait(100);
     // A new window works as before.
     open_shown_window();

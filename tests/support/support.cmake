@@ -19,6 +19,9 @@ add_library(daneth_test_support STATIC
     ${SUPPORT}/coloured_share.h
     ${SUPPORT}/focus_mark.h
 )
+# Compiled into every test program itself: it replaces a C library function for the libraries
+# the program loads (under ThreadSanitizer only).
+target_sources(daneth_test_support INTERFACE ${SUPPORT}/tsan_process_start.cpp)
 target_include_directories(daneth_test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 target_compile_definitions(daneth_test_support PRIVATE DANETH_SOURCE_ROOT="${DANETH_SOURCE_ROOT}")
 target_link_libraries(daneth_test_support PUBLIC daneth_core GTest::gtest GTest::gmock Qt6::Test)
