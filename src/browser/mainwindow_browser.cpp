@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <numeric>
 #include <utility>
 
@@ -141,28 +142,8 @@ void MainWindow::_start_sidebar_fill(std::optional<std::vector<size_t>> position
     }
     if (!whole_list)
         st._sidebar_fill_items.reserve(st._sidebar_fill_source.size());
-    st._sidebar_row_hint = _measure_plain_row_hint();
-    if (sidebar) {
-        // The list starts at its top, not at the place the rows cleared before it were at.
-        QScrollBar* bar = sidebar->verticalScrollBar();
-        bar->setValue(0);
-        st._sidebar_row_fm = sidebar->fontMetrics();
-        int width = sidebar->viewport()->width();
-        // Rows as wide as the list before its scroll bar shows would then scroll sideways.
-        const size_t rows =
-            whole_list ? st._sidebar_fill_items.size() : st._sidebar_fill_source.size();
-        if (st._sidebar_row_hint && !bar->isVisible() &&
-            sidebar->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
-            rows * static_cast<size_t>(st._sidebar_row_hint->height()) >
-                static_cast<size_t>(sidebar->viewport()->height())) {
-            width -= sidebar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
-            st._sidebar_row_hint->setWidth(std::max(50, width - 4));
-        }
-        st._sidebar_text_room = _sidebar_name_room(width);
-    } else {
-        st._sidebar_row_fm.reset();
-        st._sidebar_text_room = 0;
-    }
+    _measure_sidebar_rows(whole_list ? st._sidebar_fill_items.size()
+                                     : st._sidebar_fill_source.size());
     if (!st._sidebar_fill_timer) {
         st._sidebar_fill_timer = new QTimer(this);
         st._sidebar_fill_timer->setSingleShot(true);
@@ -177,6 +158,37 @@ void MainWindow::_start_sidebar_fill(std::optional<std::vector<size_t>> position
         });
     }
     _gather_sidebar_rows(st._sidebar_fill_source.size() <= size_t{SIDEBAR_SORT_ON_WORKER_FROM});
+}
+
+void MainWindow::_measure_sidebar_rows(size_t rows) {
+    SidebarState& st = *_sidebar_state;
+    st._sidebar_row_hint = _measure_plain_row_hint();
+    if (!sidebar) {
+        st._sidebar_row_fm.reset();
+        st._sidebar_text_room = 0;
+        return;
+    }
+    // The list starts at its top, not at the place the rows cleared before it were at.
+    QScrollBar* bar = sidebar->verticalScrollBar();
+    bar->setValue(0);
+    st._sidebar_row_fm = sidebar->fontMetrics();
+    int width = sidebar->viewport()->width();
+    // Rows as wide as the list before its scroll bar shows would then scroll sideways.
+    if (st._sidebar_row_hint && !bar->isVisible() &&
+        sidebar->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
+        rows * static_cast<size_t>(st._sidebar_row_hint->height()) >
+            static_cast<size_t>(sidebar->viewport()->height())) {
+        width -= sidebar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
+        st._sidebar_row_hint->setWidth(std::max(50, width - 4));
+    }
+    st._sidebar_text_room = _sidebar_name_room(width);
+}
+
+void MainWindow::_give_plain_row_size(QListWidgetItem& item, const QString& name) const {
+    const SidebarState& st = *_sidebar_state;
+    if (st._sidebar_row_hint && st._sidebar_row_fm &&
+        st._sidebar_row_fm->horizontalAdvance(name) <= st._sidebar_text_room)
+        item.setSizeHint(*st._sidebar_row_hint);
 }
 
 void MainWindow::_gather_sidebar_rows(bool whole) {
@@ -256,14 +268,17 @@ void MainWindow::_sort_sidebar_names(QStringList names, const QString& sort_orde
 }
 
 void MainWindow::_add_first_sidebar_rows() {
-    const size_t rows = _sidebar_state->_sidebar_fill_items.size();
-    if (rows > size_t{SIDEBAR_FILL_FIRST}) {
-        if (sidebar && _sidebar_state->_sidebar_row_hint && rows <= size_t{SIDEBAR_IN_PLACE_MAX})
-            _list_sidebar_placeholders(rows);
-        else
-            _begin_batched_sidebar_layout();
-    }
+    _begin_sidebar_rows(_sidebar_state->_sidebar_fill_items.size(), SIDEBAR_FILL_FIRST);
     _fill_sidebar_chunk(SIDEBAR_FILL_FIRST);
+}
+
+void MainWindow::_begin_sidebar_rows(size_t rows, size_t at_once) {
+    if (rows <= at_once)
+        return;
+    if (sidebar && _sidebar_state->_sidebar_row_hint && rows <= size_t{SIDEBAR_IN_PLACE_MAX})
+        _list_sidebar_placeholders(rows);
+    else
+        _begin_batched_sidebar_layout();
 }
 
 void MainWindow::_list_sidebar_placeholders(size_t rows) {
@@ -280,6 +295,7 @@ void MainWindow::_list_sidebar_placeholders(size_t rows) {
     // The list takes the one height from its last row.
     sidebar->item(sidebar->count() - 1)->setSizeHint(*st._sidebar_row_hint);
     st._sidebar_row_filled.assign(rows, 0);
+    st._sidebar_last_row_size = QSize();
 }
 
 void MainWindow::_begin_batched_sidebar_layout() {
@@ -363,37 +379,93 @@ std::optional<QSize> MainWindow::_measure_plain_row_hint() {
     return std::nullopt;
 }
 
-void MainWindow::_fill_sidebar_row(size_t pos, const QIcon* default_icon) {
-    SidebarState& st = *_sidebar_state;
+QString MainWindow::_fill_sidebar_row(size_t pos, QListWidgetItem& item,
+                                      const QIcon* default_icon) {
+    const SidebarState& st = *_sidebar_state;
     const std::vector<size_t>& order = st._sidebar_fill_order;
     const Channel& ch = st._sidebar_fill_items[order.empty() ? pos : order[pos]];
+    item.setText(ch.name);
+    item.setData(browser::SidebarItemRoles::Url, ch.url);
+    item.setData(browser::SidebarItemRoles::Name, ch.name);
+    item.setData(browser::SidebarItemRoles::Record, QVariant::fromValue(ch));
+    if (default_icon)
+        item.setIcon(*default_icon);
+    _give_plain_row_size(item, ch.name);
+    _apply_item_tooltip(&item, ch.name);
+    return ch.logo;
+}
+
+void MainWindow::_make_sidebar_row(size_t pos, const SidebarRowMaker& make) {
+    SidebarState& st = *_sidebar_state;
     const bool in_place = !st._sidebar_row_filled.empty();
     QListWidgetItem* item =
         in_place ? sidebar->item(st._sidebar_first_row + static_cast<int>(pos)) : nullptr;
     if (in_place && !item)
         return;
-    if (!item)
-        item = new QListWidgetItem();
-    item->setText(ch.name);
-    item->setData(browser::SidebarItemRoles::Url, ch.url);
-    item->setData(browser::SidebarItemRoles::Name, ch.name);
-    item->setData(browser::SidebarItemRoles::Record, QVariant::fromValue(ch));
-    if (default_icon)
-        item->setIcon(*default_icon);
-    const bool fits = st._sidebar_row_hint && st._sidebar_row_fm &&
-                      st._sidebar_row_fm->horizontalAdvance(ch.name) <= st._sidebar_text_room;
+    std::unique_ptr<QListWidgetItem> made;
+    if (!item) {
+        made = std::make_unique<QListWidgetItem>();
+        item = made.get();
+    }
+    // Made before the row is listed: a change to a listed row is a change the view handles.
+    const QString logo = make(pos, *item);
     // The last empty row keeps the plain height while the list is filled: the list's one
     // height is taken from it.
-    const bool last_in_place = in_place && pos + 1 == st._sidebar_row_filled.size();
-    if (fits || last_in_place)
+    if (in_place && pos + 1 == st._sidebar_row_filled.size()) {
+        st._sidebar_last_row_size = item->sizeHint();
         item->setSizeHint(*st._sidebar_row_hint);
-    // Set before the row is listed: a change to a listed row is a change the view handles.
-    _apply_item_tooltip(item, ch.name);
+    }
     if (in_place)
         st._sidebar_row_filled[pos] = 1;
     else
-        sidebar->addItem(item);
-    queue_icon(ch.logo, item);
+        sidebar->addItem(made.release());
+    queue_icon(logo, item);
+}
+
+size_t MainWindow::_fill_sidebar_rows(size_t pos, size_t total, size_t least,
+                                      const SidebarRowMaker& make) {
+    SidebarState& st = *_sidebar_state;
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 budget_ns = qint64{SIDEBAR_FILL_TURN_MS} * 1000000;
+    std::vector<char>& filled = st._sidebar_row_filled;
+    // Rows filled in place say nothing one by one: the list is told once, after the step.
+    std::optional<QSignalBlocker> quiet;
+    if (!filled.empty())
+        quiet.emplace(sidebar->model());
+    size_t added = 0;
+    // A first step of a given count starts at the top, where the list is shown; asking what is
+    // in view would lay the new rows out in this turn too.
+    if (!filled.empty() && !least) {
+        // The rows in view first: the place the thumb was dragged to.
+        const QModelIndex top = sidebar->indexAt(QPoint(0, 0));
+        const int row_h = std::max(1, st._sidebar_row_hint->height());
+        const size_t in_view = static_cast<size_t>(sidebar->viewport()->height() / row_h + 2);
+        if (top.isValid() && top.row() >= st._sidebar_first_row) {
+            const size_t from = static_cast<size_t>(top.row() - st._sidebar_first_row);
+            for (size_t i = from; i < std::min(total, from + in_view); ++i)
+                if (!filled[i]) {
+                    _make_sidebar_row(i, make);
+                    ++added;
+                }
+        }
+    }
+    while (pos < total) {
+        if (filled.empty() || !filled[pos]) {
+            _make_sidebar_row(pos, make);
+            ++added;
+        }
+        ++pos;
+        // A first step lists its first rows; each later one fills for its share of a turn.
+        if (least ? added >= least : added % 32 == 0 && clock.nsecsElapsed() >= budget_ns)
+            break;
+    }
+    if (quiet) {
+        quiet.reset();
+        sidebar->viewport()->update();
+    }
+    start_icon_queue();
+    return pos;
 }
 
 void MainWindow::_fill_sidebar_chunk(std::optional<int> limit) {
@@ -405,74 +477,38 @@ void MainWindow::_fill_sidebar_chunk(std::optional<int> limit) {
     const size_t total = st._sidebar_fill_items.size();
     const size_t least = limit && *limit > 0 ? static_cast<size_t>(*limit) : 0;
     const QIcon* default_icon = logos::default_row_icon(*_logos);
-    QElapsedTimer clock;
-    clock.start();
-    const qint64 budget_ns = qint64{SIDEBAR_FILL_TURN_MS} * 1000000;
-    std::vector<char>& filled = st._sidebar_row_filled;
-    // Rows filled in place say nothing one by one: the list is told once, after the step.
-    std::optional<QSignalBlocker> quiet;
-    if (!filled.empty())
-        quiet.emplace(sidebar->model());
-    size_t added = 0;
-    // The first step starts at the top, where the list is shown; asking what is in view would
-    // lay the new rows out in this turn too.
-    if (!filled.empty() && !least) {
-        // The rows in view first: the place the thumb was dragged to.
-        const QModelIndex top = sidebar->indexAt(QPoint(0, 0));
-        const int row_h = std::max(1, st._sidebar_row_hint->height());
-        const size_t in_view = static_cast<size_t>(sidebar->viewport()->height() / row_h + 2);
-        if (top.isValid() && top.row() >= st._sidebar_first_row) {
-            const size_t from = static_cast<size_t>(top.row() - st._sidebar_first_row);
-            for (size_t i = from; i < std::min(total, from + in_view); ++i)
-                if (!filled[i]) {
-                    _fill_sidebar_row(i, default_icon);
-                    ++added;
-                }
-        }
-    }
-    size_t pos = st._sidebar_fill_pos;
-    while (pos < total) {
-        if (filled.empty() || !filled[pos]) {
-            _fill_sidebar_row(pos, default_icon);
-            ++added;
-        }
-        ++pos;
-        // The first step lists the first rows; each later one fills for its share of a turn.
-        if (least ? added >= least : added % 32 == 0 && clock.nsecsElapsed() >= budget_ns)
-            break;
-    }
-    if (quiet) {
-        quiet.reset();
-        sidebar->viewport()->update();
-    }
-    start_icon_queue();
+    const size_t pos = _fill_sidebar_rows(st._sidebar_fill_pos, total, least,
+                                          [this, default_icon](size_t at, QListWidgetItem& item) {
+                                              return _fill_sidebar_row(at, item, default_icon);
+                                          });
     st._sidebar_fill_pos = pos;
     if (pos < total) {
         st._sidebar_fill_timer->start();
         return;
     }
-    const bool in_place = !filled.empty();
-    filled.clear();
     drop_fill_items(st);
     st._sidebar_fill_order.clear();
     st._sidebar_fill_pos = 0;
+    _end_sidebar_rows();
+    _apply_pending_scroll();
+    _refresh_visible_epg();
+}
+
+void MainWindow::_end_sidebar_rows() {
+    const bool in_place = !_sidebar_state->_sidebar_row_filled.empty();
+    _sidebar_state->_sidebar_row_filled.clear();
     if (in_place)
         _end_uniform_sidebar_layout();
     else
         _end_batched_sidebar_layout(true);
-    _apply_pending_scroll();
-    _refresh_visible_epg();
 }
 
 void MainWindow::_end_uniform_sidebar_layout() {
     if (!sidebar || !sidebar->uniformItemSizes())
         return;
-    const SidebarState& st = *_sidebar_state;
-    if (const int rows = sidebar->count(); rows > 0 && st._sidebar_row_fm) {
-        QListWidgetItem* last = sidebar->item(rows - 1);
-        if (st._sidebar_row_fm->horizontalAdvance(last->text()) > st._sidebar_text_room)
-            last->setSizeHint(QSize());
-    }
+    // The last row's own size, which it gave up while the list was filled.
+    if (const int rows = sidebar->count(); rows > 0)
+        sidebar->item(rows - 1)->setSizeHint(_sidebar_state->_sidebar_last_row_size);
     // Rows above the top one may grow (long names wrap): the same row stays at the top, as far
     // into it as before.
     const QModelIndex top = sidebar->indexAt(QPoint(0, 0));

@@ -47,6 +47,9 @@ struct SidebarState {
     // the fill fills in place; which of them are filled (empty: rows are appended instead).
     std::vector<char> _sidebar_row_filled;
     int _sidebar_first_row = 0;
+    // The size the last of those rows was given when it was made: it keeps the plain height
+    // while the list is filled, the list's one height being taken from it.
+    QSize _sidebar_last_row_size;
     std::optional<QSize> _sidebar_row_hint;
     std::optional<QFontMetrics> _sidebar_row_fm;
     int _sidebar_text_room = 0;
