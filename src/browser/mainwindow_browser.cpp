@@ -6,6 +6,7 @@
 #include "browser/browser_state.h"
 #include "browser/channel_model.h"
 #include "browser/channel_sort_thread.h"
+#include "browser/measured_list_widget.h"
 #include "browser/sidebar_state.h"
 #include "browser/sorting.h"
 #include "library/library_access.h"
@@ -295,6 +296,7 @@ void MainWindow::_list_sidebar_placeholders(size_t rows) {
     // The list takes the one height from its last row.
     sidebar->item(sidebar->count() - 1)->setSizeHint(*st._sidebar_row_hint);
     st._sidebar_row_filled.assign(rows, 0);
+    st._sidebar_row_heights.assign(rows, -1);
     st._sidebar_last_row_size = QSize();
 }
 
@@ -411,6 +413,10 @@ void MainWindow::_make_sidebar_row(size_t pos, const SidebarRowMaker& make) {
     const QString logo = make(pos, *item);
     // The last empty row keeps the plain height while the list is filled: the list's one
     // height is taken from it.
+    if (in_place) {
+        const QSize own = item->sizeHint();
+        st._sidebar_row_heights[pos] = own.isValid() ? own.height() : -1;
+    }
     if (in_place && pos + 1 == st._sidebar_row_filled.size()) {
         st._sidebar_last_row_size = item->sizeHint();
         item->setSizeHint(*st._sidebar_row_hint);
@@ -420,6 +426,13 @@ void MainWindow::_make_sidebar_row(size_t pos, const SidebarRowMaker& make) {
     else
         sidebar->addItem(made.release());
     queue_icon(logo, item);
+}
+
+size_t MainWindow::_sidebar_rows_in_view() const {
+    const std::optional<QSize>& hint = _sidebar_state->_sidebar_row_hint;
+    if (!sidebar || !hint)
+        return 0;
+    return static_cast<size_t>(sidebar->viewport()->height() / std::max(1, hint->height()) + 2);
 }
 
 size_t MainWindow::_fill_sidebar_rows(size_t pos, size_t total, size_t least,
@@ -439,8 +452,7 @@ size_t MainWindow::_fill_sidebar_rows(size_t pos, size_t total, size_t least,
     if (!filled.empty() && !least) {
         // The rows in view first: the place the thumb was dragged to.
         const QModelIndex top = sidebar->indexAt(QPoint(0, 0));
-        const int row_h = std::max(1, st._sidebar_row_hint->height());
-        const size_t in_view = static_cast<size_t>(sidebar->viewport()->height() / row_h + 2);
+        const size_t in_view = _sidebar_rows_in_view();
         if (top.isValid() && top.row() >= st._sidebar_first_row) {
             const size_t from = static_cast<size_t>(top.row() - st._sidebar_first_row);
             for (size_t i = from; i < std::min(total, from + in_view); ++i)
@@ -506,15 +518,24 @@ void MainWindow::_end_sidebar_rows() {
 void MainWindow::_end_uniform_sidebar_layout() {
     if (!sidebar || !sidebar->uniformItemSizes())
         return;
-    // The last row's own size, which it gave up while the list was filled.
-    if (const int rows = sidebar->count(); rows > 0)
-        sidebar->item(rows - 1)->setSizeHint(_sidebar_state->_sidebar_last_row_size);
+    SidebarState& st = *_sidebar_state;
+    if (const int rows = sidebar->count(); rows > 0) {
+        // The last row's own size, which it gave up while the list was filled; the list hears
+        // of it below, with every row's.
+        const QSignalBlocker quiet(sidebar->model());
+        sidebar->item(rows - 1)->setSizeHint(st._sidebar_last_row_size);
+    }
     // Rows above the top one may grow (long names wrap): the same row stays at the top, as far
     // into it as before.
     const QModelIndex top = sidebar->indexAt(QPoint(0, 0));
     const int into_top = top.isValid() ? -sidebar->visualRect(top).top() : 0;
-    sidebar->setUniformItemSizes(false);
-    sidebar->doItemsLayout();
+    if (auto* measured = qobject_cast<MeasuredListWidget*>(sidebar)) {
+        measured->leave_uniform_sizes(st._sidebar_first_row, st._sidebar_row_heights);
+    } else {
+        sidebar->setUniformItemSizes(false);
+        sidebar->doItemsLayout();
+    }
+    st._sidebar_row_heights.clear();
     if (top.isValid()) {
         QScrollBar* bar = sidebar->verticalScrollBar();
         bar->setValue(bar->value() + sidebar->visualRect(top).top() + into_top);
@@ -536,6 +557,7 @@ void MainWindow::_cancel_sidebar_fill() {
     st._sidebar_sort_retirer.retire(std::exchange(st._sidebar_sort_worker, nullptr), this);
     st._pending_scroll_restore.reset();
     st._sidebar_row_filled.clear();
+    st._sidebar_row_heights.clear();
     if (sidebar)
         sidebar->setUniformItemSizes(false);
     _end_batched_sidebar_layout(false);

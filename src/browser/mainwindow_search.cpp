@@ -190,14 +190,18 @@ void MainWindow::_render_next_search_chunk() {
         _measure_sidebar_rows(total);
         _begin_sidebar_rows(total, at_once);
     }
-    // A short list in one step; a long one for a share of each turn, its first screen first.
-    const size_t end = _fill_sidebar_rows(start, total, start == 0 && total <= at_once ? total : 0,
-                                          [&rows](size_t at, QListWidgetItem& item) {
-                                              PendingSearchRow& r = rows[at];
-                                              if (r.make)
-                                                  std::exchange(r.make, nullptr)(item);
-                                              return r.logo;
-                                          });
+    // A short list in one step; a long one its first screen in the turn that lists it, then
+    // for a share of each later turn.
+    size_t least = 0;
+    if (start == 0)
+        least = total <= at_once ? total : std::max<size_t>(1, _sidebar_rows_in_view());
+    const size_t end =
+        _fill_sidebar_rows(start, total, least, [&rows](size_t at, QListWidgetItem& item) {
+            PendingSearchRow& r = rows[at];
+            if (r.make)
+                std::exchange(r.make, nullptr)(item);
+            return r.logo;
+        });
     _search->_pending_search_index = static_cast<int>(end);
     if (end < total) {
         _search->_search_chunk_timer->start(0);

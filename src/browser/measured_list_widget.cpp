@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <utility>
 
 MeasuredListWidget::MeasuredListWidget(QWidget* parent) : QListWidget(parent) {
     setVerticalScrollMode(ScrollPerPixel);
@@ -39,6 +40,10 @@ int MeasuredListWidget::uniform_height() const {
 int MeasuredListWidget::measure(int row, int uniform) const {
     if (isRowHidden(row))
         return 0;
+    // Rows of one height are not asked theirs, as in the base list, so that a long list of them
+    // is listed in a short turn; only a row changed since (a guide card on it) keeps its own.
+    if (uniform >= 0 && !_changed_while_uniform.contains(row))
+        return uniform;
     const QModelIndex index = row_index(row);
     // A row that gives its own size keeps it, as the delegates do; asked here, the row needs no
     // view options, the dear part of measuring every row of a long list.
@@ -137,6 +142,29 @@ void MeasuredListWidget::doItemsLayout() {
     // Not the base's layout, which asks every row for its size.
     ensure_measured();
     QAbstractItemView::doItemsLayout();
+}
+
+void MeasuredListWidget::leave_uniform_sizes(int first, const std::vector<int>& heights) {
+    const QSet<int> changed = std::exchange(_changed_while_uniform, {});
+    const int rows = model()->rowCount(rootIndex()) - _removing;
+    const bool known = uniformItemSizes() && first >= 0 &&
+                       static_cast<size_t>(rows - first) == heights.size() && !_remeasure &&
+                       viewport()->width() == _measured_width && rows == _rows.count();
+    setUniformItemSizes(false);
+    if (!known) {
+        _remeasure = true;
+        doItemsLayout();
+        return;
+    }
+    _rows.clear();
+    for (int row = 0; row < rows; ++row) {
+        const int given = row < first ? -1 : heights[static_cast<size_t>(row - first)];
+        _rows.append(given < 0 || changed.contains(row) || isRowHidden(row) ? measure(row, -1)
+                                                                            : given);
+    }
+    _measured_uniform = false;
+    update_scroll_range();
+    viewport()->update();
 }
 
 int MeasuredListWidget::horizontalOffset() const {
@@ -297,7 +325,21 @@ void MeasuredListWidget::scrollContentsBy(int dx, int dy) {
     viewport()->scroll(dx, dy);
 }
 
+void MeasuredListWidget::shift_changed_rows(int from, int by) {
+    if (_changed_while_uniform.isEmpty())
+        return;
+    QSet<int> moved;
+    for (const int row : std::as_const(_changed_while_uniform))
+        if (row < from)
+            moved.insert(row);
+        else if (by > 0 || row >= from - by)
+            moved.insert(row + by);
+    _changed_while_uniform = std::move(moved);
+}
+
 void MeasuredListWidget::rowsInserted(const QModelIndex& parent, int start, int end) {
+    if (parent == rootIndex())
+        shift_changed_rows(start, end - start + 1);
     if (parent == rootIndex() && !_remeasure && viewport()->width() == _measured_width &&
         _rows.count() == model()->rowCount(rootIndex()) - (end - start + 1)) {
         _rows.insert(start, end - start + 1);
@@ -312,6 +354,7 @@ void MeasuredListWidget::rowsInserted(const QModelIndex& parent, int start, int 
 void MeasuredListWidget::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
     if (parent == rootIndex()) {
         ensure_measured();
+        shift_changed_rows(start, -(end - start + 1));
         _rows.remove(start, end - start + 1);
         _removing = end - start + 1;
     }
@@ -324,6 +367,10 @@ void MeasuredListWidget::dataChanged(const QModelIndex& top_left, const QModelIn
     const bool sized = roles.isEmpty() || std::any_of(roles.cbegin(), roles.cend(),
                                                       [](int r) { return !no_size.contains(r); });
     const int rows = model()->rowCount(rootIndex()) - _removing;
+    if (sized && uniformItemSizes() && top_left.parent() == rootIndex())
+        for (int row = std::max(0, top_left.row()); row <= std::min(bottom_right.row(), rows - 1);
+             ++row)
+            _changed_while_uniform.insert(row);
     if (sized && uniformItemSizes() && top_left.parent() == rootIndex() &&
         bottom_right.row() >= rows - 1) {
         // Every row takes its height from the last one.
@@ -361,6 +408,7 @@ void MeasuredListWidget::dataChanged(const QModelIndex& top_left, const QModelIn
 
 void MeasuredListWidget::reset() {
     _rows.clear();
+    _changed_while_uniform.clear();
     _measured_width = viewport()->width();
     _remeasure = false;
     _measured_uniform = uniformItemSizes();

@@ -7,6 +7,9 @@
 #include "browser/row_heights.h"
 
 #include <QListWidget>
+#include <QSet>
+
+#include <vector>
 
 class MeasuredListWidget : public QListWidget {
     Q_OBJECT
@@ -17,6 +20,10 @@ public:
     QModelIndex indexAt(const QPoint& point) const override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     void doItemsLayout() override;
+    // Leaves rows of one height for their own: the rows from `first` on take the heights given
+    // (-1: measured), as their maker knows them, so that a long list is not asked each row's
+    // size. Rows changed meanwhile, and any before `first`, are measured.
+    void leave_uniform_sizes(int first, const std::vector<int>& heights);
 
 protected:
     int horizontalOffset() const override;
@@ -44,6 +51,9 @@ private:
     // Every row measured again when the width changed or the rows were reordered.
     void ensure_measured() const;
     void update_scroll_range();
+    // Rows from `from` on that changed while the rows had one height move `by` rows; with `by`
+    // below 0, the -by rows from `from` are removed and forgotten.
+    void shift_changed_rows(int from, int by);
     QModelIndex row_index(int row) const;
 
     mutable RowHeights _rows;
@@ -53,4 +63,6 @@ private:
     mutable bool _measured_uniform = false;
     // Rows told to be removed that the model still holds.
     int _removing = 0;
+    // Rows whose size may have changed while the rows had one height.
+    QSet<int> _changed_while_uniform;
 };

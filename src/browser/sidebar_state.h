@@ -50,6 +50,9 @@ struct SidebarState {
     // The size the last of those rows was given when it was made: it keeps the plain height
     // while the list is filled, the list's one height being taken from it.
     QSize _sidebar_last_row_size;
+    // The own heights of the rows made in place (-1: to be measured), handed to the list when
+    // the rows take their own heights.
+    std::vector<int> _sidebar_row_heights;
     std::optional<QSize> _sidebar_row_hint;
     std::optional<QFontMetrics> _sidebar_row_fm;
     int _sidebar_text_room = 0;

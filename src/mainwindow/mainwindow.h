@@ -832,6 +832,8 @@ public:
     // Makes the rows from `pos` of a list of `total`: `least` rows when not 0, else rows for
     // SIDEBAR_FILL_TURN_MS, those in view first when filled in place. Gives the next position.
     size_t _fill_sidebar_rows(size_t pos, size_t total, size_t least, const SidebarRowMaker& make);
+    // The rows of the plain height that the list's view holds, and one more at each end.
+    size_t _sidebar_rows_in_view() const;
     // Row `pos`: the empty row listed for it, or a new row appended.
     void _make_sidebar_row(size_t pos, const SidebarRowMaker& make);
     // Once every row is made: rows at their own heights, the list laid out whole.

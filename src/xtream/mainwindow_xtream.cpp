@@ -605,12 +605,23 @@ void MainWindow::_prepare_xtream_rows(const std::shared_ptr<XtreamRowsJob>& job,
     _search->_pending_search_index = 0;
     _search->_pending_search_id = job->search_id;
     _search->_pending_title_refresh = job->title;
-    if (!_search->_pending_search_items.empty())
-        _render_next_search_chunk();
-    else
-        _refresh_window_title(_search->_pending_title_refresh);
-    // The guide of the first rows, as soon as they are listed.
-    _refresh_visible_epg();
+    const auto list_rows = [this] {
+        if (!_search->_pending_search_items.empty())
+            _render_next_search_chunk();
+        else
+            _refresh_window_title(_search->_pending_title_refresh);
+        // The guide of the first rows, as soon as they are listed.
+        _refresh_visible_epg();
+    };
+    if (whole)
+        return list_rows();
+    // The rows are listed in a turn of their own, not after a slice of making them.
+    QTimer::singleShot(0, this, [this, request = job->request, list_rows] {
+        guarded(QStringLiteral("[SIDEBAR] Could not list the category: "), [&] {
+            if (_is_current_sidebar_request(request))
+                list_rows();
+        });
+    });
 }
 
 void MainWindow::_redisplay_xtream_items() {
