@@ -477,6 +477,20 @@ TEST_F(ThreadedSearch, RowsAndTheirOrderAreThoseOfTheWholeSearch) {
     EXPECT_FALSE(gate->on_gui_thread);
 }
 
+// A long list is looked through in parts on several threads: the rows are still those of the
+// search in one go, with hits from every part.
+TEST_F(ThreadedSearch, ALongListSearchedInPartsListsTheWholeSearchsRows) {
+    ASSERT_TRUE(w->_load_playlist_data(QString(), S("http://h/long.m3u"), std::nullopt,
+                                       hits_and_misses(300000)));
+    ASSERT_TRUE(settle());
+    for (const char* text : {"hit", "miss 29999", "hit 1499", "g2", "zzz", "299999"}) {
+        SCOPED_TRACE(text);
+        search(S(text));
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(rows(), expected_rows(*w, S(text)));
+    }
+}
+
 // A newer text wins over an older scan: whether the older answer comes before the newer
 // search ran or after it, only the newer text's rows are shown.
 TEST_F(ThreadedSearch, ANewerTextWinsOverAScanStillRunning) {
