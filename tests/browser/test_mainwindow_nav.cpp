@@ -18,7 +18,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -289,15 +288,6 @@ int filled_rows(const QListWidget* list) {
     for (int i = 0; i < list->count(); ++i)
         n += list->item(i)->text().isEmpty() ? 0 : 1;
     return n;
-}
-
-// Single passes of the event loop until `done`: a state that lasts a turn or two is seen.
-template <typename F> bool poll_until(F&& done, int ms = 15000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QCoreApplication::processEvents();
-    return done();
 }
 
 TEST_F(Nav, ResultsArriveInStepsAndStopWhenSupersededOrCleared) {

@@ -275,15 +275,6 @@ QStringList sorted_urls(const MainWindow& w, const Json& items, const char* orde
     return urls;
 }
 
-// Single passes of the event loop until `done`: a state that lasts a few ms is seen.
-template <typename F> bool poll_until(F&& done, int ms = 15000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QCoreApplication::processEvents();
-    return done();
-}
-
 // A long item list is not made in the turn that has it: its names are read in slices and sorted
 // on a worker, then its rows come in the order of the channel sort, each with its own item.
 // A short one is listed at once.
