@@ -69,13 +69,14 @@ void MeasuredListWidget::ensure_measured() const {
     if (!_remeasure && width == _measured_width && rows == _rows.count() &&
         uniform == _measured_uniform)
         return;
-    _rows.clear();
     _measured_width = width;
     _remeasure = false;
     _measured_uniform = uniform;
     const int one = uniform ? uniform_height() : -1;
+    std::vector<int> heights(static_cast<size_t>(std::max(0, rows)));
     for (int row = 0; row < rows; ++row)
-        _rows.append(measure(row, one));
+        heights[static_cast<size_t>(row)] = measure(row, one);
+    _rows.assign(std::move(heights));
 }
 
 void MeasuredListWidget::update_scroll_range() {
@@ -156,12 +157,13 @@ void MeasuredListWidget::leave_uniform_sizes(int first, const std::vector<int>& 
         doItemsLayout();
         return;
     }
-    _rows.clear();
+    std::vector<int> own(static_cast<size_t>(rows));
     for (int row = 0; row < rows; ++row) {
         const int given = row < first ? -1 : heights[static_cast<size_t>(row - first)];
-        _rows.append(given < 0 || changed.contains(row) || isRowHidden(row) ? measure(row, -1)
-                                                                            : given);
+        own[static_cast<size_t>(row)] =
+            given < 0 || changed.contains(row) || isRowHidden(row) ? measure(row, -1) : given;
     }
+    _rows.assign(std::move(own));
     _measured_uniform = false;
     update_scroll_range();
     viewport()->update();

@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -610,17 +611,26 @@ void MainWindow::_prepare_xtream_rows(const std::shared_ptr<XtreamRowsJob>& job,
             _render_next_search_chunk();
         else
             _refresh_window_title(_search->_pending_title_refresh);
+    };
+    if (whole) {
+        list_rows();
         // The guide of the first rows, as soon as they are listed.
         _refresh_visible_epg();
-    };
-    if (whole)
-        return list_rows();
-    // The rows are listed in a turn of their own, not after a slice of making them.
-    QTimer::singleShot(0, this, [this, request = job->request, list_rows] {
-        guarded(QStringLiteral("[SIDEBAR] Could not list the category: "), [&] {
-            if (_is_current_sidebar_request(request))
-                list_rows();
+        return;
+    }
+    // A long list is listed in a turn of its own, not after a slice of making its rows, and
+    // the guide of its first rows comes in the turn after.
+    const auto later = [this, request = job->request](std::function<void()> step) {
+        QTimer::singleShot(0, this, [this, request, step = std::move(step)] {
+            guarded(QStringLiteral("[SIDEBAR] Could not list the category: "), [&] {
+                if (_is_current_sidebar_request(request))
+                    step();
+            });
         });
+    };
+    later([this, list_rows, later] {
+        list_rows();
+        later([this] { _refresh_visible_epg(); });
     });
 }
 
