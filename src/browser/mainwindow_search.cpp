@@ -196,7 +196,7 @@ void MainWindow::_render_next_search_chunk() {
     if (start == 0)
         least = total <= at_once ? total : std::max<size_t>(1, _sidebar_rows_in_view());
     const size_t end =
-        _fill_sidebar_rows(start, total, least, [&rows](size_t at, QListWidgetItem& item) {
+        _fill_sidebar_rows(start, total, total, least, [&rows](size_t at, QListWidgetItem& item) {
             PendingSearchRow& r = rows[at];
             if (r.make)
                 std::exchange(r.make, nullptr)(item);

@@ -13,6 +13,8 @@ public:
     void append(int height);
     // Every row's height at once, in time linear in the number of rows.
     void assign(std::vector<int> heights);
+    // `n` rows of `height` each after the last one.
+    void append(int n, int height);
     void set(int row, int height);
     // `n` rows of height 0 before `row`; rows from `row` on move down.
     void insert(int row, int n);

@@ -348,13 +348,15 @@ TEST_F(Nav, ALongResultListScrollsOverEveryRowWhileItIsFilled) {
     w->_execute_debounced_search();
     ASSERT_TRUE(poll_until([&] { return w->sidebar->count() > 0; }));
     ASSERT_TRUE(w->_search->_search_chunk_timer->isActive()) << "listed too fast to be watched";
-    EXPECT_EQ(w->sidebar->count(), total);
     EXPECT_EQ(w->sidebar->item(0)->text(), S("📁 hit group 0"));
-    const QModelIndex last = row_at_the_end(w->sidebar);
-    EXPECT_EQ(last.row(), total - 1);
-    w->_search->_search_chunk_timer->stop();
-    w->_render_next_search_chunk();
-    EXPECT_EQ(last.data().toString(), note);
+    const auto bottom = [&] {
+        return w->sidebar->indexAt(QPoint(2, w->sidebar->viewport()->height() - 2));
+    };
+    QScrollBar* bar = w->sidebar->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    ASSERT_TRUE(poll_until([&] { return bottom().data().toString() == note; }));
+    EXPECT_FALSE(w->_search->_pending_search_items.empty())
+        << "the rows at the end were filled only in their turn";
     EXPECT_EQ(w->sidebar->item(total - 2)->text(), S("hit 499 (hit group 499)"));
     ASSERT_TRUE(settle());
     EXPECT_TRUE(w->_search->_pending_search_items.empty());

@@ -29,6 +29,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -333,14 +334,23 @@ TEST_F(Xtream, ALongItemListScrollsOverEveryRowWhileItIsFilled) {
         w->_render_xtream_items(list);
         ASSERT_TRUE(poll_until([&] { return w->sidebar->count() > 0; }));
         ASSERT_TRUE(w->_search->_search_chunk_timer->isActive()) << "listed too fast to watch";
-        EXPECT_EQ(w->sidebar->count(), n);
         EXPECT_EQ(w->sidebar->item(0)->data(browser::SidebarItemRoles::Url).toString(),
                   urls.front());
-        const QModelIndex last = row_at_the_end(w->sidebar);
-        EXPECT_EQ(last.row(), n - 1);
-        w->_search->_search_chunk_timer->stop();
-        w->_render_next_search_chunk();
-        EXPECT_EQ(last.data(browser::SidebarItemRoles::Url).toString(), urls.back());
+        // The range spans every row from the first step.
+        QScrollBar* bar = w->sidebar->verticalScrollBar();
+        const int row_h = w->sidebar->visualItemRect(w->sidebar->item(0)).height();
+        EXPECT_EQ(bar->maximum() + w->sidebar->viewport()->height(), n * row_h);
+        bar->setValue(bar->maximum());
+        const auto bottom = [&] {
+            return w->sidebar->indexAt(QPoint(2, w->sidebar->viewport()->height() - 2));
+        };
+        // Held at the end (guide cards on the first rows make the list taller meanwhile).
+        ASSERT_TRUE(poll_until([&] {
+            bar->setValue(bar->maximum());
+            return bottom().data(browser::SidebarItemRoles::Url).toString() == urls.back();
+        }));
+        EXPECT_FALSE(w->_search->_pending_search_items.empty())
+            << "the rows at the end were filled only in their turn";
         ASSERT_TRUE(wait_until([&] { return w->_search->_pending_search_items.empty(); }, 30000));
         EXPECT_EQ(list_urls(w->sidebar), urls);
         EXPECT_EQ(row_at_the_end(w->sidebar).row(), n - 1);
