@@ -2,8 +2,9 @@
 // opening the playlist file through the window's own road (read and parsed by the worker, then
 // handed to the window), opening it again over itself, and the playlist search for several
 // texts. For each, the longest gap between event-loop turns (target: 16 ms at 100,000 channels,
-// 50 ms at 1,000,000); for the search also the time from the end of the 300 ms debounce to the
-// first rows in the sidebar (target: 100 ms) and until every row is in. Last, opening a playlist
+// 50 ms at 1,000,000 for the playlist's loads; 16 ms for the search at either size); for the
+// search also the time from the end of the 300 ms debounce to the first rows in the sidebar
+// (target: 100 ms) and until every row is in. Last, opening a playlist
 // without groups, whose load starts the fill of the flat list. Also the synchronous load of a
 // parsed list, the road the tests take, for comparison.
 #include "bench_app.h"
@@ -171,7 +172,7 @@ void bench_size(int count, const QString& dir) {
         gaps.reset();
         w.searchEdit->setText(text);
         const auto busy = [&] {
-            return debounce_end < 0 || w._search->_scan ||
+            return debounce_end < 0 || w._search->_scan_worker ||
                    !w._search->_pending_search_items.empty() ||
                    w._search->_search_chunk_timer->isActive();
         };
@@ -190,14 +191,17 @@ void bench_size(int count, const QString& dir) {
         results.push_back(f);
         spin(50);
     }
+    // The scan runs on a worker: the window keeps its frame rate at any size.
+    const double search_target = 16.0;
     std::printf("  search (target: first rows within 100 ms of the debounce ending; longest gap "
-                "from the text change to the last row)\n");
+                "from the text change to the last row <= %.0f ms)\n",
+                search_target);
     for (const Figures& f : results)
         std::printf("    %-14s first %3d rows after %6.1f ms (%s); all %3d rows after %6.1f ms; "
                     "longest event-loop gap %5.1f ms (%s); the scan in one go %5.1f ms\n",
                     qPrintable(QStringLiteral("'%1'").arg(f.text)), f.first_rows, f.first_ms,
                     verdict(f.first_ms, 100.0), f.rows, f.all_ms, f.longest_gap_ms,
-                    verdict(f.longest_gap_ms, target), f.whole_ms);
+                    verdict(f.longest_gap_ms, search_target), f.whole_ms);
     // The flat list: its load starts the fill of every channel, the first rows at once.
     open(flat_path, "a file without groups (the flat list's fill under way)");
     w.close();

@@ -2,6 +2,7 @@
 // answer the first rows are listed, how long the whole list takes to be listed and laid out, and
 // the longest pause of the event loop meanwhile.
 #include "bench_app.h"
+#include "browser/search_state.h"
 #include "guide/guide_state.h"
 #include "mainwindow/mainwindow.h"
 #include "support/test_xtream_server.h"
@@ -72,12 +73,19 @@ int main(int argc, char** argv) {
             first_rows_ns = now;
             first_rows = w.sidebar->count();
         }
-        if (first_rows_ns >= 0 && w.sidebar->count() == N && all_rows_ns < 0)
+        // Every row listed and filled: the last one carries its item.
+        if (first_rows_ns >= 0 && all_rows_ns < 0 && w.sidebar->count() == N &&
+            w._search->_pending_search_items.empty() && !w.sidebar->item(N - 1)->text().isEmpty())
             all_rows_ns = now;
-        // Scrolled by rows: the range reaches the last page once every row is laid out.
-        if (all_rows_ns >= 0 && N - w.sidebar->verticalScrollBar()->maximum() <= 100) {
-            laid_out_ns = now;
-            app.quit();
+        // The scroll range reaches the last row once every row is laid out.
+        if (all_rows_ns >= 0) {
+            const QScrollBar* bar = w.sidebar->verticalScrollBar();
+            const QRect last = w.sidebar->visualItemRect(w.sidebar->item(N - 1));
+            if (last.isValid() &&
+                last.bottom() + bar->value() < bar->maximum() + w.sidebar->viewport()->height()) {
+                laid_out_ns = now;
+                app.quit();
+            }
         }
     });
     QTimer::singleShot(0, [&] {

@@ -336,12 +336,38 @@ bool is_ascii(QStringView s) {
     return true;
 }
 
+// Whether ASCII `name` holds ASCII `text` (lower-case), its capitals taken as small letters.
+bool ascii_lowered_contains(QStringView name, QStringView text) {
+    const qsizetype n = text.size();
+    if (n > name.size())
+        return false;
+    if (n == 0)
+        return true;
+    const auto lower = [](char16_t c) {
+        return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + (u'a' - u'A')) : c;
+    };
+    const char16_t first = text[0].unicode();
+    const char16_t* at = name.utf16();
+    const char16_t* const last = at + (name.size() - n);
+    const char16_t* const want = text.utf16();
+    for (; at <= last; ++at) {
+        if (lower(*at) != first)
+            continue;
+        qsizetype k = 1;
+        while (k < n && lower(at[k]) == want[k])
+            ++k;
+        if (k == n)
+            return true;
+    }
+    return false;
+}
+
 // Whether `name`, lowered as the search text is, contains `text`. Most names are ASCII: those
 // are compared in place, without a lowered copy of each name at every search.
 bool lowered_contains(const QString& name, const QString& text, bool text_is_ascii) {
     if (!is_ascii(name))
         return py_lower(name).contains(text);
-    return text_is_ascii && QStringView(name).contains(QStringView(text), Qt::CaseInsensitive);
+    return text_is_ascii && ascii_lowered_contains(name, text);
 }
 } // namespace
 
@@ -370,8 +396,8 @@ bool PlaylistSearchScan::step(const std::vector<Channel>& channels, size_t budge
             return false;
     }
     if (_scan_channels) {
-        const size_t end =
-            std::min(channels.size(), _next_channel + std::min(budget, channels.size()));
+        const size_t last = std::min(channels.size(), _end_channel);
+        const size_t end = std::min(last, _next_channel + std::min(budget, channels.size()));
         for (size_t i = _next_channel; i < end; ++i) {
             const Channel& ch = channels[i];
             if (_current_category ? ch.category != *_current_category
@@ -390,11 +416,32 @@ bool PlaylistSearchScan::step(const std::vector<Channel>& channels, size_t budge
             _hits.channels.push_back(i);
         }
         _next_channel = end;
-        if (_next_channel < channels.size())
+        if (_next_channel < last)
             return false;
     }
     _done = true;
     return true;
+}
+
+void PlaylistSearchScan::limit_channels(size_t begin, size_t end, bool first) {
+    _next_channel = begin;
+    _end_channel = end;
+    if (!first)
+        _scan_categories = false;
+}
+
+PlaylistSearchHits merge_hits(std::vector<PlaylistSearchHits> parts) {
+    PlaylistSearchHits out;
+    for (PlaylistSearchHits& part : parts) {
+        out.categories += part.categories;
+        for (const size_t at : part.channels) {
+            if (out.channels.size() >= SEARCH_RESULT_LIMIT)
+                break;
+            out.channels.push_back(at);
+        }
+        out.match_count += part.match_count;
+    }
+    return out;
 }
 
 PlaylistSearchHits search_playlist(const QString& text, const QStringList& categories,

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -168,6 +169,9 @@ public:
     // Looks at up to `budget` more categories and channels; `channels` is the list every step
     // of one scan is given. Returns done().
     bool step(const std::vector<Channel>& channels, size_t budget);
+    // Looks only at the channels from `begin` up to `end`, and at the categories only in the
+    // `first` part: one part of a search split over threads, put together by merge_hits.
+    void limit_channels(size_t begin, size_t end, bool first);
     bool done() const { return _done; }
     const PlaylistSearchHits& hits() const { return _hits; }
 
@@ -182,9 +186,13 @@ private:
     bool _text_is_ascii = false;
     qsizetype _next_category = 0;
     size_t _next_channel = 0;
+    size_t _end_channel = std::numeric_limits<size_t>::max();
     bool _done = false;
     PlaylistSearchHits _hits;
 };
+
+// The hits of a search whose channels were looked through in parts, given in channel order.
+PlaylistSearchHits merge_hits(std::vector<PlaylistSearchHits> parts);
 
 // The whole search in one go.
 PlaylistSearchHits search_playlist(const QString& text, const QStringList& categories,

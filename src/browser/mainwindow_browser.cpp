@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <numeric>
 #include <utility>
 
@@ -142,6 +143,21 @@ void MainWindow::_start_sidebar_fill(std::optional<std::vector<size_t>> position
         st._sidebar_fill_order.clear();
         return;
     }
+    _measure_sidebar_rows(rows);
+    if (!st._sidebar_fill_timer) {
+        st._sidebar_fill_timer = new QTimer(this);
+        st._sidebar_fill_timer->setSingleShot(true);
+        st._sidebar_fill_timer->setInterval(0);
+        connect(st._sidebar_fill_timer, &QTimer::timeout, this, [this] { _fill_sidebar_chunk(); });
+    }
+    if (sorting::reorders(sort_order) && rows > 1)
+        _sort_sidebar_fill(rows <= size_t{SIDEBAR_SORT_ON_WORKER_FROM});
+    _begin_sidebar_rows(rows, SIDEBAR_FILL_FIRST);
+    _fill_sidebar_chunk(SIDEBAR_FILL_FIRST);
+}
+
+void MainWindow::_measure_sidebar_rows(size_t rows) {
+    SidebarState& st = *_sidebar_state;
     st._sidebar_row_hint = _measure_plain_row_hint();
     if (sidebar) {
         // The list starts at its top, not at the place the rows cleared before it were at.
@@ -164,30 +180,31 @@ void MainWindow::_start_sidebar_fill(std::optional<std::vector<size_t>> position
         st._sidebar_text_room = 0;
         st._sidebar_name_fit.reset();
     }
-    if (!st._sidebar_fill_timer) {
-        st._sidebar_fill_timer = new QTimer(this);
-        st._sidebar_fill_timer->setSingleShot(true);
-        st._sidebar_fill_timer->setInterval(0);
-        connect(st._sidebar_fill_timer, &QTimer::timeout, this, [this] { _fill_sidebar_chunk(); });
-    }
-    if (sorting::reorders(sort_order) && rows > 1)
-        _sort_sidebar_fill(rows <= size_t{SIDEBAR_SORT_ON_WORKER_FROM});
-    auto* list = qobject_cast<MeasuredListWidget*>(sidebar);
+}
+
+void MainWindow::_begin_sidebar_rows(size_t rows, size_t at_once) {
+    SidebarState& st = *_sidebar_state;
     st._sidebar_first_row = sidebar ? sidebar->count() : 0;
-    if (rows > size_t{SIDEBAR_FILL_FIRST}) {
-        if (list && st._sidebar_row_hint) {
-            // Listed whole in empty rows of one height, in slices, and filled in place: the
-            // scroll range spans every row from the first step, and a place dragged to is
-            // filled first.
-            st._sidebar_row_filled.assign(rows, 0);
-            st._sidebar_rows_listed = 0;
-            list->reserve_rows(st._sidebar_first_row + static_cast<int>(rows),
-                               st._sidebar_row_hint->height());
-        } else {
-            _begin_batched_sidebar_layout();
-        }
+    st._sidebar_rows_to_list = rows;
+    if (rows <= at_once)
+        return;
+    auto* list = qobject_cast<MeasuredListWidget*>(sidebar);
+    if (list && st._sidebar_row_hint) {
+        // Listed whole in empty rows of one height, in slices, and filled in place: the scroll
+        // range spans every row from the first step, and a place dragged to is filled first.
+        st._sidebar_row_filled.assign(rows, 0);
+        st._sidebar_rows_listed = 0;
+        list->reserve_rows(st._sidebar_first_row + static_cast<int>(rows),
+                           st._sidebar_row_hint->height());
+    } else {
+        _begin_batched_sidebar_layout();
     }
-    _fill_sidebar_chunk(SIDEBAR_FILL_FIRST);
+}
+
+void MainWindow::_give_plain_row_size(QListWidgetItem& item, const QString& name) const {
+    const SidebarState& st = *_sidebar_state;
+    if (st._sidebar_row_hint && st._sidebar_name_fit && st._sidebar_name_fit->fits(name))
+        item.setSizeHint(*st._sidebar_row_hint);
 }
 
 void MainWindow::_sort_sidebar_fill(bool at_once) {
@@ -315,8 +332,8 @@ void MainWindow::_list_sidebar_placeholders(size_t least, qint64 until_ns,
         return;
     const int height = st._sidebar_row_hint ? st._sidebar_row_hint->height() : 0;
     // In slices, so that the time is looked at between them.
-    while (st._sidebar_rows_listed < st._sidebar_fill_rows) {
-        const size_t n = std::min(st._sidebar_fill_rows - st._sidebar_rows_listed,
+    while (st._sidebar_rows_listed < st._sidebar_rows_to_list) {
+        const size_t n = std::min(st._sidebar_rows_to_list - st._sidebar_rows_listed,
                                   std::max(least, size_t{SIDEBAR_LIST_SLICE}));
         list->append_blank_rows(static_cast<int>(n), height);
         st._sidebar_rows_listed += n;
@@ -407,44 +424,61 @@ std::optional<QSize> MainWindow::_measure_plain_row_hint() {
     return std::nullopt;
 }
 
-void MainWindow::_fill_sidebar_row(size_t pos, const QIcon* default_icon) {
-    SidebarState& st = *_sidebar_state;
+QString MainWindow::_fill_sidebar_row(size_t pos, QListWidgetItem& item,
+                                      const QIcon* default_icon) {
+    const SidebarState& st = *_sidebar_state;
     // While a sort runs, the known rows are the first ones of its order.
     const size_t at = st._sidebar_fill_known < st._sidebar_fill_rows ? st._sidebar_fill_head[pos]
                       : st._sidebar_fill_order.empty()               ? pos
                                                                      : st._sidebar_fill_order[pos];
     const Channel& ch = st._sidebar_fill_items[at];
+    item.setText(ch.name);
+    item.setData(browser::SidebarItemRoles::Url, ch.url);
+    item.setData(browser::SidebarItemRoles::Name, ch.name);
+    item.setData(browser::SidebarItemRoles::Record, QVariant::fromValue(ch));
+    if (default_icon)
+        item.setIcon(*default_icon);
+    _give_plain_row_size(item, ch.name);
+    _apply_item_tooltip(&item, ch.name);
+    return ch.logo;
+}
+
+void MainWindow::_make_sidebar_row(size_t pos, const SidebarRowMaker& make) {
+    SidebarState& st = *_sidebar_state;
     const bool in_place = !st._sidebar_row_filled.empty();
     QListWidgetItem* item =
         in_place ? sidebar->item(st._sidebar_first_row + static_cast<int>(pos)) : nullptr;
     if (in_place && !item)
         return;
-    if (!item)
-        item = new QListWidgetItem();
-    item->setText(ch.name);
-    item->setData(browser::SidebarItemRoles::Url, ch.url);
-    item->setData(browser::SidebarItemRoles::Name, ch.name);
-    item->setData(browser::SidebarItemRoles::Record, QVariant::fromValue(ch));
-    if (default_icon)
-        item->setIcon(*default_icon);
-    if (st._sidebar_row_hint && st._sidebar_name_fit && st._sidebar_name_fit->fits(ch.name))
-        item->setSizeHint(*st._sidebar_row_hint);
-    // Set before the row is listed: a change to a listed row is a change the view handles.
-    _apply_item_tooltip(item, ch.name);
+    std::unique_ptr<QListWidgetItem> made;
+    if (!item) {
+        made = std::make_unique<QListWidgetItem>();
+        item = made.get();
+    }
+    // Made before the row is listed: a change to a listed row is a change the view handles.
+    const QString logo = make(pos, *item);
     if (in_place)
         st._sidebar_row_filled[pos] = 1;
     else
-        sidebar->addItem(item);
-    queue_icon(ch.logo, item);
+        sidebar->addItem(made.release());
+    queue_icon(logo, item);
 }
 
-void MainWindow::_fill_sidebar_chunk(std::optional<int> limit) {
+size_t MainWindow::_sidebar_rows_in_view() const {
+    const std::optional<QSize>& hint = _sidebar_state->_sidebar_row_hint;
+    if (!sidebar || !hint)
+        return 0;
+    return static_cast<size_t>(sidebar->viewport()->height() / std::max(1, hint->height()) + 2);
+}
+
+size_t MainWindow::_sidebar_rows_ready(size_t total, size_t known) const {
+    const SidebarState& st = *_sidebar_state;
+    return std::min(known, st._sidebar_row_filled.empty() ? total : st._sidebar_rows_listed);
+}
+
+size_t MainWindow::_fill_sidebar_rows(size_t pos, size_t total, size_t known, size_t least,
+                                      const SidebarRowMaker& make) {
     SidebarState& st = *_sidebar_state;
-    if (st._sidebar_fill_items.empty() || !sidebar)
-        return;
-    const size_t total = st._sidebar_fill_rows;
-    const size_t least = limit && *limit > 0 ? static_cast<size_t>(*limit) : 0;
-    const QIcon* default_icon = logos::default_row_icon(*_logos);
     QElapsedTimer clock;
     clock.start();
     const qint64 budget_ns = qint64{SIDEBAR_FILL_TURN_MS} * 1000000;
@@ -452,40 +486,37 @@ void MainWindow::_fill_sidebar_chunk(std::optional<int> limit) {
     auto* list = qobject_cast<MeasuredListWidget*>(sidebar);
     if (!filled.empty())
         _list_sidebar_placeholders(least, budget_ns / 2, clock);
-    // Rows can be filled where they are listed and their channel is known.
-    const size_t ready =
-        std::min(st._sidebar_fill_known, filled.empty() ? total : st._sidebar_rows_listed);
+    // Rows can be filled where they are listed and their content is known.
+    const size_t ready = _sidebar_rows_ready(total, known);
     // Rows filled in place say nothing one by one: the list is told once for each run of them.
     std::optional<QSignalBlocker> quiet;
     if (!filled.empty())
         quiet.emplace(sidebar->model());
     std::vector<std::pair<size_t, size_t>> runs;
     size_t added = 0;
-    // The first step starts at the top, where the list is shown.
+    // A first step of a given count starts at the top, where the list is shown.
     if (!filled.empty() && !least) {
         // The rows in view first: the place the thumb was dragged to.
         const QModelIndex top = sidebar->indexAt(QPoint(0, 0));
-        const int row_h = std::max(1, st._sidebar_row_hint->height());
-        const size_t in_view = static_cast<size_t>(sidebar->viewport()->height() / row_h + 2);
+        const size_t in_view = _sidebar_rows_in_view();
         if (top.isValid() && top.row() >= st._sidebar_first_row) {
             const size_t from = static_cast<size_t>(top.row() - st._sidebar_first_row);
             for (size_t i = from; i < std::min(ready, from + in_view); ++i)
                 if (!filled[i]) {
-                    _fill_sidebar_row(i, default_icon);
+                    _make_sidebar_row(i, make);
                     ++added;
                 }
             runs.emplace_back(from, std::min(ready, from + in_view));
         }
     }
-    size_t pos = st._sidebar_fill_pos;
     const size_t run_from = pos;
     while (pos < ready) {
         if (filled.empty() || !filled[pos]) {
-            _fill_sidebar_row(pos, default_icon);
+            _make_sidebar_row(pos, make);
             ++added;
         }
         ++pos;
-        // The first step lists the first rows; each later one fills for its share of a turn.
+        // A first step lists its first rows; each later one fills for its share of a turn.
         if (least ? added >= least : added % 32 == 0 && clock.nsecsElapsed() >= budget_ns)
             break;
     }
@@ -498,24 +529,44 @@ void MainWindow::_fill_sidebar_chunk(std::optional<int> limit) {
                                    st._sidebar_first_row + static_cast<int>(to) - 1);
     }
     start_icon_queue();
+    return pos;
+}
+
+void MainWindow::_fill_sidebar_chunk(std::optional<int> limit) {
+    SidebarState& st = *_sidebar_state;
+    if (st._sidebar_fill_items.empty() || !sidebar)
+        return;
+    const size_t total = st._sidebar_fill_rows;
+    const size_t least = limit && *limit > 0 ? static_cast<size_t>(*limit) : 0;
+    const QIcon* default_icon = logos::default_row_icon(*_logos);
+    const size_t pos =
+        _fill_sidebar_rows(st._sidebar_fill_pos, total, st._sidebar_fill_known, least,
+                           [this, default_icon](size_t at, QListWidgetItem& item) {
+                               return _fill_sidebar_row(at, item, default_icon);
+                           });
     st._sidebar_fill_pos = pos;
     if (pos < total) {
         // Waiting for the sort: its answer starts the next step.
-        if (pos < ready || (st._sidebar_rows_listed < total && !filled.empty()))
+        if (pos < _sidebar_rows_ready(total, st._sidebar_fill_known) ||
+            (st._sidebar_rows_listed < total && !st._sidebar_row_filled.empty()))
             st._sidebar_fill_timer->start();
         return;
     }
-    const bool in_place = !filled.empty();
-    filled.clear();
     drop_fill_items(st);
     st._sidebar_fill_order.clear();
     st._sidebar_fill_pos = 0;
     st._sidebar_fill_rows = 0;
     st._sidebar_fill_known = 0;
-    if (!in_place)
-        _end_batched_sidebar_layout(true);
+    _end_sidebar_rows();
     _apply_pending_scroll();
     _refresh_visible_epg();
+}
+
+void MainWindow::_end_sidebar_rows() {
+    const bool in_place = !_sidebar_state->_sidebar_row_filled.empty();
+    _sidebar_state->_sidebar_row_filled.clear();
+    if (!in_place)
+        _end_batched_sidebar_layout(true);
 }
 
 void MainWindow::_cancel_sidebar_fill() {

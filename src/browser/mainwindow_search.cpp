@@ -12,16 +12,14 @@
 #include "xtream/xtream_access.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
-namespace {
-constexpr int SEARCH_CHUNK_INTERVAL_MS = 10;
-} // namespace
+#include <utility>
 
 // ---- Search box state and debounce ----
 
@@ -91,82 +89,90 @@ void MainWindow::show_search_results(const QString& raw) {
     for (const nlohmann::ordered_json& name : _get_protected_categories())
         if (name.is_string())
             locked.insert(QString::fromStdString(name.get<std::string>()));
-    // The channels are looked through a slice per turn, rows going in as they are found.
-    _search->_scan.emplace(text, _browser->categories, _browser->current_category,
-                           _search->search_scope, locked);
-    _search->_scan_categories_shown = 0;
-    _search->_scan_channels_shown = 0;
+    // The channels are looked through on a worker, the window going on meanwhile; the rows are
+    // made from its answer.
     _search->_pending_search_items.clear();
     _search->_pending_search_index = 0;
     _search->_pending_search_id = _search->_current_search_id;
-    _render_next_search_chunk();
+    const quint64 request = _search->_scan_serial.next();
+    const int search_id = _search->_current_search_id;
+    auto* worker = new SearchScanThread(browser::PlaylistSearchScan(text, _browser->categories,
+                                                                    _browser->current_category,
+                                                                    _search->search_scope, locked),
+                                        _browser->channels, request, _search->_scan_between_slices);
+    connect(worker, &QThread::finished, this, [this, worker = QPointer(worker), search_id] {
+        guarded(QStringLiteral("[SIDEBAR] Could not list the search results: "), [&] {
+            SearchState& now = *_search;
+            if (!worker || worker != now._scan_worker ||
+                !now._scan_serial.is_current(worker->request()))
+                return;
+            now._scan_worker = nullptr; // the retirer frees it after this
+            const std::optional<browser::PlaylistSearchHits> hits = worker->take_hits();
+            if (hits && search_id == now._current_search_id)
+                _show_search_hits(*hits);
+        });
+    });
+    _search->_scan_worker = _search->_scan_retirer.start(worker);
 }
 
-// Steps the playlist scan for about a frame's share of a turn, and queues the rows of what it
-// found; the note or the miss row once it is through.
-void MainWindow::_continue_search_scan() {
-    browser::PlaylistSearchScan& scan = *_search->_scan;
-    QElapsedTimer clock;
-    clock.start();
-    while (!scan.step(_browser->channels, _search->_scan_slice) &&
-           clock.nsecsElapsed() < _search->_scan_budget_ns) {
-    }
-    const browser::PlaylistSearchHits& hits = scan.hits();
+void MainWindow::_show_search_hits(const browser::PlaylistSearchHits& hits) {
     std::vector<PendingSearchRow>& rows = _search->_pending_search_items;
-    for (; _search->_scan_categories_shown < hits.categories.size();
-         ++_search->_scan_categories_shown) {
-        const QString name = hits.categories[_search->_scan_categories_shown];
+    rows.clear();
+    rows.reserve(static_cast<size_t>(hits.categories.size()) + hits.channels.size() + 1);
+    const QString category_tip = tr("Category: {name}");
+    for (const QString& name : hits.categories) {
         PendingSearchRow r;
         r.is_category = true;
-        r.make = [this, name] {
-            auto item = std::make_unique<QListWidgetItem>(QStringLiteral("📁 ") + name);
-            item->setData(browser::SidebarItemRoles::RowData,
-                          browser::SidebarRowData::category(name));
-            _apply_item_tooltip(item.get(),
-                                tr("Category: {name}").replace(QStringLiteral("{name}"), name));
-            return item;
+        r.make = [this, name, category_tip](QListWidgetItem& item) {
+            item.setText(QStringLiteral("📁 ") + name);
+            item.setData(browser::SidebarItemRoles::RowData,
+                         browser::SidebarRowData::category(name));
+            _apply_item_tooltip(&item,
+                                QString(category_tip).replace(QStringLiteral("{name}"), name));
         };
         rows.push_back(std::move(r));
     }
     const bool category_open = _browser->current_category.has_value();
-    for (; _search->_scan_channels_shown < hits.channels.size(); ++_search->_scan_channels_shown) {
-        const Channel& ch = _browser->channels[hits.channels[_search->_scan_channels_shown]];
+    for (const size_t at : hits.channels) {
+        const Channel& ch = _browser->channels[at];
         PendingSearchRow r;
         r.logo = ch.logo;
-        r.make = [this, ch, category_open] {
-            auto item =
-                std::make_unique<QListWidgetItem>(browser::channel_hit_text(ch, category_open));
-            item->setData(browser::SidebarItemRoles::Url, ch.url);
-            item->setData(browser::SidebarItemRoles::Name, ch.name);
-            item->setData(browser::SidebarItemRoles::Record,
-                          QVariantMap{{QStringLiteral("name"), ch.name},
-                                      {QStringLiteral("category"), ch.category},
-                                      {QStringLiteral("logo"), ch.logo}});
+        r.make = [this, ch, category_open](QListWidgetItem& item) {
+            const QString text = browser::channel_hit_text(ch, category_open);
+            item.setText(text);
+            item.setData(browser::SidebarItemRoles::Url, ch.url);
+            item.setData(browser::SidebarItemRoles::Name, ch.name);
+            item.setData(browser::SidebarItemRoles::Record,
+                         QVariantMap{{QStringLiteral("name"), ch.name},
+                                     {QStringLiteral("category"), ch.category},
+                                     {QStringLiteral("logo"), ch.logo}});
             if (const QIcon* default_icon = logos::default_row_icon(*_logos))
-                item->setIcon(*default_icon);
-            _apply_item_tooltip(item.get(), ch.name);
-            return item;
+                item.setIcon(*default_icon);
+            _give_plain_row_size(item, text);
+            _apply_item_tooltip(&item, ch.name);
         };
         rows.push_back(std::move(r));
     }
-    if (!scan.done())
-        return;
-    const bool nothing = rows.empty() && _search->_pending_search_index == 0;
-    if (hits.note()) {
-        PendingSearchRow r;
-        r.item = std::make_unique<QListWidgetItem>(browser::fill_search_note(
+    // A note closes the list, or says that nothing matched, in the words of the other empty
+    // lists.
+    QString note;
+    if (hits.note())
+        note = browser::fill_search_note(
             tr("Showing the first {shown} of {total} matches. Type more to narrow it down."),
-            browser::SEARCH_RESULT_LIMIT, hits.match_count));
-        r.item->setFlags(Qt::NoItemFlags);
-        rows.push_back(std::move(r));
-    } else if (nothing) {
-        // A miss says so, in the words of the other empty lists.
+            browser::SEARCH_RESULT_LIMIT, hits.match_count);
+    else if (rows.empty())
+        note = tr("(No matches)");
+    if (!note.isEmpty()) {
         PendingSearchRow r;
-        r.item = std::make_unique<QListWidgetItem>(tr("(No matches)"));
-        r.item->setFlags(Qt::NoItemFlags);
+        r.make = [note](QListWidgetItem& item) {
+            item.setText(note);
+            item.setFlags(Qt::NoItemFlags);
+        };
         rows.push_back(std::move(r));
     }
-    _search->_scan.reset();
+    _search->_pending_search_index = 0;
+    _search->_pending_search_id = _search->_current_search_id;
+    _render_next_search_chunk();
 }
 
 // ---- Stepped rendering ----
@@ -174,37 +180,35 @@ void MainWindow::_continue_search_scan() {
 void MainWindow::_render_next_search_chunk() {
     if (_search->_pending_search_id != _search->_current_search_id || !sidebar)
         return;
-    if (_search->_scan)
-        _continue_search_scan();
-    const bool scanning = _search->_scan.has_value();
+    std::vector<PendingSearchRow>& rows = _search->_pending_search_items;
+    const size_t total = rows.size();
     const size_t start = static_cast<size_t>(_search->_pending_search_index);
-    const size_t end =
-        std::min(start + static_cast<size_t>(std::max(1, _search->_search_chunk_size)),
-                 _search->_pending_search_items.size());
-    if (start == 0 && end > start && (end < _search->_pending_search_items.size() || scanning))
-        _begin_batched_sidebar_layout();
-    for (size_t i = start; i < end; ++i) {
-        PendingSearchRow& r = _search->_pending_search_items[i];
-        if (!r.item && r.make)
-            r.item = r.make();
-        if (r.item) {
-            QListWidgetItem* item = r.item.release();
-            sidebar->addItem(item);
-            queue_icon(r.logo, item);
-        }
+    if (start >= total)
+        return;
+    const size_t at_once = static_cast<size_t>(std::max(1, _search->_search_chunk_size));
+    if (start == 0) {
+        _measure_sidebar_rows(total);
+        _begin_sidebar_rows(total, at_once);
     }
-    start_icon_queue();
+    // A short list in one step; a long one its first screen in the turn that lists it, then
+    // for a share of each later turn.
+    size_t least = 0;
+    if (start == 0)
+        least = total <= at_once ? total : std::max<size_t>(1, _sidebar_rows_in_view());
+    const size_t end =
+        _fill_sidebar_rows(start, total, total, least, [&rows](size_t at, QListWidgetItem& item) {
+            PendingSearchRow& r = rows[at];
+            if (r.make)
+                std::exchange(r.make, nullptr)(item);
+            return r.logo;
+        });
     _search->_pending_search_index = static_cast<int>(end);
-    if (scanning) {
+    if (end < total) {
         _search->_search_chunk_timer->start(0);
         return;
     }
-    if (end < _search->_pending_search_items.size()) {
-        _search->_search_chunk_timer->start(SEARCH_CHUNK_INTERVAL_MS);
-        return;
-    }
-    _search->_pending_search_items.clear();
-    _end_batched_sidebar_layout(true);
+    rows.clear();
+    _end_sidebar_rows();
     if (!_search->_pending_title_refresh.isEmpty()) {
         _refresh_window_title(_search->_pending_title_refresh);
         _search->_pending_title_refresh.clear();
@@ -214,10 +218,11 @@ void MainWindow::_render_next_search_chunk() {
 void MainWindow::_stop_search_render() {
     if (_search->_search_chunk_timer)
         _search->_search_chunk_timer->stop();
-    _search->_scan.reset();
+    // A scan still running belongs to the list given up: its answer is dropped.
+    _search->_scan_serial.supersede();
+    _search->_scan_retirer.retire(std::exchange(_search->_scan_worker, nullptr), this);
     _search->_pending_search_items.clear();
     _search->_pending_search_index = 0;
-    _end_batched_sidebar_layout(false);
 }
 
 // ---- Search scope ----

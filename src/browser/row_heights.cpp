@@ -1,6 +1,7 @@
 #include "browser/row_heights.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -14,6 +15,11 @@ void RowHeights::clear() {
     _heights.clear();
     _sums.assign(1, 0);
     _stale = false;
+}
+
+void RowHeights::assign(std::vector<int> heights) {
+    _heights = std::move(heights);
+    _stale = true;
 }
 
 void RowHeights::append(int height) {

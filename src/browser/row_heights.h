@@ -11,6 +11,8 @@ public:
     int height(int row) const { return _heights[static_cast<std::size_t>(row)]; }
     void clear();
     void append(int height);
+    // Every row's height at once, in time linear in the number of rows.
+    void assign(std::vector<int> heights);
     // `n` rows of `height` each after the last one.
     void append(int n, int height);
     void set(int row, int height);

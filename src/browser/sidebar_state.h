@@ -49,6 +49,7 @@ struct SidebarState {
     // them are filled (empty: rows are appended instead), and how many are listed.
     std::vector<char> _sidebar_row_filled;
     std::size_t _sidebar_rows_listed = 0;
+    std::size_t _sidebar_rows_to_list = 0;
     int _sidebar_first_row = 0;
     std::optional<QSize> _sidebar_row_hint;
     std::optional<QFontMetrics> _sidebar_row_fm;

@@ -11,6 +11,8 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/sorting.cpp
     ${CMAKE_CURRENT_LIST_DIR}/channel_sort_thread.h
     ${CMAKE_CURRENT_LIST_DIR}/channel_sort_thread.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/search_scan_thread.h
+    ${CMAKE_CURRENT_LIST_DIR}/search_scan_thread.cpp
     ${CMAKE_CURRENT_LIST_DIR}/row_heights.h
     ${CMAKE_CURRENT_LIST_DIR}/row_heights.cpp
 )

@@ -105,6 +105,7 @@ struct WorkerError;
 namespace browser {
 enum class LibraryView;
 struct PreparedChannels;
+struct PlaylistSearchHits;
 } // namespace browser
 namespace library {
 struct HistorySelection;
@@ -822,8 +823,30 @@ public:
     // Adds `limit` rows when given, else rows for SIDEBAR_FILL_TURN_MS; the rows in view
     // first when the list is filled in place.
     void _fill_sidebar_chunk(std::optional<int> limit = std::nullopt);
-    // Gives the row the fill's channel at `pos`: the empty row listed for it, or a new one.
-    void _fill_sidebar_row(size_t pos, const QIcon* default_icon);
+    // Makes `item` the row of the fill's channel at `pos`; gives the logo to ask for.
+    QString _fill_sidebar_row(size_t pos, QListWidgetItem& item, const QIcon* default_icon);
+    // Makes `item` row `pos` of a list filled by _fill_sidebar_rows; gives the logo to ask for.
+    using SidebarRowMaker = std::function<QString(size_t pos, QListWidgetItem& item)>;
+    // The row size, font metrics and name room of a list of `rows` rows about to be listed.
+    void _measure_sidebar_rows(size_t rows);
+    // Starts listing `rows` rows: a list of more than `at_once` is listed whole in empty rows
+    // of the plain height, filled in place, or else appended to in batches of layout.
+    void _begin_sidebar_rows(size_t rows, size_t at_once);
+    // Makes the rows from `pos` of a list of `total`, of which the first `known` can be made:
+    // `least` rows when not 0, else rows for SIDEBAR_FILL_TURN_MS, those in view first when
+    // filled in place. Gives the next position.
+    size_t _fill_sidebar_rows(size_t pos, size_t total, size_t known, size_t least,
+                              const SidebarRowMaker& make);
+    // The rows of a list of `total` that can be made now: listed, and among the `known` ones.
+    size_t _sidebar_rows_ready(size_t total, size_t known) const;
+    // The rows of the plain height that the list's view holds, and one more at each end.
+    size_t _sidebar_rows_in_view() const;
+    // Row `pos`: the empty row listed for it, or a new row appended.
+    void _make_sidebar_row(size_t pos, const SidebarRowMaker& make);
+    // Once every row is made: a list appended to is laid out whole.
+    void _end_sidebar_rows();
+    // Gives a one-line name the plain row's size, so that it is laid out without measuring.
+    void _give_plain_row_size(QListWidgetItem& item, const QString& name) const;
     void _begin_batched_sidebar_layout();
     // With lay_out_now, the whole list is laid out (a fill ended, not given up): at once, or for
     // a long list in batches, after which a queued scroll place is applied.
@@ -906,7 +929,8 @@ public:
     QString _xtream_search_placeholder(const QString& kind) const;
     void show_search_results(const QString& text);
     void _render_next_search_chunk();
-    void _continue_search_scan();
+    // The rows of a playlist search's hits, handed to the stepped renderer.
+    void _show_search_hits(const browser::PlaylistSearchHits& hits);
     // Stops the stepped renderer and drops the rows it has not added.
     void _stop_search_render();
     bool _restore_search_after_category_back();

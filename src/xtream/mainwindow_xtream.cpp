@@ -21,12 +21,12 @@
 #include "xtream/xtream_state.h"
 
 #include <QElapsedTimer>
-#include <QFontMetrics>
 #include <QIcon>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -485,10 +485,6 @@ struct XtreamRowsJob {
         Json account_ref;
         QString unnamed;
         std::optional<QIcon> icon;
-        std::optional<QSize> hint;
-        // Names wider than this get no one-line size and wrap.
-        std::optional<QFontMetrics> fm;
-        int text_room = 0;
     };
     quint64 request = 0; // the sidebar's fill request it belongs to
     int search_id = 0;   // the search it was made for; the renderer drops it after another
@@ -526,12 +522,6 @@ void MainWindow::_render_xtream_items(std::shared_ptr<const nlohmann::ordered_js
     shared->unnamed = tr("Unnamed");
     if (const QIcon* icon = logos::default_row_icon(*_logos))
         shared->icon = *icon;
-    // One row height for all: the list then never measures every row again.
-    shared->hint = _measure_plain_row_hint();
-    if (sidebar) {
-        shared->fm = sidebar->fontMetrics();
-        shared->text_room = _sidebar_name_room(sidebar->viewport()->width());
-    }
     job->shared = std::move(shared);
     job->ordered = !sorting::reorders(job->sort_order) || list->size() < 2;
     if (!job->ordered)
@@ -586,28 +576,26 @@ void MainWindow::_prepare_xtream_rows(const std::shared_ptr<XtreamRowsJob>& job,
         ++job->pos;
         PendingSearchRow r;
         r.logo = json_text(list[i], "logo");
-        r.make = [shared, i, this] {
+        r.make = [shared, i, this](QListWidgetItem& row) {
             const Json& it = (*shared->list)[i];
             const QString raw = json_text(it, "name");
             const QString name = raw.isEmpty() ? shared->unnamed : raw;
             const QString url = json_text(it, "url");
             Json meta = xtream::row_meta(it, shared->category, shared->account_ref);
             meta["name"] = name.toStdString();
-            auto row = std::make_unique<QListWidgetItem>(name);
-            row->setData(browser::SidebarItemRoles::Url, url);
-            row->setData(browser::SidebarItemRoles::Name, name);
-            row->setData(browser::SidebarItemRoles::Record, json_variant(meta));
+            row.setText(name);
+            row.setData(browser::SidebarItemRoles::Url, url);
+            row.setData(browser::SidebarItemRoles::Name, name);
+            row.setData(browser::SidebarItemRoles::Record, json_variant(meta));
             if (json_text(it, "kind") == QLatin1String("live"))
                 debug_print(QStringLiteral("xtream live item url stored: '") + url +
                             QStringLiteral("' id=") + xtream::id_text(json_member(it, "id")) +
                             QStringLiteral(" name='") + name + QLatin1Char('\''));
             if (shared->icon && !shared->icon->isNull())
-                row->setIcon(*shared->icon);
-            if (shared->hint && shared->fm &&
-                shared->fm->horizontalAdvance(name) <= shared->text_room)
-                row->setSizeHint(*shared->hint);
-            _apply_item_tooltip(row.get(), name);
-            return row;
+                row.setIcon(*shared->icon);
+            // One row height for all that fit on a line: the list never measures them.
+            _give_plain_row_size(row, name);
+            _apply_item_tooltip(&row, name);
         };
         job->rows.push_back(std::move(r));
         if (out_of_time())
@@ -618,12 +606,32 @@ void MainWindow::_prepare_xtream_rows(const std::shared_ptr<XtreamRowsJob>& job,
     _search->_pending_search_index = 0;
     _search->_pending_search_id = job->search_id;
     _search->_pending_title_refresh = job->title;
-    if (!_search->_pending_search_items.empty())
-        _render_next_search_chunk();
-    else
-        _refresh_window_title(_search->_pending_title_refresh);
-    // The guide of the first rows, as soon as they are listed.
-    _refresh_visible_epg();
+    const auto list_rows = [this] {
+        if (!_search->_pending_search_items.empty())
+            _render_next_search_chunk();
+        else
+            _refresh_window_title(_search->_pending_title_refresh);
+    };
+    if (whole) {
+        list_rows();
+        // The guide of the first rows, as soon as they are listed.
+        _refresh_visible_epg();
+        return;
+    }
+    // A long list is listed in a turn of its own, not after a slice of making its rows, and
+    // the guide of its first rows comes in the turn after.
+    const auto later = [this, request = job->request](std::function<void()> step) {
+        QTimer::singleShot(0, this, [this, request, step = std::move(step)] {
+            guarded(QStringLiteral("[SIDEBAR] Could not list the category: "), [&] {
+                if (_is_current_sidebar_request(request))
+                    step();
+            });
+        });
+    };
+    later([this, list_rows, later] {
+        list_rows();
+        later([this] { _refresh_visible_epg(); });
+    });
 }
 
 void MainWindow::_redisplay_xtream_items() {

@@ -573,12 +573,19 @@ TEST(PlaylistSearch, RowsByTextScopeAndOpenCategory) {
 // A name matches exactly when its lowered text holds the lowered search text, whatever
 // the letters: plain ASCII, accented, dotted capital I, final sigma, long s, the Kelvin sign.
 TEST(PlaylistSearch, ANameMatchesWhenItsLoweredTextHoldsTheSearch) {
-    const QStringList names = {S("BBC One"), S("ÄRGER TV"),      S("İstanbul"),      S("ΣΟΦΟΣ"),
-                               S("Straße"),  S("Kelvin \u212A"), S("long \u017F s"), S("istanbul"),
-                               S("STRASSE"), S("Sport 12")};
-    const QStringList searches = {
-        S("bbc"), S("ärger"), S("i\u0307stanbul"), S("istanbul"), S("σοφος"),   S("ß"),
-        S("ss"),  S("k"),     S("\u017F"),         S("s"),        S("sport 1"), S("x")};
+    const QStringList names = {
+        S("BBC One"),       S("ÄRGER TV"),      S("İstanbul"), S("ΣΟΦΟΣ"),   S("Straße"),
+        S("Kelvin \u212A"), S("long \u017F s"), S("istanbul"), S("STRASSE"), S("Sport 12"),
+        S("AAAB x"),        S("aab"),           S("xyzAB"),    S("[Z]"),     S("@`{")};
+    // ASCII ones too: a start that repeats, a hit at the very end, a text longer than a name,
+    // the characters just beside the letters.
+    const QStringList searches = {S("bbc"),      S("ärger"),   S("i\u0307stanbul"),
+                                  S("istanbul"), S("σοφος"),   S("ß"),
+                                  S("ss"),       S("k"),       S("\u017F"),
+                                  S("s"),        S("sport 1"), S("x"),
+                                  S("aab"),      S("ab"),      S("b x"),
+                                  S("xyzab"),    S("aaab x!"), S("[z]"),
+                                  S("@`{"),      S("`")};
     std::vector<Channel> chs;
     for (const QString& n : names)
         chs.emplace_back(n, S("http://h/") + QString::number(chs.size()), S("G"));
@@ -671,15 +678,33 @@ TEST(PlaylistSearch, AScanInSlicesFindsTheWholeSearchsHitsInOrder) {
                 EXPECT_TRUE(
                     std::equal(part.channels.begin(), part.channels.end(), whole.channels.begin()));
                 // Channels are looked at only once every category has been.
-                if (!part.channels.empty())
+                if (!part.channels.empty()) {
                     EXPECT_EQ(part.categories, whole.categories);
+                }
             }
             EXPECT_TRUE(scan.done());
             EXPECT_EQ(scan.hits().categories, whole.categories);
             EXPECT_EQ(scan.hits().channels, whole.channels);
             EXPECT_EQ(scan.hits().match_count, whole.match_count);
-            if (budget == 1)
+            if (budget == 1) {
                 EXPECT_GT(steps, 0);
+            }
+        }
+        // Split over parts looked through apart (as on several threads), then put together.
+        for (size_t parts : {size_t{2}, size_t{3}, size_t{7}, chs.size() + 3}) {
+            SCOPED_TRACE(std::string(c.text) + " " + c.scope + " parts " + std::to_string(parts));
+            std::vector<PlaylistSearchHits> found;
+            for (size_t k = 0; k < parts; ++k) {
+                PlaylistSearchScan scan(S(c.text), cats, c.open, S(c.scope), locked);
+                scan.limit_channels(chs.size() * k / parts, chs.size() * (k + 1) / parts, k == 0);
+                while (!scan.step(chs, 37)) {
+                }
+                found.push_back(scan.hits());
+            }
+            const PlaylistSearchHits merged = merge_hits(std::move(found));
+            EXPECT_EQ(merged.categories, whole.categories);
+            EXPECT_EQ(merged.channels, whole.channels);
+            EXPECT_EQ(merged.match_count, whole.match_count);
         }
     }
     // The cases hold hits of every kind: categories, channels past the limit, an id.

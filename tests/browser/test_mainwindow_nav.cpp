@@ -29,8 +29,12 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -65,7 +69,7 @@ protected:
     // Waits until the debounced search for every text change so far has run.
     bool settle() {
         return wait_until([this] {
-            return !w->_search->_search_debounce_timer->isActive() &&
+            return !w->_search->_search_debounce_timer->isActive() && !w->_search->_scan_worker &&
                    !w->_search->_search_chunk_timer->isActive();
         });
     }
@@ -270,6 +274,22 @@ TEST_F(Nav, ASearchWithoutHitsSaysNoMatches) {
     EXPECT_EQ(rows(), QStringList{S("(No matches)")});
 }
 
+// `groups` channels "hit N", each in its own category "hit group N": a search for "hit" lists
+// every category, 500 channels and the note.
+QList<Channel> one_per_group(int groups) {
+    QList<Channel> many;
+    for (int i = 0; i < groups; ++i)
+        many.append(Channel(S("hit %1").arg(i), S("http://h/%1").arg(i), S("hit group %1").arg(i)));
+    return many;
+}
+
+int filled_rows(const QListWidget* list) {
+    int n = 0;
+    for (int i = 0; i < list->count(); ++i)
+        n += list->item(i)->text().isEmpty() ? 0 : 1;
+    return n;
+}
+
 TEST_F(Nav, ResultsArriveInStepsAndStopWhenSupersededOrCleared) {
     QList<Channel> many;
     for (int i = 0; i < 1234; ++i)
@@ -279,28 +299,70 @@ TEST_F(Nav, ResultsArriveInStepsAndStopWhenSupersededOrCleared) {
 
     w->_search->_pending_search_text = S("hit");
     w->_execute_debounced_search();
-    EXPECT_EQ(w->sidebar->count(), 100); // the first step at once
-    ASSERT_TRUE(wait_until([&] { return w->_search->_pending_search_items.empty(); }));
+    EXPECT_EQ(w->sidebar->count(), 0); // the answer comes from the scan's worker
+    ASSERT_TRUE(settle());
     ASSERT_EQ(w->sidebar->count(), 501);
     QListWidgetItem* note = w->sidebar->item(500);
     EXPECT_EQ(note->text(),
               S("Showing the first 500 of 1,234 matches. Type more to narrow it down."));
     EXPECT_EQ(note->flags(), Qt::NoItemFlags);
 
-    // A text change between two steps: no further row of the old list.
+    // Rows still to fill when the text changes: none of them is filled later.
+    const int total = 40000 + 500 + 1;
+    ASSERT_TRUE(
+        w->_load_playlist_data(QString(), S("http://h/b.m3u"), std::nullopt, one_per_group(40000)));
+    ASSERT_TRUE(settle());
     w->_execute_debounced_search();
-    ASSERT_EQ(w->sidebar->count(), 100);
+    ASSERT_TRUE(poll_until([&] { return w->sidebar->count() > 0; }));
+    ASSERT_EQ(w->sidebar->count(), total);
+    const int filled = filled_rows(w->sidebar);
+    ASSERT_LT(filled, total) << "filled too fast to be watched";
     w->on_search_text_changed(S("hit 1"));
     wait_until([] { return false; }, 100);
-    EXPECT_EQ(w->sidebar->count(), 100);
+    EXPECT_EQ(filled_rows(w->sidebar), filled);
     w->_search->_search_debounce_timer->stop();
 
     // Another view clearing the sidebar mid-render: none of the old rows join it.
+    w->_search->_pending_search_text = S("hit");
     w->_execute_debounced_search();
-    ASSERT_EQ(w->sidebar->count(), 100);
+    ASSERT_TRUE(poll_until([&] { return w->sidebar->count() > 0; }));
+    ASSERT_TRUE(w->_search->_search_chunk_timer->isActive());
     w->show_categories();
     wait_until([] { return false; }, 100);
-    EXPECT_EQ(rows(), with_pseudo({S("G0"), S("G1"), S("G2")}));
+    EXPECT_EQ(w->sidebar->count(), 3 + 40000);
+    EXPECT_TRUE(rows().filter(S("📁")).isEmpty());
+    EXPECT_TRUE(rows().filter(S("(hit group")).isEmpty());
+}
+
+// A long result list spans its whole scroll range from its first rows on: the thumb dragged to
+// the end while the rows are still being filled lands on the last row, which is filled next.
+TEST_F(Nav, ALongResultListScrollsOverEveryRowWhileItIsFilled) {
+    const int groups = 40000;
+    ASSERT_TRUE(w->_load_playlist_data(QString(), S("http://h/a.m3u"), std::nullopt,
+                                       one_per_group(groups)));
+    ASSERT_TRUE(settle());
+    const int total = groups + 500 + 1; // categories, the first 500 channels, the note
+    const QString note = S("Showing the first 500 of 40,000 matches. Type more to narrow it down.");
+
+    w->_search->_pending_search_text = S("hit");
+    w->_execute_debounced_search();
+    ASSERT_TRUE(poll_until([&] { return w->sidebar->count() > 0; }));
+    ASSERT_TRUE(w->_search->_search_chunk_timer->isActive()) << "listed too fast to be watched";
+    EXPECT_EQ(w->sidebar->item(0)->text(), S("📁 hit group 0"));
+    const auto bottom = [&] {
+        return w->sidebar->indexAt(QPoint(2, w->sidebar->viewport()->height() - 2));
+    };
+    QScrollBar* bar = w->sidebar->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    ASSERT_TRUE(poll_until([&] { return bottom().data().toString() == note; }));
+    EXPECT_FALSE(w->_search->_pending_search_items.empty())
+        << "the rows at the end were filled only in their turn";
+    EXPECT_EQ(w->sidebar->item(total - 2)->text(), S("hit 499 (hit group 499)"));
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(w->_search->_pending_search_items.empty());
+    EXPECT_EQ(w->sidebar->item(groups / 2)->text(), S("📁 hit group %1").arg(groups / 2));
+    EXPECT_EQ(w->sidebar->item(total - 1)->flags(), Qt::NoItemFlags);
+    EXPECT_EQ(row_at_the_end(w->sidebar).row(), total - 1);
 }
 
 // A playlist of `count` channels "hit N" / "miss N" over three categories "hit G0".."hit G2".
@@ -330,16 +392,49 @@ QStringList expected_rows(const MainWindow& w, const QString& text) {
     return out;
 }
 
-class SlicedSearch : public Nav {
+// Holds the next scan that reaches it on its worker until released; notes whether a scan ever
+// ran on the GUI thread.
+struct ScanGate {
+    std::mutex m;
+    std::condition_variable cv;
+    bool hold = false;
+    bool held = false;
+    bool on_gui_thread = false;
+    void pass(QThread* gui) {
+        std::unique_lock lock(m);
+        if (QThread::currentThread() == gui)
+            on_gui_thread = true;
+        if (!std::exchange(hold, false))
+            return;
+        held = true;
+        cv.notify_all();
+        cv.wait_for(lock, std::chrono::seconds(10), [&] { return !held; });
+    }
+    bool wait_held() {
+        std::unique_lock lock(m);
+        return cv.wait_for(lock, std::chrono::seconds(10), [&] { return held; });
+    }
+    void release() {
+        const std::lock_guard lock(m);
+        held = false;
+        cv.notify_all();
+    }
+};
+
+class ThreadedSearch : public Nav {
 protected:
     void SetUp() override {
         Nav::SetUp();
         ASSERT_TRUE(w->_load_playlist_data(QString(), S("http://h/a.m3u"), std::nullopt,
                                            hits_and_misses(2000)));
         ASSERT_TRUE(settle());
-        // One slice of a few channels per turn: the scan takes many turns.
-        w->_search->_scan_slice = 37;
-        w->_search->_scan_budget_ns = 0;
+        w->_search->_scan_between_slices = [gate = gate, gui = QThread::currentThread()] {
+            gate->pass(gui);
+        };
+    }
+    void TearDown() override {
+        gate->release();
+        Nav::TearDown();
     }
     // As typed: the field holds the text (which holds back the scroll-started card refresh),
     // and the debounced search runs at once.
@@ -351,36 +446,73 @@ protected:
         w->_search->_pending_search_text = text;
         w->_execute_debounced_search();
     }
-    bool scanning() const { return w->_search->_scan.has_value(); }
+    // The next search waits on its worker until released.
+    void search_held(const QString& text) {
+        gate->hold = true;
+        search(text);
+        ASSERT_TRUE(gate->wait_held());
+    }
+    bool scanning() const { return w->_search->_scan_worker != nullptr; }
+    std::shared_ptr<ScanGate> gate = std::make_shared<ScanGate>();
 };
 
-TEST_F(SlicedSearch, RowsAndTheirOrderAreThoseOfTheWholeSearch) {
-    for (const char* text : {"hit", "miss 1", "g1", "zzz", "hit 1999"}) {
+// The channels are looked through off the GUI thread, which has the answer in a later turn;
+// the rows and their order are those of the search in one go.
+TEST_F(ThreadedSearch, RowsAndTheirOrderAreThoseOfTheWholeSearch) {
+    for (const char* text : {"hit", "miss 1", "g1", "zzz", "hit 1999", "199"}) {
         SCOPED_TRACE(text);
         search(S(text));
         EXPECT_TRUE(scanning());
         ASSERT_TRUE(settle());
-        EXPECT_FALSE(scanning());
+        EXPECT_EQ(rows(), expected_rows(*w, S(text)));
+    }
+    EXPECT_FALSE(gate->on_gui_thread);
+}
+
+// A long list is looked through in parts on several threads: the rows are still those of the
+// search in one go, with hits from every part.
+TEST_F(ThreadedSearch, ALongListSearchedInPartsListsTheWholeSearchsRows) {
+    ASSERT_TRUE(w->_load_playlist_data(QString(), S("http://h/long.m3u"), std::nullopt,
+                                       hits_and_misses(300000)));
+    ASSERT_TRUE(settle());
+    for (const char* text : {"hit", "miss 29999", "hit 1499", "g2", "zzz", "299999"}) {
+        SCOPED_TRACE(text);
+        search(S(text));
+        ASSERT_TRUE(settle());
         EXPECT_EQ(rows(), expected_rows(*w, S(text)));
     }
 }
 
-TEST_F(SlicedSearch, ANewerTextWinsOverAScanStillRunning) {
-    search(S("hit"));
-    ASSERT_TRUE(wait_until([&] { return w->sidebar->count() > 0; }));
-    ASSERT_TRUE(scanning());
-    w->searchEdit->setText(S("miss 19"));
-    ASSERT_TRUE(settle());
-    EXPECT_EQ(rows(), expected_rows(*w, S("miss 19")));
+// A newer text wins over an older scan: whether the older answer comes before the newer
+// search ran or after it, only the newer text's rows are shown.
+TEST_F(ThreadedSearch, ANewerTextWinsOverAScanStillRunning) {
+    for (const bool answer_first : {true, false}) {
+        SCOPED_TRACE(answer_first ? "older answer first" : "older answer last");
+        w->sidebar->clear();
+        search_held(S("hit"));
+        w->on_search_text_changed(S("miss 19"));
+        if (answer_first) {
+            gate->release();
+            // Its answer has come: the window no longer waits for that worker.
+            ASSERT_TRUE(wait_until([&] { return !w->_search->_scan_worker; }));
+            spin(30);
+            EXPECT_EQ(w->sidebar->count(), 0);
+        }
+        ASSERT_TRUE(wait_until([&] { return !w->_search->_search_debounce_timer->isActive(); }));
+        ASSERT_TRUE(settle());
+        gate->release();
+        spin(50);
+        EXPECT_EQ(rows(), expected_rows(*w, S("miss 19")));
+    }
 }
 
-TEST_F(SlicedSearch, ANewPlaylistLoadedDuringAScanShowsOnlyItself) {
-    search(S("hit"));
-    ASSERT_TRUE(scanning());
+TEST_F(ThreadedSearch, ANewPlaylistLoadedDuringAScanShowsOnlyItself) {
+    search_held(S("hit"));
     ASSERT_TRUE(
         w->_load_playlist_data(QString(), S("http://h/b.m3u"), std::nullopt, news_and_sport()));
+    gate->release();
     ASSERT_TRUE(settle());
-    wait_until([] { return false; }, 50);
+    spin(50);
     EXPECT_EQ(rows(), with_pseudo({S("News"), S("Sport")}));
     // Its own search finds its own channels.
     search(S("bbc"));
@@ -388,14 +520,13 @@ TEST_F(SlicedSearch, ANewPlaylistLoadedDuringAScanShowsOnlyItself) {
     EXPECT_EQ(rows(), (QStringList{S("BBC One (News)"), S("BBC News (News)")}));
 }
 
-TEST_F(SlicedSearch, ClosingTheWindowDuringAScanIsSafe) {
-    search(S("hit"));
-    ASSERT_TRUE(scanning());
-    const QPointer<QTimer> steps = w->_search->_search_chunk_timer;
-    ASSERT_TRUE(steps && steps->isActive());
+TEST_F(ThreadedSearch, ClosingTheWindowDuringAScanFreesTheWorkerLater) {
+    search_held(S("hit"));
+    const QPointer<QThread> scan = w->_search->_scan_worker;
     close_window();
-    wait_until([] { return false; }, 50);
-    EXPECT_TRUE(steps.isNull()); // the next step went with the window
+    EXPECT_FALSE(scan.isNull()); // still held on its worker
+    gate->release();
+    EXPECT_TRUE(wait_until([&] { return scan.isNull(); }));
 }
 
 TEST_F(Nav, BackReturnsToTheSearchACategoryWasOpenedFrom) {

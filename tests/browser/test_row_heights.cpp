@@ -42,7 +42,7 @@ TEST(RowHeights, PlacesFollowEveryKindOfChange) {
     expect_same(rows, plain);
     for (int step = 0; step < 200; ++step) {
         SCOPED_TRACE(step);
-        const int kind = step % 5;
+        const int kind = step % 6;
         const int at =
             plain.empty()
                 ? 0
@@ -65,6 +65,12 @@ TEST(RowHeights, PlacesFollowEveryKindOfChange) {
             const int n = std::min<int>(2, static_cast<int>(plain.size()) - at);
             rows.remove(at, n);
             plain.erase(plain.begin() + at, plain.begin() + at + n);
+        } else if (kind == 5) {
+            // Every height given at once, as many rows as there were and a few more.
+            plain.resize(plain.size() + 2);
+            for (int& h : plain)
+                h = height(rng);
+            rows.assign(plain);
         } else {
             // Cut from the end, then grown again.
             const int n = std::min<int>(4, static_cast<int>(plain.size()));

@@ -25,6 +25,16 @@ template <typename F> bool wait_until(F&& done, int ms = 15000) {
     return true;
 }
 
+// Single passes of the event loop until `done` answers true or `ms` milliseconds have passed: a
+// state that lasts a turn or two is seen.
+template <typename F> bool poll_until(F&& done, int ms = 15000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        QCoreApplication::processEvents();
+    return done();
+}
+
 // Runs the event loop for `ms` milliseconds.
 inline void spin(int ms) {
     QElapsedTimer t;

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
@@ -36,6 +37,13 @@ inline QStringList list_urls(const QListWidget* list) {
     for (int i = 0; i < list->count(); ++i)
         out << list->item(i)->data(browser::SidebarItemRoles::Url).toString();
     return out;
+}
+
+// Scrolls a list to its end and gives the row at the bottom of its view (invalid when none).
+inline QModelIndex row_at_the_end(QListWidget* list) {
+    QScrollBar* bar = list->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    return list->indexAt(QPoint(2, list->viewport()->height() - 2));
 }
 
 // The i-th of a run of names whose orders differ in each of the four sorts, with natural ties.

@@ -29,6 +29,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -62,6 +63,10 @@ protected:
         w->load_xtream_account(Q(" Acc "), Q(" ") + xt.username, xt.password, xt.server_url());
     }
     bool list_idle() const { return w->_xtream->list_workers.isEmpty(); }
+    // Every row of the item list shown is filled.
+    bool rendered() const {
+        return w->_search->_pending_search_items.empty() && w->sidebar->count() > 0;
+    }
     // Clicks a row and waits for the catalogue request it starts.
     void open(const QString& text) {
         QListWidgetItem* r = row(text);
@@ -271,15 +276,6 @@ QStringList sorted_urls(const MainWindow& w, const Json& items, const char* orde
     return urls;
 }
 
-// Single passes of the event loop until `done`: a state that lasts a few ms is seen.
-template <typename F> bool poll_until(F&& done, int ms = 15000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        QCoreApplication::processEvents();
-    return done();
-}
-
 // A long item list is not made in the turn that has it: its names are read in slices and sorted
 // on a worker, then its rows come in the order of the channel sort, each with its own item.
 // A short one is listed at once.
@@ -297,7 +293,7 @@ TEST_F(Xtream, ALongItemListComesAfterItsTurnInItsSortOrder) {
             EXPECT_EQ(w->sidebar->count(), 0);
             EXPECT_TRUE(w->_search->_pending_search_items.empty());
         }
-        ASSERT_TRUE(wait_until([&] { return w->sidebar->count() == n; }, 30000));
+        ASSERT_TRUE(wait_until([&] { return rendered(); }, 30000));
         EXPECT_EQ(list_urls(w->sidebar), sorted_urls(*w, *list, order));
         const QListWidgetItem* last = w->sidebar->item(n - 1);
         const QVariantMap meta = last->data(browser::SidebarItemRoles::Record).toMap();
@@ -314,10 +310,50 @@ TEST_F(Xtream, ALongItemListComesAfterItsTurnInItsSortOrder) {
         const Json few = many_items(size, "b");
         w->_render_xtream_items(few);
         const QStringList expected = sorted_urls(*w, few, "natural_asc");
-        const int first = std::min(size, w->_search->_search_chunk_size);
-        EXPECT_EQ(list_urls(w->sidebar), expected.mid(0, first));
-        ASSERT_TRUE(wait_until([&] { return w->sidebar->count() == size; }, 30000));
+        // Every row is listed at once, the first screen of them filled.
+        EXPECT_EQ(w->sidebar->count(), size);
+        EXPECT_EQ(list_urls(w->sidebar).mid(0, 10), expected.mid(0, 10));
+        ASSERT_TRUE(wait_until([&] { return rendered(); }, 30000));
         EXPECT_EQ(list_urls(w->sidebar), expected);
+    }
+}
+
+// A long item list spans its whole scroll range from its first rows on, sorted or not: the
+// thumb dragged to the end while the rows are still being filled lands on the last row, which is
+// filled next.
+TEST_F(Xtream, ALongItemListScrollsOverEveryRowWhileItIsFilled) {
+    activate();
+    open(Q("LIVE TV"));
+    open(Q("News"));
+    const int n = 30000;
+    const auto list = std::make_shared<const Json>(many_items(n, "a"));
+    for (const char* order : {"playlist", "natural_asc"}) {
+        SCOPED_TRACE(order);
+        w->_sidebar_state->channel_sort_order = order;
+        const QStringList urls = sorted_urls(*w, *list, order);
+        w->_render_xtream_items(list);
+        ASSERT_TRUE(poll_until([&] { return w->sidebar->count() > 0; }));
+        ASSERT_TRUE(w->_search->_search_chunk_timer->isActive()) << "listed too fast to watch";
+        EXPECT_EQ(w->sidebar->item(0)->data(browser::SidebarItemRoles::Url).toString(),
+                  urls.front());
+        // The range spans every row from the first step.
+        QScrollBar* bar = w->sidebar->verticalScrollBar();
+        const int row_h = w->sidebar->visualItemRect(w->sidebar->item(0)).height();
+        EXPECT_EQ(bar->maximum() + w->sidebar->viewport()->height(), n * row_h);
+        bar->setValue(bar->maximum());
+        const auto bottom = [&] {
+            return w->sidebar->indexAt(QPoint(2, w->sidebar->viewport()->height() - 2));
+        };
+        // Held at the end (guide cards on the first rows make the list taller meanwhile).
+        ASSERT_TRUE(poll_until([&] {
+            bar->setValue(bar->maximum());
+            return bottom().data(browser::SidebarItemRoles::Url).toString() == urls.back();
+        }));
+        EXPECT_FALSE(w->_search->_pending_search_items.empty())
+            << "the rows at the end were filled only in their turn";
+        ASSERT_TRUE(wait_until([&] { return w->_search->_pending_search_items.empty(); }, 30000));
+        EXPECT_EQ(list_urls(w->sidebar), urls);
+        EXPECT_EQ(row_at_the_end(w->sidebar).row(), n - 1);
     }
 }
 
@@ -412,7 +448,11 @@ TEST_F(Xtream, AViewOpenedWhileALongListIsMadeShowsOnlyItself) {
             const QStringList expected = c.expected();
             const auto shown = [&] { return c.texts ? rows() : list_urls(w->sidebar); };
             ASSERT_TRUE(wait_until(
-                [&] { return sort.isNull() && w->sidebar->count() == expected.size(); }, 30000));
+                [&] {
+                    return sort.isNull() && w->sidebar->count() == expected.size() &&
+                           w->_search->_pending_search_items.empty();
+                },
+                30000));
             spin(100); // anything of the list given up still on its way has arrived
             EXPECT_EQ(shown(), expected);
         }
