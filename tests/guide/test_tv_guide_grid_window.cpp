@@ -143,6 +143,28 @@ Json account(const QString& name, const QString& server, const QString& user, co
                 {"epg_auto", false}};
 }
 
+// How long the event loop stood still while it lives: the worst lateness of a 10 ms timer.
+class LoopWatch {
+public:
+    LoopWatch() {
+        QObject::connect(&_tick, &QTimer::timeout, [this] {
+            const qint64 t = _clock.elapsed();
+            _worst = std::max(_worst, t - _last - 10);
+            _last = t;
+        });
+        _clock.start();
+        _tick.start(10);
+    }
+    qint64 worst() const { return _worst; }
+    qint64 elapsed() const { return _clock.elapsed(); }
+
+private:
+    QElapsedTimer _clock;
+    QTimer _tick;
+    qint64 _last = 0;
+    qint64 _worst = 0;
+};
+
 } // namespace
 
 // ---- Population and lazy filling ----
@@ -592,19 +614,7 @@ TEST_F(GuideGridTest, AnXtreamRenderWaitsForTheLiveStreamsWithoutStoppingTheWind
     g._current_key = key;
     const QString match = xt.server_url() + u"/live/user%20one/p%40ss%2Fword/42.ts"_s;
 
-    // A 10 ms timer's worst lateness from the render to the answer.
-    QElapsedTimer clock;
-    qint64 last = 0;
-    qint64 worst = 0;
-    QTimer tick;
-    tick.setInterval(10);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 t = clock.elapsed();
-        worst = std::max(worst, t - last - 10);
-        last = t;
-    });
-    clock.start();
-    tick.start();
+    auto watch = std::make_unique<LoopWatch>();
     g._render_epg_data(key, index);
     ASSERT_EQ(g._channels.size(), 1u);
     g._on_channel_double_clicked(0, 0);
@@ -612,10 +622,10 @@ TEST_F(GuideGridTest, AnXtreamRenderWaitsForTheLiveStreamsWithoutStoppingTheWind
     ASSERT_TRUE(wait_until([&] { return w->_playback->current_channel_name.has_value(); }, 8000));
     EXPECT_EQ(w->_playback->current_channel_name, u"Stream One"_s);
     EXPECT_EQ(w->videoWidget->current_url.get(), match);
-    spin(50); // the timer's turns after the answer count too
-    tick.stop();
-    EXPECT_GE(clock.elapsed(), 1500); // the answer really was slow
-    EXPECT_LE(worst, 100);
+    spin(50);                          // the timer's turns after the answer count too
+    EXPECT_GE(watch->elapsed(), 1500); // the answer really was slow
+    EXPECT_LE(watch->worst(), 100);
+    watch.reset();
     EXPECT_EQ(g._channels[0].name, u"Stream One"_s);
     EXPECT_EQ(g.channel_table->item(0, 0)->text(), u"Stream One"_s);
 
@@ -700,6 +710,27 @@ TEST_F(GuideGridTest, AnXtreamChannelOfAProtectedCategoryPlaysOnlyWithThePin) {
     g._on_channel_double_clicked(1, 0);
     EXPECT_TRUE(pins.prompts.isEmpty());
     EXPECT_EQ(w->_playback->current_channel_name, u"Headlines"_s);
+
+    // A slow answer: the window keeps turning while the names are asked for.
+    xt.set_action(u"get_live_categories"_s,
+                  TestXtreamServer::slow(1.0, TestXtreamServer::fixture(u"get_live_categories"_s)));
+    g._render_epg_data(key, index);
+    ASSERT_TRUE(wait_until([&] { return g._streams_request == nullptr; }));
+    w->_playback->current_channel_name.reset();
+    pins.prompts.clear();
+    pins.pins = {u"1234"_s};
+    {
+        LoopWatch watch;
+        g._on_channel_double_clicked(0, 0);
+        EXPECT_TRUE(pins.prompts.isEmpty());
+        ASSERT_TRUE(wait_until(categories_known));
+        EXPECT_EQ(pins.prompts.size(), 1);
+        EXPECT_EQ(w->_playback->current_channel_name, u"Match"_s);
+        spin(50);
+        EXPECT_GE(watch.elapsed(), 900);
+        EXPECT_LE(watch.worst(), 100);
+    }
+    pins.prompts.clear();
 
     // The names cannot be had: neither stream plays, and no PIN is asked for in vain.
     xt.set_action(u"get_live_categories"_s, TestXtreamServer::failing(500));
