@@ -32,6 +32,7 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+#include <utility>
 
 using Json = nlohmann::ordered_json;
 
@@ -90,6 +91,7 @@ TVGuideWindow::TVGuideWindow(TVGuideHost& guide_host, QWidget* parent)
 
 TVGuideWindow::~TVGuideWindow() {
     _stop_playlist_loader();
+    _stop_xtream_requests();
     // Loaders still running end on their own and free themselves (the retirers go with us).
     for (IconLoader* loader : std::as_const(_icon_loaders))
         _loader_retirer.retire(loader, this);
@@ -251,7 +253,9 @@ void TVGuideWindow::closeEvent(QCloseEvent* event) {
     _fill_timer->stop();
     if (_playlist_loader)
         _reload_on_reopen = true; // the read is cut off here
+    _remap_on_reopen = _streams_request != nullptr;
     _stop_playlist_loader();
+    _stop_xtream_requests();
     // A refresh cut short by the close would otherwise leave the button disabled for good.
     if (!refresh_btn->isEnabled())
         _reset_refresh_button();
@@ -268,6 +272,7 @@ void TVGuideWindow::refresh_on_reopen() {
     if (!_initialized)
         return;
     _closing = false;
+    const bool remap = std::exchange(_remap_on_reopen, false);
     guarded(QStringLiteral("[TVGuide] refresh_on_reopen failed: "), [&] {
         if (!_now_timer->isActive())
             _now_timer->start(30000);
@@ -296,6 +301,8 @@ void TVGuideWindow::refresh_on_reopen() {
         _update_now_marker();
         if (!_channels.empty() && _fill_cursor < static_cast<int>(_channels.size()))
             _fill_timer->start();
+        if (remap && _current_key)
+            _build_xtream_playback_mapping(*_current_key);
     });
 }
 
@@ -519,6 +526,7 @@ bool TVGuideWindow::_is_epg_update_in_progress(const QString& key) const {
 void TVGuideWindow::_clear_rows() {
     ++_render_generation;
     _stop_playlist_loader();
+    _stop_xtream_requests();
     _channels.clear();
     _programs.clear();
     _populate_tables();
@@ -529,6 +537,7 @@ void TVGuideWindow::_load_epg_data(const QString& key) {
     // Whatever render of an earlier load is still under way gives up.
     ++_render_generation;
     _stop_playlist_loader();
+    _stop_xtream_requests();
     if (_is_epg_update_in_progress(key)) {
         _show_status(tr("Please wait while we update the EPG..."));
         _clear_rows();
@@ -792,6 +801,7 @@ void TVGuideWindow::_on_playlist_channels_failed(const QString&, quint64 generat
 void TVGuideWindow::_render_epg_data(const QString& key, const EpgIndex& epg_index) {
     const quint64 generation = ++_render_generation;
     _stop_playlist_loader();
+    _stop_xtream_requests();
     try {
         if (key.startsWith(XTREAM_PREFIX)) {
             _render_xtream_epg_data(key, epg_index);

@@ -25,6 +25,10 @@ class GuideTimeHeader;
 class GuideTimelineView;
 class IconLoader;
 class TVGuideHost;
+class XtreamRequestThread;
+namespace xtream {
+struct RequestSnapshot;
+}
 class NowMarkerOverlay;
 class PlaylistFetchThread;
 class QComboBox;
@@ -142,12 +146,24 @@ public:
     void _on_loader_finished(IconLoader* loader);
     void _on_icon_ready(const QString& channel_id, int row, const QString& path);
 
-    // The Xtream account's live streams as playback entries.
+    // Asks the Xtream account for its live streams on a worker; their answer becomes playback
+    // entries and renames the rows (for the render that asked, while the window is open).
     void _build_xtream_playback_mapping(const QString& key);
+    void _on_live_streams(quint64 generation, const QString& account,
+                          const xtream::RequestSnapshot& snap, const nlohmann::ordered_json& reply);
     // The category an entry is played under: a playlist channel's own; an Xtream stream's
-    // named from its account's live categories, asked for (once per render) only while some
-    // category is protected. None when the name cannot be had: the entry is then not played.
-    std::optional<QString> _entry_category(const GuidePlaybackEntry& entry);
+    // named from its account's live categories, asked for (once per render, on a worker) only
+    // while some category is protected. None while they are asked for (`again` then runs once
+    // they have come) and when they cannot be had: the entry is then not played.
+    std::optional<QString> _entry_category(const GuidePlaybackEntry& entry,
+                                           std::function<void()> again);
+    void _on_live_categories(quint64 generation, const QString& account,
+                             const std::optional<QHash<QString, QString>>& names);
+    // Lets both Xtream requests go, and the click waiting for them.
+    void _stop_xtream_requests();
+    // Keeps `click` (the newest only) to run once the answer it waits for has come.
+    void _wait_for_answer(std::function<void()> click);
+    void _run_waiting_click();
 
     // Programme cells.
     std::optional<EpgProgramme> _program_at(int row, int col) const;
@@ -220,9 +236,20 @@ public:
     quint64 _render_generation = 0;
     PlaylistFetchThread* _playlist_loader = nullptr;
     WorkerRetirer _playlist_retirer;
+    // The live-stream and category requests under way; the retirer frees them, voided included.
+    XtreamRequestThread* _streams_request = nullptr;
+    XtreamRequestThread* _categories_request = nullptr;
+    WorkerRetirer _mapping_retirer;
+    // The account whose category names could not be had, while the click that asked runs again.
+    std::optional<QString> _categories_unavailable;
+    // A double-click waiting for an answer, and the render it was made in.
+    std::function<void()> _waiting_click;
+    quint64 _waiting_generation = 0;
     // A close cut a load short, or a newer index came while the window was closed: the
     // reopened window loads its source again.
     bool _reload_on_reopen = false;
+    // A close cut the live-stream request short: the reopened window asks again.
+    bool _remap_on_reopen = false;
 
     QComboBox* source_combo = nullptr;
     QPushButton* refresh_btn = nullptr;

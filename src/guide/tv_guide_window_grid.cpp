@@ -15,6 +15,7 @@
 #include "platform/app_constants.h"
 #include "workers/icon_loader.h"
 #include "xtream/xtream_api.h"
+#include "xtream/xtream_request_thread.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -28,8 +29,9 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
+#include <exception>
 #include <optional>
-#include <stdexcept>
+#include <utility>
 
 using Json = nlohmann::ordered_json;
 
@@ -338,9 +340,38 @@ std::optional<xtream::RequestSnapshot> saved_account(const TVGuideHost& host, co
     return snap;
 }
 
+// One request of the account on a worker, reporting to `on_answer` / `on_failure` on the GUI
+// thread unless it was let go first. The retirer frees it once its thread has ended: `slot`,
+// which holds it, is emptied then.
+void start_request(QObject* context, WorkerRetirer& retirer, XtreamRequestThread*& slot,
+                   const xtream::RequestSnapshot& snap, const QString& action,
+                   std::function<void(const Json&)> on_answer,
+                   std::function<void(const QString&)> on_failure) {
+    auto fn = [snap](const QString& a, const Json& p) {
+        return xtream::request(snap, a, p, XTREAM_MAPPING_TIMEOUT);
+    };
+    auto* worker = new XtreamRequestThread(fn, action);
+    QObject::connect(worker, &XtreamRequestThread::resultReady, context,
+                     [on_answer](const XtreamAnswer& answer) {
+                         guarded(QStringLiteral("[TVGuide] Xtream answer failed: "),
+                                 [&] { on_answer(answer.data ? *answer.data : Json()); });
+                     });
+    QObject::connect(worker, &XtreamRequestThread::error, context,
+                     [on_failure](const WorkerError& e) {
+                         guarded(QStringLiteral("[TVGuide] Xtream answer failed: "),
+                                 [&] { on_failure(e.text()); });
+                     });
+    QObject::connect(worker, &QThread::finished, context, [&slot, worker] {
+        if (slot == worker)
+            slot = nullptr;
+    });
+    slot = retirer.start(worker);
+}
+
 } // namespace
 
 void TVGuideWindow::_build_xtream_playback_mapping(const QString& key) {
+    _stop_xtream_requests();
     // Only the leading prefix names the source: an account's own name may hold the same text.
     const QString name = key.startsWith(XTREAM_PREFIX) ? key.mid(XTREAM_PREFIX.size()) : key;
     const std::optional<xtream::RequestSnapshot> snap = saved_account(host, name);
@@ -348,39 +379,117 @@ void TVGuideWindow::_build_xtream_playback_mapping(const QString& key) {
         return;
     // Category names are asked for afresh after each render, when first needed.
     _live_category_names.remove(name);
+    const quint64 generation = _render_generation;
+    start_request(
+        this, _mapping_retirer, _streams_request, *snap, QStringLiteral("get_live_streams"),
+        [this, generation, name, snap = *snap](const Json& reply) {
+            _on_live_streams(generation, name, snap, reply);
+        },
+        [this, generation](const QString& error) {
+            if (generation != _render_generation)
+                return;
+            _streams_request = nullptr;
+            debug_print(QStringLiteral("[TVGuide] Failed to build Xtream mapping: ") +
+                        redact(error));
+            _run_waiting_click();
+        });
+}
+
+void TVGuideWindow::_on_live_streams(quint64 generation, const QString& account,
+                                     const xtream::RequestSnapshot& snap, const Json& reply) {
+    if (generation != _render_generation || _closing)
+        return;
+    _streams_request = nullptr;
     try {
-        const Json reply = xtream::request(*snap, QStringLiteral("get_live_streams"), Json(),
-                                           XTREAM_MAPPING_TIMEOUT);
-        guide_apply_live_streams(reply, snap->server, snap->username, snap->password,
-                                 host._xtream_live_extension(), _playback_mapping, _channels, name);
+        guide_apply_live_streams(reply, snap.server, snap.username, snap.password,
+                                 host._xtream_live_extension(), _playback_mapping, _channels,
+                                 account);
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("[TVGuide] Failed to build Xtream mapping: ") +
                     redact(QString::fromUtf8(e.what())));
     }
+    _refresh_channel_names();
+    // The streams' icons stand in for the logos the guide lacks.
+    _load_channel_icons();
+    _run_waiting_click();
 }
 
-std::optional<QString> TVGuideWindow::_entry_category(const GuidePlaybackEntry& entry) {
+std::optional<QString> TVGuideWindow::_entry_category(const GuidePlaybackEntry& entry,
+                                                      std::function<void()> again) {
     if (entry.category_id.isEmpty() || host._get_protected_categories().empty())
         return entry.category;
-    auto known = _live_category_names.constFind(entry.account);
-    if (known == _live_category_names.constEnd()) {
+    const auto known = _live_category_names.constFind(entry.account);
+    if (known != _live_category_names.constEnd())
+        return known->value(entry.category_id);
+    // Unplaced, it might be protected: it is not played.
+    if (_categories_unavailable == entry.account)
+        return std::nullopt;
+    if (!_categories_request) {
         const std::optional<xtream::RequestSnapshot> snap = saved_account(host, entry.account);
-        try {
-            if (!snap)
-                throw std::runtime_error("the account is no longer saved");
-            known = _live_category_names.insert(
-                entry.account,
-                guide_live_category_names(xtream::request(
-                    *snap, QStringLiteral("get_live_categories"), Json(), XTREAM_MAPPING_TIMEOUT)));
-        } catch (const std::exception& e) {
-            // Unplaced, it might be protected: it is not played.
+        if (!snap) {
             debug_print(QStringLiteral("[TVGuide] Could not learn the stream's category, not "
-                                       "playing it: ") +
-                        redact(QString::fromUtf8(e.what())));
+                                       "playing it: the account is no longer saved"));
             return std::nullopt;
         }
+        const quint64 generation = _render_generation;
+        start_request(
+            this, _mapping_retirer, _categories_request, *snap,
+            QStringLiteral("get_live_categories"),
+            [this, generation, account = entry.account](const Json& reply) {
+                std::optional<QHash<QString, QString>> names;
+                try {
+                    names = guide_live_category_names(reply);
+                } catch (const std::exception& e) {
+                    debug_print(QStringLiteral("[TVGuide] Could not learn the stream's category, "
+                                               "not playing it: ") +
+                                redact(QString::fromUtf8(e.what())));
+                }
+                _on_live_categories(generation, account, names);
+            },
+            [this, generation, account = entry.account](const QString& error) {
+                debug_print(QStringLiteral("[TVGuide] Could not learn the stream's category, not "
+                                           "playing it: ") +
+                            redact(error));
+                _on_live_categories(generation, account, std::nullopt);
+            });
     }
-    return known->value(entry.category_id);
+    _wait_for_answer(std::move(again));
+    return std::nullopt;
+}
+
+void TVGuideWindow::_on_live_categories(quint64 generation, const QString& account,
+                                        const std::optional<QHash<QString, QString>>& names) {
+    if (generation != _render_generation || _closing)
+        return;
+    _categories_request = nullptr;
+    if (names) {
+        _live_category_names.insert(account, *names);
+        _run_waiting_click();
+        return;
+    }
+    // The click refuses now; the next one asks again.
+    _categories_unavailable = account;
+    _run_waiting_click();
+    _categories_unavailable.reset();
+}
+
+void TVGuideWindow::_stop_xtream_requests() {
+    _mapping_retirer.retire(_streams_request, this);
+    _mapping_retirer.retire(_categories_request, this);
+    _streams_request = nullptr;
+    _categories_request = nullptr;
+    _waiting_click = nullptr;
+}
+
+void TVGuideWindow::_wait_for_answer(std::function<void()> click) {
+    _waiting_click = std::move(click);
+    _waiting_generation = _render_generation;
+}
+
+void TVGuideWindow::_run_waiting_click() {
+    const std::function<void()> click = std::exchange(_waiting_click, nullptr);
+    if (click && _waiting_generation == _render_generation && !_closing)
+        click();
 }
 
 // ---- Programme cells ----
@@ -508,16 +617,21 @@ void TVGuideWindow::_on_cell_double_clicked(int row, int col) {
         play(ctx.channel.url, channel_name, ctx.channel.category);
         return;
     }
+    auto again = [this, row, col] { _on_cell_double_clicked(row, col); };
     const auto entry = _playback_mapping.constFind(ctx.channel.id);
     if (entry != _playback_mapping.constEnd() && *entry != GuidePlaybackEntry()) {
         QString name = entry->name;
         if (name.isEmpty())
             name = channel_name.isEmpty() ? tr("Channel") : channel_name;
         if (!entry->url.isEmpty()) {
-            if (const std::optional<QString> category = _entry_category(*entry))
+            if (const std::optional<QString> category = _entry_category(*entry, again))
                 play(entry->url, name, *category);
             return;
         }
+    } else if (_streams_request) {
+        // The account's streams are still being asked for: it plays once they are known.
+        _wait_for_answer(again);
+        return;
     }
     debug_print(QStringLiteral("[TVGuide] No URL for channel: ") + channel_name);
     if (!ctx.program)
@@ -542,12 +656,18 @@ void TVGuideWindow::_on_channel_double_clicked(int row, int) {
         play(ch.url, channel_name, ch.category);
         return;
     }
+    auto again = [this, row] { _on_channel_double_clicked(row, 0); };
     const auto entry = _playback_mapping.constFind(ch.id);
     if (entry != _playback_mapping.constEnd() && *entry != GuidePlaybackEntry()) {
         const QString name = entry->name.isEmpty() ? channel_name : entry->name;
         if (!entry->url.isEmpty())
-            if (const std::optional<QString> category = _entry_category(*entry))
+            if (const std::optional<QString> category = _entry_category(*entry, again))
                 play(entry->url, name, *category);
+        return;
+    }
+    if (_streams_request) {
+        // The account's streams are still being asked for: it plays once they are known.
+        _wait_for_answer(again);
         return;
     }
     debug_print(QStringLiteral("[TVGuide] No URL for channel: ") + channel_name);

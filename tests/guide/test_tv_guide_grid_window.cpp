@@ -28,6 +28,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
@@ -40,6 +41,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -140,6 +142,28 @@ Json account(const QString& name, const QString& server, const QString& user, co
                 {"password", pass.toStdString()},
                 {"epg_auto", false}};
 }
+
+// How long the event loop stood still while it lives: the worst lateness of a 10 ms timer.
+class LoopWatch {
+public:
+    LoopWatch() {
+        QObject::connect(&_tick, &QTimer::timeout, [this] {
+            const qint64 t = _clock.elapsed();
+            _worst = std::max(_worst, t - _last - 10);
+            _last = t;
+        });
+        _clock.start();
+        _tick.start(10);
+    }
+    qint64 worst() const { return _worst; }
+    qint64 elapsed() const { return _clock.elapsed(); }
+
+private:
+    QElapsedTimer _clock;
+    QTimer _tick;
+    qint64 _last = 0;
+    qint64 _worst = 0;
+};
 
 } // namespace
 
@@ -539,6 +563,7 @@ TEST_F(GuideGridTest, AnXtreamRenderAsksForTheLiveStreamsAndMapsThem) {
     g._playback_mapping.insert(u"earlier.tv"_s, {u"E"_s, u"http://e"_s, {}, {}});
     g._current_key = key;
     g._render_epg_data(key, index);
+    ASSERT_TRUE(wait_until([&] { return g._streams_request == nullptr; }));
     const Json reqs = xt.api_requests();
     ASSERT_EQ(reqs.size(), 1u);
     EXPECT_EQ(reqs[0]["query"], Json::parse(R"([["username", "user one"], ["password", "p@ss/word"],
@@ -556,6 +581,7 @@ TEST_F(GuideGridTest, AnXtreamRenderAsksForTheLiveStreamsAndMapsThem) {
     g._playback_mapping.clear();
     CaptureStdout();
     g._render_epg_data(key, index);
+    ASSERT_TRUE(wait_until([&] { return g._streams_request == nullptr; }));
     const std::string out = GetCapturedStdout();
     EXPECT_NE(out.find("[TVGuide] Failed to build Xtream mapping: "), std::string::npos) << out;
     EXPECT_EQ(out.find("p@ss"), std::string::npos) << out;
@@ -564,7 +590,66 @@ TEST_F(GuideGridTest, AnXtreamRenderAsksForTheLiveStreamsAndMapsThem) {
     // A deleted account: no request at all.
     w->config["xtreamAccounts"] = Json::array();
     g._render_epg_data(key, index);
+    EXPECT_EQ(g._streams_request, nullptr);
     EXPECT_EQ(xt.api_requests().size(), 2u);
+}
+
+// The live streams asked for of a slow server: the window keeps turning while it answers, a
+// double-click that came before the answer plays once it comes, and the built rows take the
+// streams' names. A newer render or a close leaves an older answer unapplied.
+TEST_F(GuideGridTest, AnXtreamRenderWaitsForTheLiveStreamsWithoutStoppingTheWindow) {
+    TestXtreamServer xt;
+    w->config["xtreamAccounts"] =
+        Json::array({account(u"Acc"_s, xt.server_url(), xt.username, xt.password)});
+    const auto streams = [](const char* name) {
+        return Json::array(
+            {Json{{"epg_channel_id", "chan1.uk"}, {"stream_id", 42}, {"name", name}}});
+    };
+    xt.set_action(u"get_live_streams"_s, TestXtreamServer::slow(2.0, streams("Stream One")));
+    EpgIndex index;
+    index.set(u"chan1.uk"_s, hourly(u"S"_s, DAY, 24));
+    const QString key = u"xtream::Acc"_s;
+    w->_guide->_epg_memory.install(key, index, {}, {});
+    TVGuideWindow& g = make_guide();
+    g._current_key = key;
+    const QString match = xt.server_url() + u"/live/user%20one/p%40ss%2Fword/42.ts"_s;
+
+    auto watch = std::make_unique<LoopWatch>();
+    g._render_epg_data(key, index);
+    ASSERT_EQ(g._channels.size(), 1u);
+    g._on_channel_double_clicked(0, 0);
+    EXPECT_FALSE(w->_playback->current_channel_name.has_value());
+    ASSERT_TRUE(wait_until([&] { return w->_playback->current_channel_name.has_value(); }, 8000));
+    EXPECT_EQ(w->_playback->current_channel_name, u"Stream One"_s);
+    EXPECT_EQ(w->videoWidget->current_url.get(), match);
+    spin(50);                          // the timer's turns after the answer count too
+    EXPECT_GE(watch->elapsed(), 1500); // the answer really was slow
+    EXPECT_LE(watch->worst(), 100);
+    watch.reset();
+    EXPECT_EQ(g._channels[0].name, u"Stream One"_s);
+    EXPECT_EQ(g.channel_table->item(0, 0)->text(), u"Stream One"_s);
+
+    // A newer render's answer stands; the older one, come later, changes nothing.
+    g._render_epg_data(key, index);
+    xt.set_answer(u"get_live_streams"_s, streams("Fresh"));
+    g._render_epg_data(key, index);
+    ASSERT_TRUE(wait_until([&] { return g.channel_table->item(0, 0)->text() == u"Fresh"_s; }));
+    ASSERT_TRUE(wait_until([&] { return g._mapping_retirer.size() == 0; }, 8000));
+    spin(50);
+    EXPECT_EQ(g.channel_table->item(0, 0)->text(), u"Fresh"_s);
+    EXPECT_EQ(g._playback_mapping.value(u"chan1.uk"_s).name, u"Fresh"_s);
+
+    // A close voids the answer under way and the click waiting for it.
+    xt.set_action(u"get_live_streams"_s, TestXtreamServer::slow(1.0, streams("Late")));
+    g._playback_mapping.clear();
+    g._render_epg_data(key, index);
+    w->_playback->current_channel_name.reset();
+    g._on_cell_double_clicked(0, 30);
+    g.close();
+    ASSERT_TRUE(wait_until([&] { return g._mapping_retirer.size() == 0; }, 8000));
+    spin(50);
+    EXPECT_FALSE(w->_playback->current_channel_name.has_value());
+    EXPECT_NE(g._playback_mapping.value(u"chan1.uk"_s).name, u"Late"_s);
 }
 
 // A channel of an Xtream account's protected live category plays from the guide only with the
@@ -588,8 +673,11 @@ TEST_F(GuideGridTest, AnXtreamChannelOfAProtectedCategoryPlaysOnlyWithThePin) {
     TVGuideWindow& g = make_guide();
     g._current_key = key;
     g._render_epg_data(key, index);
+    ASSERT_TRUE(wait_until([&] { return g._streams_request == nullptr; }));
     ASSERT_EQ(g._channels.size(), 2u);
     ASSERT_EQ(g._channels[0].id, u"chan1.uk"_s);
+    // The category names are asked for on a worker: the click is answered once they come.
+    const auto categories_known = [&] { return g._categories_request == nullptr; };
     const QString match = xt.server_url() + u"/live/user%20one/p%40ss%2Fword/42.ts"_s;
 
     const struct {
@@ -608,6 +696,7 @@ TEST_F(GuideGridTest, AnXtreamChannelOfAProtectedCategoryPlaysOnlyWithThePin) {
             if (right)
                 pins.pins.push_back(u"1234"_s);
             road.click();
+            ASSERT_TRUE(wait_until(categories_known));
             EXPECT_EQ(pins.prompts, QStringList{u"Enter PIN to access this category:"_s});
             if (right) {
                 EXPECT_EQ(w->_playback->current_channel_name, u"Match"_s);
@@ -622,14 +711,41 @@ TEST_F(GuideGridTest, AnXtreamChannelOfAProtectedCategoryPlaysOnlyWithThePin) {
     EXPECT_TRUE(pins.prompts.isEmpty());
     EXPECT_EQ(w->_playback->current_channel_name, u"Headlines"_s);
 
+    // A slow answer: the window keeps turning while the names are asked for.
+    xt.set_action(u"get_live_categories"_s,
+                  TestXtreamServer::slow(1.0, TestXtreamServer::fixture(u"get_live_categories"_s)));
+    g._render_epg_data(key, index);
+    ASSERT_TRUE(wait_until([&] { return g._streams_request == nullptr; }));
+    w->_playback->current_channel_name.reset();
+    pins.prompts.clear();
+    pins.pins = {u"1234"_s};
+    {
+        LoopWatch watch;
+        g._on_channel_double_clicked(0, 0);
+        EXPECT_TRUE(pins.prompts.isEmpty());
+        ASSERT_TRUE(wait_until(categories_known));
+        EXPECT_EQ(pins.prompts.size(), 1);
+        EXPECT_EQ(w->_playback->current_channel_name, u"Match"_s);
+        spin(50);
+        EXPECT_GE(watch.elapsed(), 900);
+        EXPECT_LE(watch.worst(), 100);
+    }
+    pins.prompts.clear();
+
     // The names cannot be had: neither stream plays, and no PIN is asked for in vain.
     xt.set_action(u"get_live_categories"_s, TestXtreamServer::failing(500));
     g._render_epg_data(key, index);
+    ASSERT_TRUE(wait_until([&] { return g._streams_request == nullptr; }));
     w->_playback->current_channel_name.reset();
     CaptureStdout();
-    g._on_channel_double_clicked(0, 0);
-    g._on_channel_double_clicked(1, 0);
+    for (const int row : {0, 1}) {
+        g._on_channel_double_clicked(row, 0);
+        ASSERT_TRUE(wait_until(categories_known));
+    }
     const std::string out = GetCapturedStdout();
+    EXPECT_NE(out.find("[TVGuide] Could not learn the stream's category"), std::string::npos)
+        << out;
+    EXPECT_EQ(xt.api_requests().back()["action"], "get_live_categories");
     EXPECT_FALSE(w->_playback->current_channel_name.has_value());
     EXPECT_TRUE(pins.prompts.isEmpty());
     EXPECT_EQ(out.find("p@ss"), std::string::npos) << out;

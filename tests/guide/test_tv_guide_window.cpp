@@ -632,6 +632,8 @@ TEST_F(TvGuideTest, TheCommandKeepsOneWindowAndNewIndexesRedrawIt) {
     EXPECT_FALSE(g->_closing);
     EXPECT_EQ(row_ids(*g), QStringList{u"a.tv"_s});
     EXPECT_EQ(g->source_combo->count(), 1);
+    // The live streams the close cut off are asked for again, the rows kept.
+    EXPECT_NE(g->_streams_request, nullptr);
 }
 
 TEST_F(TvGuideTest, ReopeningReadsTheSavedSourcesAgain) {
