@@ -60,6 +60,19 @@ public:
 private:
     PlayerHandle& player_;
 };
+
+// For a player just made, whose core may be busy bringing its video output up: sent without
+// waiting, ahead of any stream the player is asked to open.
+class MpvAsyncNetworkTarget : public network::PlayerSetter {
+public:
+    explicit MpvAsyncNetworkTarget(PlayerHandle& player) : player_(player) {}
+    void set_property(const QString& name, const QString& value) override {
+        player_.command_async({mpv_names::CMD_SET, name, value});
+    }
+
+private:
+    PlayerHandle& player_;
+};
 } // namespace
 
 // The global proxy goes to the HTTP client, never into the environment, which libmpv's and
@@ -172,6 +185,18 @@ void MainWindow::_apply_entry_network_to_player(const Json& entry) {
     const QString ua = _entry_user_agent(entry);
     for (::PlayerHandle* player : _all_players())
         _apply_network_to_player(player, proxy_url, ua);
+}
+
+void MainWindow::_apply_open_source_network(::PlayerHandle* player) {
+    // The start-up playlist may be open before the main player exists.
+    if (current_playlist_source.isEmpty() && !xtream::in_catalogue(*_xtream))
+        return;
+    if (!player)
+        return;
+    const Json& entry = _cfg->_network_entry;
+    MpvAsyncNetworkTarget target(*player);
+    network::apply_network_to_player(&target, _entry_effective_proxy_url(entry).value_or(QString()),
+                                     _entry_user_agent(entry));
 }
 
 Json MainWindow::_network_entry_for_stream(const QString& url) const {
