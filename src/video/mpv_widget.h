@@ -252,7 +252,6 @@ private:
     // and the other settings it starts with, the audio devices it reports, and its observers.
     OptionTable _player_options();
     void _apply_start_settings();
-    void _log_audio_devices();
     void _observe_player(MpvPlayer& mpv);
 
     int _start_timeout_ms = START_TIMEOUT_MS;
