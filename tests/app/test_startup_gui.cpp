@@ -94,9 +94,8 @@ TEST(StartMainWindow, TheWindowFiltersTheApplicationsMouseMoves) {
     window->close();
 }
 
-// The program's window shows before its player exists; the player, and what waits for it,
-// follows its first frame and comes before anything that needs it.
-class DeferredStart : public ::testing::Test {
+// A window started as the program's entry starts it, over a fresh configuration folder.
+class StartedWindow : public ::testing::Test {
 protected:
     void SetUp() override { fresh_profile(); }
     void TearDown() override {
@@ -107,6 +106,13 @@ protected:
         window.reset();
     }
 
+    std::unique_ptr<MainWindow> window;
+};
+
+// The program's window shows before its player exists; the player, and what waits for it,
+// follows its first frame and comes before anything that needs it.
+class DeferredStart : public StartedWindow {
+protected:
     void write_config(const QByteArray& record) {
         ASSERT_TRUE(QDir().mkpath(get_config_dir()));
         QFile file(QDir(get_config_dir()).filePath(QStringLiteral("config.json")));
@@ -126,7 +132,6 @@ protected:
 
     FakePrompter prompts;
     FakePrompter::Installed installed{prompts};
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(DeferredStart, ThePlayerComesWithTheSavedVolumeAndMuteShownOnTheToolbar) {
@@ -201,18 +206,9 @@ TEST_F(DeferredStart, TheIdleClipStartsAfterThePlayerUnlessHiddenMeanwhile) {
 // The playlist the start-up action opens from a file is read by the program's entry beside
 // libmpv and the window, and listed as soon as the event loop turns; the action then goes on
 // with that load instead of reading again.
-class StartupPlaylist : public ::testing::Test {
+class StartupPlaylist : public StartedWindow {
 protected:
     const QString url = QStringLiteral("http://127.0.0.1:9/start.m3u");
-
-    void SetUp() override { fresh_profile(); }
-    void TearDown() override {
-        if (!window)
-            return;
-        QCoreApplication::instance()->removeEventFilter(window.get());
-        window->close();
-        window.reset();
-    }
 
     QDir config() const { return QDir(get_config_dir()); }
     void write_config(const nlohmann::ordered_json& record) {
@@ -269,7 +265,6 @@ protected:
 
     FakePrompter prompts;
     FakePrompter::Installed installed{prompts};
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(StartupPlaylist, TheCopyIsReadBeforeTheActionAndTheActionDoesNotReadItAgain) {
