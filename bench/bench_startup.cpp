@@ -92,12 +92,13 @@ std::vector<std::pair<std::string, double>> read_marks(const QByteArray& text, d
     return out;
 }
 
-// Starts `args` with HOME `home` and waits until its window is visible and, when `until` is
-// given, until the program wrote that phase mark (at most 20 s).
+// Starts `args` with HOME `home` and waits until its window is visible and until the program
+// wrote each phase mark of `until` (at most 20 s), then `linger_ms` more.
 // With `debug_out`, the program runs with its debug lines on (and its stall watchdog's lines),
 // written to that file.
-Run run_once(const QStringList& args, const QString& home, const char* until = nullptr,
-             const QString& debug_out = QString()) {
+Run run_once(const QStringList& args, const QString& home,
+             const std::vector<const char*>& until = {}, const QString& debug_out = QString(),
+             int linger_ms = 0) {
     Run run;
     QTemporaryDir scratch;
     const QString err_path = scratch.filePath(QStringLiteral("stderr.txt"));
@@ -119,15 +120,22 @@ Run run_once(const QStringList& args, const QString& home, const char* until = n
     const QString pid = QString::number(p.processId());
     const auto marked = [&] {
         QFile f(err_path);
-        return f.open(QIODevice::ReadOnly) && f.readAll().contains(QByteArray(" ") + until + ' ');
+        if (!f.open(QIODevice::ReadOnly))
+            return until.empty();
+        const QByteArray text = f.readAll();
+        for (const char* mark : until)
+            if (!text.contains(QByteArray(" ") + mark + ' '))
+                return false;
+        return true;
     };
     while (std::chrono::duration<double>(Clock::now() - t0).count() < 20) {
         if (run.mapped_ms < 0 && window_visible(pid))
             run.mapped_ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-        if (run.mapped_ms >= 0 && (!until || marked()))
+        if (run.mapped_ms >= 0 && marked())
             break;
         ::usleep(5000);
     }
+    ::usleep(static_cast<useconds_t>(linger_ms) * 1000);
     p.kill();
     p.waitForFinished(5000);
     QFile f(err_path);
@@ -217,7 +225,7 @@ int main(int argc, char** argv) {
         mpv_ms.push_back(run_once(mpv, empty.path()).mapped_ms);
         QTemporaryDir cached;
         write_cached_playlist_profile(cached.path());
-        cached_runs.push_back(run_once(program, cached.path(), "list-filled"));
+        cached_runs.push_back(run_once(program, cached.path(), {"list-filled"}));
         cached_map_ms.push_back(cached_runs.back().mapped_ms);
         cached_list_ms.push_back(cached_runs.back().phase("list-filled"));
     }
@@ -241,13 +249,14 @@ int main(int argc, char** argv) {
                 list, range_of(cached_list_ms).c_str(), ref, ratio(list),
                 verdict(ratio(list), 1.5));
 
-    // The watchdog's lines (a GUI turn over 100 ms) while the cached list starts and fills.
+    // The watchdog's lines (a GUI turn over 100 ms) while the cached list starts and fills, up to
+    // the end of the start-up action's turn (a line comes at the tick after a long turn).
     int stalls = 0;
     for (int round = 0; round < ROUNDS; ++round) {
         QTemporaryDir cached;
         write_cached_playlist_profile(cached.path());
         const QString out = cached.filePath(QStringLiteral("debug.txt"));
-        run_once(program, cached.path(), "list-filled", out);
+        run_once(program, cached.path(), {"list-filled", "startup-action"}, out, 300);
         QFile f(out);
         if (f.open(QIODevice::ReadOnly))
             for (const QByteArray& line : f.readAll().split('\n'))

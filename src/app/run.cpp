@@ -1,13 +1,17 @@
 #include "app/run.h"
 
 #include "base/debug.h"
+#include "base/json_text.h"
 #include "base/prompter.h"
+#include "browser/playlist_prepare.h"
+#include "library/startup_rules.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/app_paths.h"
 #include "platform/crashlog.h"
 #include "platform/paths.h"
 #include "platform/runtime.h"
 #include "platform/runtime_timing.h"
+#include "playlists/startup_playlist_read.h"
 #include "translations.h"
 #include "video/mpv_api.h"
 
@@ -38,21 +42,54 @@ void remove_inherited_proxy_variables() {
         qunsetenv(name.toLatin1().constData());
 }
 
-nlohmann::ordered_json read_startup_language(const QString& config_dir) {
-    const nlohmann::ordered_json english = "en";
+nlohmann::ordered_json read_startup_record(const QString& config_dir) {
     QFile file(config_dir + QStringLiteral("/config.json"));
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return english;
+        return nullptr;
     const QByteArray data = file.readAll();
     try {
-        const auto doc =
-            nlohmann::ordered_json::parse(data.constData(), data.constData() + data.size());
-        if (!doc.is_object())
-            return english;
-        const auto it = doc.find("language");
-        return it == doc.end() ? english : *it;
+        auto doc = nlohmann::ordered_json::parse(data.constData(), data.constData() + data.size());
+        return doc.is_object() ? doc : nullptr;
     } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+nlohmann::ordered_json startup_language(const nlohmann::ordered_json& record) {
+    const nlohmann::ordered_json english = "en";
+    if (!record.is_object())
         return english;
+    const auto it = record.find("language");
+    return it == record.end() ? english : *it;
+}
+
+nlohmann::ordered_json read_startup_language(const QString& config_dir) {
+    return startup_language(read_startup_record(config_dir));
+}
+
+std::unique_ptr<StartupPlaylistRead>
+begin_startup_playlist_read(const nlohmann::ordered_json& record, const QString& config_dir) {
+    if (!record.is_object())
+        return nullptr;
+    try {
+        const auto read = MainWindow::_startup_playlist_read(
+            MainWindow::_startup_plan_for(json_member_or(record, "startupAction", "lastPlaylist"),
+                                          record),
+            config_dir);
+        if (!read)
+            return nullptr;
+        return std::make_unique<StartupPlaylistRead>(
+            read->url, read->name, read->local_path,
+            [](const QList<Channel>& list, const std::atomic<bool>& cancelled) {
+                auto model = browser::prepare_channels(list, &cancelled);
+                return model ? std::make_shared<browser::PreparedChannels>(std::move(*model))
+                             : nullptr;
+            });
+    } catch (const std::exception& e) {
+        // The start-up action reads it itself then.
+        debug_print(QStringLiteral("[STARTUP] "), QStringLiteral("early playlist read not begun:"),
+                    QString::fromUtf8(e.what()));
+        return nullptr;
     }
 }
 
@@ -87,21 +124,34 @@ int run(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("daneth-player"));
     runtime::mark_startup_phase("application");
 
-    const nlohmann::ordered_json language = read_startup_language(get_config_dir());
+    const QString config_dir = get_config_dir();
+    const nlohmann::ordered_json record = read_startup_record(config_dir);
+    const nlohmann::ordered_json language = startup_language(record);
     runtime::mark_startup_phase("language-read");
+    // Beside loading libmpv and building the window: the playlist the start-up action opens
+    // is then ready about when the window shows.
+    std::unique_ptr<StartupPlaylistRead> playlist_read =
+        begin_startup_playlist_read(record, config_dir);
     translations::load_translation(&app, language);
     debug_print(QStringLiteral("[STARTUP] "), QStringLiteral("language"),
                 QString::fromStdString(language.dump()));
     runtime::mark_startup_phase("translations");
 
-    if (const auto& error = MPV_LOAD_ERROR())
+    if (const auto& error = MPV_LOAD_ERROR()) {
+        playlist_read.reset(); // its thread ends before the process does
         _report_mpv_load_error_and_exit(*error);
+    }
     runtime::mark_startup_phase("libmpv-load");
 
     runtime::enable_crash_log(paths::get_log_dir()); // none on Linux; the result is not needed
 
-    const auto window = start_main_window(app, language);
+    const auto window = start_main_window(app, language, std::move(playlist_read));
     return app.exec();
+}
+
+std::unique_ptr<MainWindow> start_main_window(QApplication& app,
+                                              const nlohmann::ordered_json& language) {
+    return start_main_window(app, language, nullptr);
 }
 
 void report_start_failure(const char* what) {
@@ -198,9 +248,11 @@ private:
 } // namespace
 
 std::unique_ptr<MainWindow> start_main_window(QApplication& app,
-                                              const nlohmann::ordered_json& language) {
+                                              const nlohmann::ordered_json& language,
+                                              std::unique_ptr<StartupPlaylistRead> playlist_read) {
     auto window = std::make_unique<MainWindow>(MainWindow::PlayerStart::AfterFirstFrame);
     window->active_language = language;
+    window->_adopt_startup_playlist_read(std::move(playlist_read));
     app.installEventFilter(window.get());
     if (QScreen* screen = QGuiApplication::primaryScreen())
         window->setGeometry(screen->availableGeometry());

@@ -15,9 +15,20 @@ class Prompter;
 const QStringList& STARTUP_PROXY_VARIABLES();
 void remove_inherited_proxy_variables();
 
-// The `language` value of config.json in `config_dir`: "en" when the file, the key or the read
-// is missing or the file is not a JSON object; otherwise the value as stored (any JSON value).
+// The record of config.json in `config_dir` as stored, read once before any configuration store
+// exists: null when the file is missing, unreadable, not JSON or not a JSON object.
+nlohmann::ordered_json read_startup_record(const QString& config_dir);
+// The record's `language` value: "en" when the key or the record is missing; otherwise the value
+// as stored (any JSON value).
+nlohmann::ordered_json startup_language(const nlohmann::ordered_json& record);
+// Both: the `language` value of config.json in `config_dir`.
 nlohmann::ordered_json read_startup_language(const QString& config_dir);
+
+class StartupPlaylistRead;
+// Begins reading the file that the record's start-up action opens its playlist with (a saved
+// file, or the cached copy of a saved URL); none when it opens no playlist from a file.
+std::unique_ptr<StartupPlaylistRead>
+begin_startup_playlist_read(const nlohmann::ordered_json& record, const QString& config_dir);
 
 // The text of the installation report for a libmpv failure.
 QString installation_report_text(const QString& detail);
@@ -37,7 +48,11 @@ void report_start_failure(const char* what);
 
 // Builds the main window and shows it maximised on the primary screen's available area, with the
 // window installed as the application's event filter. The window's player follows its first
-// frame (MainWindow::complete_deferred_start), before the start-up action runs.
+// frame (MainWindow::complete_deferred_start), before the start-up action runs. The window
+// takes over `playlist_read`, the start-up playlist's read begun before it.
+std::unique_ptr<MainWindow> start_main_window(QApplication& app,
+                                              const nlohmann::ordered_json& language,
+                                              std::unique_ptr<StartupPlaylistRead> playlist_read);
 std::unique_ptr<MainWindow> start_main_window(QApplication& app,
                                               const nlohmann::ordered_json& language);
 

@@ -61,12 +61,12 @@ private:
     PlayerHandle& player_;
 };
 
-// The same for a multiview cell's player, sent without waiting: a cell's new player is busy
-// bringing up its video output, and libmpv takes the two before the load sent after them. A
-// refusal that comes later is a debug line of its own.
-class MpvCellNetworkTarget : public network::PlayerSetter {
+// For a player just made (the main one or a multiview cell's), sent without waiting: its core
+// may be busy bringing up its video output, and libmpv takes the settings before the load sent
+// after them. A refusal that comes later is a debug line of its own.
+class MpvAsyncNetworkTarget : public network::PlayerSetter {
 public:
-    explicit MpvCellNetworkTarget(PlayerHandle& player) : player_(player) {}
+    explicit MpvAsyncNetworkTarget(PlayerHandle& player) : player_(player) {}
     void set_property(const QString& name, const QString& value) override {
         player_.command_async({mpv_names::CMD_SET, name, value}, [name](int error,
                                                                         const QVariant&) {
@@ -192,6 +192,18 @@ void MainWindow::_apply_entry_network_to_player(const Json& entry) {
         _apply_network_to_player(player, proxy_url, ua);
 }
 
+void MainWindow::_apply_open_source_network(::PlayerHandle* player) {
+    // The start-up playlist may be open before the main player exists.
+    if (current_playlist_source.isEmpty() && !xtream::in_catalogue(*_xtream))
+        return;
+    if (!player)
+        return;
+    const Json& entry = _cfg->_network_entry;
+    MpvAsyncNetworkTarget target(*player);
+    network::apply_network_to_player(&target, _entry_effective_proxy_url(entry).value_or(QString()),
+                                     _entry_user_agent(entry));
+}
+
 Json MainWindow::_network_entry_for_stream(const QString& url) const {
     const Json& loaded = _cfg->_network_entry;
     if (!xtream::account_for_stream_url(Json::array({loaded}), url).is_null())
@@ -204,7 +216,7 @@ void MainWindow::_apply_stream_network_to_cell(const MultiViewCell* cell, const 
     if (!cell || !cell->player_widget || !cell->player_widget->player)
         return;
     const Json entry = _network_entry_for_stream(url);
-    MpvCellNetworkTarget target(*cell->player_widget->player);
+    MpvAsyncNetworkTarget target(*cell->player_widget->player);
     network::apply_network_to_player(&target, _entry_effective_proxy_url(entry).value_or(QString()),
                                      _entry_user_agent(entry));
 }

@@ -30,6 +30,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <utility>
 
 using Json = nlohmann::ordered_json;
 
@@ -124,6 +125,11 @@ std::pair<int, int> MainWindow::_visible_row_range(int buffer) const {
     const int first_height = bottom ? 0 : sidebar->sizeHintForRow(std::max(0, top.value_or(0)));
     return epg_visible_row_range(count, top, bottom, vp->height(), first_height, buffer);
 }
+
+namespace {
+// The watchdog's last reading before its first tick.
+constexpr qint64 STALL_NOT_STARTED = -1;
+} // namespace
 
 void MainWindow::_init_guide_timers() {
     // Stands until _init_epg_guide makes the reload timer it connects.
@@ -294,7 +300,9 @@ void MainWindow::_start_stall_watchdog() {
     _guide->_stall_over_100 = 0;
     _guide->_stall_clock = std::make_unique<QElapsedTimer>();
     _guide->_stall_clock->start();
-    _guide->_stall_last = stall_reading(*_guide);
+    // Its first tick is its start: it times turns of the event loop, and the rest of the
+    // window's construction and its first show come before the loop's first turn.
+    _guide->_stall_last = STALL_NOT_STARTED;
     _guide->_stall_timer = new QTimer(this);
     _guide->_stall_timer->setInterval(16);
     connect(_guide->_stall_timer, &QTimer::timeout, this, &MainWindow::_on_stall_tick);
@@ -305,8 +313,10 @@ void MainWindow::_on_stall_tick() {
     if (!_guide->_stall_clock)
         return;
     const qint64 now = stall_reading(*_guide);
-    const qint64 gap = now - _guide->_stall_last;
-    _guide->_stall_last = now;
+    const qint64 last = std::exchange(_guide->_stall_last, now);
+    if (last == STALL_NOT_STARTED)
+        return;
+    const qint64 gap = now - last;
     if (static_cast<double>(gap) > _guide->_stall_worst_ms)
         _guide->_stall_worst_ms = static_cast<double>(gap);
     if (gap > 100) {

@@ -8,6 +8,8 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/menu_state.h"
 #include "platform/runtime_timing.h"
+#include "playlists/playlist_cache.h"
+#include "playlists/playlist_entry.h"
 
 #include <QAction>
 #include <QTimer>
@@ -43,14 +45,31 @@ void MainWindow::schedule_startup_action() {
     _profile->_startup_action_timer->start();
 }
 
+startup::Plan MainWindow::_startup_plan_for(const nlohmann::ordered_json& action,
+                                            const nlohmann::ordered_json& record) {
+    return startup::plan(action, record, playlist_entry_source, is_local_file);
+}
+
+startup::Plan MainWindow::_startup_plan() const {
+    return _startup_plan_for(_menus->startup_action, config);
+}
+
+std::optional<startup::PlaylistRead> MainWindow::_startup_playlist_read(const startup::Plan& plan,
+                                                                        const QString& config_dir) {
+    const QString cache_dir = playlist_cache_dir(config_dir);
+    return startup::playlist_read(
+        plan, [&cache_dir](const QString& url) { return playlist_cached_copy(cache_dir, url); },
+        is_local_file);
+}
+
 void MainWindow::_run_startup_action() {
     runtime::mark_startup_phase("startup-action");
-    const startup::Plan plan = startup::plan(
-        _menus->startup_action, config,
-        [this](const nlohmann::ordered_json& entry) { return _playlist_entry_source(entry); },
-        [this](const QString& path) { return _is_local_file(path); });
+    const startup::Plan plan = _startup_plan();
     for (const QString& line : plan.log)
         debug_print(QStringLiteral("[STARTUP] ") + line);
+    // The program's entry may have begun this load's read already.
+    if (_continue_startup_playlist_read(_startup_playlist_read(plan, config_dir)))
+        return;
 
     using S = startup::Step;
     switch (plan.step) {

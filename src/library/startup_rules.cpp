@@ -116,4 +116,17 @@ Plan plan(const Json& action_value, const Json& record,
     return p;
 }
 
+std::optional<PlaylistRead>
+playlist_read(const Plan& plan,
+              const std::function<std::optional<QString>(const QString&)>& cached_copy_of,
+              const std::function<bool(const QString&)>& is_file) {
+    // A nameless file load names its playlist after the file: left to the loader.
+    if (plan.step == Step::LoadFile && !plan.name.isEmpty() && is_file(plan.source))
+        return PlaylistRead{plan.source, plan.name, plan.source, false};
+    if (plan.step == Step::LoadUrl && !is_file(plan.source))
+        if (const std::optional<QString> copy = cached_copy_of(plan.source))
+            return PlaylistRead{plan.source, plan.name, *copy, true};
+    return std::nullopt;
+}
+
 } // namespace startup

@@ -46,4 +46,21 @@ Plan plan(const Json& action, const Json& record,
           const std::function<QString(const Json&)>& source_of,
           const std::function<bool(const QString&)>& is_file);
 
+// The file that a plan's playlist load reads first: the saved file itself, or the cached copy
+// of the saved URL. `url` and `name` are what its result is named by.
+struct PlaylistRead {
+    QString url;
+    QString name;
+    QString local_path;
+    bool cached_copy = false; // a URL's copy: the load refreshes it behind when it is stale
+    bool operator==(const PlaylistRead&) const = default;
+};
+
+// None when the plan loads no playlist, downloads one (no copy), or gives the loader a file it
+// refuses. `cached_copy_of` answers the path of a URL's existing copy, none when it has none.
+std::optional<PlaylistRead>
+playlist_read(const Plan& plan,
+              const std::function<std::optional<QString>(const QString&)>& cached_copy_of,
+              const std::function<bool(const QString&)>& is_file);
+
 } // namespace startup

@@ -82,6 +82,7 @@ class PlayerHandle;
 class TVGuideWindow;
 class PlaylistFetchThread;
 class PlaylistManagerDialog;
+class StartupPlaylistRead;
 class PreferencesDialog;
 class PiPWindow;
 class RecordingIndicator;
@@ -114,6 +115,10 @@ struct RecentSelection;
 namespace network {
 class PlayerSetter;
 } // namespace network
+namespace startup {
+struct Plan;
+struct PlaylistRead;
+} // namespace startup
 namespace xtream {
 struct RequestSnapshot;
 } // namespace xtream
@@ -301,9 +306,11 @@ public:
     PlaylistFetchThread* _start_playlist_worker(const QString& url,
                                                 const std::optional<QString>& name,
                                                 const PlaylistWorkerOptions& options);
-    // `worker` is the reporting worker (the signal's sender when absent).
+    // `worker` is the reporting worker (the signal's sender when absent); `prepared`, when
+    // given, is the result's list already made into the browser's model.
     void _on_playlist_ready(const PlaylistFetchResult& result,
-                            PlaylistFetchThread* worker = nullptr);
+                            PlaylistFetchThread* worker = nullptr,
+                            std::shared_ptr<browser::PreparedChannels> prepared = nullptr);
     void _on_playlist_error(const WorkerError& error, PlaylistFetchThread* worker = nullptr);
     void _on_playlist_worker_finished(PlaylistFetchThread* worker);
     // The playlist open in the browser was loaded from `url`, and no Xtream catalogue hides it.
@@ -322,6 +329,19 @@ public:
     // A load of another kind (an Xtream account) was started: no playlist load begun before it
     // is shown when it ends, and its loading overlay goes.
     void _supersede_playlist_loads();
+    // Takes over the read that the program's entry began for the start-up action's playlist
+    // (loading overlay, load number, reports) when the action still reads that file; otherwise
+    // lets it go. Called once, before the event loop runs.
+    void _adopt_startup_playlist_read(std::unique_ptr<StartupPlaylistRead> read);
+    // The start-up action's load reads `read` first (none: it loads no playlist from a file).
+    // When the adopted read is that and no load came after it, it goes on as the action's load
+    // (a stale copy's refresh, a failure reported now) and the answer is true. Otherwise the
+    // adopted read is let go, and the action does its own work.
+    bool _continue_startup_playlist_read(const std::optional<startup::PlaylistRead>& read);
+    void _on_startup_playlist_read_error(const WorkerError& error, PlaylistFetchThread* worker);
+    // A foreground load failed: its overlay goes, the entry notes it, a message box tells.
+    void _report_playlist_load_failure(const WorkerError& error, const std::optional<QString>& name,
+                                       bool local_file);
 
     // Opening and refreshing.
     void load_playlist_from_url(const QString& url,
@@ -495,6 +515,16 @@ public:
     // Called once by the program entry once the window is shown.
     void schedule_startup_action();
     void _run_startup_action();
+    // What the action does with the record as it is now.
+    startup::Plan _startup_plan() const;
+    // What it does with `record` under `action`: the program's entry asks before the window
+    // exists, with the configuration file's record.
+    static startup::Plan _startup_plan_for(const nlohmann::ordered_json& action,
+                                           const nlohmann::ordered_json& record);
+    // The file that the plan's playlist load reads first, with the cached copies of the cache
+    // folder in `config_dir`.
+    static std::optional<startup::PlaylistRead> _startup_playlist_read(const startup::Plan& plan,
+                                                                       const QString& config_dir);
     void set_startup_action(const QString& mode) override;
     void update_startup_actions();
     // Optional check marks of the start-up choices; no menu creates them.
@@ -573,6 +603,8 @@ public:
     // while a grid exists.
     std::vector<::PlayerHandle*> _all_players() const;
     void _apply_entry_network_to_player(const nlohmann::ordered_json& entry);
+    // A player made after a playlist or account was opened takes that source's settings.
+    void _apply_open_source_network(::PlayerHandle* player);
     // The remembered entry's proxy and User-Agent on every cell player of the grid.
     void _apply_network_to_multiview_cells();
     // The entry whose User-Agent and proxy a stream is asked with: the Xtream account whose

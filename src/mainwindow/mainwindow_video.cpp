@@ -55,6 +55,7 @@ void MainWindow::_build_player_widget() {
 void MainWindow::_create_main_player() {
     videoWidget->deinterlace_at_start = _get_config_bool("deinterlaceEnabled", true);
     videoWidget->create_player();
+    _apply_open_source_network(videoWidget->player.get());
 }
 
 // A new player widget whose player starts under the current global proxy, in the old one's

@@ -14,9 +14,11 @@
 #include "base/guarded.h"
 #include "base/prompter.h"
 #include "base/pysem.h"
+#include "library/startup_rules.h"
 #include "platform/app_constants.h"
 #include "platform/fsutil.h"
 #include "playlists/playlist_cache.h"
+#include "playlists/startup_playlist_read.h"
 #include "workers/pool_dispose.h"
 
 #include <QDateTime>
@@ -93,7 +95,7 @@ PlaylistEpgSettings MainWindow::_playlist_entry_epg_settings(const json& entry) 
 // ---- Cache folder ----
 
 QString MainWindow::_playlist_cache_dir() const {
-    return QDir(config_dir).filePath(QStringLiteral("playlist_cache"));
+    return playlist_cache_dir(config_dir);
 }
 
 std::optional<QString> MainWindow::_playlist_cache_path(const QString& url) const {
@@ -278,10 +280,15 @@ bool superseded(const std::map<const PlaylistFetchThread*, quint64>& generations
     const auto it = generations.find(w);
     return it != generations.end() && it->second != latest;
 }
+
+// A foreground worker has not reported yet, or a list is being made into the browser's model.
+bool loads_in_flight(const PlaylistState& s) {
+    return !s._playlist_worker_generation.empty() || !s._prepare_workers.empty();
+}
 } // namespace
 
-void MainWindow::_on_playlist_ready(const PlaylistFetchResult& result,
-                                    PlaylistFetchThread* worker) {
+void MainWindow::_on_playlist_ready(const PlaylistFetchResult& result, PlaylistFetchThread* worker,
+                                    std::shared_ptr<browser::PreparedChannels> prepared) {
     guarded(QStringLiteral("[PLAYLIST] Could not apply playlist result: "), [&] {
         if (!worker)
             worker = qobject_cast<PlaylistFetchThread*>(sender());
@@ -301,29 +308,30 @@ void MainWindow::_on_playlist_ready(const PlaylistFetchResult& result,
             // wins over this one.
             _record_playlist_cache_meta(result.name, result.url, result.channels);
             const quint64 generation = _playlists->_playlist_load_generation;
-            _prepare_playlist(
-                result.channels, [this, result, label,
-                                  generation](std::shared_ptr<browser::PreparedChannels> model) {
-                    if (generation != _playlists->_playlist_load_generation) {
-                        debug_print(
-                            QStringLiteral("[PLAYLIST] load of '%1' superseded by a later one")
-                                .arg(label));
-                        dispose_on_pool(std::move(model));
-                        return;
-                    }
-                    // A superseded load above leaves the overlay to the latest one.
-                    hide_loading_overlay();
-                    if (!_load_playlist_data(QString(), result.url, result.name, result.channels,
-                                             std::move(model))) {
-                        Q_EMIT playlistLoadFailed(
-                            WorkerError{QStringLiteral("LoadError"),
-                                        tr("The playlist could not be shown.")},
-                            false);
-                        return;
-                    }
-                    keep_as_loaded(*_playlists, result);
-                    Q_EMIT playlistDataLoaded(result, false);
-                });
+            auto apply = [this, result, label,
+                          generation](std::shared_ptr<browser::PreparedChannels> model) {
+                if (generation != _playlists->_playlist_load_generation) {
+                    debug_print(QStringLiteral("[PLAYLIST] load of '%1' superseded by a later one")
+                                    .arg(label));
+                    dispose_on_pool(std::move(model));
+                    return;
+                }
+                // A superseded load above leaves the overlay to the latest one.
+                hide_loading_overlay();
+                if (!_load_playlist_data(QString(), result.url, result.name, result.channels,
+                                         std::move(model))) {
+                    Q_EMIT playlistLoadFailed(WorkerError{QStringLiteral("LoadError"),
+                                                          tr("The playlist could not be shown.")},
+                                              false);
+                    return;
+                }
+                keep_as_loaded(*_playlists, result);
+                Q_EMIT playlistDataLoaded(result, false);
+            };
+            if (prepared)
+                apply(std::move(prepared));
+            else
+                _prepare_playlist(result.channels, std::move(apply));
             return;
         }
         _set_playlist_header_busy(false);
@@ -402,14 +410,21 @@ void MainWindow::_on_playlist_error(const WorkerError& error, PlaylistFetchThrea
             debug_print(QStringLiteral("[PLAYLIST] superseded load failed: ") + error.text());
             return;
         }
-        hide_loading_overlay();
-        const bool local = worker && worker->local_path;
-        prompter().warning(
-            this, QStringLiteral("Error"),
-            (local ? tr("Failed to open the playlist file:") : tr("Failed to download playlist:")) +
-                u'\n' + error.text());
-        Q_EMIT playlistLoadFailed(error, false);
+        _report_playlist_load_failure(error, std::nullopt, worker && worker->local_path);
     });
+}
+
+void MainWindow::_report_playlist_load_failure(const WorkerError& error,
+                                               const std::optional<QString>& name,
+                                               bool local_file) {
+    if (name)
+        _note_playlist_cache_error(name, error.text());
+    hide_loading_overlay();
+    prompter().warning(this, QStringLiteral("Error"),
+                       (local_file ? tr("Failed to open the playlist file:")
+                                   : tr("Failed to download playlist:")) +
+                           u'\n' + error.text());
+    Q_EMIT playlistLoadFailed(error, false);
 }
 
 void MainWindow::_on_playlist_worker_finished(PlaylistFetchThread* worker) {
@@ -450,6 +465,9 @@ void MainWindow::_apply_refresh_keeping_place(const QString& data, const QString
 }
 
 void MainWindow::_retire_playlist_workers() {
+    // Its reports go with it.
+    _playlists->_startup_read.reset();
+    _playlists->_startup_read_error.reset();
     for (PlaylistFetchThread* w : snapshot(_playlists->_playlist_workers))
         _playlists->_playlist_retirer.retire(w, this);
     _playlists->_playlist_workers.clear();
@@ -461,11 +479,100 @@ void MainWindow::_retire_playlist_workers() {
 }
 
 void MainWindow::_supersede_playlist_loads() {
-    const bool loading =
-        !_playlists->_playlist_worker_generation.empty() || !_playlists->_prepare_workers.empty();
+    const bool loading = loads_in_flight(*_playlists);
     ++_playlists->_playlist_load_generation;
     if (loading)
         hide_loading_overlay();
+}
+
+// ---- The start-up playlist's early read ----
+
+namespace {
+bool same_read(const StartupPlaylistRead& begun, const startup::PlaylistRead& wanted) {
+    return begun.url == wanted.url && begun.name == wanted.name &&
+           begun.local_path == wanted.local_path;
+}
+} // namespace
+
+void MainWindow::_adopt_startup_playlist_read(std::unique_ptr<StartupPlaylistRead> read) {
+    if (!read)
+        return;
+    PlaylistState& s = *_playlists;
+    const std::optional<startup::PlaylistRead> wanted =
+        _startup_playlist_read(_startup_plan(), config_dir);
+    if (!wanted || !same_read(*read, *wanted)) {
+        // The record the window holds opens something else: nothing of that read is shown.
+        s._playlist_retirer.retire(read->take());
+        return;
+    }
+    PlaylistFetchThread* w = read->take();
+    s._playlist_retirer.adopt(w);
+    s._playlist_worker_generation[w] = ++s._playlist_load_generation;
+    s._startup_read_generation = s._playlist_load_generation;
+    s._playlist_workers.insert(w);
+    connect(read.get(), &StartupPlaylistRead::resultReady, this,
+            [this, w](const PlaylistFetchResult& r, std::shared_ptr<browser::PreparedChannels> m) {
+                _on_playlist_ready(r, w, std::move(m));
+            });
+    connect(read.get(), &StartupPlaylistRead::error, this,
+            [this, w](const WorkerError& e) { _on_startup_playlist_read_error(e, w); });
+    connect(read.get(), &StartupPlaylistRead::finished, this,
+            [this, guard = QPointer<PlaylistFetchThread>(w)] {
+                if (!guard)
+                    return;
+                _on_playlist_worker_finished(guard.data());
+                // Its thread may have ended before the retirer watched it.
+                _playlists->_playlist_retirer.retire(guard.data(), this, false);
+            });
+    s._startup_read = std::move(read);
+}
+
+void MainWindow::_on_startup_playlist_read_error(const WorkerError& error,
+                                                 PlaylistFetchThread* worker) {
+    guarded(QStringLiteral("[PLAYLIST] Could not report playlist error: "), [&] {
+        if (superseded(_playlists->_playlist_worker_generation, worker,
+                       _playlists->_playlist_load_generation)) {
+            _on_playlist_error(error, worker);
+            return;
+        }
+        // The start-up action reports it, as it would its own load's.
+        _playlists->_startup_read_error = error;
+    });
+}
+
+bool MainWindow::_continue_startup_playlist_read(
+    const std::optional<startup::PlaylistRead>& wanted) {
+    PlaylistState& s = *_playlists;
+    const std::optional<WorkerError> failure = std::exchange(s._startup_read_error, std::nullopt);
+    // Once only: a later load of the same playlist reads it again.
+    const bool current = s._startup_read && std::exchange(s._startup_read_generation, 0) ==
+                                                s._playlist_load_generation;
+    if (!current)
+        return false;
+    if (!wanted || !same_read(*s._startup_read, *wanted)) {
+        // The action opens something else now: the read's load ends unseen.
+        _supersede_playlist_loads();
+        return false;
+    }
+    const startup::PlaylistRead& read = *wanted;
+    const std::optional<QString> name = read.name;
+    // Shown from where the action's own load would show it, unless the list is there already.
+    if (!failure && loads_in_flight(s))
+        show_loading_overlay(tr("Loading playlist..."));
+    if (read.cached_copy) {
+        debug_print(
+            QStringLiteral("[PLAYLIST] load_playlist_from_url called with url='%1' name='%2'")
+                .arg(read.url, read.name));
+        const bool fresh = _playlist_cache_is_fresh(read.url);
+        debug_print(QStringLiteral("[PLAYLIST] cache hit for '%1' fresh=%2")
+                        .arg(name_or_url(name, read.url),
+                             fresh ? QStringLiteral("True") : QStringLiteral("False")));
+        if (!fresh)
+            _start_playlist_refresh(read.url, name, true);
+    }
+    if (failure)
+        _report_playlist_load_failure(*failure, name, true);
+    return true;
 }
 
 // ---- Opening and refreshing ----

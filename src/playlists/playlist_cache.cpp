@@ -2,6 +2,7 @@
 
 #include "base/debug.h"
 #include "platform/fsutil.h"
+#include "playlists/playlist_entry.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -16,6 +17,19 @@ QString playlist_cache_key(const QString& url) {
 
 QString playlist_cache_file_name(const QString& url) {
     return playlist_cache_key(url) + QStringLiteral(".m3u");
+}
+
+QString playlist_cache_dir(const QString& config_dir) {
+    return QDir(config_dir).filePath(QStringLiteral("playlist_cache"));
+}
+
+std::optional<QString> playlist_cached_copy(const QString& cache_dir, const QString& url) {
+    if (url.isEmpty() || is_local_file(url))
+        return std::nullopt;
+    const QString path = QDir(cache_dir).filePath(playlist_cache_file_name(url));
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    return path;
 }
 
 QString playlist_download_temp_path(const QString& cache_path, quint64 worker_number) {

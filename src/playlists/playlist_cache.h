@@ -21,6 +21,13 @@ QString playlist_cache_key(const QString& url);
 // Name of a URL's cached copy inside the cache folder: the key and ".m3u".
 QString playlist_cache_file_name(const QString& url);
 
+// The cache folder inside the configuration folder.
+QString playlist_cache_dir(const QString& config_dir);
+
+// The path of the URL's copy in `cache_dir` when that file exists; none for an empty URL or one
+// that names a local file, which never have a copy.
+std::optional<QString> playlist_cached_copy(const QString& cache_dir, const QString& url);
+
 // Download temporary beside a cache file: its path, ".", the worker's number, ".tmp".
 QString playlist_download_temp_path(const QString& cache_path, quint64 worker_number);
 

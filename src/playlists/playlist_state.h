@@ -4,6 +4,7 @@
 
 #include "playlists/m3u_parser.h"
 #include "playlists/playlist_fetch_thread.h"
+#include "playlists/startup_playlist_read.h"
 #include "workers/worker_retirer.h"
 
 #include <QList>
@@ -12,6 +13,7 @@
 #include <QtGlobal>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -31,6 +33,12 @@ struct PlaylistState {
     // The threads making a worker's list into the browser's model, until theirs has ended (the
     // playlist retirer frees them).
     std::set<PlaylistPrepareThread*> _prepare_workers;
+    // The read the program's entry began for the start-up action's playlist, once adopted: its
+    // reports come through it. Its load's number, and its failure, held for the start-up action
+    // to report where it would have reported its own load's.
+    std::unique_ptr<StartupPlaylistRead> _startup_read;
+    quint64 _startup_read_generation = 0;
+    std::optional<WorkerError> _startup_read_error;
     // The result last handed on as the open playlist (what the channel browser would load).
     std::optional<PlaylistFetchResult> _last_loaded_playlist;
     // The background download cap while something plays.

@@ -16,6 +16,8 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/playlist_entry.cpp
     ${CMAKE_CURRENT_LIST_DIR}/playlist_fetch_thread.h
     ${CMAKE_CURRENT_LIST_DIR}/playlist_fetch_thread.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/startup_playlist_read.h
+    ${CMAKE_CURRENT_LIST_DIR}/startup_playlist_read.cpp
     ${CMAKE_CURRENT_LIST_DIR}/playlist_store.h
     ${CMAKE_CURRENT_LIST_DIR}/playlist_store.cpp
     ${CMAKE_CURRENT_LIST_DIR}/manager_rules.h

@@ -261,7 +261,6 @@ void MPVWidget::adopt_player(std::unique_ptr<MpvPlayer> created) {
     mpv_after_create(*player);
 
     _apply_start_settings();
-    _log_audio_devices();
 
     watermark_path.reset();
     watermark_filter_applied = false;
@@ -353,30 +352,6 @@ void MPVWidget::_apply_start_settings() {
     });
 }
 
-void MPVWidget::_log_audio_devices() {
-    // Debug lines only. Asking waits for the core, which a new player's video output keeps
-    // busy: without debug output nothing is asked.
-    if (!debug_enabled)
-        return;
-    // A property this player does not have reads as absent; any other failure ends the query.
-    const auto read = [this](const QString& name) -> std::optional<QVariant> {
-        try {
-            return player->get_property(name).value_or(QVariant());
-        } catch (const MpvError& e) {
-            if (!e.property_missing())
-                throw;
-            return std::nullopt;
-        }
-    };
-    _guarded(QStringLiteral("Failed to query audio devices: "), [&] {
-        const QVariantList devices = read(names::AUDIO_DEVICE_LIST).value_or(QVariant()).toList();
-        _debug(QStringLiteral("Available audio devices: ") + QString::number(devices.size()));
-        const std::optional<QVariant> device = read(names::AUDIO_DEVICE);
-        _debug(QStringLiteral("Current audio device: ") +
-               (device ? device->toString() : QStringLiteral("unknown")));
-    });
-}
-
 void MPVWidget::_observe_player(MpvPlayer& mpv) {
     using P = MpvPlayer::PropertyHandler;
     auto bind = [this](void (MPVWidget::*fn)(const QString&, const std::optional<QVariant>&)) {
@@ -397,10 +372,26 @@ void MPVWidget::_observe_player(MpvPlayer& mpv) {
     mpv.observe_property(names::CURRENT_AO, bind(&MPVWidget::on_audio_output_change));
     // Read on the GUI thread through observed(): the placeholder check, the start of a play,
     // the menus.
-    for (const QString& name :
-         {names::PATH, names::IDLE_ACTIVE, names::TRACK_LIST, names::VID, names::AID, names::SID,
-          names::AUDIO_DEVICE_LIST, names::AUDIO_DEVICE, names::VF, names::AF, names::DEINTERLACE})
+    for (const QString& name : {names::PATH, names::IDLE_ACTIVE, names::TRACK_LIST, names::VID,
+                                names::AID, names::SID, names::VF, names::AF, names::DEINTERLACE})
         mpv.observe_property(name, {});
+    // The audio devices go to the debug log as the player first reports them: asking for them
+    // would wait while the player's core brings its outputs up.
+    auto logged = std::make_shared<std::pair<bool, bool>>(false, false); // event thread only
+    mpv.observe_property(names::AUDIO_DEVICE_LIST,
+                         P([this, logged](const QString&, const std::optional<QVariant>& v) {
+                             if (std::exchange(logged->first, true))
+                                 return;
+                             _debug(QStringLiteral("Available audio devices: ") +
+                                    QString::number(v.value_or(QVariant()).toList().size()));
+                         }));
+    mpv.observe_property(names::AUDIO_DEVICE,
+                         P([this, logged](const QString&, const std::optional<QVariant>& v) {
+                             if (std::exchange(logged->second, true))
+                                 return;
+                             _debug(QStringLiteral("Current audio device: ") +
+                                    (v ? v->toString() : QStringLiteral("unknown")));
+                         }));
     mpv.on_event(MPV_EVENT_START_FILE, [this](const MpvEvent& e) { on_start_file(e); });
     mpv.on_event(MPV_EVENT_PLAYBACK_RESTART, [this](const MpvEvent& e) { on_playback_restart(e); });
     mpv.on_event(MPV_EVENT_END_FILE, [this](const MpvEvent& e) { on_end_file(e); });

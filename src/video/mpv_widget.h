@@ -104,10 +104,9 @@ public:
     // --- Render surface (render path only; nothing to do with `wid` embedding).
     void _attach_render_surface();
     void _on_render_ready();
-    // Steps of create_player: the saved volume and mute and the other settings a new player
-    // starts with, and the audio devices it reports (a debug line).
+    // A step of create_player: the saved volume and mute and the other settings a new player
+    // starts with.
     void _apply_start_settings();
-    void _log_audio_devices();
     // Stops and terminates the player (render surface first); any number of calls.
     void cleanup();
     void release_render_surface();

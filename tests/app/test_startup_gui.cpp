@@ -1,7 +1,11 @@
 #include "app/run.h"
+#include "browser/browser_state.h"
 #include "controls/toolbar_state.h"
+#include "library/profile_state.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/overlay_state.h"
+#include "playlists/playlist_cache.h"
+#include "playlists/playlist_state.h"
 #include "support/fake_prompter.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
@@ -11,6 +15,7 @@
 #include "video/player_handle.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -89,9 +94,8 @@ TEST(StartMainWindow, TheWindowFiltersTheApplicationsMouseMoves) {
     window->close();
 }
 
-// The program's window shows before its player exists; the player, and what waits for it,
-// follows its first frame and comes before anything that needs it.
-class DeferredStart : public ::testing::Test {
+// A window started as the program's entry starts it, over a fresh configuration folder.
+class StartedWindow : public ::testing::Test {
 protected:
     void SetUp() override { fresh_profile(); }
     void TearDown() override {
@@ -102,6 +106,13 @@ protected:
         window.reset();
     }
 
+    std::unique_ptr<MainWindow> window;
+};
+
+// The program's window shows before its player exists; the player, and what waits for it,
+// follows its first frame and comes before anything that needs it.
+class DeferredStart : public StartedWindow {
+protected:
     void write_config(const QByteArray& record) {
         ASSERT_TRUE(QDir().mkpath(get_config_dir()));
         QFile file(QDir(get_config_dir()).filePath(QStringLiteral("config.json")));
@@ -121,7 +132,6 @@ protected:
 
     FakePrompter prompts;
     FakePrompter::Installed installed{prompts};
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(DeferredStart, ThePlayerComesWithTheSavedVolumeAndMuteShownOnTheToolbar) {
@@ -191,6 +201,213 @@ TEST_F(DeferredStart, TheIdleClipStartsAfterThePlayerUnlessHiddenMeanwhile) {
         }
         TearDown();
     }
+}
+
+// The playlist the start-up action opens from a file is read by the program's entry beside
+// libmpv and the window, and listed as soon as the event loop turns; the action then goes on
+// with that load instead of reading again.
+class StartupPlaylist : public StartedWindow {
+protected:
+    const QString url = QStringLiteral("http://127.0.0.1:9/start.m3u");
+
+    QDir config() const { return QDir(get_config_dir()); }
+    void write_config(const nlohmann::ordered_json& record) {
+        ASSERT_TRUE(QDir().mkpath(get_config_dir()));
+        QFile file(config().filePath(QStringLiteral("config.json")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(record.dump()));
+    }
+    nlohmann::ordered_json last_playlist_record(const nlohmann::ordered_json& entry = {}) const {
+        nlohmann::ordered_json saved = {{"url", url.toStdString()}};
+        if (entry.is_object())
+            saved.update(entry);
+        return {{"startupAction", "lastPlaylist"},
+                {"lastPlaylistType", "playlist"},
+                {"lastPlaylistURL", url.toStdString()},
+                {"savedPlaylists", {{"Start", saved}}}};
+    }
+    QString copy_path() const {
+        return QDir(playlist_cache_dir(get_config_dir())).filePath(playlist_cache_file_name(url));
+    }
+    void write_copy(const QByteArray& text, int age_seconds = 0) {
+        ASSERT_TRUE(QDir().mkpath(playlist_cache_dir(get_config_dir())));
+        QFile file(copy_path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.flush(); // else the write at closing would stamp the file afresh
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-age_seconds),
+                         QFileDevice::FileModificationTime);
+    }
+    static QByteArray three_channels() {
+        return "#EXTM3U\n"
+               "#EXTINF:-1 group-title=\"News\",One\nhttp://127.0.0.1:9/1.ts\n"
+               "#EXTINF:-1 group-title=\"News\",Two\nhttp://127.0.0.1:9/2.ts\n"
+               "#EXTINF:-1 group-title=\"Film\",Three\nhttp://127.0.0.1:9/3.ts\n";
+    }
+    // As the program's entry does: the record read once, the read begun, then the window.
+    void start() {
+        auto read =
+            begin_startup_playlist_read(read_startup_record(get_config_dir()), get_config_dir());
+        auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+        window = start_main_window(*app, nlohmann::ordered_json("en"), std::move(read));
+        // The action runs when the test says.
+        window->_profile->_startup_action_timer->stop();
+        window->_profile->_cache_prune_timer->stop();
+    }
+    std::vector<PlaylistFetchThread*> workers(bool background) const {
+        std::vector<PlaylistFetchThread*> out;
+        for (PlaylistFetchThread* w : window->_playlists->_playlist_workers)
+            if (w->background == background)
+                out.push_back(w);
+        return out;
+    }
+    bool listed() const { return window->_browser->channels.size() == 3; }
+
+    FakePrompter prompts;
+    FakePrompter::Installed installed{prompts};
+};
+
+TEST_F(StartupPlaylist, TheCopyIsReadBeforeTheActionAndTheActionDoesNotReadItAgain) {
+    write_config(last_playlist_record());
+    write_copy(three_channels());
+    start();
+    // Before the event loop has turned once.
+    const auto reading = workers(false);
+    ASSERT_EQ(reading.size(), 1u) << "the copy's read has not begun";
+    EXPECT_EQ(reading[0]->local_path, copy_path());
+    ASSERT_TRUE(wait_until([&] { return listed(); }, 5000));
+    EXPECT_EQ(window->current_playlist_source, url);
+    EXPECT_EQ(window->current_playlist_key, QStringLiteral("Start"));
+    EXPECT_FALSE(window->loadingOverlay->isVisible());
+
+    window->_run_startup_action();
+    EXPECT_TRUE(workers(false).empty()) << "the action read the playlist again";
+    EXPECT_TRUE(workers(true).empty()) << "a fresh copy needs no download";
+    EXPECT_FALSE(window->loadingOverlay->isVisible());
+    spin(100);
+    EXPECT_TRUE(listed());
+    EXPECT_TRUE(prompts.calls.isEmpty());
+}
+
+// A saved playlist file is read early the same way.
+TEST_F(StartupPlaylist, ASavedFileIsReadEarlyToo) {
+    ASSERT_TRUE(QDir().mkpath(get_config_dir()));
+    const QString file = config().filePath(QStringLiteral("mine.m3u"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(three_channels());
+    out.close();
+    write_config(
+        {{"lastPlaylistURL", file.toStdString()},
+         {"savedPlaylists", {{"Mine", {{"mode", "file"}, {"path", file.toStdString()}}}}}});
+    start();
+    ASSERT_EQ(workers(false).size(), 1u);
+    ASSERT_TRUE(wait_until([&] { return listed(); }, 5000));
+    EXPECT_EQ(window->current_playlist_source, file);
+    window->_run_startup_action();
+    EXPECT_TRUE(workers(false).empty());
+    EXPECT_TRUE(prompts.calls.isEmpty());
+}
+
+// A stale copy is listed as early, and the action still refreshes it behind the list.
+TEST_F(StartupPlaylist, AStaleCopyIsStillRefreshedByTheAction) {
+    write_config(last_playlist_record());
+    write_copy(three_channels(), 2 * 86400);
+    start();
+    ASSERT_TRUE(wait_until([&] { return listed(); }, 5000));
+    EXPECT_TRUE(workers(true).empty()) << "the refresh waits for the action";
+    window->_run_startup_action();
+    const auto refresh = workers(true);
+    ASSERT_EQ(refresh.size(), 1u);
+    EXPECT_EQ(refresh[0]->url, url);
+    EXPECT_EQ(refresh[0]->cache_path, copy_path());
+    EXPECT_TRUE(workers(false).empty());
+}
+
+// A copy that is no playlist shows nothing before the action, which then reports it once, as
+// its own read of the copy would have.
+TEST_F(StartupPlaylist, ADamagedCopyIsReportedByTheActionOnce) {
+    write_config(last_playlist_record());
+    write_copy("<html>not a playlist</html>");
+    start();
+    ASSERT_EQ(workers(false).size(), 1u);
+    ASSERT_TRUE(wait_until([&] { return workers(false).empty(); }, 5000));
+    spin(100);
+    EXPECT_TRUE(prompts.calls.isEmpty()) << "reported before the action";
+    window->_run_startup_action();
+    ASSERT_EQ(prompts.count(QStringLiteral("warning")), 1);
+    EXPECT_EQ(prompts.last(QStringLiteral("warning"))->text,
+              QStringLiteral("Failed to open the playlist file:\nThe file is not a playlist"));
+    EXPECT_TRUE(workers(false).empty());
+    EXPECT_FALSE(window->loadingOverlay->isVisible());
+    EXPECT_TRUE(window->_browser->channels.empty());
+}
+
+// A playlist opened before the early read has reported wins over it, whichever reports last.
+TEST_F(StartupPlaylist, ALaterLoadVoidsTheEarlyRead) {
+    write_config(last_playlist_record());
+    // Long enough to report well after the small playlist opened below.
+    QByteArray big = "#EXTM3U\n";
+    for (int i = 0; i < 100000; ++i)
+        big += "#EXTINF:-1 group-title=\"G\",C" + QByteArray::number(i) + "\nhttp://h/" +
+               QByteArray::number(i) + ".ts\n";
+    write_copy(big);
+    const QString other = config().filePath(QStringLiteral("other.m3u"));
+    QFile out(other);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("#EXTM3U\n#EXTINF:-1,Only\nhttp://127.0.0.1:9/only.ts\n");
+    out.close();
+    window = std::make_unique<MainWindow>(MainWindow::PlayerStart::AfterFirstFrame);
+    window->_adopt_startup_playlist_read(
+        begin_startup_playlist_read(read_startup_record(get_config_dir()), get_config_dir()));
+    ASSERT_EQ(workers(false).size(), 1u);
+    window->load_playlist_from_file(other);
+    ASSERT_TRUE(wait_until([&] { return workers(false).empty(); }, 10000));
+    spin(200);
+    EXPECT_EQ(window->current_playlist_source, other);
+    EXPECT_EQ(window->_browser->channels.size(), 1u);
+}
+
+// The window's record no longer opens that file: the read is let go unseen.
+TEST_F(StartupPlaylist, AReadTheWindowsRecordDoesNotAskForIsLetGo) {
+    write_config(last_playlist_record());
+    write_copy(three_channels());
+    auto read =
+        begin_startup_playlist_read(read_startup_record(get_config_dir()), get_config_dir());
+    ASSERT_NE(read, nullptr);
+    nlohmann::ordered_json changed = last_playlist_record();
+    changed["startupAction"] = "none";
+    write_config(changed);
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    window = start_main_window(*app, nlohmann::ordered_json("en"), std::move(read));
+    EXPECT_TRUE(workers(false).empty());
+    spin(300);
+    EXPECT_TRUE(window->_browser->channels.empty());
+    EXPECT_TRUE(window->current_playlist_source.isEmpty());
+}
+
+// Listed before the main player exists, the playlist's own user agent still reaches the player.
+TEST_F(StartupPlaylist, APlayerMadeAfterTheListTakesItsEntrysUserAgent) {
+    write_config(
+        last_playlist_record({{"userAgent", {{"enabled", true}, {"value", "Early/1.0"}}}}));
+    write_copy(three_channels());
+    auto read =
+        begin_startup_playlist_read(read_startup_record(get_config_dir()), get_config_dir());
+    window = std::make_unique<MainWindow>(MainWindow::PlayerStart::AfterFirstFrame);
+    window->_adopt_startup_playlist_read(std::move(read));
+    ASSERT_TRUE(wait_until([&] { return listed(); }, 5000));
+    ASSERT_TRUE(window->deferred_start_pending());
+    window->complete_deferred_start();
+    PlayerHandle* player = window->videoWidget->player.get();
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(wait_until(
+        [&] {
+            return player->get_property(QStringLiteral("user-agent"))
+                       .value_or(QVariant())
+                       .toString() == QStringLiteral("Early/1.0");
+        },
+        3000))
+        << window->config["savedPlaylists"].dump();
 }
 
 } // namespace

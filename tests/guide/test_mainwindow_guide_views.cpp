@@ -990,6 +990,21 @@ TEST_F(GuideViews, StallWatchdogCountsGapsOver100Ms) {
     EXPECT_EQ(r.value(QStringLiteral("sizehint_calls")).toLongLong(), hints);
 }
 
+// The watchdog times turns of the event loop: the time from its start in the window's
+// construction to the loop's first tick (the rest of construction, the first show) is none.
+TEST_F(GuideViews, StallWatchdogStartsTimingAtItsFirstTick) {
+    w->_guide->_stall_timer->stop();
+    qint64 clock = 60000; // long after the window was built
+    w->_guide->_stall_clock_ms = [&] { return clock; };
+    CaptureStdout();
+    w->_on_stall_tick();
+    clock += 30;
+    w->_on_stall_tick();
+    const std::string out = GetCapturedStdout();
+    EXPECT_EQ(out.find("[STALL]"), std::string::npos) << out;
+    EXPECT_EQ(w->stall_report().value(QStringLiteral("worst_ms")).toDouble(), 30.0);
+}
+
 TEST_F(GuideViews, BothListsHaveTheWrappingDelegate) {
     EXPECT_NE(qobject_cast<EpgItemDelegate*>(w->sidebar->itemDelegate()), nullptr);
     EXPECT_EQ(w->sidebar->itemDelegate()->parent(), w->sidebar);

@@ -352,6 +352,53 @@ TEST(StartupPlan, ActionsAndTheirStoredKeys) {
         QStringLiteral("lastPlaylistType: playlist, lastPlaylistURL: empty...")));
 }
 
+// What a load of the start-up action reads first: the saved file, or the copy of the URL.
+TEST(StartupPlan, TheFileItsPlaylistLoadReadsFirst) {
+    using S = startup::Step;
+    const auto copy_of = [](const QString& url) -> std::optional<QString> {
+        if (url == QLatin1String("http://lists/cached.m3u"))
+            return QStringLiteral("/cache/0123456789abcdef.m3u");
+        return std::nullopt;
+    };
+    const auto is_file = [](const QString& p) { return p == QLatin1String("/present/list.m3u"); };
+    const auto plan_of = [](S step, const char* source, const char* name) {
+        startup::Plan p;
+        p.step = step;
+        p.source = QString::fromUtf8(source);
+        p.name = QString::fromUtf8(name);
+        return p;
+    };
+    using R = startup::PlaylistRead;
+    const struct {
+        startup::Plan plan;
+        std::optional<R> read;
+    } cases[] = {
+        {plan_of(S::LoadUrl, "http://lists/cached.m3u", "Cached"),
+         R{QStringLiteral("http://lists/cached.m3u"), QStringLiteral("Cached"),
+           QStringLiteral("/cache/0123456789abcdef.m3u"), true}},
+        // No copy: the action downloads.
+        {plan_of(S::LoadUrl, "http://lists/new.m3u", "New"), std::nullopt},
+        {plan_of(S::LoadFile, "/present/list.m3u", "Here"),
+         R{QStringLiteral("/present/list.m3u"), QStringLiteral("Here"),
+           QStringLiteral("/present/list.m3u"), false}},
+        // The loader's message for a missing file, and its own name for a nameless one.
+        {plan_of(S::LoadFile, "/gone/list.m3u", "Gone"), std::nullopt},
+        {plan_of(S::LoadFile, "/present/list.m3u", ""), std::nullopt},
+        {plan_of(S::LoadXtream, "http://lists/cached.m3u", "Acc"), std::nullopt},
+        {plan_of(S::NotFound, "http://lists/cached.m3u", ""), std::nullopt},
+        {plan_of(S::PlayLast, "http://lists/cached.m3u", ""), std::nullopt},
+        {plan_of(S::Nothing, "", ""), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plan.source.toStdString() + " " + c.plan.name.toStdString());
+        const std::optional<R> read = startup::playlist_read(c.plan, copy_of, is_file);
+        ASSERT_EQ(read.has_value(), c.read.has_value());
+        if (read) {
+            EXPECT_TRUE(*read == *c.read) << read->local_path.toStdString();
+        }
+    }
+}
+
 // Every start-up debug line, and every resume key line, as debug output writes it: masked whole
 // before any cut, so no character of a secret survives wherever the cut falls. Secrets are
 // written in letters that no other part of these lines uses.

@@ -7,6 +7,7 @@
 #include "support/test_http_server.h"
 #include "support/test_media.h"
 #include "support/wait_until.h"
+#include "video/mpv_api.h"
 #include "video/mpv_player.h"
 #include "video/mpv_widget.h"
 
@@ -21,12 +22,14 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -323,6 +326,51 @@ public:
     QList<double> volumes;
     QList<bool> mutes;
 };
+
+// The properties read from libmpv on the GUI thread, waiting for its core.
+std::mutex gui_reads_mutex;
+QStringList gui_reads;
+const MpvApi* real_api = nullptr;
+int counting_get_property(mpv_handle* h, const char* name, mpv_format f, void* data) {
+    if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+        std::lock_guard lock(gui_reads_mutex);
+        gui_reads << QString::fromUtf8(name);
+    }
+    return real_api->mpv_get_property_fn(h, name, f, data);
+}
+
+// Made while its core may be bringing the video output up, the player is asked nothing that
+// waits for the core just to write the audio devices to the debug log; they come as reported.
+TEST_F(MpvWidgetTest, TheAudioDevicesAreLoggedAsReportedWithoutAskingTheCore) {
+    real_api = mpv_api();
+    ASSERT_NE(real_api, nullptr);
+    static MpvApi counting;
+    counting = *real_api;
+    counting.mpv_get_property_fn = &counting_get_property;
+    {
+        std::lock_guard lock(gui_reads_mutex);
+        gui_reads.clear();
+    }
+    PlayerWindow w(true, true);
+    w.widget->player_api = [] { return &counting; };
+    w.widget->create_player();
+    ASSERT_NE(w.widget->player, nullptr);
+    {
+        std::lock_guard lock(gui_reads_mutex);
+        EXPECT_FALSE(gui_reads.contains(QStringLiteral("audio-device-list")))
+            << gui_reads.join(u' ').toStdString();
+        EXPECT_FALSE(gui_reads.contains(QStringLiteral("audio-device")));
+    }
+    const auto logged = [&](const QString& start) {
+        std::lock_guard lock(w.log_mutex);
+        return std::any_of(w.log.cbegin(), w.log.cend(),
+                           [&](const QString& line) { return line.contains(start); });
+    };
+    EXPECT_TRUE(
+        wait_until([&] { return logged(QStringLiteral("] Available audio devices: ")); }, 5000));
+    EXPECT_TRUE(
+        wait_until([&] { return logged(QStringLiteral("] Current audio device: ")); }, 5000));
+}
 
 TEST_F(MpvWidgetTest, CreationAppliesTheOptionTableTheOwnersVolumeAndTheProxy) {
     // The global proxy, not the environment's.

@@ -484,7 +484,7 @@ TEST(MpvWidgetLogic, VolumeAndMuteReachTheOwnerOnTheGuiThread) {
 }
 
 // A new player's core is busy bringing up its video output: the settings it starts with are
-// sent without waiting for it, and without debug output nothing asks it for its devices.
+// sent without waiting for it.
 TEST(MpvWidgetLogic, StartSettingsNeverWaitForTheCore) {
     Owner owner;
     owner.saved_volume = 35.0;
@@ -495,7 +495,6 @@ TEST(MpvWidgetLogic, StartSettingsNeverWaitForTheCore) {
     widget.player = std::move(player);
     stuck->stop_answering();
     widget._apply_start_settings();
-    widget._log_audio_devices();
     EXPECT_EQ(stuck->waited().join(QStringLiteral(", ")).toStdString(), "");
     stuck->answer_again();
     EXPECT_EQ(stuck->properties.value(QStringLiteral("volume")).toDouble(), 35.0);
