@@ -373,7 +373,7 @@ public:
     // Refreshes an open manager: both lists first when `refill`, then the chosen status lines.
     void _refresh_playlist_manager(bool playlist_line, bool xtream_line, bool refill = false);
 
-    // ---- Local playlist files (src/mainwindow/mainwindow_local_files.cpp) ----
+    // ---- Local playlist files (src/browser/mainwindow_local_files.cpp) ----
     bool _is_local_file(const QString& source) const override;
     // The stored copy's path in `playlists_dir`; nothing (after a warning box) when not stored.
     std::optional<QString> _store_playlist_file(const QString& src_path,
@@ -501,7 +501,7 @@ public:
     QAction* startupLastChannelAction = nullptr;
 
     // ---- Single sources: one stream URL or local file outside the channel list; the Open
-    //      Stream dialog and drops on the window (src/mainwindow/mainwindow_single.cpp) ----
+    //      Stream dialog and drops on the window (src/playback/mainwindow_single.cpp) ----
     void _play_single_source(const QString& source, const std::optional<QString>& label = {},
                              const std::optional<QString>& record_name = {},
                              const std::optional<QString>& resume_key = {},
@@ -521,7 +521,7 @@ public:
     bool _handle_url_drop(const QString& url);
     QString _get_last_local_dir() const;
 
-    // ---- Resume positions of films and episodes (src/mainwindow/mainwindow_resume.cpp) ----
+    // ---- Resume positions of films and episodes (src/playback/mainwindow_resume.cpp) ----
     std::optional<QString> _resume_account_key() const;
     std::optional<QString> _resume_key_for_movie(const nlohmann::ordered_json& stream_id) const;
     std::optional<QString> _resume_key_for_episode(const nlohmann::ordered_json& series_id,
@@ -779,7 +779,7 @@ public:
 
     // ---- Channel browser: category and channel views, chunked sidebar fill, sort and title
     //      wrappers, category scroll memory, queued scroll restore
-    //      (src/mainwindow/mainwindow_browser.cpp) ----
+    //      (src/browser/mainwindow_browser.cpp) ----
     static constexpr int SIDEBAR_FILL_FIRST = 500;
     static constexpr int SIDEBAR_FILL_CHUNK = 400;
     static constexpr int SIDEBAR_LAYOUT_BATCH = 2000;
@@ -836,7 +836,7 @@ public:
     void _apply_item_tooltip(QListWidgetItem* item, const QString& text);
     // The Favorite Streams, Recent Streams and Watch Later rows that head the first level.
     void _add_library_rows();
-    // Orders of the Sort menu over sorting.h; under "playlist" the given order is kept.
+    // Orders of the Sort menu over browser/sorting.h; under "playlist" the given order is kept.
     // `key_func` gives an item's name; without it a channel's name, or the text itself.
     std::vector<Channel>
     _sort_list(const std::vector<Channel>& items, const QString& sort_order,
@@ -858,7 +858,7 @@ public:
     void _apply_pending_scroll();
 
     // ---- Loading overlays, idle placeholder video and help dots
-    //      (src/mainwindow/mainwindow_overlays.cpp, src/mainwindow/help_dot.cpp) ----
+    //      (src/mainwindow/mainwindow_overlays.cpp, src/help/help_dot.cpp) ----
     // The window overlay over the central widget; one hide ends every show.
     void show_loading_overlay(const std::optional<QString>& message = std::nullopt);
     void hide_loading_overlay();
@@ -879,7 +879,7 @@ public:
 
     // ---- Channel browser: loading a playlist, click dispatch, search box, search results and
     //      their stepped rendering, search scope and restore, Back, Sort menu
-    //      (src/mainwindow/mainwindow_load.cpp, mainwindow_search.cpp, mainwindow_nav.cpp) ----
+    //      (src/browser/mainwindow_load.cpp, mainwindow_search.cpp, mainwindow_nav.cpp) ----
     // The only operation that fills the channel model. The new model is made first and the
     // window switches to it only when that worked: false (and nothing changed) otherwise.
     // `prepared`, when given, is the model already made from the channels (which are then
@@ -925,7 +925,7 @@ public:
     void _init_logo_state(); // src/workers/mainwindow_logos.cpp
     void _init_search_timers();
     void _init_lists();
-    void _build_sidebar(); // mainwindow_sidebar.cpp
+    void _build_sidebar(); // src/browser/mainwindow_sidebar.cpp
     QWidget* _build_search_row();
     QWidget* _build_back_row();
     void _build_playlist_header();
@@ -1012,7 +1012,7 @@ public:
     // Fits the overlays over the central widget and the video again.
     void resizeEvent(QResizeEvent* event) override;
 
-    // ---- Recording paths and menu state (src/playback/mainwindow_recording_paths.cpp) ----
+    // ---- Recording paths and menu state (src/recording/mainwindow_recording_paths.cpp) ----
     using RecordPathProvider = std::function<std::optional<QString>()>;
     static QString _sanitize_filename(const QString& name);
     // A new recording path while automatic recording is on, else nullopt.
@@ -1033,7 +1033,7 @@ public:
     bool _is_extrastereo_active(bool reported = false) const;
     void _toggle_extrastereo(bool enabled);
 
-    // ---- Floating toolbar and buffer bar widgets (src/mainwindow/mainwindow_toolbar.cpp,
+    // ---- Floating toolbar and buffer bar widgets (src/controls/mainwindow_toolbar.cpp,
     //      the buffer bar in src/mainwindow/mainwindow_video.cpp) ----
     QWidget* floatingToolbar = nullptr;
     QPushButton* toolbar_play_btn = nullptr;
@@ -1062,7 +1062,7 @@ public:
     QLabel* buffer_time_right = nullptr;
 
     // ---- Floating toolbar: construction, play button and overlay layout
-    //      (src/mainwindow/mainwindow_toolbar.cpp) ----
+    //      (src/controls/mainwindow_toolbar.cpp) ----
     // Builds the toolbar once; a second call changes nothing.
     void _init_floating_toolbar();
     void _position_floating_toolbar();
@@ -1078,7 +1078,7 @@ public:
     void _update_subtitle_margin();
 
     // ---- Floating toolbar and buffer bar behaviour: the window's event filter, the hover band
-    //      and the auto-hide, and which of them shows (src/mainwindow/mainwindow_hover.cpp) ----
+    //      and the auto-hide, and which of them shows (src/controls/mainwindow_hover.cpp) ----
     // Installed on the application and on the video container, the player widget, the buffer
     // bar and the sidebar's and guide list's viewports.
     bool eventFilter(QObject* obj, QEvent* event) override;
@@ -1096,7 +1096,7 @@ public:
     void _connect_toolbar_behaviour();
 
     // ---- Buffer bar: labels, the half-second poll of the main player and seeking
-    //      (src/mainwindow/mainwindow_buffer.cpp) ----
+    //      (src/controls/mainwindow_buffer.cpp) ----
     void _update_buffer_info_labels();
     void _poll_buffer_info();
     bool _buffer_bar_can_seek() const;
@@ -1106,7 +1106,7 @@ public:
     void _send_pending_scrub_seek();
 
     // ---- Toolbar, buffer bar and label theming, record button
-    //      (src/mainwindow/mainwindow_toolbar_theme.cpp). The theme application passes the
+    //      (src/controls/mainwindow_toolbar_theme.cpp). The theme application passes the
     //      theme's palette (colour key to "#rrggbb") and name. ----
     void _apply_toolbar_theme(const QMap<QString, QString>& palette);
     QIcon _tint_icon(const QIcon& icon, const QString& color, const QSize& size) const;
@@ -1128,7 +1128,7 @@ public:
     bool is_fullscreen = false;
 
     // ---- Window modes: full screen with cursor hiding, picture-in-picture
-    //      (src/mainwindow/mainwindow_window_modes.cpp) ----
+    //      (src/window_modes/mainwindow_window_modes.cpp) ----
     // Full screen was entered for a maximised multiview cell.
     bool _multiview_cell_fullscreen = false;
     // Created at the first entry into picture-in-picture; it has no Qt parent.
@@ -1204,7 +1204,7 @@ public:
     bool _play_in_active_cell(const QString& url, const QString& name,
                               const QString& category = QString());
 
-    // ---- Sidebar column (src/mainwindow/mainwindow_sidebar.cpp) ----
+    // ---- Sidebar column (src/browser/mainwindow_sidebar.cpp) ----
     QLineEdit* searchEdit = nullptr;
     QPushButton* searchScopeButton = nullptr;
     QMenu* searchScopeMenu = nullptr;
@@ -1296,7 +1296,7 @@ public:
     void _build_help_menu();
 
     // ---- Player controls: play, pause, stop, mute, volume and screenshots
-    //      (src/mainwindow/mainwindow_controls.cpp) ----
+    //      (src/controls/mainwindow_controls.cpp) ----
     // The main player (the player of videoWidget), or null.
     PlayerHandle* _main_player() const;
     void _toolbar_toggle_play_pause();
@@ -1320,7 +1320,7 @@ public:
     const QWidget* _picture_of(const PlayerHandle* player) const;
 
     // ---- Player controls: track labels, track menus, drop-up menus, track switching and the
-    //      track messages (src/mainwindow/mainwindow_tracks.cpp) ----
+    //      track messages (src/controls/mainwindow_tracks.cpp) ----
     QString _track_number_label(const QString& kind, const QVariant& track_id) const;
     QString _format_track_label(const QVariantMap& track, const QString& kind) const;
     static QString _format_menu_label(const QString& title, const QString& shortcut = QString());
@@ -1347,7 +1347,7 @@ public:
     void _cycle_subtitles(int direction = 1);
 
     // ---- Player controls: seek, frame steps, speed and the filter toggles of the menus
-    //      (src/mainwindow/mainwindow_player_menus.cpp) ----
+    //      (src/controls/mainwindow_player_menus.cpp) ----
     void _menu_seek(double seconds);
     void _menu_frame_step();
     void _menu_frame_back_step();
@@ -1362,7 +1362,7 @@ public:
                               const QString& filter_string);
 
     // ---- Volume and mute persistence, and the toolbar following the main player
-    //      (src/mainwindow/mainwindow_volume.cpp). The player widget asks and reports through
+    //      (src/controls/mainwindow_volume.cpp). The player widget asks and reports through
     //      the PlayerOwner calls. ----
     std::optional<double> get_saved_volume() override;
     std::optional<bool> get_saved_mute() override;
@@ -1385,7 +1385,7 @@ public:
     void _init_theme();
 
     // ---- Keyboard: shortcuts and keys forwarded to the main player
-    //      (src/mainwindow/mainwindow_keys.cpp) ----
+    //      (src/controls/mainwindow_keys.cpp) ----
     void keyPressEvent(QKeyEvent* event) override;
     bool _handle_key_event(QKeyEvent* event);
     // `action` is a key_rules::KeyAction.
@@ -1397,7 +1397,7 @@ public:
     void _toggle_statistics();
 
     // ---- Play, Video and Audio menus and the output devices, filled on every opening
-    //      (src/mainwindow/mainwindow_av_menus.cpp) ----
+    //      (src/controls/mainwindow_av_menus.cpp) ----
     void _connect_menu_builders();
     void _build_play_menu();
     void _build_video_menu();
@@ -1414,7 +1414,7 @@ public:
 
     // ---- Video context menu: the right click over the video opens the whole menu bar in one
     //      popup, built anew each time and freed once it closed
-    //      (src/mainwindow/mainwindow_video_menu.cpp) ----
+    //      (src/controls/mainwindow_video_menu.cpp) ----
     // The popup of the latest request while it may be open; empties itself once it is freed.
     QPointer<QMenu> _active_video_menu;
     // Slot of the player widget's rightClicked.
@@ -1440,7 +1440,7 @@ public:
     // on the advert opened its link.
     bool _handle_watermark_pointer(QObject* obj, QEvent* event);
 
-    // ---- Recording and the recording indicator (src/mainwindow/mainwindow_recording.cpp) ----
+    // ---- Recording and the recording indicator (src/recording/mainwindow_recording.cpp) ----
     // End of construction: the dot and its timer, the Recording menu's entries and the player
     // widget's recording signals.
     void _init_recording();
@@ -1661,7 +1661,7 @@ public:
     void _on_detail_episode_clicked(QListWidgetItem* item);
     void _show_episode_context_menu(const QPoint& position);
     // ---- Help menu: the Keyboard Shortcuts, Help and About dialogs, the open-source notices and
-    //      the maker's pages (src/mainwindow/mainwindow_help.cpp) ----
+    //      the maker's pages (src/help/mainwindow_help.cpp) ----
     void show_keyboard_shortcuts();
     void show_help();
     void show_about();
