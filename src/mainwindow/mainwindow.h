@@ -7,6 +7,7 @@
 #include "dialogs/cleanup_host.h"
 #include "dialogs/preferences_host.h"
 #include "guide/tv_guide_host.h"
+#include "multiview/channel_picker_host.h"
 #include "playlists/m3u_parser.h"
 #include "playlists/playlist_manager_host.h"
 #include "video/player_owner.h"
@@ -150,7 +151,8 @@ class MainWindow : public QMainWindow,
                    public CleanupHost,
                    public PreferencesHost,
                    public PlaylistManagerHost,
-                   public TVGuideHost {
+                   public TVGuideHost,
+                   public ChannelPickerHost {
     Q_OBJECT
 
 public:
@@ -447,7 +449,7 @@ public:
     // ---- Parental PIN, protected categories and starred Xtream categories
     //      (src/library/mainwindow_parental.cpp). Every call reads the configuration afresh. ----
     nlohmann::ordered_json _get_protected_categories() const override;
-    bool _is_category_protected(const QString& category_name) const;
+    bool _is_category_protected(const QString& category_name) const override;
     bool _prompt_set_parental_pin(bool require_current = false) override;
     // Without a title the prompt is "Enter PIN".
     bool _verify_parental_pin();
@@ -557,7 +559,7 @@ public:
     std::optional<std::map<QString, QString>>
     _entry_proxies(const nlohmann::ordered_json& entry) const override;
     std::optional<QString> _entry_effective_proxy_url(const nlohmann::ordered_json& entry) const;
-    QString _entry_user_agent(const nlohmann::ordered_json& entry) const;
+    QString _entry_user_agent(const nlohmann::ordered_json& entry) const override;
     std::map<QString, QString>
     _build_playlist_headers(const nlohmann::ordered_json& entry = nullptr) const override;
     // A copy of the active account or saved playlist entry; null when none.
@@ -1588,7 +1590,8 @@ public:
 
     // ---- The dialogs' hosts: queries and commands over the features' state, each defined
     //      in its feature's folder (src/<folder>/mainwindow_dialog_hosts.cpp) ----
-    // Browser: the open playlist's channels, and forgetting the open playlist.
+    // Browser: the open playlist's name and channels, and forgetting the open playlist.
+    QString _open_playlist_name() const override;
     const std::vector<Channel>*
     _open_playlist_channels(const QString& playlist_name) const override;
     void _unload_open_playlist() override;

@@ -63,7 +63,7 @@ protected:
 
     // Builds the picker and shows it, as the opener's modal loop would.
     ChannelPickerDialog& open_picker(bool show = true) {
-        picker = std::make_unique<ChannelPickerDialog>(w.get());
+        picker = std::make_unique<ChannelPickerDialog>(*w, w.get());
         QObject::connect(picker.get(), &ChannelPickerDialog::channel_selected, picker.get(),
                          [this](const QString& url, const QString& name, const QString& logo) {
                              emitted.push_back({url, name, logo,
