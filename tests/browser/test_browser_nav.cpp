@@ -671,15 +671,17 @@ TEST(PlaylistSearch, AScanInSlicesFindsTheWholeSearchsHitsInOrder) {
                 EXPECT_TRUE(
                     std::equal(part.channels.begin(), part.channels.end(), whole.channels.begin()));
                 // Channels are looked at only once every category has been.
-                if (!part.channels.empty())
+                if (!part.channels.empty()) {
                     EXPECT_EQ(part.categories, whole.categories);
+                }
             }
             EXPECT_TRUE(scan.done());
             EXPECT_EQ(scan.hits().categories, whole.categories);
             EXPECT_EQ(scan.hits().channels, whole.channels);
             EXPECT_EQ(scan.hits().match_count, whole.match_count);
-            if (budget == 1)
+            if (budget == 1) {
                 EXPECT_GT(steps, 0);
+            }
         }
     }
     // The cases hold hits of every kind: categories, channels past the limit, an id.
