@@ -4,6 +4,7 @@
 #include "multiview/channel_picker_dialog.h"
 #include "multiview/channel_picker_host.h"
 #include "multiview/channel_picker_load_thread.h"
+#include "picker_view.h"
 
 #include "support/test_http_server.h"
 #include "support/test_xtream_server.h"
@@ -98,28 +99,11 @@ protected:
         picker->show();
         return *picker;
     }
-    bool wait_status(const QString& text) {
-        return wait_until([&] { return picker->status_label->text() == text; }, 15000);
-    }
-    bool wait_idle() {
-        return wait_until([&] { return !picker->_loading && !picker->_load_thread; }, 15000);
-    }
-    QStringList sources() const {
-        QStringList out;
-        for (int i = 0; i < picker->source_combo->count(); ++i)
-            out << picker->source_combo->itemText(i);
-        return out;
-    }
-    QStringList top_rows() const {
-        QStringList out;
-        for (int i = 0; i < picker->tree->topLevelItemCount(); ++i)
-            out << picker->tree->topLevelItem(i)->text(0);
-        return out;
-    }
-    QTreeWidgetItem* row(const QString& text) const {
-        const auto found = picker->tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-        return found.isEmpty() ? nullptr : found.first();
-    }
+    bool wait_status(const QString& text) { return picker_view::wait_status(*picker, text); }
+    bool wait_idle() { return picker_view::wait_idle(*picker); }
+    QStringList sources() const { return picker_view::entries(picker->source_combo); }
+    QStringList top_rows() const { return picker_view::rows(picker->tree, true); }
+    QTreeWidgetItem* row(const QString& text) const { return picker_view::row(picker->tree, text); }
     Json account(const TestXtreamServer& xt) const {
         return {{"name", "Acc"},
                 {"server", (xt.server_url() + S("/")).toStdString()},
