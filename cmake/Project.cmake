@@ -1,6 +1,12 @@
 # Shared compile settings of every target of the project.
 add_library(daneth_options INTERFACE)
 target_compile_options(daneth_options INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-maybe-uninitialized)
+# The project's own files (the program, its tests and benchmarks) build without a warning, and a
+# new one fails the build. The libraries' headers are system headers and stay out of it.
+option(DANETH_WARNINGS_AS_ERRORS "Fail the build on a warning in the project's own files" ON)
+if(DANETH_WARNINGS_AS_ERRORS)
+    target_compile_options(daneth_options INTERFACE -Werror)
+endif()
 target_compile_definitions(daneth_options INTERFACE
     QT_NO_CAST_FROM_ASCII
     QT_NO_CAST_TO_ASCII

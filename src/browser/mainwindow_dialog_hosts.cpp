@@ -1,11 +1,15 @@
 // The browser's part of the dialogs' hosts: what the sidebar shows, the open playlist's
-// channels, and forgetting that playlist.
+// name and channels, and forgetting that playlist.
 #include "browser/browser_access.h"
 #include "browser/browser_state.h"
 #include "mainwindow/mainwindow.h"
 
 bool MainWindow::_showing_favorites() const {
     return _browser->showing_favorites;
+}
+
+QString MainWindow::_open_playlist_name() const {
+    return current_playlist_name;
 }
 
 const std::vector<Channel>*

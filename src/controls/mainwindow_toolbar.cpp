@@ -57,6 +57,45 @@ constexpr ToolbarIcon TOOLBAR_ICONS[] = {
     {u"multiview", u"fa_multiview.svg", QStyle::SP_TitleBarMaxButton},
 };
 
+// The toolbar's plain buttons in their order, each with its icon (a key above), the slot its
+// click runs (none: its feature connects it) and its tooltip. The record and mute buttons, the
+// volume slider and its label are built in _init_floating_toolbar.
+struct ToolbarButton {
+    QPushButton* MainWindow::*member;
+    const char16_t* icon;
+    void (MainWindow::*slot)();
+    const char* tooltip;
+};
+const ToolbarButton TOOLBAR_BUTTONS[] = {
+    {&MainWindow::toolbar_play_btn, u"play", &MainWindow::_toolbar_toggle_play_pause,
+     QT_TRANSLATE_NOOP("MainWindow", "Play / Resume")},
+    {&MainWindow::toolbar_stop_btn, u"stop", &MainWindow::_toolbar_stop,
+     QT_TRANSLATE_NOOP("MainWindow", "Stop")},
+    {&MainWindow::toolbar_fullscreen_btn, u"fullscreen", nullptr,
+     QT_TRANSLATE_NOOP("MainWindow", "Fullscreen")},
+    {&MainWindow::toolbar_pip_btn, u"pip", nullptr,
+     QT_TRANSLATE_NOOP("MainWindow", "Picture-in-Picture (P)")},
+    {&MainWindow::toolbar_multiview_btn, u"multiview", nullptr,
+     QT_TRANSLATE_NOOP("MainWindow", "Multi-View (M)")},
+    {&MainWindow::toolbar_folder_btn, u"folder", &MainWindow::open_recordings_folder,
+     QT_TRANSLATE_NOOP("MainWindow", "Open Recordings Folder")},
+    {&MainWindow::toolbar_audio_btn, u"audio", &MainWindow::_toolbar_cycle_audio,
+     QT_TRANSLATE_NOOP("MainWindow", "Select Audio Track")},
+    {&MainWindow::toolbar_subtitle_btn, u"subtitle", &MainWindow::_toolbar_cycle_subtitle,
+     QT_TRANSLATE_NOOP("MainWindow", "Select Subtitle Track")},
+    {&MainWindow::toolbar_streaminfo_btn, u"info", &MainWindow::_show_stream_info_dialog,
+     QT_TRANSLATE_NOOP("MainWindow", "Stream Info")},
+    {&MainWindow::toolbar_screenshot_btn, u"camera", &MainWindow::_toolbar_screenshot,
+     QT_TRANSLATE_NOOP("MainWindow", "Screenshot")},
+    // The screenshots folder shows the recordings folder's icon.
+    {&MainWindow::toolbar_shots_folder_btn, u"folder", &MainWindow::open_screenshots_folder,
+     QT_TRANSLATE_NOOP("MainWindow", "Open Screenshots Folder")},
+    {&MainWindow::toolbar_prev_btn, u"prev", &MainWindow::play_previous_channel,
+     QT_TRANSLATE_NOOP("MainWindow", "Previous Channel")},
+    {&MainWindow::toolbar_next_btn, u"next", &MainWindow::play_next_channel,
+     QT_TRANSLATE_NOOP("MainWindow", "Next Channel")},
+};
+
 } // namespace
 
 void MainWindow::_init_floating_toolbar() {
@@ -105,120 +144,72 @@ void MainWindow::_init_floating_toolbar() {
                 return icon;
         return QIcon();
     };
-    const QIcon play = base(u"play");
-    const QIcon pause = base(u"pause");
-    const QIcon stop = base(u"stop");
-    const QIcon fullscreen = base(u"fullscreen");
-
+    _toolbar->toolbar_play_icon = base(u"play");
+    _toolbar->toolbar_pause_icon = base(u"pause");
+    _toolbar->toolbar_stop_icon = base(u"stop");
     const auto resource_path = _toolbar->_resource_path_lookup ? _toolbar->_resource_path_lookup
                                                                : std::function(get_resource_path);
     const QString red_dot = resource_path(QStringLiteral("red_dot.png"));
     _toolbar->toolbar_record_icon = QFileInfo::exists(red_dot)
                                         ? QIcon(QPixmap(red_dot))
                                         : st->standardIcon(QStyle::SP_DialogYesButton);
-    _toolbar->toolbar_stop_icon = stop;
 
-    const QIcon folder = base(u"folder");
-    const QIcon audio = base(u"audio");
-    const QIcon subtitle = base(u"subtitle");
-    const QIcon volume = base(u"volume");
-    const QIcon muted = base(u"muted");
-    const QIcon camera = base(u"camera");
-    const QIcon info = base(u"info");
-    const QIcon prev = base(u"prev");
-    const QIcon next = base(u"next");
-    const QIcon pip = base(u"pip");
-    const QIcon multiview = base(u"multiview");
-    _toolbar->toolbar_play_icon = play;
-    _toolbar->toolbar_pause_icon = pause;
+    const auto add_record_button = [&] {
+        toolbar_record_btn = new QPushButton();
+        toolbar_record_btn->setCheckable(true);
+        toolbar_record_btn->setToolTip(tr("Start/Stop Recording"));
+        connect(toolbar_record_btn, &QPushButton::clicked, this,
+                [this] { _toolbar_toggle_record(); });
+        toolbar_record_btn->setFixedSize(CONTROL_SIZE, CONTROL_SIZE);
+        toolbar_record_btn->setIconSize(_toolbar->toolbar_icon_size);
+        layout->addWidget(toolbar_record_btn);
+    };
+    const auto add_volume_controls = [&] {
+        const QIcon volume = base(u"volume");
+        toolbar_mute_btn = new QPushButton();
+        toolbar_mute_btn->setCheckable(true);
+        _toolbar->toolbar_mute_icons = {{QStringLiteral("muted"), base(u"muted")},
+                                        {QStringLiteral("normal"), volume}};
+        toolbar_mute_btn->setIcon(volume);
+        toolbar_mute_btn->setToolTip(tr("Mute / Unmute"));
+        connect(toolbar_mute_btn, &QPushButton::clicked, this, [this] { _toolbar_toggle_mute(); });
+        toolbar_mute_btn->setFixedSize(CONTROL_SIZE, CONTROL_SIZE);
+        layout->addWidget(toolbar_mute_btn);
 
-    // `cb` runs without the checked flag that clicked() carries.
-    const auto make_btn = [this](const QIcon& icon, auto cb, const QString& tooltip) {
+        toolbar_volume_slider = new QSlider(Qt::Horizontal);
+        toolbar_volume_slider->setRange(0, 200);
+        toolbar_volume_slider->setFixedWidth(140);
+        toolbar_volume_slider->setFixedHeight(18);
+        connect(toolbar_volume_slider, &QSlider::valueChanged, this,
+                &MainWindow::_toolbar_volume_changed);
+        layout->addWidget(toolbar_volume_slider);
+
+        toolbar_volume_label = new QLabel(QStringLiteral("100%"));
+        toolbar_volume_label->setMinimumWidth(44);
+        toolbar_volume_label->setAlignment(Qt::AlignCenter);
+        layout->addWidget(toolbar_volume_label);
+    };
+
+    for (const ToolbarButton& row : TOOLBAR_BUTTONS) {
+        // The written-out controls and the stretch go before the buttons they precede.
+        if (row.member == &MainWindow::toolbar_folder_btn)
+            add_record_button();
+        else if (row.member == &MainWindow::toolbar_screenshot_btn)
+            add_volume_controls();
+        else if (row.member == &MainWindow::toolbar_prev_btn)
+            layout->addStretch();
         auto* btn = new QPushButton();
-        btn->setIcon(icon);
-        connect(btn, &QPushButton::clicked, this, [this, cb] { (this->*cb)(); });
-        btn->setToolTip(tooltip);
+        btn->setIcon(base(row.icon));
+        // The slot runs without the checked flag that clicked() carries.
+        if (const auto slot = row.slot)
+            connect(btn, &QPushButton::clicked, this, [this, slot] { (this->*slot)(); });
+        btn->setToolTip(tr(row.tooltip));
         btn->setCheckable(false);
         btn->setFixedSize(CONTROL_SIZE, CONTROL_SIZE);
         btn->setIconSize(_toolbar->toolbar_icon_size);
-        return btn;
-    };
-    // Full screen, picture-in-picture and multiview connect their own buttons.
-    const auto make_plain_btn = [this](const QIcon& icon, const QString& tooltip) {
-        auto* btn = new QPushButton();
-        btn->setIcon(icon);
-        btn->setToolTip(tooltip);
-        btn->setCheckable(false);
-        btn->setFixedSize(CONTROL_SIZE, CONTROL_SIZE);
-        btn->setIconSize(_toolbar->toolbar_icon_size);
-        return btn;
-    };
-
-    toolbar_play_btn = make_btn(play, &MainWindow::_toolbar_toggle_play_pause, tr("Play / Resume"));
-    layout->addWidget(toolbar_play_btn);
-    toolbar_stop_btn = make_btn(stop, &MainWindow::_toolbar_stop, tr("Stop"));
-    layout->addWidget(toolbar_stop_btn);
-    toolbar_fullscreen_btn = make_plain_btn(fullscreen, tr("Fullscreen"));
-    layout->addWidget(toolbar_fullscreen_btn);
-    toolbar_pip_btn = make_plain_btn(pip, tr("Picture-in-Picture (P)"));
-    layout->addWidget(toolbar_pip_btn);
-    toolbar_multiview_btn = make_plain_btn(multiview, tr("Multi-View (M)"));
-    layout->addWidget(toolbar_multiview_btn);
-
-    toolbar_record_btn = new QPushButton();
-    toolbar_record_btn->setCheckable(true);
-    toolbar_record_btn->setToolTip(tr("Start/Stop Recording"));
-    connect(toolbar_record_btn, &QPushButton::clicked, this, [this] { _toolbar_toggle_record(); });
-    toolbar_record_btn->setFixedSize(CONTROL_SIZE, CONTROL_SIZE);
-    toolbar_record_btn->setIconSize(_toolbar->toolbar_icon_size);
-    layout->addWidget(toolbar_record_btn);
-
-    toolbar_folder_btn =
-        make_btn(folder, &MainWindow::open_recordings_folder, tr("Open Recordings Folder"));
-    layout->addWidget(toolbar_folder_btn);
-    toolbar_audio_btn =
-        make_btn(audio, &MainWindow::_toolbar_cycle_audio, tr("Select Audio Track"));
-    layout->addWidget(toolbar_audio_btn);
-    toolbar_subtitle_btn =
-        make_btn(subtitle, &MainWindow::_toolbar_cycle_subtitle, tr("Select Subtitle Track"));
-    layout->addWidget(toolbar_subtitle_btn);
-    toolbar_streaminfo_btn =
-        make_btn(info, &MainWindow::_show_stream_info_dialog, tr("Stream Info"));
-    layout->addWidget(toolbar_streaminfo_btn);
-
-    toolbar_mute_btn = new QPushButton();
-    toolbar_mute_btn->setCheckable(true);
-    _toolbar->toolbar_mute_icons = {{QStringLiteral("muted"), muted},
-                                    {QStringLiteral("normal"), volume}};
-    toolbar_mute_btn->setIcon(volume);
-    toolbar_mute_btn->setToolTip(tr("Mute / Unmute"));
-    connect(toolbar_mute_btn, &QPushButton::clicked, this, [this] { _toolbar_toggle_mute(); });
-    toolbar_mute_btn->setFixedSize(CONTROL_SIZE, CONTROL_SIZE);
-    layout->addWidget(toolbar_mute_btn);
-
-    toolbar_volume_slider = new QSlider(Qt::Horizontal);
-    toolbar_volume_slider->setRange(0, 200);
-    toolbar_volume_slider->setFixedWidth(140);
-    toolbar_volume_slider->setFixedHeight(18);
-    connect(toolbar_volume_slider, &QSlider::valueChanged, this,
-            &MainWindow::_toolbar_volume_changed);
-    layout->addWidget(toolbar_volume_slider);
-
-    toolbar_volume_label = new QLabel(QStringLiteral("100%"));
-    toolbar_volume_label->setMinimumWidth(44);
-    toolbar_volume_label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(toolbar_volume_label);
-
-    toolbar_screenshot_btn = make_btn(camera, &MainWindow::_toolbar_screenshot, tr("Screenshot"));
-    layout->addWidget(toolbar_screenshot_btn);
-    toolbar_shots_folder_btn =
-        make_btn(folder, &MainWindow::open_screenshots_folder, tr("Open Screenshots Folder"));
-    layout->addWidget(toolbar_shots_folder_btn);
-    layout->addStretch();
-    toolbar_prev_btn = make_btn(prev, &MainWindow::play_previous_channel, tr("Previous Channel"));
-    layout->addWidget(toolbar_prev_btn);
-    toolbar_next_btn = make_btn(next, &MainWindow::play_next_channel, tr("Next Channel"));
-    layout->addWidget(toolbar_next_btn);
+        layout->addWidget(btn);
+        this->*row.member = btn;
+    }
 
     _apply_toolbar_theme(_toolbar->_toolbar_palette);
     _update_record_button_icon();

@@ -2,7 +2,7 @@
 // The guide index builder's thread: indexes one cached guide file, writes the index file beside
 // it and reports the index.
 
-#include "guide/epg_index.h"
+#include "guide/epg_index_maps.h"
 
 #include <QMetaType>
 #include <QString>

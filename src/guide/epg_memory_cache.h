@@ -3,7 +3,7 @@
 // used first out, never the source just used or the open one; and which guide file (at which
 // modification time) each was built from, so a replaced guide drops its index.
 
-#include "guide/epg_index.h"
+#include "guide/epg_index_maps.h"
 
 #include <QHash>
 #include <QString>

@@ -4,7 +4,7 @@
 // watchdog.
 
 #include "guide/epg_fetch_thread.h"
-#include "guide/epg_index.h"
+#include "guide/epg_index_maps.h"
 #include "guide/epg_memory_cache.h"
 #include "guide/epg_queues.h"
 #include "platform/app_constants.h"

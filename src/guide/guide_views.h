@@ -3,7 +3,7 @@
 // times and decides "on now" with, the now-playing search, progress texts, the visible row range
 // of the sidebar, the sidebar rows' guide data and the guide panel's geometry.
 
-#include "guide/epg_index.h"
+#include "guide/epg_index_maps.h"
 
 #include <QRect>
 #include <QSize>

@@ -12,6 +12,7 @@
 #include "base/json_text.h"
 #include "base/prompter.h"
 #include "guide/epg_cache.h"
+#include "guide/epg_index.h"
 #include "guide/epg_prune.h"
 #include "guide/epg_sources.h"
 #include "platform/fsutil.h"

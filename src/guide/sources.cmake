@@ -6,6 +6,7 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/epg_cache.cpp
     ${CMAKE_CURRENT_LIST_DIR}/epg_index.h
     ${CMAKE_CURRENT_LIST_DIR}/epg_index.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/epg_index_maps.h
     ${CMAKE_CURRENT_LIST_DIR}/epg_index_builder.h
     ${CMAKE_CURRENT_LIST_DIR}/epg_index_builder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/epg_index_thread.h

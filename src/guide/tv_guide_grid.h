@@ -4,7 +4,7 @@
 // rows in view, the now marker and the scroll to now, the search order, and the playback entries
 // of an Xtream account's live streams.
 
-#include "guide/epg_index.h"
+#include "guide/epg_index_maps.h"
 #include "guide/tv_guide_rows.h"
 
 #include <QDate>

@@ -2,7 +2,7 @@
 // What the TV guide window asks of the main window that opens it: the saved sources, the guide
 // indices and their loading, the open playlist's channels, the logos, and playing a channel.
 
-#include "guide/epg_index.h"
+#include "guide/epg_index_maps.h"
 
 #include <QString>
 #include <map>

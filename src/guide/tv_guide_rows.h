@@ -2,7 +2,7 @@
 // One day of a guide source as the TV guide window's rows: for a playlist through its channels'
 // tvg-ids, for an Xtream account through the guide's own channels. Plain data, no widgets.
 
-#include "guide/epg_index.h"
+#include "guide/epg_index_maps.h"
 #include "playlists/m3u_parser.h"
 
 #include <QHash>

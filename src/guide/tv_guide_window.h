@@ -3,7 +3,7 @@
 // account) as a channels-by-time grid. It builds no guide data: it reads the main window's guide
 // state and polls it while a download or index build of the shown source runs.
 
-#include "guide/epg_index.h"
+#include "guide/epg_index_maps.h"
 #include "guide/tv_guide_grid.h"
 #include "guide/tv_guide_rows.h"
 #include "workers/worker_retirer.h"

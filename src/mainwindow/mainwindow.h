@@ -7,6 +7,7 @@
 #include "dialogs/cleanup_host.h"
 #include "dialogs/preferences_host.h"
 #include "guide/tv_guide_host.h"
+#include "multiview/channel_picker_host.h"
 #include "playlists/m3u_parser.h"
 #include "playlists/playlist_manager_host.h"
 #include "video/player_owner.h"
@@ -157,7 +158,8 @@ class MainWindow : public QMainWindow,
                    public CleanupHost,
                    public PreferencesHost,
                    public PlaylistManagerHost,
-                   public TVGuideHost {
+                   public TVGuideHost,
+                   public ChannelPickerHost {
     Q_OBJECT
 
 public:
@@ -395,7 +397,7 @@ public:
     // Refreshes an open manager: both lists first when `refill`, then the chosen status lines.
     void _refresh_playlist_manager(bool playlist_line, bool xtream_line, bool refill = false);
 
-    // ---- Local playlist files (src/mainwindow/mainwindow_local_files.cpp) ----
+    // ---- Local playlist files (src/browser/mainwindow_local_files.cpp) ----
     bool _is_local_file(const QString& source) const override;
     // The stored copy's path in `playlists_dir`; nothing (after a warning box) when not stored.
     std::optional<QString> _store_playlist_file(const QString& src_path,
@@ -469,7 +471,7 @@ public:
     // ---- Parental PIN, protected categories and starred Xtream categories
     //      (src/library/mainwindow_parental.cpp). Every call reads the configuration afresh. ----
     nlohmann::ordered_json _get_protected_categories() const override;
-    bool _is_category_protected(const QString& category_name) const;
+    bool _is_category_protected(const QString& category_name) const override;
     bool _prompt_set_parental_pin(bool require_current = false) override;
     // Without a title the prompt is "Enter PIN".
     bool _verify_parental_pin();
@@ -533,7 +535,7 @@ public:
     QAction* startupLastChannelAction = nullptr;
 
     // ---- Single sources: one stream URL or local file outside the channel list; the Open
-    //      Stream dialog and drops on the window (src/mainwindow/mainwindow_single.cpp) ----
+    //      Stream dialog and drops on the window (src/playback/mainwindow_single.cpp) ----
     void _play_single_source(const QString& source, const std::optional<QString>& label = {},
                              const std::optional<QString>& record_name = {},
                              const std::optional<QString>& resume_key = {},
@@ -553,7 +555,7 @@ public:
     bool _handle_url_drop(const QString& url);
     QString _get_last_local_dir() const;
 
-    // ---- Resume positions of films and episodes (src/mainwindow/mainwindow_resume.cpp) ----
+    // ---- Resume positions of films and episodes (src/playback/mainwindow_resume.cpp) ----
     std::optional<QString> _resume_account_key() const;
     std::optional<QString> _resume_key_for_movie(const nlohmann::ordered_json& stream_id) const;
     std::optional<QString> _resume_key_for_episode(const nlohmann::ordered_json& series_id,
@@ -589,7 +591,7 @@ public:
     std::optional<std::map<QString, QString>>
     _entry_proxies(const nlohmann::ordered_json& entry) const override;
     std::optional<QString> _entry_effective_proxy_url(const nlohmann::ordered_json& entry) const;
-    QString _entry_user_agent(const nlohmann::ordered_json& entry) const;
+    QString _entry_user_agent(const nlohmann::ordered_json& entry) const override;
     std::map<QString, QString>
     _build_playlist_headers(const nlohmann::ordered_json& entry = nullptr) const override;
     // A copy of the active account or saved playlist entry; null when none.
@@ -813,7 +815,7 @@ public:
 
     // ---- Channel browser: category and channel views, chunked sidebar fill, sort and title
     //      wrappers, category scroll memory, queued scroll restore
-    //      (src/mainwindow/mainwindow_browser.cpp) ----
+    //      (src/browser/mainwindow_browser.cpp) ----
     static constexpr int SIDEBAR_FILL_FIRST = 500;
     static constexpr int SIDEBAR_FILL_CHUNK = 400;
     static constexpr int SIDEBAR_LAYOUT_BATCH = 2000;
@@ -892,7 +894,7 @@ public:
     void _apply_item_tooltip(QListWidgetItem* item, const QString& text);
     // The Favorite Streams, Recent Streams and Watch Later rows that head the first level.
     void _add_library_rows();
-    // Orders of the Sort menu over sorting.h; under "playlist" the given order is kept.
+    // Orders of the Sort menu over browser/sorting.h; under "playlist" the given order is kept.
     // `key_func` gives an item's name; without it a channel's name, or the text itself.
     std::vector<Channel>
     _sort_list(const std::vector<Channel>& items, const QString& sort_order,
@@ -914,7 +916,7 @@ public:
     void _apply_pending_scroll();
 
     // ---- Loading overlays, idle placeholder video and help dots
-    //      (src/mainwindow/mainwindow_overlays.cpp, src/mainwindow/help_dot.cpp) ----
+    //      (src/mainwindow/mainwindow_overlays.cpp, src/help/help_dot.cpp) ----
     // The window overlay over the central widget; one hide ends every show.
     void show_loading_overlay(const std::optional<QString>& message = std::nullopt);
     void hide_loading_overlay();
@@ -935,7 +937,7 @@ public:
 
     // ---- Channel browser: loading a playlist, click dispatch, search box, search results and
     //      their stepped rendering, search scope and restore, Back, Sort menu
-    //      (src/mainwindow/mainwindow_load.cpp, mainwindow_search.cpp, mainwindow_nav.cpp) ----
+    //      (src/browser/mainwindow_load.cpp, mainwindow_search.cpp, mainwindow_nav.cpp) ----
     // The only operation that fills the channel model. The new model is made first and the
     // window switches to it only when that worked: false (and nothing changed) otherwise.
     // `prepared`, when given, is the model already made from the channels (which are then
@@ -982,7 +984,7 @@ public:
     void _init_logo_state(); // src/workers/mainwindow_logos.cpp
     void _init_search_timers();
     void _init_lists();
-    void _build_sidebar(); // mainwindow_sidebar.cpp
+    void _build_sidebar(); // src/browser/mainwindow_sidebar.cpp
     QWidget* _build_search_row();
     QWidget* _build_back_row();
     void _build_playlist_header();
@@ -1069,7 +1071,7 @@ public:
     // Fits the overlays over the central widget and the video again.
     void resizeEvent(QResizeEvent* event) override;
 
-    // ---- Recording paths and menu state (src/playback/mainwindow_recording_paths.cpp) ----
+    // ---- Recording paths and menu state (src/recording/mainwindow_recording_paths.cpp) ----
     using RecordPathProvider = std::function<std::optional<QString>()>;
     static QString _sanitize_filename(const QString& name);
     // A new recording path while automatic recording is on, else nullopt.
@@ -1090,7 +1092,7 @@ public:
     bool _is_extrastereo_active(bool reported = false) const;
     void _toggle_extrastereo(bool enabled);
 
-    // ---- Floating toolbar and buffer bar widgets (src/mainwindow/mainwindow_toolbar.cpp,
+    // ---- Floating toolbar and buffer bar widgets (src/controls/mainwindow_toolbar.cpp,
     //      the buffer bar in src/mainwindow/mainwindow_video.cpp) ----
     QWidget* floatingToolbar = nullptr;
     QPushButton* toolbar_play_btn = nullptr;
@@ -1119,7 +1121,7 @@ public:
     QLabel* buffer_time_right = nullptr;
 
     // ---- Floating toolbar: construction, play button and overlay layout
-    //      (src/mainwindow/mainwindow_toolbar.cpp) ----
+    //      (src/controls/mainwindow_toolbar.cpp) ----
     // Builds the toolbar once; a second call changes nothing.
     void _init_floating_toolbar();
     void _position_floating_toolbar();
@@ -1135,7 +1137,7 @@ public:
     void _update_subtitle_margin();
 
     // ---- Floating toolbar and buffer bar behaviour: the window's event filter, the hover band
-    //      and the auto-hide, and which of them shows (src/mainwindow/mainwindow_hover.cpp) ----
+    //      and the auto-hide, and which of them shows (src/controls/mainwindow_hover.cpp) ----
     // Installed on the application and on the video container, the player widget, the buffer
     // bar and the sidebar's and guide list's viewports.
     bool eventFilter(QObject* obj, QEvent* event) override;
@@ -1153,7 +1155,7 @@ public:
     void _connect_toolbar_behaviour();
 
     // ---- Buffer bar: labels, the half-second poll of the main player and seeking
-    //      (src/mainwindow/mainwindow_buffer.cpp) ----
+    //      (src/controls/mainwindow_buffer.cpp) ----
     void _update_buffer_info_labels();
     void _poll_buffer_info();
     bool _buffer_bar_can_seek() const;
@@ -1163,7 +1165,7 @@ public:
     void _send_pending_scrub_seek();
 
     // ---- Toolbar, buffer bar and label theming, record button
-    //      (src/mainwindow/mainwindow_toolbar_theme.cpp). The theme application passes the
+    //      (src/controls/mainwindow_toolbar_theme.cpp). The theme application passes the
     //      theme's palette (colour key to "#rrggbb") and name. ----
     void _apply_toolbar_theme(const QMap<QString, QString>& palette);
     QIcon _tint_icon(const QIcon& icon, const QString& color, const QSize& size) const;
@@ -1185,7 +1187,7 @@ public:
     bool is_fullscreen = false;
 
     // ---- Window modes: full screen with cursor hiding, picture-in-picture
-    //      (src/mainwindow/mainwindow_window_modes.cpp) ----
+    //      (src/window_modes/mainwindow_window_modes.cpp) ----
     // Full screen was entered for a maximised multiview cell.
     bool _multiview_cell_fullscreen = false;
     // Created at the first entry into picture-in-picture; it has no Qt parent.
@@ -1261,7 +1263,7 @@ public:
     bool _play_in_active_cell(const QString& url, const QString& name,
                               const QString& category = QString());
 
-    // ---- Sidebar column (src/mainwindow/mainwindow_sidebar.cpp) ----
+    // ---- Sidebar column (src/browser/mainwindow_sidebar.cpp) ----
     QLineEdit* searchEdit = nullptr;
     QPushButton* searchScopeButton = nullptr;
     QMenu* searchScopeMenu = nullptr;
@@ -1353,7 +1355,7 @@ public:
     void _build_help_menu();
 
     // ---- Player controls: play, pause, stop, mute, volume and screenshots
-    //      (src/mainwindow/mainwindow_controls.cpp) ----
+    //      (src/controls/mainwindow_controls.cpp) ----
     // The main player (the player of videoWidget), or null.
     PlayerHandle* _main_player() const;
     void _toolbar_toggle_play_pause();
@@ -1377,7 +1379,7 @@ public:
     const QWidget* _picture_of(const PlayerHandle* player) const;
 
     // ---- Player controls: track labels, track menus, drop-up menus, track switching and the
-    //      track messages (src/mainwindow/mainwindow_tracks.cpp) ----
+    //      track messages (src/controls/mainwindow_tracks.cpp) ----
     QString _track_number_label(const QString& kind, const QVariant& track_id) const;
     QString _format_track_label(const QVariantMap& track, const QString& kind) const;
     static QString _format_menu_label(const QString& title, const QString& shortcut = QString());
@@ -1404,7 +1406,7 @@ public:
     void _cycle_subtitles(int direction = 1);
 
     // ---- Player controls: seek, frame steps, speed and the filter toggles of the menus
-    //      (src/mainwindow/mainwindow_player_menus.cpp) ----
+    //      (src/controls/mainwindow_player_menus.cpp) ----
     void _menu_seek(double seconds);
     void _menu_frame_step();
     void _menu_frame_back_step();
@@ -1419,7 +1421,7 @@ public:
                               const QString& filter_string);
 
     // ---- Volume and mute persistence, and the toolbar following the main player
-    //      (src/mainwindow/mainwindow_volume.cpp). The player widget asks and reports through
+    //      (src/controls/mainwindow_volume.cpp). The player widget asks and reports through
     //      the PlayerOwner calls. ----
     std::optional<double> get_saved_volume() override;
     std::optional<bool> get_saved_mute() override;
@@ -1442,7 +1444,7 @@ public:
     void _init_theme();
 
     // ---- Keyboard: shortcuts and keys forwarded to the main player
-    //      (src/mainwindow/mainwindow_keys.cpp) ----
+    //      (src/controls/mainwindow_keys.cpp) ----
     void keyPressEvent(QKeyEvent* event) override;
     bool _handle_key_event(QKeyEvent* event);
     // `action` is a key_rules::KeyAction.
@@ -1454,7 +1456,7 @@ public:
     void _toggle_statistics();
 
     // ---- Play, Video and Audio menus and the output devices, filled on every opening
-    //      (src/mainwindow/mainwindow_av_menus.cpp) ----
+    //      (src/controls/mainwindow_av_menus.cpp) ----
     void _connect_menu_builders();
     void _build_play_menu();
     void _build_video_menu();
@@ -1471,7 +1473,7 @@ public:
 
     // ---- Video context menu: the right click over the video opens the whole menu bar in one
     //      popup, built anew each time and freed once it closed
-    //      (src/mainwindow/mainwindow_video_menu.cpp) ----
+    //      (src/controls/mainwindow_video_menu.cpp) ----
     // The popup of the latest request while it may be open; empties itself once it is freed.
     QPointer<QMenu> _active_video_menu;
     // Slot of the player widget's rightClicked.
@@ -1497,7 +1499,7 @@ public:
     // on the advert opened its link.
     bool _handle_watermark_pointer(QObject* obj, QEvent* event);
 
-    // ---- Recording and the recording indicator (src/mainwindow/mainwindow_recording.cpp) ----
+    // ---- Recording and the recording indicator (src/recording/mainwindow_recording.cpp) ----
     // End of construction: the dot and its timer, the Recording menu's entries and the player
     // widget's recording signals.
     void _init_recording();
@@ -1645,7 +1647,8 @@ public:
 
     // ---- The dialogs' hosts: queries and commands over the features' state, each defined
     //      in its feature's folder (src/<folder>/mainwindow_dialog_hosts.cpp) ----
-    // Browser: the open playlist's channels, and forgetting the open playlist.
+    // Browser: the open playlist's name and channels, and forgetting the open playlist.
+    QString _open_playlist_name() const override;
     const std::vector<Channel>*
     _open_playlist_channels(const QString& playlist_name) const override;
     void _unload_open_playlist() override;
@@ -1718,7 +1721,7 @@ public:
     void _on_detail_episode_clicked(QListWidgetItem* item);
     void _show_episode_context_menu(const QPoint& position);
     // ---- Help menu: the Keyboard Shortcuts, Help and About dialogs, the open-source notices and
-    //      the maker's pages (src/mainwindow/mainwindow_help.cpp) ----
+    //      the maker's pages (src/help/mainwindow_help.cpp) ----
     void show_keyboard_shortcuts();
     void show_help();
     void show_about();

@@ -3,13 +3,12 @@
 #include "base/debug.h"
 #include "base/json_text.h"
 #include "base/pysem.h"
-#include "browser/browser_access.h"
-#include "mainwindow/mainwindow.h"
+#include "base/window_text.h"
+#include "multiview/channel_picker_host.h"
 #include "multiview/channel_picker_load_thread.h"
 #include "screen_fit/fitter.h"
 #include "theme/theme.h"
 #include "workers/worker.h"
-#include "xtream/xtream_access.h"
 #include "xtream/xtream_api.h"
 
 #include <QCloseEvent>
@@ -51,7 +50,7 @@ constexpr int LockedRole = Qt::UserRole + 2;
 const QString LOCK_MARK = QStringLiteral("🔒 ");
 
 QString protected_tip(const QString& name) {
-    return with_name(MainWindow::tr("{name} (Protected)"), name);
+    return with_name(WindowText::tr("{name} (Protected)"), name);
 }
 
 } // namespace
@@ -90,8 +89,8 @@ void ChannelPickerDialog::_start_load(ChannelPickerLoadThread* thread,
     thread->start();
 }
 
-ChannelPickerDialog::ChannelPickerDialog(MainWindow* main_window)
-    : QDialog(main_window), main_window(main_window) {
+ChannelPickerDialog::ChannelPickerDialog(ChannelPickerHost& host, QWidget* parent)
+    : QDialog(parent), host(host) {
     setWindowTitle(tr("Select Channel"));
     setMinimumSize(500, 600);
     resize(550, 650);
@@ -234,14 +233,16 @@ void ChannelPickerDialog::resizeEvent(QResizeEvent* event) {
 void ChannelPickerDialog::_populate_sources() {
     const QSignalBlocker blocker(source_combo);
     source_combo->clear();
-    if (browser::has_open_channels(*main_window->_browser)) {
-        QString name = main_window->current_playlist_name;
+    const QString open_name = host._open_playlist_name();
+    const std::vector<Channel>* open = host._open_playlist_channels(open_name);
+    if (open && !open->empty()) {
+        QString name = open_name;
         if (name.isEmpty())
             name = tr("Current Playlist");
         source_combo->addItem(with_name(tr("Current: {name}"), name),
                               source_data(QStringLiteral("current"), QString()));
     }
-    const Json playlists = main_window->_get_config_dict("savedPlaylists");
+    const Json playlists = host._get_config_dict("savedPlaylists");
     QStringList names;
     if (playlists.is_object())
         for (const auto& [key, value] : playlists.items())
@@ -250,7 +251,7 @@ void ChannelPickerDialog::_populate_sources() {
     for (const QString& name : names)
         source_combo->addItem(with_name(tr("Playlist: {name}"), name),
                               source_data(QStringLiteral("playlist"), name));
-    const Json accounts = main_window->_get_xtream_accounts();
+    const Json accounts = host._get_xtream_accounts();
     if (accounts.is_array())
         for (const Json& account : accounts) {
             QString key = json_text(account, "name");
@@ -271,9 +272,8 @@ void ChannelPickerDialog::_populate_sources() {
 void ChannelPickerDialog::_load_initial_source() {
     if (source_combo->count() == 0)
         return;
-    const auto it = main_window->config.find("channelPickerLastSource");
-    const Json last = it == main_window->config.end() ? Json() : *it;
-    if (last.is_object() && !last.empty()) {
+    const Json last = host._get_config_dict("channelPickerLastSource");
+    if (!last.empty()) {
         const Json type = last.contains("type") ? last["type"] : Json();
         const Json name = last.contains("name") ? last["name"] : Json();
         for (int i = 0; i < source_combo->count(); ++i) {
@@ -313,8 +313,9 @@ void ChannelPickerDialog::_on_source_changed(int index) {
     category_combo->hide();
     if (type == QLatin1String("current")) {
         _show_loading(tr("Loading channels..."));
-        const auto& channels = browser::open_channels(*main_window->_browser);
-        current_channels = QList<Channel>(channels.begin(), channels.end());
+        if (const std::vector<Channel>* channels =
+                host._open_playlist_channels(host._open_playlist_name()))
+            current_channels = QList<Channel>(channels->begin(), channels->end());
         _populate_tree();
         status_label->setText(with_count(tr("%d channels"), current_channels.size()));
         _hide_loading();
@@ -329,14 +330,14 @@ void ChannelPickerDialog::_on_source_changed(int index) {
 }
 
 void ChannelPickerDialog::_load_m3u_playlist(const QString& playlist_name) {
-    const Json playlists = main_window->_get_config_dict("savedPlaylists");
+    const Json playlists = host._get_config_dict("savedPlaylists");
     const std::string key = playlist_name.toStdString();
     if (!playlists.is_object() || !playlists.contains(key) || !py_truth(playlists[key])) {
         status_label->setText(tr("Playlist not found."));
         _loading = false;
         return;
     }
-    const QString source = main_window->_playlist_entry_source(playlists[key]);
+    const QString source = host._playlist_entry_source(playlists[key]);
     if (source.isEmpty()) {
         status_label->setText(tr("No source URL for playlist."));
         _loading = false;
@@ -401,7 +402,7 @@ void ChannelPickerDialog::closeEvent(QCloseEvent* event) {
 // ---- Xtream categories and streams ----
 
 void ChannelPickerDialog::_load_xtream_categories(const QString& account_name) {
-    const Json accounts = main_window->_get_xtream_accounts();
+    const Json accounts = host._get_xtream_accounts();
     Json account;
     if (accounts.is_array()) {
         for (const Json& a : accounts)
@@ -438,8 +439,8 @@ void ChannelPickerDialog::_load_xtream_categories(const QString& account_name) {
 }
 
 channel_picker::XtreamRoad ChannelPickerDialog::_xtream_road() const {
-    const xtream::RequestSnapshot snap = main_window->_xtream_request_snapshot(xtream_account);
-    return {snap.user_agent, snap.proxies, xtream::live_extension(*main_window->_xtream)};
+    return {host._entry_user_agent(xtream_account), host._entry_proxies(xtream_account),
+            host._xtream_live_extension()};
 }
 
 void ChannelPickerDialog::_on_categories_loaded(const Json& categories) {
@@ -465,7 +466,7 @@ void ChannelPickerDialog::_on_categories_loaded(const Json& categories) {
                     id = QVariant::fromValue(*i);
             }
             // Marked as the sidebar marks it.
-            const bool locked = main_window->_is_category_protected(name);
+            const bool locked = host._is_category_protected(name);
             category_combo->addItem(locked ? LOCK_MARK + name : name, id);
             const int row = category_combo->count() - 1;
             category_combo->setItemData(row, name, CategoryRole);
@@ -544,10 +545,9 @@ bool ChannelPickerDialog::is_category_unlocked(const QString& name) const {
 }
 
 bool ChannelPickerDialog::_unlock_category(const QString& name) {
-    if (name.isEmpty() || !main_window->_is_category_protected(name) ||
-        _unlocked_categories.contains(name))
+    if (name.isEmpty() || !host._is_category_protected(name) || _unlocked_categories.contains(name))
         return true;
-    if (!main_window->_verify_parental_pin(MainWindow::tr("Enter PIN to access this category")))
+    if (!host._verify_parental_pin(WindowText::tr("Enter PIN to access this category")))
         return false;
     _unlocked_categories << name;
     return true;
@@ -587,7 +587,7 @@ void ChannelPickerDialog::_populate_tree(const QString& filter_text, bool group_
     };
     // A protected category's channels are neither listed nor found before its PIN was given.
     auto is_locked = [this](const QString& category) {
-        return !category.isEmpty() && main_window->_is_category_protected(category) &&
+        return !category.isEmpty() && host._is_category_protected(category) &&
                !_unlocked_categories.contains(category);
     };
 
@@ -609,7 +609,7 @@ void ChannelPickerDialog::_populate_tree(const QString& filter_text, bool group_
     }
     const bool expand_all = !filter.isEmpty() || buckets.size() <= 3;
     for (const auto& [category, indexes] : buckets) {
-        const bool marked = main_window->_is_category_protected(category);
+        const bool marked = host._is_category_protected(category);
         if (is_locked(category)) {
             // The group alone, closed, its channels behind the PIN.
             if (!matches(category))
@@ -702,5 +702,5 @@ void ChannelPickerDialog::_save_last_source() {
     record["name"] = pair->second.isNull() ? Json() : Json(pair->second.toStdString());
     if (pair->first == QLatin1String("xtream") && !xtream_category_id.is_null())
         record["category_id"] = xtream_category_id;
-    main_window->_update_config_value("channelPickerLastSource", std::move(record));
+    host._update_config_value("channelPickerLastSource", std::move(record));
 }

@@ -15,8 +15,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+class ChannelPickerHost;
 class ChannelPickerLoadThread;
-class MainWindow;
 namespace channel_picker {
 struct XtreamRoad;
 }
@@ -34,11 +34,11 @@ class QWidget;
 class ChannelPickerDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit ChannelPickerDialog(MainWindow* main_window);
+    ChannelPickerDialog(ChannelPickerHost& host, QWidget* parent);
     // A load still running is cancelled and released once its thread ends.
     ~ChannelPickerDialog() override;
 
-    MainWindow* const main_window;
+    ChannelPickerHost& host;
 
     std::optional<Channel> selected_channel;
     QList<Channel> current_channels;

@@ -2,7 +2,6 @@
 // switching and leaving the grid, the saved grid and its restore, and the floating toolbar over
 // the grid. Entering and switching flush pending events once; while they run, user input stays
 // queued and requests that change the window mode or start a stream wait until the grid is up.
-#include "config/config_state.h"
 #include "controls/toolbar_state.h"
 #include "mainwindow/mainwindow.h"
 #include "multiview/layout_thumbnail_widget.h"
@@ -251,8 +250,8 @@ void MainWindow::_save_multiview_state() {
     state["layout_id"] = layout_id.toStdString();
     state["streams"] = std::move(streams);
     state["active_cell"] = multiview_widget->active_cell_index;
-    _cfg->_config_store.update_value("lastMultiView", std::move(state));
-    save_config();
+    // A merge save at once, without the debounce.
+    _update_config_value("lastMultiView", std::move(state), true);
     debug_print(QStringLiteral("[MultiView] Saved state: layout=") + layout_id +
                 QStringLiteral(", ") + QString::number(with_url) + QStringLiteral(" streams"));
     if (restoreMultiviewAction)

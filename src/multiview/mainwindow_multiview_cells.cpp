@@ -289,7 +289,7 @@ void MainWindow::_pick_channel_for_cell(int cell_index) {
                                tr("Please add a playlist or Xtream API account first."));
         return;
     }
-    ChannelPickerDialog dialog(this);
+    ChannelPickerDialog dialog(*this, this);
     connect(
         &dialog, &ChannelPickerDialog::channel_selected, this,
         [this, cell_index, &dialog](const QString& url, const QString& name, const QString& logo) {

@@ -8,6 +8,7 @@ list(APPEND DANETH_CORE_SOURCES
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/channel_picker_dialog.h
     ${CMAKE_CURRENT_LIST_DIR}/channel_picker_dialog.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/channel_picker_host.h
     ${CMAKE_CURRENT_LIST_DIR}/cell_stream.h
     ${CMAKE_CURRENT_LIST_DIR}/multiview_widget.h
     ${CMAKE_CURRENT_LIST_DIR}/multiview_widget.cpp

@@ -3,9 +3,9 @@
 // that would close a circle between folders.
 //
 // The window's own files stand outside the table: the method files (mainwindow*.cpp in every
-// feature folder) and the windows that still call into the main window, that is every file that
-// includes mainwindow/mainwindow.h. They sit on top of every feature by design. The dialogs the
-// window hosts through an interface are plain files of their folders.
+// feature folder) and the few others named below that build or draw on the window itself. They
+// sit on top of every feature by design. No other file includes mainwindow/mainwindow.h: the
+// dialogs the window hosts reach it through an interface and are plain files of their folders.
 #include "source_tree.h"
 #include "support/test_paths.h"
 
@@ -34,8 +34,10 @@ const Edges ALLOWED = {
     {"guide", {"base", "platform", "playlists", "screen_fit", "theme", "workers", "xtream"}},
     {"help", {"base", "platform"}},
     {"library", {"base", "config", "platform", "xtream"}},
-    {"mainwindow", {"browser", "dialogs", "guide", "platform", "playlists", "theme", "video"}},
-    {"multiview", {"base", "platform", "playlists", "video", "workers", "xtream"}},
+    {"mainwindow",
+     {"browser", "dialogs", "guide", "multiview", "platform", "playlists", "theme", "video"}},
+    {"multiview",
+     {"base", "platform", "playlists", "screen_fit", "theme", "video", "workers", "xtream"}},
     {"platform", {"base"}},
     {"playback", {"base"}},
     {"playlists", {"base", "platform", "screen_fit", "theme", "workers", "xtream"}},
@@ -72,11 +74,20 @@ std::vector<SourceFile> read_tree(const QString& src) {
     return out;
 }
 
+const QString WINDOW_HEADER = QStringLiteral("mainwindow/mainwindow.h");
+
+// The files besides the method files that include the window: the start-up that builds it, and
+// the help dots that draw over it.
+const QStringList WINDOW_INCLUDERS = {QStringLiteral("app/run.cpp"),
+                                      QStringLiteral("help/help_dot.cpp")};
+
+bool is_method_file(const QString& rel) {
+    const QString name = rel.section(QLatin1Char('/'), -1);
+    return name.startsWith(QLatin1String("mainwindow")) && name.endsWith(QLatin1String(".cpp"));
+}
+
 bool is_window_file(const SourceFile& f) {
-    const QString name = f.rel.section(QLatin1Char('/'), -1);
-    if (name.startsWith(QLatin1String("mainwindow")) && name.endsWith(QLatin1String(".cpp")))
-        return true;
-    return f.includes.contains(QStringLiteral("mainwindow/mainwindow.h"));
+    return is_method_file(f.rel) || WINDOW_INCLUDERS.contains(f.rel);
 }
 
 struct Found {
@@ -159,14 +170,49 @@ TEST(FolderEdges, ACircleIsFound) {
     EXPECT_FALSE(reaches(circle, "d", "d", seen));
 }
 
-TEST(FolderEdges, WindowFilesAreTheMethodFilesAndThoseThatIncludeTheWindow) {
-    EXPECT_TRUE(is_window_file({"guide", QStringLiteral("guide/mainwindow_guide.cpp"), {}}));
-    EXPECT_TRUE(is_window_file({"guide",
-                                QStringLiteral("guide/tv_guide_window.cpp"),
-                                {QStringLiteral("mainwindow/mainwindow.h")}}));
-    EXPECT_FALSE(is_window_file(
-        {"guide", QStringLiteral("guide/epg_index.cpp"), {QStringLiteral("mainwindow/theme.h")}}));
-    EXPECT_FALSE(is_window_file({"guide", QStringLiteral("guide/mainwindow_rules.h"), {}}));
+TEST(FolderEdges, OnlyTheWindowsOwnFilesIncludeTheWindow) {
+    const std::vector<SourceFile> tree =
+        read_tree(test_paths::source_dir() + QStringLiteral("/src"));
+    ASSERT_FALSE(tree.empty());
+    QStringList includers;
+    for (const SourceFile& f : tree) {
+        if (!f.includes.contains(WINDOW_HEADER))
+            continue;
+        includers << f.rel;
+        EXPECT_TRUE(is_window_file(f))
+            << f.rel.toStdString()
+            << " includes the window: give it a host interface, or name it as a window file";
+    }
+    // A named includer that no longer includes the window would let another file take its place.
+    for (const QString& rel : WINDOW_INCLUDERS)
+        EXPECT_TRUE(includers.contains(rel))
+            << rel.toStdString() << " no longer includes the window: take it out of the list";
+}
+
+TEST(FolderEdges, WindowFilesAreTheMethodFilesAndTheNamedIncluders) {
+    const QStringList window = {WINDOW_HEADER};
+    struct Case {
+        const char* rel;
+        QStringList includes;
+        bool window_file;
+    };
+    const Case cases[] = {
+        {"guide/mainwindow_guide.cpp", {}, true},
+        {"mainwindow/mainwindow_menus.cpp", window, true},
+        {"app/run.cpp", window, true},
+        {"help/help_dot.cpp", window, true},
+        // Including the window makes no file a window file.
+        {"guide/tv_guide_window.cpp", window, false},
+        {"app/main.cpp", window, false},
+        {"guide/epg_index.cpp", {QStringLiteral("mainwindow/theme.h")}, false},
+        {"guide/mainwindow_rules.h", {}, false},
+        {"help/help_dot.h", {}, false},
+    };
+    for (const Case& c : cases) {
+        const QString rel = QString::fromUtf8(c.rel);
+        const SourceFile f{rel.section(QLatin1Char('/'), 0, 0).toStdString(), rel, c.includes};
+        EXPECT_EQ(is_window_file(f), c.window_file) << c.rel;
+    }
 }
 
 } // namespace

@@ -47,7 +47,7 @@ std::vector<StateHome> window_states(const QString& header_text) {
     std::vector<StateHome> out;
     for (auto it = member_re.globalMatch(header_text); it.hasNext();) {
         const auto m = it.next();
-        StateHome s{m.captured(2), m.captured(1), {}, false};
+        StateHome s{m.captured(2), m.captured(1), {}, false, {}};
         if (const auto h = home_of.find(s.type); h != home_of.end()) {
             s.folder = h->second.first;
             s.header = h->second.second;
@@ -321,7 +321,7 @@ QString read_text(const QString& path) {
 }
 
 const std::vector<StateHome> FIXTURE_STATES = {
-    {QStringLiteral("_x"), QStringLiteral("XState"), QStringLiteral("x"), true}};
+    {QStringLiteral("_x"), QStringLiteral("XState"), QStringLiteral("x"), true, {}}};
 
 int fixture_reaches(const char* code) {
     const auto found = ReachCounter(FIXTURE_STATES)(QString::fromUtf8(code));

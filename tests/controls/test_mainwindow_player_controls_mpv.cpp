@@ -126,8 +126,9 @@ protected:
         for (const auto& a : entries)
             EXPECT_TRUE(a->isChecked()) << a->text().toStdString();
         EXPECT_EQ(chain_length(player, kind), qsizetype(entries.size()));
-        if (kind == u"vf"_s)
+        if (kind == u"vf"_s) {
             EXPECT_TRUE(deinterlacer_first(player));
+        }
         EXPECT_EQ(text_of(player, u"vid"_s), u"1"_s) << "the picture was dropped";
         EXPECT_EQ(text_of(player, u"aid"_s), u"1"_s) << "the sound was dropped";
         for (const auto& a : entries)

@@ -161,6 +161,13 @@ TEST_F(Toolbar, ControlsStandInOrderWithTheirSizes) {
                               u"Mute / Unmute"_s};
     for (int i = 0; i < tips.size(); ++i)
         EXPECT_EQ(order[i]->toolTip(), tips[i]);
+    const std::pair<QWidget*, QString> later_tips[] = {
+        {w->toolbar_screenshot_btn, u"Screenshot"_s},
+        {w->toolbar_shots_folder_btn, u"Open Screenshots Folder"_s},
+        {w->toolbar_prev_btn, u"Previous Channel"_s},
+        {w->toolbar_next_btn, u"Next Channel"_s}};
+    for (const auto& [btn, tip] : later_tips)
+        EXPECT_EQ(btn->toolTip(), tip);
     // The toolbar is hidden until the pointer brings it up; its layout places the controls once
     // it shows.
     EXPECT_FALSE(tb->isVisibleTo(w->video_container));

@@ -77,8 +77,9 @@ TEST(OverlayLayout, EdgeCasesOfToolbarAndContainerSizes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const Placed p = place(c.container, c.hint, c.toolbar_height);
-        if (c.hint)
+        if (c.hint) {
             EXPECT_EQ(p.toolbar, c.toolbar);
+        }
         EXPECT_EQ(p.bar, c.bar);
     }
 }

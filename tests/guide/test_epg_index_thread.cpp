@@ -1,3 +1,4 @@
+#include "guide/epg_index.h"
 #include "guide/epg_index_thread.h"
 #include "guide_test_util.h"
 

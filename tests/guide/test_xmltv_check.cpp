@@ -222,8 +222,9 @@ TEST(HostileGuides, HugeProgrammeElementsStayBounded) {
     const EpgProgramme& p = (*r->index.find(QStringLiteral("c")))->at(0);
     EXPECT_EQ(p.title.size(), 1 << 20) << "the title is kept up to 1 MiB";
     EXPECT_EQ(p.desc, p.title) << "content after the first 100000 children is not looked at";
-    if (RSS_IS_THE_CODES)
+    if (RSS_IS_THE_CODES) {
         EXPECT_LT(peak, 200LL << 20) << "peak " << (peak >> 20) << " MB";
+    }
 }
 
 } // namespace

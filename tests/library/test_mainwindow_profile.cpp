@@ -669,9 +669,10 @@ TEST_F(Profile, ADamagedOrForeignFileChangesNothing) {
         }
         // The reader's own words stay in the debug line.
         EXPECT_FALSE(warn->text.contains(S("json.exception"))) << warn->text.toStdString();
-        if (std::string(c.name) == "cut.json" || std::string(c.name) == "binary.json")
+        if (std::string(c.name) == "cut.json" || std::string(c.name) == "binary.json") {
             EXPECT_EQ(warn->text, S("Could not import configuration:\nThe file is not a "
                                     "configuration: its text is no valid JSON data."));
+        }
         EXPECT_EQ(fake.count(S("information")), 0);
         EXPECT_EQ(w->config, before) << c.name;
         EXPECT_EQ(file_bytes(config_json()), on_disk) << c.name;

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     MainWindow w;
     w._update_config_value("savedPlaylists",
                            {{"Never", {{"url", QString::fromLocal8Bit(argv[1]).toStdString()}}}});
-    auto* picker = new ChannelPickerDialog(&w);
+    auto* picker = new ChannelPickerDialog(w, &w);
     picker->show();
     QElapsedTimer t;
     t.start();

@@ -5,6 +5,7 @@
 
 #include "browser/browser_state.h"
 #include "multiview/channel_picker_load_thread.h"
+#include "picker_view.h"
 
 #include "support/pin_answers.h"
 #include "support/test_http_server.h"
@@ -63,7 +64,7 @@ protected:
 
     // Builds the picker and shows it, as the opener's modal loop would.
     ChannelPickerDialog& open_picker(bool show = true) {
-        picker = std::make_unique<ChannelPickerDialog>(w.get());
+        picker = std::make_unique<ChannelPickerDialog>(*w, w.get());
         QObject::connect(picker.get(), &ChannelPickerDialog::channel_selected, picker.get(),
                          [this](const QString& url, const QString& name, const QString& logo) {
                              emitted.push_back({url, name, logo,
@@ -76,39 +77,16 @@ protected:
         return *picker;
     }
 
-    bool wait_idle(int ms = 15000) {
-        return wait_until([&] { return !picker->_loading && !picker->_load_thread; }, ms);
-    }
+    bool wait_idle(int ms = 15000) { return picker_view::wait_idle(*picker, ms); }
     bool wait_status(const QString& text, int ms = 15000) {
-        return wait_until([&] { return picker->status_label->text() == text; }, ms);
+        return picker_view::wait_status(*picker, text, ms);
     }
-
-    QStringList sources() const {
-        QStringList out;
-        for (int i = 0; i < picker->source_combo->count(); ++i)
-            out << picker->source_combo->itemText(i);
-        return out;
-    }
-    QStringList categories() const {
-        QStringList out;
-        for (int i = 0; i < picker->category_combo->count(); ++i)
-            out << picker->category_combo->itemText(i);
-        return out;
-    }
+    QStringList sources() const { return picker_view::entries(picker->source_combo); }
+    QStringList categories() const { return picker_view::entries(picker->category_combo); }
     // Top-level rows, each followed by its children indented by two blanks.
-    QStringList tree_rows() const {
-        QStringList out;
-        for (int i = 0; i < picker->tree->topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* top = picker->tree->topLevelItem(i);
-            out << top->text(0);
-            for (int c = 0; c < top->childCount(); ++c)
-                out << Q("  ") + top->child(c)->text(0);
-        }
-        return out;
-    }
+    QStringList tree_rows() const { return picker_view::rows(picker->tree); }
     QTreeWidgetItem* channel_row(const QString& text) const {
-        const auto found = picker->tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-        return found.isEmpty() ? nullptr : found.first();
+        return picker_view::row(picker->tree, text);
     }
 
     Json account(const TestXtreamServer& xt, const char* name = "Acc") const {

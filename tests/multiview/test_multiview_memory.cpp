@@ -109,7 +109,8 @@ TEST_F(MultiviewMemory, LeavingANineCellGridComesBackNearOnePlayer) {
     // What a few decoder and cache buffers of one player add; nine players' worth is 500 MB
     // and more.
     const double margin = 150.0;
-    if (RSS_IS_THE_CODES)
+    if (RSS_IS_THE_CODES) {
         EXPECT_LE(after - one_player, margin)
             << "one player: " << one_player << " MB; after leaving the grid: " << after << " MB";
+    }
 }

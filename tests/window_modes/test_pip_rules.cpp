@@ -92,14 +92,18 @@ TEST(PipRules, ResizeStepsHoldTheOppositeSides) {
     for (const Case& c : cases) {
         const QRect r = resize_geometry(start, c.delta, c.edge, WIDE);
         EXPECT_EQ(r, c.expected) << edge_name(c.edge).toStdString();
-        if (c.edge.has(Left))
+        if (c.edge.has(Left)) {
             EXPECT_EQ(r.right(), start.right());
-        if (c.edge.has(Top))
+        }
+        if (c.edge.has(Top)) {
             EXPECT_EQ(r.bottom(), start.bottom());
-        if (!c.edge.has(Left))
+        }
+        if (!c.edge.has(Left)) {
             EXPECT_EQ(r.left(), start.left());
-        if (!c.edge.has(Top))
+        }
+        if (!c.edge.has(Top)) {
             EXPECT_EQ(r.top(), start.top());
+        }
     }
 }
 

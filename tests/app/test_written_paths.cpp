@@ -1,0 +1,229 @@
+// The written map names files that exist: every path in the comments of the window's header
+// and in the pages under docs/ must name a file or folder of the tree, so that moving a file
+// without mending its mentions fails here.
+//
+// What counts as a path:
+//   src/guide/epg_index.h, tests/app/, bench/x.cpp   rooted at the tree; "x.*" means any x.<ext>,
+//                                                    and a name without extension may be a stem
+//   guide/guide_state.h                              below src/, when the first part is a folder
+//   mainwindow_nav.cpp, multiview_rules.*            in the src/ folder named last on the same
+//                                                    line, else the file's home, else anywhere
+//                                                    in src/
+// Placeholders such as src/<folder>/ and patterns such as mainwindow*.cpp are not paths.
+#include "support/test_paths.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+QString S(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+// The files and folders below `root` that a written path may name, relative to it.
+class Tree {
+public:
+    explicit Tree(const QString& root) {
+        for (const char* top : {"src", "tests", "bench", "docs", "scripts"}) {
+            const QString base = root + QLatin1Char('/') + QString::fromLatin1(top);
+            if (!QDir(base).exists())
+                continue;
+            dirs.insert(QString::fromLatin1(top));
+            QDirIterator it(base, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                const QString rel = QDir(root).relativeFilePath(path);
+                if (it.fileInfo().isDir())
+                    dirs.insert(rel);
+                else
+                    files << rel;
+            }
+        }
+        for (const QString& d : std::as_const(dirs))
+            if (d.startsWith(QLatin1String("src/")) && d.count(QLatin1Char('/')) == 1)
+                src_folders.insert(d.mid(4));
+    }
+
+    // `rel` as written: a file, a folder (with or without its slash), "stem.*", or a stem.
+    bool has(QString rel) const {
+        while (rel.endsWith(QLatin1Char('/')))
+            rel.chop(1);
+        if (dirs.contains(rel) || files.contains(rel))
+            return true;
+        const QString last = rel.section(QLatin1Char('/'), -1);
+        QString stem;
+        if (rel.endsWith(QLatin1String(".*")))
+            stem = rel.chopped(1);
+        else if (!last.contains(QLatin1Char('.')))
+            stem = rel + QLatin1Char('.');
+        else
+            return false;
+        return std::any_of(files.cbegin(), files.cend(), [&](const QString& f) {
+            return f.startsWith(stem) && !f.mid(stem.size()).contains(QLatin1Char('/'));
+        });
+    }
+
+    // A bare file name found in some folder of src/.
+    bool has_in_src(const QString& name) const {
+        return std::any_of(src_folders.cbegin(), src_folders.cend(), [&](const QString& folder) {
+            return has(QStringLiteral("src/") + folder + QLatin1Char('/') + name);
+        });
+    }
+
+    bool is_src_folder(const QString& name) const { return src_folders.contains(name); }
+
+private:
+    QStringList files;
+    QSet<QString> dirs;
+    QSet<QString> src_folders;
+};
+
+// Each path in `text` that names nothing in `tree`, as "line N: path". `comments_only`: read only
+// what follows "//" on each line. `home`: the src/ folder for bare names on a line that names
+// none (empty: any folder).
+QStringList stale_paths(const Tree& tree, const QString& text, bool comments_only,
+                        const QString& home) {
+    static const QRegularExpression token_re(QStringLiteral(
+        R"re((?<![\w/.<>*-])(?:((?:src|tests|bench|docs|scripts)/[\w./*-]*)|([a-z_]+)/(\w+\.(?:h|cpp))(?![\w.])|([a-z]\w*\.(?:cpp|h|\*))(?![\w.])))re"));
+    QStringList out;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype n = 0; n < lines.size(); ++n) {
+        QString line = lines[n];
+        if (comments_only) {
+            const qsizetype at = line.indexOf(QLatin1String("//"));
+            if (at < 0)
+                continue;
+            line = line.mid(at + 2);
+        }
+        QString folder = home; // the src/ folder named last on this line
+        for (auto it = token_re.globalMatch(line); it.hasNext();) {
+            const auto m = it.next();
+            QString path;
+            bool found = false;
+            if (m.hasCaptured(1)) {
+                path = m.captured(1);
+                // A sentence may end right after the path.
+                while (path.endsWith(QLatin1Char('.')))
+                    path.chop(1);
+                // A placeholder such as src/<folder>/ stops the match at its "/<".
+                if (line.mid(m.capturedEnd(1), 1) == QLatin1String("<"))
+                    continue;
+                found = tree.has(path);
+                if (path.startsWith(QLatin1String("src/")) && path.count(QLatin1Char('/')) >= 2)
+                    folder = path.section(QLatin1Char('/'), 1, 1);
+            } else if (m.hasCaptured(2)) {
+                if (!tree.is_src_folder(m.captured(2)))
+                    continue;
+                path = m.captured(2) + QLatin1Char('/') + m.captured(3);
+                found = tree.has(QStringLiteral("src/") + path);
+            } else {
+                path = m.captured(4);
+                found = folder.isEmpty()
+                            ? tree.has_in_src(path)
+                            : tree.has(QStringLiteral("src/") + folder + QLatin1Char('/') + path);
+                if (!folder.isEmpty())
+                    path = QStringLiteral("src/") + folder + QLatin1Char('/') + path;
+            }
+            if (!found)
+                out << QStringLiteral("line %1: %2").arg(n + 1).arg(path);
+        }
+    }
+    return out;
+}
+
+QString read_text(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+TEST(WrittenPaths, TheWindowHeaderNamesFilesThatExist) {
+    const QString root = test_paths::source_dir();
+    const QString text = read_text(root + S("/src/mainwindow/mainwindow.h"));
+    ASSERT_FALSE(text.isEmpty());
+    const QStringList stale = stale_paths(Tree(root), text, true, S("mainwindow"));
+    EXPECT_TRUE(stale.isEmpty()) << "src/mainwindow/mainwindow.h names files that are not there:\n"
+                                 << stale.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(WrittenPaths, TheDocsNameFilesThatExist) {
+    const QString root = test_paths::source_dir();
+    const Tree tree(root);
+    QDirIterator it(root + S("/docs"), {S("*.md")}, QDir::Files, QDirIterator::Subdirectories);
+    int pages = 0;
+    while (it.hasNext()) {
+        const QString page = it.next();
+        ++pages;
+        const QStringList stale = stale_paths(tree, read_text(page), false, QString());
+        EXPECT_TRUE(stale.isEmpty()) << QDir(root).relativeFilePath(page).toStdString()
+                                     << " names files that are not there:\n"
+                                     << stale.join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_GT(pages, 0);
+}
+
+// The reader itself, on a small tree: each kind of path, found and stale.
+TEST(WrittenPaths, EachKindOfPathIsResolvedWhereItIsWritten) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString root = dir.path();
+    for (const char* file : {"src/guide/epg_index.h", "src/guide/epg_index.cpp",
+                             "src/guide/mainwindow_guide.cpp", "src/mainwindow/mainwindow.cpp",
+                             "src/browser/mainwindow_nav.cpp", "tests/app/test_x.cpp"}) {
+        const QString path = root + QLatin1Char('/') + QString::fromLatin1(file);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const Tree tree(root);
+    struct Case {
+        const char* text;
+        bool comments_only;
+        const char* home;
+        QStringList stale;
+    };
+    const Case cases[] = {
+        {"see `src/guide/epg_index.h` and `src/guide/epg_index.*`.", false, "", {}},
+        {"the folder src/guide/ and the stem src/guide/epg_index", false, "", {}},
+        {"moved: `src/mainwindow/mainwindow_nav.cpp`",
+         false,
+         "",
+         {S("line 1: src/mainwindow/mainwindow_nav.cpp")}},
+        {"(src/browser/mainwindow_nav.cpp, mainwindow_search.cpp)",
+         false,
+         "",
+         {S("line 1: src/browser/mainwindow_search.cpp")}},
+        {"`mainwindow_guide.cpp` anywhere, `gone.cpp` nowhere", false, "", {S("line 1: gone.cpp")}},
+        {"struct GuideState; // guide/guide_state.h",
+         true,
+         "mainwindow",
+         {S("line 1: guide/guide_state.h")}},
+        {"void f(); // mainwindow.cpp\nvoid g(); // mainwindow_nav.cpp",
+         true,
+         "mainwindow",
+         {S("line 2: src/mainwindow/mainwindow_nav.cpp")}},
+        {"#include \"src/gone.h\"\n// `tests/app/test_x.cpp`", true, "", {}},
+        {"src/<folder>/mainwindow_dialog_hosts.cpp, the mainwindow*.cpp files, mpv/client.h",
+         false,
+         "",
+         {}},
+        {"first line\n| x | `src/guide/epg_gone.*` |",
+         false,
+         "",
+         {S("line 2: src/guide/epg_gone.*")}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(stale_paths(tree, S(c.text), c.comments_only, S(c.home)), c.stale) << c.text;
+}
+
+} // namespace
