@@ -10,7 +10,7 @@
 #include "multiview/multiview_cell.h"
 #include "multiview/multiview_state.h"
 #include "multiview/multiview_widget.h"
-#include "recording/recording_state.h"
+#include "recording/recording_access.h"
 
 #include "base/debug.h"
 #include "base/guarded.h"
@@ -90,7 +90,7 @@ void MainWindow::_toolbar_toggle_play_pause() {
 }
 
 void MainWindow::_toolbar_stop() {
-    if (_recording->is_recording_active)
+    if (recording::is_recording(*_recording))
         stop_recording();
     if (multiview_active) {
         debug_print(QStringLiteral("[MultiView] Stop pressed - exiting multi-view"));

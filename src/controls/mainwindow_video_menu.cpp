@@ -10,7 +10,7 @@
 #include "library/library_access.h"
 #include "library/library_menus.h"
 #include "mainwindow/menu_state.h"
-#include "recording/recording_state.h"
+#include "recording/recording_access.h"
 
 #include "base/debug.h"
 #include "base/mpv_names.h"
@@ -293,18 +293,18 @@ void MainWindow::_add_video_menu_subtitles(QMenu* menu) {
 void MainWindow::_add_video_menu_recording(QMenu* menu) {
     // The text follows a recording that really runs: a start the recorder refused is not one.
     const QString start_stop =
-        _recording->is_recording_active ? tr("Stop Recording") : tr("Start Recording");
+        recording::is_recording(*_recording) ? tr("Stop Recording") : tr("Start Recording");
     _menu_entry(menu, start_stop + QStringLiteral("\tR"), [this] { toggle_recording(); });
     menu->addSeparator();
-    QAction* automatic =
-        check_entry(this, tr("Record Streams Automatically"), _recording->record_enabled.load());
+    QAction* automatic = check_entry(this, tr("Record Streams Automatically"),
+                                     recording::record_enabled(*_recording));
     connect(automatic, &QAction::toggled, this, &MainWindow::on_record_toggled);
     menu->addAction(automatic);
     menu->addSeparator();
     _menu_entry(menu, tr("Open Recordings Folder"), [this] { open_recordings_folder(); });
     _menu_entry(menu, tr("Open Screenshots Folder"), [this] { open_screenshots_folder(); });
     menu->addSeparator();
-    const bool low_latency = _recording->low_latency_recording;
+    const bool low_latency = recording::low_latency(*_recording);
     QAction* low = check_entry(this, tr("Low Latency Recording"), low_latency);
     connect(low, &QAction::triggered, this, [this] { set_recording_buffer_mode(true); });
     menu->addAction(low);

@@ -5,7 +5,7 @@
 #include "base/prompter.h"
 #include "browser/browser_access.h"
 #include "config/config_state.h"
-#include "controls/toolbar_state.h"
+#include "controls/toolbar_access.h"
 #include "library/config_transfer.h"
 #include "library/library_lists.h"
 #include "library/library_state.h"
@@ -15,7 +15,7 @@
 #include "mainwindow/menu_state.h"
 #include "playback/playback_access.h"
 #include "playback/resume_state.h"
-#include "recording/recording_state.h"
+#include "recording/recording_access.h"
 #include "video/player_handle.h"
 #include "xtream/xtream_access.h"
 
@@ -142,25 +142,25 @@ void MainWindow::_apply_loaded_config() {
     _library->history = load_history();
     update_history_menu();
 
-    _toolbar->last_volume = _get_config_number("volume", std::optional<double>());
+    toolbar::set_last_volume(*_toolbar, _get_config_number("volume", std::optional<double>()));
 
-    _toolbar->show_floating_toolbar = true;
+    toolbar::set_floating_toolbar_wanted(*_toolbar, true);
     set_checked_quietly(showFloatingToolbarAction, true);
     _update_floating_toolbar_visibility();
 
-    _recording->low_latency_recording = _get_config_bool("lowLatencyRecording", true);
+    recording::set_low_latency(*_recording, _get_config_bool("lowLatencyRecording", true));
     if (lowLatencyAction && bufferedRecordingAction) {
-        set_checked_quietly(lowLatencyAction, _recording->low_latency_recording);
-        set_checked_quietly(bufferedRecordingAction, !_recording->low_latency_recording);
+        set_checked_quietly(lowLatencyAction, recording::low_latency(*_recording));
+        set_checked_quietly(bufferedRecordingAction, !recording::low_latency(*_recording));
     }
 
-    _recording->record_enabled = _get_config_bool("recordEnabled", false);
-    set_checked_quietly(recordAction, _recording->record_enabled);
+    recording::set_record_enabled(*_recording, _get_config_bool("recordEnabled", false));
+    set_checked_quietly(recordAction, recording::record_enabled(*_recording));
 
     _resume->resume_positions = _get_config_dict("resumePositions");
     _resume->_resume_last_save.clear();
 
-    on_record_toggled(_recording->record_enabled);
+    on_record_toggled(recording::record_enabled(*_recording));
 
     playback::set_file_chooser_dir(*_playback, _get_last_local_dir());
 

@@ -3,7 +3,7 @@
 // the grid. Entering and switching flush pending events once; while they run, user input stays
 // queued and requests that change the window mode or start a stream wait until the grid is up.
 #include "config/config_state.h"
-#include "controls/toolbar_state.h"
+#include "controls/toolbar_access.h"
 #include "mainwindow/mainwindow.h"
 #include "multiview/layout_thumbnail_widget.h"
 #include "multiview/multiview_rules.h"
@@ -629,7 +629,7 @@ void MainWindow::_hide_overlays_for_multiview() {
 void MainWindow::_show_overlays_after_multiview(bool playing) {
     if (playing) {
         if (floatingToolbar) {
-            _toolbar->_toolbar_hover_active = true;
+            toolbar::hold_toolbar_up(*_toolbar);
             floatingToolbar->show();
             floatingToolbar->raise();
         }
@@ -637,7 +637,7 @@ void MainWindow::_show_overlays_after_multiview(bool playing) {
         _update_buffer_info_labels();
         if (!is_fullscreen)
             QTimer::singleShot(3000, this, [this] {
-                _toolbar->_toolbar_hover_active = false;
+                toolbar::release_toolbar(*_toolbar);
                 _update_floating_toolbar_visibility();
             });
     } else {

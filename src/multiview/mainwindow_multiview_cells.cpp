@@ -3,7 +3,7 @@
 // double click (with full screen) or from its menu, the cell menu, and the channel choice for a
 // cell through the channel picker.
 #include "browser/browser_access.h"
-#include "controls/toolbar_state.h"
+#include "controls/toolbar_access.h"
 #include "mainwindow/mainwindow.h"
 #include "multiview/channel_picker_dialog.h"
 #include "multiview/multiview_cell.h"
@@ -68,8 +68,8 @@ bool MainWindow::_play_in_active_cell(const QString& url, const QString& name,
 void MainWindow::_set_toolbar_audio_controls(bool muted, double volume) {
     if (toolbar_mute_btn) {
         toolbar_mute_btn->setChecked(muted);
-        toolbar_mute_btn->setIcon(_toolbar->toolbar_mute_icons.value(
-            muted ? QStringLiteral("muted") : QStringLiteral("normal")));
+        toolbar_mute_btn->setIcon(toolbar::mute_icon(*_toolbar, muted ? QStringLiteral("muted")
+                                                                      : QStringLiteral("normal")));
     }
     const int whole = static_cast<int>(std::trunc(volume));
     if (toolbar_volume_slider) {

@@ -8,7 +8,7 @@
 #include "playback/playback_state.h"
 #include "playback/resume_state.h"
 #include "playlists/playlist_state.h"
-#include "recording/recording_state.h"
+#include "recording/recording_access.h"
 #include "xtream/xtream_access.h"
 
 #include "base/debug.h"
@@ -69,7 +69,7 @@ void MainWindow::_init_playback() {
                 connect(menu, &QMenu::aboutToShow, this, &MainWindow::_update_recording_menu_state);
     }
     _connect_player_signals();
-    if (_recording->record_enabled)
+    if (recording::record_enabled(*_recording))
         ensure_record_dir();
     // A player made after the first frame gets it then.
     if (videoWidget->player)

@@ -1,7 +1,7 @@
 // The main window's answers to its player widget: a confirmed start, a failure, an end, the
 // cache state and pauses; and the common stop.
 #include "adverts/watermark_label.h"
-#include "controls/toolbar_state.h"
+#include "controls/toolbar_access.h"
 #include "mainwindow/mainwindow.h"
 #include "playback/playback_state.h"
 #include "playback/resume_state.h"
@@ -64,12 +64,12 @@ void MainWindow::_on_playback_started() {
         _resume->pending_seek_position.reset();
     }
     _update_recording_menu_state();
-    if (!is_fullscreen && !multiview_active && _toolbar->show_floating_toolbar && floatingToolbar) {
-        _toolbar->_toolbar_hover_active = true;
+    if (!is_fullscreen && !multiview_active && toolbar::floating_toolbar_wanted(*_toolbar) &&
+        floatingToolbar) {
+        toolbar::hold_toolbar_up(*_toolbar);
         floatingToolbar->show();
         floatingToolbar->raise();
-        _toolbar->_toolbar_autohide_timer->stop();
-        _toolbar->_toolbar_autohide_timer->start(3000);
+        toolbar::restart_autohide(*_toolbar, 3000);
     }
     if (!is_fullscreen && !multiview_active)
         _layout_overlays();
@@ -137,10 +137,9 @@ void MainWindow::_on_playback_ended(const QString& reason) {
 }
 
 void MainWindow::_on_buffer_state_changed(double percent, bool paused_for_cache) {
-    _toolbar->_toolbar_buffering = paused_for_cache;
     const double fill = percent >= 0.0 ? std::max(0.0, std::min(100.0, percent)) : 0.0;
     // No cache fill is drawn while a local file plays directly.
-    _toolbar->_buffer_fill_percent = _cache_fill_enabled() ? fill : 0.0;
+    toolbar::set_cache_state(*_toolbar, paused_for_cache, _cache_fill_enabled() ? fill : 0.0);
     _update_buffer_bar_visibility();
     // Waiting for the cache keeps the toolbar up in a window; the end of the wait lets it go
     // again in full screen.
