@@ -7,10 +7,10 @@
 #include "guide/guide_views.h"
 #include "guide/now_marker_overlay.h"
 #include "guide/tv_guide_host.h"
+#include "logos/icon_loader.h"
 #include "playlists/playlist_fetch_thread.h"
 #include "screen_fit/screen_fit.h"
 #include "theme/theme.h"
-#include "workers/icon_loader.h"
 #include "workers/worker.h"
 
 #include <QApplication>

@@ -14,6 +14,7 @@
 #include "help/help_state.h"
 #include "library/library_state.h"
 #include "library/profile_state.h"
+#include "logos/logo_state.h"
 #include "mainwindow/menu_state.h"
 #include "mainwindow/overlay_state.h"
 #include "multiview/multiview_state.h"
@@ -23,7 +24,6 @@
 #include "recording/recording_state.h"
 #include "window_modes/mode_state.h"
 #include "window_modes/pip_window.h"
-#include "workers/logo_state.h"
 #include "xtream/xtream_state.h"
 
 #include "base/debug.h"

@@ -8,6 +8,8 @@
 #include "guide/guide_time_header.h"
 #include "guide/now_marker_overlay.h"
 #include "guide/tv_guide_window.h"
+#include "logos/icon_loader.h"
+#include "logos/logo_state.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/app_constants.h"
 #include "playback/playback_state.h"
@@ -18,8 +20,6 @@
 #include "support/window_fixture.h"
 #include "theme/theme.h"
 #include "video/mpv_widget.h"
-#include "workers/icon_loader.h"
-#include "workers/logo_state.h"
 
 #include <QAction>
 #include <QApplication>
