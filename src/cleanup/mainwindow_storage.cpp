@@ -113,7 +113,7 @@ void MainWindow::clear_epg_cache() {
         if (!QDir().mkpath(dir))
             throw std::runtime_error("could not create the folder");
     } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Failed to clear EPG cache: ") + QString::fromUtf8(e.what()));
+        debug_print(QStringLiteral("Failed to clear EPG cache: ") + error_text(e));
         return;
     }
     guarded(QStringLiteral("[EPG] Could not drop in-memory indices: "),

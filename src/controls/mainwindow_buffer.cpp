@@ -1,5 +1,6 @@
 // The buffer bar's data: the labels under it, the half-second poll of the main player's
 // position, duration and cache, and seeking from a point of the bar.
+#include "base/guarded.h"
 #include "controls/buffer_rules.h"
 #include "controls/toolbar_state.h"
 #include "mainwindow/mainwindow.h"
@@ -92,7 +93,7 @@ void MainWindow::_buffer_bar_seek_at_ratio(double ratio) {
             t._buffer_progress_percent = buffer_rules::progress_percent(*target, duration);
         _layout_overlays();
     } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Seek via buffer bar failed: ") + QString::fromUtf8(e.what()));
+        debug_print(QStringLiteral("Seek via buffer bar failed: ") + error_text(e));
     }
 }
 

@@ -3,6 +3,7 @@
 // the statistics overlay.
 #include "mainwindow/mainwindow.h"
 
+#include "base/guarded.h"
 #include "controls/key_rules.h"
 #include "controls/track_labels.h"
 
@@ -22,7 +23,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     try {
         handled = _handle_key_event(event);
     } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Key handling failed: ") + QString::fromUtf8(e.what()));
+        debug_print(QStringLiteral("Key handling failed: ") + error_text(e));
     }
     if (!handled)
         QMainWindow::keyPressEvent(event);
@@ -63,7 +64,7 @@ bool MainWindow::_handle_key_event(QKeyEvent* event) {
     try {
         player->command({names::CMD_KEYPRESS, *mpv_key});
     } catch (const std::exception& e) {
-        debug_print(QStringLiteral("mpv keypress failed: ") + QString::fromUtf8(e.what()));
+        debug_print(QStringLiteral("mpv keypress failed: ") + error_text(e));
         return false;
     }
     return true;
@@ -180,7 +181,7 @@ void MainWindow::_cycle_aspect_ratio() {
                          QStringLiteral("16:9"), QStringLiteral("4:3"), QStringLiteral("2.35:1"),
                          QStringLiteral("-1")});
     } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Cycle aspect ratio failed: ") + QString::fromUtf8(e.what()));
+        debug_print(QStringLiteral("Cycle aspect ratio failed: ") + error_text(e));
     }
 }
 
@@ -191,6 +192,6 @@ void MainWindow::_toggle_statistics() {
     try {
         player->command({names::CMD_SCRIPT_BINDING, names::STATS_TOGGLE_BINDING});
     } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Toggle statistics failed: ") + QString::fromUtf8(e.what()));
+        debug_print(QStringLiteral("Toggle statistics failed: ") + error_text(e));
     }
 }

@@ -1,6 +1,7 @@
 // The right-click menu over the video: the menu bar's commands in one popup, built from the state
 // of the moment on every request and freed once it closed. The Play, Video and Audio submenus
 // and the output devices are filled by the menu bar's own builders.
+#include "base/guarded.h"
 #include "mainwindow/mainwindow.h"
 #include "multiview/multiview_widget.h"
 
@@ -69,7 +70,7 @@ void MainWindow::_on_video_right_click(const QPoint& global_pos) {
     try {
         _show_video_context_menu(global_pos);
     } catch (const std::exception& e) {
-        debug_print(QStringLiteral("video context menu failed: ") + QString::fromUtf8(e.what()));
+        debug_print(QStringLiteral("video context menu failed: ") + error_text(e));
     }
 }
 
@@ -137,8 +138,7 @@ bool MainWindow::_show_video_context_menu(const QPoint& global_pos) {
         if (debug_enabled())
             debug_print(QStringLiteral("video context menu exec returned"));
     } catch (const std::exception& e) {
-        debug_print(QStringLiteral("video context menu exec failed: ") +
-                    QString::fromUtf8(e.what()));
+        debug_print(QStringLiteral("video context menu exec failed: ") + error_text(e));
         _active_video_menu = nullptr;
         return false;
     }

@@ -2,6 +2,7 @@
 // call and the theme switch.
 
 #include "base/debug.h"
+#include "base/guarded.h"
 #include "guide/tv_guide_window.h"
 #include "mainwindow/mainwindow.h"
 
@@ -20,8 +21,7 @@ void MainWindow::_show_global_tv_guide() {
         try {
             dlg->refresh_on_reopen();
         } catch (const std::exception& e) {
-            debug_print(QStringLiteral("[TVGuide] reopen refresh failed: ") +
-                        QString::fromUtf8(e.what()));
+            debug_print(QStringLiteral("[TVGuide] reopen refresh failed: ") + error_text(e));
         }
         return;
     }
@@ -48,8 +48,7 @@ void MainWindow::_notify_tv_guide_index(const QString& key) {
     try {
         dlg->_on_epg_data_updated(key);
     } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[TVGuide] Index update failed: ") +
-                    QString::fromUtf8(e.what()));
+        debug_print(QStringLiteral("[TVGuide] Index update failed: ") + error_text(e));
     }
 }
 

@@ -345,7 +345,7 @@ void TVGuideWindow::_build_xtream_playback_mapping(const QString& key) {
                                  host._xtream_live_extension(), _playback_mapping, _channels, name);
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("[TVGuide] Failed to build Xtream mapping: ") +
-                    redact(QString::fromUtf8(e.what())));
+                    redact(error_text(e)));
     }
 }
 
@@ -366,7 +366,7 @@ std::optional<QString> TVGuideWindow::_entry_category(const GuidePlaybackEntry& 
             // Unplaced, it might be protected: it is not played.
             debug_print(QStringLiteral("[TVGuide] Could not learn the stream's category, not "
                                        "playing it: ") +
-                        redact(QString::fromUtf8(e.what())));
+                        redact(error_text(e)));
             return std::nullopt;
         }
     }

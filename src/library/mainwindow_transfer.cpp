@@ -2,6 +2,7 @@
 // it and brings the window's running state in line with it.
 #include "adverts/watermark_state.h"
 #include "base/debug.h"
+#include "base/guarded.h"
 #include "base/prompter.h"
 #include "browser/browser_access.h"
 #include "config/config_state.h"
@@ -69,7 +70,7 @@ void MainWindow::export_config() {
     } catch (const std::exception& e) {
         prompter().warning(this, tr("Export Failed"),
                            tr("Could not export configuration:") + QStringLiteral("\n") +
-                               QString::fromUtf8(e.what()));
+                               error_text(e));
     }
 }
 
@@ -134,7 +135,7 @@ void MainWindow::import_config() {
                        "taken: this installation keeps its own.");
         prompter().information(this, tr("Import Config"), done);
     } catch (const std::exception& e) {
-        fail(QString::fromUtf8(e.what()));
+        fail(error_text(e));
     }
 }
 

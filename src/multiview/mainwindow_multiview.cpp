@@ -412,20 +412,22 @@ void MainWindow::_enter_multiview_with_config(const MultiviewLayout& layout_conf
         s._multiview_global_volume = volume;
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("[MultiView] Could not read the main player's audio: ") +
-                    QString::fromUtf8(e.what()));
+                    error_text(e));
         s._multiview_global_muted = false;
         s._multiview_global_volume = 100.0;
     }
 
-    try {
-        if (!main)
-            throw std::runtime_error("no main player");
-        // The stopped stream must not be reported as a failed start.
-        videoWidget->cancel_pending_start();
-        main->command({names::CMD_STOP});
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[MultiView] Could not stop the main player: ") +
-                    QString::fromUtf8(e.what()));
+    if (!main) {
+        debug_print(QStringLiteral("[MultiView] Could not stop the main player: no main player"));
+    } else {
+        try {
+            // The stopped stream must not be reported as a failed start.
+            videoWidget->cancel_pending_start();
+            main->command({names::CMD_STOP});
+        } catch (const std::exception& e) {
+            debug_print(QStringLiteral("[MultiView] Could not stop the main player: ") +
+                        error_text(e));
+        }
     }
     if (videoWidget)
         videoWidget->hide();

@@ -2,6 +2,7 @@
 // one) with the grid-wide mute and volume, the toolbar following it, a cell maximised by a
 // double click (with full screen) or from its menu, the cell menu, and the channel choice for a
 // cell through the channel picker.
+#include "base/guarded.h"
 #include "browser/browser_access.h"
 #include "controls/toolbar_access.h"
 #include "mainwindow/mainwindow.h"
@@ -107,8 +108,7 @@ void MainWindow::_apply_audio_to_active_cell() {
             }
         } catch (const std::exception& e) {
             debug_print(QStringLiteral("[MultiView] Failed to apply audio to cell ") +
-                        QString::number(cell->cell_index) + QStringLiteral(": ") +
-                        QString::fromUtf8(e.what()));
+                        QString::number(cell->cell_index) + QStringLiteral(": ") + error_text(e));
         }
     }
     _set_toolbar_audio_controls(muted, volume);
@@ -134,8 +134,7 @@ void MainWindow::_sync_toolbar_to_active_cell(int cell_index) {
                     QString::number(cell_index) + QStringLiteral(", paused=") +
                     (is_paused ? QStringLiteral("True") : QStringLiteral("False")));
     } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[MultiView] Toolbar sync error: ") +
-                    QString::fromUtf8(e.what()));
+        debug_print(QStringLiteral("[MultiView] Toolbar sync error: ") + error_text(e));
     }
 }
 
@@ -152,7 +151,7 @@ void MainWindow::_apply_global_audio_to_main_player() {
         }
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("[MultiView] Failed to apply audio to main player: ") +
-                    QString::fromUtf8(e.what()));
+                    error_text(e));
     }
     _set_toolbar_audio_controls(muted, volume);
 }

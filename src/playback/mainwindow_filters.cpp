@@ -63,7 +63,7 @@ void MainWindow::_apply_deinterlace(bool enabled) {
             set_deinterlace(player, enabled, report_refusal);
             ++count;
         } catch (const std::exception& e) {
-            debug_print(QStringLiteral("Apply deinterlace failed: ") + QString::fromUtf8(e.what()));
+            debug_print(QStringLiteral("Apply deinterlace failed: ") + error_text(e));
         }
     }
     debug_print(QStringLiteral("Deinterlace applied: ") + value + QStringLiteral(" to ") +
@@ -108,7 +108,7 @@ void MainWindow::_toggle_deinterlace(bool enabled) {
                 Qt::QueuedConnection);
         });
     } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Toggle deinterlace failed: ") + QString::fromUtf8(e.what()));
+        debug_print(QStringLiteral("Toggle deinterlace failed: ") + error_text(e));
     }
 }
 
@@ -157,7 +157,7 @@ void MainWindow::_toggle_extrastereo(bool enabled) {
                          enabled ? tr("Extrastereo On") : tr("Extrastereo Off"),
                          QStringLiteral("2000")});
     } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Toggle extrastereo failed: ") + QString::fromUtf8(e.what()));
+        debug_print(QStringLiteral("Toggle extrastereo failed: ") + error_text(e));
     }
     _sync_toolbar_state_from_player();
 }

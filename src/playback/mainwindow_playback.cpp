@@ -141,7 +141,7 @@ void MainWindow::_play_channel(const QString& url, const QString& channel_name,
         videoWidget->play(url, first_path, provider);
     } catch (const std::exception& e) {
         // The start timer is armed: the failure reaches the failure slot when it expires.
-        debug_print(QStringLiteral("Failed to start playback: ") + QString::fromUtf8(e.what()));
+        debug_print(QStringLiteral("Failed to start playback: ") + error_text(e));
         return;
     }
     // A playlist channel has its guide context too, whichever road started it.
@@ -234,7 +234,7 @@ void MainWindow::restart_current_playback() {
     try {
         videoWidget->play(url, first_path, provider);
     } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Failed to restart playback: ") + QString::fromUtf8(e.what()));
+        debug_print(QStringLiteral("Failed to restart playback: ") + error_text(e));
     }
 }
 
@@ -269,8 +269,7 @@ void MainWindow::play_offline_video() {
             // Never recorded: no path and no provider.
             videoWidget->play(_playback->offline_video_path, std::nullopt, {});
         } catch (const std::exception& e) {
-            debug_print(QStringLiteral("Failed to play offline video: ") +
-                        QString::fromUtf8(e.what()));
+            debug_print(QStringLiteral("Failed to play offline video: ") + error_text(e));
         }
         return;
     }

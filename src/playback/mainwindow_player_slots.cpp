@@ -1,6 +1,7 @@
 // The main window's answers to its player widget: a confirmed start, a failure, an end, the
 // cache state and pauses; and the common stop.
 #include "adverts/watermark_label.h"
+#include "base/guarded.h"
 #include "controls/toolbar_access.h"
 #include "mainwindow/mainwindow.h"
 #include "playback/playback_state.h"
@@ -50,16 +51,17 @@ void MainWindow::_on_playback_started() {
     _update_play_button_icon(false, true);
     if (_resume->pending_seek_position && *_resume->pending_seek_position > 0) {
         const double position = *_resume->pending_seek_position;
-        try {
-            if (!videoWidget->player)
-                throw std::runtime_error("no player");
-            videoWidget->player->command({mpv_names::CMD_SEEK, seconds_text(position),
-                                          mpv_names::SEEK_ABSOLUTE, mpv_names::SEEK_EXACT});
-            _resume->_resume_seek_target = position;
-            debug_print(QStringLiteral("Seeking to resume position ") + seconds_text(position));
-        } catch (const std::exception& e) {
-            debug_print(QStringLiteral("Failed to seek to resume position: ") +
-                        QString::fromUtf8(e.what()));
+        if (!videoWidget->player) {
+            debug_print(QStringLiteral("Failed to seek to resume position: no player"));
+        } else {
+            try {
+                videoWidget->player->command({mpv_names::CMD_SEEK, seconds_text(position),
+                                              mpv_names::SEEK_ABSOLUTE, mpv_names::SEEK_EXACT});
+                _resume->_resume_seek_target = position;
+                debug_print(QStringLiteral("Seeking to resume position ") + seconds_text(position));
+            } catch (const std::exception& e) {
+                debug_print(QStringLiteral("Failed to seek to resume position: ") + error_text(e));
+            }
         }
         _resume->pending_seek_position.reset();
     }
@@ -104,7 +106,7 @@ void MainWindow::_end_current_stream() {
         if (videoWidget->player)
             videoWidget->player->command({mpv_names::CMD_STOP});
     } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Failed to stop playback: ") + QString::fromUtf8(e.what()));
+        debug_print(QStringLiteral("Failed to stop playback: ") + error_text(e));
     }
     videoWidget->playback_started = false;
     videoWidget->current_url.set(std::nullopt);
@@ -130,7 +132,7 @@ void MainWindow::_on_playback_ended(const QString& reason) {
             _update_play_button_icon(true, false);
         } catch (const std::exception& e) {
             debug_print(QStringLiteral("Failed to reset local playback after end: ") +
-                        QString::fromUtf8(e.what()));
+                        error_text(e));
         }
     }
     _playback->direct_local_playback = false;
@@ -163,15 +165,16 @@ void MainWindow::_on_pause_toggled(bool paused, double position) {
     if (!_playback->last_paused_position)
         return;
     const double target = *_playback->last_paused_position;
-    try {
-        if (!videoWidget->player)
-            throw std::runtime_error("no player");
-        videoWidget->player->command({mpv_names::CMD_SEEK, seconds_text(target),
-                                      mpv_names::SEEK_ABSOLUTE, mpv_names::SEEK_EXACT});
-        debug_print(QStringLiteral("Resuming from paused position ") + seconds_text(target));
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Failed to seek back to paused position: ") +
-                    QString::fromUtf8(e.what()));
+    if (!videoWidget->player) {
+        debug_print(QStringLiteral("Failed to seek back to paused position: no player"));
+    } else {
+        try {
+            videoWidget->player->command({mpv_names::CMD_SEEK, seconds_text(target),
+                                          mpv_names::SEEK_ABSOLUTE, mpv_names::SEEK_EXACT});
+            debug_print(QStringLiteral("Resuming from paused position ") + seconds_text(target));
+        } catch (const std::exception& e) {
+            debug_print(QStringLiteral("Failed to seek back to paused position: ") + error_text(e));
+        }
     }
     _playback->last_paused_position.reset();
 }
@@ -202,6 +205,6 @@ void MainWindow::_stop_playback() {
             _show_video_placeholder(true);
         _update_play_button_icon(true, false);
     } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Failed to stop playback: ") + QString::fromUtf8(e.what()));
+        debug_print(QStringLiteral("Failed to stop playback: ") + error_text(e));
     }
 }

@@ -1,6 +1,7 @@
 #include "playlists/playlist_cache.h"
 
 #include "base/debug.h"
+#include "base/guarded.h"
 #include "platform/fsutil.h"
 
 #include <QCryptographicHash>
@@ -101,8 +102,7 @@ void clear_playlist_cache_folder(const QString& folder) {
         if (!fsutil::make_private_dir(folder))
             throw fsutil::OsError(QStringLiteral("cannot create folder: ") + folder);
     } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Failed to clear playlist cache: ") +
-                    QString::fromUtf8(e.what()));
+        debug_print(QStringLiteral("Failed to clear playlist cache: ") + error_text(e));
     }
 }
 

@@ -55,18 +55,17 @@ void MainWindow::_start_detail_request(const QString& action, const nlohmann::or
                 try {
                     _handle_detail_success(token, on_success, *answer.data);
                 } catch (const std::exception& e) {
-                    debug_print(QStringLiteral("Detail page failed: ") +
-                                QString::fromUtf8(e.what()));
+                    debug_print(QStringLiteral("Detail page failed: ") + error_text(e));
                 }
             });
-    connect(
-        worker, &XtreamRequestThread::error, this, [this, token, on_error](const WorkerError& err) {
-            try {
-                _handle_detail_error(token, on_error, _xtream_error_text(err));
-            } catch (const std::exception& e) {
-                debug_print(QStringLiteral("Detail page failed: ") + QString::fromUtf8(e.what()));
-            }
-        });
+    connect(worker, &XtreamRequestThread::error, this,
+            [this, token, on_error](const WorkerError& err) {
+                try {
+                    _handle_detail_error(token, on_error, _xtream_error_text(err));
+                } catch (const std::exception& e) {
+                    debug_print(QStringLiteral("Detail page failed: ") + error_text(e));
+                }
+            });
     connect(worker, &QThread::finished, this,
             [this, guard = QPointer<XtreamRequestThread>(worker)] {
                 if (guard)
@@ -233,7 +232,7 @@ void MainWindow::_connect_detail_page() {
         try {
             _on_detail_watch_clicked();
         } catch (const std::exception& e) {
-            debug_print(QStringLiteral("Watch failed: ") + QString::fromUtf8(e.what()));
+            debug_print(QStringLiteral("Watch failed: ") + error_text(e));
         }
     });
     for (QPushButton* b : {detailHeaderWatchLater, detailWatchLaterButton})
@@ -241,7 +240,7 @@ void MainWindow::_connect_detail_page() {
             try {
                 _on_detail_watch_later_clicked();
             } catch (const std::exception& e) {
-                debug_print(QStringLiteral("Watch Later failed: ") + QString::fromUtf8(e.what()));
+                debug_print(QStringLiteral("Watch Later failed: ") + error_text(e));
             }
         });
     connect(detailBackToSeriesButton, &QPushButton::clicked, this,
