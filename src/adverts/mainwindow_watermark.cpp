@@ -107,12 +107,8 @@ void MainWindow::_open_watermark_link() {
         return;
     }
     debug_print(QStringLiteral("Opening watermark link: ") + link);
-    try {
-        _open_web_link(QUrl(link), tr("Open Link"));
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Failed to open watermark link ") + link + QStringLiteral(": ") +
-                    error_text(e));
-    }
+    guarded(QStringLiteral("Failed to open watermark link ") + link + QStringLiteral(": "),
+            [&] { _open_web_link(QUrl(link), tr("Open Link")); });
 }
 
 // ---- Geometry ----

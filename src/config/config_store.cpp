@@ -580,11 +580,8 @@ SaveResult ConfigFile::write(const SaveJob& job) {
                     QStringLiteral("[Config] Unreadable config.json kept as %1").arg(aside));
             }
         } else if (found.exists) {
-            try {
-                copy_file_privately(path_, backup_path());
-            } catch (const std::exception& e) {
-                debug_print(QStringLiteral("Failed to create config backup: ") + error_text(e));
-            }
+            guarded(QStringLiteral("Failed to create config backup: "),
+                    [&] { copy_file_privately(path_, backup_path()); });
         }
         step(SaveStep::BackupMade);
 

@@ -224,11 +224,9 @@ void MainWindow::_set_audio_device(const QString& device) {
     PlayerHandle* player = _main_player();
     if (!player)
         return;
-    try {
+    guarded(QStringLiteral("Failed to set audio device: "), [&] {
         player->set_property(names::AUDIO_DEVICE, device);
         if (debug_enabled())
             debug_print(QStringLiteral("Audio device set to: ") + device);
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Failed to set audio device: ") + error_text(e));
-    }
+    });
 }

@@ -20,11 +20,7 @@ using key_rules::KeyAction;
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     bool handled = false;
-    try {
-        handled = _handle_key_event(event);
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Key handling failed: ") + error_text(e));
-    }
+    guarded(QStringLiteral("Key handling failed: "), [&] { handled = _handle_key_event(event); });
     if (!handled)
         QMainWindow::keyPressEvent(event);
 }
@@ -175,23 +171,19 @@ void MainWindow::_cycle_aspect_ratio() {
     PlayerHandle* player = _main_player();
     if (!player)
         return;
-    try {
+    guarded(QStringLiteral("Cycle aspect ratio failed: "), [&] {
         // osd-msg: the engine shows the new value on the video.
         player->command({names::CMD_OSD_MSG, names::CMD_CYCLE_VALUES, names::VIDEO_ASPECT_OVERRIDE,
                          QStringLiteral("16:9"), QStringLiteral("4:3"), QStringLiteral("2.35:1"),
                          QStringLiteral("-1")});
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Cycle aspect ratio failed: ") + error_text(e));
-    }
+    });
 }
 
 void MainWindow::_toggle_statistics() {
     PlayerHandle* player = _main_player();
     if (!player)
         return;
-    try {
+    guarded(QStringLiteral("Toggle statistics failed: "), [&] {
         player->command({names::CMD_SCRIPT_BINDING, names::STATS_TOGGLE_BINDING});
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Toggle statistics failed: ") + error_text(e));
-    }
+    });
 }

@@ -67,11 +67,8 @@ QAction* check_entry(QObject* owner, const QString& text, bool checked) {
 // ---- Routing and lifetime ----
 
 void MainWindow::_on_video_right_click(const QPoint& global_pos) {
-    try {
-        _show_video_context_menu(global_pos);
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("video context menu failed: ") + error_text(e));
-    }
+    guarded(QStringLiteral("video context menu failed: "),
+            [&] { _show_video_context_menu(global_pos); });
 }
 
 bool MainWindow::_show_video_context_menu() {

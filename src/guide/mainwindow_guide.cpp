@@ -191,11 +191,8 @@ void MainWindow::_maybe_run_startup_epg_reload() {
     if (!_guide->_epg_startup_reload_pending)
         return;
     _guide->_epg_startup_reload_pending = false;
-    try {
-        _auto_update_due_epg(QStringLiteral("startup"));
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[EPG] Auto update failed: ") + error_text(e));
-    }
+    guarded(QStringLiteral("[EPG] Auto update failed: "),
+            [&] { _auto_update_due_epg(QStringLiteral("startup")); });
 }
 
 void MainWindow::_on_epg_auto_timer() {

@@ -546,11 +546,8 @@ void TVGuideWindow::_load_epg_data(const QString& key) {
         return;
     }
     _show_status(tr("Downloading EPG data..."));
-    try {
-        _trigger_epg_background(key);
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[TVGuide] Error triggering EPG download: ") + error_text(e));
-    }
+    guarded(QStringLiteral("[TVGuide] Error triggering EPG download: "),
+            [&] { _trigger_epg_background(key); });
     _after(_poll_ms, [this, key] { _check_epg_loaded(key, 0); });
 }
 

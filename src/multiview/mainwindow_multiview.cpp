@@ -420,14 +420,11 @@ void MainWindow::_enter_multiview_with_config(const MultiviewLayout& layout_conf
     if (!main) {
         debug_print(QStringLiteral("[MultiView] Could not stop the main player: no main player"));
     } else {
-        try {
+        guarded(QStringLiteral("[MultiView] Could not stop the main player: "), [&] {
             // The stopped stream must not be reported as a failed start.
             videoWidget->cancel_pending_start();
             main->command({names::CMD_STOP});
-        } catch (const std::exception& e) {
-            debug_print(QStringLiteral("[MultiView] Could not stop the main player: ") +
-                        error_text(e));
-        }
+        });
     }
     if (videoWidget)
         videoWidget->hide();

@@ -125,7 +125,7 @@ void MainWindow::_sync_toolbar_to_active_cell(int cell_index) {
         cell && cell->player_widget ? cell->player_widget->player.get() : nullptr;
     if (!player)
         return;
-    try {
+    guarded(QStringLiteral("[MultiView] Toolbar sync error: "), [&] {
         const auto pause = player->get_property(names::PAUSE);
         const bool is_paused = pause && pause->toBool();
         const bool is_playing = !cell->channel_url.isEmpty();
@@ -133,9 +133,7 @@ void MainWindow::_sync_toolbar_to_active_cell(int cell_index) {
         debug_print(QStringLiteral("[MultiView] Toolbar sync: cell ") +
                     QString::number(cell_index) + QStringLiteral(", paused=") +
                     (is_paused ? QStringLiteral("True") : QStringLiteral("False")));
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[MultiView] Toolbar sync error: ") + error_text(e));
-    }
+    });
 }
 
 void MainWindow::_apply_global_audio_to_main_player() {
@@ -144,15 +142,12 @@ void MainWindow::_apply_global_audio_to_main_player() {
     debug_print(QStringLiteral("[MultiView] Applying global audio to main player: muted=") +
                 (muted ? QStringLiteral("True") : QStringLiteral("False")) +
                 QStringLiteral(", volume=") + py_float_repr(volume));
-    try {
+    guarded(QStringLiteral("[MultiView] Failed to apply audio to main player: "), [&] {
         if (PlayerHandle* player = _main_player()) {
             player->command({names::CMD_SET, names::MUTE, mute_word(muted)});
             player->command({names::CMD_SET, names::VOLUME, py_float_repr(volume)});
         }
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[MultiView] Failed to apply audio to main player: ") +
-                    error_text(e));
-    }
+    });
     _set_toolbar_audio_controls(muted, volume);
 }
 

@@ -231,11 +231,8 @@ void MainWindow::restart_current_playback() {
     RecordPathProvider provider = _make_record_path_provider(QStringLiteral("Stream"));
     const std::optional<QString> first_path = _record_path_for(QStringLiteral("Stream"));
     _show_video_loading_overlay(true);
-    try {
-        videoWidget->play(url, first_path, provider);
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Failed to restart playback: ") + error_text(e));
-    }
+    guarded(QStringLiteral("Failed to restart playback: "),
+            [&] { videoWidget->play(url, first_path, provider); });
 }
 
 // libmpv knows each property under its hyphenated name only, so the spellings callers use
@@ -265,12 +262,10 @@ void MainWindow::play_offline_video() {
             guarded(QStringLiteral("[WATERMARK] pick failed: "),
                     [this] { _select_random_watermark(); });
         _show_video_placeholder(false);
-        try {
+        guarded(QStringLiteral("Failed to play offline video: "), [&] {
             // Never recorded: no path and no provider.
             videoWidget->play(_playback->offline_video_path, std::nullopt, {});
-        } catch (const std::exception& e) {
-            debug_print(QStringLiteral("Failed to play offline video: ") + error_text(e));
-        }
+        });
         return;
     }
     // Without the clip the failed stream is ended, so it cannot go on loading and play

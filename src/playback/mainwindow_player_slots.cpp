@@ -54,14 +54,12 @@ void MainWindow::_on_playback_started() {
         if (!videoWidget->player) {
             debug_print(QStringLiteral("Failed to seek to resume position: no player"));
         } else {
-            try {
+            guarded(QStringLiteral("Failed to seek to resume position: "), [&] {
                 videoWidget->player->command({mpv_names::CMD_SEEK, seconds_text(position),
                                               mpv_names::SEEK_ABSOLUTE, mpv_names::SEEK_EXACT});
                 _resume->_resume_seek_target = position;
                 debug_print(QStringLiteral("Seeking to resume position ") + seconds_text(position));
-            } catch (const std::exception& e) {
-                debug_print(QStringLiteral("Failed to seek to resume position: ") + error_text(e));
-            }
+            });
         }
         _resume->pending_seek_position.reset();
     }
@@ -102,12 +100,10 @@ void MainWindow::_on_playback_failed() {
 void MainWindow::_end_current_stream() {
     if (!videoWidget)
         return;
-    try {
+    guarded(QStringLiteral("Failed to stop playback: "), [&] {
         if (videoWidget->player)
             videoWidget->player->command({mpv_names::CMD_STOP});
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Failed to stop playback: ") + error_text(e));
-    }
+    });
     videoWidget->playback_started = false;
     videoWidget->current_url.set(std::nullopt);
 }
@@ -123,17 +119,14 @@ void MainWindow::_on_playback_ended(const QString& reason) {
     _set_current_live_epg(nullptr);
     _update_watermark_click_target();
     if (_playback->direct_local_playback && videoWidget->player) {
-        try {
+        guarded(QStringLiteral("Failed to reset local playback after end: "), [&] {
             videoWidget->player->command({mpv_names::CMD_SEEK, QStringLiteral("0"),
                                           mpv_names::SEEK_ABSOLUTE, mpv_names::SEEK_EXACT});
             videoWidget->player->set_property(mpv_names::PAUSE, true);
             _resume->current_resume_key.reset();
             _resume->pending_seek_position.reset();
             _update_play_button_icon(true, false);
-        } catch (const std::exception& e) {
-            debug_print(QStringLiteral("Failed to reset local playback after end: ") +
-                        error_text(e));
-        }
+        });
     }
     _playback->direct_local_playback = false;
 }
@@ -168,13 +161,11 @@ void MainWindow::_on_pause_toggled(bool paused, double position) {
     if (!videoWidget->player) {
         debug_print(QStringLiteral("Failed to seek back to paused position: no player"));
     } else {
-        try {
+        guarded(QStringLiteral("Failed to seek back to paused position: "), [&] {
             videoWidget->player->command({mpv_names::CMD_SEEK, seconds_text(target),
                                           mpv_names::SEEK_ABSOLUTE, mpv_names::SEEK_EXACT});
             debug_print(QStringLiteral("Resuming from paused position ") + seconds_text(target));
-        } catch (const std::exception& e) {
-            debug_print(QStringLiteral("Failed to seek back to paused position: ") + error_text(e));
-        }
+        });
     }
     _playback->last_paused_position.reset();
 }
@@ -184,7 +175,7 @@ void MainWindow::_stop_playback() {
         return;
     // A stop before the start was confirmed must not end in the offline clip.
     videoWidget->cancel_pending_start();
-    try {
+    guarded(QStringLiteral("Failed to stop playback: "), [&] {
         videoWidget->player->command({mpv_names::CMD_STOP});
         videoWidget->playback_started = false;
         videoWidget->current_url.set(std::nullopt);
@@ -204,7 +195,5 @@ void MainWindow::_stop_playback() {
         else
             _show_video_placeholder(true);
         _update_play_button_icon(true, false);
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Failed to stop playback: ") + error_text(e));
-    }
+    });
 }

@@ -322,15 +322,13 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
 
 void MainWindow::dropEvent(QDropEvent* event) {
     bool handled = false;
-    try {
+    guarded(QStringLiteral("Drop failed: "), [&] {
         const QMimeData* data = event->mimeData();
         if (data && data->hasUrls())
             handled = _handle_dropped_urls(data->urls());
         else if (data && data->hasText())
             handled = _handle_url_drop(py_strip(data->text()).toString());
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Drop failed: ") + error_text(e));
-    }
+    });
     if (handled)
         event->acceptProposedAction();
     else

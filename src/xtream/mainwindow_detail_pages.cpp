@@ -382,11 +382,8 @@ void MainWindow::_on_detail_episode_clicked(QListWidgetItem* item) {
     // playing the episode selected before.
     QString url;
     if (py_truth(f.id)) {
-        try {
-            url = _xtream_build_url(QStringLiteral("series"), f.id, f.extension);
-        } catch (const std::exception& e) {
-            debug_print(QStringLiteral("Could not build an episode URL: ") + error_text(e));
-        }
+        guarded(QStringLiteral("Could not build an episode URL: "),
+                [&] { url = _xtream_build_url(QStringLiteral("series"), f.id, f.extension); });
     }
     if (url.isEmpty()) {
         _set_detail_watch_callback(nullptr);

@@ -135,22 +135,15 @@ void MainWindow::_start_xtream_list_request(const QString& action,
                 if (token != _xtream->list_request_token)
                     return;
                 _xtream->_list_overlay_shown = false;
-                try {
-                    on_success(answer.data);
-                } catch (const std::exception& e) {
-                    debug_print(QStringLiteral("Xtream list failed: ") + error_text(e));
-                }
+                guarded(QStringLiteral("Xtream list failed: "), [&] { on_success(answer.data); });
             });
     connect(worker, &XtreamRequestThread::error, this,
             [this, token, on_error](const WorkerError& err) {
                 if (token != _xtream->list_request_token)
                     return;
                 _xtream->_list_overlay_shown = false;
-                try {
-                    on_error(_xtream_error_text(err));
-                } catch (const std::exception& e) {
-                    debug_print(QStringLiteral("Xtream list failed: ") + error_text(e));
-                }
+                guarded(QStringLiteral("Xtream list failed: "),
+                        [&] { on_error(_xtream_error_text(err)); });
             });
     connect(worker, &QThread::finished, this,
             [this, guard = QPointer<XtreamRequestThread>(worker)] {
