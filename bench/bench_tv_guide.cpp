@@ -1,6 +1,6 @@
-// The TV guide window on a 2,000-channel playlist with a 7-day guide: how soon the first screen
-// of rows is built after the window is opened, and the longest the event loop waits while the
-// other rows fill in the background.
+// The TV guide window on a 2,000-channel playlist with a 7-day guide: the longest the event loop
+// waits while the window opens and builds its first screen of rows, and while the other rows are
+// found and built in the background.
 #include "bench_app.h"
 #include "browser/browser_state.h"
 #include "guide/epg_index.h"
@@ -54,44 +54,63 @@ int main(int argc, char** argv) {
     const QString key = QStringLiteral("playlist::Big");
     w._guide->_epg_memory.install(key, std::move(index), {}, {});
 
+    // Opened as the user opens it, through the main window's command. The opening lasts from the
+    // command to the end of the event-loop turn in which the rows on screen are built; its longest
+    // turn is the opening turn. Every later gap is measured until the last row is built.
     QElapsedTimer clock;
     clock.start();
     qint64 last = clock.nsecsElapsed();
-    double longest_ms = 0;
+    qint64 open_start = 0;
     bool measuring = false;
+    bool opened = false;
+    double open_ms = 0, open_turn_ms = 0, longest_ms = 0, longest_at_ms = 0, fill_ms = 0;
+    int first_rows = 0;
+    TVGuideWindow* g = nullptr;
+    const auto screen_built = [&] {
+        if (!g || g->_channels.empty())
+            return false;
+        const auto [first, end] = g->_visible_guide_rows();
+        bool built = end >= first;
+        for (int r = first; r <= end; ++r)
+            built = built && g->_built_rows.contains(r);
+        return built;
+    };
     QTimer tick;
     tick.setInterval(0);
     QObject::connect(&tick, &QTimer::timeout, [&] {
         const qint64 t = clock.nsecsElapsed();
-        if (measuring)
-            longest_ms = std::max(longest_ms, (t - last) / 1e6);
+        const double gap = (t - last) / 1e6;
         last = t;
+        if (!measuring)
+            return;
+        if (!opened) {
+            open_turn_ms = std::max(open_turn_ms, gap);
+            g = w._tv_guide_dialog;
+            if (screen_built()) {
+                opened = true;
+                open_ms = (t - open_start) / 1e6;
+                first_rows = static_cast<int>(g->_built_rows.size());
+            }
+        } else if (gap > longest_ms) {
+            longest_ms = gap;
+            longest_at_ms = (t - open_start) / 1e6;
+        }
     });
     tick.start();
 
-    double open_ms = 0, open_gap_ms = 0, fill_ms = 0;
-    int first_rows = 0;
-    TVGuideWindow* g = nullptr;
-    QElapsedTimer open_clock;
     QTimer::singleShot(200, [&] {
-        open_clock.start();
-        last = clock.nsecsElapsed();
+        open_start = clock.nsecsElapsed();
+        last = open_start;
         measuring = true;
-        g = new TVGuideWindow(w, &w);
-        g->showMaximized();
-        g->_load_epg_data(key);
-        open_ms = open_clock.nsecsElapsed() / 1e6;
-        first_rows = static_cast<int>(g->_built_rows.size());
-        // The opening itself is one step of the event loop between its yields.
-        open_gap_ms = std::max(longest_ms, (clock.nsecsElapsed() - last) / 1e6);
-        last = clock.nsecsElapsed();
-        longest_ms = 0;
+        w._show_global_tv_guide();
+        g = w._tv_guide_dialog;
         auto* done = new QTimer(&w);
         done->setInterval(1);
         QObject::connect(done, &QTimer::timeout, [&, done] {
-            if (g->_fill_timer->isActive())
+            if (!opened || g->_finding_rows || g->_fill_timer->isActive())
                 return;
-            fill_ms = open_clock.nsecsElapsed() / 1e6;
+            fill_ms = (clock.nsecsElapsed() - open_start) / 1e6;
+            measuring = false;
             done->stop();
             app.quit();
         });
@@ -103,13 +122,13 @@ int main(int argc, char** argv) {
     constexpr double OPEN_TARGET_MS = 33.0;
     constexpr double GAP_TARGET_MS = 16.0;
     const auto verdict = [](bool met) { return met ? "met" : "missed"; };
-    std::printf("opening: first %d rows built after %.1f ms; longest turn while opening %.1f ms "
-                "(target: at most %.0f ms): %s\n",
-                first_rows, open_ms, open_gap_ms, OPEN_TARGET_MS,
-                verdict(open_gap_ms <= OPEN_TARGET_MS));
-    std::printf("background fill: all %d rows after %.1f ms; longest gap between event-loop "
-                "iterations %.1f ms (target: at most %.0f ms): %s\n",
-                static_cast<int>(g->_built_rows.size()), fill_ms, longest_ms, GAP_TARGET_MS,
-                verdict(longest_ms <= GAP_TARGET_MS));
+    std::printf("opening: the rows on screen (%d built) after %.1f ms; longest turn while opening "
+                "%.1f ms (target: at most %.0f ms): %s\n",
+                first_rows, open_ms, open_turn_ms, OPEN_TARGET_MS,
+                verdict(opened && open_turn_ms <= OPEN_TARGET_MS));
+    std::printf("background fill: all %d rows after %.1f ms; longest later gap between event-loop "
+                "iterations %.1f ms, %.0f ms after the start (target: at most %.0f ms): %s\n",
+                static_cast<int>(g->_built_rows.size()), fill_ms, longest_ms, longest_at_ms,
+                GAP_TARGET_MS, verdict(longest_ms <= GAP_TARGET_MS));
     return 0;
 }

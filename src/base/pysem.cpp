@@ -241,7 +241,7 @@ std::optional<long long> py_int_of(const nlohmann::ordered_json& v) {
     return std::nullopt;
 }
 
-int py_compare(const QString& a, const QString& b) {
+int py_compare(QStringView a, QStringView b) {
     const qsizetype n = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t x = a[i].unicode();

@@ -49,7 +49,7 @@ std::optional<long long> whole_part(double v);
 std::optional<long long> py_int_of(const nlohmann::ordered_json& v);
 
 // Code-point order (UTF-16 code-unit order differs above U+FFFF).
-int py_compare(const QString& a, const QString& b);
+int py_compare(QStringView a, QStringView b);
 inline bool py_less(const QString& a, const QString& b) {
     return py_compare(a, b) < 0;
 }

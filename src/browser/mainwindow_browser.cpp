@@ -6,6 +6,7 @@
 #include "browser/browser_state.h"
 #include "browser/channel_model.h"
 #include "browser/channel_sort_thread.h"
+#include "browser/measured_list_widget.h"
 #include "browser/sidebar_state.h"
 #include "browser/sorting.h"
 #include "library/library_access.h"
@@ -128,19 +129,19 @@ void MainWindow::_start_sidebar_fill(std::optional<std::vector<size_t>> position
     _cancel_sidebar_fill();
     SidebarState& st = *_sidebar_state;
     st._sidebar_fill_sort_order = sort_order;
-    // The whole open list in its own order is shared, not copied: the flat list of a million
-    // channels would otherwise be copied channel by channel.
-    const bool whole_list = !positions && !sorting::reorders(sort_order);
-    if (whole_list) {
-        st._sidebar_fill_items = _browser->channels;
-    } else if (positions) {
-        st._sidebar_fill_source = std::move(*positions);
-    } else {
-        st._sidebar_fill_source.resize(_browser->channels.size());
-        std::iota(st._sidebar_fill_source.begin(), st._sidebar_fill_source.end(), size_t{0});
+    // The open list is shared, not copied: its vector is never changed while shared, so the
+    // fill shows the channels it started with even when another list is opened meanwhile.
+    st._sidebar_fill_items = _browser->channels;
+    if (positions)
+        st._sidebar_fill_order = std::move(*positions);
+    st._sidebar_fill_rows = positions ? st._sidebar_fill_order.size() : _browser->channels.size();
+    st._sidebar_fill_known = st._sidebar_fill_rows;
+    const size_t rows = st._sidebar_fill_rows;
+    if (rows == 0) {
+        drop_fill_items(st);
+        st._sidebar_fill_order.clear();
+        return;
     }
-    if (!whole_list)
-        st._sidebar_fill_items.reserve(st._sidebar_fill_source.size());
     st._sidebar_row_hint = _measure_plain_row_hint();
     if (sidebar) {
         // The list starts at its top, not at the place the rows cleared before it were at.
@@ -149,8 +150,6 @@ void MainWindow::_start_sidebar_fill(std::optional<std::vector<size_t>> position
         st._sidebar_row_fm = sidebar->fontMetrics();
         int width = sidebar->viewport()->width();
         // Rows as wide as the list before its scroll bar shows would then scroll sideways.
-        const size_t rows =
-            whole_list ? st._sidebar_fill_items.size() : st._sidebar_fill_source.size();
         if (st._sidebar_row_hint && !bar->isVisible() &&
             sidebar->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
             rows * static_cast<size_t>(st._sidebar_row_hint->height()) >
@@ -159,64 +158,105 @@ void MainWindow::_start_sidebar_fill(std::optional<std::vector<size_t>> position
             st._sidebar_row_hint->setWidth(std::max(50, width - 4));
         }
         st._sidebar_text_room = _sidebar_name_room(width);
+        st._sidebar_name_fit.emplace(*st._sidebar_row_fm, st._sidebar_text_room);
     } else {
         st._sidebar_row_fm.reset();
         st._sidebar_text_room = 0;
+        st._sidebar_name_fit.reset();
     }
     if (!st._sidebar_fill_timer) {
         st._sidebar_fill_timer = new QTimer(this);
         st._sidebar_fill_timer->setSingleShot(true);
         st._sidebar_fill_timer->setInterval(0);
-        connect(st._sidebar_fill_timer, &QTimer::timeout, this, [this] {
-            const SidebarState& now = *_sidebar_state;
-            if (now._sidebar_gather_pos < now._sidebar_fill_source.size()) {
-                _gather_sidebar_rows(false);
-                return;
-            }
-            _fill_sidebar_chunk();
-        });
+        connect(st._sidebar_fill_timer, &QTimer::timeout, this, [this] { _fill_sidebar_chunk(); });
     }
-    _gather_sidebar_rows(st._sidebar_fill_source.size() <= size_t{SIDEBAR_SORT_ON_WORKER_FROM});
+    if (sorting::reorders(sort_order) && rows > 1)
+        _sort_sidebar_fill(rows <= size_t{SIDEBAR_SORT_ON_WORKER_FROM});
+    auto* list = qobject_cast<MeasuredListWidget*>(sidebar);
+    st._sidebar_first_row = sidebar ? sidebar->count() : 0;
+    if (rows > size_t{SIDEBAR_FILL_FIRST}) {
+        if (list && st._sidebar_row_hint) {
+            // Listed whole in empty rows of one height, in slices, and filled in place: the
+            // scroll range spans every row from the first step, and a place dragged to is
+            // filled first.
+            st._sidebar_row_filled.assign(rows, 0);
+            st._sidebar_rows_listed = 0;
+            list->reserve_rows(st._sidebar_first_row + static_cast<int>(rows),
+                               st._sidebar_row_hint->height());
+        } else {
+            _begin_batched_sidebar_layout();
+        }
+    }
+    _fill_sidebar_chunk(SIDEBAR_FILL_FIRST);
 }
 
-void MainWindow::_gather_sidebar_rows(bool whole) {
+void MainWindow::_sort_sidebar_fill(bool at_once) {
     SidebarState& st = *_sidebar_state;
-    const bool sorted = sorting::reorders(st._sidebar_fill_sort_order);
-    const std::vector<Channel>& channels = _browser->channels;
-    QElapsedTimer clock;
-    clock.start();
-    while (st._sidebar_gather_pos < st._sidebar_fill_source.size()) {
-        const size_t at = st._sidebar_fill_source[st._sidebar_gather_pos++];
-        if (at < channels.size()) {
-            st._sidebar_fill_items.push_back(channels[at]);
-            if (sorted)
-                st._sidebar_fill_names.append(channels[at].name);
-        }
-        if (!whole && st._sidebar_gather_pos % 256 == 0 &&
-            clock.elapsed() >= SIDEBAR_GATHER_SLICE_MS)
-            break;
+    const std::vector<Channel>& channels = st._sidebar_fill_items;
+    std::vector<size_t> positions = st._sidebar_fill_order;
+    if (positions.empty()) {
+        positions.resize(channels.size());
+        std::iota(positions.begin(), positions.end(), size_t{0});
     }
-    if (st._sidebar_gather_pos < st._sidebar_fill_source.size()) {
-        st._sidebar_fill_timer->start();
+    if (at_once) {
+        QStringList names;
+        names.reserve(static_cast<qsizetype>(positions.size()));
+        for (const size_t at : positions)
+            names.append(channels[at].name);
+        std::vector<size_t> sorted;
+        sorted.reserve(positions.size());
+        for (const size_t i : sorting::sorted_indices(names, st._sidebar_fill_sort_order))
+            sorted.push_back(positions[i]);
+        st._sidebar_fill_order = std::move(sorted);
         return;
     }
-    st._sidebar_fill_source = {};
-    st._sidebar_gather_pos = 0;
-    if (!sorted || st._sidebar_fill_items.size() < 2) {
-        st._sidebar_fill_names = {};
-        _add_first_sidebar_rows();
-    } else {
-        _sort_sidebar_names(std::exchange(st._sidebar_fill_names, {}), st._sidebar_fill_sort_order,
-                            _next_sidebar_request(), !whole,
-                            [this](std::optional<std::vector<size_t>> order) {
-                                if (order)
-                                    _sidebar_state->_sidebar_fill_order = std::move(*order);
-                                else
-                                    debug_print("[SIDEBAR] Could not sort the channels: ",
-                                                "listed in playlist order");
-                                _add_first_sidebar_rows();
-                            });
-    }
+    // Rows come as their order becomes known: the first screen first, then the rest. The
+    // playlist order stays at hand in case the sort fails.
+    st._sidebar_fill_known = 0;
+    st._sidebar_fill_head.clear();
+    const quint64 request = _next_sidebar_request();
+    auto* worker =
+        new ChannelSortThread(st._sidebar_fill_items, std::move(positions),
+                              st._sidebar_fill_sort_order, request, size_t{SIDEBAR_FILL_FIRST});
+    const auto current = [this, request](const QPointer<ChannelSortThread>& sort) {
+        const SidebarState& now = *_sidebar_state;
+        return sort && sort == now._sidebar_sort_worker &&
+               now._sidebar_sort_serial.is_current(request);
+    };
+    connect(worker, &ChannelSortThread::firstRowsReady, this,
+            [this, worker = QPointer(worker), current] {
+                guarded(QStringLiteral("[SIDEBAR] Could not list the first sorted rows: "), [&] {
+                    SidebarState& now = *_sidebar_state;
+                    if (!current(worker) || now._sidebar_fill_known != 0)
+                        return;
+                    now._sidebar_fill_head = worker->take_first_rows();
+                    now._sidebar_fill_known =
+                        std::min(now._sidebar_fill_head.size(), now._sidebar_fill_rows);
+                    if (!now._sidebar_fill_timer->isActive())
+                        now._sidebar_fill_timer->start();
+                });
+            });
+    connect(worker, &QThread::finished, this, [this, worker = QPointer(worker), current] {
+        guarded(QStringLiteral("[SIDEBAR] Could not list the sorted rows: "), [&] {
+            SidebarState& now = *_sidebar_state;
+            if (!current(worker))
+                return;
+            now._sidebar_sort_worker = nullptr; // the retirer frees it after this
+            std::optional<std::vector<size_t>> order = worker->take_order();
+            now._sidebar_fill_head.clear();
+            now._sidebar_fill_known = now._sidebar_fill_rows;
+            if (order && order->size() == now._sidebar_fill_rows) {
+                now._sidebar_fill_order = std::move(*order);
+            } else {
+                debug_print("[SIDEBAR] Could not sort the channels: ", "listed in playlist order");
+                _refill_sidebar_from_top();
+            }
+            if (!now._sidebar_fill_timer->isActive())
+                now._sidebar_fill_timer->start();
+        });
+    });
+    st._sidebar_sort_retirer.retire(std::exchange(st._sidebar_sort_worker, nullptr), this);
+    st._sidebar_sort_worker = st._sidebar_sort_retirer.start(worker);
 }
 
 quint64 MainWindow::_next_sidebar_request() {
@@ -255,31 +295,35 @@ void MainWindow::_sort_sidebar_names(QStringList names, const QString& sort_orde
     st._sidebar_sort_worker = st._sidebar_sort_retirer.start(worker);
 }
 
-void MainWindow::_add_first_sidebar_rows() {
-    const size_t rows = _sidebar_state->_sidebar_fill_items.size();
-    if (rows > size_t{SIDEBAR_FILL_FIRST}) {
-        if (sidebar && _sidebar_state->_sidebar_row_hint && rows <= size_t{SIDEBAR_IN_PLACE_MAX})
-            _list_sidebar_placeholders(rows);
-        else
-            _begin_batched_sidebar_layout();
+void MainWindow::_refill_sidebar_from_top() {
+    SidebarState& st = *_sidebar_state;
+    st._sidebar_fill_pos = 0;
+    if (!st._sidebar_row_filled.empty()) {
+        st._sidebar_row_filled.assign(st._sidebar_row_filled.size(), 0);
+        return;
     }
-    _fill_sidebar_chunk(SIDEBAR_FILL_FIRST);
+    // Rows appended in an order now given up go again.
+    while (sidebar && sidebar->count() > st._sidebar_first_row)
+        delete sidebar->takeItem(sidebar->count() - 1);
 }
 
-void MainWindow::_list_sidebar_placeholders(size_t rows) {
-    // Rows of one height are laid out without asking each row its size, so the whole list is
-    // in the scroll range from the first step, and a place dragged to can be filled first. The
-    // rows get their own heights (long names wrap) once all are filled.
+void MainWindow::_list_sidebar_placeholders(size_t least, qint64 until_ns,
+                                            const QElapsedTimer& clock) {
     SidebarState& st = *_sidebar_state;
-    if (st._sidebar_settle_timer)
-        st._sidebar_settle_timer->stop();
-    sidebar->setLayoutMode(QListView::SinglePass);
-    sidebar->setUniformItemSizes(true);
-    st._sidebar_first_row = sidebar->count();
-    sidebar->model()->insertRows(st._sidebar_first_row, static_cast<int>(rows));
-    // The list takes the one height from its last row.
-    sidebar->item(sidebar->count() - 1)->setSizeHint(*st._sidebar_row_hint);
-    st._sidebar_row_filled.assign(rows, 0);
+    auto* list = qobject_cast<MeasuredListWidget*>(sidebar);
+    if (!list || st._sidebar_row_filled.empty())
+        return;
+    const int height = st._sidebar_row_hint ? st._sidebar_row_hint->height() : 0;
+    // In slices, so that the time is looked at between them.
+    while (st._sidebar_rows_listed < st._sidebar_fill_rows) {
+        const size_t n = std::min(st._sidebar_fill_rows - st._sidebar_rows_listed,
+                                  std::max(least, size_t{SIDEBAR_LIST_SLICE}));
+        list->append_blank_rows(static_cast<int>(n), height);
+        st._sidebar_rows_listed += n;
+        least = 0;
+        if (clock.nsecsElapsed() >= until_ns)
+            break;
+    }
 }
 
 void MainWindow::_begin_batched_sidebar_layout() {
@@ -365,8 +409,11 @@ std::optional<QSize> MainWindow::_measure_plain_row_hint() {
 
 void MainWindow::_fill_sidebar_row(size_t pos, const QIcon* default_icon) {
     SidebarState& st = *_sidebar_state;
-    const std::vector<size_t>& order = st._sidebar_fill_order;
-    const Channel& ch = st._sidebar_fill_items[order.empty() ? pos : order[pos]];
+    // While a sort runs, the known rows are the first ones of its order.
+    const size_t at = st._sidebar_fill_known < st._sidebar_fill_rows ? st._sidebar_fill_head[pos]
+                      : st._sidebar_fill_order.empty()               ? pos
+                                                                     : st._sidebar_fill_order[pos];
+    const Channel& ch = st._sidebar_fill_items[at];
     const bool in_place = !st._sidebar_row_filled.empty();
     QListWidgetItem* item =
         in_place ? sidebar->item(st._sidebar_first_row + static_cast<int>(pos)) : nullptr;
@@ -380,12 +427,7 @@ void MainWindow::_fill_sidebar_row(size_t pos, const QIcon* default_icon) {
     item->setData(browser::SidebarItemRoles::Record, QVariant::fromValue(ch));
     if (default_icon)
         item->setIcon(*default_icon);
-    const bool fits = st._sidebar_row_hint && st._sidebar_row_fm &&
-                      st._sidebar_row_fm->horizontalAdvance(ch.name) <= st._sidebar_text_room;
-    // The last empty row keeps the plain height while the list is filled: the list's one
-    // height is taken from it.
-    const bool last_in_place = in_place && pos + 1 == st._sidebar_row_filled.size();
-    if (fits || last_in_place)
+    if (st._sidebar_row_hint && st._sidebar_name_fit && st._sidebar_name_fit->fits(ch.name))
         item->setSizeHint(*st._sidebar_row_hint);
     // Set before the row is listed: a change to a listed row is a change the view handles.
     _apply_item_tooltip(item, ch.name);
@@ -398,24 +440,28 @@ void MainWindow::_fill_sidebar_row(size_t pos, const QIcon* default_icon) {
 
 void MainWindow::_fill_sidebar_chunk(std::optional<int> limit) {
     SidebarState& st = *_sidebar_state;
-    // Rows come once every channel is gathered and in order.
-    if (st._sidebar_fill_items.empty() || !sidebar || !st._sidebar_fill_source.empty() ||
-        st._sidebar_sort_worker)
+    if (st._sidebar_fill_items.empty() || !sidebar)
         return;
-    const size_t total = st._sidebar_fill_items.size();
+    const size_t total = st._sidebar_fill_rows;
     const size_t least = limit && *limit > 0 ? static_cast<size_t>(*limit) : 0;
     const QIcon* default_icon = logos::default_row_icon(*_logos);
     QElapsedTimer clock;
     clock.start();
     const qint64 budget_ns = qint64{SIDEBAR_FILL_TURN_MS} * 1000000;
     std::vector<char>& filled = st._sidebar_row_filled;
-    // Rows filled in place say nothing one by one: the list is told once, after the step.
+    auto* list = qobject_cast<MeasuredListWidget*>(sidebar);
+    if (!filled.empty())
+        _list_sidebar_placeholders(least, budget_ns / 2, clock);
+    // Rows can be filled where they are listed and their channel is known.
+    const size_t ready =
+        std::min(st._sidebar_fill_known, filled.empty() ? total : st._sidebar_rows_listed);
+    // Rows filled in place say nothing one by one: the list is told once for each run of them.
     std::optional<QSignalBlocker> quiet;
     if (!filled.empty())
         quiet.emplace(sidebar->model());
+    std::vector<std::pair<size_t, size_t>> runs;
     size_t added = 0;
-    // The first step starts at the top, where the list is shown; asking what is in view would
-    // lay the new rows out in this turn too.
+    // The first step starts at the top, where the list is shown.
     if (!filled.empty() && !least) {
         // The rows in view first: the place the thumb was dragged to.
         const QModelIndex top = sidebar->indexAt(QPoint(0, 0));
@@ -423,15 +469,17 @@ void MainWindow::_fill_sidebar_chunk(std::optional<int> limit) {
         const size_t in_view = static_cast<size_t>(sidebar->viewport()->height() / row_h + 2);
         if (top.isValid() && top.row() >= st._sidebar_first_row) {
             const size_t from = static_cast<size_t>(top.row() - st._sidebar_first_row);
-            for (size_t i = from; i < std::min(total, from + in_view); ++i)
+            for (size_t i = from; i < std::min(ready, from + in_view); ++i)
                 if (!filled[i]) {
                     _fill_sidebar_row(i, default_icon);
                     ++added;
                 }
+            runs.emplace_back(from, std::min(ready, from + in_view));
         }
     }
     size_t pos = st._sidebar_fill_pos;
-    while (pos < total) {
+    const size_t run_from = pos;
+    while (pos < ready) {
         if (filled.empty() || !filled[pos]) {
             _fill_sidebar_row(pos, default_icon);
             ++added;
@@ -441,14 +489,20 @@ void MainWindow::_fill_sidebar_chunk(std::optional<int> limit) {
         if (least ? added >= least : added % 32 == 0 && clock.nsecsElapsed() >= budget_ns)
             break;
     }
+    runs.emplace_back(run_from, pos);
     if (quiet) {
         quiet.reset();
-        sidebar->viewport()->update();
+        for (const auto& [from, to] : runs)
+            if (from < to && list)
+                list->refresh_rows(st._sidebar_first_row + static_cast<int>(from),
+                                   st._sidebar_first_row + static_cast<int>(to) - 1);
     }
     start_icon_queue();
     st._sidebar_fill_pos = pos;
     if (pos < total) {
-        st._sidebar_fill_timer->start();
+        // Waiting for the sort: its answer starts the next step.
+        if (pos < ready || (st._sidebar_rows_listed < total && !filled.empty()))
+            st._sidebar_fill_timer->start();
         return;
     }
     const bool in_place = !filled.empty();
@@ -456,33 +510,12 @@ void MainWindow::_fill_sidebar_chunk(std::optional<int> limit) {
     drop_fill_items(st);
     st._sidebar_fill_order.clear();
     st._sidebar_fill_pos = 0;
-    if (in_place)
-        _end_uniform_sidebar_layout();
-    else
+    st._sidebar_fill_rows = 0;
+    st._sidebar_fill_known = 0;
+    if (!in_place)
         _end_batched_sidebar_layout(true);
     _apply_pending_scroll();
     _refresh_visible_epg();
-}
-
-void MainWindow::_end_uniform_sidebar_layout() {
-    if (!sidebar || !sidebar->uniformItemSizes())
-        return;
-    const SidebarState& st = *_sidebar_state;
-    if (const int rows = sidebar->count(); rows > 0 && st._sidebar_row_fm) {
-        QListWidgetItem* last = sidebar->item(rows - 1);
-        if (st._sidebar_row_fm->horizontalAdvance(last->text()) > st._sidebar_text_room)
-            last->setSizeHint(QSize());
-    }
-    // Rows above the top one may grow (long names wrap): the same row stays at the top, as far
-    // into it as before.
-    const QModelIndex top = sidebar->indexAt(QPoint(0, 0));
-    const int into_top = top.isValid() ? -sidebar->visualRect(top).top() : 0;
-    sidebar->setUniformItemSizes(false);
-    sidebar->doItemsLayout();
-    if (top.isValid()) {
-        QScrollBar* bar = sidebar->verticalScrollBar();
-        bar->setValue(bar->value() + sidebar->visualRect(top).top() + into_top);
-    }
 }
 
 void MainWindow::_cancel_sidebar_fill() {
@@ -491,17 +524,16 @@ void MainWindow::_cancel_sidebar_fill() {
         st._sidebar_fill_timer->stop();
     drop_fill_items(st);
     st._sidebar_fill_order.clear();
+    st._sidebar_fill_head.clear();
     st._sidebar_fill_pos = 0;
-    st._sidebar_fill_source.clear();
-    st._sidebar_gather_pos = 0;
-    st._sidebar_fill_names.clear();
+    st._sidebar_fill_rows = 0;
+    st._sidebar_fill_known = 0;
+    st._sidebar_rows_listed = 0;
     // A sort still running belongs to the list given up: its order is dropped.
     st._sidebar_sort_serial.supersede();
     st._sidebar_sort_retirer.retire(std::exchange(st._sidebar_sort_worker, nullptr), this);
     st._pending_scroll_restore.reset();
     st._sidebar_row_filled.clear();
-    if (sidebar)
-        sidebar->setUniformItemSizes(false);
     _end_batched_sidebar_layout(false);
 }
 

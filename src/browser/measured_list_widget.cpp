@@ -47,6 +47,9 @@ int MeasuredListWidget::measure(int row, int uniform) const {
         return own.height();
     if (uniform >= 0)
         return uniform;
+    if (_blank_height >= 0 && !index.data(Qt::DisplayRole).isValid() &&
+        !index.data(Qt::DecorationRole).isValid())
+        return _blank_height;
     QAbstractItemDelegate* delegate = itemDelegateForIndex(index);
     if (!delegate)
         return 0;
@@ -73,10 +76,15 @@ void MeasuredListWidget::ensure_measured() const {
         _rows.append(measure(row, one));
 }
 
+long long MeasuredListWidget::content_height() const {
+    const long long to_come = std::max(0, _reserved_rows - _rows.count());
+    return _rows.total() + to_come * _reserved_height;
+}
+
 void MeasuredListWidget::update_scroll_range() {
     ensure_measured();
     const int page = viewport()->height();
-    const long long total = _rows.total();
+    const long long total = content_height();
     QScrollBar* bar = verticalScrollBar();
     bar->setPageStep(page);
     // A wheel step of about a plain row.
@@ -232,7 +240,7 @@ void MeasuredListWidget::updateGeometries() {
 
 QSize MeasuredListWidget::viewportSizeHint() const {
     ensure_measured();
-    return {viewport()->width(), static_cast<int>(std::min<long long>(_rows.total(), 1 << 24))};
+    return {viewport()->width(), static_cast<int>(std::min<long long>(content_height(), 1 << 24))};
 }
 
 void MeasuredListWidget::paintEvent(QPaintEvent* event) {
@@ -297,13 +305,49 @@ void MeasuredListWidget::scrollContentsBy(int dx, int dy) {
     viewport()->scroll(dx, dy);
 }
 
+void MeasuredListWidget::reserve_rows(int rows, int height) {
+    _reserved_rows = std::max(0, rows);
+    _reserved_height = std::max(0, height);
+    update_scroll_range();
+}
+
+void MeasuredListWidget::append_blank_rows(int n, int height) {
+    if (n <= 0)
+        return;
+    _blank_height = std::max(0, height);
+    _appending_blank = _blank_height;
+    model()->insertRows(model()->rowCount(rootIndex()), n, rootIndex());
+    _appending_blank = -1;
+}
+
+void MeasuredListWidget::refresh_rows(int first, int last) {
+    first = std::max(0, first);
+    last = std::min(last, model()->rowCount(rootIndex()) - _removing - 1);
+    if (first > last)
+        return;
+    if (_remeasure || viewport()->width() != _measured_width) {
+        update_scroll_range();
+        viewport()->update();
+        return;
+    }
+    remeasure(first, last);
+    const long long from = _rows.top(first) - verticalOffset();
+    const long long to = _rows.top(last + 1) - verticalOffset();
+    if (to >= 0 && from < viewport()->height())
+        viewport()->update();
+}
+
 void MeasuredListWidget::rowsInserted(const QModelIndex& parent, int start, int end) {
     if (parent == rootIndex() && !_remeasure && viewport()->width() == _measured_width &&
         _rows.count() == model()->rowCount(rootIndex()) - (end - start + 1)) {
-        _rows.insert(start, end - start + 1);
-        const int one = uniformItemSizes() ? uniform_height() : -1;
-        for (int row = start; row <= end; ++row)
-            _rows.set(row, measure(row, one));
+        if (_appending_blank >= 0 && start == _rows.count()) {
+            _rows.append(end - start + 1, _appending_blank);
+        } else {
+            _rows.insert(start, end - start + 1);
+            const int one = uniformItemSizes() ? uniform_height() : -1;
+            for (int row = start; row <= end; ++row)
+                _rows.set(row, measure(row, one));
+        }
     }
     QListView::rowsInserted(parent, start, end);
     update_scroll_range();
@@ -332,31 +376,35 @@ void MeasuredListWidget::dataChanged(const QModelIndex& top_left, const QModelIn
         viewport()->update();
     } else if (sized && top_left.parent() == rootIndex() && !_remeasure &&
                viewport()->width() == _measured_width) {
-        bool moved = false;
-        // Rows above the top row that grow or shrink must not move what is in view.
-        const int top_row = _rows.row_at(verticalOffset());
-        const long long into_top = top_row < 0 ? 0 : verticalOffset() - _rows.top(top_row);
-        long long above = 0;
-        const int last = std::min(bottom_right.row(), _rows.count() - 1);
-        const int one = uniformItemSizes() ? uniform_height() : -1;
-        for (int row = std::max(0, top_left.row()); row <= last; ++row) {
-            const int h = measure(row, one);
-            if (h != _rows.height(row)) {
-                if (top_row >= 0 && row < top_row)
-                    above += h - _rows.height(row);
-                _rows.set(row, h);
-                moved = true;
-            }
-        }
-        if (moved) {
-            update_scroll_range();
-            if (above != 0)
-                verticalScrollBar()->setValue(static_cast<int>(_rows.top(top_row) + into_top));
-            viewport()->update();
-            updateEditorGeometries();
-        }
+        remeasure(top_left.row(), bottom_right.row());
     }
     QAbstractItemView::dataChanged(top_left, bottom_right, roles);
+}
+
+void MeasuredListWidget::remeasure(int first, int last) {
+    bool moved = false;
+    // Rows above the top row that grow or shrink must not move what is in view.
+    const int top_row = _rows.row_at(verticalOffset());
+    const long long into_top = top_row < 0 ? 0 : verticalOffset() - _rows.top(top_row);
+    long long above = 0;
+    last = std::min(last, _rows.count() - 1);
+    const int one = uniformItemSizes() ? uniform_height() : -1;
+    for (int row = std::max(0, first); row <= last; ++row) {
+        const int h = measure(row, one);
+        if (h != _rows.height(row)) {
+            if (top_row >= 0 && row < top_row)
+                above += h - _rows.height(row);
+            _rows.set(row, h);
+            moved = true;
+        }
+    }
+    if (moved) {
+        update_scroll_range();
+        if (above != 0)
+            verticalScrollBar()->setValue(static_cast<int>(_rows.top(top_row) + into_top));
+        viewport()->update();
+        updateEditorGeometries();
+    }
 }
 
 void MeasuredListWidget::reset() {
@@ -365,6 +413,8 @@ void MeasuredListWidget::reset() {
     _remeasure = false;
     _measured_uniform = uniformItemSizes();
     _removing = 0;
+    _reserved_rows = 0;
+    _blank_height = -1;
     QListWidget::reset();
     update_scroll_range();
 }

@@ -18,6 +18,17 @@ public:
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     void doItemsLayout() override;
 
+    // The list is to hold `rows` rows: until they are all in, the rows still to come count at
+    // `height` each, so that the scroll range spans them all from the start. Cleared with the
+    // rows.
+    void reserve_rows(int rows, int height);
+    // Appends `n` rows that hold nothing yet, each `height` tall without asking the delegate.
+    // Rows without size or content keep that height until cleared.
+    void append_blank_rows(int n, int height);
+    // Rows whose data changed while the model was kept quiet: measured again, the rows in view
+    // staying where they are, and drawn again where they show.
+    void refresh_rows(int first, int last);
+
 protected:
     int horizontalOffset() const override;
     int verticalOffset() const override;
@@ -44,6 +55,11 @@ private:
     // Every row measured again when the width changed or the rows were reordered.
     void ensure_measured() const;
     void update_scroll_range();
+    // The height of every row, the rows still to come included.
+    long long content_height() const;
+    // Measures rows first..last again; where rows above the top one change height, the top
+    // row stays where it was.
+    void remeasure(int first, int last);
     QModelIndex row_index(int row) const;
 
     mutable RowHeights _rows;
@@ -53,4 +69,10 @@ private:
     mutable bool _measured_uniform = false;
     // Rows told to be removed that the model still holds.
     int _removing = 0;
+    int _reserved_rows = 0;
+    int _reserved_height = 0;
+    // The height of rows holding nothing, or -1 to ask the delegate.
+    int _blank_height = -1;
+    // Set while blank rows are appended: their height, given without measuring them.
+    int _appending_blank = -1;
 };

@@ -25,6 +25,14 @@ void RowHeights::append(int height) {
     _sums.push_back(height + top(static_cast<int>(i - 1)) - top(static_cast<int>(i - low_bit(i))));
 }
 
+void RowHeights::append(int n, int height) {
+    if (n <= 0)
+        return;
+    // The sums are made again once, when next asked, rather than row by row.
+    _heights.insert(_heights.end(), static_cast<size_t>(n), height);
+    _stale = true;
+}
+
 void RowHeights::set(int row, int height) {
     const long long delta = height - _heights[static_cast<size_t>(row)];
     _heights[static_cast<size_t>(row)] = height;

@@ -11,6 +11,8 @@ public:
     int height(int row) const { return _heights[static_cast<std::size_t>(row)]; }
     void clear();
     void append(int height);
+    // `n` rows of `height` each after the last one.
+    void append(int n, int height);
     void set(int row, int height);
     // `n` rows of height 0 before `row`; rows from `row` on move down.
     void insert(int row, int n);

@@ -4,6 +4,7 @@
 
 #include "browser/channel_list.h"
 #include "browser/channel_sort_thread.h"
+#include "browser/name_fit.h"
 #include "playlists/m3u_parser.h"
 #include "workers/worker_retirer.h"
 
@@ -24,17 +25,17 @@ struct SidebarState {
     SidebarState& operator=(const SidebarState&) = delete;
     ~SidebarState() { _sidebar_sort_retirer.retire(_sidebar_sort_worker); }
 
-    // Fill state: `_sidebar_fill_items` is non-empty exactly while a fill runs: the fill's own
-    // copy of its channels, or for the flat list a share of the open playlist's. A long list is
-    // first gathered in slices (`_sidebar_fill_source` is what is left to copy) and sorted on a
-    // worker; rows are added once `_sidebar_fill_order` holds their order (empty: the items'
-    // own order).
+    // Fill state: `_sidebar_fill_items` is non-empty exactly while a fill runs: a share of the
+    // open playlist's channels, a copy that is never changed while shared. Row r shows the
+    // channel at `_sidebar_fill_order[r]` (at r when the order is empty). While a long list is
+    // sorted on a worker, only the first `_sidebar_fill_known` rows are known: those of
+    // `_sidebar_fill_head`, the sort's first rows, and the order is still the playlist's.
     browser::ChannelList _sidebar_fill_items;
     std::vector<std::size_t> _sidebar_fill_order;
+    std::vector<std::size_t> _sidebar_fill_head;
+    std::size_t _sidebar_fill_rows = 0;
+    std::size_t _sidebar_fill_known = 0;
     std::size_t _sidebar_fill_pos = 0;
-    std::vector<std::size_t> _sidebar_fill_source; // positions in the browser's channels
-    std::size_t _sidebar_gather_pos = 0;
-    QStringList _sidebar_fill_names; // names of the gathered items, for the sort
     QString _sidebar_fill_sort_order;
     // The sort of the running fill; a sort of an earlier fill is retired and its order dropped.
     RequestSerial _sidebar_sort_serial;
@@ -43,13 +44,17 @@ struct SidebarState {
     QTimer* _sidebar_fill_timer = nullptr;
     // Runs while a finished long list is still being laid out in batches.
     QTimer* _sidebar_settle_timer = nullptr;
-    // A long list is listed whole at once, in empty rows from `_sidebar_first_row` on, that
-    // the fill fills in place; which of them are filled (empty: rows are appended instead).
+    // A long list is listed whole in empty rows from `_sidebar_first_row` on, in slices, the
+    // scroll range spanning all of them from the start; the fill fills them in place. Which of
+    // them are filled (empty: rows are appended instead), and how many are listed.
     std::vector<char> _sidebar_row_filled;
+    std::size_t _sidebar_rows_listed = 0;
     int _sidebar_first_row = 0;
     std::optional<QSize> _sidebar_row_hint;
     std::optional<QFontMetrics> _sidebar_row_fm;
     int _sidebar_text_room = 0;
+    // Tells which names fit in `_sidebar_text_room`.
+    std::optional<NameFit> _sidebar_name_fit;
 
     nlohmann::ordered_json category_sort_order = "playlist";
     nlohmann::ordered_json channel_sort_order = "playlist";

@@ -3,7 +3,12 @@
 #include "base/pysem.h"
 
 #include <QChar>
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <numeric>
+#include <string>
+#include <string_view>
 
 namespace sorting {
 
@@ -11,24 +16,28 @@ QString plain_sort_key(const QString& s) {
     return py_lower(s);
 }
 
-NaturalKey natural_sort_key(const QString& s) {
-    NaturalKey key;
-    const QString lower = py_lower(s);
-    const QChar* const chars = lower.constData();
+namespace {
+// Splits a lowered name into the parts of its natural key, in order: `text`(from, to) for each
+// text part (a name starts and ends with one, maybe empty), `number`(digits) for each number,
+// its digits of every script written as ASCII digits without leading zeros. `digits` is room
+// for a number's digits.
+template <typename Text, typename Number>
+void split_natural(QStringView lower, std::string& digits, Text text, Number number) {
     const qsizetype size = lower.size();
     qsizetype text_from = 0; // start of the text part being read
-    std::string digits;
     bool in_number = false;
-    auto flush_number = [&] {
+    digits.clear();
+    const auto flush_number = [&] {
         const auto first = digits.find_first_not_of('0');
-        key.numbers.push_back(first == std::string::npos ? std::string() : digits.substr(first));
+        number(first == std::string::npos ? std::string_view()
+                                          : std::string_view(digits).substr(first));
         digits.clear();
     };
     for (qsizetype i = 0; i < size;) {
-        char32_t cp = chars[i].unicode();
+        char32_t cp = lower[i].unicode();
         qsizetype len = 1;
-        if (chars[i].isHighSurrogate() && i + 1 < size && chars[i + 1].isLowSurrogate()) {
-            cp = QChar::surrogateToUcs4(chars[i], chars[i + 1]);
+        if (lower[i].isHighSurrogate() && i + 1 < size && lower[i + 1].isLowSurrogate()) {
+            cp = QChar::surrogateToUcs4(lower[i], lower[i + 1]);
             len = 2;
         }
         // ASCII needs no table lookup; digits of every script count as digits.
@@ -36,7 +45,7 @@ NaturalKey natural_sort_key(const QString& s) {
                                         : QChar::category(cp) == QChar::Number_DecimalDigit;
         if (is_digit) {
             if (!in_number) {
-                key.texts.push_back(lower.sliced(text_from, i - text_from));
+                text(text_from, i);
                 in_number = true;
             }
             digits.push_back(
@@ -50,10 +59,23 @@ NaturalKey natural_sort_key(const QString& s) {
     }
     if (in_number) {
         flush_number();
-        key.texts.push_back(QString());
+        text(size, size);
     } else {
-        key.texts.push_back(lower.sliced(text_from));
+        text(text_from, size);
     }
+}
+} // namespace
+
+NaturalKey natural_sort_key(const QString& s) {
+    NaturalKey key;
+    const QString lower = py_lower(s);
+    std::string digits;
+    split_natural(
+        lower, digits,
+        [&](qsizetype from, qsizetype to) {
+            key.texts.push_back(from == to ? QString() : lower.sliced(from, to - from));
+        },
+        [&](std::string_view number) { key.numbers.emplace_back(number); });
     return key;
 }
 
@@ -83,41 +105,146 @@ namespace {
 // Ends a sort whose stop flag was set; caught where the sort started.
 struct Stopped {};
 
-// Stable sort of the indices by keys computed once per item; the stop flag, when given, is
-// looked at every few thousand keys and comparisons.
-template <typename Key, typename MakeKey, typename Compare>
-void sort_by_keys(std::vector<size_t>& idx, const QStringList& names, MakeKey make_key,
-                  Compare compare, bool ascending, const std::atomic<bool>* stop) {
-    constexpr unsigned STOP_CHECK_EVERY = 4096;
+constexpr unsigned STOP_CHECK_EVERY = 4096;
+
+// The sort keys of a whole list, made once, in a few shared buffers rather than strings of
+// their own: each name lowered as `plain_sort_key` lowers it, and split into the parts of
+// `natural_sort_key` for the natural orders (one part for the plain ones). Comparing two rows
+// gives what comparing their keys gives.
+class KeyTable {
+public:
+    KeyTable(const QStringList& names, bool natural, const std::atomic<bool>* stop)
+        : _natural(natural) {
+        _first.reserve(static_cast<size_t>(names.size()) + 1);
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            if (stop && i % STOP_CHECK_EVERY == 0 && stop->load(std::memory_order_relaxed))
+                throw Stopped{};
+            _first.push_back(static_cast<uint32_t>(_parts.size()));
+            add(names[i]);
+        }
+        _first.push_back(static_cast<uint32_t>(_parts.size()));
+    }
+
+    int compare(size_t x, size_t y) const {
+        const uint32_t ax = _first[x], nx = _first[x + 1] - ax;
+        const uint32_t ay = _first[y], ny = _first[y + 1] - ay;
+        // Parts alternate text, number, text, ...
+        for (uint32_t p = 0; p < std::min(nx, ny); ++p) {
+            const Span& a = _parts[ax + p];
+            const Span& b = _parts[ay + p];
+            const int c = p % 2 == 0 ? py_compare(text(a), text(b)) : compare_digits(a, b);
+            if (c != 0)
+                return c;
+        }
+        return nx == ny ? 0 : (nx < ny ? -1 : 1);
+    }
+
+private:
+    struct Span {
+        uint32_t from;
+        uint32_t size;
+    };
+
+    QStringView text(const Span& s) const {
+        return QStringView(_text.data() + s.from, static_cast<qsizetype>(s.size));
+    }
+    int compare_digits(const Span& a, const Span& b) const {
+        if (a.size != b.size)
+            return a.size < b.size ? -1 : 1;
+        const int c = std::memcmp(_digits.data() + a.from, _digits.data() + b.from, a.size);
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
+
+    void add(const QString& name) {
+        const size_t from = _text.size();
+        const bool ascii =
+            std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; });
+        if (ascii) {
+            for (const QChar c : name) {
+                const char16_t u = c.unicode();
+                _text.push_back(u >= 'A' && u <= 'Z' ? static_cast<char16_t>(u + 32) : u);
+            }
+        } else {
+            const QString lower = plain_sort_key(name);
+            _text.append(reinterpret_cast<const char16_t*>(lower.utf16()),
+                         static_cast<size_t>(lower.size()));
+        }
+        const size_t end = _text.size();
+        if (!_natural) {
+            _parts.push_back(span(from, end));
+            return;
+        }
+        const QStringView lower(_text.data() + from, static_cast<qsizetype>(end - from));
+        split_natural(
+            lower, _number,
+            [&](qsizetype a, qsizetype b) {
+                _parts.push_back(
+                    span(from + static_cast<size_t>(a), from + static_cast<size_t>(b)));
+            },
+            [&](std::string_view number) {
+                _parts.push_back(
+                    {static_cast<uint32_t>(_digits.size()), static_cast<uint32_t>(number.size())});
+                _digits.append(number);
+            });
+    }
+    static Span span(size_t from, size_t to) {
+        return {static_cast<uint32_t>(from), static_cast<uint32_t>(to - from)};
+    }
+
+    const bool _natural;
+    std::u16string _text;
+    std::string _digits;
+    std::string _number; // the digits of the number being read
+    std::vector<Span> _parts;
+    // Per row, where its parts start; one more for the end of the last row's.
+    std::vector<uint32_t> _first;
+};
+
+// Stable sort of the indices by their keys; the stop flag, when given, is looked at every few
+// thousand keys and comparisons. With `first_rows`, the first `first` indices of the order are
+// handed over before the rest is sorted.
+void sort_by_keys(std::vector<size_t>& idx, const QStringList& names, bool natural, bool ascending,
+                  const std::atomic<bool>* stop, size_t first,
+                  const std::function<void(std::vector<size_t>)>* first_rows) {
     unsigned steps = 0;
     const auto check_stop = [&] {
         if (stop && ++steps % STOP_CHECK_EVERY == 0 && stop->load(std::memory_order_relaxed))
             throw Stopped{};
     };
-    std::vector<Key> keys;
-    keys.reserve(idx.size());
-    for (const QString& n : names) {
+    const KeyTable keys(names, natural, stop);
+    const auto before = [&](size_t x, size_t y) {
         check_stop();
-        keys.push_back(make_key(n));
-    }
-    std::stable_sort(idx.begin(), idx.end(), [&](size_t x, size_t y) {
-        check_stop();
-        const int c = compare(keys[x], keys[y]);
+        const int c = keys.compare(x, y);
         return ascending ? c < 0 : c > 0;
-    });
+    };
+    if (first_rows && first < idx.size()) {
+        // Equal names in their given order, as the stable sort leaves them.
+        std::vector<size_t> head = idx;
+        std::partial_sort(head.begin(), head.begin() + static_cast<std::ptrdiff_t>(first),
+                          head.end(), [&](size_t x, size_t y) {
+                              if (before(x, y))
+                                  return true;
+                              return !before(y, x) && x < y;
+                          });
+        head.resize(first);
+        (*first_rows)(std::move(head));
+    }
+    std::stable_sort(idx.begin(), idx.end(), before);
 }
 
-std::vector<size_t> sort_indices(const QStringList& names, const QString& sort_order,
-                                 const std::atomic<bool>* stop) {
+std::vector<size_t>
+sort_indices(const QStringList& names, const QString& sort_order, const std::atomic<bool>* stop,
+             size_t first = 0,
+             const std::function<void(std::vector<size_t>)>* first_rows = nullptr) {
     std::vector<size_t> idx(static_cast<size_t>(names.size()));
     std::iota(idx.begin(), idx.end(), 0);
     if (sort_order == QLatin1String("asc") || sort_order == QLatin1String("desc"))
-        sort_by_keys<QString>(idx, names, plain_sort_key, py_compare,
-                              sort_order == QLatin1String("asc"), stop);
+        sort_by_keys(idx, names, false, sort_order == QLatin1String("asc"), stop, first,
+                     first_rows);
     else if (sort_order == QLatin1String("natural_asc") ||
              sort_order == QLatin1String("natural_desc"))
-        sort_by_keys<NaturalKey>(idx, names, natural_sort_key, compare_natural,
-                                 sort_order == QLatin1String("natural_asc"), stop);
+        sort_by_keys(idx, names, true, sort_order == QLatin1String("natural_asc"), stop, first,
+                     first_rows);
     return idx;
 }
 } // namespace
@@ -136,6 +263,16 @@ std::optional<std::vector<size_t>>
 sorted_indices(const QStringList& names, const QString& sort_order, const std::atomic<bool>& stop) {
     try {
         return sort_indices(names, sort_order, &stop);
+    } catch (const Stopped&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::vector<size_t>>
+sorted_indices(const QStringList& names, const QString& sort_order, const std::atomic<bool>& stop,
+               size_t first, const std::function<void(std::vector<size_t>)>& first_rows) {
+    try {
+        return sort_indices(names, sort_order, &stop, first, &first_rows);
     } catch (const Stopped&) {
         return std::nullopt;
     }

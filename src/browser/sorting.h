@@ -41,6 +41,11 @@ std::vector<size_t> sorted_indices(const QStringList& names, const QString& sort
 // As sorted_indices, given up (nullopt) soon after `stop` is set, for a sort on a worker.
 std::optional<std::vector<size_t>>
 sorted_indices(const QStringList& names, const QString& sort_order, const std::atomic<bool>& stop);
+// As the sort above; the first `first` positions of the order are handed to `first_rows` as soon
+// as they are known, before the rest is sorted.
+std::optional<std::vector<size_t>>
+sorted_indices(const QStringList& names, const QString& sort_order, const std::atomic<bool>& stop,
+               size_t first, const std::function<void(std::vector<size_t>)>& first_rows);
 // Whether `sort_order` rearranges a list at all ("playlist" and unknown orders keep it).
 bool reorders(const QString& sort_order);
 

@@ -56,17 +56,3 @@ void GuideTimeHeader::paintEvent(QPaintEvent* event) {
         style()->drawControl(QStyle::CE_Header, &opt, &painter, this);
     }
 }
-
-void GuideCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                              const QModelIndex& index) const {
-    // An empty minute draws nothing: the timeline's background shows.
-    if (!index.data(Qt::ToolTipRole).isValid())
-        return;
-    QStyledItemDelegate::paint(painter, option, index);
-    painter->save();
-    painter->setPen(border);
-    const QRect r = option.rect;
-    painter->drawLine(r.topRight(), r.bottomRight());
-    painter->drawLine(r.bottomLeft(), r.bottomRight());
-    painter->restore();
-}

@@ -1,12 +1,9 @@
 #pragma once
-// The TV guide timeline's parts that its one-minute columns need: a header that writes one
-// heading over each half hour of columns, and a cell painter that frames programme cells only,
-// since grid lines every minute would hatch the empty stretches.
+// The TV guide timeline's header for its one-minute columns: one heading over each half hour of
+// columns.
 
-#include <QColor>
 #include <QHeaderView>
 #include <QStringList>
-#include <QStyledItemDelegate>
 
 class GuideTimeHeader : public QHeaderView {
 public:
@@ -26,12 +23,4 @@ protected:
 private:
     QStringList _labels;
     int _per_label = 1;
-};
-
-class GuideCellDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QColor border{QStringLiteral("#444444")};
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
 };

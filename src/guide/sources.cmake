@@ -43,6 +43,8 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_dialog_hosts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/guide_time_header.h
     ${CMAKE_CURRENT_LIST_DIR}/guide_time_header.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/guide_timeline_view.h
+    ${CMAKE_CURRENT_LIST_DIR}/guide_timeline_view.cpp
     ${CMAKE_CURRENT_LIST_DIR}/now_marker_overlay.h
     ${CMAKE_CURRENT_LIST_DIR}/now_marker_overlay.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tv_guide_host.h

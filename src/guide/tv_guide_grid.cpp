@@ -6,6 +6,7 @@
 #include "guide/guide_views.h"
 #include "xtream/xtream_api.h"
 
+#include <QDateTime>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -106,11 +107,61 @@ std::optional<size_t> guide_cell_at(const std::vector<GuideCell>& cells, int col
     return std::nullopt;
 }
 
-QStringList guide_slot_labels(const GuideDayFrame& frame) {
+namespace {
+
+int utc_offset_at(long long second) {
+    return QDateTime::fromSecsSinceEpoch(second).offsetFromUtc();
+}
+
+} // namespace
+
+GuideLocalClock::GuideLocalClock(double from, double to) {
+    const auto first = whole_part(std::floor(from));
+    const auto last = whole_part(std::floor(to));
+    if (!first || !last || *last < *first)
+        return;
+    _from = *first;
+    _to = *last;
+    _pieces.push_back({_from, utc_offset_at(_from)});
+    // Zones change their offset at most once an hour: sample every hour, and find each change
+    // to the second.
+    for (long long at = _from; at < _to;) {
+        const long long next = std::min(at + 3600, _to);
+        const int offset = utc_offset_at(next);
+        if (offset != _pieces.back().offset) {
+            long long lo = at, hi = next; // offset(lo) is the old one, offset(hi) the new one
+            while (hi - lo > 1) {
+                const long long mid = lo + (hi - lo) / 2;
+                (utc_offset_at(mid) == offset ? hi : lo) = mid;
+            }
+            _pieces.push_back({hi, offset});
+        }
+        at = next;
+    }
+}
+
+QString GuideLocalClock::text(double t) const {
+    const auto second = std::isfinite(t) ? whole_part(std::floor(t)) : std::nullopt;
+    if (!second || *second < _from || *second > _to || _pieces.empty())
+        return epg_clock_text(t);
+    const auto piece =
+        std::prev(std::upper_bound(_pieces.begin(), _pieces.end(), *second,
+                                   [](long long s, const Piece& p) { return s < p.from; }));
+    const long long local = *second + piece->offset;
+    const long long minute = ((local % 86400) + 86400) % 86400 / 60;
+    return QStringLiteral("%1:%2")
+        .arg(minute / 60, 2, 10, QLatin1Char('0'))
+        .arg(minute % 60, 2, 10, QLatin1Char('0'));
+}
+
+QStringList guide_slot_labels(const GuideDayFrame& frame, const GuideLocalClock* clock) {
+    const GuideLocalClock own =
+        clock ? GuideLocalClock() : GuideLocalClock(frame.day_start, frame.day_end);
+    const GuideLocalClock& times = clock ? *clock : own;
     QStringList labels;
     labels.reserve(frame.slot_count);
     for (int i = 0; i < frame.slot_count; ++i)
-        labels << epg_clock_text(frame.day_start + static_cast<double>(i) * frame.slot_seconds);
+        labels << times.text(frame.day_start + static_cast<double>(i) * frame.slot_seconds);
     return labels;
 }
 
@@ -123,9 +174,10 @@ QString guide_cell_text(const QString& title, int width) {
     return cp_left(title, max_chars - 3) + QStringLiteral("...");
 }
 
-QString guide_cell_tooltip(const EpgProgramme& p) {
+QString guide_cell_tooltip(const EpgProgramme& p, const GuideLocalClock* clock) {
+    auto time = [clock](double t) { return clock ? clock->text(t) : epg_clock_text(t); };
     QString tip = QStringLiteral("<b>") + esc(p.title) + QStringLiteral("</b><br>") +
-                  epg_clock_text(p.start) + QStringLiteral(" - ") + epg_clock_text(p.stop);
+                  time(p.start) + QStringLiteral(" - ") + time(p.stop);
     if (!p.desc.isEmpty()) {
         tip += QStringLiteral("<br><br>") + esc(cp_left(p.desc, 200));
         if (cp_length(p.desc) > 200)

@@ -47,15 +47,34 @@ std::vector<GuideCell> guide_row_cells(const EpgProgrammeList& programmes,
 // The cell that covers column `col`, or nullopt.
 std::optional<size_t> guide_cell_at(const std::vector<GuideCell>& cells, int col);
 
-// "%H:%M" of the start of every column.
-QStringList guide_slot_labels(const GuideDayFrame& frame);
+// Local "HH:mm" texts for times of one span, from the zone's offsets looked up once: a grid's
+// labels and tooltips cost no time-zone conversion each. Outside the span, and for a time that is
+// not finite, it gives what epg_clock_text gives.
+class GuideLocalClock {
+public:
+    GuideLocalClock() = default;
+    GuideLocalClock(double from, double to);
+    QString text(double t) const;
+
+private:
+    struct Piece {
+        long long from = 0; // in force from this second on
+        int offset = 0;     // seconds east of UTC
+    };
+    std::vector<Piece> _pieces;
+    long long _from = 0;
+    long long _to = -1;
+};
+
+// "%H:%M" of the start of every heading, from `clock` when given.
+QStringList guide_slot_labels(const GuideDayFrame& frame, const GuideLocalClock* clock = nullptr);
 
 // The title cut to what `width` pixels hold, 9 per character ("..." in the last three);
 // empty when not even that fits.
 QString guide_cell_text(const QString& title, int width);
 // Rich text: the title in bold, the programme's own times, and up to 200 characters of its
-// description; guide texts escaped.
-QString guide_cell_tooltip(const EpgProgramme& p);
+// description; guide texts escaped. The times come from `clock` when given.
+QString guide_cell_tooltip(const EpgProgramme& p, const GuideLocalClock* clock = nullptr);
 // On air when start <= now < stop.
 bool guide_is_current(const EpgProgramme& p, double now);
 

@@ -36,100 +36,137 @@ bool yield_at(int count, const GuideYield& yield) {
     return count == 0 || count % GUIDE_YIELD_EVERY != 0 || !yield || yield();
 }
 
+std::optional<GuideDayRows> run_pass(GuideDayRowsBuilder& rows, const GuideYield& yield) {
+    for (int count = 0; !rows.done(); ++count) {
+        if (!yield_at(count, yield))
+            return std::nullopt;
+        rows.step();
+    }
+    return rows.day();
+}
+
 } // namespace
+
+GuideDayRowsBuilder GuideDayRowsBuilder::playlist(std::vector<Channel> channels, EpgIndex index,
+                                                  double day_start, long long offset_hours) {
+    GuideDayRowsBuilder b;
+    b._day_start = day_start;
+    b._offset = offset_hours;
+    b._channels = std::move(channels);
+    b._index = std::move(index);
+    b._count = b._channels.size();
+    return b;
+}
+
+GuideDayRowsBuilder GuideDayRowsBuilder::xtream(EpgIndex index, const EpgChannelNames* names,
+                                                const EpgChannelLogos* logos, double day_start,
+                                                long long offset_hours) {
+    GuideDayRowsBuilder b;
+    b._xtream = true;
+    b._day_start = day_start;
+    b._offset = offset_hours;
+    b._index = std::move(index);
+    if (names)
+        b._names = *names;
+    if (logos)
+        b._logos = *logos;
+    // Which guide id each alias belongs to: ids are the keys of the names map.
+    for (const auto& [id, name] : b._names) {
+        if (const EpgProgrammeListPtr* list = b._index.find(id); list && *list)
+            b._id_of_list.insert(list->get(), id);
+        const QString name_key = epg_channel_key(name);
+        if (!name_key.isEmpty() && !b._id_of_name.contains(name_key))
+            b._id_of_name.insert(name_key, id);
+    }
+    b._items.reserve(b._index.items().size());
+    for (const auto& item : b._index.items())
+        b._items.push_back(&item);
+    std::sort(b._items.begin(), b._items.end(),
+              [](const auto* x, const auto* y) { return py_less(x->first, y->first); });
+    b._count = b._items.size();
+    return b;
+}
+
+void GuideDayRowsBuilder::step() {
+    if (done())
+        return;
+    const size_t i = _next++;
+    if (_xtream)
+        _xtream_step(*_items[i]);
+    else
+        _playlist_step(_channels[i]);
+}
+
+void GuideDayRowsBuilder::take_rows(std::vector<GuideChannelRow>& channels,
+                                    std::map<int, EpgProgrammeList>& programs) {
+    for (; _taken < _day.channels.size(); ++_taken) {
+        const int row = static_cast<int>(_taken);
+        programs.emplace(static_cast<int>(channels.size()), std::move(_day.programs.at(row)));
+        channels.push_back(std::move(_day.channels[_taken]));
+    }
+}
+
+void GuideDayRowsBuilder::_playlist_step(const Channel& ch) {
+    if (ch.tvg_id.isEmpty())
+        return;
+    const EpgProgrammeListPtr* list = _index.find(py_lower(ch.tvg_id));
+    if (!list)
+        return;
+    ++_day.candidates;
+    _mapping.insert(ch.tvg_id, {ch.name, ch.url, ch.logo, {}, ch.category});
+    if (!*list)
+        return;
+    EpgProgrammeList kept = guide_day_programmes(**list, _day_start, _offset);
+    if (kept.empty())
+        return;
+    _day.programs.emplace(static_cast<int>(_day.channels.size()), std::move(kept));
+    _day.channels.push_back({ch.tvg_id, ch.name, ch.logo, ch.url, ch.category});
+}
+
+void GuideDayRowsBuilder::_xtream_step(const EpgIndex::Item& item) {
+    const EpgProgrammeList* list = item.second.get();
+    if (!list || _met_lists.contains(list))
+        return;
+    _met_lists.insert(list);
+    QString id = item.first;
+    if (!_names.contains(id)) {
+        if (const auto it = _id_of_list.constFind(list); it != _id_of_list.constEnd())
+            id = *it;
+        else if (const auto nt = _id_of_name.constFind(id); nt != _id_of_name.constEnd())
+            id = *nt;
+    }
+    if (_met_ids.contains(id))
+        return;
+    _met_ids.insert(id);
+    EpgProgrammeList kept = guide_day_programmes(*list, _day_start, _offset);
+    if (kept.empty())
+        return;
+    QString name = id;
+    if (const QString* n = _names.find(id); n && !n->isEmpty())
+        name = *n;
+    QString logo;
+    if (const QString* l = _logos.find(id))
+        logo = *l;
+    _day.programs.emplace(static_cast<int>(_day.channels.size()), std::move(kept));
+    _day.channels.push_back({id, name, logo, {}});
+}
 
 std::optional<GuideDayRows> playlist_day_rows(const std::vector<Channel>& channels,
                                               const EpgIndex& index, double day_start,
                                               QHash<QString, GuidePlaybackEntry>& mapping,
                                               const GuideYield& yield, long long offset_hours) {
-    std::vector<GuideChannelRow> candidates;
-    int count = 0;
-    for (const Channel& ch : channels) {
-        if (!yield_at(count++, yield))
-            return std::nullopt;
-        if (ch.tvg_id.isEmpty() || !index.contains(py_lower(ch.tvg_id)))
-            continue;
-        candidates.push_back({ch.tvg_id, ch.name, ch.logo, ch.url, ch.category});
-        mapping.insert(ch.tvg_id, {ch.name, ch.url, ch.logo, {}, ch.category});
-    }
-    GuideDayRows day;
-    day.candidates = static_cast<int>(candidates.size());
-    count = 0;
-    for (GuideChannelRow& row : candidates) {
-        if (!yield_at(count++, yield))
-            return std::nullopt;
-        const EpgProgrammeListPtr* list = index.find(py_lower(row.id));
-        if (!list || !*list)
-            continue;
-        EpgProgrammeList kept = guide_day_programmes(**list, day_start, offset_hours);
-        if (kept.empty())
-            continue;
-        day.programs.emplace(static_cast<int>(day.channels.size()), std::move(kept));
-        day.channels.push_back(std::move(row));
-    }
+    GuideDayRowsBuilder rows =
+        GuideDayRowsBuilder::playlist(channels, index, day_start, offset_hours);
+    std::optional<GuideDayRows> day = run_pass(rows, yield);
+    if (day)
+        mapping.insert(rows.mapping());
     return day;
 }
 
 std::optional<GuideDayRows> xtream_day_rows(const EpgIndex& index, const EpgChannelNames* names,
                                             const EpgChannelLogos* logos, double day_start,
                                             const GuideYield& yield, long long offset_hours) {
-    // Which guide id each alias belongs to: ids are the keys of the names map.
-    QHash<const EpgProgrammeList*, QString> id_of_list;
-    QHash<QString, QString> id_of_name;
-    if (names) {
-        for (const auto& [id, name] : *names) {
-            if (const EpgProgrammeListPtr* list = index.find(id); list && *list)
-                id_of_list.insert(list->get(), id);
-            const QString name_key = epg_channel_key(name);
-            if (!name_key.isEmpty() && !id_of_name.contains(name_key))
-                id_of_name.insert(name_key, id);
-        }
-    }
-    auto guide_id = [&](const QString& key, const EpgProgrammeList* list) {
-        if (names && names->contains(key))
-            return key;
-        if (const auto it = id_of_list.constFind(list); it != id_of_list.constEnd())
-            return *it;
-        if (const auto it = id_of_name.constFind(key); it != id_of_name.constEnd())
-            return *it;
-        return key;
-    };
-
-    std::vector<const EpgIndex::Item*> items;
-    items.reserve(index.items().size());
-    for (const auto& item : index.items())
-        items.push_back(&item);
-    std::sort(items.begin(), items.end(),
-              [](const auto* a, const auto* b) { return py_less(a->first, b->first); });
-
-    GuideDayRows day;
-    QSet<const EpgProgrammeList*> met_lists;
-    QSet<QString> met_ids;
-    int count = 0;
-    for (const EpgIndex::Item* item : items) {
-        if (!yield_at(count++, yield))
-            return std::nullopt;
-        const EpgProgrammeList* list = item->second.get();
-        if (!list || met_lists.contains(list))
-            continue;
-        met_lists.insert(list);
-        const QString id = guide_id(item->first, list);
-        if (met_ids.contains(id))
-            continue;
-        met_ids.insert(id);
-        EpgProgrammeList kept = guide_day_programmes(*list, day_start, offset_hours);
-        if (kept.empty())
-            continue;
-        QString name = id;
-        if (names)
-            if (const QString* n = names->find(id); n && !n->isEmpty())
-                name = *n;
-        QString logo;
-        if (logos)
-            if (const QString* l = logos->find(id))
-                logo = *l;
-        day.programs.emplace(static_cast<int>(day.channels.size()), std::move(kept));
-        day.channels.push_back({id, name, logo, {}});
-    }
-    return day;
+    GuideDayRowsBuilder rows =
+        GuideDayRowsBuilder::xtream(index, names, logos, day_start, offset_hours);
+    return run_pass(rows, yield);
 }

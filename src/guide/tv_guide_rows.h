@@ -6,6 +6,7 @@
 #include "playlists/m3u_parser.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <map>
@@ -59,19 +60,67 @@ EpgProgrammeList guide_day_programmes(const EpgProgrammeList& list, double day_s
 // Local midnight of the day `day_offset` days from the day of `now` (epoch seconds).
 double guide_day_start(double now, int day_offset);
 
-// Playlist rows: channels whose lower-cased tvg-id is an index key and that have programmes in
-// the day, in playlist order. `mapping` gets every matching channel under its tvg-id as written
-// (the last of equal ids stays). nullopt when `yield` abandoned the pass.
+// A day's rows worked out one source item at a time, so that the window can show the first rows
+// before the last channel has been looked at and give the event loop its turns in between. Holds
+// copies of its inputs.
+class GuideDayRowsBuilder {
+public:
+    // Playlist rows: channels whose lower-cased tvg-id is an index key and that have programmes
+    // in the day, in playlist order. The mapping gets every matching channel under its tvg-id as
+    // written (the last of equal ids stays).
+    static GuideDayRowsBuilder playlist(std::vector<Channel> channels, EpgIndex index,
+                                        double day_start, long long offset_hours = 0);
+    // Xtream rows: one row per guide channel that has programmes in the day, in ascending order
+    // of its first key. A key's channel is the guide id itself, or the id whose programme list
+    // it shares or whose first display name it is; so a channel's aliases give one row, under
+    // its guide id, also for an index read back from its file.
+    static GuideDayRowsBuilder xtream(EpgIndex index, const EpgChannelNames* names,
+                                      const EpgChannelLogos* logos, double day_start,
+                                      long long offset_hours = 0);
+
+    bool done() const { return _next >= _count; }
+    // Looks at the next channel (playlist) or index key (Xtream).
+    void step();
+    // The rows found so far; rows are only ever added at the end. Rows taken are left empty.
+    const GuideDayRows& day() const { return _day; }
+    size_t found() const { return _day.channels.size(); }
+    // Moves the rows found since the last take to the end of `channels` and `programs`.
+    void take_rows(std::vector<GuideChannelRow>& channels,
+                   std::map<int, EpgProgrammeList>& programs);
+    const QHash<QString, GuidePlaybackEntry>& mapping() const { return _mapping; }
+
+private:
+    GuideDayRowsBuilder() = default;
+    void _playlist_step(const Channel& ch);
+    void _xtream_step(const EpgIndex::Item& item);
+
+    bool _xtream = false;
+    double _day_start = 0;
+    long long _offset = 0;
+    size_t _next = 0;
+    size_t _count = 0;
+    size_t _taken = 0;
+    std::vector<Channel> _channels;
+    EpgIndex _index;
+    GuideDayRows _day;
+    QHash<QString, GuidePlaybackEntry> _mapping;
+    // Xtream: the keys in order, and which guide id each list and display name belongs to.
+    std::vector<const EpgIndex::Item*> _items;
+    EpgChannelNames _names;
+    EpgChannelLogos _logos;
+    QHash<const EpgProgrammeList*, QString> _id_of_list;
+    QHash<QString, QString> _id_of_name;
+    QSet<const EpgProgrammeList*> _met_lists;
+    QSet<QString> _met_ids;
+};
+
+// The whole pass at once: `yield` is called before the 50th, 100th, ... item; nullopt when it
+// abandoned the pass (a newer render).
 std::optional<GuideDayRows> playlist_day_rows(const std::vector<Channel>& channels,
                                               const EpgIndex& index, double day_start,
                                               QHash<QString, GuidePlaybackEntry>& mapping,
                                               const GuideYield& yield = {},
                                               long long offset_hours = 0);
-
-// Xtream rows: one row per guide channel that has programmes in the day, in ascending order of
-// its first key. A key's channel is the guide id itself, or the id whose programme list it
-// shares or whose first display name it is; so a channel's aliases give one row, under its
-// guide id, also for an index read back from its file. nullopt when abandoned.
 std::optional<GuideDayRows> xtream_day_rows(const EpgIndex& index, const EpgChannelNames* names,
                                             const EpgChannelLogos* logos, double day_start,
                                             const GuideYield& yield = {},

@@ -4,6 +4,7 @@
 #include "base/guarded.h"
 #include "base/json_text.h"
 #include "guide/guide_time_header.h"
+#include "guide/guide_timeline_view.h"
 #include "guide/guide_views.h"
 #include "guide/now_marker_overlay.h"
 #include "guide/tv_guide_host.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,6 +31,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <exception>
+#include <limits>
 
 using Json = nlohmann::ordered_json;
 
@@ -48,7 +51,7 @@ QPushButton* plain_button(const QString& text) {
     return b;
 }
 
-void setup_table(QTableWidget* t) {
+void setup_table(QTableView* t) {
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -63,6 +66,11 @@ void setup_table(QTableWidget* t) {
 TVGuideWindow::TVGuideWindow(TVGuideHost& guide_host, QWidget* parent)
     : QDialog(parent), host(guide_host) {
     _clock = [h = &host] { return h->_epg_now(); };
+    _step_clock = [timer = std::make_shared<QElapsedTimer>()] {
+        if (!timer->isValid())
+            timer->start();
+        return timer->nsecsElapsed();
+    };
     _fill_timer = new QTimer(this);
     _fill_timer->setInterval(FILL_INTERVAL_MS);
     connect(_fill_timer, &QTimer::timeout, this, [this] {
@@ -152,14 +160,12 @@ void TVGuideWindow::_setup_ui() {
     channel_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     channel_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tables->addWidget(channel_table);
-    timeline_table = new QTableWidget(0, 0);
+    timeline_table = new GuideTimelineView();
     setup_table(timeline_table);
     timeline_header = new GuideTimeHeader(timeline_table);
     timeline_table->setHorizontalHeader(timeline_header);
     // Columns of one minute: each programme cell draws its own frame instead of a grid.
     timeline_table->setShowGrid(false);
-    timeline_cells = new GuideCellDelegate(timeline_table);
-    timeline_table->setItemDelegate(timeline_cells);
     timeline_table->setSelectionBehavior(QAbstractItemView::SelectItems);
     timeline_table->horizontalHeader()->setStretchLastSection(false);
     timeline_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -196,11 +202,11 @@ void TVGuideWindow::_setup_ui() {
             [slot] { slot("[TVGuide] Refresh failed: ", &TVGuideWindow::_on_refresh_epg)(); });
     connect(channel_table, &QTableWidget::cellDoubleClicked, this,
             slot("[TVGuide] Play failed: ", &TVGuideWindow::_on_channel_double_clicked));
-    connect(timeline_table, &QTableWidget::cellClicked, this,
+    connect(timeline_table, &GuideTimelineView::cellClicked, this,
             slot("[TVGuide] Cell click failed: ", &TVGuideWindow::_on_cell_clicked));
-    connect(timeline_table, &QTableWidget::cellEntered, this,
+    connect(timeline_table, &GuideTimelineView::cellEntered, this,
             slot("[TVGuide] Cell hover failed: ", &TVGuideWindow::_on_cell_hover));
-    connect(timeline_table, &QTableWidget::cellDoubleClicked, this,
+    connect(timeline_table, &GuideTimelineView::cellDoubleClicked, this,
             slot("[TVGuide] Play failed: ", &TVGuideWindow::_on_cell_double_clicked));
     connect(prev_btn, &QPushButton::clicked, this,
             [slot] { slot("[TVGuide] Day change failed: ", &TVGuideWindow::_prev_day)(); });
@@ -310,17 +316,19 @@ void TVGuideWindow::_apply_theme() {
             "QPushButton { background: %5; color: %2; border: 1px solid %6; padding: 5px 10px; "
             "border-radius: 3px; }\n"
             "QPushButton:hover { background: %7; }\n"
-            "QTableWidget { background: %3; color: %2; gridline-color: %4; "
+            "QTableView { background: %3; color: %2; gridline-color: %4; "
             "border: 1px solid %8; }\n"
-            "QTableWidget::item { padding: 2px; }\n"
-            "QTableWidget::item:selected { background: %7; color: %2; }\n"
+            "QTableView::item { padding: 2px; }\n"
+            "QTableView::item:selected { background: %7; color: %2; }\n"
             "QHeaderView::section { background: %5; color: %2; border: 1px solid %6; "
             "padding: 4px; }")
             .arg(v("panel_bg"), v("text"), v("list_bg"), v("list_border"), v("title_bg"),
                  v("title_border"), v("selected_bg"), v("panel_border"));
     setStyleSheet(sheet);
-    if (timeline_cells)
-        timeline_cells->border = QColor(v("list_border"));
+    if (timeline_table) {
+        timeline_table->border = QColor(v("list_border"));
+        timeline_table->selected_bg = QColor(v("selected_bg"));
+    }
     if (now_marker)
         now_marker->set_color(
             QColor(_colors.value(QStringLiteral("current_border"), QStringLiteral("#ff4444"))));
@@ -806,27 +814,16 @@ void TVGuideWindow::_render_epg_data(const QString& key, const EpgIndex& epg_ind
 void TVGuideWindow::_render_playlist_rows(const QString& key, const EpgIndex& epg_index,
                                           const std::vector<Channel>& channels,
                                           quint64 generation) {
-    // Copies: the passes yield to the event loop, which may replace both.
-    const EpgIndex index = epg_index;
-    const std::vector<Channel> list = channels;
-    QHash<QString, GuidePlaybackEntry> mapping;
-    const long long offset = _source_offset_hours(key);
-    const auto day = playlist_day_rows(
-        list, index, _get_day_start(), mapping,
-        [&] {
-            QApplication::processEvents();
-            return generation == _render_generation;
-        },
-        offset);
-    if (!day)
+    // Copies: the steps yield to the event loop, which may replace both.
+    GuideDayRowsBuilder rows = GuideDayRowsBuilder::playlist(channels, epg_index, _get_day_start(),
+                                                             _source_offset_hours(key));
+    if (!_build_day_rows(rows, generation))
         return;
-    _playback_mapping = std::move(mapping);
-    _channels = day->channels;
-    _programs = day->programs;
+    _playback_mapping = rows.mapping();
     debug_print(QStringLiteral("[TVGuide] Loaded %1 playlist channels with EPG data for this day")
                     .arg(_channels.size()));
-    _hand_day_to_grid();
-    if (day->candidates == 0)
+    _load_channel_icons();
+    if (rows.day().candidates == 0)
         _show_status(tr("No channels with EPG data found."));
     else if (_programs.empty())
         _show_status(tr("No programs for this day."));
@@ -838,22 +835,15 @@ void TVGuideWindow::_render_xtream_epg_data(const QString& key, const EpgIndex& 
     const quint64 generation = _render_generation;
     const EpgChannelNames names = host._epg_channel_names(key);
     const EpgChannelLogos logos = host._epg_channel_logos(key);
-    const EpgIndex index = epg_index;
-    const long long offset = _source_offset_hours(key);
-    const auto day = xtream_day_rows(
-        index, &names, &logos, _get_day_start(),
-        [&] {
-            QApplication::processEvents();
-            return generation == _render_generation;
-        },
-        offset);
-    if (!day)
+    GuideDayRowsBuilder rows = GuideDayRowsBuilder::xtream(
+        epg_index, &names, &logos, _get_day_start(), _source_offset_hours(key));
+    const bool no_channels = epg_index.empty();
+    if (!_build_day_rows(rows, generation))
         return;
-    _channels = day->channels;
-    _programs = day->programs;
     _build_xtream_playback_mapping(key);
-    _hand_day_to_grid();
-    if (index.empty())
+    _refresh_channel_names();
+    _load_channel_icons();
+    if (no_channels)
         _show_status(tr("No channels in EPG."));
     else if (_channels.empty())
         _show_status(tr("No programs for this day."));
@@ -862,13 +852,81 @@ void TVGuideWindow::_render_xtream_epg_data(const QString& key, const EpgIndex& 
     unsetCursor();
 }
 
+bool TVGuideWindow::_build_day_rows(GuideDayRowsBuilder& rows, quint64 generation) {
+    const size_t first_screen = static_cast<size_t>(_first_screen_rows());
+    const qint64 budget = qint64(STEP_BUDGET_MS) * 1000000;
+    bool shown = false;
+    _finding_rows = true;
+    while (true) {
+        const qint64 started = _step_clock();
+        while (!rows.done()) {
+            rows.step();
+            if (!shown && rows.found() >= first_screen)
+                break;
+            if (_step_clock() - started >= budget)
+                break;
+        }
+        if (shown) {
+            _append_day_rows(rows);
+        } else if (rows.done() || rows.found() >= first_screen) {
+            // The rows of the old day or source stay until the new ones can fill the screen.
+            _channels.clear();
+            _programs.clear();
+            rows.take_rows(_channels, _programs);
+            _hand_day_to_grid();
+            shown = true;
+            if (!_channels.empty())
+                _hide_status();
+        }
+        if (rows.done()) {
+            _finding_rows = false;
+            if (!_closing && _fill_cursor < static_cast<int>(_channels.size()))
+                _fill_timer->start();
+            return true;
+        }
+        // The steps share the event loop's turns with nothing else of ours: the fill of the rows
+        // out of view waits for the last row to be found.
+        _fill_timer->stop();
+        QApplication::processEvents();
+        // A render that took over ran to its end or gave up inside that turn.
+        if (generation != _render_generation) {
+            _finding_rows = false;
+            return false;
+        }
+    }
+}
+
+int TVGuideWindow::_first_screen_rows() const {
+    return guide_visible_rows(std::numeric_limits<int>::max(), ROW_HEIGHT, 0,
+                              timeline_table->viewport()->height(), VISIBLE_BUFFER_ROWS)
+               .second +
+           1;
+}
+
+void TVGuideWindow::_append_day_rows(GuideDayRowsBuilder& rows) {
+    const int known = static_cast<int>(_channels.size());
+    rows.take_rows(_channels, _programs);
+    const int count = static_cast<int>(_channels.size());
+    if (count == known)
+        return;
+    channel_table->setRowCount(count);
+    timeline_table->grid()->append_rows(count - known);
+    _build_visible_rows();
+}
+
 void TVGuideWindow::_hand_day_to_grid() {
     timeline_table->setUpdatesEnabled(false);
     _populate_tables();
-    _load_channel_icons();
     _scroll_to_now(false, false);
     _update_now_marker();
     timeline_table->setUpdatesEnabled(true);
+}
+
+void TVGuideWindow::_refresh_channel_names() {
+    for (const int row : std::as_const(_built_rows))
+        if (QTableWidgetItem* item = channel_table->item(row, 0))
+            if (row < static_cast<int>(_channels.size()))
+                item->setText(_channels[static_cast<size_t>(row)].name);
 }
 
 long long TVGuideWindow::_source_offset_hours(const QString& key) const {

@@ -21,8 +21,8 @@
 #include <optional>
 #include <vector>
 
-class GuideCellDelegate;
 class GuideTimeHeader;
+class GuideTimelineView;
 class IconLoader;
 class TVGuideHost;
 class NowMarkerOverlay;
@@ -56,7 +56,8 @@ public:
     static constexpr int ROW_HEIGHT = 44;
     static constexpr int CHANNEL_COL_WIDTH = 180;
     static constexpr int SLOT_WIDTH = 90;
-    static constexpr int FILL_CHUNK_ROWS = 12;
+    // Work done between two turns of the event loop while rows are found or built.
+    static constexpr int STEP_BUDGET_MS = 5;
     static constexpr int FILL_INTERVAL_MS = 15;
     static constexpr int VISIBLE_BUFFER_ROWS = 4;
     static constexpr int MAX_ICON_LOADERS = 6;
@@ -210,6 +211,10 @@ public:
     // between the guide polls.
     std::function<double()> _clock;
     int _poll_ms = POLL_INTERVAL_MS;
+    // Monotonic nanoseconds that time the steps of finding and building rows.
+    std::function<qint64()> _step_clock;
+    // A render is still finding rows: the fill of the rows out of view waits for it.
+    bool _finding_rows = false;
     // Bumped by every render and every emptying of the rows: a render that finds it changed
     // after yielding, or a playlist read that reports late, gives up.
     quint64 _render_generation = 0;
@@ -226,9 +231,8 @@ public:
     QLabel* date_label = nullptr;
     QPushButton* next_btn = nullptr;
     QTableWidget* channel_table = nullptr;
-    QTableWidget* timeline_table = nullptr;
+    GuideTimelineView* timeline_table = nullptr;
     GuideTimeHeader* timeline_header = nullptr;
-    GuideCellDelegate* timeline_cells = nullptr;
     NowMarkerOverlay* now_marker = nullptr;
     QLabel* status_label = nullptr;
     QLabel* footer_label = nullptr;
@@ -247,8 +251,18 @@ private:
     void _on_playlist_channels_failed(const QString& playlist_name, quint64 generation,
                                       const QString& error);
     void _stop_playlist_loader();
+    // Finds the day's rows in steps of STEP_BUDGET_MS between turns of the event loop: the rows
+    // of the first screen go to the grid as soon as they are known, the rest follow. False when
+    // a newer render took over.
+    bool _build_day_rows(GuideDayRowsBuilder& rows, quint64 generation);
+    // The rows that fill the timeline's height, and the margin below.
+    int _first_screen_rows() const;
+    // Adds the rows found since the grid was last given rows.
+    void _append_day_rows(GuideDayRowsBuilder& rows);
     // Hands the day's rows to the grid.
     void _hand_day_to_grid();
+    // The built rows' channel cells show the rows' names again.
+    void _refresh_channel_names();
     // The non-empty index held under `key`, or null.
     const EpgIndex* _index_for(const QString& key) const;
     void _after(int ms, std::function<void()> fn);

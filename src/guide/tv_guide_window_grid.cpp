@@ -7,6 +7,7 @@
 #include "base/prompter.h"
 #include "base/pysem.h"
 #include "guide/guide_time_header.h"
+#include "guide/guide_timeline_view.h"
 #include "guide/now_marker_overlay.h"
 #include "guide/tv_guide_grid.h"
 #include "guide/tv_guide_host.h"
@@ -46,17 +47,21 @@ void TVGuideWindow::_populate_tables() {
     _built_rows.clear();
     _fill_cursor = 0;
     channel_table->setRowCount(0);
-    timeline_table->clearSpans();
-    timeline_table->clear();
-    timeline_table->setRowCount(0);
-    timeline_table->setColumnCount(0);
+    GuideTimelineModel* grid = timeline_table->grid();
+    grid->reset(0, 0);
     if (_channels.empty())
         return;
     const GuideDayFrame frame = guide_day_frame(_get_day_start(), _slot_minutes);
     // One column a minute, SLOT_WIDTH pixels a half hour; the headings stay per half hour.
     timeline_header->setDefaultSectionSize(SLOT_WIDTH / frame.columns_per_slot());
-    timeline_table->setColumnCount(frame.column_count);
-    timeline_header->set_labels(guide_slot_labels(frame), frame.columns_per_slot());
+    grid->current_bg =
+        QColor(_colors.value(QStringLiteral("current_bg"), QStringLiteral("#2d4a6d")));
+    grid->current_text =
+        QColor(_colors.value(QStringLiteral("current_text"), QStringLiteral("#ffffff")));
+    // The zone's offsets once for the day and a day each side, where programmes may run.
+    grid->clock =
+        GuideLocalClock(frame.day_start - GUIDE_DAY_SECONDS, frame.day_end + GUIDE_DAY_SECONDS);
+    timeline_header->set_labels(guide_slot_labels(frame, &grid->clock), frame.columns_per_slot());
     _built_day_start = frame.day_start;
     _pop_day_start = frame.day_start;
     _pop_day_end = frame.day_end;
@@ -64,7 +69,7 @@ void TVGuideWindow::_populate_tables() {
     _pop_slots_per_day = frame.slot_count;
     const int rows = static_cast<int>(_channels.size());
     channel_table->setRowCount(rows);
-    timeline_table->setRowCount(rows);
+    grid->reset(rows, frame.column_count);
     _build_visible_rows();
     _fill_timer->start();
 }
@@ -88,22 +93,18 @@ void TVGuideWindow::_build_row(int row) {
     const auto progs = _programs.find(row);
     if (progs == _programs.end())
         return;
-    const QColor current_bg(_colors.value(QStringLiteral("current_bg"), QStringLiteral("#2d4a6d")));
-    const QColor current_text(
-        _colors.value(QStringLiteral("current_text"), QStringLiteral("#ffffff")));
     const int column_width = SLOT_WIDTH / frame.columns_per_slot();
+    GuideTimelineRow cells;
     for (const GuideCell& cell : guide_row_cells(progs->second, frame)) {
         const EpgProgramme& p = progs->second[cell.index];
-        auto* item = new QTableWidgetItem(guide_cell_text(p.title, cell.span * column_width));
-        item->setToolTip(guide_cell_tooltip(p));
-        if (guide_is_current(p, now)) {
-            item->setBackground(current_bg);
-            item->setForeground(current_text);
-        }
-        timeline_table->setItem(row, cell.column, item);
-        if (cell.span > 1)
-            timeline_table->setSpan(row, cell.column, 1, cell.span);
+        GuideTimelineCell& c = cells.emplace_back();
+        c.column = cell.column;
+        c.span = cell.span;
+        c.text = guide_cell_text(p.title, cell.span * column_width);
+        c.programme = p;
+        c.current = guide_is_current(p, now);
     }
+    timeline_table->grid()->set_row(row, std::move(cells));
 }
 
 GuideDayFrame TVGuideWindow::_pop_frame() const {
@@ -142,14 +143,22 @@ void TVGuideWindow::_fill_next_chunk() {
     }
     if (_build_visible_rows())
         return;
+    // The render still finding rows starts the fill again once it has them all.
+    if (_finding_rows) {
+        _fill_timer->stop();
+        return;
+    }
     const int total = static_cast<int>(_channels.size());
-    int built = 0;
-    while (_fill_cursor < total && built < FILL_CHUNK_ROWS) {
+    // Rows from the cursor for one step's time, at least one.
+    const qint64 started = _step_clock();
+    const qint64 budget = qint64(STEP_BUDGET_MS) * 1000000;
+    while (_fill_cursor < total) {
         const int row = _fill_cursor++;
         if (_built_rows.contains(row))
             continue;
         _build_row(row);
-        ++built;
+        if (_step_clock() - started >= budget)
+            break;
     }
     if (_fill_cursor >= total) {
         _fill_timer->stop();
@@ -162,7 +171,8 @@ void TVGuideWindow::_on_guide_scrolled(int) {
         return;
     if (!_build_visible_rows())
         return;
-    if (_fill_cursor < static_cast<int>(_channels.size()) && !_fill_timer->isActive())
+    if (_fill_cursor < static_cast<int>(_channels.size()) && !_fill_timer->isActive() &&
+        !_finding_rows)
         _fill_timer->start();
 }
 
@@ -451,7 +461,7 @@ void TVGuideWindow::_reveal_program(int row, const EpgProgramme& prog) {
     if (!_pop_day_start)
         return;
     // The column of the programme's own cell.
-    int slot = 0;
+    std::optional<int> slot;
     const auto progs = _programs.find(row);
     if (progs != _programs.end())
         for (const GuideCell& cell : guide_row_cells(progs->second, _pop_frame())) {
@@ -461,13 +471,10 @@ void TVGuideWindow::_reveal_program(int row, const EpgProgramme& prog) {
                 break;
             }
         }
-    if (QTableWidgetItem* item = timeline_table->item(row, slot)) {
-        timeline_table->scrollToItem(item, QAbstractItemView::PositionAtCenter);
-        timeline_table->setCurrentItem(item);
-    } else {
-        timeline_table->scrollTo(timeline_table->model()->index(row, slot),
-                                 QAbstractItemView::PositionAtCenter);
-    }
+    const QModelIndex index = timeline_table->model()->index(row, slot.value_or(0));
+    timeline_table->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    if (slot)
+        timeline_table->setCurrentIndex(index);
     GuideCellContext ctx;
     ctx.valid = true;
     ctx.channel = _channels[static_cast<size_t>(row)];

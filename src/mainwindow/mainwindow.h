@@ -42,6 +42,7 @@ class QComboBox;
 class QDialog;
 class QDragEnterEvent;
 class QDropEvent;
+class QElapsedTimer;
 class QFrame;
 class QPixmap;
 class QGroupBox;
@@ -789,18 +790,23 @@ public:
     void show_categories();
     void show_channels_for(const QString& category);
     void show_all_channels_flat();
-    // A list longer than this is gathered in slices of SIDEBAR_GATHER_SLICE_MS and sorted on
-    // a worker, so no event-loop turn waits for the copy or the sort.
+    // A list longer than this is sorted on a worker, its first rows listed as soon as they
+    // are known, so no event-loop turn waits for the sort.
     static constexpr int SIDEBAR_SORT_ON_WORKER_FROM = 4000;
+    // Long lists of other rows are gathered for their sort in slices of this long.
     static constexpr int SIDEBAR_GATHER_SLICE_MS = 4;
     // Each step of the fill adds rows until this much of the turn is used.
     static constexpr int SIDEBAR_FILL_TURN_MS = 6;
+    // Empty rows of a long list are listed this many at a time, for up to half a step.
+    static constexpr int SIDEBAR_LIST_SLICE = 8192;
     // Lists the open playlist's channels at `positions` (none: all of them), in `sort_order`.
     void _start_sidebar_fill(std::optional<std::vector<size_t>> positions,
                              const QString& sort_order);
-    // Copies the next slice of the fill's channels (all of them when `whole`); once all are
-    // there, sorts them or has them sorted, then adds the first rows.
-    void _gather_sidebar_rows(bool whole);
+    // Puts the fill's rows in its sort order: `at_once`, or on the sidebar's sort worker, whose
+    // first rows and then whole order start the next steps.
+    void _sort_sidebar_fill(bool at_once);
+    // After a failed sort: the rows again from the first, in playlist order.
+    void _refill_sidebar_from_top();
     // A request of the sidebar's list; clearing the sidebar (a later view) makes it late.
     quint64 _next_sidebar_request();
     bool _is_current_sidebar_request(quint64 request) const;
@@ -810,12 +816,9 @@ public:
     void _sort_sidebar_names(QStringList names, const QString& sort_order, quint64 request,
                              bool on_worker,
                              std::function<void(std::optional<std::vector<size_t>>)> done);
-    void _add_first_sidebar_rows();
-    // Lists of up to this many rows are listed whole at once and filled in place. Even rows
-    // of one height are laid out one by one: a longer list is appended to in steps.
-    static constexpr int SIDEBAR_IN_PLACE_MAX = 200000;
-    // Lists `rows` empty rows of the plain row's height for the fill to fill in place.
-    void _list_sidebar_placeholders(size_t rows);
+    // Lists the next empty rows of a list filled in place: at least `least`, then slices of
+    // SIDEBAR_LIST_SLICE until `clock` reaches `until_ns`.
+    void _list_sidebar_placeholders(size_t least, qint64 until_ns, const QElapsedTimer& clock);
     // Adds `limit` rows when given, else rows for SIDEBAR_FILL_TURN_MS; the rows in view
     // first when the list is filled in place.
     void _fill_sidebar_chunk(std::optional<int> limit = std::nullopt);
@@ -826,8 +829,6 @@ public:
     // a long list in batches, after which a queued scroll place is applied.
     // `layout_queued`: the list has queued that layout itself.
     void _end_batched_sidebar_layout(bool lay_out_now, bool layout_queued = false);
-    // After a fill in place: each row at its own height again, the place kept.
-    void _end_uniform_sidebar_layout();
     std::optional<QSize> _measure_plain_row_hint();
     // The width a row's name may take beside its icon and still fit on one line.
     static int _sidebar_name_room(int list_width);

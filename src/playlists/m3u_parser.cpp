@@ -2,7 +2,13 @@
 
 #include "base/pysem.h"
 
-#include <QSet>
+#include <QHashFunctions>
+#include <algorithm>
+#include <unordered_map>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -31,14 +37,64 @@ struct MarkerHits {
 
 bool ends_with_at(QStringView line, qsizetype end, QStringView marker) {
     const qsizetype at = end - marker.size();
-    return at >= 0 && line.sliced(at, marker.size()) == marker;
+    if (at < 0)
+        return false;
+    const char16_t* p = line.utf16() + at; // unchecked: these run on every attribute
+    for (qsizetype k = 0; k < marker.size(); ++k)
+        if (p[k] != marker.utf16()[k])
+            return false;
+    return true;
+}
+
+// Hands `hit` the index of each unit at or after `from` that equals `a` or `b` (and, when
+// `after` is not 0, comes right after a unit equal to `after`), in line order, until `hit`
+// returns false. Eight units at a time: the lines are long and the hits few.
+template <class Hit>
+void each_unit_of(QStringView line, qsizetype from, char16_t a, char16_t b, char16_t after,
+                  Hit hit) {
+    const char16_t* p = line.utf16();
+    const qsizetype n = line.size();
+    qsizetype i = std::max<qsizetype>(from, after ? 1 : 0);
+#if defined(__SSE2__)
+    const __m128i va = _mm_set1_epi16(static_cast<short>(a));
+    const __m128i vb = _mm_set1_epi16(static_cast<short>(b));
+    const __m128i vafter = _mm_set1_epi16(static_cast<short>(after));
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        __m128i wanted = _mm_or_si128(_mm_cmpeq_epi16(v, va), _mm_cmpeq_epi16(v, vb));
+        if (after) {
+            const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i - 1));
+            wanted = _mm_and_si128(wanted, _mm_cmpeq_epi16(before, vafter));
+        }
+        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(wanted));
+        while (mask) {
+            const int bit = __builtin_ctz(mask);
+            if (!hit(i + bit / 2))
+                return;
+            mask &= ~(3u << bit); // two mask bits per unit
+        }
+    }
+#endif
+    for (; i < n; ++i)
+        if ((p[i] == a || p[i] == b) && (!after || p[i - 1] == after) && !hit(i))
+            return;
+}
+
+// Index of the first `c` in `line` at or after `from`, or -1.
+inline qsizetype find_unit(QStringView line, char16_t c, qsizetype from) {
+    qsizetype found = -1;
+    each_unit_of(line, from, c, c, 0, [&](qsizetype k) {
+        found = k;
+        return false;
+    });
+    return found;
 }
 
 // The value after the marker that begins at `at` (and ends in a quote): up to the next quote,
 // the next occurrence of the marker or the end of the line.
 QStringView marker_value(QStringView line, qsizetype at, QStringView marker) {
     const qsizetype start = at + marker.size();
-    const qsizetype quote = line.indexOf(u'"', start);
+    const qsizetype quote = find_unit(line, u'"', start);
     if (quote < 0)
         return line.sliced(start); // no quote after, so no further marker either
     // A later marker before that quote must end with exactly that quote.
@@ -56,43 +112,42 @@ inline char16_t ascii_lower(char16_t c) {
 // complete the marker.
 bool id_marker_lower_at(QStringView line, qsizetype i) {
     static constexpr char16_t lower[] = u"tvg-id=\"";
+    const char16_t* p = line.utf16() + i;
     for (qsizetype k = 0; k < 8; ++k)
-        if (ascii_lower(line[i + k].unicode()) != lower[k])
+        if (ascii_lower(p[k]) != lower[k])
             return false;
     return true;
 }
 
 bool id_marker_at(QStringView line, qsizetype i) {
-    auto is = [&](qsizetype k, char16_t lower) {
-        return ascii_lower(line[i + k].unicode()) == lower;
-    };
-    const char16_t c4 = line[i + 4].unicode();
+    const char16_t* p = line.utf16() + i;
+    auto is = [&](qsizetype k, char16_t lower) { return ascii_lower(p[k]) == lower; };
+    const char16_t c4 = p[4];
     const bool i_like = c4 == u'i' || c4 == u'I' || c4 == 0x130 || c4 == 0x131;
-    return is(0, u't') && is(1, u'v') && is(2, u'g') && line[i + 3] == u'-' && i_like &&
-           is(5, u'd') && line[i + 6] == u'=' && line[i + 7] == u'"';
+    return is(0, u't') && is(1, u'v') && is(2, u'g') && p[3] == u'-' && i_like && is(5, u'd') &&
+           p[6] == u'=' && p[7] == u'"';
 }
 
 MarkerHits find_markers(QStringView line) {
     MarkerHits h;
-    qsizetype q = line.indexOf(u'"');
-    while (q >= 0) {
-        if (q > 0 && line[q - 1] == u'=') {
-            const qsizetype end = q + 1;
-            if (h.name < 0 && ends_with_at(line, end, NAME_MARKER))
-                h.name = end - NAME_MARKER.size();
-            else if (h.group < 0 && ends_with_at(line, end, GROUP_MARKER))
-                h.group = end - GROUP_MARKER.size();
-            else if (h.logo < 0 && ends_with_at(line, end, LOGO_MARKER))
-                h.logo = end - LOGO_MARKER.size();
-            else if (end >= 8) {
-                if (h.id_re < 0 && id_marker_at(line, end - 8))
-                    h.id_re = end - 8;
-                if (h.id_lower < 0 && id_marker_lower_at(line, end - 8))
-                    h.id_lower = end - 8;
-            }
+    // Every marker ends in `="`: only such quotes are looked at, in line order.
+    const auto at_quote = [&](qsizetype q) {
+        const qsizetype end = q + 1;
+        if (h.name < 0 && ends_with_at(line, end, NAME_MARKER))
+            h.name = end - NAME_MARKER.size();
+        else if (h.group < 0 && ends_with_at(line, end, GROUP_MARKER))
+            h.group = end - GROUP_MARKER.size();
+        else if (h.logo < 0 && ends_with_at(line, end, LOGO_MARKER))
+            h.logo = end - LOGO_MARKER.size();
+        else if (end >= 8) {
+            if (h.id_re < 0 && id_marker_at(line, end - 8))
+                h.id_re = end - 8;
+            if (h.id_lower < 0 && id_marker_lower_at(line, end - 8))
+                h.id_lower = end - 8;
         }
-        q = line.indexOf(u'"', q + 1);
-    }
+        return true;
+    };
+    each_unit_of(line, 1, u'"', u'"', u'=', at_quote);
     return h;
 }
 
@@ -100,8 +155,9 @@ MarkerHits find_markers(QStringView line) {
 template <size_t N> inline bool starts_with(QStringView line, const char16_t (&prefix)[N]) {
     if (line.size() < static_cast<qsizetype>(N - 1))
         return false;
+    const char16_t* p = line.utf16();
     for (size_t k = 0; k + 1 < N; ++k)
-        if (line[static_cast<qsizetype>(k)].unicode() != prefix[k])
+        if (p[k] != prefix[k])
             return false;
     return true;
 }
@@ -111,14 +167,16 @@ template <size_t N> inline bool starts_with(QStringView line, const char16_t (&p
 // outside them and the last comma of the line serves.
 qsizetype title_comma(QStringView line) {
     bool quoted = false;
-    const QChar* p = line.data();
-    for (qsizetype i = 0, n = line.size(); i < n; ++i) {
-        const char16_t c = p[i].unicode();
-        if (c == u'"')
+    qsizetype found = -1;
+    each_unit_of(line, 0, u'"', u',', 0, [&](qsizetype k) {
+        if (line.utf16()[k] == u'"')
             quoted = !quoted;
-        else if (c == u',' && !quoted)
-            return i;
-    }
+        else if (!quoted)
+            found = k;
+        return found < 0;
+    });
+    if (found >= 0)
+        return found;
     return line.lastIndexOf(u',');
 }
 
@@ -173,8 +231,22 @@ std::optional<QStringView> TvgIdPattern::search(QStringView line) const {
 
 QList<Channel> parse_m3u(QStringView data) {
     QList<Channel> out;
-    QSet<QString> category_pool;
-    QString name, category, logo, tvg_id; // carried from the last entry line; null = absent
+    parse_m3u_into(data, out);
+    return out;
+}
+
+void parse_m3u_into(QStringView data, QList<Channel>& out) {
+    // The category pool, looked up by the value's view so that a pooled text costs no copy.
+    // Keys view the pooled texts themselves, whose data never moves.
+    struct ViewHash {
+        size_t operator()(QStringView v) const noexcept { return qHash(v); }
+    };
+    std::unordered_map<QStringView, QString, ViewHash> category_pool;
+    // Carried from the last entry line; null = absent. They move into the first record after
+    // that line; later records of the same entry copy them from the record made last.
+    QString name, category, logo, tvg_id;
+    bool carried_unused = false;
+    qsizetype last = -1; // this call's last record in `out`
 
     const QChar* p = data.data();
     const qsizetype n = data.size();
@@ -189,7 +261,18 @@ QList<Channel> parse_m3u(QStringView data) {
             continue;
 
         if (starts_with(line, u"http")) {
-            out.emplaceBack(name, line.toString(), category, logo, tvg_id);
+            if (carried_unused) {
+                out.emplaceBack(std::move(name), line.toString(), std::move(category),
+                                std::move(logo), std::move(tvg_id));
+                carried_unused = false;
+            } else if (last >= 0) {
+                Channel again = out.at(last); // copied first: the append may move the records
+                again.url = line.toString();
+                out.append(std::move(again));
+            } else {
+                out.emplaceBack(QString(), line.toString(), QString());
+            }
+            last = out.size() - 1;
             continue;
         }
         if (!starts_with(line, u"#EXTINF"))
@@ -203,15 +286,14 @@ QList<Channel> parse_m3u(QStringView data) {
             name = text_of(comma >= 0 ? line.sliced(comma + 1) : line);
         }
 
-        const QString group_text =
-            text_of(hits.group >= 0 ? py_strip(marker_value(line, hits.group, GROUP_MARKER))
-                                    : QStringView());
-        const auto pooled = category_pool.constFind(group_text);
-        if (pooled != category_pool.cend()) {
-            category = *pooled;
+        const QStringView group =
+            hits.group >= 0 ? py_strip(marker_value(line, hits.group, GROUP_MARKER)) : u"";
+        const auto pooled = category_pool.find(group);
+        if (pooled != category_pool.end()) {
+            category = pooled->second;
         } else {
-            category_pool.insert(group_text);
-            category = group_text;
+            category = text_of(group);
+            category_pool.emplace(QStringView(category), category);
         }
 
         logo = hits.logo >= 0 ? text_of(marker_value(line, hits.logo, LOGO_MARKER)) : QString();
@@ -221,10 +303,10 @@ QList<Channel> parse_m3u(QStringView data) {
         tvg_id = QString();
         if (hits.id_lower >= 0) {
             const qsizetype start = hits.id_re + ID_MARKER.size();
-            const qsizetype quote = line.indexOf(u'"', start);
+            const qsizetype quote = find_unit(line, u'"', start);
             if (quote >= 0)
                 tvg_id = text_of(line.sliced(start, quote - start));
         }
+        carried_unused = true;
     }
-    return out;
 }

@@ -41,3 +41,6 @@ QString m3u_header_guide_url(QStringView head);
 // One record per line that begins with "http", in line order; never fails. Records of one call
 // that have equal category texts share one stored text.
 QList<Channel> parse_m3u(QStringView data);
+
+// The same records appended to `out`, for callers that gather several parses in one list.
+void parse_m3u_into(QStringView data, QList<Channel>& out);

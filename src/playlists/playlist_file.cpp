@@ -12,6 +12,10 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 enum class FileEncoding { Utf8Marked, Utf16LE, Utf16BE, Unmarked };
@@ -121,10 +125,13 @@ std::optional<QString> read_slices(QFile& f, qint64 from, FileTextDecoder* decod
 QString decode_playlist_file(QByteArrayView bytes) {
     const ByteOrderMark mark = byte_order_mark(bytes);
     const QByteArrayView body = bytes.sliced(mark.size);
-    if (mark.encoding == FileEncoding::Unmarked) {
+    if (mark.encoding == FileEncoding::Unmarked || mark.encoding == FileEncoding::Utf8Marked) {
+        // Valid UTF-8 decodes alike whatever is done with invalid bytes; the strict decoder is
+        // the fast one.
         if (auto text = py_decode_utf8_strict(body))
             return *text;
-        return latin1(body);
+        if (mark.encoding == FileEncoding::Unmarked)
+            return latin1(body);
     }
     FileTextDecoder decoder(mark.encoding);
     QString text = decoder.decode(body, true);
@@ -164,15 +171,25 @@ namespace {
 qsizetype slice_end(const char* b, qsizetype n, qsizetype pos, qsizetype chars) {
     qsizetype i = pos;
     qsizetype seen = 0;
-    // Eight bytes at a time while they cannot reach the count: continuation bytes are 10xxxxxx.
-    constexpr quint64 high = 0x8080808080808080ULL;
-    while (i + 8 <= n && seen + 8 <= chars) {
-        quint64 w;
-        std::memcpy(&w, b + i, 8);
-        const quint64 continuation = w & ~(w << 1) & high;
-        seen += 8 - __builtin_popcountll(continuation);
-        i += 8;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time while they cannot reach the count: each byte that is not a
+    // continuation byte (10xxxxxx, signed -128..-65) starts a character. The counts gather in
+    // byte lanes, at most 255 blocks before they are summed.
+    const __m128i below = _mm_set1_epi8(-64);
+    const __m128i zero = _mm_setzero_si128();
+    while (i + 16 <= n && seen + 16 <= chars) {
+        __m128i continuations = zero;
+        qsizetype blocks = 0;
+        while (blocks < 255 && i + 16 <= n && seen + 16 * (blocks + 1) <= chars) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+            continuations = _mm_sub_epi8(continuations, _mm_cmplt_epi8(v, below));
+            i += 16;
+            ++blocks;
+        }
+        const __m128i sums = _mm_sad_epu8(continuations, zero);
+        seen += 16 * blocks - _mm_cvtsi128_si32(sums) - _mm_extract_epi16(sums, 4);
     }
+#endif
     for (; i < n; ++i) {
         if ((static_cast<unsigned char>(b[i]) & 0xC0) != 0x80 && seen++ == chars)
             break;
@@ -203,7 +220,9 @@ std::optional<QList<Channel>> channels_of_bytes(const char* b, qsizetype n, qsiz
         const QChar* text_end = decoder.appendToBuffer(text.data(), bytes);
         if (decoder.hasError())
             return std::nullopt;
-        out.append(parse_m3u(QStringView(text.constData(), text_end - text.constData())));
+        parse_m3u_into(QStringView(text.constData(), text_end - text.constData()), out);
+        if (pos == from)
+            reserve_for_whole(out, end - from, n - from);
         // Bytes already parsed are not needed again.
         const qsizetype done = end / page * page;
         if (done > 0)

@@ -65,6 +65,16 @@ bool starts_with_refused(QStringView lowered) {
 
 } // namespace
 
+void reserve_for_whole(QList<Channel>& out, qsizetype done, qsizetype total) {
+    if (done <= 0 || done >= total || out.isEmpty())
+        return;
+    // At most one record per 32 units: a misleading first slice (a dense start before a long
+    // tail of comments) reserves no more than about the size of the text itself.
+    const double likely = static_cast<double>(out.size()) * static_cast<double>(total) / done;
+    const double bound = static_cast<double>(total) / 32;
+    out.reserve(static_cast<qsizetype>(std::min(likely * 1.1, bound)));
+}
+
 qsizetype code_point_count(QStringView s) {
     qsizetype count = s.size();
     for (qsizetype k = find_high_surrogate(s, 0, s.size()); k < s.size();
@@ -108,7 +118,9 @@ void M3uSliceParser::parse_next_slice() {
         const qsizetype nxt = data_.indexOf(u"\n#EXTINF", end);
         end = nxt >= 0 ? nxt + 1 : total;
     }
-    out_.append(parse_m3u(data_.sliced(pos_, end - pos_))); // moves the records
+    parse_m3u_into(data_.sliced(pos_, end - pos_), out_);
+    if (slices_ == 0)
+        reserve_for_whole(out_, end, total);
     pos_ = end;
     ++slices_;
 }

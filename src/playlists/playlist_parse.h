@@ -49,5 +49,10 @@ QList<Channel> parse_m3u_sliced(QStringView data, const std::atomic<bool>& cance
                                 const std::function<void()>& pause,
                                 qsizetype slice_chars = PARSE_SLICE);
 
+// After the first slice of a sliced parse (`done` of `total` units or bytes read), reserves
+// room for the records the whole text likely holds, so that the list grows once rather than
+// step by step; a tenth is added for the estimate's error.
+void reserve_for_whole(QList<Channel>& out, qsizetype done, qsizetype total);
+
 // Code points in `s` (a surrogate pair counts once).
 qsizetype code_point_count(QStringView s);

@@ -3,6 +3,7 @@
 #include "browser/browser_state.h"
 #include "browser/channel_model.h"
 #include "browser/channel_sort_thread.h"
+#include "browser/name_fit.h"
 #include "browser/sidebar_state.h"
 #include "browser/sorting.h"
 #include "library/library_state.h"
@@ -146,13 +147,19 @@ TEST_F(Browser, FlatFillSharesTheOpenListAndKeepsItWhenItIsReplaced) {
     EXPECT_EQ(w->sidebar->item(1299)->text(), QStringLiteral("old1299"));
     EXPECT_EQ(w->_browser->channels.size(), 3u);
 
-    // A category's fill keeps a list of its own: the category's channels in their order.
+    // A category's fill shares the open list too, and shows only the category's channels, in
+    // their order, also when another list is opened meanwhile.
     std::vector<Channel> list = make_channels(600, QStringLiteral("A"), QStringLiteral("a"));
-    list.emplace_back(QStringLiteral("b0"), QStringLiteral("http://host/b/0"), QStringLiteral("B"));
+    list.insert(list.begin() + 300, Channel(QStringLiteral("b0"), QStringLiteral("http://host/b/0"),
+                                            QStringLiteral("B")));
     load(std::move(list));
     w->show_channels_for(QStringLiteral("A"));
-    EXPECT_FALSE(w->_sidebar_state->_sidebar_fill_items.shares_with(w->_browser->channels));
-    EXPECT_EQ(w->_sidebar_state->_sidebar_fill_items.size(), 600u);
+    EXPECT_TRUE(w->_sidebar_state->_sidebar_fill_items.shares_with(w->_browser->channels));
+    load(make_channels(3, QString(), QStringLiteral("new")));
+    ASSERT_TRUE(wait_until([&] { return fill_done(*w); }));
+    ASSERT_EQ(w->sidebar->count(), 600);
+    EXPECT_EQ(w->sidebar->item(300)->text(), QStringLiteral("a300"));
+    EXPECT_EQ(w->sidebar->item(599)->text(), QStringLiteral("a599"));
 }
 
 // A fill cancelled or done lets go of its channels: a list replaced meanwhile does not stay
@@ -381,10 +388,6 @@ TEST_F(Browser, ALongListSortedOnAWorkerHasTheOrderOfThePlainSort) {
         SCOPED_TRACE(order);
         w->_sidebar_state->channel_sort_order = order;
         w->show_channels_for(QStringLiteral("A"));
-        // The channels are gathered in slices of a turn each; the sort starts once all are
-        // gathered. Gathered here without a turn between, the worker cannot have ended yet.
-        while (!w->_sidebar_state->_sidebar_fill_source.empty())
-            w->_gather_sidebar_rows(false);
         if (sorting::reorders(QString::fromLatin1(order))) {
             EXPECT_NE(w->_sidebar_state->_sidebar_sort_worker, nullptr);
         }
@@ -452,6 +455,96 @@ TEST_F(Browser, ACategoryOpenedDuringTheSortOfAnotherShowsOnlyItself) {
     EXPECT_EQ(rows(), (QStringList{QStringLiteral("Favorite Streams"),
                                    QStringLiteral("Recent Streams"), QStringLiteral("Watch Later"),
                                    QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+}
+
+// A big category's first rows are listed while its sort still runs, as the sorted order's first
+// rows; the rest follow once the order is whole, the first rows staying as they were.
+TEST_F(Browser, ABigSortedCategoryListsItsFirstRowsBeforeTheSortEnds) {
+    const int n = 200000;
+    load(mixed_channels(n, QStringLiteral("A")));
+    for (const char* order : {"natural_desc", "asc"}) {
+        SCOPED_TRACE(order);
+        w->_sidebar_state->channel_sort_order = order;
+        w->show_channels_for(QStringLiteral("A"));
+        QPointer<QThread> sort = w->_sidebar_state->_sidebar_sort_worker;
+        ASSERT_FALSE(sort.isNull());
+        ASSERT_TRUE(wait_until(
+            [&] {
+                return filled_rows(w->sidebar) >= MainWindow::SIDEBAR_FILL_FIRST || sort.isNull();
+            },
+            30000));
+        EXPECT_FALSE(sort.isNull()) << "the first rows came only with the whole order";
+        QStringList first;
+        for (int i = 0; i < MainWindow::SIDEBAR_FILL_FIRST; ++i)
+            first << w->sidebar->item(i)->data(browser::SidebarItemRoles::Url).toString();
+        ASSERT_TRUE(wait_until([&] { return fill_done(*w); }, 30000));
+        QStringList urls;
+        for (const Channel& c : w->_sort_list(w->_browser->channels, QString::fromLatin1(order)))
+            urls << c.url;
+        EXPECT_EQ(list_urls(w->sidebar), urls);
+        EXPECT_EQ(first, urls.mid(0, MainWindow::SIDEBAR_FILL_FIRST));
+    }
+}
+
+// A list too long to be listed in one turn still scrolls over all its rows from its first
+// step; a place dragged to at the end is listed and filled before the rest.
+TEST_F(Browser, AListOfMoreRowsThanOneTurnListsSpansThemAllFromItsFirstStep) {
+    const int n = 260000;
+    load(make_channels(n, QString(), QStringLiteral("flat")));
+    w->show_all_channels_flat();
+    ASSERT_FALSE(fill_done(*w));
+    QScrollBar* bar = w->sidebar->verticalScrollBar();
+    const int row_h = w->sidebar->visualItemRect(w->sidebar->item(0)).height();
+    ASSERT_GT(row_h, 0);
+    const auto spans_all = [&] {
+        return bar->maximum() + w->sidebar->viewport()->height() == n * row_h;
+    };
+    EXPECT_TRUE(spans_all()) << bar->maximum() << " for " << n << " rows of " << row_h;
+    bar->setValue(bar->maximum());
+    const auto bottom = [&] {
+        return w->sidebar->indexAt(QPoint(2, w->sidebar->viewport()->height() - 2));
+    };
+    ASSERT_TRUE(wait_until(
+        [&] { return bottom().data().toString() == QStringLiteral("flat%1").arg(n - 1); }, 30000));
+    EXPECT_FALSE(fill_done(*w)) << "the rows in view were filled only in their turn";
+    EXPECT_TRUE(spans_all());
+    ASSERT_TRUE(wait_until([&] { return fill_done(*w); }, 60000));
+    EXPECT_EQ(w->sidebar->count(), n);
+    EXPECT_TRUE(spans_all());
+    EXPECT_EQ(bottom().row(), n - 1);
+    EXPECT_EQ(w->sidebar->item(n / 2)->text(), QStringLiteral("flat%1").arg(n / 2));
+}
+
+// The quick answer for short plain names agrees with the shaped advance, at every width near a
+// name's own, in small and large fonts, kerned pairs and ligatures included.
+TEST(NameFit, AgreesWithTheShapedAdvance) {
+    const QStringList names = {
+        QString(),
+        QStringLiteral("W"),
+        QStringLiteral("Wide 123456"),
+        QStringLiteral("AVAVAV WAWA To Ty Yo"),
+        QStringLiteral("office affluent ffi ffl"),
+        QStringLiteral("iiiiiiiiiiiiiiiiiiii"),
+        QStringLiteral("MMMMMMMMMMMMMMMMMMMM"),
+        QStringLiteral("  spaced  out  "),
+        QStringLiteral("Café Überall ñ"),
+        QStringLiteral("قناة الجزيرة"),
+        QStringLiteral("A rather long channel name that goes on and on, number 7"),
+    };
+    for (const int size : {7, 10, 13, 24}) {
+        QFont font;
+        font.setPixelSize(size);
+        const QFontMetrics metrics(font);
+        for (const QString& name : names) {
+            const int exact = metrics.horizontalAdvance(name);
+            for (const int room : {exact - 40, exact - 3, exact - 1, exact, exact + 1, exact + 3,
+                                   exact + 40, exact * 2 + 10}) {
+                SCOPED_TRACE(
+                    QStringLiteral("%1 px, %2 in %3").arg(size).arg(name).arg(room).toStdString());
+                EXPECT_EQ(NameFit(metrics, room).fits(name), exact <= room);
+            }
+        }
+    }
 }
 
 // A window closed and destroyed while a long sort runs neither crashes nor keeps the worker: it
@@ -547,11 +640,15 @@ TEST_F(Browser, ALongListRefilledByBackShowsRowsAtOnceAndScrollsOverAllOfThem) {
     w->sidebar->scrollToItem(w->sidebar->item(480), QAbstractItemView::PositionAtTop);
     spin(50);
 
+    const int row_h = w->sidebar->visualItemRect(w->sidebar->item(0)).height();
     w->on_back_clicked();
+    // The range spans every row at once; the rows themselves are listed within a few turns.
+    EXPECT_EQ(bar->maximum() + w->sidebar->viewport()->height(), n * row_h);
     spin(30);
     ASSERT_FALSE(fill_done(*w)) << "the fill ended too soon to be watched";
     EXPECT_EQ(top_row().data().toString(), QStringLiteral("flat0"));
-    EXPECT_EQ(w->sidebar->count(), n);
+    ASSERT_TRUE(wait_until([&] { return w->sidebar->count() == n; }, 3000));
+    ASSERT_FALSE(fill_done(*w)) << "the fill ended too soon to be watched";
     EXPECT_TRUE(last_row_at_the_end());
 
     // The thumb dragged to the middle lands on the middle rows, and they are filled next.

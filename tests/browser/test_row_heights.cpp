@@ -75,6 +75,12 @@ TEST(RowHeights, PlacesFollowEveryKindOfChange) {
                 rows.append(h);
                 plain.push_back(h);
             }
+            // Then many rows of one height at once, and a row after them.
+            const int h = height(rng);
+            rows.append(step % 3, h);
+            plain.insert(plain.end(), static_cast<size_t>(step % 3), h);
+            rows.append(7);
+            plain.push_back(7);
         }
         expect_same(rows, plain);
     }

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <numeric>
+#include <random>
 
 namespace {
 
@@ -111,6 +114,96 @@ TEST(SortList, StoppableSortMatchesThePlainOneUnlessStopped) {
     cancelled.start();
     ASSERT_TRUE(cancelled.wait(30000));
     EXPECT_FALSE(cancelled.take_order().has_value());
+}
+
+// A long list's keys are made on several threads and its first rows handed over early: the
+// order is the plain sort's, and the first rows are its first rows, ties in the given order.
+TEST(SortList, FirstRowsComeFirstAndEqualTheWholeOrdersHead) {
+    QStringList names = mixed_names(30000);
+    // Many equal names, so that the head cuts through a run of ties.
+    for (qsizetype i = 0; i < names.size(); i += 7)
+        names[i] = QStringLiteral("Same");
+    for (const char* order : {"asc", "desc", "natural_asc", "natural_desc"}) {
+        SCOPED_TRACE(order);
+        const QString o = QString::fromLatin1(order);
+        const std::vector<size_t> plain = sorting::sorted_indices(names, o);
+        for (const size_t first : {size_t{1}, size_t{500}, size_t{4300}}) {
+            std::atomic<bool> stop{false};
+            std::vector<std::vector<size_t>> heads;
+            const auto whole = sorting::sorted_indices(
+                names, o, stop, first, [&](std::vector<size_t> head) { heads.push_back(head); });
+            ASSERT_TRUE(whole.has_value());
+            EXPECT_EQ(*whole, plain);
+            ASSERT_EQ(heads.size(), 1u);
+            EXPECT_EQ(heads[0], std::vector<size_t>(plain.begin(), plain.begin() + first));
+        }
+    }
+    // A head as long as the list, or a sort given up, hands nothing over early.
+    std::atomic<bool> stop{false};
+    int calls = 0;
+    const auto count = [&](std::vector<size_t>) { ++calls; };
+    EXPECT_TRUE(sorting::sorted_indices(names, QStringLiteral("asc"), stop, 30000, count));
+    stop = true;
+    EXPECT_FALSE(sorting::sorted_indices(names, QStringLiteral("asc"), stop, 10, count));
+    EXPECT_EQ(calls, 0);
+}
+
+// The sort makes its keys for the whole list at once: its orders are those of the keys made one
+// by one, over names of every kind of letter and digit the keys treat apart.
+TEST(SortList, OrdersAreThoseOfTheOneByOneKeys) {
+    const QStringList alphabet = {
+        QStringLiteral("a"),
+        QStringLiteral("B"),
+        QStringLiteral("z"),
+        QStringLiteral(" "),
+        QStringLiteral("0"),
+        QStringLiteral("1"),
+        QStringLiteral("9"),
+        QStringLiteral("\u0661"),
+        QStringLiteral("\u0669"),
+        QStringLiteral("\u00B2"),
+        QString::fromUcs4(U"\U0001D7D9"),
+        QString::fromUcs4(U"\U0001F600"),
+        QStringLiteral("\u03A3"),
+        QStringLiteral("\u0130"),
+        QStringLiteral("\u00DF"),
+        QStringLiteral("\u00C4"),
+        QStringLiteral("\uFF21"),
+        QStringLiteral("_"),
+    };
+    std::mt19937 rng(11);
+    QStringList names = {QString(),
+                         QStringLiteral("007"),
+                         QStringLiteral("a0"),
+                         QStringLiteral("a000"),
+                         QStringLiteral("Channel 10"),
+                         QStringLiteral("channel 9"),
+                         QStringLiteral("News12 HD"),
+                         QStringLiteral("\u03A3\u0391\u03A3")};
+    for (int i = 0; i < 3000; ++i) {
+        QString name;
+        const int length = std::uniform_int_distribution<int>(0, 7)(rng);
+        for (int k = 0; k < length; ++k)
+            name += alphabet[std::uniform_int_distribution<int>(0, alphabet.size() - 1)(rng)];
+        names << name;
+    }
+    for (const char* order : {"asc", "desc", "natural_asc", "natural_desc"}) {
+        SCOPED_TRACE(order);
+        const bool natural = QByteArray(order).startsWith("natural");
+        const bool ascending = QByteArray(order).endsWith("asc");
+        std::vector<size_t> expected(static_cast<size_t>(names.size()));
+        std::iota(expected.begin(), expected.end(), size_t{0});
+        std::stable_sort(expected.begin(), expected.end(), [&](size_t x, size_t y) {
+            const QString& a = names[static_cast<qsizetype>(x)];
+            const QString& b = names[static_cast<qsizetype>(y)];
+            const int c = natural
+                              ? sorting::compare_natural(sorting::natural_sort_key(a),
+                                                         sorting::natural_sort_key(b))
+                              : py_compare(sorting::plain_sort_key(a), sorting::plain_sort_key(b));
+            return ascending ? c < 0 : c > 0;
+        });
+        EXPECT_EQ(sorting::sorted_indices(names, QString::fromLatin1(order)), expected);
+    }
 }
 
 TEST(NaturalKey, Parts) {

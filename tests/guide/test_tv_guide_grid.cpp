@@ -4,6 +4,10 @@
 
 #include "guide/tv_guide_grid.h"
 
+#include "guide/guide_views.h"
+#include "guide/tv_guide_rows.h"
+#include "guide_test_util.h"
+
 #include <QDateTime>
 #include <algorithm>
 #include <cmath>
@@ -333,4 +337,39 @@ TEST(GuideLiveStreams, RepliesThatAreNoListOfRecords) {
     // A list whose element is no record fails there, after the entries before it.
     EXPECT_THROW(apply(R"([{"epg_channel_id": "a", "stream_id": 1}, 5])"), std::runtime_error);
     EXPECT_TRUE(mapping.contains(u"a"_s));
+}
+
+// ---- Local clock ----
+
+// The clock's texts are those of a conversion each, on an ordinary day and on the days the
+// clocks change, inside its span and outside it.
+TEST(GuideLocalClock, GivesTheLocalTimeOfEveryMoment) {
+    ScopedBerlinTz berlin;
+    for (const QDate day : {QDate(2026, 6, 10), QDate(2026, 3, 29), QDate(2026, 10, 25)}) {
+        SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
+        const double start = guide_day_start(
+            static_cast<double>(QDateTime(day, QTime(12, 0)).toSecsSinceEpoch()), 0);
+        const GuideLocalClock clock(start - 86400, start + 2 * 86400);
+        for (double t = start - 86400; t <= start + 2 * 86400; t += 7 * 60 + 0.5)
+            ASSERT_EQ(clock.text(t), epg_clock_text(t)) << t;
+        for (const double t : {start - 3 * 86400.0, start + 5 * 86400.0, double(NAN)})
+            EXPECT_EQ(clock.text(t), epg_clock_text(t)) << t;
+    }
+    // To the second where the clocks change.
+    const double spring =
+        static_cast<double>(QDateTime(QDate(2026, 3, 29), QTime(1, 0), Qt::UTC).toSecsSinceEpoch());
+    const double autumn = static_cast<double>(
+        QDateTime(QDate(2026, 10, 25), QTime(1, 0), Qt::UTC).toSecsSinceEpoch());
+    const GuideLocalClock clock(spring - 86400, autumn + 86400);
+    EXPECT_EQ(clock.text(spring - 1), u"01:59"_s);
+    EXPECT_EQ(clock.text(spring), u"03:00"_s);
+    EXPECT_EQ(clock.text(autumn - 1), u"02:59"_s);
+    EXPECT_EQ(clock.text(autumn), u"02:00"_s);
+    // The day's headings and a tooltip read it.
+    const GuideDayFrame day = guide_day_frame(guide_day_start(spring, 0), 30);
+    const QStringList labels = guide_slot_labels(day, &clock);
+    EXPECT_EQ(labels, guide_slot_labels(day));
+    EXPECT_EQ(labels[4], u"03:00"_s); // 02:00 is skipped
+    EXPECT_EQ(guide_cell_tooltip(prog(spring - 60, spring + 60), &clock),
+              u"<b>T</b><br>01:59 - 03:01"_s);
 }

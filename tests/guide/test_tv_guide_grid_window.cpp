@@ -6,6 +6,7 @@
 #include "guide/epg_index.h"
 #include "guide/guide_state.h"
 #include "guide/guide_time_header.h"
+#include "guide/guide_timeline_view.h"
 #include "guide/now_marker_overlay.h"
 #include "guide/tv_guide_window.h"
 #include "logos/icon_loader.h"
@@ -23,6 +24,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBrush>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
@@ -36,6 +38,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -116,6 +119,20 @@ protected:
     std::unique_ptr<TVGuideWindow> guide;
 };
 
+// The programme cell starting at that minute, or null.
+const GuideTimelineCell* cell_from(const TVGuideWindow& g, int row, int column) {
+    const GuideTimelineCell* c = g.timeline_table->grid()->cell_at(row, column);
+    return c && c->column == column ? c : nullptr;
+}
+
+QModelIndex minute(const TVGuideWindow& g, int row, int column) {
+    return g.timeline_table->model()->index(row, column);
+}
+
+QColor brush_colour(const QModelIndex& index, int role) {
+    return index.data(role).value<QBrush>().color();
+}
+
 Json account(const QString& name, const QString& server, const QString& user, const QString& pass) {
     return Json{{"name", name.toStdString()},
                 {"server", server.toStdString()},
@@ -154,28 +171,31 @@ TEST_F(GuideGridTest, PopulationBuildsTheViewFirstAndTheRestInTheBackground) {
     EXPECT_TRUE(g._fill_timer->isActive());
     // The programme begun yesterday fills the first half hour and shows its own times; the next
     // ones span their hour; the one on air at 10:00 is highlighted.
-    EXPECT_EQ(g.timeline_table->columnSpan(0, 0), 30);
-    EXPECT_EQ(g.timeline_table->columnSpan(0, 30), 60);
-    EXPECT_EQ(g.timeline_table->item(0, 0)->text(), u"Show 0-0"_s);
-    EXPECT_EQ(g.timeline_table->item(0, 0)->toolTip(),
+    ASSERT_NE(cell_from(g, 0, 0), nullptr);
+    ASSERT_NE(cell_from(g, 0, 30), nullptr);
+    EXPECT_EQ(cell_from(g, 0, 0)->span, 30);
+    EXPECT_EQ(cell_from(g, 0, 30)->span, 60);
+    EXPECT_EQ(minute(g, 0, 0).data().toString(), u"Show 0-0"_s);
+    EXPECT_EQ(minute(g, 0, 0).data(Qt::ToolTipRole).toString(),
               u"<b>Show 0-0</b><br>23:30 - 00:30<br><br>About Show 0-"_s);
-    EXPECT_EQ(g.timeline_table->item(0, 2), nullptr); // inside the span
+    EXPECT_EQ(cell_from(g, 0, 2), nullptr); // inside the cell
+    EXPECT_EQ(g.timeline_table->grid()->cell_at(0, 2), cell_from(g, 0, 0));
     const QColor on_air(g._colors.value(u"current_bg"_s));
-    EXPECT_EQ(g.timeline_table->item(0, 570)->background().color(), on_air);
-    EXPECT_NE(g.timeline_table->item(0, 510)->background().color(), on_air);
+    EXPECT_EQ(brush_colour(minute(g, 0, 570), Qt::BackgroundRole), on_air);
+    EXPECT_NE(brush_colour(minute(g, 0, 510), Qt::BackgroundRole), on_air);
     EXPECT_EQ(g.channel_table->item(0, 0)->text(), u"Chan 0"_s);
     ASSERT_TRUE(wait_until([&] { return !g._fill_timer->isActive(); }, 10000));
     EXPECT_EQ(g._built_rows.size(), 300);
     EXPECT_EQ(g._fill_cursor, 300);
-    EXPECT_NE(g.timeline_table->item(299, 1410), nullptr);
+    EXPECT_NE(cell_from(g, 299, 1410), nullptr);
     const std::string out = GetCapturedStdout();
     EXPECT_NE(out.find("[TVGuide] All 300 rows built and cached"), std::string::npos) << out;
     // A second build of a row makes nothing new; rows outside the grid are not recorded.
-    QTableWidgetItem* before = g.timeline_table->item(3, 0);
+    QTableWidgetItem* before = g.channel_table->item(3, 0);
     g._build_row(3);
     g._build_row(-1);
     g._build_row(300);
-    EXPECT_EQ(g.timeline_table->item(3, 0), before);
+    EXPECT_EQ(g.channel_table->item(3, 0), before);
     EXPECT_FALSE(g._built_rows.contains(-1));
     EXPECT_FALSE(g._built_rows.contains(300));
     // Emptied: no rows, no columns, the day values kept.
@@ -188,6 +208,100 @@ TEST_F(GuideGridTest, PopulationBuildsTheViewFirstAndTheRestInTheBackground) {
     EXPECT_EQ(g._pop_day_start, DAY);
 }
 
+// The opening turn ends with the rows on screen built; the rows below come in later turns.
+TEST_F(GuideGridTest, TheFirstRowsAreBuiltInTheOpeningTurnAndTheRestFollowLater) {
+    playlist(300);
+    TVGuideWindow& g = make_guide();
+    size_t rows_then = 0;
+    bool view_built_then = false;
+    QTimer::singleShot(0, &g, [&] {
+        rows_then = g._channels.size();
+        const auto [first, last] = g._visible_guide_rows();
+        view_built_then = first == 0 && last > 5;
+        for (int r = first; r <= last; ++r)
+            view_built_then = view_built_then && g._built_rows.contains(r);
+    });
+    render();
+    EXPECT_TRUE(view_built_then);
+    EXPECT_GT(rows_then, 5u);
+    EXPECT_LT(rows_then, 300u);
+    EXPECT_EQ(g._channels.size(), 300u);
+    EXPECT_EQ(g.channel_table->rowCount(), 300);
+    EXPECT_EQ(g.timeline_table->model()->rowCount(), 300);
+}
+
+// Rows added below the screen while the day fills grow the scroll range without drawing the
+// rows on screen again.
+TEST_F(GuideGridTest, RowsAddedBelowTheScreenLeaveTheScreenAsDrawn) {
+    playlist(40);
+    TVGuideWindow& g = make_guide();
+    render();
+    QWidget* viewport = g.timeline_table->viewport();
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    QScrollBar* bar = g.timeline_table->verticalScrollBar();
+    ASSERT_TRUE(wait_until([&] { return bar->maximum() > 0; }));
+    QTest::qWait(50);
+    viewport->installEventFilter(&counter);
+    const int range = bar->maximum();
+    g.timeline_table->grid()->append_rows(5);
+    ASSERT_TRUE(
+        wait_until([&] { return bar->maximum() == range + 5 * TVGuideWindow::ROW_HEIGHT; }));
+    QTest::qWait(50);
+    EXPECT_EQ(counter.paints, 0);
+    viewport->removeEventFilter(&counter);
+}
+
+// What the user does with the pointer and the keys lands on the programme drawn under it.
+TEST_F(GuideGridTest, PointerAndKeysReachTheProgrammeDrawnThere) {
+    playlist(3);
+    TVGuideWindow& g = make_guide();
+    render();
+    QAbstractItemView* view = g.timeline_table;
+    view->horizontalScrollBar()->setValue(1500);
+    // 10:15 on row 1: inside "Show 1-10" (09:30-10:30), which is on air.
+    const QPoint inside(g.timeline_table->columnViewportPosition(615) + 1,
+                        g.timeline_table->rowViewportPosition(1) + 20);
+    const QModelIndex hit = view->indexAt(inside);
+    EXPECT_EQ(hit.row(), 1);
+    EXPECT_EQ(hit.column(), 570);
+    EXPECT_EQ(hit.data(Qt::ToolTipRole).toString(),
+              u"<b>Show 1-10</b><br>09:30 - 10:30<br><br>About Show 1-"_s);
+    const QRect cell = view->visualRect(hit);
+    EXPECT_EQ(cell.width(), 60 * 3);
+    EXPECT_TRUE(cell.contains(inside));
+    // Drawn in the on-air colours, the selection in its own (away from the now marker).
+    const QColor on_air(g._colors.value(u"current_bg"_s));
+    const QPoint sample = cell.bottomLeft() + QPoint(5, -4);
+    QImage shot = view->viewport()->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(sample)), on_air);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, inside);
+    EXPECT_EQ(view->currentIndex(), hit);
+    EXPECT_TRUE(g.footer_label->text().startsWith(u"<b>Chan 1: Show 1-10</b>"_s));
+    shot = view->viewport()->grab().toImage();
+    // The selection (a translucent colour) covers the whole programme.
+    const QColor selected(shot.pixel(sample));
+    EXPECT_NE(selected, on_air);
+    EXPECT_EQ(QColor(shot.pixel(cell.bottomRight() + QPoint(-5, -4))), selected);
+    // Right goes to the next programme, Left back, Down to the programme below.
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Right);
+    EXPECT_EQ(view->currentIndex().column(), 630);
+    QTest::keyClick(view, Qt::Key_Left);
+    EXPECT_EQ(view->currentIndex().column(), 570);
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_EQ(view->currentIndex().row(), 2);
+    EXPECT_EQ(view->currentIndex().column(), 570);
+    // A double-click plays the row's channel.
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, inside);
+    EXPECT_EQ(w->_playback->current_channel_name, u"Chan 1"_s);
+}
+
 TEST_F(GuideGridTest, AThemeChangeRebuildsTheRowsInItsColours) {
     playlist(3);
     w->_show_global_tv_guide();
@@ -198,11 +312,11 @@ TEST_F(GuideGridTest, AThemeChangeRebuildsTheRowsInItsColours) {
     for (const char* theme : {"dark", "light"}) {
         SCOPED_TRACE(theme);
         w->set_theme(QString::fromLatin1(theme));
-        ASSERT_NE(g->timeline_table->item(2, 570), nullptr);
-        EXPECT_EQ(g->timeline_table->item(2, 570)->background().color(),
+        ASSERT_NE(cell_from(*g, 2, 570), nullptr);
+        EXPECT_EQ(brush_colour(minute(*g, 2, 570), Qt::BackgroundRole),
                   QColor(theme::epg_colors_for(QString::fromLatin1(theme)).value(u"current_bg"_s)));
         EXPECT_EQ(
-            g->timeline_table->item(2, 570)->foreground().color(),
+            brush_colour(minute(*g, 2, 570), Qt::ForegroundRole),
             QColor(theme::epg_colors_for(QString::fromLatin1(theme)).value(u"current_text"_s)));
     }
 }
@@ -212,8 +326,10 @@ TEST_F(GuideGridTest, ScrollingBuildsTheRowsComingIntoView) {
     TVGuideWindow& g = make_guide();
     render();
     g._fill_timer->stop(); // only what the scroll builds
+    // Both tables laid out: the channel column follows up to its own range.
     ASSERT_TRUE(wait_until([&] {
-        return g.timeline_table->verticalScrollBar()->maximum() > 200 * TVGuideWindow::ROW_HEIGHT;
+        return g.timeline_table->verticalScrollBar()->maximum() > 200 * TVGuideWindow::ROW_HEIGHT &&
+               g.channel_table->verticalScrollBar()->maximum() > 200 * TVGuideWindow::ROW_HEIGHT;
     }));
     g._fill_timer->stop();
     g.timeline_table->verticalScrollBar()->setValue(200 * TVGuideWindow::ROW_HEIGHT);
@@ -222,14 +338,17 @@ TEST_F(GuideGridTest, ScrollingBuildsTheRowsComingIntoView) {
     EXPECT_TRUE(g._built_rows.contains(196)); // the margin above
     EXPECT_FALSE(g._built_rows.contains(150));
     EXPECT_TRUE(g._fill_timer->isActive()); // rows remain
-    // A tick with nothing missing in view builds 12 rows from the cursor, passing over built
-    // ones.
+    // A tick with nothing missing in view builds rows from the cursor, passing over built ones,
+    // for one step's time: here every row takes half of it.
     g._fill_timer->stop();
     const int cursor = g._fill_cursor;
     const auto built = g._built_rows.size();
+    g._step_clock = [t = std::make_shared<qint64>(0)] {
+        return *t += TVGuideWindow::STEP_BUDGET_MS * 1000000 / 2;
+    };
     g._fill_next_chunk();
-    EXPECT_EQ(g._built_rows.size(), built + TVGuideWindow::FILL_CHUNK_ROWS);
-    EXPECT_GE(g._fill_cursor, cursor + TVGuideWindow::FILL_CHUNK_ROWS);
+    EXPECT_EQ(g._built_rows.size(), built + 2);
+    EXPECT_GE(g._fill_cursor, cursor + 2);
     for (int r = cursor; r < g._fill_cursor; ++r)
         EXPECT_TRUE(g._built_rows.contains(r)) << r;
     // Scrolling over built rows does not restart a stopped timer.
@@ -572,7 +691,7 @@ TEST_F(GuideGridTest, HoverAndClickWriteTheProgrammeEscapedIntoTheFooter) {
     EXPECT_EQ(g.footer_label->text(), u"Channel: Chan 0"_s);
     g._on_cell_clicked(5, 1200); // outside the grid: unchanged
     EXPECT_EQ(g.footer_label->text(), u"Channel: Chan 0"_s);
-    EXPECT_EQ(g.timeline_table->item(0, 1200)->toolTip(),
+    EXPECT_EQ(minute(g, 0, 1200).data(Qt::ToolTipRole).toString(),
               u"<b>&lt;i&gt;Film&lt;/i&gt;</b><br>20:00 - 21:00<br><br>A &amp; B"_s);
 }
 
@@ -603,17 +722,18 @@ TEST_F(GuideGridTest, ShortAndOffGridProgrammesEachHaveTheirOwnCell) {
                          {795, 60, u"13:15 - 14:15"_s}};
     for (const Want& c : want) {
         SCOPED_TRACE(c.column);
-        QTableWidgetItem* item = g.timeline_table->item(0, c.column);
-        ASSERT_NE(item, nullptr);
-        EXPECT_EQ(g.timeline_table->columnSpan(0, c.column), c.span);
-        EXPECT_TRUE(item->toolTip().contains(c.times)) << item->toolTip().toStdString();
-        EXPECT_GE(g.timeline_table->visualItemRect(item).width(), c.span * 3);
+        const GuideTimelineCell* cell = cell_from(g, 0, c.column);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->span, c.span);
+        const QString tip = minute(g, 0, c.column).data(Qt::ToolTipRole).toString();
+        EXPECT_TRUE(tip.contains(c.times)) << tip.toStdString();
+        EXPECT_GE(g.timeline_table->visualRect(minute(g, 0, c.column)).width(), c.span * 3);
         g._on_cell_hover(0, c.column + c.span - 1);
         EXPECT_TRUE(g.footer_label->text().contains(QString(c.times).remove(u' ')));
     }
     g.search_input->setText(u"short"_s);
     g.findChild<QPushButton*>(u"guideFindButton"_s)->click();
-    EXPECT_EQ(g.timeline_table->currentColumn(), 470);
+    EXPECT_EQ(g.timeline_table->currentIndex().column(), 470);
 }
 
 TEST_F(GuideGridTest, SearchRevealsAMatchFarBelowTheBuiltRows) {
@@ -631,10 +751,10 @@ TEST_F(GuideGridTest, SearchRevealsAMatchFarBelowTheBuiltRows) {
     EXPECT_TRUE(g._built_rows.contains(280));
     EXPECT_FALSE(g._built_rows.contains(240)); // nothing between is built by the search
     // "Show 280-12" runs 11:30-12:30: its cell at 11:30 is current and in view.
-    EXPECT_EQ(g.timeline_table->currentRow(), 280);
-    EXPECT_EQ(g.timeline_table->currentColumn(), 690);
+    EXPECT_EQ(g.timeline_table->currentIndex().row(), 280);
+    EXPECT_EQ(g.timeline_table->currentIndex().column(), 690);
     EXPECT_TRUE(g.timeline_table->viewport()->rect().intersects(
-        g.timeline_table->visualItemRect(g.timeline_table->item(280, 690))));
+        g.timeline_table->visualRect(minute(g, 280, 690))));
     EXPECT_TRUE(g.footer_label->text().startsWith(u"<b>Chan 280: Show 280-12</b>"_s));
     EXPECT_EQ(g._last_search_pos, (GuideSearchPos{280, 12}));
     // Return in the field searches too: the only match again.

@@ -101,9 +101,34 @@ TEST(PlaylistDayRows, YieldsEveryFiftyChannelsAndCanBeAbandoned) {
     });
     ASSERT_TRUE(day);
     EXPECT_EQ(day->channels.size(), 120u);
-    EXPECT_EQ(yields, 4); // before 50 and 100, in each of the two passes
+    EXPECT_EQ(yields, 2); // before the 50th and the 100th channel
     const auto abandoned = playlist_day_rows(channels, index, DAY, mapping, [] { return false; });
     EXPECT_FALSE(abandoned);
+}
+
+// Stepped one channel at a time, the rows found so far are always the first rows of the pass.
+TEST(PlaylistDayRows, StepsAddRowsOnlyAtTheEnd) {
+    EpgIndex index;
+    index.set(u"a.tv"_s, progs({{DAY, DAY + H}}));
+    index.set(u"late.tv"_s, progs({{DAY + 90000, DAY + 91000}}));
+    const std::vector<Channel> channels = {ch("A1", "a.tv"), ch("none", ""), ch("Late", "late.tv"),
+                                           ch("A2", "A.tv")};
+    QHash<QString, GuidePlaybackEntry> mapping;
+    const auto whole = playlist_day_rows(channels, index, DAY, mapping);
+    ASSERT_TRUE(whole);
+    GuideDayRowsBuilder rows = GuideDayRowsBuilder::playlist(channels, index, DAY);
+    const size_t want[] = {1, 1, 1, 2};
+    for (const size_t n : want) {
+        ASSERT_FALSE(rows.done());
+        rows.step();
+        ASSERT_EQ(rows.day().channels.size(), n);
+        EXPECT_EQ(rows.day().channels.back(), whole->channels[n - 1]);
+        EXPECT_EQ(rows.day().programs.at(static_cast<int>(n) - 1),
+                  whole->programs.at(static_cast<int>(n) - 1));
+    }
+    EXPECT_TRUE(rows.done());
+    EXPECT_EQ(rows.day().candidates, whole->candidates);
+    EXPECT_EQ(rows.mapping(), mapping);
 }
 
 TEST(XtreamDayRows, OneRowPerChannelInKeyOrder) {

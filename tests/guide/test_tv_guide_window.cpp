@@ -5,6 +5,7 @@
 #include "browser/browser_state.h"
 #include "guide/epg_index.h"
 #include "guide/guide_state.h"
+#include "guide/guide_timeline_view.h"
 #include "guide/now_marker_overlay.h"
 #include "guide/tv_guide_rows.h"
 #include "guide/tv_guide_window.h"
@@ -162,8 +163,7 @@ TEST_F(TvGuideTest, ConstructionBuildsAnIdleWindow) {
 TEST_F(TvGuideTest, ScrollBarsFollowEachOther) {
     TVGuideWindow& g = make_guide();
     g.channel_table->setRowCount(100);
-    g.timeline_table->setRowCount(100);
-    g.timeline_table->setColumnCount(48);
+    g.timeline_table->grid()->reset(100, 48);
     g.resize(900, 500);
     g.show();
     ASSERT_TRUE(wait_until([&] { return g.timeline_table->verticalScrollBar()->maximum() > 200; }));

@@ -11,6 +11,7 @@
 #include "guide/epg_fetch_thread.h"
 #include "guide/epg_index_thread.h"
 #include "guide/epg_item_delegate.h"
+#include "guide/guide_timeline_view.h"
 #include "guide/now_marker_overlay.h"
 #include "guide/tv_guide_window.h"
 #include "logos/icon_loader.h"
@@ -112,6 +113,8 @@ const std::vector<ClassRow>& class_table() {
         // Widgets, overlays and dialogs.
         {&ElidingButton::staticMetaObject, "ElidingButton", "QPushButton", {}},
         {&EpgItemDelegate::staticMetaObject, "EpgItemDelegate", "QStyledItemDelegate", {}},
+        {&GuideTimelineView::staticMetaObject, "GuideTimelineView", "QTableView",
+         sigs({"cellClicked(int,int)", "cellDoubleClicked(int,int)", "cellEntered(int,int)"})},
         {&MeasuredListWidget::staticMetaObject, "MeasuredListWidget", "QListWidget", {}},
         {&NowMarkerOverlay::staticMetaObject, "NowMarkerOverlay", "QWidget", {}},
         {&PiPWindow::staticMetaObject, "PiPWindow", "QWidget",

@@ -250,3 +250,56 @@ TEST(PlaylistChannels, SmallFilesAndFailures) {
 }
 
 } // namespace
+
+namespace {
+
+// A file whose only cut marker has its line feed `at` characters in, among characters of one
+// to four bytes (the four-byte ones are two UTF-16 units), followed by a long tail without one.
+QByteArray marker_at(qsizetype at) {
+    static const QString mix = QStringLiteral("a\u00e9\u20ac\U0001F4FA"); // 4 characters
+    QString t = QStringLiteral("#EXTM3U\n");
+    qsizetype chars = t.size();
+    while (chars + 4 <= at) {
+        if (chars % 64 == 0) {
+            t += u'\n';
+            ++chars;
+            continue;
+        }
+        t += mix;
+        chars += 4;
+    }
+    t += QString(at - chars, u'a');
+    t += QStringLiteral("\n#EXTINF:-1,X\nhttp://a/1\n#");
+    for (int k = 0; k < 200000; ++k)
+        t += QStringLiteral("\u00e9\u20ac\U0001F4FA\n#");
+    return t.toUtf8();
+}
+
+} // namespace
+
+// The file road cuts its slices where the text road cuts the decoded text: at the first marker
+// whose line feed lies at or after the slice's character count, counted in code points.
+TEST(PlaylistChannels, SlicesEndWhereTheTextRoadCutsThem) {
+    QTemporaryDir dir;
+    const struct {
+        qsizetype at;
+        int slices;
+    } cases[] = {{PARSE_SLICE - 1, 1}, {PARSE_SLICE, 2}, {PARSE_SLICE + 1, 2}};
+    for (const auto& c : cases) {
+        const QByteArray bytes = marker_at(c.at);
+        ASSERT_GT(bytes.size(), READ_SLICE);
+        const QString path = write(dir, "cut.m3u", bytes);
+        const Channels got = read_channels(path);
+        ASSERT_TRUE(got.channels) << c.at;
+        ASSERT_EQ(got.channels->size(), 1) << c.at;
+        EXPECT_EQ(got.channels->first().name, QStringLiteral("X")) << c.at;
+        EXPECT_EQ(got.pauses, c.slices) << "marker at " << c.at;
+
+        std::atomic<bool> running{false};
+        int text_pauses = 0;
+        const auto text = read_playlist_file(path, running, nullptr, nullptr);
+        ASSERT_TRUE(text);
+        parse_m3u_sliced(*text, running, [&] { ++text_pauses; });
+        EXPECT_EQ(text_pauses, c.slices) << "text road, marker at " << c.at;
+    }
+}

@@ -243,3 +243,33 @@ TEST(SlicedParse, CodePointCount) {
 }
 
 } // namespace
+
+namespace {
+
+// The room reserved after the first slice: enough for a text like its start, and no more than
+// one record per 32 units however dense that start was.
+TEST(SlicedParse, RoomReservedAfterTheFirstSlice) {
+    const struct {
+        const char* what;
+        int records;
+        qsizetype done, total;
+        qsizetype at_least, at_most; // -1: the list is left as it was
+    } cases[] = {
+        {"a text like its start", 100, 10000, 100000, 1000, 1200},
+        {"a dense start, then comments", 1000, 10000, 3200000, 0, 100000},
+        {"the whole text in one slice", 100, 10000, 10000, 0, -1},
+        {"no record yet", 0, 10000, 100000, 0, -1},
+    };
+    for (const auto& c : cases) {
+        QList<Channel> out;
+        for (int k = 0; k < c.records; ++k)
+            out.emplaceBack(QString(), QStringLiteral("http://a/1"), QString());
+        const qsizetype before = out.capacity();
+        reserve_for_whole(out, c.done, c.total);
+        EXPECT_GE(out.capacity(), c.at_least) << c.what;
+        EXPECT_LE(out.capacity(), c.at_most < 0 ? before : c.at_most) << c.what;
+        EXPECT_EQ(out.size(), c.records) << c.what;
+    }
+}
+
+} // namespace
