@@ -1,6 +1,7 @@
 // The advert watermark over the video: the overlay and when it may be seen, its place over the
 // picture, its image or animation, the built-in adverts and the signed manifest, the digest-named
 // image cache, the pick at every playback start, and the user's switch.
+#include "base/guarded.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/overlay_state.h"
 #include "playback/playback_access.h"
@@ -67,7 +68,7 @@ void MainWindow::_init_watermark_display() {
         _init_watermarks();
     } catch (const std::exception& e) {
         // A cache folder that cannot be made must not stop the window from opening.
-        wm_debug(QStringLiteral("[WATERMARK] start-up failed: ") + QString::fromUtf8(e.what()));
+        wm_debug(QStringLiteral("[WATERMARK] start-up failed: ") + error_text(e));
     }
 }
 
@@ -106,12 +107,8 @@ void MainWindow::_open_watermark_link() {
         return;
     }
     debug_print(QStringLiteral("Opening watermark link: ") + link);
-    try {
-        _open_web_link(QUrl(link), tr("Open Link"));
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Failed to open watermark link ") + link + QStringLiteral(": ") +
-                    QString::fromUtf8(e.what()));
-    }
+    guarded(QStringLiteral("Failed to open watermark link ") + link + QStringLiteral(": "),
+            [&] { _open_web_link(QUrl(link), tr("Open Link")); });
 }
 
 // ---- Geometry ----
@@ -291,8 +288,7 @@ void MainWindow::_on_manifest_fetched(const nlohmann::ordered_json& block) {
         wm_debug(QStringLiteral("[WATERMARK] Manifest verified: %1 advertiser(s)").arg(n));
         _start_watermark_prefetch();
     } catch (const std::exception& e) {
-        wm_debug(QStringLiteral("[WATERMARK] Manifest handling failed: ") +
-                 QString::fromUtf8(e.what()));
+        wm_debug(QStringLiteral("[WATERMARK] Manifest handling failed: ") + error_text(e));
     }
 }
 
@@ -329,7 +325,7 @@ void MainWindow::_start_watermark_prefetch() {
             try {
                 _select_random_watermark();
             } catch (const std::exception& e) {
-                wm_debug(QStringLiteral("[WATERMARK] pick failed: ") + QString::fromUtf8(e.what()));
+                wm_debug(QStringLiteral("[WATERMARK] pick failed: ") + error_text(e));
             }
             _watermark->_picking_after_prefetch = false;
         },

@@ -1,6 +1,7 @@
 #include "adverts/website_updates.h"
 
 #include "adverts/signed_documents.h"
+#include "base/guarded.h"
 
 #include <QRegularExpression>
 #include <exception>
@@ -24,15 +25,16 @@ void start_check(QObject* win, const QString& url, const FetcherFactory& fetcher
                  const DebugWriter& debug_print) {
     try {
         std::shared_ptr<JsonObjectFetcher> worker = fetcher_class(url, APPCAST_FETCH_TIMEOUT);
-        if (!worker)
-            throw std::runtime_error("no worker");
+        if (!worker) {
+            debug_print(QStringLiteral("[UPDATE] could not start check: no worker"));
+            return;
+        }
         // Wired before the start, so the result cannot be missed.
         QObject::connect(worker.get(), &JsonObjectFetcher::resultReady, win, on_fetched);
         appcast_fetcher = worker;
         worker->start();
     } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[UPDATE] could not start check: ") +
-                    QString::fromUtf8(e.what()));
+        debug_print(QStringLiteral("[UPDATE] could not start check: ") + error_text(e));
     } catch (...) {
         debug_print(QStringLiteral("[UPDATE] could not start check: unknown error"));
     }
@@ -56,7 +58,7 @@ std::optional<OfferedRelease> newer_release(const Json& block,
                     QString::fromUtf8(e.kind_name()));
         return std::nullopt;
     } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[UPDATE] appcast rejected: ") + QString::fromUtf8(e.what()));
+        debug_print(QStringLiteral("[UPDATE] appcast rejected: ") + error_text(e));
         return std::nullopt;
     } catch (...) {
         debug_print(QStringLiteral("[UPDATE] appcast rejected: unknown error"));

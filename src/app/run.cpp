@@ -1,6 +1,7 @@
 #include "app/run.h"
 
 #include "base/debug.h"
+#include "base/guarded.h"
 #include "base/json_text.h"
 #include "base/prompter.h"
 #include "browser/playlist_prepare.h"
@@ -88,7 +89,7 @@ begin_startup_playlist_read(const nlohmann::ordered_json& record, const QString&
     } catch (const std::exception& e) {
         // The start-up action reads it itself then.
         debug_print(QStringLiteral("[STARTUP] "), QStringLiteral("early playlist read not begun:"),
-                    QString::fromUtf8(e.what()));
+                    error_text(e));
         return nullptr;
     }
 }

@@ -1,4 +1,5 @@
 #include "base/reply_json.h"
+#include "base/guarded.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ nlohmann::ordered_json read_reply_json(QByteArrayView body, std::int64_t max_byt
     try {
         return Json::parse(content.begin(), content.end());
     } catch (const Json::parse_error& e) {
-        const QString detail = QString::fromUtf8(e.what());
+        const QString detail = error_text(e);
         // The parser read past the last byte: the text stopped inside a value.
         if (e.byte > static_cast<std::size_t>(content.size()))
             throw ReplyJsonError(ReplyJsonFault::CutOff,
@@ -71,7 +72,7 @@ nlohmann::ordered_json read_reply_json(QByteArrayView body, std::int64_t max_byt
     } catch (const Json::exception& e) {
         // Well-formed text the library still cannot hold, such as a number beyond the range
         // of a double: no data the program can read either.
-        throw ReplyJsonError(ReplyJsonFault::NotJson, QStringLiteral("the reply is not JSON: ") +
-                                                          QString::fromUtf8(e.what()));
+        throw ReplyJsonError(ReplyJsonFault::NotJson,
+                             QStringLiteral("the reply is not JSON: ") + error_text(e));
     }
 }

@@ -11,11 +11,11 @@
 #include "browser/sorting.h"
 #include "library/library_access.h"
 #include "library/parental_rules.h"
+#include "logos/logo_access.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/titles.h"
 #include "platform/app_constants.h"
 #include "playback/playback_access.h"
-#include "workers/logo_access.h"
 #include "workers/pool_dispose.h"
 #include "xtream/xtream_access.h"
 

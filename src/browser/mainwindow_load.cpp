@@ -1,6 +1,7 @@
 // Loading a parsed playlist into the channel browser: the channel model, the open source, the
 // entry's network settings, the history, the first sidebar view and the delayed guide check.
 #include "base/debug.h"
+#include "base/guarded.h"
 #include "browser/browser_state.h"
 #include "browser/channel_model.h"
 #include "browser/playlist_prepare.h"
@@ -65,8 +66,7 @@ bool MainWindow::_load_playlist_data(const QString& data, const QString& source,
         }
     } catch (const std::exception& e) {
         // The previous playlist, its view and Xtream state stay as they were.
-        debug_print(QStringLiteral("[PLAYLIST] Could not load playlist: ") +
-                    QString::fromUtf8(e.what()));
+        debug_print(QStringLiteral("[PLAYLIST] Could not load playlist: ") + error_text(e));
         return false;
     }
 

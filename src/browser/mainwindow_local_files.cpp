@@ -4,6 +4,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "base/debug.h"
+#include "base/guarded.h"
 #include "base/prompter.h"
 #include "playlists/playlist_entry.h"
 #include "playlists/playlist_store.h"
@@ -30,7 +31,7 @@ std::optional<QString> MainWindow::_store_playlist_file(const QString& src_path,
     try {
         return store_playlist_copy(playlists_dir, src_path, playlist_name);
     } catch (const std::exception& e) {
-        const QString why = QString::fromUtf8(e.what());
+        const QString why = error_text(e);
         debug_print(QStringLiteral("Failed to store playlist file: ") + why);
         prompter().warning(this, tr("Playlist Import"),
                            tr("Failed to import playlist file:") + u'\n' + why);

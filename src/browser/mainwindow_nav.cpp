@@ -145,7 +145,7 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem* item) {
             break;
         }
     } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[SIDEBAR] Click failed: ") + QString::fromUtf8(e.what()));
+        debug_print(QStringLiteral("[SIDEBAR] Click failed: ") + error_text(e));
     }
 }
 

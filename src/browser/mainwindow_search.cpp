@@ -7,8 +7,8 @@
 #include "browser/browser_state.h"
 #include "browser/channel_model.h"
 #include "browser/search_state.h"
+#include "logos/logo_access.h"
 #include "mainwindow/mainwindow.h"
-#include "workers/logo_access.h"
 #include "xtream/xtream_access.h"
 
 #include <QAction>

@@ -1,6 +1,7 @@
 #include "config/config_store.h"
 
 #include "base/debug.h"
+#include "base/guarded.h"
 #include "base/pysem.h"
 #include "base/reply_json.h"
 #include "platform/app_constants.h"
@@ -266,7 +267,7 @@ LoadResult read_config_file(const QString& path) {
     } catch (const std::exception& e) {
         result.record = Json::object();
         result.status = LoadStatus::Unreadable;
-        result.error = QString::fromUtf8(e.what());
+        result.error = error_text(e);
         result.not_json = dynamic_cast<const Json::parse_error*>(&e) != nullptr;
         debug_print(QStringLiteral("Failed to read config file, using defaults: ") + result.error);
     }
@@ -576,7 +577,7 @@ SaveResult ConfigFile::write(SaveJob& job) {
         complete_lists(job);
     } catch (const std::exception& e) {
         outcome.ok = false;
-        outcome.error = QString::fromUtf8(e.what());
+        outcome.error = error_text(e);
         debug_print(QStringLiteral("Failed to save config: ") + outcome.error);
         return result;
     }
@@ -676,12 +677,8 @@ SaveResult ConfigFile::write(SaveJob& job) {
                     QStringLiteral("[Config] Unreadable config.json kept as %1").arg(aside));
             }
         } else if (found.exists) {
-            try {
-                copy_file_privately(path_, backup_path());
-            } catch (const std::exception& e) {
-                debug_print(QStringLiteral("Failed to create config backup: ") +
-                            QString::fromUtf8(e.what()));
-            }
+            guarded(QStringLiteral("Failed to create config backup: "),
+                    [&] { copy_file_privately(path_, backup_path()); });
         }
         step(SaveStep::BackupMade);
 
@@ -699,7 +696,7 @@ SaveResult ConfigFile::write(SaveJob& job) {
         identity_ = written;
     } catch (const std::exception& e) {
         outcome.ok = false;
-        outcome.error = QString::fromUtf8(e.what());
+        outcome.error = error_text(e);
         debug_print(QStringLiteral("Failed to save config: ") + outcome.error);
     } catch (...) {
         outcome.ok = false;

@@ -231,11 +231,8 @@ void MainWindow::_play_in_multiview_cell(int cell_index, const QString& url, con
         MultiViewCell* cell = cells[cell_index];
         // The network settings go to the player before the stream opens; a player that can't
         // be made is the cell's own play to report.
-        try {
-            cell->start_player();
-        } catch (const std::exception& e) {
-            debug_print(QStringLiteral("[MultiView] Cell player not made: ") + error_text(e));
-        }
+        guarded(QStringLiteral("[MultiView] Cell player not made: "),
+                [&] { cell->start_player(); });
         _apply_stream_network_to_cell(cell, url);
     }
     multiview_widget->play_in_cell(cell_index, url, name, logo, category);

@@ -3,6 +3,7 @@
 // that other menus can list the same entries.
 #include "mainwindow/mainwindow.h"
 
+#include "base/guarded.h"
 #include "controls/menu_tables.h"
 #include "controls/track_labels.h"
 #include "library/library_menus.h"
@@ -223,11 +224,9 @@ void MainWindow::_set_audio_device(const QString& device) {
     PlayerHandle* player = _main_player();
     if (!player)
         return;
-    try {
+    guarded(QStringLiteral("Failed to set audio device: "), [&] {
         player->set_property(names::AUDIO_DEVICE, device);
         if (debug_enabled())
             debug_print(QStringLiteral("Audio device set to: ") + device);
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Failed to set audio device: ") + QString::fromUtf8(e.what()));
-    }
+    });
 }

@@ -1,5 +1,6 @@
 // The buffer bar's data: the labels under it, the half-second poll of the main player's
 // position, duration and cache, and seeking from a point of the bar.
+#include "base/guarded.h"
 #include "controls/buffer_rules.h"
 #include "controls/toolbar_state.h"
 #include "mainwindow/mainwindow.h"
@@ -84,16 +85,14 @@ void MainWindow::_buffer_bar_seek_at_ratio(double ratio) {
         buffer_rules::seek_target(ratio, duration, t._buffer_seekable_ranges);
     if (!target)
         return;
-    try {
+    guarded(QStringLiteral("Seek via buffer bar failed: "), [&] {
         player->command({mpv_names::CMD_SEEK, py_float_repr(*target), mpv_names::SEEK_ABSOLUTE,
                          mpv_names::SEEK_EXACT});
         t._buffer_play_pos = *target;
         if (duration > 0.0)
             t._buffer_progress_percent = buffer_rules::progress_percent(*target, duration);
         _layout_overlays();
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Seek via buffer bar failed: ") + QString::fromUtf8(e.what()));
-    }
+    });
 }
 
 void MainWindow::_queue_buffer_scrub_seek(double ratio) {

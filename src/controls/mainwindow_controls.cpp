@@ -10,7 +10,7 @@
 #include "multiview/multiview_cell.h"
 #include "multiview/multiview_state.h"
 #include "multiview/multiview_widget.h"
-#include "recording/recording_state.h"
+#include "recording/recording_access.h"
 
 #include "base/debug.h"
 #include "base/guarded.h"
@@ -74,23 +74,21 @@ void MainWindow::_toolbar_toggle_play_pause() {
     PlayerHandle* player = in_grid ? _active_cell_player() : _main_player();
     if (!player)
         return;
-    try {
-        if (read_flag(player, names::PAUSE)) {
-            player->command({names::CMD_SET, names::PAUSE, QStringLiteral("no")});
-            _update_play_button_icon(false, true);
-        } else {
-            player->command({names::CMD_SET, names::PAUSE, QStringLiteral("yes")});
-            _update_play_button_icon(true, true);
-        }
-    } catch (const std::exception& e) {
-        debug_print((in_grid ? QStringLiteral("[MultiView] Play/pause failed: ")
-                             : QStringLiteral("Toolbar play/pause failed: ")) +
-                    error_text(e));
-    }
+    guarded((in_grid ? QStringLiteral("[MultiView] Play/pause failed: ")
+                     : QStringLiteral("Toolbar play/pause failed: ")),
+            [&] {
+                if (read_flag(player, names::PAUSE)) {
+                    player->command({names::CMD_SET, names::PAUSE, QStringLiteral("no")});
+                    _update_play_button_icon(false, true);
+                } else {
+                    player->command({names::CMD_SET, names::PAUSE, QStringLiteral("yes")});
+                    _update_play_button_icon(true, true);
+                }
+            });
 }
 
 void MainWindow::_toolbar_stop() {
-    if (_recording->is_recording_active)
+    if (recording::is_recording(*_recording))
         stop_recording();
     if (multiview_active) {
         debug_print(QStringLiteral("[MultiView] Stop pressed - exiting multi-view"));
@@ -111,15 +109,13 @@ void MainWindow::_toolbar_toggle_mute() {
     if (multiview_active && multiview_widget) {
         const bool muted = !_multiview->global_muted();
         _multiview->_multiview_global_muted = muted;
-        try {
-            if (PlayerHandle* cell = _active_cell_player())
-                cell->command({names::CMD_SET, names::MUTE,
-                               muted ? QStringLiteral("yes") : QStringLiteral("no")});
-        } catch (const std::exception& e) {
-            debug_print(QStringLiteral("[MultiView] Mute toggle failed for active cell ") +
-                        QString::number(multiview_widget->active_cell_index) +
-                        QStringLiteral(": ") + error_text(e));
-        }
+        guarded(QStringLiteral("[MultiView] Mute toggle failed for active cell ") +
+                    QString::number(multiview_widget->active_cell_index) + QStringLiteral(": "),
+                [&] {
+                    if (PlayerHandle* cell = _active_cell_player())
+                        cell->command({names::CMD_SET, names::MUTE,
+                                       muted ? QStringLiteral("yes") : QStringLiteral("no")});
+                });
         if (toolbar_mute_btn) {
             toolbar_mute_btn->setChecked(muted);
             toolbar_mute_btn->setIcon(_toolbar->toolbar_mute_icons.value(
@@ -130,7 +126,7 @@ void MainWindow::_toolbar_toggle_mute() {
     PlayerHandle* player = _main_player();
     if (!player)
         return;
-    try {
+    guarded(QStringLiteral("Toolbar mute failed: "), [&] {
         const bool muted = !read_flag(player, names::MUTE);
         player->command(
             {names::CMD_SET, names::MUTE, muted ? QStringLiteral("yes") : QStringLiteral("no")});
@@ -139,29 +135,26 @@ void MainWindow::_toolbar_toggle_mute() {
             toolbar_mute_btn->setIcon(_toolbar->toolbar_mute_icons.value(
                 muted ? QStringLiteral("muted") : QStringLiteral("normal")));
         }
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Toolbar mute failed: ") + error_text(e));
-    }
+    });
 }
 
 void MainWindow::_toolbar_volume_changed(int value) {
     const bool wants_sound = value > 0;
     if (multiview_active && multiview_widget) {
         _multiview->_multiview_global_volume = double(value);
-        try {
-            if (PlayerHandle* cell = _active_cell_player()) {
-                cell->command({names::CMD_SET, names::VOLUME, py_float_repr(double(value))});
-                if (wants_sound && _multiview->global_muted()) {
-                    cell->command({names::CMD_SET, names::MUTE, QStringLiteral("no")});
-                    _multiview->_multiview_global_muted = false;
-                    _update_mute_button(false);
+        guarded(
+            QStringLiteral("[MultiView] Volume change failed for active cell ") +
+                QString::number(multiview_widget->active_cell_index) + QStringLiteral(": "),
+            [&] {
+                if (PlayerHandle* cell = _active_cell_player()) {
+                    cell->command({names::CMD_SET, names::VOLUME, py_float_repr(double(value))});
+                    if (wants_sound && _multiview->global_muted()) {
+                        cell->command({names::CMD_SET, names::MUTE, QStringLiteral("no")});
+                        _multiview->_multiview_global_muted = false;
+                        _update_mute_button(false);
+                    }
                 }
-            }
-        } catch (const std::exception& e) {
-            debug_print(QStringLiteral("[MultiView] Volume change failed for active cell ") +
-                        QString::number(multiview_widget->active_cell_index) +
-                        QStringLiteral(": ") + error_text(e));
-        }
+            });
         if (toolbar_volume_label)
             toolbar_volume_label->setText(QString::number(value) + QLatin1Char('%'));
         return;
@@ -169,7 +162,7 @@ void MainWindow::_toolbar_volume_changed(int value) {
     PlayerHandle* player = _main_player();
     if (!player)
         return;
-    try {
+    guarded(QStringLiteral("Toolbar volume failed: "), [&] {
         player->command({names::CMD_SET, names::VOLUME, py_float_repr(double(value))});
         if (wants_sound && read_flag(player, names::MUTE)) {
             player->command({names::CMD_SET, names::MUTE, QStringLiteral("no")});
@@ -177,9 +170,7 @@ void MainWindow::_toolbar_volume_changed(int value) {
         }
         if (toolbar_volume_label)
             toolbar_volume_label->setText(QString::number(value) + QLatin1Char('%'));
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Toolbar volume failed: ") + error_text(e));
-    }
+    });
 }
 
 void MainWindow::_update_mute_button(bool muted) {
@@ -196,13 +187,11 @@ void MainWindow::_set_muted(bool muted) {
     PlayerHandle* player = _main_player();
     if (!player)
         return;
-    try {
+    guarded(QStringLiteral("Set mute failed: "), [&] {
         player->command(
             {names::CMD_SET, names::MUTE, muted ? QStringLiteral("yes") : QStringLiteral("no")});
         _update_config_value("muted", muted);
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Set mute failed: ") + error_text(e));
-    }
+    });
     _sync_toolbar_state_from_player();
 }
 
@@ -210,11 +199,8 @@ void MainWindow::_toggle_mute() {
     PlayerHandle* player = _main_player();
     if (!player)
         return;
-    try {
-        _set_muted(!read_flag(player, names::MUTE));
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Toggle mute failed: ") + error_text(e));
-    }
+    guarded(QStringLiteral("Toggle mute failed: "),
+            [&] { _set_muted(!read_flag(player, names::MUTE)); });
 }
 
 void MainWindow::_adjust_volume(double delta) {
@@ -246,16 +232,14 @@ void MainWindow::_adjust_volume_direct(double delta) {
         // An unreadable volume counts as 100, the player's own start value.
     }
     const double target = std::max(0.0, std::min(200.0, volume + delta));
-    try {
+    guarded(QStringLiteral("Adjust volume failed: "), [&] {
         player->command({names::CMD_SET, names::VOLUME, py_float_repr(target)});
         if (target > 0 && read_flag(player, names::MUTE)) {
             player->command({names::CMD_SET, names::MUTE, QStringLiteral("no")});
             _update_mute_button(false);
         }
         _sync_toolbar_state_from_player();
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Adjust volume failed: ") + error_text(e));
-    }
+    });
 }
 
 void MainWindow::_show_volume_osd(int value) {
@@ -274,7 +258,7 @@ void MainWindow::_toolbar_screenshot() {
         PlayerHandle* cell = _active_cell_player();
         if (!cell)
             return;
-        try {
+        guarded(QStringLiteral("[MultiView] Screenshot failed: "), [&] {
             cell->command({names::CMD_SCREENSHOT});
             const MultiViewCell* active =
                 multiview_widget->cells[multiview_widget->active_cell_index];
@@ -282,9 +266,7 @@ void MainWindow::_toolbar_screenshot() {
             if (!folder.isEmpty())
                 _show_osd_text(
                     cell, tr("Screenshot saved to %s").replace(QStringLiteral("%s"), folder), 2000);
-        } catch (const std::exception& e) {
-            debug_print(QStringLiteral("[MultiView] Screenshot failed: ") + error_text(e));
-        }
+        });
         return;
     }
     PlayerHandle* player = _main_player();

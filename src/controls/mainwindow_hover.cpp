@@ -2,6 +2,7 @@
 // that brings the floating toolbar and the buffer bar up, the toolbar's auto-hide in full
 // screen, and the rules that decide which of them shows.
 #include "adverts/watermark_state.h"
+#include "base/guarded.h"
 #include "controls/buffer_rules.h"
 #include "controls/key_rules.h"
 #include "controls/toolbar_state.h"
@@ -187,7 +188,7 @@ bool MainWindow::eventFilter(QObject* obj, QEvent* event) {
             }
         }
     } catch (const std::exception& e) {
-        debug_print(QStringLiteral("eventFilter failed: ") + QString::fromUtf8(e.what()));
+        debug_print(QStringLiteral("eventFilter failed: ") + error_text(e));
     } catch (...) {
         debug_print(QStringLiteral("eventFilter failed"));
     }

@@ -3,6 +3,7 @@
 // the statistics overlay.
 #include "mainwindow/mainwindow.h"
 
+#include "base/guarded.h"
 #include "controls/key_rules.h"
 #include "controls/track_labels.h"
 
@@ -19,11 +20,7 @@ using key_rules::KeyAction;
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     bool handled = false;
-    try {
-        handled = _handle_key_event(event);
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Key handling failed: ") + QString::fromUtf8(e.what()));
-    }
+    guarded(QStringLiteral("Key handling failed: "), [&] { handled = _handle_key_event(event); });
     if (!handled)
         QMainWindow::keyPressEvent(event);
 }
@@ -63,7 +60,7 @@ bool MainWindow::_handle_key_event(QKeyEvent* event) {
     try {
         player->command({names::CMD_KEYPRESS, *mpv_key});
     } catch (const std::exception& e) {
-        debug_print(QStringLiteral("mpv keypress failed: ") + QString::fromUtf8(e.what()));
+        debug_print(QStringLiteral("mpv keypress failed: ") + error_text(e));
         return false;
     }
     return true;
@@ -174,23 +171,19 @@ void MainWindow::_cycle_aspect_ratio() {
     PlayerHandle* player = _main_player();
     if (!player)
         return;
-    try {
+    guarded(QStringLiteral("Cycle aspect ratio failed: "), [&] {
         // osd-msg: the engine shows the new value on the video.
         player->command({names::CMD_OSD_MSG, names::CMD_CYCLE_VALUES, names::VIDEO_ASPECT_OVERRIDE,
                          QStringLiteral("16:9"), QStringLiteral("4:3"), QStringLiteral("2.35:1"),
                          QStringLiteral("-1")});
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Cycle aspect ratio failed: ") + QString::fromUtf8(e.what()));
-    }
+    });
 }
 
 void MainWindow::_toggle_statistics() {
     PlayerHandle* player = _main_player();
     if (!player)
         return;
-    try {
+    guarded(QStringLiteral("Toggle statistics failed: "), [&] {
         player->command({names::CMD_SCRIPT_BINDING, names::STATS_TOGGLE_BINDING});
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Toggle statistics failed: ") + QString::fromUtf8(e.what()));
-    }
+    });
 }

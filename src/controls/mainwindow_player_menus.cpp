@@ -45,48 +45,38 @@ void MainWindow::_menu_seek(double seconds) {
     PlayerHandle* player = _main_player();
     if (!player)
         return;
-    try {
-        player->command(
-            {names::CMD_SEEK, py_float_repr(seconds), names::SEEK_RELATIVE, names::SEEK_EXACT});
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Seek failed (") + QString::number(seconds) +
-                    QStringLiteral("s): ") + error_text(e));
-    }
+    guarded(QStringLiteral("Seek failed (") + QString::number(seconds) + QStringLiteral("s): "),
+            [&] {
+                player->command({names::CMD_SEEK, py_float_repr(seconds), names::SEEK_RELATIVE,
+                                 names::SEEK_EXACT});
+            });
 }
 
 void MainWindow::_menu_frame_step() {
     PlayerHandle* player = _main_player();
     if (!player)
         return;
-    try {
-        player->command({names::CMD_FRAME_STEP});
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Frame step failed: ") + error_text(e));
-    }
+    guarded(QStringLiteral("Frame step failed: "),
+            [&] { player->command({names::CMD_FRAME_STEP}); });
 }
 
 void MainWindow::_menu_frame_back_step() {
     PlayerHandle* player = _main_player();
     if (!player)
         return;
-    try {
-        player->command({names::CMD_FRAME_BACK_STEP});
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Frame back step failed: ") + error_text(e));
-    }
+    guarded(QStringLiteral("Frame back step failed: "),
+            [&] { player->command({names::CMD_FRAME_BACK_STEP}); });
 }
 
 void MainWindow::_menu_set_speed(double speed) {
     PlayerHandle* player = _main_player();
     if (!player)
         return;
-    try {
+    guarded(QStringLiteral("Set speed failed: "), [&] {
         player->command({names::CMD_SET, names::SPEED, py_float_repr(speed)});
         debug_print(QStringLiteral("Playback speed set to ") + py_float_repr(speed) +
                     QStringLiteral("x"));
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Set speed failed: ") + error_text(e));
-    }
+    });
 }
 
 namespace {

@@ -3,7 +3,7 @@
 #include "controls/overlay_rules.h"
 #include "controls/toolbar_state.h"
 #include "mainwindow/mainwindow.h"
-#include "recording/recording_state.h"
+#include "recording/recording_access.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QIcon>
@@ -192,11 +192,11 @@ int MainWindow::_buffer_label_radius(QLabel* lbl) const {
 void MainWindow::_update_record_button_icon() {
     if (!toolbar_record_btn)
         return;
-    const bool recording = _recording->is_recording_active;
-    toolbar_record_btn->setChecked(recording);
+    const bool active = recording::is_recording(*_recording);
+    toolbar_record_btn->setChecked(active);
     toolbar_record_btn->setStyleSheet(
-        overlay_rules::record_button_style(_toolbar->_toolbar_palette, recording));
-    if (recording)
+        overlay_rules::record_button_style(_toolbar->_toolbar_palette, active));
+    if (active)
         toolbar_record_btn->setIcon(_toolbar->toolbar_stop_icon.isNull()
                                         ? style()->standardIcon(QStyle::SP_MediaStop)
                                         : _toolbar->toolbar_stop_icon);

@@ -195,36 +195,30 @@ void MainWindow::_set_video_track(const QVariant& track_id) {
     PlayerHandle* player = _main_player();
     if (!player)
         return;
-    try {
+    guarded(QStringLiteral("Failed to set video track: "), [&] {
         player->command({names::CMD_SET, names::VID, selection_text(track_id)});
         _show_video_osd(player);
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Failed to set video track: ") + error_text(e));
-    }
+    });
 }
 
 void MainWindow::_set_audio_track(const QVariant& track_id) {
     PlayerHandle* player = _main_player();
     if (!player)
         return;
-    try {
+    guarded(QStringLiteral("Failed to set audio track: "), [&] {
         player->command({names::CMD_SET, names::AID, selection_text(track_id)});
         _show_audio_osd(player);
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Failed to set audio track: ") + error_text(e));
-    }
+    });
 }
 
 void MainWindow::_set_subtitle_track(const QVariant& track_id) {
     PlayerHandle* player = _main_player();
     if (!player)
         return;
-    try {
+    guarded(QStringLiteral("Failed to set subtitle track: "), [&] {
         player->command({names::CMD_SET, names::SID, selection_text(track_id)});
         _show_subtitle_osd(player);
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Failed to set subtitle track: ") + error_text(e));
-    }
+    });
 }
 
 void MainWindow::_show_video_osd(PlayerHandle* player) {

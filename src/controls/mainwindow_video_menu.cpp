@@ -1,6 +1,7 @@
 // The right-click menu over the video: the menu bar's commands in one popup, built from the state
 // of the moment on every request and freed once it closed. The Play, Video and Audio submenus
 // and the output devices are filled by the menu bar's own builders.
+#include "base/guarded.h"
 #include "mainwindow/mainwindow.h"
 #include "multiview/multiview_widget.h"
 
@@ -10,7 +11,7 @@
 #include "library/library_access.h"
 #include "library/library_menus.h"
 #include "mainwindow/menu_state.h"
-#include "recording/recording_state.h"
+#include "recording/recording_access.h"
 
 #include "base/debug.h"
 #include "base/mpv_names.h"
@@ -66,11 +67,8 @@ QAction* check_entry(QObject* owner, const QString& text, bool checked) {
 // ---- Routing and lifetime ----
 
 void MainWindow::_on_video_right_click(const QPoint& global_pos) {
-    try {
-        _show_video_context_menu(global_pos);
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("video context menu failed: ") + QString::fromUtf8(e.what()));
-    }
+    guarded(QStringLiteral("video context menu failed: "),
+            [&] { _show_video_context_menu(global_pos); });
 }
 
 bool MainWindow::_show_video_context_menu() {
@@ -137,8 +135,7 @@ bool MainWindow::_show_video_context_menu(const QPoint& global_pos) {
         if (debug_enabled())
             debug_print(QStringLiteral("video context menu exec returned"));
     } catch (const std::exception& e) {
-        debug_print(QStringLiteral("video context menu exec failed: ") +
-                    QString::fromUtf8(e.what()));
+        debug_print(QStringLiteral("video context menu exec failed: ") + error_text(e));
         _active_video_menu = nullptr;
         return false;
     }
@@ -293,18 +290,18 @@ void MainWindow::_add_video_menu_subtitles(QMenu* menu) {
 void MainWindow::_add_video_menu_recording(QMenu* menu) {
     // The text follows a recording that really runs: a start the recorder refused is not one.
     const QString start_stop =
-        _recording->is_recording_active ? tr("Stop Recording") : tr("Start Recording");
+        recording::is_recording(*_recording) ? tr("Stop Recording") : tr("Start Recording");
     _menu_entry(menu, start_stop + QStringLiteral("\tR"), [this] { toggle_recording(); });
     menu->addSeparator();
-    QAction* automatic =
-        check_entry(this, tr("Record Streams Automatically"), _recording->record_enabled.load());
+    QAction* automatic = check_entry(this, tr("Record Streams Automatically"),
+                                     recording::record_enabled(*_recording));
     connect(automatic, &QAction::toggled, this, &MainWindow::on_record_toggled);
     menu->addAction(automatic);
     menu->addSeparator();
     _menu_entry(menu, tr("Open Recordings Folder"), [this] { open_recordings_folder(); });
     _menu_entry(menu, tr("Open Screenshots Folder"), [this] { open_screenshots_folder(); });
     menu->addSeparator();
-    const bool low_latency = _recording->low_latency_recording;
+    const bool low_latency = recording::low_latency(*_recording);
     QAction* low = check_entry(this, tr("Low Latency Recording"), low_latency);
     connect(low, &QAction::triggered, this, [this] { set_recording_buffer_mode(true); });
     menu->addAction(low);

@@ -13,6 +13,8 @@ list(APPEND DANETH_CORE_SOURCES
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_toolbar.cpp
     ${CMAKE_CURRENT_LIST_DIR}/toolbar_state.h
+    ${CMAKE_CURRENT_LIST_DIR}/toolbar_access.h
+    ${CMAKE_CURRENT_LIST_DIR}/toolbar_access.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_toolbar_theme.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_buffer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_hover.cpp

@@ -10,7 +10,7 @@
 #include "dialogs/proxy_rules.h"
 #include "library/parental_rules.h"
 #include "mainwindow/menu_state.h"
-#include "recording/recording_state.h"
+#include "recording/recording_access.h"
 #include "screen_fit/screen_fit.h"
 #include "video/mpv_widget.h"
 
@@ -52,7 +52,7 @@ bool MainWindow::_watermark_shown() const {
 }
 
 bool MainWindow::_record_indicator_shown() const {
-    return _recording->show_record_indicator;
+    return recording::indicator_wanted(*_recording);
 }
 
 bool MainWindow::_parental_pin_is_set() const {

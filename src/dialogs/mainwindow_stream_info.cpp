@@ -66,7 +66,7 @@ void MainWindow::_show_stream_info_dialog() {
     try {
         window->render_first();
     } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Stream info failed: ") + QString::fromUtf8(e.what()));
+        debug_print(QStringLiteral("Stream info failed: ") + error_text(e));
         // Never shown: it goes now rather than waiting hidden for the next request.
         window->deleteLater();
         return;

@@ -1,6 +1,7 @@
 #include "dialogs/proxy_test_worker.h"
 
 #include "base/debug.h"
+#include "base/guarded.h"
 #include "base/reply_json.h"
 #include "dialogs/proxy_rules.h"
 #include "platform/http_client.h"
@@ -64,7 +65,7 @@ void ProxyTestWorker::run() {
         else
             _emit(&ProxyTestWorker::failed, e.message());
     } catch (const std::exception& e) {
-        _emit(&ProxyTestWorker::failed, redact(QString::fromUtf8(e.what())));
+        _emit(&ProxyTestWorker::failed, redact(error_text(e)));
     } catch (...) {
         _emit(&ProxyTestWorker::failed, QStringLiteral("Unknown error"));
     }

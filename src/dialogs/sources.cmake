@@ -10,9 +10,6 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/proxy_test_worker.cpp
 )
 list(APPEND DANETH_UI_SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/cleanup_host.h
-    ${CMAKE_CURRENT_LIST_DIR}/cleanup_dialog.h
-    ${CMAKE_CURRENT_LIST_DIR}/cleanup_dialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/stream_info_window.h
     ${CMAKE_CURRENT_LIST_DIR}/stream_info_window.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_stream_info.cpp

@@ -39,7 +39,7 @@ void EPGIndexThread::_write_index_cache(const EpgIndex& index, const EpgChannelN
                     QFileInfo(epg_index_cache_path(path)).fileName() +
                     QStringLiteral(" (worker thread)"));
     } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[EPG] Failed to cache index: ") + QString::fromUtf8(e.what()));
+        debug_print(QStringLiteral("[EPG] Failed to cache index: ") + error_text(e));
     } catch (...) {
         debug_print(QStringLiteral("[EPG] Failed to cache index: unknown error"));
     }
@@ -61,7 +61,7 @@ void EPGIndexThread::run() {
         emit resultReady(result);
     } catch (const std::exception& e) {
         if (!_cancelled.load())
-            emit error(QString::fromUtf8(e.what()));
+            emit error(error_text(e));
     } catch (...) {
         if (!_cancelled.load())
             emit error(QStringLiteral("unknown error while indexing the guide"));

@@ -1,5 +1,6 @@
 #include "guide/epg_prune.h"
 
+#include "base/guarded.h"
 #include "guide/epg_cache.h"
 #include "guide/epg_memory_cache.h"
 #include "platform/app_constants.h"
@@ -167,7 +168,7 @@ void prune_epg_cache(const QString& cache_dir, const EpgJson& saved_playlists,
         if (freed != 0)
             log(QStringLiteral("[CACHE] Guide cache prune freed ") + human_size(freed));
     } catch (const std::exception& e) {
-        log(QStringLiteral("[CACHE] Guide cache prune failed: ") + QString::fromUtf8(e.what()));
+        log(QStringLiteral("[CACHE] Guide cache prune failed: ") + error_text(e));
     }
 }
 

@@ -5,9 +5,9 @@
 
 #include "guide/epg_panel_state.h"
 #include "guide/guide_state.h"
+#include "logos/logo_access.h"
 #include "mainwindow/mainwindow.h"
 #include "playback/playback_access.h"
-#include "workers/logo_access.h"
 #include "xtream/xtream_access.h"
 
 #include "adverts/watermark_label.h"

@@ -192,11 +192,8 @@ void MainWindow::_maybe_run_startup_epg_reload() {
     if (!_guide->_epg_startup_reload_pending)
         return;
     _guide->_epg_startup_reload_pending = false;
-    try {
-        _auto_update_due_epg(QStringLiteral("startup"));
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[EPG] Auto update failed: ") + QString::fromUtf8(e.what()));
-    }
+    guarded(QStringLiteral("[EPG] Auto update failed: "),
+            [&] { _auto_update_due_epg(QStringLiteral("startup")); });
 }
 
 void MainWindow::_on_epg_auto_timer() {
@@ -481,7 +478,7 @@ void MainWindow::_pump_epg_download_queue() {
             req.reset();
         }
     } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[EPG] Queue pump failed: ") + QString::fromUtf8(e.what()));
+        debug_print(QStringLiteral("[EPG] Queue pump failed: ") + error_text(e));
         // The request is lost; its sources no longer count as updating.
         if (req)
             for (const Json& ctx : _guide->_epg_download_queue.finish(req->url))
@@ -528,26 +525,25 @@ void MainWindow::_launch_epg_xml_fetch(const QString& epg_url, const Json& conte
                         _on_epg_xml_ready(copy);
                     } catch (const std::exception& e) {
                         debug_print(QStringLiteral("[EPG] Result handling failed: ") +
-                                    QString::fromUtf8(e.what()));
+                                    error_text(e));
                         _guide->_epg_inflight.erase(inflight_pair(ctx));
                     }
                 }
             });
-    connect(worker, &EPGXmlFetchThread::error, this,
-            [this, epg_url, context](const WorkerError& err) {
-                std::vector<Json> contexts = _guide->_epg_download_queue.settle(epg_url);
-                if (contexts.empty())
-                    contexts.push_back(context);
-                for (const Json& ctx : contexts) {
-                    try {
-                        _on_epg_xml_error(err, ctx);
-                    } catch (const std::exception& e) {
-                        debug_print(QStringLiteral("[EPG] Error handling failed: ") +
-                                    QString::fromUtf8(e.what()));
-                        _guide->_epg_inflight.erase(inflight_pair(ctx));
-                    }
+    connect(
+        worker, &EPGXmlFetchThread::error, this, [this, epg_url, context](const WorkerError& err) {
+            std::vector<Json> contexts = _guide->_epg_download_queue.settle(epg_url);
+            if (contexts.empty())
+                contexts.push_back(context);
+            for (const Json& ctx : contexts) {
+                try {
+                    _on_epg_xml_error(err, ctx);
+                } catch (const std::exception& e) {
+                    debug_print(QStringLiteral("[EPG] Error handling failed: ") + error_text(e));
+                    _guide->_epg_inflight.erase(inflight_pair(ctx));
                 }
-            });
+            }
+        });
     connect(worker, &EPGXmlFetchThread::progress, this,
             [this, epg_url](qint64 received, qint64 total) {
                 _guide->_epg_progress.insert(epg_url, {received, total});
@@ -979,8 +975,7 @@ void MainWindow::_prune_caches_background() {
             if (!stop.load())
                 guides(&stop);
         } catch (const std::exception& e) {
-            debug_print(QStringLiteral("[CACHE] Prune thread failed: ") +
-                        QString::fromUtf8(e.what()));
+            debug_print(QStringLiteral("[CACHE] Prune thread failed: ") + error_text(e));
         } catch (...) {
             debug_print(QStringLiteral("[CACHE] Prune thread failed: unknown error"));
         }

@@ -6,10 +6,10 @@
 #include "guide/guide_state.h"
 #include "guide/guide_views.h"
 #include "guide/sidebar_epg_card.h"
+#include "logos/logo_access.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/menu_state.h"
 #include "theme/theme.h"
-#include "workers/logo_access.h"
 #include "xtream/xtream_access.h"
 
 #include "base/debug.h"

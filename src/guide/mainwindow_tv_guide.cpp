@@ -2,6 +2,7 @@
 // call and the theme switch.
 
 #include "base/debug.h"
+#include "base/guarded.h"
 #include "guide/tv_guide_window.h"
 #include "mainwindow/mainwindow.h"
 
@@ -17,12 +18,8 @@ void MainWindow::_show_global_tv_guide() {
             dlg->show();
         dlg->raise();
         dlg->activateWindow();
-        try {
-            dlg->refresh_on_reopen();
-        } catch (const std::exception& e) {
-            debug_print(QStringLiteral("[TVGuide] reopen refresh failed: ") +
-                        QString::fromUtf8(e.what()));
-        }
+        guarded(QStringLiteral("[TVGuide] reopen refresh failed: "),
+                [&] { dlg->refresh_on_reopen(); });
         return;
     }
     auto* dlg = new TVGuideWindow(*this, this);
@@ -45,12 +42,8 @@ void MainWindow::_notify_tv_guide_index(const QString& key) {
         dlg->_reload_on_reopen = true; // drawn when it is reopened
         return;
     }
-    try {
-        dlg->_on_epg_data_updated(key);
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[TVGuide] Index update failed: ") +
-                    QString::fromUtf8(e.what()));
-    }
+    guarded(QStringLiteral("[TVGuide] Index update failed: "),
+            [&] { dlg->_on_epg_data_updated(key); });
 }
 
 void MainWindow::_restyle_tv_guide() {

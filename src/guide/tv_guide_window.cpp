@@ -8,10 +8,10 @@
 #include "guide/guide_views.h"
 #include "guide/now_marker_overlay.h"
 #include "guide/tv_guide_host.h"
+#include "logos/icon_loader.h"
 #include "playlists/playlist_fetch_thread.h"
 #include "screen_fit/screen_fit.h"
 #include "theme/theme.h"
-#include "workers/icon_loader.h"
 #include "workers/worker.h"
 
 #include <QApplication>
@@ -563,12 +563,8 @@ void TVGuideWindow::_load_epg_data(const QString& key) {
         return;
     }
     _show_status(tr("Downloading EPG data..."));
-    try {
-        _trigger_epg_background(key);
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[TVGuide] Error triggering EPG download: ") +
-                    QString::fromUtf8(e.what()));
-    }
+    guarded(QStringLiteral("[TVGuide] Error triggering EPG download: "),
+            [&] { _trigger_epg_background(key); });
     _after(_poll_ms, [this, key] { _check_epg_loaded(key, 0); });
 }
 
@@ -639,7 +635,7 @@ void TVGuideWindow::_on_refresh_epg() {
     try {
         _trigger_epg_background(key);
     } catch (const std::exception& e) {
-        const QString text = QString::fromUtf8(e.what());
+        const QString text = error_text(e);
         debug_print(QStringLiteral("[TVGuide] Error triggering EPG refresh: ") + text);
         _reset_refresh_button();
         _show_status(tr("Failed to refresh EPG:") + u'\n' + text.left(60));
@@ -784,7 +780,7 @@ void TVGuideWindow::_trigger_epg_background(const QString& key) {
 }
 
 void TVGuideWindow::_show_render_error(const std::exception& e) {
-    const QString text = QString::fromUtf8(e.what());
+    const QString text = error_text(e);
     debug_print(QStringLiteral("[TVGuide] Error rendering EPG: ") + text);
     timeline_table->setUpdatesEnabled(true);
     _show_status(tr("Error:") + u' ' + text.left(80));
@@ -957,8 +953,7 @@ long long TVGuideWindow::_source_offset_hours(const QString& key) const {
         if (saved.is_object() && saved.contains(name) && saved[name].is_object())
             return epg_offset_hours(saved[name].value("epg_offset", Json()));
     } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[TVGuide] Unreadable guide offset: ") +
-                    QString::fromUtf8(e.what()));
+        debug_print(QStringLiteral("[TVGuide] Unreadable guide offset: ") + error_text(e));
     }
     return 0;
 }

@@ -406,7 +406,7 @@ void TVGuideWindow::_on_live_streams(quint64 generation, const QString& account,
                                  account);
     } catch (const std::exception& e) {
         debug_print(QStringLiteral("[TVGuide] Failed to build Xtream mapping: ") +
-                    redact(QString::fromUtf8(e.what())));
+                    redact(error_text(e)));
     }
     _refresh_channel_names();
     // The streams' icons stand in for the logos the guide lacks.
@@ -442,7 +442,7 @@ std::optional<QString> TVGuideWindow::_entry_category(const GuidePlaybackEntry& 
                 } catch (const std::exception& e) {
                     debug_print(QStringLiteral("[TVGuide] Could not learn the stream's category, "
                                                "not playing it: ") +
-                                redact(QString::fromUtf8(e.what())));
+                                redact(error_text(e)));
                 }
                 _on_live_categories(generation, account, names);
             },

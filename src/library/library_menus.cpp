@@ -1,6 +1,7 @@
 #include "library/library_menus.h"
 
 #include "base/debug.h"
+#include "base/guarded.h"
 #include "base/json_text.h"
 #include "base/prompter.h"
 #include "base/window_text.h"
@@ -39,7 +40,7 @@ std::optional<QString> set_clipboard_text(const QString& text) {
         clipboard->setText(text);
         return std::nullopt;
     } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
+        return error_text(e);
     } catch (...) {
         return QStringLiteral("unknown error");
     }

@@ -2,6 +2,7 @@
 // protection and star changes, and the redraw of the visible list. The rules are
 // parental_rules'; this file asks, writes and redraws.
 #include "base/debug.h"
+#include "base/guarded.h"
 #include "base/json_text.h"
 #include "base/prompter.h"
 #include "browser/browser_access.h"
@@ -94,8 +95,7 @@ bool MainWindow::_prompt_set_parental_pin(bool require_current) {
         try {
             _update_config_value("parentalPin", parental::hash_pin(entry));
         } catch (const std::exception& e) {
-            debug_print(QStringLiteral("[PIN] Could not hash the PIN: ") +
-                        QString::fromUtf8(e.what()));
+            debug_print(QStringLiteral("[PIN] Could not hash the PIN: ") + error_text(e));
             error->setText(tr("The PIN could not be stored."));
             return;
         }

@@ -2,10 +2,11 @@
 // it and brings the window's running state in line with it.
 #include "adverts/watermark_state.h"
 #include "base/debug.h"
+#include "base/guarded.h"
 #include "base/prompter.h"
 #include "browser/browser_access.h"
 #include "config/config_state.h"
-#include "controls/toolbar_state.h"
+#include "controls/toolbar_access.h"
 #include "library/config_transfer.h"
 #include "library/library_lists.h"
 #include "library/library_state.h"
@@ -15,7 +16,7 @@
 #include "mainwindow/menu_state.h"
 #include "playback/playback_access.h"
 #include "playback/resume_state.h"
-#include "recording/recording_state.h"
+#include "recording/recording_access.h"
 #include "video/player_handle.h"
 #include "xtream/xtream_access.h"
 
@@ -69,7 +70,7 @@ void MainWindow::export_config() {
     } catch (const std::exception& e) {
         prompter().warning(this, tr("Export Failed"),
                            tr("Could not export configuration:") + QStringLiteral("\n") +
-                               QString::fromUtf8(e.what()));
+                               error_text(e));
     }
 }
 
@@ -134,7 +135,7 @@ void MainWindow::import_config() {
                        "taken: this installation keeps its own.");
         prompter().information(this, tr("Import Config"), done);
     } catch (const std::exception& e) {
-        fail(QString::fromUtf8(e.what()));
+        fail(error_text(e));
     }
 }
 
@@ -142,25 +143,25 @@ void MainWindow::_apply_loaded_config() {
     _library->history = load_history();
     update_history_menu();
 
-    _toolbar->last_volume = _get_config_number("volume", std::optional<double>());
+    toolbar::set_last_volume(*_toolbar, _get_config_number("volume", std::optional<double>()));
 
-    _toolbar->show_floating_toolbar = true;
+    toolbar::set_floating_toolbar_wanted(*_toolbar, true);
     set_checked_quietly(showFloatingToolbarAction, true);
     _update_floating_toolbar_visibility();
 
-    _recording->low_latency_recording = _get_config_bool("lowLatencyRecording", true);
+    recording::set_low_latency(*_recording, _get_config_bool("lowLatencyRecording", true));
     if (lowLatencyAction && bufferedRecordingAction) {
-        set_checked_quietly(lowLatencyAction, _recording->low_latency_recording);
-        set_checked_quietly(bufferedRecordingAction, !_recording->low_latency_recording);
+        set_checked_quietly(lowLatencyAction, recording::low_latency(*_recording));
+        set_checked_quietly(bufferedRecordingAction, !recording::low_latency(*_recording));
     }
 
-    _recording->record_enabled = _get_config_bool("recordEnabled", false);
-    set_checked_quietly(recordAction, _recording->record_enabled);
+    recording::set_record_enabled(*_recording, _get_config_bool("recordEnabled", false));
+    set_checked_quietly(recordAction, recording::record_enabled(*_recording));
 
     _resume->resume_positions = _get_config_dict("resumePositions");
     _resume->_resume_last_save.clear();
 
-    on_record_toggled(_recording->record_enabled);
+    on_record_toggled(recording::record_enabled(*_recording));
 
     playback::set_file_chooser_dir(*_playback, _get_last_local_dir());
 

@@ -6,6 +6,7 @@
 #include "browser/search_state.h"
 #include "browser/sidebar_state.h"
 #include "config/config_state.h"
+#include "controls/toolbar_access.h"
 #include "controls/toolbar_state.h"
 #include "controls/video_menu_state.h"
 #include "guide/epg_panel_state.h"
@@ -13,6 +14,7 @@
 #include "help/help_state.h"
 #include "library/library_state.h"
 #include "library/profile_state.h"
+#include "logos/logo_state.h"
 #include "mainwindow/menu_state.h"
 #include "mainwindow/overlay_state.h"
 #include "multiview/multiview_state.h"
@@ -22,7 +24,6 @@
 #include "recording/recording_state.h"
 #include "window_modes/mode_state.h"
 #include "window_modes/pip_window.h"
-#include "workers/logo_state.h"
 #include "xtream/xtream_state.h"
 
 #include "base/debug.h"
@@ -141,7 +142,7 @@ MainWindow::~MainWindow() {
     // The widgets deleted below would still pass their last events through the filter.
     if (QCoreApplication::instance())
         QCoreApplication::instance()->removeEventFilter(this);
-    _toolbar->_filter_events = false;
+    toolbar::stop_filtering_events(*_toolbar);
     _retire_playlist_workers();
     _shutdown_epg_workers();
     _retire_xtream_workers();

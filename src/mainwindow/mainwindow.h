@@ -4,7 +4,7 @@
 // feature's data lives in a state struct in its folder, held here and only declared.
 
 #include "browser/sorting.h"
-#include "dialogs/cleanup_host.h"
+#include "cleanup/cleanup_host.h"
 #include "dialogs/preferences_host.h"
 #include "guide/tv_guide_host.h"
 #include "multiview/channel_picker_host.h"
@@ -132,7 +132,7 @@ struct EpgPanelState;  // guide/epg_panel_state.h
 struct GuideState;     // guide/guide_state.h
 struct HelpState;      // help/help_state.h
 struct LibraryState;   // library/library_state.h
-struct LogoState;      // workers/logo_state.h
+struct LogoState;      // logos/logo_state.h
 struct MenuState;      // mainwindow/menu_state.h
 struct ModeState;      // window_modes/mode_state.h
 struct OverlayState;   // mainwindow/overlay_state.h
@@ -981,7 +981,7 @@ public:
     void _init_source_state(); // mainwindow.cpp
     void _init_state();        // mainwindow_state.cpp
     void _init_placeholder_resources();
-    void _init_logo_state(); // src/workers/mainwindow_logos.cpp
+    void _init_logo_state(); // src/logos/mainwindow_logos.cpp
     void _init_search_timers();
     void _init_lists();
     void _build_sidebar(); // src/browser/mainwindow_sidebar.cpp
@@ -1604,7 +1604,7 @@ public:
     bool _detail_return_due() const;
     void _connect_detail_page();
 
-    // ---- Channel logo queue and row icons (src/workers/mainwindow_logos.cpp) ----
+    // ---- Channel logo queue and row icons (src/logos/mainwindow_logos.cpp) ----
     static constexpr int ICON_QUEUE_TICK_MS = 50;
     void queue_icon(const QString& logo_url, QListWidgetItem* item);
     void start_icon_queue();
@@ -1626,7 +1626,7 @@ public:
     // Hands every loader over to its own end: none is destroyed while its thread runs.
     void _retire_logo_loaders();
 
-    // ---- Storage measurement and cleanup (src/workers/mainwindow_storage.cpp) ----
+    // ---- Storage measurement and cleanup (src/cleanup/mainwindow_storage.cpp) ----
     static QString _human_size(double num_bytes);
     static qint64 _serialized_size(const nlohmann::ordered_json& obj);
     qint64 _cache_dir_size() const override;

@@ -4,7 +4,7 @@
 #include "base/guarded.h"
 #include "guide/guide_access.h"
 #include "mainwindow/mainwindow.h"
-#include "recording/recording_state.h"
+#include "recording/recording_access.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -125,7 +125,7 @@ void MainWindow::_add_view_settings_entries(QMenu* view) {
     connect(watermarkAction, &QAction::toggled, this, &MainWindow::on_watermark_toggled);
     watermarkAction->setVisible(false);
     recordIndicatorAction = _new_action(tr("Show Recording Indicator"), QString(), true);
-    recordIndicatorAction->setChecked(_recording->show_record_indicator);
+    recordIndicatorAction->setChecked(recording::indicator_wanted(*_recording));
     recordIndicatorAction->setVisible(false);
     view->addSeparator();
     showFloatingToolbarAction = _new_action(tr("Show Floating Player Toolbar"), QString(), true);
@@ -140,35 +140,35 @@ void MainWindow::_add_view_settings_entries(QMenu* view) {
 }
 
 void MainWindow::_build_recording_menu() {
-    QMenu* recording = menuBar()->addMenu(tr("Recording"));
+    QMenu* menu = menuBar()->addMenu(tr("Recording"));
     // The tab shows "R" in the shortcut column without registering a shortcut.
     toggleRecordAction = _new_action(tr("Start Recording") + QStringLiteral("\tR"));
     toggleRecordAction->setEnabled(false);
     connect(toggleRecordAction, &QAction::triggered, this, &MainWindow::toggle_recording);
-    recording->addAction(toggleRecordAction);
-    recording->addSeparator();
+    menu->addAction(toggleRecordAction);
+    menu->addSeparator();
     recordAction = _new_action(tr("Record Streams Automatically"), QString(), true);
-    recordAction->setChecked(_recording->record_enabled);
+    recordAction->setChecked(recording::record_enabled(*_recording));
     connect(recordAction, &QAction::toggled, this, &MainWindow::on_record_toggled);
-    recording->addAction(recordAction);
-    recording->addSeparator();
+    menu->addAction(recordAction);
+    menu->addSeparator();
     QAction* open_recordings = _new_action(tr("Open Recordings Folder"));
     connect(open_recordings, &QAction::triggered, this, &MainWindow::open_recordings_folder);
-    recording->addAction(open_recordings);
+    menu->addAction(open_recordings);
     QAction* open_screenshots = _new_action(tr("Open Screenshots Folder"));
     connect(open_screenshots, &QAction::triggered, this, &MainWindow::open_screenshots_folder);
-    recording->addAction(open_screenshots);
-    recording->addSeparator();
+    menu->addAction(open_screenshots);
+    menu->addSeparator();
     lowLatencyAction = _new_action(tr("Low Latency Recording"), QString(), true);
-    lowLatencyAction->setChecked(_recording->low_latency_recording);
+    lowLatencyAction->setChecked(recording::low_latency(*_recording));
     connect(lowLatencyAction, &QAction::triggered, this,
             [this] { set_recording_buffer_mode(true); });
-    recording->addAction(lowLatencyAction);
+    menu->addAction(lowLatencyAction);
     bufferedRecordingAction = _new_action(tr("Buffered Recording"), QString(), true);
-    bufferedRecordingAction->setChecked(!_recording->low_latency_recording);
+    bufferedRecordingAction->setChecked(!recording::low_latency(*_recording));
     connect(bufferedRecordingAction, &QAction::triggered, this,
             [this] { set_recording_buffer_mode(false); });
-    recording->addAction(bufferedRecordingAction);
+    menu->addAction(bufferedRecordingAction);
 }
 
 void MainWindow::_build_help_menu() {

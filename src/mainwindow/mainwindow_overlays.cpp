@@ -1,7 +1,7 @@
 // The window and video loading overlays, the idle placeholder over the video area (a looping
 // clip, or a still image when the clip is missing) and the playing-state probe built on it.
 #include "adverts/watermark_label.h"
-#include "controls/toolbar_state.h"
+#include "controls/toolbar_access.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/overlay_state.h"
 #include "multiview/multiview_cell.h"
@@ -158,8 +158,7 @@ void MainWindow::_show_video_placeholder(bool visible) {
     } else if (visible) {
         _update_buffer_bar_visibility();
         _show_video_loading_overlay(false);
-        _toolbar->_toolbar_hover_active = false;
-        _toolbar->_buffer_hover_active = false;
+        toolbar::end_hover(*_toolbar);
         _update_floating_toolbar_visibility();
     } else {
         // The video loading overlay keeps its state, so a starting stream keeps its spinner.

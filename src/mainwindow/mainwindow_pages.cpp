@@ -1,6 +1,6 @@
 // The status line, the film and series detail page, the window layout with its loading
 // overlay, and the last block of construction.
-#include "controls/toolbar_state.h"
+#include "controls/toolbar_access.h"
 #include "mainwindow/mainwindow.h"
 
 #include "platform/app_paths.h"
@@ -198,6 +198,5 @@ void MainWindow::_build_first_view() {
     screenshot_dir = get_screenshots_dir();
     is_fullscreen = false;
     _init_floating_toolbar();
-    _toolbar->_hover_poll_timer->start();
-    _toolbar->_buffer_info_timer->start();
+    toolbar::start_polls(*_toolbar);
 }

@@ -4,14 +4,14 @@
 #include "adverts/watermark_state.h"
 #include "browser/search_state.h"
 #include "browser/sidebar_state.h"
-#include "controls/toolbar_state.h"
+#include "controls/toolbar_access.h"
 #include "library/library_access.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/menu_state.h"
 #include "mainwindow/overlay_state.h"
 #include "playback/playback_access.h"
 #include "playback/resume_state.h"
-#include "recording/recording_state.h"
+#include "recording/recording_access.h"
 #include "xtream/xtream_access.h"
 
 #include "base/debug.h"
@@ -48,9 +48,9 @@ QTimer* make_timer(QObject* parent, int interval_ms, bool single_shot) {
 
 void MainWindow::_init_state() {
     // Settings read often by the features.
-    _toolbar->last_volume = _get_config_number("volume", std::optional<double>());
+    toolbar::set_last_volume(*_toolbar, _get_config_number("volume", std::optional<double>()));
     _watermark->watermark_enabled = _get_config_bool("watermarkEnabled", true);
-    _recording->show_record_indicator = _get_config_bool("showRecordIndicator", true);
+    recording::set_indicator_wanted(*_recording, _get_config_bool("showRecordIndicator", true));
     _menus->current_theme = json_member_or(config, "theme", "light");
     xtream::set_live_extension(*_xtream,
                                extension_text(json_member_or(config, "xtreamLiveExtension", "ts")));
@@ -59,14 +59,13 @@ void MainWindow::_init_state() {
 
     // State timers: each feature connects and starts its own.
     _init_guide_timers();
-    _toolbar->_buffer_info_timer = make_timer(this, 500, false);
-    _toolbar->_hover_poll_timer = make_timer(this, 120, false);
-    _toolbar->_toolbar_autohide_timer = make_timer(this, -1, true);
+    toolbar::adopt_timers(*_toolbar, make_timer(this, 500, false), make_timer(this, 120, false),
+                          make_timer(this, -1, true));
 
     _init_placeholder_resources();
     library::hold_list(*_library, library::List::History, load_history());
-    _recording->record_enabled = _get_config_bool("recordEnabled", false);
-    _recording->low_latency_recording = _get_config_bool("lowLatencyRecording", true);
+    recording::set_record_enabled(*_recording, _get_config_bool("recordEnabled", false));
+    recording::set_low_latency(*_recording, _get_config_bool("lowLatencyRecording", true));
     _init_logo_state();
     _watermark->watermark_image_path = DEFAULT_WATERMARK_PATH();
     playback::set_offline_clip(*_playback, get_resource_path(QStringLiteral("offline.mp4")));

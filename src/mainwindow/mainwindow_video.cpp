@@ -5,7 +5,7 @@
 #include "guide/epg_item_delegate.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/overlay_state.h"
-#include "recording/recording_state.h"
+#include "recording/recording_access.h"
 
 #include <QCoreApplication>
 #include <QLayout>
@@ -130,11 +130,10 @@ void MainWindow::_build_video_container() {
     video_container->installEventFilter(this);
     videoWidget->installEventFilter(this);
 
-    _recording->_record_indicator_on = true;
+    recording::reset_activity(*_recording);
     recordIndicatorTimer = new QTimer(this);
     recordIndicatorTimer->setInterval(600);
     recordIndicatorTimer->setSingleShot(false);
-    _recording->is_recording_active = false;
     videoPlaceholderVideo = nullptr;
     videoPlaceholder = nullptr;
     if (_overlays->_use_video_placeholder) {

@@ -1,6 +1,7 @@
 #include "multiview/channel_picker_load_thread.h"
 
 #include "base/debug.h"
+#include "base/guarded.h"
 #include "base/json_text.h"
 #include "base/pysem.h"
 #include "base/reply_json.h"
@@ -156,7 +157,7 @@ void ChannelPickerLoadThread::run() {
             _load_xtream_streams();
     } catch (const std::exception& e) {
         if (!_cancelled)
-            emit error_occurred(redact(QString::fromUtf8(e.what())));
+            emit error_occurred(redact(error_text(e)));
     } catch (...) {
         if (!_cancelled)
             emit error_occurred(QStringLiteral("Unknown error"));

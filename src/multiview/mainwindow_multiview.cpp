@@ -2,7 +2,7 @@
 // switching and leaving the grid, the saved grid and its restore, and the floating toolbar over
 // the grid. Entering and switching flush pending events once; while they run, user input stays
 // queued and requests that change the window mode or start a stream wait until the grid is up.
-#include "controls/toolbar_state.h"
+#include "controls/toolbar_access.h"
 #include "mainwindow/mainwindow.h"
 #include "multiview/layout_thumbnail_widget.h"
 #include "multiview/multiview_rules.h"
@@ -412,16 +412,14 @@ void MainWindow::_enter_multiview_with_config(const MultiviewLayout& layout_conf
         s._multiview_global_volume = volume;
     }
 
-    try {
-        if (!main)
-            throw std::runtime_error("no main player");
-        // The stopped stream must not be reported as a failed start.
-        videoWidget->cancel_pending_start();
-        main->command_async({names::CMD_STOP});
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[MultiView] Could not stop the main player: ") +
-                    QString::fromUtf8(e.what()));
-    }
+    if (!main)
+        debug_print(QStringLiteral("[MultiView] Could not stop the main player: no main player"));
+    else
+        guarded(QStringLiteral("[MultiView] Could not stop the main player: "), [&] {
+            // The stopped stream must not be reported as a failed start.
+            videoWidget->cancel_pending_start();
+            main->command_async({names::CMD_STOP});
+        });
     if (videoWidget)
         videoWidget->hide();
 
@@ -624,7 +622,7 @@ void MainWindow::_hide_overlays_for_multiview() {
 void MainWindow::_show_overlays_after_multiview(bool playing) {
     if (playing) {
         if (floatingToolbar) {
-            _toolbar->_toolbar_hover_active = true;
+            toolbar::hold_toolbar_up(*_toolbar);
             floatingToolbar->show();
             floatingToolbar->raise();
         }
@@ -632,7 +630,7 @@ void MainWindow::_show_overlays_after_multiview(bool playing) {
         _update_buffer_info_labels();
         if (!is_fullscreen)
             QTimer::singleShot(3000, this, [this] {
-                _toolbar->_toolbar_hover_active = false;
+                toolbar::release_toolbar(*_toolbar);
                 _update_floating_toolbar_visibility();
             });
     } else {

@@ -2,8 +2,9 @@
 // one) with the grid-wide mute and volume, the toolbar following it, a cell maximised by a
 // double click (with full screen) or from its menu, the cell menu, and the channel choice for a
 // cell through the channel picker.
+#include "base/guarded.h"
 #include "browser/browser_access.h"
-#include "controls/toolbar_state.h"
+#include "controls/toolbar_access.h"
 #include "mainwindow/mainwindow.h"
 #include "multiview/channel_picker_dialog.h"
 #include "multiview/multiview_cell.h"
@@ -68,8 +69,8 @@ bool MainWindow::_play_in_active_cell(const QString& url, const QString& name,
 void MainWindow::_set_toolbar_audio_controls(bool muted, double volume) {
     if (toolbar_mute_btn) {
         toolbar_mute_btn->setChecked(muted);
-        toolbar_mute_btn->setIcon(_toolbar->toolbar_mute_icons.value(
-            muted ? QStringLiteral("muted") : QStringLiteral("normal")));
+        toolbar_mute_btn->setIcon(toolbar::mute_icon(*_toolbar, muted ? QStringLiteral("muted")
+                                                                      : QStringLiteral("normal")));
     }
     const int whole = static_cast<int>(std::trunc(volume));
     if (toolbar_volume_slider) {
@@ -108,8 +109,7 @@ void MainWindow::_apply_audio_to_active_cell() {
             }
         } catch (const std::exception& e) {
             debug_print(QStringLiteral("[MultiView] Failed to apply audio to cell ") +
-                        QString::number(cell->cell_index) + QStringLiteral(": ") +
-                        QString::fromUtf8(e.what()));
+                        QString::number(cell->cell_index) + QStringLiteral(": ") + error_text(e));
         }
     }
     _set_toolbar_audio_controls(muted, volume);
@@ -126,7 +126,7 @@ void MainWindow::_sync_toolbar_to_active_cell(int cell_index) {
         cell && cell->player_widget ? cell->player_widget->player.get() : nullptr;
     if (!player)
         return;
-    try {
+    guarded(QStringLiteral("[MultiView] Toolbar sync error: "), [&] {
         const auto pause = player->observed(names::PAUSE);
         const bool is_paused = pause && pause->toBool();
         const bool is_playing = !cell->channel_url.isEmpty();
@@ -134,10 +134,7 @@ void MainWindow::_sync_toolbar_to_active_cell(int cell_index) {
         debug_print(QStringLiteral("[MultiView] Toolbar sync: cell ") +
                     QString::number(cell_index) + QStringLiteral(", paused=") +
                     (is_paused ? QStringLiteral("True") : QStringLiteral("False")));
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[MultiView] Toolbar sync error: ") +
-                    QString::fromUtf8(e.what()));
-    }
+    });
 }
 
 void MainWindow::_apply_global_audio_to_main_player() {
@@ -146,15 +143,12 @@ void MainWindow::_apply_global_audio_to_main_player() {
     debug_print(QStringLiteral("[MultiView] Applying global audio to main player: muted=") +
                 (muted ? QStringLiteral("True") : QStringLiteral("False")) +
                 QStringLiteral(", volume=") + py_float_repr(volume));
-    try {
+    guarded(QStringLiteral("[MultiView] Failed to apply audio to main player: "), [&] {
         if (PlayerHandle* player = _main_player()) {
             player->command({names::CMD_SET, names::MUTE, mute_word(muted)});
             player->command({names::CMD_SET, names::VOLUME, py_float_repr(volume)});
         }
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[MultiView] Failed to apply audio to main player: ") +
-                    QString::fromUtf8(e.what()));
-    }
+    });
     _set_toolbar_audio_controls(muted, volume);
 }
 

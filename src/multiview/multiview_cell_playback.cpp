@@ -29,9 +29,11 @@ void MultiViewCell::start_player(std::unique_ptr<MpvPlayer> made) {
 }
 
 void MultiViewCell::_set_muted(bool muted) {
+    if (!player_widget || !player_widget->player) {
+        _debug(QStringLiteral("Failed to set mute: no player"));
+        return;
+    }
     try {
-        if (!player_widget || !player_widget->player)
-            throw std::runtime_error("no player");
         player_widget->player->set_property_async(names::MUTE, muted);
     } catch (const std::exception& e) {
         _debug(QStringLiteral("Failed to set mute: ") + error_text(e));
@@ -96,12 +98,14 @@ void MultiViewCell::_do_play_stream(const QString& url, const QString& name, con
            QStringLiteral("...)"));
     player_widget->playback_started = false;
     player_widget->current_url.set(url);
-    try {
-        if (!player_widget->player)
-            throw std::runtime_error("no player");
-        player_widget->player->set_property_async(names::PAUSE, false);
-    } catch (const std::exception& e) {
-        _debug(QStringLiteral("Could not unpause before loading: ") + error_text(e));
+    if (!player_widget->player) {
+        _debug(QStringLiteral("Could not unpause before loading: no player"));
+    } else {
+        try {
+            player_widget->player->set_property_async(names::PAUSE, false);
+        } catch (const std::exception& e) {
+            _debug(QStringLiteral("Could not unpause before loading: ") + error_text(e));
+        }
     }
     emit stream_changed();
     name_label->setText(name);

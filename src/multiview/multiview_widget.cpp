@@ -1,6 +1,7 @@
 #include "multiview/multiview_widget.h"
 
 #include "base/debug.h"
+#include "base/guarded.h"
 #include "multiview/multiview_cell.h"
 #include "platform/x11_probe.h"
 #include "video/mpv_player.h"
@@ -71,7 +72,7 @@ void MultiViewWidget::start_players() {
         } catch (const std::exception& e) {
             _debug(QStringLiteral("Could not start the player of cell %1: %2")
                        .arg(cell->cell_index)
-                       .arg(QString::fromUtf8(e.what())));
+                       .arg(error_text(e)));
         }
     }
     for (Making& m : making) {
@@ -80,7 +81,7 @@ void MultiViewWidget::start_players() {
         } catch (const std::exception& e) {
             _debug(QStringLiteral("Could not start the player of cell %1: %2")
                        .arg(m.cell->cell_index)
-                       .arg(QString::fromUtf8(e.what())));
+                       .arg(error_text(e)));
         }
     }
     QString line = QStringLiteral("Started %1 players").arg(cells.size());
@@ -97,7 +98,7 @@ void MultiViewWidget::_start_cell_player(MultiViewCell* cell) {
     } catch (const std::exception& e) {
         _debug(QStringLiteral("Could not start the player of cell %1: %2")
                    .arg(cell->cell_index)
-                   .arg(QString::fromUtf8(e.what())));
+                   .arg(error_text(e)));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/http_client.h"
 
 #include "base/debug.h"
+#include "base/guarded.h"
 #include "base/pysem.h"
 
 #include <QRegularExpression>
@@ -350,7 +351,7 @@ bool headers_complete(Transfer& t) {
         else if (encoding == "deflate")
             t.inflater = std::make_unique<Inflater>(Inflater::Format::Deflate);
     } catch (const std::exception& e) {
-        t.decode_error = QString::fromUtf8(e.what());
+        t.decode_error = error_text(e);
         t.decode_failed = true;
         return false;
     }

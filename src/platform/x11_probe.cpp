@@ -1,4 +1,5 @@
 #include "platform/x11_probe.h"
+#include "base/guarded.h"
 
 #include <X11/Xlib.h>
 
@@ -112,7 +113,7 @@ std::optional<QString> set_up() {
         return std::nullopt;
     } catch (const std::exception& e) {
         X11_PROBE.off = true;
-        return QStringLiteral("(x11 probe unavailable: %1)").arg(QString::fromUtf8(e.what()));
+        return QStringLiteral("(x11 probe unavailable: %1)").arg(error_text(e));
     }
 }
 
@@ -157,7 +158,7 @@ QString read_description(Window container) {
         }
         text = parts.join(QStringLiteral("; "));
     } catch (const std::exception& e) {
-        text = QStringLiteral("(probe failed: %1)").arg(QString::fromUtf8(e.what()));
+        text = QStringLiteral("(probe failed: %1)").arg(error_text(e));
     }
     if (children)
         x.free(children);
@@ -189,7 +190,7 @@ QString describe_video_window(qint64 parent_wid) {
     try {
         return read_description(static_cast<Window>(parent_wid));
     } catch (const std::exception& e) {
-        return QStringLiteral("(probe failed: %1)").arg(QString::fromUtf8(e.what()));
+        return QStringLiteral("(probe failed: %1)").arg(error_text(e));
     }
 }
 

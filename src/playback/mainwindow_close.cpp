@@ -2,16 +2,16 @@
 // recording is ended so that its file is complete, and the players are released.
 #include "adverts/watermark_state.h"
 #include "browser/search_state.h"
+#include "logos/logo_access.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/overlay_state.h"
 #include "multiview/multiview_widget.h"
-#include "workers/logo_access.h"
 
 #include "base/debug.h"
 #include "base/guarded.h"
+#include "logos/icon_loader.h"
 #include "video/mpv_widget.h"
 #include "video/placeholder_video_widget.h"
-#include "workers/icon_loader.h"
 
 #include <QCloseEvent>
 #include <QResizeEvent>

@@ -59,12 +59,10 @@ void MainWindow::_apply_deinterlace(bool enabled) {
     const QString value = on_off(enabled);
     int count = 0;
     for (::PlayerHandle* player : _all_players()) {
-        try {
+        guarded(QStringLiteral("Apply deinterlace failed: "), [&] {
             set_deinterlace(player, enabled, report_refusal);
             ++count;
-        } catch (const std::exception& e) {
-            debug_print(QStringLiteral("Apply deinterlace failed: ") + QString::fromUtf8(e.what()));
-        }
+        });
     }
     debug_print(QStringLiteral("Deinterlace applied: ") + value + QStringLiteral(" to ") +
                 QString::number(count) + QStringLiteral(" player(s)"));
@@ -108,7 +106,7 @@ void MainWindow::_toggle_deinterlace(bool enabled) {
                 Qt::QueuedConnection);
         });
     } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Toggle deinterlace failed: ") + QString::fromUtf8(e.what()));
+        debug_print(QStringLiteral("Toggle deinterlace failed: ") + error_text(e));
     }
 }
 
@@ -135,7 +133,7 @@ void MainWindow::_toggle_extrastereo(bool enabled) {
     if (!videoWidget || !videoWidget->player)
         return;
     PlayerHandle* player = videoWidget->player.get();
-    try {
+    guarded(QStringLiteral("Toggle extrastereo failed: "), [&] {
         const bool active = _is_extrastereo_active();
         if (enabled && !active) {
             try {
@@ -156,8 +154,6 @@ void MainWindow::_toggle_extrastereo(bool enabled) {
         player->command({mpv_names::CMD_SHOW_TEXT,
                          enabled ? tr("Extrastereo On") : tr("Extrastereo Off"),
                          QStringLiteral("2000")});
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Toggle extrastereo failed: ") + QString::fromUtf8(e.what()));
-    }
+    });
     _sync_toolbar_state_from_player();
 }

@@ -8,7 +8,7 @@
 #include "playback/playback_state.h"
 #include "playback/resume_state.h"
 #include "playlists/playlist_state.h"
-#include "recording/recording_state.h"
+#include "recording/recording_access.h"
 #include "xtream/xtream_access.h"
 
 #include "base/debug.h"
@@ -69,7 +69,7 @@ void MainWindow::_init_playback() {
                 connect(menu, &QMenu::aboutToShow, this, &MainWindow::_update_recording_menu_state);
     }
     _connect_player_signals();
-    if (_recording->record_enabled)
+    if (recording::record_enabled(*_recording))
         ensure_record_dir();
     // A player made after the first frame gets it then.
     if (videoWidget->player)
@@ -141,7 +141,7 @@ void MainWindow::_play_channel(const QString& url, const QString& channel_name,
         videoWidget->play(url, first_path, provider);
     } catch (const std::exception& e) {
         // The start timer is armed: the failure reaches the failure slot when it expires.
-        debug_print(QStringLiteral("Failed to start playback: ") + QString::fromUtf8(e.what()));
+        debug_print(QStringLiteral("Failed to start playback: ") + error_text(e));
         return;
     }
     // A playlist channel has its guide context too, whichever road started it.
@@ -231,11 +231,8 @@ void MainWindow::restart_current_playback() {
     RecordPathProvider provider = _make_record_path_provider(QStringLiteral("Stream"));
     const std::optional<QString> first_path = _record_path_for(QStringLiteral("Stream"));
     _show_video_loading_overlay(true);
-    try {
-        videoWidget->play(url, first_path, provider);
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Failed to restart playback: ") + QString::fromUtf8(e.what()));
-    }
+    guarded(QStringLiteral("Failed to restart playback: "),
+            [&] { videoWidget->play(url, first_path, provider); });
 }
 
 // libmpv knows each property under its hyphenated name only, so the spellings callers use
@@ -265,13 +262,10 @@ void MainWindow::play_offline_video() {
             guarded(QStringLiteral("[WATERMARK] pick failed: "),
                     [this] { _select_random_watermark(); });
         _show_video_placeholder(false);
-        try {
+        guarded(QStringLiteral("Failed to play offline video: "), [&] {
             // Never recorded: no path and no provider.
             videoWidget->play(_playback->offline_video_path, std::nullopt, {});
-        } catch (const std::exception& e) {
-            debug_print(QStringLiteral("Failed to play offline video: ") +
-                        QString::fromUtf8(e.what()));
-        }
+        });
         return;
     }
     // Without the clip the failed stream is ended, so it cannot go on loading and play

@@ -1,7 +1,8 @@
 // The main window's answers to its player widget: a confirmed start, a failure, an end, the
 // cache state and pauses; and the common stop.
 #include "adverts/watermark_label.h"
-#include "controls/toolbar_state.h"
+#include "base/guarded.h"
+#include "controls/toolbar_access.h"
 #include "mainwindow/mainwindow.h"
 #include "playback/playback_state.h"
 #include "playback/resume_state.h"
@@ -50,26 +51,25 @@ void MainWindow::_on_playback_started() {
     _update_play_button_icon(false, true);
     if (_resume->pending_seek_position && *_resume->pending_seek_position > 0) {
         const double position = *_resume->pending_seek_position;
-        try {
-            if (!videoWidget->player)
-                throw std::runtime_error("no player");
-            videoWidget->player->command({mpv_names::CMD_SEEK, seconds_text(position),
-                                          mpv_names::SEEK_ABSOLUTE, mpv_names::SEEK_EXACT});
-            _resume->_resume_seek_target = position;
-            debug_print(QStringLiteral("Seeking to resume position ") + seconds_text(position));
-        } catch (const std::exception& e) {
-            debug_print(QStringLiteral("Failed to seek to resume position: ") +
-                        QString::fromUtf8(e.what()));
+        if (!videoWidget->player) {
+            debug_print(QStringLiteral("Failed to seek to resume position: no player"));
+        } else {
+            guarded(QStringLiteral("Failed to seek to resume position: "), [&] {
+                videoWidget->player->command({mpv_names::CMD_SEEK, seconds_text(position),
+                                              mpv_names::SEEK_ABSOLUTE, mpv_names::SEEK_EXACT});
+                _resume->_resume_seek_target = position;
+                debug_print(QStringLiteral("Seeking to resume position ") + seconds_text(position));
+            });
         }
         _resume->pending_seek_position.reset();
     }
     _update_recording_menu_state();
-    if (!is_fullscreen && !multiview_active && _toolbar->show_floating_toolbar && floatingToolbar) {
-        _toolbar->_toolbar_hover_active = true;
+    if (!is_fullscreen && !multiview_active && toolbar::floating_toolbar_wanted(*_toolbar) &&
+        floatingToolbar) {
+        toolbar::hold_toolbar_up(*_toolbar);
         floatingToolbar->show();
         floatingToolbar->raise();
-        _toolbar->_toolbar_autohide_timer->stop();
-        _toolbar->_toolbar_autohide_timer->start(3000);
+        toolbar::restart_autohide(*_toolbar, 3000);
     }
     if (!is_fullscreen && !multiview_active)
         _layout_overlays();
@@ -100,12 +100,10 @@ void MainWindow::_on_playback_failed() {
 void MainWindow::_end_current_stream() {
     if (!videoWidget)
         return;
-    try {
+    guarded(QStringLiteral("Failed to stop playback: "), [&] {
         if (videoWidget->player)
             videoWidget->player->command({mpv_names::CMD_STOP});
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Failed to stop playback: ") + QString::fromUtf8(e.what()));
-    }
+    });
     videoWidget->playback_started = false;
     videoWidget->current_url.set(std::nullopt);
 }
@@ -121,26 +119,22 @@ void MainWindow::_on_playback_ended(const QString& reason) {
     _set_current_live_epg(nullptr);
     _update_watermark_click_target();
     if (_playback->direct_local_playback && videoWidget->player) {
-        try {
+        guarded(QStringLiteral("Failed to reset local playback after end: "), [&] {
             videoWidget->player->command({mpv_names::CMD_SEEK, QStringLiteral("0"),
                                           mpv_names::SEEK_ABSOLUTE, mpv_names::SEEK_EXACT});
             videoWidget->player->set_property(mpv_names::PAUSE, true);
             _resume->current_resume_key.reset();
             _resume->pending_seek_position.reset();
             _update_play_button_icon(true, false);
-        } catch (const std::exception& e) {
-            debug_print(QStringLiteral("Failed to reset local playback after end: ") +
-                        QString::fromUtf8(e.what()));
-        }
+        });
     }
     _playback->direct_local_playback = false;
 }
 
 void MainWindow::_on_buffer_state_changed(double percent, bool paused_for_cache) {
-    _toolbar->_toolbar_buffering = paused_for_cache;
     const double fill = percent >= 0.0 ? std::max(0.0, std::min(100.0, percent)) : 0.0;
     // No cache fill is drawn while a local file plays directly.
-    _toolbar->_buffer_fill_percent = _cache_fill_enabled() ? fill : 0.0;
+    toolbar::set_cache_state(*_toolbar, paused_for_cache, _cache_fill_enabled() ? fill : 0.0);
     _update_buffer_bar_visibility();
     // Waiting for the cache keeps the toolbar up in a window; the end of the wait lets it go
     // again in full screen.
@@ -164,15 +158,14 @@ void MainWindow::_on_pause_toggled(bool paused, double position) {
     if (!_playback->last_paused_position)
         return;
     const double target = *_playback->last_paused_position;
-    try {
-        if (!videoWidget->player)
-            throw std::runtime_error("no player");
-        videoWidget->player->command({mpv_names::CMD_SEEK, seconds_text(target),
-                                      mpv_names::SEEK_ABSOLUTE, mpv_names::SEEK_EXACT});
-        debug_print(QStringLiteral("Resuming from paused position ") + seconds_text(target));
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Failed to seek back to paused position: ") +
-                    QString::fromUtf8(e.what()));
+    if (!videoWidget->player) {
+        debug_print(QStringLiteral("Failed to seek back to paused position: no player"));
+    } else {
+        guarded(QStringLiteral("Failed to seek back to paused position: "), [&] {
+            videoWidget->player->command({mpv_names::CMD_SEEK, seconds_text(target),
+                                          mpv_names::SEEK_ABSOLUTE, mpv_names::SEEK_EXACT});
+            debug_print(QStringLiteral("Resuming from paused position ") + seconds_text(target));
+        });
     }
     _playback->last_paused_position.reset();
 }
@@ -182,7 +175,7 @@ void MainWindow::_stop_playback() {
         return;
     // A stop before the start was confirmed must not end in the offline clip.
     videoWidget->cancel_pending_start();
-    try {
+    guarded(QStringLiteral("Failed to stop playback: "), [&] {
         videoWidget->player->command({mpv_names::CMD_STOP});
         videoWidget->playback_started = false;
         videoWidget->current_url.set(std::nullopt);
@@ -202,7 +195,5 @@ void MainWindow::_stop_playback() {
         else
             _show_video_placeholder(true);
         _update_play_button_icon(true, false);
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Failed to stop playback: ") + QString::fromUtf8(e.what()));
-    }
+    });
 }

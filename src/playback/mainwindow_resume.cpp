@@ -1,6 +1,6 @@
 // Resume positions: keys of films and episodes, the question before an item starts, and the
 // main player's position reports stored per key. The rules live in resume_rules.
-#include "controls/toolbar_state.h"
+#include "controls/toolbar_access.h"
 #include "mainwindow/mainwindow.h"
 #include "playback/playback_state.h"
 #include "playback/resume_state.h"
@@ -79,13 +79,7 @@ double MainWindow::_maybe_prompt_resume(const QString& resume_key) {
 }
 
 void MainWindow::_on_playback_position(double pos, double duration) {
-    _toolbar->_buffer_play_pos = pos;
-    _toolbar->_buffer_duration = duration;
-    _toolbar->_buffer_progress_percent =
-        _toolbar->_buffer_duration > 0
-            ? std::max(0.0, std::min(100.0, _toolbar->_buffer_play_pos /
-                                                _toolbar->_buffer_duration * 100.0))
-            : 0.0;
+    toolbar::set_play_position(*_toolbar, pos, duration);
     _update_buffer_info_labels();
     const bool starting = videoWidget && videoWidget->is_starting_new_playback();
     if (!resume::report_recordable(_resume->current_resume_key, _playback->direct_local_playback,

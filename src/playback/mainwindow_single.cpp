@@ -160,13 +160,15 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
     if (!_watermark->_watermark_entries.empty())
         guarded(QStringLiteral("[WATERMARK] pick failed: "),
                 [this] { _select_random_watermark(); });
+    if (!videoWidget) {
+        debug_print(QStringLiteral("Failed to start playback: no player widget"));
+        return;
+    }
     try {
-        if (!videoWidget)
-            throw std::runtime_error("no player widget");
         videoWidget->play(source, first_path, provider);
     } catch (const std::exception& e) {
         // The start timer is armed: the failure reaches the failure slot when it expires.
-        debug_print(QStringLiteral("Failed to start playback: ") + QString::fromUtf8(e.what()));
+        debug_print(QStringLiteral("Failed to start playback: ") + error_text(e));
         return;
     }
 
@@ -320,15 +322,13 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
 
 void MainWindow::dropEvent(QDropEvent* event) {
     bool handled = false;
-    try {
+    guarded(QStringLiteral("Drop failed: "), [&] {
         const QMimeData* data = event->mimeData();
         if (data && data->hasUrls())
             handled = _handle_dropped_urls(data->urls());
         else if (data && data->hasText())
             handled = _handle_url_drop(py_strip(data->text()).toString());
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Drop failed: ") + QString::fromUtf8(e.what()));
-    }
+    });
     if (handled)
         event->acceptProposedAction();
     else

@@ -25,7 +25,7 @@
 namespace {
 
 QString what(const std::exception& e) {
-    return QString::fromUtf8(e.what());
+    return error_text(e);
 }
 
 // Tooltips are shown as rich text when they look like it; names and server errors must show

@@ -452,14 +452,11 @@ void MainWindow::_apply_refresh_keeping_place(const QString& data, const QString
     keep_as_loaded(*_playlists, applied);
     if (prev_category && !prev_category->isEmpty() &&
         browser::has_category(*_browser, *prev_category)) {
-        try {
+        guarded(QStringLiteral("[PLAYLIST] could not restore the open category: "), [&] {
             show_channels_for(*prev_category);
             // After the fill has started: starting it forgets a queued position.
             _queue_scroll_restore(prev_scroll);
-        } catch (const std::exception& e) {
-            debug_print(QStringLiteral("[PLAYLIST] could not restore the open category: ") +
-                        error_text(e));
-        }
+        });
     }
     Q_EMIT playlistDataLoaded(applied, true);
 }

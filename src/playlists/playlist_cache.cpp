@@ -1,6 +1,7 @@
 #include "playlists/playlist_cache.h"
 
 #include "base/debug.h"
+#include "base/guarded.h"
 #include "platform/fsutil.h"
 #include "playlists/playlist_entry.h"
 
@@ -107,17 +108,14 @@ qint64 playlist_cache_folder_size(const QString& folder) {
 void clear_playlist_cache_folder(const QString& folder) {
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return;
-    try {
+    guarded(QStringLiteral("Failed to clear playlist cache: "), [&] {
         const QStringList left = fsutil::remove_tree(folder);
         if (!left.isEmpty())
             debug_print(QStringLiteral("Playlist cache: %1 item(s) in use, left in place")
                             .arg(left.size()));
         if (!fsutil::make_private_dir(folder))
             throw fsutil::OsError(QStringLiteral("cannot create folder: ") + folder);
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Failed to clear playlist cache: ") +
-                    QString::fromUtf8(e.what()));
-    }
+    });
 }
 
 QSet<QString> playlist_cache_owned_keys(const QStringList& sources,

@@ -2,6 +2,7 @@
 // restart of the running stream, the cache modes, the media folders, and the blinking dot that
 // shows a running recording. `is_recording_active` follows only the player widget's recording
 // signals; a start that the widget refuses never counts as a running recording.
+#include "base/guarded.h"
 #include "mainwindow/mainwindow.h"
 #include "playback/playback_access.h"
 #include "playback/resume_state.h"
@@ -193,8 +194,7 @@ void MainWindow::_restart_current_stream_for_recording() {
         videoWidget->play(*url, first, provider);
     } catch (const std::exception& e) {
         // The start timer is armed: the failure reaches the failure slot when it expires.
-        debug_print(QStringLiteral("Failed to restart stream for recording: ") +
-                    QString::fromUtf8(e.what()));
+        debug_print(QStringLiteral("Failed to restart stream for recording: ") + error_text(e));
     }
 }
 

@@ -4,7 +4,6 @@
 #include "recording/recording_state.h"
 
 #include "base/debug.h"
-#include "base/guarded.h"
 #include "playback/playback_rules.h"
 #include "video/mpv_widget.h"
 
@@ -16,12 +15,10 @@ namespace {
 
 // Creates `dir` with its parents; a failure is only logged. Any thread.
 void make_record_dir(const QString& dir) {
-    guarded(QStringLiteral("Failed to create recordings dir: "), [&] {
-        if (dir.isEmpty())
-            throw std::runtime_error("no recordings folder");
-        if (!QDir().mkpath(dir))
-            throw std::runtime_error((QStringLiteral("cannot create ") + dir).toStdString());
-    });
+    if (dir.isEmpty())
+        debug_print(QStringLiteral("Failed to create recordings dir: no recordings folder"));
+    else if (!QDir().mkpath(dir))
+        debug_print(QStringLiteral("Failed to create recordings dir: cannot create ") + dir);
 }
 
 std::optional<QString> record_path(bool enabled, const QString& dir, const QString& name) {

@@ -94,26 +94,33 @@ void GLVideoSurface::initializeGL() {
 }
 
 void GLVideoSurface::_create_render_context() {
-    try {
-        if (!_mpv || !_player)
-            throw std::runtime_error("no player");
-        mpv_opengl_init_params gl_init{proc_address_fn(_mpv), nullptr};
-        char api_type[] = MPV_RENDER_API_TYPE_OPENGL;
-        mpv_render_param params[] = {
-            {MPV_RENDER_PARAM_API_TYPE, api_type},
-            {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &gl_init},
-            {MPV_RENDER_PARAM_INVALID, nullptr},
-        };
-        mpv_render_context* ctx = nullptr;
-        const int rc = _mpv->mpv_render_context_create_fn(&ctx, _player, params);
-        if (rc < 0)
-            throw std::runtime_error(mpv_error_text(_mpv, rc).toStdString());
-        _ctx = ctx;
-        _mpv->mpv_render_context_set_update_callback_fn(_ctx, &GLVideoSurface::_on_mpv_update,
-                                                        this);
-    } catch (const std::exception& e) {
+    if (!_mpv || !_player) {
         _ctx = nullptr;
-        _debug(QStringLiteral("render context creation failed: ") + QString::fromUtf8(e.what()));
+        _debug(QStringLiteral("render context creation failed: no player"));
+    } else {
+        try {
+            mpv_opengl_init_params gl_init{proc_address_fn(_mpv), nullptr};
+            char api_type[] = MPV_RENDER_API_TYPE_OPENGL;
+            mpv_render_param params[] = {
+                {MPV_RENDER_PARAM_API_TYPE, api_type},
+                {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &gl_init},
+                {MPV_RENDER_PARAM_INVALID, nullptr},
+            };
+            mpv_render_context* ctx = nullptr;
+            const int rc = _mpv->mpv_render_context_create_fn(&ctx, _player, params);
+            if (rc < 0) {
+                _ctx = nullptr;
+                _debug(QStringLiteral("render context creation failed: ") +
+                       mpv_error_text(_mpv, rc));
+            } else {
+                _ctx = ctx;
+                _mpv->mpv_render_context_set_update_callback_fn(
+                    _ctx, &GLVideoSurface::_on_mpv_update, this);
+            }
+        } catch (const std::exception& e) {
+            _ctx = nullptr;
+            _debug(QStringLiteral("render context creation failed: ") + error_text(e));
+        }
     }
     if (_on_ready)
         guarded(QStringLiteral("render-ready callback failed: "), _on_ready,
@@ -157,7 +164,7 @@ void GLVideoSurface::_on_frame_ready() {
         _render();
     } catch (const std::exception& e) {
         doneCurrent();
-        _debug(QStringLiteral("hidden render failed: ") + QString::fromUtf8(e.what()));
+        _debug(QStringLiteral("hidden render failed: ") + error_text(e));
         return;
     }
     doneCurrent();

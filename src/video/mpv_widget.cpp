@@ -200,7 +200,7 @@ MPVWidget::MPVWidget(QWidget* parent, bool debug_enabled_, DebugCallback debug_c
         overlay->setMouseTracking(true);
         overlay->raise();
     } catch (const std::exception& e) {
-        _debug(QStringLiteral("Failed to create mouse overlay: ") + QString::fromUtf8(e.what()));
+        _debug(QStringLiteral("Failed to create mouse overlay: ") + error_text(e));
     }
 
     _force_window = force_window;
@@ -422,7 +422,7 @@ void MPVWidget::_on_render_ready() {
     try {
         _load_url(*url);
     } catch (const std::exception& e) {
-        _debug(QStringLiteral("deferred play failed: ") + QString::fromUtf8(e.what()));
+        _debug(QStringLiteral("deferred play failed: ") + error_text(e));
     }
 }
 
@@ -432,7 +432,7 @@ void MPVWidget::release_render_surface() {
     try {
         _gl_surface->detach();
     } catch (const std::exception& e) {
-        _debug(QStringLiteral("render surface release failed: ") + QString::fromUtf8(e.what()));
+        _debug(QStringLiteral("render surface release failed: ") + error_text(e));
     }
 }
 
@@ -459,7 +459,7 @@ bool MPVWidget::_set_stream_record(const QString& path, QString* error) {
         _debug(QStringLiteral("Set mpv stream-record -> ") + path);
         return true;
     } catch (const std::exception& e) {
-        const QString text = QString::fromUtf8(e.what());
+        const QString text = error_text(e);
         _debug(QStringLiteral("Failed to set stream-record: ") + text);
         if (error)
             *error = text;
@@ -607,7 +607,7 @@ void MPVWidget::_apply_watermark_filter() {
         _debug(QStringLiteral("Watermark filter applied via lavfi-complex"));
         return;
     } catch (const std::exception& e) {
-        _debug(QStringLiteral("Failed to apply watermark filter: ") + QString::fromUtf8(e.what()));
+        _debug(QStringLiteral("Failed to apply watermark filter: ") + error_text(e));
     }
     _guarded(QStringLiteral("Watermark filter fallback failed: "), [&] {
         if (!player)
@@ -646,7 +646,7 @@ void MPVWidget::_stop_and_clear_for_new_playback() {
         player->command_async({names::CMD_STOP});
         _debug(QStringLiteral("Stopped playback to clear state"));
     } catch (const std::exception& e) {
-        _debug(QStringLiteral("Failed to stop playback: ") + QString::fromUtf8(e.what()));
+        _debug(QStringLiteral("Failed to stop playback: ") + error_text(e));
     }
 }
 
@@ -682,7 +682,7 @@ void MPVWidget::play(const QString& url, const std::optional<QString>& record_pa
             throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
         player->set_property_async(names::PAUSE, false);
     } catch (const std::exception& e) {
-        _debug(QStringLiteral("Failed to unpause before play: ") + QString::fromUtf8(e.what()));
+        _debug(QStringLiteral("Failed to unpause before play: ") + error_text(e));
     }
 
     if (!_render_ready()) {
@@ -853,8 +853,7 @@ void MPVWidget::_log_video_pipeline() {
             _debug(QStringLiteral("WARNING: mpv fell back to vo=") + vo_text +
                    QStringLiteral("; OpenGL is unavailable so decoding is on the CPU"));
     } catch (const std::exception& e) {
-        _debug(QStringLiteral("Could not read video pipeline info: ") +
-               QString::fromUtf8(e.what()));
+        _debug(QStringLiteral("Could not read video pipeline info: ") + error_text(e));
     }
 }
 
@@ -1004,8 +1003,7 @@ void MPVWidget::on_pause_change(const QString&, const std::optional<QVariant>& v
                     _debug(QStringLiteral("Dropped buffers on resume"));
                 }
             } catch (const std::exception& e) {
-                _debug(QStringLiteral("drop-buffers on resume failed: ") +
-                       QString::fromUtf8(e.what()));
+                _debug(QStringLiteral("drop-buffers on resume failed: ") + error_text(e));
             }
         } else {
             _debug(QStringLiteral("Skipping drop-buffers on resume (local file)"));
@@ -1014,8 +1012,7 @@ void MPVWidget::on_pause_change(const QString&, const std::optional<QVariant>& v
         try {
             next = provider();
         } catch (const std::exception& e) {
-            _debug(QStringLiteral("Recording path provider failed: ") +
-                   QString::fromUtf8(e.what()));
+            _debug(QStringLiteral("Recording path provider failed: ") + error_text(e));
         }
         current_record_path.set(next);
         if (next && !next->isEmpty()) {
@@ -1063,7 +1060,7 @@ void MPVWidget::on_fullscreen_change(const QString&, const std::optional<QVarian
             if (player)
                 player->set_property(names::FULLSCREEN, false);
         } catch (const std::exception& e) {
-            _debug(QStringLiteral("Failed to reset fullscreen: ") + QString::fromUtf8(e.what()));
+            _debug(QStringLiteral("Failed to reset fullscreen: ") + error_text(e));
         }
     }
     _debug(QStringLiteral("mpv fullscreen property changed -> ") + value_text(value));
@@ -1122,7 +1119,7 @@ QString MPVWidget::_format_event(const MpvEvent& event) const {
             parts << QStringLiteral("'%1': %2").arg(it.key(), value_text(it.value()));
         return QStringLiteral("{") + parts.join(QStringLiteral(", ")) + QStringLiteral("}");
     } catch (const std::exception& e) {
-        return QStringLiteral("<format_error ") + QString::fromUtf8(e.what()) + QStringLiteral(">");
+        return QStringLiteral("<format_error ") + error_text(e) + QStringLiteral(">");
     }
 }
 
@@ -1257,15 +1254,14 @@ void MPVWidget::cleanup() {
     try {
         player->command({names::CMD_STOP});
     } catch (const std::exception& e) {
-        _debug(QStringLiteral("stop() failed during cleanup, continuing: ") +
-               QString::fromUtf8(e.what()));
+        _debug(QStringLiteral("stop() failed during cleanup, continuing: ") + error_text(e));
     }
     try {
         // Stops the event thread (mpv_wakeup, join), then mpv_terminate_destroy, while this
         // widget's native window still exists.
         player->terminate();
     } catch (const std::exception& e) {
-        _debug(QStringLiteral("terminate() failed during cleanup: ") + QString::fromUtf8(e.what()));
+        _debug(QStringLiteral("terminate() failed during cleanup: ") + error_text(e));
     }
     player.reset();
 }

@@ -35,13 +35,16 @@ PlaceholderVideoWidget::~PlaceholderVideoWidget() {
 
 void PlaceholderVideoWidget::_create_player() {
     _end_player();
+    const std::optional<QString> wid = _wid_option(this);
+    // Without a window of ours (offscreen and minimal platforms) libmpv would open a window of
+    // its own for the clip.
+    if (!wid && !_render_api()) {
+        _placeholder_log(
+            QStringLiteral("[PlaceholderVideo] Failed to create MPV: no window to draw into"));
+        return;
+    }
     try {
         OptionTable table;
-        const std::optional<QString> wid = _wid_option(this);
-        // Without a window of ours (offscreen and minimal platforms) libmpv would open a
-        // window of its own for the clip.
-        if (!wid && !_render_api())
-            throw std::runtime_error("no window to draw into");
         if (wid)
             table.set(names::OPT_WID, *wid);
         table.set(names::OPT_OSC, false);
@@ -71,8 +74,11 @@ void PlaceholderVideoWidget::_create_player() {
         options.append({names::AUDIO_DISPLAY, QStringLiteral("no")});
         options.append(mpv_option_list(table));
         player = player_factory(options);
-        if (!player)
-            throw std::runtime_error("no player was made");
+        if (!player) {
+            _placeholder_log(
+                QStringLiteral("[PlaceholderVideo] Failed to create MPV: no player was made"));
+            return;
+        }
         mpv_after_create(*player);
         // Observed from now on, so that is_playing reads them as libmpv reports them.
         player->observed(names::PAUSE);
@@ -97,7 +103,7 @@ void PlaceholderVideoWidget::_create_player() {
         }
     } catch (const std::exception& e) {
         _placeholder_log(QStringLiteral("[PlaceholderVideo] Failed to create MPV: ") +
-                         QString::fromUtf8(e.what()));
+                         error_text(e));
         // A half-made player is not kept: end it before dropping it.
         _end_player();
     }
@@ -135,8 +141,7 @@ void PlaceholderVideoWidget::play(const std::optional<QString>& path) {
         _placeholder_log(QStringLiteral("[PlaceholderVideo] Playing: ") + *video_path);
         player->command_async({names::CMD_LOADFILE, *video_path, names::LOADFILE_REPLACE});
     } catch (const std::exception& e) {
-        _placeholder_log(QStringLiteral("[PlaceholderVideo] Failed to play: ") +
-                         QString::fromUtf8(e.what()));
+        _placeholder_log(QStringLiteral("[PlaceholderVideo] Failed to play: ") + error_text(e));
     }
 }
 
@@ -147,8 +152,7 @@ void PlaceholderVideoWidget::_on_render_ready() {
     try {
         player->command_async({names::CMD_LOADFILE, *url, names::LOADFILE_REPLACE});
     } catch (const std::exception& e) {
-        _placeholder_log(QStringLiteral("[PlaceholderVideo] Failed to play: ") +
-                         QString::fromUtf8(e.what()));
+        _placeholder_log(QStringLiteral("[PlaceholderVideo] Failed to play: ") + error_text(e));
     }
 }
 

@@ -2,7 +2,7 @@
 // mouse movement, and picture-in-picture, which moves the playing player widget into a
 // floating window and back without stopping it.
 #include "adverts/watermark_label.h"
-#include "controls/toolbar_state.h"
+#include "controls/toolbar_access.h"
 #include "mainwindow/mainwindow.h"
 #include "multiview/multiview_cell.h"
 #include "multiview/multiview_widget.h"
@@ -96,16 +96,14 @@ void MainWindow::toggle_fullscreen() {
         if (statusLabel && !statusLabel->text().isEmpty())
             statusLabel->show();
         is_fullscreen = false;
-        _toolbar->_toolbar_hover_active = false;
-        _toolbar->_buffer_hover_active = false;
+        toolbar::end_hover(*_toolbar);
         _stop_cursor_hiding();
     } else {
         if (!multiview_active && _should_show_placeholder()) {
             debug_print(QStringLiteral("Skip fullscreen: placeholder active (no video)"));
             return;
         }
-        if (_toolbar->_hover_poll_timer)
-            _toolbar->_hover_poll_timer->start();
+        toolbar::start_hover_poll(*_toolbar);
         setProperty("fullscreenMode", true);
         showFullScreen();
         menuBar()->hide();
@@ -114,8 +112,7 @@ void MainWindow::toggle_fullscreen() {
         if (statusLabel)
             statusLabel->hide();
         is_fullscreen = true;
-        _toolbar->_toolbar_hover_active = false;
-        _toolbar->_buffer_hover_active = false;
+        toolbar::end_hover(*_toolbar);
         _note_cursor_activity();
     }
     // The theme's rule for the property is matched when the style is applied again.
@@ -269,7 +266,7 @@ void MainWindow::_enter_pip() {
     });
     pip_active = true;
     _show_video_placeholder(true);
-    _toolbar->_toolbar_hover_active = true;
+    toolbar::hold_toolbar_up(*_toolbar);
     if (floatingToolbar) {
         floatingToolbar->show();
         floatingToolbar->raise();
@@ -315,12 +312,11 @@ void MainWindow::_restore_pip_ui() {
     _layout_overlays();
     _position_floating_toolbar();
     if (floatingToolbar && !idle) {
-        _toolbar->_toolbar_hover_active = true;
+        toolbar::hold_toolbar_up(*_toolbar);
         floatingToolbar->show();
         floatingToolbar->raise();
         _position_floating_toolbar();
-        _toolbar->_toolbar_autohide_timer->stop();
-        _toolbar->_toolbar_autohide_timer->start(3000);
+        toolbar::restart_autohide(*_toolbar, 3000);
     }
     if (watermarkOverlay) {
         watermarkOverlay->setEnabled(true);

@@ -1,6 +1,7 @@
 #include "workers/binary_downloader.h"
 
 #include "base/debug.h"
+#include "base/guarded.h"
 #include "base/pysem.h"
 #include "platform/fsutil.h"
 #include "platform/http_client.h"
@@ -113,7 +114,7 @@ void BinaryDownloader::run() {
         _discard_part();
         _emit(&BinaryDownloader::error,
               QStringLiteral("Failed to download '%1' to '%2': Exception: %3")
-                  .arg(shown_url, dest, QString::fromUtf8(e.what())));
+                  .arg(shown_url, dest, error_text(e)));
     } catch (...) {
         _discard_part();
         const WorkerError err = current_worker_error();

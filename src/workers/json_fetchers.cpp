@@ -1,5 +1,6 @@
 #include "workers/json_fetchers.h"
 
+#include "base/guarded.h"
 #include "base/pysem.h"
 #include "base/reply_json.h"
 #include "platform/http_client.h"
@@ -47,11 +48,10 @@ void JsonObjectFetcher::run() {
         _emit(&JsonObjectFetcher::resultReady,
               doc.is_object() ? std::move(doc) : nlohmann::ordered_json::object());
     } catch (const std::length_error& e) {
-        _emit(&JsonObjectFetcher::error,
-              WorkerError{QStringLiteral("ValueError"), QString::fromUtf8(e.what())});
+        _emit(&JsonObjectFetcher::error, WorkerError{QStringLiteral("ValueError"), error_text(e)});
     } catch (const DecodeError& e) {
         _emit(&JsonObjectFetcher::error,
-              WorkerError{QStringLiteral("UnicodeDecodeError"), QString::fromUtf8(e.what())});
+              WorkerError{QStringLiteral("UnicodeDecodeError"), error_text(e)});
     } catch (...) {
         _emit(&JsonObjectFetcher::error, current_worker_error());
     }

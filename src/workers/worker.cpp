@@ -1,5 +1,6 @@
 #include "workers/worker.h"
 
+#include "base/guarded.h"
 #include "base/reply_json.h"
 #include "platform/fsutil.h"
 #include "platform/http_client.h"
@@ -18,15 +19,15 @@ WorkerError current_worker_error() {
     } catch (const http::HttpError& e) {
         return {e.type_name(), e.message()};
     } catch (const fsutil::OsError& e) {
-        return {QStringLiteral("OSError"), QString::fromStdString(e.what())};
+        return {QStringLiteral("OSError"), error_text(e)};
     } catch (const nlohmann::json::parse_error& e) {
-        return {QStringLiteral("JSONDecodeError"), QString::fromStdString(e.what())};
+        return {QStringLiteral("JSONDecodeError"), error_text(e)};
     } catch (const ReplyJsonError& e) {
         return {QStringLiteral("JSONDecodeError"), e.text()};
     } catch (const nlohmann::json::exception& e) {
-        return {QStringLiteral("ValueError"), QString::fromStdString(e.what())};
+        return {QStringLiteral("ValueError"), error_text(e)};
     } catch (const std::exception& e) {
-        return {QStringLiteral("Exception"), QString::fromStdString(e.what())};
+        return {QStringLiteral("Exception"), error_text(e)};
     } catch (...) {
         return {QStringLiteral("Exception"), QStringLiteral("unknown error")};
     }

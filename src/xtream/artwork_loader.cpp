@@ -1,5 +1,6 @@
 #include "xtream/artwork_loader.h"
 
+#include "base/guarded.h"
 #include "platform/http_client.h"
 
 #include <chrono>
@@ -41,7 +42,7 @@ void ArtworkLoader::run() {
             emit failed(e.message());
     } catch (const std::exception& e) {
         if (!_cancelled.load())
-            emit failed(QString::fromUtf8(e.what()));
+            emit failed(error_text(e));
     } catch (...) {
         if (!_cancelled.load())
             emit failed(QStringLiteral("unknown error"));

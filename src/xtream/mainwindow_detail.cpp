@@ -52,21 +52,14 @@ void MainWindow::_start_detail_request(const QString& action, const nlohmann::or
     _xtream->detail_workers.insert(worker);
     connect(worker, &XtreamRequestThread::resultReady, this,
             [this, token, on_success](const XtreamAnswer& answer) {
-                try {
-                    _handle_detail_success(token, on_success, *answer.data);
-                } catch (const std::exception& e) {
-                    debug_print(QStringLiteral("Detail page failed: ") +
-                                QString::fromUtf8(e.what()));
-                }
+                guarded(QStringLiteral("Detail page failed: "),
+                        [&] { _handle_detail_success(token, on_success, *answer.data); });
             });
-    connect(
-        worker, &XtreamRequestThread::error, this, [this, token, on_error](const WorkerError& err) {
-            try {
-                _handle_detail_error(token, on_error, _xtream_error_text(err));
-            } catch (const std::exception& e) {
-                debug_print(QStringLiteral("Detail page failed: ") + QString::fromUtf8(e.what()));
-            }
-        });
+    connect(worker, &XtreamRequestThread::error, this,
+            [this, token, on_error](const WorkerError& err) {
+                guarded(QStringLiteral("Detail page failed: "),
+                        [&] { _handle_detail_error(token, on_error, _xtream_error_text(err)); });
+            });
     connect(worker, &QThread::finished, this,
             [this, guard = QPointer<XtreamRequestThread>(worker)] {
                 if (guard)
@@ -230,19 +223,12 @@ bool MainWindow::_detail_return_due() const {
 
 void MainWindow::_connect_detail_page() {
     connect(detailWatchButton, &QPushButton::clicked, this, [this] {
-        try {
-            _on_detail_watch_clicked();
-        } catch (const std::exception& e) {
-            debug_print(QStringLiteral("Watch failed: ") + QString::fromUtf8(e.what()));
-        }
+        guarded(QStringLiteral("Watch failed: "), [&] { _on_detail_watch_clicked(); });
     });
     for (QPushButton* b : {detailHeaderWatchLater, detailWatchLaterButton})
         connect(b, &QPushButton::clicked, this, [this] {
-            try {
-                _on_detail_watch_later_clicked();
-            } catch (const std::exception& e) {
-                debug_print(QStringLiteral("Watch Later failed: ") + QString::fromUtf8(e.what()));
-            }
+            guarded(QStringLiteral("Watch Later failed: "),
+                    [&] { _on_detail_watch_later_clicked(); });
         });
     connect(detailBackToSeriesButton, &QPushButton::clicked, this,
             [this] { _on_detail_back_to_series(); });

@@ -382,12 +382,8 @@ void MainWindow::_on_detail_episode_clicked(QListWidgetItem* item) {
     // playing the episode selected before.
     QString url;
     if (py_truth(f.id)) {
-        try {
-            url = _xtream_build_url(QStringLiteral("series"), f.id, f.extension);
-        } catch (const std::exception& e) {
-            debug_print(QStringLiteral("Could not build an episode URL: ") +
-                        QString::fromUtf8(e.what()));
-        }
+        guarded(QStringLiteral("Could not build an episode URL: "),
+                [&] { url = _xtream_build_url(QStringLiteral("series"), f.id, f.extension); });
     }
     if (url.isEmpty()) {
         _set_detail_watch_callback(nullptr);
@@ -415,8 +411,7 @@ void MainWindow::_show_episode_context_menu(const QPoint& position) {
     try {
         url = _xtream_build_url(QStringLiteral("series"), id, dp::episode_extension(episode));
     } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[copy] could not build an episode URL: ") +
-                    QString::fromUtf8(e.what()));
+        debug_print(QStringLiteral("[copy] could not build an episode URL: ") + error_text(e));
         return;
     }
     if (url.isEmpty())

@@ -14,8 +14,8 @@
 #include "browser/sorting.h"
 #include "guide/guide_access.h"
 #include "library/parental_rules.h"
+#include "logos/logo_access.h"
 #include "mainwindow/mainwindow.h"
-#include "workers/logo_access.h"
 #include "xtream/xtream_api.h"
 #include "xtream/xtream_request_thread.h"
 #include "xtream/xtream_state.h"
@@ -135,24 +135,16 @@ void MainWindow::_start_xtream_list_request(const QString& action,
                 if (token != _xtream->list_request_token)
                     return;
                 _xtream->_list_overlay_shown = false;
-                try {
-                    on_success(answer.data);
-                } catch (const std::exception& e) {
-                    debug_print(QStringLiteral("Xtream list failed: ") +
-                                QString::fromUtf8(e.what()));
-                }
+                guarded(QStringLiteral("Xtream list failed: "), [&] { on_success(answer.data); });
             });
-    connect(
-        worker, &XtreamRequestThread::error, this, [this, token, on_error](const WorkerError& err) {
-            if (token != _xtream->list_request_token)
-                return;
-            _xtream->_list_overlay_shown = false;
-            try {
-                on_error(_xtream_error_text(err));
-            } catch (const std::exception& e) {
-                debug_print(QStringLiteral("Xtream list failed: ") + QString::fromUtf8(e.what()));
-            }
-        });
+    connect(worker, &XtreamRequestThread::error, this,
+            [this, token, on_error](const WorkerError& err) {
+                if (token != _xtream->list_request_token)
+                    return;
+                _xtream->_list_overlay_shown = false;
+                guarded(QStringLiteral("Xtream list failed: "),
+                        [&] { on_error(_xtream_error_text(err)); });
+            });
     connect(worker, &QThread::finished, this,
             [this, guard = QPointer<XtreamRequestThread>(worker)] {
                 if (guard)
@@ -349,7 +341,7 @@ void MainWindow::load_xtream_categories(const QString& kind) {
             try {
                 show_xtream_categories(kind, categories, false, false);
             } catch (const std::exception& e) {
-                warn_list_failed(this, failed, QString::fromUtf8(e.what()));
+                warn_list_failed(this, failed, error_text(e));
             }
             hide_loading_overlay();
         },
@@ -462,7 +454,7 @@ void MainWindow::load_xtream_items_for_category(const QString& kind, const QStri
                 _xtream->xtream_level = QStringLiteral("items");
                 _set_search_state(true, _xtream_search_placeholder(kind), QString(), true);
             } catch (const std::exception& e) {
-                warn_list_failed(this, failed, QString::fromUtf8(e.what()));
+                warn_list_failed(this, failed, error_text(e));
             }
             hide_loading_overlay();
         },

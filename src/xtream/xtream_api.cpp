@@ -1,6 +1,7 @@
 #include "xtream/xtream_api.h"
 
 #include "base/debug.h"
+#include "base/guarded.h"
 #include "base/json_text.h"
 #include "base/pysem.h"
 #include "base/reply_json.h"
@@ -149,7 +150,7 @@ Json request(const RequestSnapshot& account, const QString& action, const Json& 
     try {
         resp = http::get(req, account.download);
     } catch (const std::exception& e) {
-        throw std::runtime_error(redact(QString::fromUtf8(e.what())).toStdString());
+        throw std::runtime_error(redact(error_text(e)).toStdString());
     }
     try {
         return read_reply_json(resp.body);

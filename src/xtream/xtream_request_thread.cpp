@@ -1,6 +1,7 @@
 #include "xtream/xtream_request_thread.h"
 
 #include "base/debug.h"
+#include "base/guarded.h"
 #include "xtream/xtream_api.h"
 
 XtreamRequestThread::XtreamRequestThread(RequestFn request_fn, const QString& action,
@@ -23,8 +24,7 @@ void XtreamRequestThread::run() {
     } catch (const xtream::ReplyError& e) {
         // The problem names what the user is told; the reader's text goes to the debug line.
         if (!_cancelled)
-            emit error(WorkerError{xtream::reply_problem_kind(e.problem),
-                                   redact(QString::fromUtf8(e.what()))});
+            emit error(WorkerError{xtream::reply_problem_kind(e.problem), redact(error_text(e))});
     } catch (...) {
         WorkerError err = current_worker_error();
         err.message = redact(err.message);

@@ -12,6 +12,7 @@
 #include "guide/guide_state.h"
 #include "guide/sidebar_epg_card.h"
 #include "library/library_state.h"
+#include "logos/logo_state.h"
 #include "mainwindow/mainwindow.h"
 #include "playback/playback_state.h"
 #include "support/pin_answers.h"
@@ -20,7 +21,6 @@
 #include "support/window_fixture.h"
 #include "video/fake_player.h"
 #include "video/mpv_widget.h"
-#include "workers/logo_state.h"
 #include "xtream/xtream_state.h"
 
 #include <QAction>

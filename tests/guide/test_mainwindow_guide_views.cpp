@@ -12,6 +12,7 @@
 #include "guide/guide_views.h"
 #include "guide/sidebar_epg_card.h"
 #include "library/library_state.h"
+#include "logos/logo_state.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/menu_state.h"
 #include "platform/app_constants.h"
@@ -19,7 +20,6 @@
 #include "support/fake_prompter.h"
 #include "support/wait_until.h"
 #include "theme/theme.h"
-#include "workers/logo_state.h"
 #include "xtream/xtream_state.h"
 
 #include <gtest/gtest.h>

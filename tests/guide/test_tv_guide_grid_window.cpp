@@ -9,6 +9,8 @@
 #include "guide/guide_timeline_view.h"
 #include "guide/now_marker_overlay.h"
 #include "guide/tv_guide_window.h"
+#include "logos/icon_loader.h"
+#include "logos/logo_state.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/app_constants.h"
 #include "playback/playback_state.h"
@@ -19,8 +21,6 @@
 #include "support/window_fixture.h"
 #include "theme/theme.h"
 #include "video/mpv_widget.h"
-#include "workers/icon_loader.h"
-#include "workers/logo_state.h"
 
 #include <QAction>
 #include <QApplication>

@@ -7,6 +7,7 @@
 #include "controls/toolbar_state.h"
 #include "guide/guide_state.h"
 #include "library/library_state.h"
+#include "logos/logo_state.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/menu_state.h"
 #include "mainwindow/overlay_state.h"
@@ -20,7 +21,6 @@
 #include "theme/theme.h"
 #include "video/mpv_widget.h"
 #include "video/placeholder_video_widget.h"
-#include "workers/logo_state.h"
 #include "xtream/xtream_state.h"
 
 #include <QAction>

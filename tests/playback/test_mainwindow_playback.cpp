@@ -6,13 +6,13 @@
 #include "controls/toolbar_state.h"
 #include "guide/guide_state.h"
 #include "library/library_state.h"
+#include "logos/logo_state.h"
 #include "playback/playback_state.h"
 #include "playback/resume_state.h"
 #include "playback_fixture.h"
 #include "playlists/playlist_state.h"
 #include "recording/recording_state.h"
 #include "video/placeholder_video_widget.h"
-#include "workers/logo_state.h"
 #include "xtream/xtream_state.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // The daemon worker's start, wait, terminate and lifetime, thread workers given up while they
 // run, and a program that exits while workers still wait on a silent server.
+#include "logos/icon_loader.h"
 #include "support/wait_until.h"
-#include "workers/icon_loader.h"
 #include "workers/json_fetchers.h"
 #include "workers/worker.h"
 #include "workers/worker_retirer.h"

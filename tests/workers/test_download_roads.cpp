@@ -4,10 +4,10 @@
 #include "adverts/watermark_prefetcher.h"
 #include "dialogs/proxy_test_worker.h"
 #include "guide/epg_fetch_thread.h"
+#include "logos/icon_loader.h"
 #include "multiview/channel_picker_load_thread.h"
 #include "playlists/playlist_fetch_thread.h"
 #include "workers/binary_downloader.h"
-#include "workers/icon_loader.h"
 #include "workers/json_fetchers.h"
 #include "xtream/artwork_loader.h"
 #include "xtream/xtream_api.h"
@@ -63,7 +63,7 @@ const std::vector<Road>& roads() {
         {"src/workers/json_fetchers.cpp", "JSON key", JsonKeyFetcher::DOWNLOAD},
         {"src/adverts/watermark_prefetcher.cpp", "advert images", WatermarkPrefetcher::DOWNLOAD},
         {"src/workers/binary_downloader.cpp", "signed images", BinaryDownloader::DOWNLOAD},
-        {"src/workers/icon_loader.cpp", "logos", IconLoader::DOWNLOAD},
+        {"src/logos/icon_loader.cpp", "logos", IconLoader::DOWNLOAD},
         {"src/xtream/artwork_loader.cpp",
          "artwork",
          {ArtworkLoader::MAX_BYTES, ArtworkLoader::MIN_RATE_BPS, ArtworkLoader::TIMEOUT,

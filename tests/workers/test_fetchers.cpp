@@ -1,9 +1,9 @@
 // The fetch workers against the loopback server: JSON fetchers, the logo loader, the verified
 // downloader and the advert image prefetcher.
 #include "adverts/watermark_prefetcher.h"
+#include "logos/icon_loader.h"
 #include "support/test_files.h"
 #include "workers/binary_downloader.h"
-#include "workers/icon_loader.h"
 #include "workers/json_fetchers.h"
 #include "workers/worker_test_util.h"
 

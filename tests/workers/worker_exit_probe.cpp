@@ -1,8 +1,8 @@
 // Starts workers against a server that never answers, then returns from main at once: the
 // process must end cleanly without waiting for them.
 #include "adverts/watermark_prefetcher.h"
+#include "logos/icon_loader.h"
 #include "workers/binary_downloader.h"
-#include "workers/icon_loader.h"
 #include "workers/json_fetchers.h"
 #include "workers/worker_retirer.h"
 

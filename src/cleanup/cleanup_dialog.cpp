@@ -1,9 +1,9 @@
-#include "dialogs/cleanup_dialog.h"
+#include "cleanup/cleanup_dialog.h"
 
 #include "base/guarded.h"
 #include "base/prompter.h"
 #include "base/window_text.h"
-#include "dialogs/cleanup_host.h"
+#include "cleanup/cleanup_host.h"
 #include "platform/app_paths.h"
 #include "playlists/manager_rules.h"
 #include "screen_fit/screen_fit.h"

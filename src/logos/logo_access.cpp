@@ -1,6 +1,6 @@
-#include "workers/logo_access.h"
+#include "logos/logo_access.h"
 
-#include "workers/logo_state.h"
+#include "logos/logo_state.h"
 
 namespace logos {
 
@@ -15,6 +15,10 @@ const QIcon* cached_logo(const LogoState& s, const QString& url) {
         return nullptr;
     const auto it = s.channel_icons.constFind(url);
     return it == s.channel_icons.constEnd() ? nullptr : &*it;
+}
+
+void forget_cached_logos(LogoState& s) {
+    s.channel_icons.clear();
 }
 
 void wait_for_loaders(LogoState& s, int msecs_each) {

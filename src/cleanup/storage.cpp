@@ -1,4 +1,4 @@
-#include "workers/storage.h"
+#include "cleanup/storage.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -6,11 +6,11 @@
 #include "browser/search_state.h"
 #include "browser/sidebar_state.h"
 #include "guide/sidebar_epg_card.h"
+#include "logos/icon_loader.h"
+#include "logos/logo_state.h"
 #include "support/test_http_server.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
-#include "workers/icon_loader.h"
-#include "workers/logo_state.h"
 
 #include <QBuffer>
 #include <QImage>

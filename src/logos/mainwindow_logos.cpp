@@ -4,11 +4,11 @@
 #include "base/debug.h"
 #include "base/guarded.h"
 #include "guide/sidebar_epg_card.h"
+#include "logos/icon_loader.h"
+#include "logos/logo_state.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/app_constants.h"
 #include "platform/app_paths.h"
-#include "workers/icon_loader.h"
-#include "workers/logo_state.h"
 #include "workers/worker.h"
 
 #include <QAbstractItemModel>

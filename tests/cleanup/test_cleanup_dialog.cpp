@@ -1,12 +1,12 @@
 // The storage cleanup dialog over a window: its eleven rows and their sizes, each Clear, the
 // questions, Clean Up All, and the guide cache clearing behind the TV Guide Cache row.
-#include "dialogs/cleanup_dialog.h"
+#include "cleanup/cleanup_dialog.h"
 #include "guide/guide_state.h"
 #include "library/library_state.h"
+#include "logos/logo_state.h"
 #include "support/scoped_env.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
-#include "workers/logo_state.h"
 
 #include <QDir>
 #include <QFile>

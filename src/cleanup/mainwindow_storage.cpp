@@ -3,15 +3,15 @@
 #include "base/debug.h"
 #include "base/guarded.h"
 #include "base/prompter.h"
-#include "dialogs/cleanup_dialog.h"
+#include "cleanup/cleanup_dialog.h"
+#include "cleanup/storage.h"
 #include "guide/guide_access.h"
 #include "library/library_access.h"
+#include "logos/logo_access.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/fsutil.h"
 #include "playback/resume_state.h"
 #include "playlists/manager_rules.h"
-#include "workers/logo_state.h"
-#include "workers/storage.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,7 +25,7 @@ qint64 MainWindow::_serialized_size(const nlohmann::ordered_json& obj) {
 }
 
 qint64 MainWindow::_cache_dir_size() const {
-    return storage::tree_size(_logos->icon_cache_dir);
+    return storage::tree_size(_logo_cache_dir());
 }
 
 qint64 MainWindow::_media_dir_size(const QString& directory) {
@@ -57,8 +57,8 @@ void MainWindow::clear_icon_cache(bool confirm) {
                                        QMessageBox::NoButton) != QMessageBox::Yes)
         return;
     clear_icon_queue();
-    _logos->channel_icons.clear();
-    const QString dir = _logos->icon_cache_dir;
+    logos::forget_cached_logos(*_logos);
+    const QString dir = _logo_cache_dir();
     if (!dir.isEmpty() && QFileInfo(dir).isDir()) {
         const QStringList left = fsutil::remove_tree(dir);
         if (!left.isEmpty())
@@ -113,7 +113,7 @@ void MainWindow::clear_epg_cache() {
         if (!QDir().mkpath(dir))
             throw std::runtime_error("could not create the folder");
     } catch (const std::exception& e) {
-        debug_print(QStringLiteral("Failed to clear EPG cache: ") + QString::fromUtf8(e.what()));
+        debug_print(QStringLiteral("Failed to clear EPG cache: ") + error_text(e));
         return;
     }
     guarded(QStringLiteral("[EPG] Could not drop in-memory indices: "),

@@ -1,7 +1,7 @@
 // The storage cleanup dialog over a fake host: what each clearing asks of the host, what it
 // redraws afterwards, and a clearing that fails.
-#include "dialogs/cleanup_dialog.h"
-#include "dialogs/cleanup_host.h"
+#include "cleanup/cleanup_dialog.h"
+#include "cleanup/cleanup_host.h"
 #include "support/call_log.h"
 #include "support/fake_prompter.h"
 

@@ -1,4 +1,4 @@
-#include "workers/icon_loader.h"
+#include "logos/icon_loader.h"
 
 #include "base/debug.h"
 #include "platform/fsutil.h"

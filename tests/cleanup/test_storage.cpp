@@ -1,8 +1,8 @@
 // Storage sizes: the size texts, the JSON size of stored lists, folder trees and one folder
 // level; and clearing a media folder, which deletes only the files the program made there.
+#include "cleanup/storage.h"
 #include "playlists/manager_rules.h"
 #include "support/test_files.h"
-#include "workers/storage.h"
 
 #include <QDir>
 #include <QFile>

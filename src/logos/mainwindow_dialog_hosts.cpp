@@ -1,6 +1,6 @@
 // The logos' part of the dialogs' hosts: the stand-in icon and the cache folder.
+#include "logos/logo_state.h"
 #include "mainwindow/mainwindow.h"
-#include "workers/logo_state.h"
 
 #include <QIcon>
 
