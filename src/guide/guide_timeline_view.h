@@ -4,7 +4,7 @@
 // window builds the row; painting, hit testing, selection and the keys read that layout, so the
 // grid holds no table items and no spans, and a built row costs the same at row 40 as at 4,000.
 
-#include "guide/epg_index.h"
+#include "guide/epg_index_maps.h"
 #include "guide/tv_guide_grid.h"
 
 #include <QAbstractTableModel>

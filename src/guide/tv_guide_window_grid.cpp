@@ -12,8 +12,8 @@
 #include "guide/tv_guide_grid.h"
 #include "guide/tv_guide_host.h"
 #include "guide/tv_guide_window.h"
+#include "logos/icon_loader.h"
 #include "platform/app_constants.h"
-#include "workers/icon_loader.h"
 #include "xtream/xtream_api.h"
 #include "xtream/xtream_request_thread.h"
 

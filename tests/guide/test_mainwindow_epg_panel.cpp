@@ -583,7 +583,8 @@ TEST_F(EpgPanel, EveryRoadThatStartsAPlaylistChannelGivesItsGuide) {
     w->searchEdit->setText(Q("thr"));
     w->_search->_search_debounce_timer->stop();
     w->_execute_debounced_search();
-    ASSERT_TRUE(wait_until([&] { return w->_search->_pending_search_items.empty(); }));
+    ASSERT_TRUE(wait_until(
+        [&] { return !w->_search->_scan_worker && w->_search->_pending_search_items.empty(); }));
     click(Q("Three (News)"));
     lists_programmes("Three");
     w->_hide_epg_panel();

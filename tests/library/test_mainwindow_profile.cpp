@@ -126,7 +126,7 @@ protected:
     }
     bool settle() {
         return wait_until([this] {
-            return !w->_search->_search_debounce_timer->isActive() &&
+            return !w->_search->_search_debounce_timer->isActive() && !w->_search->_scan_worker &&
                    !w->_search->_search_chunk_timer->isActive();
         });
     }

@@ -289,7 +289,9 @@ TEST_F(LogoQueue, ChannelRowsAndSearchResultsAskForTheirLogos) {
 
     // Search results take the known logos at once.
     w->show_search_results(S("alp"));
-    ASSERT_TRUE(wait_until([&] { return w->_search->_pending_search_items.empty(); }, 3000));
+    ASSERT_TRUE(wait_until(
+        [&] { return !w->_search->_scan_worker && w->_search->_pending_search_items.empty(); },
+        3000));
     ASSERT_GE(w->sidebar->count(), 1);
     QListWidgetItem* hit = nullptr;
     for (int i = 0; i < w->sidebar->count(); ++i)

@@ -3,6 +3,7 @@
 // class with a Q_OBJECT macro that the table does not list.
 #include "adverts/watermark_label.h"
 #include "adverts/watermark_prefetcher.h"
+#include "browser/channel_sort_thread.h"
 #include "browser/measured_list_widget.h"
 #include "cleanup/cleanup_dialog.h"
 #include "dialogs/preferences_dialog.h"
@@ -25,6 +26,7 @@
 #include "playlists/playlist_fetch_thread.h"
 #include "playlists/playlist_import_dialog.h"
 #include "playlists/playlist_manager_dialog.h"
+#include "playlists/startup_playlist_read.h"
 #include "recording/recording_indicator.h"
 #include "screen_fit/fit_scroll_area.h"
 #include "screen_fit/fitter.h"
@@ -104,6 +106,11 @@ const std::vector<ClassRow>& class_table() {
          sigs({"resultReady(EpgIndexResult)", "error(QString)"})},
         {&EpgIndexCacheLoader::staticMetaObject, "EpgIndexCacheLoader", "QThread",
          sigs({"loaded(EpgIndexResult,bool)"})},
+        {&ChannelSortThread::staticMetaObject, "ChannelSortThread", "QThread",
+         sigs({"firstRowsReady()"})},
+        {&StartupPlaylistRead::staticMetaObject, "StartupPlaylistRead", "QObject",
+         sigs({"resultReady(PlaylistFetchResult,std::shared_ptr<browser::PreparedChannels>)",
+               "error(WorkerError)", "finished()"})},
         {&XtreamRequestThread::staticMetaObject, "XtreamRequestThread", "QThread",
          sigs({"resultReady(XtreamAnswer)", "error(WorkerError)"})},
         {&ArtworkLoader::staticMetaObject, "ArtworkLoader", "QThread",
@@ -137,7 +144,8 @@ const std::vector<ClassRow>& class_table() {
          sigs({"exit_requested()", "cell_double_clicked(int)", "active_cell_changed(int)",
                "resized()"})},
         {&MultiViewCell::staticMetaObject, "MultiViewCell", "QFrame",
-         sigs({"clicked()", "double_clicked()", "right_clicked(QPoint)", "stream_changed()"})},
+         sigs({"clicked()", "double_clicked()", "right_clicked(QPoint)", "stream_changed()",
+               "_loadRefused(int,bool,int)"})},
         {&LayoutThumbnailWidget::staticMetaObject, "LayoutThumbnailWidget", "QFrame",
          sigs({"clicked(QString)"})},
         {&ChannelPickerDialog::staticMetaObject, "ChannelPickerDialog", "QDialog",
