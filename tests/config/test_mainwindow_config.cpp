@@ -116,8 +116,12 @@ TEST_F(MainWindowConfig, ImmediateWriteSavesEveryDirtyKeyAndStopsTheTimer) {
     w->_update_config_value("theme", "dark");
     w->_update_config_value("restartRequest", 5.5, true);
     EXPECT_FALSE(w->_cfg->_config_save_timer->isActive());
-    // "muted" comes from the toolbar's first look at the player, at construction.
-    EXPECT_EQ(read_json(json).dump(), R"({"muted":false,"theme":"dark","restartRequest":5.5})");
+    // "muted" comes from the toolbar once the player has reported its mute state, which may land
+    // before or after this save.
+    Json disk = read_json(json);
+    EXPECT_EQ(disk.value("muted", false), false);
+    disk.erase("muted");
+    EXPECT_EQ(disk.dump(), R"({"theme":"dark","restartRequest":5.5})");
 }
 
 TEST_F(MainWindowConfig, ClosingTheWindowWritesPendingChanges) {
@@ -165,12 +169,13 @@ TEST_F(MainWindowConfig, AnotherInstancesSaveIsAdoptedKeepingOwnChanges) {
     EXPECT_EQ(mine->config["a"], 2);
     EXPECT_FALSE(mine->config.contains("gone"));
     mine->_flush_config_now();
-    // "theme" and "muted" were missing: each window wrote back the theme it applied at start and
-    // the mute state its toolbar took from the player. The player's own volume report may land
-    // at any time.
+    // "theme" was missing: each window wrote back the theme it applied at start. The mute state
+    // the toolbar takes from the player and the player's volume report may land at any time.
     Json disk = read_json(json);
     disk.erase("volume");
-    EXPECT_EQ(disk.dump(), R"({"a":2,"muted":false,"theme":"light","b":3})");
+    EXPECT_EQ(disk.value("muted", false), false);
+    disk.erase("muted");
+    EXPECT_EQ(disk.dump(), R"({"a":2,"theme":"light","b":3})");
 }
 
 TEST_F(MainWindowConfig, RestartRequestReachesEveryInstanceOnceAfterTheirChangesAreWritten) {
