@@ -140,6 +140,11 @@ TEST_F(DeferredStart, ThePlayerComesWithTheSavedVolumeAndMuteShownOnTheToolbar) 
     EXPECT_TRUE(window->isVisible());
     ASSERT_TRUE(wait_until([&] { return !window->deferred_start_pending(); }, 3000));
     ASSERT_NE(player(), nullptr);
+    // The settings reach the core in turn, and the toolbar shows them once the player reports.
+    EXPECT_TRUE(wait_until([&] {
+        return window->toolbar_volume_slider->value() == 35 &&
+               window->toolbar_mute_btn->isChecked();
+    }));
     EXPECT_DOUBLE_EQ(player()->get_property(QStringLiteral("volume"))->toDouble(), 35.0);
     EXPECT_TRUE(player()->get_property(QStringLiteral("mute"))->toBool());
     EXPECT_EQ(window->toolbar_volume_slider->value(), 35);

@@ -98,14 +98,26 @@ TEST(BufferMpv, ThePollReadsLibmpvsShapesAndShowsPlausibleSeconds) {
 
     // What the window makes of it: seconds ahead of the reader, never the cache's timestamp,
     // which stands about a position's worth further on.
-    w->_poll_buffer_info();
-    const double pos = read(*w, u"time-pos"_s).value_or(QVariant(-1.0)).toDouble();
+    // The poll takes what the player last reported, which may still be from before the seek:
+    // polled again until that report and a direct reading agree (a timestamp never does).
+    double pos = -1.0;
+    double cache = -1.0;
+    std::optional<QVariant> cache_time;
+    const auto agree = [&] {
+        w->_poll_buffer_info();
+        pos = read(*w, u"time-pos"_s).value_or(QVariant(-1.0)).toDouble();
+        cache = t._buffer_cache_seconds.value_or(-1.0);
+        cache_time = read(*w, u"demuxer-cache-time"_s);
+        return cache >= 0.0 && cache <= STREAM_SECONDS - pos + 1.5 &&
+               (!cache_time || (cache <= cache_time->toDouble() - pos + 1.5 &&
+                                cache_time->toDouble() > cache + 4.0));
+    };
+    wait_until(agree, 5000);
     ASSERT_GT(pos, 5.0);
     ASSERT_TRUE(t._buffer_cache_seconds);
-    const double cache = *t._buffer_cache_seconds;
     EXPECT_GE(cache, 0.0);
     EXPECT_LE(cache, STREAM_SECONDS - pos + 1.5);
-    if (const auto cache_time = read(*w, u"demuxer-cache-time"_s)) {
+    if (cache_time) {
         // The reader may run ahead of the picture, never the cache beyond its end.
         EXPECT_LE(cache, cache_time->toDouble() - pos + 1.5);
         EXPECT_GT(cache_time->toDouble(), cache + 4.0);

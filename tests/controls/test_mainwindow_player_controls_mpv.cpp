@@ -204,8 +204,14 @@ TEST_F(PlayerControlsMpv, SpeedStepsStopAtTheLimits) {
 TEST_F(PlayerControlsMpv, TheStoredVolumeAndMuteStartEachNewPlayer) {
     ASSERT_NO_FATAL_FAILURE(write_config({{"volume", 65}, {"muted", true}}));
     ASSERT_NO_FATAL_FAILURE(open());
-    EXPECT_DOUBLE_EQ(player->get_property(u"volume"_s).value_or(0).toDouble(), 65.0);
-    EXPECT_TRUE(player->get_property(u"mute"_s).value_or(false).toBool());
+    // The start settings are sent without waiting and reach the core in turn.
+    const auto holds = [&](double volume, bool muted) {
+        return wait_until([&] {
+            return player->get_property(u"volume"_s).value_or(0).toDouble() == volume &&
+                   player->get_property(u"mute"_s).value_or(!muted).toBool() == muted;
+        });
+    };
+    EXPECT_TRUE(holds(65.0, true));
     EXPECT_TRUE(wait_until([&] {
         return w->toolbar_volume_slider->value() == 65 && w->toolbar_mute_btn->isChecked();
     }));
@@ -224,6 +230,5 @@ TEST_F(PlayerControlsMpv, TheStoredVolumeAndMuteStartEachNewPlayer) {
     w->close();
     w.reset();
     ASSERT_NO_FATAL_FAILURE(open());
-    EXPECT_DOUBLE_EQ(player->get_property(u"volume"_s).value_or(0).toDouble(), 80.0);
-    EXPECT_FALSE(player->get_property(u"mute"_s).value_or(true).toBool());
+    EXPECT_TRUE(holds(80.0, false));
 }

@@ -295,9 +295,9 @@ TEST_F(GuideViews, AnXtreamListMadeInLaterTurnsShowsTheGuideOfItsFirstRows) {
     w->_render_xtream_items(items);
     ASSERT_EQ(w->sidebar->count(), 0);
     ASSERT_TRUE(wait_until([&] { return w->sidebar->count() > 0; }, 30000));
-    const std::optional<SidebarEpgCard> cd = card(0);
-    ASSERT_TRUE(cd);
-    EXPECT_EQ(cd->event, QStringLiteral("B"));
+    // The guide comes in the turn after the rows.
+    ASSERT_TRUE(wait_until([&] { return card(0).has_value(); }, 2000));
+    EXPECT_EQ(card(0)->event, QStringLiteral("B"));
 }
 
 TEST_F(GuideViews, AnOffsetThatIsNoNumberEndsTheRefreshBeforeAnyRow) {

@@ -126,8 +126,10 @@ TEST_F(MultiviewMpvTest, CellsPlayServedStreamsMutedInTheirOwnWindows) {
     GridWindow g("2x2");
     EXPECT_EQ(g.count(QStringLiteral("[MultiViewWidget] Started 4 players")), 1);
     for (int i = 0; i < 4; ++i) {
-        EXPECT_TRUE(
-            g.cell(i)->player_widget->player->get_property(QStringLiteral("mute"))->toBool());
+        // Sent without waiting: it reaches the core in turn.
+        EXPECT_TRUE(wait_until([&] {
+            return g.cell(i)->player_widget->player->get_property(QStringLiteral("mute"))->toBool();
+        }));
         // The player draws into the cell's native window.
         EXPECT_EQ(
             g.cell(i)->player_widget->player->get_property(QStringLiteral("wid"))->toLongLong(),

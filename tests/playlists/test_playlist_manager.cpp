@@ -200,9 +200,10 @@ TEST_F(Manager, OpensEmptyWithItsTwoTabs) {
         held = w->_playlist_manager == m;
         press(m, QDialogButtonBox::Close);
     });
-    // The player's own first volume report may land while the dialog runs.
+    // The player's own first volume and mute reports may land while the dialog runs.
     const auto without_volume = [](json record) {
         record.erase("volume");
+        record.erase("muted");
         return record;
     };
     const json before = without_volume(w->config);

@@ -390,6 +390,8 @@ TEST_F(MpvWidgetTest, CreationAppliesTheOptionTableTheOwnersVolumeAndTheProxy) {
     auto prop = [&](const char* name) {
         return w->player->get_property(QString::fromLatin1(name)).value_or(QVariant());
     };
+    // The settings sent after creation reach the core in turn, without waiting.
+    ASSERT_TRUE(wait_until([&] { return prop("mute").toBool(); }, 5000));
     EXPECT_EQ(prop("wid").toLongLong(), static_cast<qlonglong>(w->winId()));
     EXPECT_EQ(prop("gpu-sw").toBool(), true);
     EXPECT_EQ(prop("vo").toList().value(0).toMap().value(QStringLiteral("name")).toString(),
