@@ -96,10 +96,11 @@ struct GridWindow {
         return v ? v->toDouble() : -1.0;
     }
 
-    std::unique_ptr<QWidget> window;
-    QPointer<MultiViewWidget> grid;
+    // The log outlives the window: the players' event threads write to it until they end.
     std::mutex mutex;
     QStringList log;
+    std::unique_ptr<QWidget> window;
+    QPointer<MultiViewWidget> grid;
 };
 
 class MultiviewMpvTest : public ::testing::Test {

@@ -58,10 +58,11 @@ struct PlayerWindow {
     void quiet_audio() {
         widget->player->set_property(QStringLiteral("ao"), QStringLiteral("null"));
     }
-    std::unique_ptr<QWidget> window;
-    MPVWidget* widget = nullptr;
+    // The log outlives the window: the player's event thread writes to it until it ends.
     std::mutex log_mutex;
     QStringList log;
+    std::unique_ptr<QWidget> window;
+    MPVWidget* widget = nullptr;
 };
 
 class MpvWidgetTest : public ::testing::Test {
@@ -377,9 +378,9 @@ TEST_F(MpvWidgetTest, CreationAppliesTheOptionTableTheOwnersVolumeAndTheProxy) {
     ScopedEnv env;
     env.set("http_proxy", QStringLiteral("http://elsewhere:1"));
     http::set_global_proxy(QStringLiteral("http://user:secret@127.0.0.1:9"));
+    LockedLog log; // outlives the player, whose event thread writes to it
     VolumeOwner owner;
     owner.resize(320, 240);
-    LockedLog log;
     auto* w = new MPVWidget(&owner, true, log.sink(), true, QStringLiteral(" cell 1"), true, false);
     EXPECT_EQ(w->player, nullptr);
     const int before = MpvPlayer::live_count();

@@ -42,11 +42,11 @@ protected:
 };
 
 TEST_F(RenderModeTest, PlayerWidgetDrawsThroughItsSurfaceOnceTheContextExists) {
+    LockedLog log; // outlives the player, whose event thread writes to it
     QWidget window;
     window.setGeometry(1560, 800, 320, 240); // a corner the other test windows leave free
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
-    LockedLog log;
     auto* w = new MPVWidget(&window, true, log.sink());
     layout->addWidget(w);
     ASSERT_NE(w->player, nullptr);
