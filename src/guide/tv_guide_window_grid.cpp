@@ -371,6 +371,12 @@ void start_request(QObject* context, WorkerRetirer& retirer, XtreamRequestThread
 } // namespace
 
 void TVGuideWindow::_build_xtream_playback_mapping(const QString& key) {
+    // Closed while the render found its rows: the answer would be dropped, so the reopened
+    // window asks.
+    if (_closing) {
+        _remap_on_reopen = true;
+        return;
+    }
     _stop_xtream_requests();
     // Only the leading prefix names the source: an account's own name may hold the same text.
     const QString name = key.startsWith(XTREAM_PREFIX) ? key.mid(XTREAM_PREFIX.size()) : key;

@@ -652,6 +652,69 @@ TEST_F(GuideGridTest, AnXtreamRenderWaitsForTheLiveStreamsWithoutStoppingTheWind
     EXPECT_NE(g._playback_mapping.value(u"chan1.uk"_s).name, u"Late"_s);
 }
 
+// A close while a render still finds its rows, or while it asks for the live streams: the
+// answer is not applied to the closed window, and the reopened one asks again and maps them.
+TEST_F(GuideGridTest, AReopenAsksForTheLiveStreamsACloseCutOff) {
+    TestXtreamServer xt;
+    w->config["xtreamAccounts"] =
+        Json::array({account(u"Acc"_s, xt.server_url(), xt.username, xt.password)});
+    const auto streams = [](const QString& name) {
+        return Json::array(
+            {Json{{"epg_channel_id", "c0.uk"}, {"stream_id", 42}, {"name", name.toStdString()}}});
+    };
+    xt.set_answer(u"get_live_streams"_s, streams(u"First"_s));
+    EpgIndex index;
+    for (int i = 0; i < 60; ++i)
+        index.set(QStringLiteral("c%1.uk").arg(i), hourly(u"S"_s, DAY, 24));
+    const QString key = u"xtream::Acc"_s;
+    w->_guide->_epg_memory.install(key, index, {}, {});
+    w->_guide->_epg_clock = [this] { return now; };
+    w->_show_global_tv_guide();
+    TVGuideWindow* g = w->_tv_guide_dialog;
+    ASSERT_TRUE(g);
+    g->_clock = [this] { return now; };
+    g->_poll_ms = 2;
+    const auto mapped = [&](const QString& name) {
+        return g->_playback_mapping.value(u"c0.uk"_s).name == name;
+    };
+    ASSERT_TRUE(wait_until([&] { return mapped(u"First"_s); }, 5000));
+    ASSERT_EQ(g->_channels.size(), 60u);
+
+    for (const bool while_finding : {true, false}) {
+        SCOPED_TRACE(while_finding ? "closed while finding rows" : "closed while asking");
+        const QString name = while_finding ? u"Found"_s : u"Asked"_s;
+        g->_playback_mapping.clear();
+        if (while_finding) {
+            xt.set_answer(u"get_live_streams"_s, streams(name));
+            // Every row takes a whole step: the render yields between rows, and the close comes
+            // in the first turn it gives.
+            const std::function<qint64()> real_clock = g->_step_clock;
+            g->_step_clock = [t = std::make_shared<qint64>(0)] {
+                return *t += TVGuideWindow::STEP_BUDGET_MS * 1000000;
+            };
+            QTimer::singleShot(0, g, [g] { g->close(); });
+            g->_render_epg_data(key, index);
+            g->_step_clock = real_clock;
+            EXPECT_TRUE(g->_closing);
+        } else {
+            xt.set_action(u"get_live_streams"_s, TestXtreamServer::slow(0.3, streams(name)));
+            g->_render_epg_data(key, index);
+            EXPECT_NE(g->_streams_request, nullptr);
+            g->close();
+        }
+        ASSERT_EQ(g->_channels.size(), 60u);
+        ASSERT_TRUE(wait_until([&] { return g->_mapping_retirer.size() == 0; }, 8000));
+        spin(50);
+        EXPECT_FALSE(g->_playback_mapping.contains(u"c0.uk"_s));
+        EXPECT_EQ(g->_channels[0].name, u"c0.uk"_s);
+        w->_show_global_tv_guide();
+        EXPECT_FALSE(g->_closing);
+        ASSERT_TRUE(wait_until([&] { return mapped(name); }, 8000));
+        EXPECT_EQ(g->_channels[0].name, name);
+        EXPECT_EQ(g->channel_table->item(0, 0)->text(), name);
+    }
+}
+
 // A channel of an Xtream account's protected live category plays from the guide only with the
 // PIN, from its channel cell and from a programme; one of another category asks nothing. When
 // the category names cannot be had, no stream of a category plays while any is protected.
