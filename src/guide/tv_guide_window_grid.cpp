@@ -624,6 +624,12 @@ void TVGuideWindow::_on_cell_double_clicked(int row, int col) {
         return;
     }
     auto again = [this, row, col] { _on_cell_double_clicked(row, col); };
+    if (_streams_request) {
+        // The account's streams are still being asked for (the entries held may be another
+        // account's): it plays once they are known.
+        _wait_for_answer(again);
+        return;
+    }
     const auto entry = _playback_mapping.constFind(ctx.channel.id);
     if (entry != _playback_mapping.constEnd() && *entry != GuidePlaybackEntry()) {
         QString name = entry->name;
@@ -634,10 +640,6 @@ void TVGuideWindow::_on_cell_double_clicked(int row, int col) {
                 play(entry->url, name, *category);
             return;
         }
-    } else if (_streams_request) {
-        // The account's streams are still being asked for: it plays once they are known.
-        _wait_for_answer(again);
-        return;
     }
     debug_print(QStringLiteral("[TVGuide] No URL for channel: ") + channel_name);
     if (!ctx.program)
@@ -663,17 +665,18 @@ void TVGuideWindow::_on_channel_double_clicked(int row, int) {
         return;
     }
     auto again = [this, row] { _on_channel_double_clicked(row, 0); };
+    if (_streams_request) {
+        // The account's streams are still being asked for (the entries held may be another
+        // account's): it plays once they are known.
+        _wait_for_answer(again);
+        return;
+    }
     const auto entry = _playback_mapping.constFind(ch.id);
     if (entry != _playback_mapping.constEnd() && *entry != GuidePlaybackEntry()) {
         const QString name = entry->name.isEmpty() ? channel_name : entry->name;
         if (!entry->url.isEmpty())
             if (const std::optional<QString> category = _entry_category(*entry, again))
                 play(entry->url, name, *category);
-        return;
-    }
-    if (_streams_request) {
-        // The account's streams are still being asked for: it plays once they are known.
-        _wait_for_answer(again);
         return;
     }
     debug_print(QStringLiteral("[TVGuide] No URL for channel: ") + channel_name);
