@@ -353,8 +353,10 @@ void start_request(QObject* context, WorkerRetirer& retirer, XtreamRequestThread
     auto* worker = new XtreamRequestThread(fn, action);
     QObject::connect(worker, &XtreamRequestThread::resultReady, context,
                      [on_answer](const XtreamAnswer& answer) {
+                         // Both branches lvalues: the reply is passed on, not copied.
+                         static const Json no_reply;
                          guarded(QStringLiteral("[TVGuide] Xtream answer failed: "),
-                                 [&] { on_answer(answer.data ? *answer.data : Json()); });
+                                 [&] { on_answer(answer.data ? *answer.data : no_reply); });
                      });
     QObject::connect(worker, &XtreamRequestThread::error, context,
                      [on_failure](const WorkerError& e) {
