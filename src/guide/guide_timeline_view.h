@@ -9,12 +9,11 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
-#include <QStaticText>
 #include <QTableView>
-
-class QPainter;
 #include <optional>
 #include <vector>
+
+class QPainter;
 
 struct GuideTimelineCell {
     int column = 0;
@@ -22,9 +21,6 @@ struct GuideTimelineCell {
     QString text; // the title as it fits the cell
     EpgProgramme programme;
     bool current = false;
-    // The painted label, laid out at the first paint at this width.
-    mutable QStaticText label;
-    mutable int label_width = -1;
 };
 // A row's cells in column order, none overlapping.
 using GuideTimelineRow = std::vector<GuideTimelineCell>;
