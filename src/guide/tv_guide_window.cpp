@@ -851,7 +851,6 @@ void TVGuideWindow::_render_xtream_epg_data(const QString& key, const EpgIndex& 
     if (!_build_day_rows(rows, generation))
         return;
     _build_xtream_playback_mapping(key);
-    _refresh_channel_names();
     _load_channel_icons();
     if (no_channels)
         _show_status(tr("No channels in EPG."));
