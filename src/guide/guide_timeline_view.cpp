@@ -221,6 +221,8 @@ void GuideTimelineView::paintEvent(QPaintEvent* event) {
     painter.setFont(font());
     const QModelIndex current = currentIndex();
     const bool focus = (hasFocus() || viewport()->hasFocus()) && current.isValid();
+    // The text margin of item views, once for the paint.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     for (int r = first_row; r <= last_row; ++r) {
         const GuideTimelineRow* cells = _grid->row_cells(r);
         if (!cells)
@@ -232,13 +234,15 @@ void GuideTimelineView::paintEvent(QPaintEvent* event) {
         for (; it != cells->end() && it->column <= last_col; ++it) {
             const QModelIndex index = _grid->index(r, it->column);
             const bool selected = selectionModel() && selectionModel()->isSelected(index);
-            _paint_cell(painter, *it, visualRect(index), selected, focus && index == current);
+            _paint_cell(painter, *it, visualRect(index), margin, selected,
+                        focus && index == current);
         }
     }
 }
 
 void GuideTimelineView::_paint_cell(QPainter& painter, const GuideTimelineCell& cell,
-                                    const QRect& rect, bool selected, bool focus) const {
+                                    const QRect& rect, int margin, bool selected,
+                                    bool focus) const {
     QColor text = palette().color(QPalette::Text);
     if (cell.current) {
         painter.fillRect(rect, _grid->current_bg);
@@ -246,9 +250,8 @@ void GuideTimelineView::_paint_cell(QPainter& painter, const GuideTimelineCell& 
     }
     if (selected && selected_bg.isValid())
         painter.fillRect(rect, selected_bg);
-    // The item padding of the window's style sheet, and the text margin of item views.
+    // The item padding of the window's style sheet, inside the text margin.
     constexpr int PADDING = 2;
-    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     const QRect inner = rect.adjusted(PADDING + margin, PADDING, -PADDING - margin, -PADDING);
     if (inner.width() > 0 && !cell.text.isEmpty()) {
         painter.setPen(text);

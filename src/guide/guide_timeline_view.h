@@ -92,8 +92,9 @@ protected:
 private:
     // The index standing for that minute: its programme's first minute, else its own.
     QModelIndex _cell_index(int row, int column) const;
+    // `margin`: the text margin of item views, worked out once per paint.
     void _paint_cell(QPainter& painter, const GuideTimelineCell& cell, const QRect& rect,
-                     bool selected, bool focus) const;
+                     int margin, bool selected, bool focus) const;
     GuideTimelineModel* _grid;
     // The first row added since the last layout, when rows were only added.
     std::optional<int> _appended_from;
