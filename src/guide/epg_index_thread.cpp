@@ -31,18 +31,14 @@ void EPGIndexThread::_write_index_cache(const EpgIndex& index, const EpgChannelN
                                         const EpgChannelLogos& channel_logos) {
     if (_cancelled.load())
         return;
-    try {
+    guarded(QStringLiteral("[EPG] Failed to cache index: "), [&] {
         // The maps are shared, not copied: lists and texts are implicitly shared.
         const EpgIndexData data{index, channel_names, channel_logos};
         write_index_cache_file(path, data);
         debug_print(QStringLiteral("[EPG] Cached index to ") +
                     QFileInfo(epg_index_cache_path(path)).fileName() +
                     QStringLiteral(" (worker thread)"));
-    } catch (const std::exception& e) {
-        debug_print(QStringLiteral("[EPG] Failed to cache index: ") + error_text(e));
-    } catch (...) {
-        debug_print(QStringLiteral("[EPG] Failed to cache index: unknown error"));
-    }
+    });
 }
 
 void EPGIndexThread::run() {

@@ -970,15 +970,11 @@ void MainWindow::_prune_caches_background() {
     std::function<void()> playlists = _playlist_cache_prune_job();
     std::function<void(const std::atomic<bool>*)> guides = _epg_cache_prune_job();
     cache_prune::start([playlists, guides](const std::atomic<bool>& stop) {
-        try {
+        guarded(QStringLiteral("[CACHE] Prune thread failed: "), [&] {
             playlists();
             if (!stop.load())
                 guides(&stop);
-        } catch (const std::exception& e) {
-            debug_print(QStringLiteral("[CACHE] Prune thread failed: ") + error_text(e));
-        } catch (...) {
-            debug_print(QStringLiteral("[CACHE] Prune thread failed: unknown error"));
-        }
+        });
     });
 }
 
