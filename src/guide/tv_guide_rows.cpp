@@ -58,18 +58,16 @@ GuideDayRowsBuilder GuideDayRowsBuilder::playlist(std::vector<Channel> channels,
     return b;
 }
 
-GuideDayRowsBuilder GuideDayRowsBuilder::xtream(EpgIndex index, const EpgChannelNames* names,
-                                                const EpgChannelLogos* logos, double day_start,
+GuideDayRowsBuilder GuideDayRowsBuilder::xtream(EpgIndex index, EpgChannelNames names,
+                                                EpgChannelLogos logos, double day_start,
                                                 long long offset_hours) {
     GuideDayRowsBuilder b;
     b._xtream = true;
     b._day_start = day_start;
     b._offset = offset_hours;
     b._index = std::move(index);
-    if (names)
-        b._names = *names;
-    if (logos)
-        b._logos = *logos;
+    b._names = std::move(names);
+    b._logos = std::move(logos);
     // Which guide id each alias belongs to: ids are the keys of the names map.
     for (const auto& [id, name] : b._names) {
         if (const EpgProgrammeListPtr* list = b._index.find(id); list && *list)
@@ -167,6 +165,7 @@ std::optional<GuideDayRows> xtream_day_rows(const EpgIndex& index, const EpgChan
                                             const EpgChannelLogos* logos, double day_start,
                                             const GuideYield& yield, long long offset_hours) {
     GuideDayRowsBuilder rows =
-        GuideDayRowsBuilder::xtream(index, names, logos, day_start, offset_hours);
+        GuideDayRowsBuilder::xtream(index, names ? *names : EpgChannelNames(),
+                                    logos ? *logos : EpgChannelLogos(), day_start, offset_hours);
     return run_pass(rows, yield);
 }

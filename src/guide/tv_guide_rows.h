@@ -74,9 +74,15 @@ public:
     // of its first key. A key's channel is the guide id itself, or the id whose programme list
     // it shares or whose first display name it is; so a channel's aliases give one row, under
     // its guide id, also for an index read back from its file.
-    static GuideDayRowsBuilder xtream(EpgIndex index, const EpgChannelNames* names,
-                                      const EpgChannelLogos* logos, double day_start,
-                                      long long offset_hours = 0);
+    static GuideDayRowsBuilder xtream(EpgIndex index, EpgChannelNames names, EpgChannelLogos logos,
+                                      double day_start, long long offset_hours = 0);
+
+    // Not copyable: `_items` points into its own `_index`. A move keeps the index's storage,
+    // and so the pointers, valid.
+    GuideDayRowsBuilder(const GuideDayRowsBuilder&) = delete;
+    GuideDayRowsBuilder& operator=(const GuideDayRowsBuilder&) = delete;
+    GuideDayRowsBuilder(GuideDayRowsBuilder&&) = default;
+    GuideDayRowsBuilder& operator=(GuideDayRowsBuilder&&) = default;
 
     bool done() const { return _next >= _count; }
     // Looks at the next channel (playlist) or index key (Xtream).

@@ -843,10 +843,9 @@ void TVGuideWindow::_render_playlist_rows(const QString& key, const EpgIndex& ep
 
 void TVGuideWindow::_render_xtream_epg_data(const QString& key, const EpgIndex& epg_index) {
     const quint64 generation = _render_generation;
-    const EpgChannelNames names = host._epg_channel_names(key);
-    const EpgChannelLogos logos = host._epg_channel_logos(key);
     GuideDayRowsBuilder rows = GuideDayRowsBuilder::xtream(
-        epg_index, &names, &logos, _get_day_start(), _source_offset_hours(key));
+        epg_index, host._epg_channel_names(key), host._epg_channel_logos(key), _get_day_start(),
+        _source_offset_hours(key));
     const bool no_channels = epg_index.empty();
     if (!_build_day_rows(rows, generation))
         return;

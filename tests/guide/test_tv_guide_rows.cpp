@@ -8,6 +8,7 @@
 #include <QThreadPool>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 #include <thread>
@@ -150,6 +151,29 @@ TEST(XtreamDayRows, OneRowPerChannelInKeyOrder) {
     EXPECT_EQ(day->channels[1].name, QStringLiteral("Channel Z"));
     EXPECT_EQ(day->channels[1].logo, QStringLiteral("http://logo/z"));
     EXPECT_TRUE(day->channels[0].url.isEmpty());
+}
+
+// A builder moved in the middle of its pass, its first home gone, finds the same rows.
+TEST(XtreamDayRows, AMovedBuilderGoesOnWithItsOwnIndex) {
+    EpgIndex index;
+    for (const char* id : {"c.tv", "a.tv", "d.tv", "b.tv"})
+        index.set(QString::fromLatin1(id), progs({{DAY, DAY + H}}));
+    EpgChannelNames names;
+    names.set(u"b.tv"_s, u"Bee"_s);
+    const auto whole = xtream_day_rows(index, &names, nullptr, DAY);
+    ASSERT_TRUE(whole);
+    std::optional<GuideDayRowsBuilder> first = GuideDayRowsBuilder::xtream(index, names, {}, DAY);
+    first->step();
+    GuideDayRowsBuilder moved = std::move(*first);
+    first.reset();
+    moved.step();
+    GuideDayRowsBuilder assigned = GuideDayRowsBuilder::xtream({}, {}, {}, DAY);
+    assigned = std::move(moved);
+    while (!assigned.done())
+        assigned.step();
+    EXPECT_EQ(ids(assigned.day()), (QStringList{u"a.tv"_s, u"b.tv"_s, u"c.tv"_s, u"d.tv"_s}));
+    EXPECT_EQ(assigned.day().channels, whole->channels);
+    EXPECT_EQ(assigned.day().channels[1].name, u"Bee"_s);
 }
 
 TEST(XtreamDayRows, AnIndexReadBackGivesEachChannelOnce) {
