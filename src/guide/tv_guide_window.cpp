@@ -798,6 +798,7 @@ void TVGuideWindow::_render_epg_data(const QString& key, const EpgIndex& epg_ind
     const quint64 generation = ++_render_generation;
     _stop_playlist_loader();
     _stop_xtream_requests();
+    _shown_account = key.startsWith(XTREAM_PREFIX) ? key.mid(XTREAM_PREFIX.size()) : QString();
     try {
         if (key.startsWith(XTREAM_PREFIX)) {
             _render_xtream_epg_data(key, epg_index);

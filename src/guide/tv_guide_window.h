@@ -164,6 +164,9 @@ public:
     // Keeps `click` (the newest only) to run once the answer it waits for has come.
     void _wait_for_answer(std::function<void()> click);
     void _run_waiting_click();
+    // The playback entry of the guide id for the source shown, or null: none, an empty one, or
+    // one of another account (the entries of earlier accounts stay).
+    const GuidePlaybackEntry* _shown_entry(const QString& id) const;
 
     // Programme cells.
     std::optional<EpgProgramme> _program_at(int row, int col) const;
@@ -190,6 +193,8 @@ public:
     std::map<int, EpgProgrammeList> _programs;
     int _day_offset = 0;
     QHash<QString, GuidePlaybackEntry> _playback_mapping;
+    // The account of the Xtream source last rendered; empty for a playlist.
+    QString _shown_account;
     // Account name -> its live category names (id -> name), as asked for since its last render.
     QHash<QString, QHash<QString, QString>> _live_category_names;
     bool _is_xtream = false;

@@ -500,6 +500,15 @@ void TVGuideWindow::_run_waiting_click() {
         click();
 }
 
+const GuidePlaybackEntry* TVGuideWindow::_shown_entry(const QString& id) const {
+    const auto entry = _playback_mapping.constFind(id);
+    if (entry == _playback_mapping.constEnd() || *entry == GuidePlaybackEntry())
+        return nullptr;
+    if (!entry->account.isEmpty() && entry->account != _shown_account)
+        return nullptr;
+    return &*entry;
+}
+
 // ---- Programme cells ----
 
 std::optional<EpgProgramme> TVGuideWindow::_program_at(int row, int col) const {
@@ -632,8 +641,7 @@ void TVGuideWindow::_on_cell_double_clicked(int row, int col) {
         _wait_for_answer(again);
         return;
     }
-    const auto entry = _playback_mapping.constFind(ctx.channel.id);
-    if (entry != _playback_mapping.constEnd() && *entry != GuidePlaybackEntry()) {
+    if (const GuidePlaybackEntry* entry = _shown_entry(ctx.channel.id)) {
         QString name = entry->name;
         if (name.isEmpty())
             name = channel_name.isEmpty() ? tr("Channel") : channel_name;
@@ -673,8 +681,7 @@ void TVGuideWindow::_on_channel_double_clicked(int row, int) {
         _wait_for_answer(again);
         return;
     }
-    const auto entry = _playback_mapping.constFind(ch.id);
-    if (entry != _playback_mapping.constEnd() && *entry != GuidePlaybackEntry()) {
+    if (const GuidePlaybackEntry* entry = _shown_entry(ch.id)) {
         const QString name = entry->name.isEmpty() ? channel_name : entry->name;
         if (!entry->url.isEmpty())
             if (const std::optional<QString> category = _entry_category(*entry, again))

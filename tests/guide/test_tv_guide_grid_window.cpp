@@ -654,24 +654,34 @@ TEST_F(GuideGridTest, AnXtreamRenderWaitsForTheLiveStreamsWithoutStoppingTheWind
 
 // Another account's render keeps the earlier account's playback entries until its own streams
 // are known: a double-click made meanwhile, on a programme or on the channel, plays the new
-// account's stream once they come, never the earlier account's under the same guide id.
+// account's stream once they come, and nothing when they are refused; never the earlier
+// account's stream under the same guide id.
 TEST_F(GuideGridTest, ADoubleClickBeforeANewAccountsStreamsPlaysThatAccountsStream) {
     TestXtreamServer first;
     TestXtreamServer second;
     w->config["xtreamAccounts"] =
         Json::array({account(u"A"_s, first.server_url(), first.username, first.password),
                      account(u"B"_s, second.server_url(), second.username, second.password)});
-    const Json streams = Json::array({Json{{"epg_channel_id", "chan1.uk"}, {"stream_id", 42}}});
+    const Json streams = Json::array({Json{{"epg_channel_id", "chan1.uk"}, {"stream_id", 101}}});
     first.set_answer(u"get_live_streams"_s, streams);
-    second.set_action(u"get_live_streams"_s, TestXtreamServer::slow(0.5, streams));
     EpgIndex index;
     index.set(u"chan1.uk"_s, hourly(u"S"_s, DAY, 24));
     for (const QString& key : {u"xtream::A"_s, u"xtream::B"_s})
         w->_guide->_epg_memory.install(key, index, {}, {});
     TVGuideWindow& g = make_guide();
-    const QString path = u"/live/user%20one/p%40ss%2Fword/42.ts"_s;
-    for (const bool on_programme : {true, false}) {
-        SCOPED_TRACE(on_programme ? "programme cell" : "channel cell");
+    const QString path = first.stream_path(u"live"_s, u"101.ts"_s);
+    const struct {
+        const char* what;
+        bool on_programme;
+        bool refused;
+    } cases[] = {{"programme cell", true, false},
+                 {"channel cell", false, false},
+                 {"programme cell, streams refused", true, true},
+                 {"channel cell, streams refused", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        second.set_action(u"get_live_streams"_s, c.refused ? TestXtreamServer::failing(401)
+                                                           : TestXtreamServer::slow(0.5, streams));
         g._current_key = u"xtream::A"_s;
         g._render_epg_data(u"xtream::A"_s, index);
         ASSERT_TRUE(wait_until([&] { return g._streams_request == nullptr; }, 5000));
@@ -680,11 +690,20 @@ TEST_F(GuideGridTest, ADoubleClickBeforeANewAccountsStreamsPlaysThatAccountsStre
         g._render_epg_data(u"xtream::B"_s, index);
         ASSERT_NE(g._streams_request, nullptr);
         w->videoWidget->current_url.set(std::nullopt);
-        if (on_programme)
+        const int details = prompts.count(u"information"_s);
+        if (c.on_programme)
             g._on_cell_double_clicked(0, 30);
         else
             g._on_channel_double_clicked(0, 0);
         EXPECT_FALSE(w->videoWidget->current_url.get().has_value());
+        if (c.refused) {
+            ASSERT_TRUE(wait_until([&] { return g._streams_request == nullptr; }, 5000));
+            spin(50);
+            EXPECT_FALSE(w->videoWidget->current_url.get().has_value());
+            // A programme without a stream shows its details instead.
+            EXPECT_EQ(prompts.count(u"information"_s), details + (c.on_programme ? 1 : 0));
+            continue;
+        }
         ASSERT_TRUE(
             wait_until([&] { return w->videoWidget->current_url.get().has_value(); }, 8000));
         EXPECT_EQ(w->videoWidget->current_url.get(), second.server_url() + path);
