@@ -19,10 +19,6 @@ void set_floating_toolbar_wanted(ToolbarState& t, bool wanted) {
     t.show_floating_toolbar = wanted;
 }
 
-QIcon mute_icon(const ToolbarState& t, const QString& kind) {
-    return t.toolbar_mute_icons.value(kind);
-}
-
 void hold_toolbar_up(ToolbarState& t) {
     t._toolbar_hover_active = true;
 }
