@@ -1,9 +1,9 @@
 #include "controls/toolbar_access.h"
 
+#include "controls/buffer_rules.h"
 #include "controls/toolbar_state.h"
 
 #include <QTimer>
-#include <algorithm>
 
 namespace toolbar {
 
@@ -68,8 +68,7 @@ void set_cache_state(ToolbarState& t, bool buffering, double fill_percent) {
 void set_play_position(ToolbarState& t, double pos, double duration) {
     t._buffer_play_pos = pos;
     t._buffer_duration = duration;
-    t._buffer_progress_percent =
-        duration > 0 ? std::max(0.0, std::min(100.0, pos / duration * 100.0)) : 0.0;
+    t._buffer_progress_percent = buffer_rules::progress_percent(pos, duration);
 }
 
 } // namespace toolbar
