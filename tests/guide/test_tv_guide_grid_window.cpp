@@ -603,7 +603,7 @@ TEST_F(GuideGridTest, AnXtreamRenderWaitsForTheLiveStreamsWithoutStoppingTheWind
         Json::array({account(u"Acc"_s, xt.server_url(), xt.username, xt.password)});
     const auto streams = [](const char* name) {
         return Json::array(
-            {Json{{"epg_channel_id", "chan1.uk"}, {"stream_id", 42}, {"name", name}}});
+            {Json{{"epg_channel_id", "chan1.uk"}, {"stream_id", 101}, {"name", name}}});
     };
     xt.set_action(u"get_live_streams"_s, TestXtreamServer::slow(2.0, streams("Stream One")));
     EpgIndex index;
@@ -612,7 +612,9 @@ TEST_F(GuideGridTest, AnXtreamRenderWaitsForTheLiveStreamsWithoutStoppingTheWind
     w->_guide->_epg_memory.install(key, index, {}, {});
     TVGuideWindow& g = make_guide();
     g._current_key = key;
-    const QString match = xt.server_url() + u"/live/user%20one/p%40ss%2Fword/42.ts"_s;
+    // A stream the server serves: one that fails would make the player fall back and forget the
+    // channel before the check below could see it.
+    const QString match = xt.server_url() + xt.stream_path(u"live"_s, u"101.ts"_s);
 
     auto watch = std::make_unique<LoopWatch>();
     g._render_epg_data(key, index);
