@@ -235,30 +235,24 @@ void MainWindow::_sort_sidebar_fill(bool at_once) {
     auto* worker =
         new ChannelSortThread(st._sidebar_fill_items, std::move(positions),
                               st._sidebar_fill_sort_order, request, size_t{SIDEBAR_FILL_FIRST});
-    const auto current = [this, request](const QPointer<ChannelSortThread>& sort) {
-        const SidebarState& now = *_sidebar_state;
-        return sort && sort == now._sidebar_sort_worker &&
-               now._sidebar_sort_serial.is_current(request);
-    };
-    connect(worker, &ChannelSortThread::firstRowsReady, this,
-            [this, worker = QPointer(worker), current] {
-                guarded(QStringLiteral("[SIDEBAR] Could not list the first sorted rows: "), [&] {
-                    SidebarState& now = *_sidebar_state;
-                    if (!current(worker) || now._sidebar_fill_known != 0)
-                        return;
-                    now._sidebar_fill_head = worker->take_first_rows();
-                    now._sidebar_fill_known =
-                        std::min(now._sidebar_fill_head.size(), now._sidebar_fill_rows);
-                    if (!now._sidebar_fill_timer->isActive())
-                        now._sidebar_fill_timer->start();
-                });
-            });
-    connect(worker, &QThread::finished, this, [this, worker = QPointer(worker), current] {
+    connect(worker, &ChannelSortThread::firstRowsReady, this, [this, worker = QPointer(worker)] {
+        guarded(QStringLiteral("[SIDEBAR] Could not list the first sorted rows: "), [&] {
+            SidebarState& now = *_sidebar_state;
+            if (!is_current_worker(worker, now._sidebar_sort_worker, now._sidebar_sort_serial) ||
+                now._sidebar_fill_known != 0)
+                return;
+            now._sidebar_fill_head = worker->take_first_rows();
+            now._sidebar_fill_known =
+                std::min(now._sidebar_fill_head.size(), now._sidebar_fill_rows);
+            if (!now._sidebar_fill_timer->isActive())
+                now._sidebar_fill_timer->start();
+        });
+    });
+    connect(worker, &QThread::finished, this, [this, worker = QPointer(worker)] {
         guarded(QStringLiteral("[SIDEBAR] Could not list the sorted rows: "), [&] {
             SidebarState& now = *_sidebar_state;
-            if (!current(worker))
+            if (!take_current_worker(worker, now._sidebar_sort_worker, now._sidebar_sort_serial))
                 return;
-            now._sidebar_sort_worker = nullptr; // the retirer frees it after this
             std::optional<std::vector<size_t>> order = worker->take_order();
             now._sidebar_fill_head.clear();
             now._sidebar_fill_known = now._sidebar_fill_rows;
@@ -299,10 +293,9 @@ void MainWindow::_sort_sidebar_names(QStringList names, const QString& sort_orde
             [this, worker = QPointer(worker), count, done = std::move(done)] {
                 guarded(QStringLiteral("[SIDEBAR] Could not list the sorted rows: "), [&] {
                     SidebarState& now = *_sidebar_state;
-                    if (!worker || worker != now._sidebar_sort_worker ||
-                        !now._sidebar_sort_serial.is_current(worker->request()))
+                    if (!take_current_worker(worker, now._sidebar_sort_worker,
+                                             now._sidebar_sort_serial))
                         return;
-                    now._sidebar_sort_worker = nullptr; // the retirer frees it after this
                     std::optional<std::vector<size_t>> order = worker->take_order();
                     if (order && order->size() != count)
                         order.reset();

@@ -103,10 +103,8 @@ void MainWindow::show_search_results(const QString& raw) {
     connect(worker, &QThread::finished, this, [this, worker = QPointer(worker), search_id] {
         guarded(QStringLiteral("[SIDEBAR] Could not list the search results: "), [&] {
             SearchState& now = *_search;
-            if (!worker || worker != now._scan_worker ||
-                !now._scan_serial.is_current(worker->request()))
+            if (!take_current_worker(worker, now._scan_worker, now._scan_serial))
                 return;
-            now._scan_worker = nullptr; // the retirer frees it after this
             const std::optional<browser::PlaylistSearchHits> hits = worker->take_hits();
             if (hits && search_id == now._current_search_id)
                 _show_search_hits(*hits);
