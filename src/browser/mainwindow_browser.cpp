@@ -185,7 +185,6 @@ void MainWindow::_measure_sidebar_rows(size_t rows) {
 void MainWindow::_begin_sidebar_rows(size_t rows, size_t at_once) {
     SidebarState& st = *_sidebar_state;
     st._sidebar_first_row = sidebar ? sidebar->count() : 0;
-    st._sidebar_rows_to_list = rows;
     if (rows <= at_once)
         return;
     auto* list = qobject_cast<MeasuredListWidget*>(sidebar);
@@ -324,10 +323,11 @@ void MainWindow::_list_sidebar_placeholders(size_t least, qint64 until_ns,
     if (!list || st._sidebar_row_filled.empty())
         return;
     const int height = st._sidebar_row_hint ? st._sidebar_row_hint->height() : 0;
+    const size_t rows = st._sidebar_row_filled.size();
     // In slices, so that the time is looked at between them.
-    while (st._sidebar_rows_listed < st._sidebar_rows_to_list) {
-        const size_t n = std::min(st._sidebar_rows_to_list - st._sidebar_rows_listed,
-                                  std::max(least, size_t{SIDEBAR_LIST_SLICE}));
+    while (st._sidebar_rows_listed < rows) {
+        const size_t n =
+            std::min(rows - st._sidebar_rows_listed, std::max(least, size_t{SIDEBAR_LIST_SLICE}));
         list->append_blank_rows(static_cast<int>(n), height);
         st._sidebar_rows_listed += n;
         least = 0;
