@@ -163,7 +163,6 @@ void MainWindow::_measure_sidebar_rows(size_t rows) {
         // The list starts at its top, not at the place the rows cleared before it were at.
         QScrollBar* bar = sidebar->verticalScrollBar();
         bar->setValue(0);
-        st._sidebar_row_fm = sidebar->fontMetrics();
         int width = sidebar->viewport()->width();
         // Rows as wide as the list before its scroll bar shows would then scroll sideways.
         if (st._sidebar_row_hint && !bar->isVisible() &&
@@ -173,11 +172,8 @@ void MainWindow::_measure_sidebar_rows(size_t rows) {
             width -= sidebar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
             st._sidebar_row_hint->setWidth(std::max(50, width - 4));
         }
-        st._sidebar_text_room = _sidebar_name_room(width);
-        st._sidebar_name_fit.emplace(*st._sidebar_row_fm, st._sidebar_text_room);
+        st._sidebar_name_fit.emplace(sidebar->fontMetrics(), _sidebar_name_room(width));
     } else {
-        st._sidebar_row_fm.reset();
-        st._sidebar_text_room = 0;
         st._sidebar_name_fit.reset();
     }
 }

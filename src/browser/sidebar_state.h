@@ -8,7 +8,6 @@
 #include "playlists/m3u_parser.h"
 #include "workers/worker_retirer.h"
 
-#include <QFontMetrics>
 #include <QHash>
 #include <QSize>
 #include <QString>
@@ -52,9 +51,7 @@ struct SidebarState {
     std::size_t _sidebar_rows_listed = 0;
     int _sidebar_first_row = 0;
     std::optional<QSize> _sidebar_row_hint;
-    std::optional<QFontMetrics> _sidebar_row_fm;
-    int _sidebar_text_room = 0;
-    // Tells which names fit in `_sidebar_text_room`.
+    // Tells which names fit on one line of the list's rows.
     std::optional<NameFit> _sidebar_name_fit;
 
     nlohmann::ordered_json category_sort_order = "playlist";
