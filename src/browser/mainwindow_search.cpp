@@ -91,9 +91,6 @@ void MainWindow::show_search_results(const QString& raw) {
             locked.insert(QString::fromStdString(name.get<std::string>()));
     // The channels are looked through on a worker, the window going on meanwhile; the rows are
     // made from its answer.
-    _search->_pending_search_items.clear();
-    _search->_pending_search_index = 0;
-    _search->_pending_search_id = _search->_current_search_id;
     const quint64 request = _search->_scan_serial.next();
     const int search_id = _search->_current_search_id;
     auto* worker = new SearchScanThread(browser::PlaylistSearchScan(text, _browser->categories,
