@@ -423,10 +423,10 @@ bool PlaylistSearchScan::step(const std::vector<Channel>& channels, size_t budge
     return true;
 }
 
-void PlaylistSearchScan::limit_channels(size_t begin, size_t end, bool first) {
-    _next_channel = begin;
-    _end_channel = end;
-    if (!first)
+void PlaylistSearchScan::limit_to_part(size_t part, size_t parts, size_t channel_count) {
+    _next_channel = channel_count * part / parts;
+    _end_channel = channel_count * (part + 1) / parts;
+    if (part != 0)
         _scan_categories = false;
 }
 

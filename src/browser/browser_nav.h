@@ -169,9 +169,10 @@ public:
     // Looks at up to `budget` more categories and channels; `channels` is the list every step
     // of one scan is given. Returns done().
     bool step(const std::vector<Channel>& channels, size_t budget);
-    // Looks only at the channels from `begin` up to `end`, and at the categories only in the
-    // `first` part: one part of a search split over threads, put together by merge_hits.
-    void limit_channels(size_t begin, size_t end, bool first);
+    // Looks only at part `part` of `parts` (from 0) of a list of `channel_count` channels, the
+    // parts near-equal runs in list order, and at the categories only in the first part: one
+    // part of a search split over threads, put together by merge_hits.
+    void limit_to_part(size_t part, size_t parts, size_t channel_count);
     bool done() const { return _done; }
     const PlaylistSearchHits& hits() const { return _hits; }
 

@@ -163,7 +163,6 @@ void MainWindow::_measure_sidebar_rows(size_t rows) {
         // The list starts at its top, not at the place the rows cleared before it were at.
         QScrollBar* bar = sidebar->verticalScrollBar();
         bar->setValue(0);
-        st._sidebar_row_fm = sidebar->fontMetrics();
         int width = sidebar->viewport()->width();
         // Rows as wide as the list before its scroll bar shows would then scroll sideways.
         if (st._sidebar_row_hint && !bar->isVisible() &&
@@ -173,11 +172,8 @@ void MainWindow::_measure_sidebar_rows(size_t rows) {
             width -= sidebar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
             st._sidebar_row_hint->setWidth(std::max(50, width - 4));
         }
-        st._sidebar_text_room = _sidebar_name_room(width);
-        st._sidebar_name_fit.emplace(*st._sidebar_row_fm, st._sidebar_text_room);
+        st._sidebar_name_fit.emplace(sidebar->fontMetrics(), _sidebar_name_room(width));
     } else {
-        st._sidebar_row_fm.reset();
-        st._sidebar_text_room = 0;
         st._sidebar_name_fit.reset();
     }
 }
@@ -185,7 +181,6 @@ void MainWindow::_measure_sidebar_rows(size_t rows) {
 void MainWindow::_begin_sidebar_rows(size_t rows, size_t at_once) {
     SidebarState& st = *_sidebar_state;
     st._sidebar_first_row = sidebar ? sidebar->count() : 0;
-    st._sidebar_rows_to_list = rows;
     if (rows <= at_once)
         return;
     auto* list = qobject_cast<MeasuredListWidget*>(sidebar);
@@ -235,30 +230,24 @@ void MainWindow::_sort_sidebar_fill(bool at_once) {
     auto* worker =
         new ChannelSortThread(st._sidebar_fill_items, std::move(positions),
                               st._sidebar_fill_sort_order, request, size_t{SIDEBAR_FILL_FIRST});
-    const auto current = [this, request](const QPointer<ChannelSortThread>& sort) {
-        const SidebarState& now = *_sidebar_state;
-        return sort && sort == now._sidebar_sort_worker &&
-               now._sidebar_sort_serial.is_current(request);
-    };
-    connect(worker, &ChannelSortThread::firstRowsReady, this,
-            [this, worker = QPointer(worker), current] {
-                guarded(QStringLiteral("[SIDEBAR] Could not list the first sorted rows: "), [&] {
-                    SidebarState& now = *_sidebar_state;
-                    if (!current(worker) || now._sidebar_fill_known != 0)
-                        return;
-                    now._sidebar_fill_head = worker->take_first_rows();
-                    now._sidebar_fill_known =
-                        std::min(now._sidebar_fill_head.size(), now._sidebar_fill_rows);
-                    if (!now._sidebar_fill_timer->isActive())
-                        now._sidebar_fill_timer->start();
-                });
-            });
-    connect(worker, &QThread::finished, this, [this, worker = QPointer(worker), current] {
+    connect(worker, &ChannelSortThread::firstRowsReady, this, [this, worker = QPointer(worker)] {
+        guarded(QStringLiteral("[SIDEBAR] Could not list the first sorted rows: "), [&] {
+            SidebarState& now = *_sidebar_state;
+            if (!is_current_worker(worker, now._sidebar_sort_worker, now._sidebar_sort_serial) ||
+                now._sidebar_fill_known != 0)
+                return;
+            now._sidebar_fill_head = worker->take_first_rows();
+            now._sidebar_fill_known =
+                std::min(now._sidebar_fill_head.size(), now._sidebar_fill_rows);
+            if (!now._sidebar_fill_timer->isActive())
+                now._sidebar_fill_timer->start();
+        });
+    });
+    connect(worker, &QThread::finished, this, [this, worker = QPointer(worker)] {
         guarded(QStringLiteral("[SIDEBAR] Could not list the sorted rows: "), [&] {
             SidebarState& now = *_sidebar_state;
-            if (!current(worker))
+            if (!take_current_worker(worker, now._sidebar_sort_worker, now._sidebar_sort_serial))
                 return;
-            now._sidebar_sort_worker = nullptr; // the retirer frees it after this
             std::optional<std::vector<size_t>> order = worker->take_order();
             now._sidebar_fill_head.clear();
             now._sidebar_fill_known = now._sidebar_fill_rows;
@@ -299,10 +288,9 @@ void MainWindow::_sort_sidebar_names(QStringList names, const QString& sort_orde
             [this, worker = QPointer(worker), count, done = std::move(done)] {
                 guarded(QStringLiteral("[SIDEBAR] Could not list the sorted rows: "), [&] {
                     SidebarState& now = *_sidebar_state;
-                    if (!worker || worker != now._sidebar_sort_worker ||
-                        !now._sidebar_sort_serial.is_current(worker->request()))
+                    if (!take_current_worker(worker, now._sidebar_sort_worker,
+                                             now._sidebar_sort_serial))
                         return;
-                    now._sidebar_sort_worker = nullptr; // the retirer frees it after this
                     std::optional<std::vector<size_t>> order = worker->take_order();
                     if (order && order->size() != count)
                         order.reset();
@@ -331,10 +319,11 @@ void MainWindow::_list_sidebar_placeholders(size_t least, qint64 until_ns,
     if (!list || st._sidebar_row_filled.empty())
         return;
     const int height = st._sidebar_row_hint ? st._sidebar_row_hint->height() : 0;
+    const size_t rows = st._sidebar_row_filled.size();
     // In slices, so that the time is looked at between them.
-    while (st._sidebar_rows_listed < st._sidebar_rows_to_list) {
-        const size_t n = std::min(st._sidebar_rows_to_list - st._sidebar_rows_listed,
-                                  std::max(least, size_t{SIDEBAR_LIST_SLICE}));
+    while (st._sidebar_rows_listed < rows) {
+        const size_t n =
+            std::min(rows - st._sidebar_rows_listed, std::max(least, size_t{SIDEBAR_LIST_SLICE}));
         list->append_blank_rows(static_cast<int>(n), height);
         st._sidebar_rows_listed += n;
         least = 0;

@@ -91,9 +91,6 @@ void MainWindow::show_search_results(const QString& raw) {
             locked.insert(QString::fromStdString(name.get<std::string>()));
     // The channels are looked through on a worker, the window going on meanwhile; the rows are
     // made from its answer.
-    _search->_pending_search_items.clear();
-    _search->_pending_search_index = 0;
-    _search->_pending_search_id = _search->_current_search_id;
     const quint64 request = _search->_scan_serial.next();
     const int search_id = _search->_current_search_id;
     auto* worker = new SearchScanThread(browser::PlaylistSearchScan(text, _browser->categories,
@@ -103,10 +100,8 @@ void MainWindow::show_search_results(const QString& raw) {
     connect(worker, &QThread::finished, this, [this, worker = QPointer(worker), search_id] {
         guarded(QStringLiteral("[SIDEBAR] Could not list the search results: "), [&] {
             SearchState& now = *_search;
-            if (!worker || worker != now._scan_worker ||
-                !now._scan_serial.is_current(worker->request()))
+            if (!take_current_worker(worker, now._scan_worker, now._scan_serial))
                 return;
-            now._scan_worker = nullptr; // the retirer frees it after this
             const std::optional<browser::PlaylistSearchHits> hits = worker->take_hits();
             if (hits && search_id == now._current_search_id)
                 _show_search_hits(*hits);

@@ -27,7 +27,7 @@ void SearchScanThread::run() {
             n < SPLIT_FROM ? 1 : static_cast<size_t>(std::clamp(idealThreadCount(), 1, MOST_PARTS));
         std::vector<browser::PlaylistSearchScan> scans(parts, _scan);
         for (size_t k = 0; k < parts && parts > 1; ++k)
-            scans[k].limit_channels(n * k / parts, n * (k + 1) / parts, k == 0);
+            scans[k].limit_to_part(k, parts, n);
         const auto scan_part = [&](size_t k) {
             try {
                 do {

@@ -8,7 +8,6 @@
 #include "playlists/m3u_parser.h"
 #include "workers/worker_retirer.h"
 
-#include <QFontMetrics>
 #include <QHash>
 #include <QSize>
 #include <QString>
@@ -46,15 +45,13 @@ struct SidebarState {
     QTimer* _sidebar_settle_timer = nullptr;
     // A long list is listed whole in empty rows from `_sidebar_first_row` on, in slices, the
     // scroll range spanning all of them from the start; the fill fills them in place. Which of
-    // them are filled (empty: rows are appended instead), and how many are listed.
+    // them are filled, one for each row to list (empty: rows are appended instead), and how
+    // many are listed.
     std::vector<char> _sidebar_row_filled;
     std::size_t _sidebar_rows_listed = 0;
-    std::size_t _sidebar_rows_to_list = 0;
     int _sidebar_first_row = 0;
     std::optional<QSize> _sidebar_row_hint;
-    std::optional<QFontMetrics> _sidebar_row_fm;
-    int _sidebar_text_room = 0;
-    // Tells which names fit in `_sidebar_text_room`.
+    // Tells which names fit on one line of the list's rows.
     std::optional<NameFit> _sidebar_name_fit;
 
     nlohmann::ordered_json category_sort_order = "playlist";

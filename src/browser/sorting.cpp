@@ -5,7 +5,6 @@
 #include <QChar>
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <numeric>
 #include <string>
 #include <string_view>
@@ -80,7 +79,8 @@ NaturalKey natural_sort_key(const QString& s) {
 }
 
 namespace {
-int compare_numbers(const std::string& a, const std::string& b) {
+// Numbers written without leading zeros: the longer is the larger, then digit by digit.
+int compare_numbers(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return a.size() < b.size() ? -1 : 1;
     const int c = a.compare(b);
@@ -132,7 +132,8 @@ public:
         for (uint32_t p = 0; p < std::min(nx, ny); ++p) {
             const Span& a = _parts[ax + p];
             const Span& b = _parts[ay + p];
-            const int c = p % 2 == 0 ? py_compare(text(a), text(b)) : compare_digits(a, b);
+            const int c =
+                p % 2 == 0 ? py_compare(text(a), text(b)) : compare_numbers(digits(a), digits(b));
             if (c != 0)
                 return c;
         }
@@ -148,11 +149,8 @@ private:
     QStringView text(const Span& s) const {
         return QStringView(_text.data() + s.from, static_cast<qsizetype>(s.size));
     }
-    int compare_digits(const Span& a, const Span& b) const {
-        if (a.size != b.size)
-            return a.size < b.size ? -1 : 1;
-        const int c = std::memcmp(_digits.data() + a.from, _digits.data() + b.from, a.size);
-        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    std::string_view digits(const Span& s) const {
+        return std::string_view(_digits.data() + s.from, s.size);
     }
 
     void add(const QString& name) {

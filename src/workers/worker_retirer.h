@@ -10,6 +10,7 @@
 //   retirer goes, frees itself once its thread has ended.
 
 #include <QHash>
+#include <QPointer>
 #include <QThread>
 #include <memory>
 #include <optional>
@@ -27,6 +28,23 @@ public:
 private:
     quint64 _value = 0;
 };
+
+// Whether a worker whose signal arrives is still the one its requester holds, answering the
+// current request: a worker already freed, replaced or superseded changes nothing.
+template <typename W>
+bool is_current_worker(const QPointer<W>& worker, const W* held, const RequestSerial& serial) {
+    return worker && worker == held && serial.is_current(worker->request());
+}
+
+// As `is_current_worker`, and when it is, lets the requester's pointer go: its `finished`
+// handler is the last word (the retirer frees the worker after it).
+template <typename W>
+bool take_current_worker(const QPointer<W>& worker, W*& held, const RequestSerial& serial) {
+    if (!is_current_worker(worker, held, serial))
+        return false;
+    held = nullptr;
+    return true;
+}
 
 class WorkerRetirer {
 public:

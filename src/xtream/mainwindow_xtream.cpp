@@ -534,11 +534,17 @@ void MainWindow::_prepare_xtream_rows(const std::shared_ptr<XtreamRowsJob>& job,
     const auto out_of_time = [&] {
         return !whole && job->pos % 256 == 0 && clock.elapsed() >= SIDEBAR_GATHER_SLICE_MS;
     };
-    const auto go_on_later = [this, job] {
-        QTimer::singleShot(0, this, [this, job] {
-            guarded(QStringLiteral("[SIDEBAR] Could not list the category: "),
-                    [&] { _prepare_xtream_rows(job, false); });
+    // A step in a later turn, dropped once another list has been asked for.
+    const auto later = [this, request = job->request](std::function<void()> step) {
+        QTimer::singleShot(0, this, [this, request, step = std::move(step)] {
+            guarded(QStringLiteral("[SIDEBAR] Could not list the category: "), [&] {
+                if (_is_current_sidebar_request(request))
+                    step();
+            });
         });
+    };
+    const auto go_on_later = [this, job, later] {
+        later([this, job] { _prepare_xtream_rows(job, false); });
     };
 
     if (!job->ordered) {
@@ -612,14 +618,6 @@ void MainWindow::_prepare_xtream_rows(const std::shared_ptr<XtreamRowsJob>& job,
     }
     // A long list is listed in a turn of its own, not after a slice of making its rows, and
     // the guide of its first rows comes in the turn after.
-    const auto later = [this, request = job->request](std::function<void()> step) {
-        QTimer::singleShot(0, this, [this, request, step = std::move(step)] {
-            guarded(QStringLiteral("[SIDEBAR] Could not list the category: "), [&] {
-                if (_is_current_sidebar_request(request))
-                    step();
-            });
-        });
-    };
     later([this, list_rows, later] {
         list_rows();
         later([this] { _refresh_visible_epg(); });

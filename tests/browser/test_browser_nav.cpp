@@ -696,7 +696,7 @@ TEST(PlaylistSearch, AScanInSlicesFindsTheWholeSearchsHitsInOrder) {
             std::vector<PlaylistSearchHits> found;
             for (size_t k = 0; k < parts; ++k) {
                 PlaylistSearchScan scan(S(c.text), cats, c.open, S(c.scope), locked);
-                scan.limit_channels(chs.size() * k / parts, chs.size() * (k + 1) / parts, k == 0);
+                scan.limit_to_part(k, parts, chs.size());
                 while (!scan.step(chs, 37)) {
                 }
                 found.push_back(scan.hits());

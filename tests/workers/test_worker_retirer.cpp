@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <atomic>
 #include <chrono>
+#include <memory>
 
 namespace {
 
@@ -146,6 +147,69 @@ TEST(WorkerRetirer, ClosingWaitsABoundAndLeavesTheRestToEndOnTheirOwn) {
     }
     EXPECT_TRUE(watch_stuck.isNull());
     EXPECT_EQ(g_freed.load(), 2);
+}
+
+namespace {
+
+// Answers one request; enough for the requester's checks.
+class NumberedWorker : public QObject {
+public:
+    explicit NumberedWorker(quint64 request) : _request(request) {}
+    quint64 request() const { return _request; }
+
+private:
+    const quint64 _request;
+};
+
+} // namespace
+
+// A signal of a worker counts only while it is alive, still the one held and answering the
+// newest request; taking it lets the held pointer go, and nothing else does.
+TEST(WorkerRetirer, OnlyTheHeldWorkerOfTheCurrentRequestIsTaken) {
+    enum class Turn { Current, Gone, Replaced, Superseded, NewerRequestOfItsOwn };
+    const struct {
+        const char* name;
+        Turn turn;
+        bool current;
+    } cases[] = {
+        {"held and current", Turn::Current, true},
+        {"freed while nothing is held", Turn::Gone, false},
+        {"another worker held", Turn::Replaced, false},
+        {"request superseded", Turn::Superseded, false},
+        {"a newer request started", Turn::NewerRequestOfItsOwn, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RequestSerial serial;
+        auto worker = std::make_unique<NumberedWorker>(serial.next());
+        NumberedWorker other(0);
+        QPointer<NumberedWorker> signalled(worker.get());
+        NumberedWorker* held = worker.get();
+        switch (c.turn) {
+        case Turn::Current:
+            break;
+        case Turn::Gone:
+            held = nullptr;
+            worker.reset();
+            break;
+        case Turn::Replaced:
+            held = &other;
+            break;
+        case Turn::Superseded:
+            serial.supersede();
+            break;
+        case Turn::NewerRequestOfItsOwn:
+            serial.next();
+            break;
+        }
+        NumberedWorker* const before = held;
+        EXPECT_EQ(is_current_worker(signalled, held, serial), c.current);
+        EXPECT_EQ(held, before) << "asking lets nothing go";
+        EXPECT_EQ(take_current_worker(signalled, held, serial), c.current);
+        EXPECT_EQ(held, c.current ? nullptr : before);
+        // Once taken, a second signal of the same worker is no longer its requester's.
+        EXPECT_FALSE(take_current_worker(signalled, held, serial));
+    }
 }
 
 #include "test_worker_retirer.moc"
