@@ -527,12 +527,14 @@ void MainWindow::_adopt_startup_playlist_read(std::unique_ptr<StartupPlaylistRea
 void MainWindow::_on_startup_playlist_read_error(const WorkerError& error,
                                                  PlaylistFetchThread* worker) {
     guarded(QStringLiteral("[PLAYLIST] Could not report playlist error: "), [&] {
-        if (superseded(_playlists->_playlist_worker_generation, worker,
-                       _playlists->_playlist_load_generation)) {
+        // Held for the start-up action to report, as it would its own load's, until it has run;
+        // once it has gone on with this load (or another one won), reported as any load's.
+        const bool action_waits = _playlists->_startup_read_generation != 0;
+        if (!action_waits || superseded(_playlists->_playlist_worker_generation, worker,
+                                        _playlists->_playlist_load_generation)) {
             _on_playlist_error(error, worker);
             return;
         }
-        // The start-up action reports it, as it would its own load's.
         _playlists->_startup_read_error = error;
     });
 }
