@@ -539,8 +539,7 @@ void MainWindow::_on_startup_playlist_read_error(const WorkerError& error,
     });
 }
 
-bool MainWindow::_continue_startup_playlist_read(
-    const std::optional<startup::PlaylistRead>& wanted) {
+bool MainWindow::_continue_startup_playlist_read(const startup::Plan& plan) {
     PlaylistState& s = *_playlists;
     const std::optional<WorkerError> failure = std::exchange(s._startup_read_error, std::nullopt);
     // Once only: a later load of the same playlist reads it again.
@@ -548,6 +547,7 @@ bool MainWindow::_continue_startup_playlist_read(
                                                 s._playlist_load_generation;
     if (!current)
         return false;
+    const std::optional<startup::PlaylistRead> wanted = _startup_playlist_read(plan, config_dir);
     if (!wanted || !same_read(*s._startup_read, *wanted)) {
         // The action opens something else now: the read's load ends unseen.
         _supersede_playlist_loads();
