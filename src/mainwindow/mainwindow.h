@@ -351,6 +351,10 @@ public:
                                 const std::optional<QString>& name = {}) override;
     void load_playlist_from_file(const QString& path,
                                  const std::optional<QString>& name = {}) override;
+    // A cached copy of `url` opens: the log tells whether it is fresh, the copy at `read_path`
+    // is read (none: its read has begun already), and a stale copy is refreshed behind it.
+    void _open_cached_copy(const QString& url, const std::optional<QString>& name,
+                           const std::optional<QString>& read_path);
     PlaylistFetchThread* _start_playlist_refresh(const QString& url,
                                                  const std::optional<QString>& name = {},
                                                  bool silent = false,

@@ -562,12 +562,7 @@ bool MainWindow::_continue_startup_playlist_read(const startup::Plan& plan) {
         debug_print(
             QStringLiteral("[PLAYLIST] load_playlist_from_url called with url='%1' name='%2'")
                 .arg(read.url, read.name));
-        const bool fresh = _playlist_cache_is_fresh(read.url);
-        debug_print(QStringLiteral("[PLAYLIST] cache hit for '%1' fresh=%2")
-                        .arg(name_or_url(name, read.url),
-                             fresh ? QStringLiteral("True") : QStringLiteral("False")));
-        if (!fresh)
-            _start_playlist_refresh(read.url, name, true);
+        _open_cached_copy(read.url, name, std::nullopt);
     }
     if (failure)
         _report_playlist_load_failure(*failure, name, true);
@@ -585,24 +580,30 @@ void MainWindow::load_playlist_from_url(const QString& url, const std::optional<
         return;
     }
     const std::optional<QString> cache_path = _playlist_cache_path(url);
-    const QString overlay = tr("Loading playlist...");
     if (cache_path && QFileInfo(*cache_path).isFile()) {
-        const bool fresh = _playlist_cache_is_fresh(url);
-        debug_print(QStringLiteral("[PLAYLIST] cache hit for '%1' fresh=%2")
-                        .arg(name_or_url(name, url),
-                             fresh ? QStringLiteral("True") : QStringLiteral("False")));
-        PlaylistWorkerOptions read_copy;
-        read_copy.local_path = cache_path;
-        read_copy.overlay = overlay;
-        _start_playlist_worker(url, name, read_copy);
-        if (!fresh)
-            _start_playlist_refresh(url, name, true);
+        _open_cached_copy(url, name, cache_path);
         return;
     }
     PlaylistWorkerOptions download;
     download.cache_path = cache_path;
-    download.overlay = overlay;
+    download.overlay = tr("Loading playlist...");
     _start_playlist_worker(url, name, download);
+}
+
+void MainWindow::_open_cached_copy(const QString& url, const std::optional<QString>& name,
+                                   const std::optional<QString>& read_path) {
+    const bool fresh = _playlist_cache_is_fresh(url);
+    debug_print(
+        QStringLiteral("[PLAYLIST] cache hit for '%1' fresh=%2")
+            .arg(name_or_url(name, url), fresh ? QStringLiteral("True") : QStringLiteral("False")));
+    if (read_path) {
+        PlaylistWorkerOptions read_copy;
+        read_copy.local_path = read_path;
+        read_copy.overlay = tr("Loading playlist...");
+        _start_playlist_worker(url, name, read_copy);
+    }
+    if (!fresh)
+        _start_playlist_refresh(url, name, true);
 }
 
 void MainWindow::load_playlist_from_file(const QString& path, const std::optional<QString>& name) {
