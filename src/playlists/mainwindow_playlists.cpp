@@ -99,9 +99,7 @@ QString MainWindow::_playlist_cache_dir() const {
 }
 
 std::optional<QString> MainWindow::_playlist_cache_path(const QString& url) const {
-    if (url.isEmpty() || is_local_file(url))
-        return std::nullopt;
-    return QDir(_playlist_cache_dir()).filePath(playlist_cache_file_name(url));
+    return playlist_cache_path(_playlist_cache_dir(), url);
 }
 
 std::optional<double> MainWindow::_playlist_cache_age(const QString& url) const {
@@ -166,8 +164,8 @@ void MainWindow::_record_playlist_cache_meta(const std::optional<QString>& name,
         const auto it = saved.find(key);
         if (it == saved.end() || !it->is_object())
             return;
-        const auto path = _playlist_cache_path(url);
-        if (!path || !QFileInfo(*path).isFile())
+        const std::optional<QString> path = playlist_cached_copy(_playlist_cache_dir(), url);
+        if (!path)
             return;
         json& entry = *it;
         entry["cache_size"] = QFileInfo(*path).size();
@@ -579,13 +577,12 @@ void MainWindow::load_playlist_from_url(const QString& url, const std::optional<
         load_playlist_from_file(url, name);
         return;
     }
-    const std::optional<QString> cache_path = _playlist_cache_path(url);
-    if (cache_path && QFileInfo(*cache_path).isFile()) {
-        _open_cached_copy(url, name, cache_path);
+    if (const std::optional<QString> copy = playlist_cached_copy(_playlist_cache_dir(), url)) {
+        _open_cached_copy(url, name, copy);
         return;
     }
     PlaylistWorkerOptions download;
-    download.cache_path = cache_path;
+    download.cache_path = _playlist_cache_path(url);
     download.overlay = tr("Loading playlist...");
     _start_playlist_worker(url, name, download);
 }
