@@ -82,9 +82,7 @@ begin_startup_playlist_read(const nlohmann::ordered_json& record, const QString&
         return std::make_unique<StartupPlaylistRead>(
             read->url, read->name, read->local_path,
             [](const QList<Channel>& list, const std::atomic<bool>& cancelled) {
-                auto model = browser::prepare_channels(list, &cancelled);
-                return model ? std::make_shared<browser::PreparedChannels>(std::move(*model))
-                             : nullptr;
+                return browser::make_prepared_channels(list, &cancelled);
             });
     } catch (const std::exception& e) {
         // The start-up action reads it itself then.
