@@ -119,16 +119,22 @@ void MainWindow::clear_epg_cache() {
     guarded(QStringLiteral("[EPG] Could not drop in-memory indices: "),
             [this] { guide::forget_all_indexes(*_guide); });
     guarded(QStringLiteral("[EPG] Could not clear epg_path references: "), [this] {
+        // Blanks a non-empty guide file path of one entry; answers whether it did.
+        const auto blank_epg_path = [](nlohmann::ordered_json& entry) {
+            if (!entry.is_object())
+                return false;
+            const auto it = entry.find("epg_path");
+            if (it == entry.end() || !it->is_string() || it->get_ref<const std::string&>().empty())
+                return false;
+            *it = "";
+            return true;
+        };
         nlohmann::ordered_json saved = _get_config_dict("savedPlaylists");
         bool changed = false;
         for (auto& [name, entry] : saved.items()) {
             (void)name;
-            auto it = entry.is_object() ? entry.find("epg_path") : entry.end();
-            if (entry.is_object() && it != entry.end() && it->is_string() &&
-                !it->get<std::string>().empty()) {
-                *it = "";
+            if (blank_epg_path(entry))
                 changed = true;
-            }
         }
         if (changed)
             _update_config_value("savedPlaylists", saved);
@@ -136,14 +142,9 @@ void MainWindow::clear_epg_cache() {
         if (!accounts.is_array())
             return;
         changed = false;
-        for (auto& account : accounts) {
-            auto it = account.is_object() ? account.find("epg_path") : account.end();
-            if (account.is_object() && it != account.end() && it->is_string() &&
-                !it->get<std::string>().empty()) {
-                *it = "";
+        for (auto& account : accounts)
+            if (blank_epg_path(account))
                 changed = true;
-            }
-        }
         if (changed)
             _update_config_value("xtreamAccounts", accounts);
     });

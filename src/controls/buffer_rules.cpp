@@ -181,7 +181,7 @@ BufferState poll(const PropertyReader& read, const BufferState& previous, bool c
 }
 
 double progress_percent(double pos, double duration) {
-    if (duration <= 0.0)
+    if (!(duration > 0.0)) // also a duration that is not a number
         return 0.0;
     return std::max(0.0, std::min(100.0, pos / duration * 100.0));
 }

@@ -116,11 +116,7 @@ void MainWindow::_toolbar_toggle_mute() {
                         cell->command({names::CMD_SET, names::MUTE,
                                        muted ? QStringLiteral("yes") : QStringLiteral("no")});
                 });
-        if (toolbar_mute_btn) {
-            toolbar_mute_btn->setChecked(muted);
-            toolbar_mute_btn->setIcon(_toolbar->toolbar_mute_icons.value(
-                muted ? QStringLiteral("muted") : QStringLiteral("normal")));
-        }
+        _update_mute_button(muted);
         return;
     }
     PlayerHandle* player = _main_player();
@@ -130,11 +126,7 @@ void MainWindow::_toolbar_toggle_mute() {
         const bool muted = !read_flag(player, names::MUTE);
         player->command(
             {names::CMD_SET, names::MUTE, muted ? QStringLiteral("yes") : QStringLiteral("no")});
-        if (toolbar_mute_btn) {
-            toolbar_mute_btn->setChecked(muted);
-            toolbar_mute_btn->setIcon(_toolbar->toolbar_mute_icons.value(
-                muted ? QStringLiteral("muted") : QStringLiteral("normal")));
-        }
+        _update_mute_button(muted);
     });
 }
 

@@ -1,9 +1,9 @@
 #include "controls/toolbar_access.h"
 
+#include "controls/buffer_rules.h"
 #include "controls/toolbar_state.h"
 
 #include <QTimer>
-#include <algorithm>
 
 namespace toolbar {
 
@@ -17,10 +17,6 @@ bool floating_toolbar_wanted(const ToolbarState& t) {
 
 void set_floating_toolbar_wanted(ToolbarState& t, bool wanted) {
     t.show_floating_toolbar = wanted;
-}
-
-QIcon mute_icon(const ToolbarState& t, const QString& kind) {
-    return t.toolbar_mute_icons.value(kind);
 }
 
 void hold_toolbar_up(ToolbarState& t) {
@@ -72,8 +68,7 @@ void set_cache_state(ToolbarState& t, bool buffering, double fill_percent) {
 void set_play_position(ToolbarState& t, double pos, double duration) {
     t._buffer_play_pos = pos;
     t._buffer_duration = duration;
-    t._buffer_progress_percent =
-        duration > 0 ? std::max(0.0, std::min(100.0, pos / duration * 100.0)) : 0.0;
+    t._buffer_progress_percent = buffer_rules::progress_percent(pos, duration);
 }
 
 } // namespace toolbar

@@ -2,8 +2,6 @@
 // What other features read and change of the floating toolbar's state: its settings, its hover
 // and auto-hide, its polls and the playback figures the buffer bar draws.
 
-#include <QIcon>
-#include <QString>
 #include <optional>
 
 struct ToolbarState;
@@ -16,8 +14,6 @@ namespace toolbar {
 void set_last_volume(ToolbarState& t, std::optional<double> volume);
 bool floating_toolbar_wanted(const ToolbarState& t);
 void set_floating_toolbar_wanted(ToolbarState& t, bool wanted);
-// The mute button's icon for "muted" or "normal".
-QIcon mute_icon(const ToolbarState& t, const QString& kind);
 
 // ---- Hover and auto-hide ----
 

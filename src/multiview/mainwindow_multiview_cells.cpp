@@ -4,7 +4,6 @@
 // cell through the channel picker.
 #include "base/guarded.h"
 #include "browser/browser_access.h"
-#include "controls/toolbar_access.h"
 #include "mainwindow/mainwindow.h"
 #include "multiview/channel_picker_dialog.h"
 #include "multiview/multiview_cell.h"
@@ -19,13 +18,8 @@
 #include "video/player_handle.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QMenu>
-#include <QPushButton>
-#include <QSlider>
 #include <QTimer>
-
-#include <cmath>
 
 namespace names = mpv_names;
 using Json = nlohmann::ordered_json;
@@ -67,19 +61,8 @@ bool MainWindow::_play_in_active_cell(const QString& url, const QString& name,
 // ---- Sound ----
 
 void MainWindow::_set_toolbar_audio_controls(bool muted, double volume) {
-    if (toolbar_mute_btn) {
-        toolbar_mute_btn->setChecked(muted);
-        toolbar_mute_btn->setIcon(toolbar::mute_icon(*_toolbar, muted ? QStringLiteral("muted")
-                                                                      : QStringLiteral("normal")));
-    }
-    const int whole = static_cast<int>(std::trunc(volume));
-    if (toolbar_volume_slider) {
-        const bool blocked = toolbar_volume_slider->blockSignals(true);
-        toolbar_volume_slider->setValue(whole);
-        toolbar_volume_slider->blockSignals(blocked);
-    }
-    if (toolbar_volume_label)
-        toolbar_volume_label->setText(QString::number(whole) + QLatin1Char('%'));
+    _update_mute_button(muted);
+    _update_toolbar_volume(volume);
 }
 
 void MainWindow::_apply_audio_to_active_cell() {

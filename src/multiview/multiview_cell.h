@@ -94,7 +94,7 @@ public:
     std::optional<QString> _pending_url;
     std::optional<QString> _pending_name;
     std::optional<QString> _pending_logo;
-    int _load_serial = 0; // the latest load; an earlier one's refusal is dropped
+    int _load_serial = 0; // the latest load or stop; an earlier load's refusal is dropped
 
 signals:
     void clicked();

@@ -70,6 +70,8 @@ void MultiViewCell::play_stream(const QString& url, const QString& name, const Q
         } catch (const std::exception&) {
             // The load that follows replaces the stream whether or not the stop was taken.
         }
+        // A refusal of the stopped stream's load that comes back during the delay is dropped.
+        ++_load_serial;
         _pending_url = url;
         _pending_name = name;
         _pending_logo = logo;
@@ -127,7 +129,7 @@ void MultiViewCell::_send_load(const QString& url, bool reconnect) {
         throw std::runtime_error("no player");
     // Sent without waiting: a player that has just been made is busy bringing up its video
     // output. A later refusal comes back on the player's event thread (or at once from a player
-    // that answers at once) and is handled as one made at once; a newer load drops it.
+    // that answers at once) and is handled as one made at once; a newer load or a stop drops it.
     const int serial = ++_load_serial;
     player_widget->player->command_async({names::CMD_LOADFILE, url, names::LOADFILE_REPLACE},
                                          [this, serial, reconnect](int error, const QVariant&) {
@@ -221,6 +223,8 @@ void MultiViewCell::stop_stream() {
     _pending_url.reset();
     _pending_name.reset();
     _pending_logo.reset();
+    // Nor does a late refusal of the removed stream's load.
+    ++_load_serial;
     try {
         if (player_widget->player)
             player_widget->player->command_async({names::CMD_STOP});

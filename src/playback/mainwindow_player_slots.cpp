@@ -23,6 +23,21 @@ QString seconds_text(double seconds) {
     return py_float_repr(seconds);
 }
 
+// Sends an exact seek to `target` seconds and answers whether it went out. A seek that could
+// not be sent is a line opened by `failure`; one that went out, a line opened by `done`.
+bool seek_exactly(PlayerHandle* player, double target, const QString& failure,
+                  const QString& done) {
+    if (!player) {
+        debug_print(failure + QStringLiteral(": no player"));
+        return false;
+    }
+    return guarded(failure + QStringLiteral(": "), [&] {
+        player->command({mpv_names::CMD_SEEK, seconds_text(target), mpv_names::SEEK_ABSOLUTE,
+                         mpv_names::SEEK_EXACT});
+        debug_print(done + QLatin1Char(' ') + seconds_text(target));
+    });
+}
+
 } // namespace
 
 void MainWindow::_on_playback_started() {
@@ -51,16 +66,10 @@ void MainWindow::_on_playback_started() {
     _update_play_button_icon(false, true);
     if (_resume->pending_seek_position && *_resume->pending_seek_position > 0) {
         const double position = *_resume->pending_seek_position;
-        if (!videoWidget->player) {
-            debug_print(QStringLiteral("Failed to seek to resume position: no player"));
-        } else {
-            guarded(QStringLiteral("Failed to seek to resume position: "), [&] {
-                videoWidget->player->command({mpv_names::CMD_SEEK, seconds_text(position),
-                                              mpv_names::SEEK_ABSOLUTE, mpv_names::SEEK_EXACT});
-                _resume->_resume_seek_target = position;
-                debug_print(QStringLiteral("Seeking to resume position ") + seconds_text(position));
-            });
-        }
+        if (seek_exactly(videoWidget->player.get(), position,
+                         QStringLiteral("Failed to seek to resume position"),
+                         QStringLiteral("Seeking to resume position")))
+            _resume->_resume_seek_target = position;
         _resume->pending_seek_position.reset();
     }
     _update_recording_menu_state();
@@ -157,16 +166,9 @@ void MainWindow::_on_pause_toggled(bool paused, double position) {
     }
     if (!_playback->last_paused_position)
         return;
-    const double target = *_playback->last_paused_position;
-    if (!videoWidget->player) {
-        debug_print(QStringLiteral("Failed to seek back to paused position: no player"));
-    } else {
-        guarded(QStringLiteral("Failed to seek back to paused position: "), [&] {
-            videoWidget->player->command({mpv_names::CMD_SEEK, seconds_text(target),
-                                          mpv_names::SEEK_ABSOLUTE, mpv_names::SEEK_EXACT});
-            debug_print(QStringLiteral("Resuming from paused position ") + seconds_text(target));
-        });
-    }
+    seek_exactly(videoWidget->player.get(), *_playback->last_paused_position,
+                 QStringLiteral("Failed to seek back to paused position"),
+                 QStringLiteral("Resuming from paused position"));
     _playback->last_paused_position.reset();
 }
 

@@ -6,6 +6,7 @@
 #include <QOpenGLFunctions>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -94,9 +95,10 @@ void GLVideoSurface::initializeGL() {
 }
 
 void GLVideoSurface::_create_render_context() {
+    // Called only without a context: a failure leaves `_ctx` null.
+    std::optional<QString> failure;
     if (!_mpv || !_player) {
-        _ctx = nullptr;
-        _debug(QStringLiteral("render context creation failed: no player"));
+        failure = QStringLiteral("no player");
     } else {
         try {
             mpv_opengl_init_params gl_init{proc_address_fn(_mpv), nullptr};
@@ -109,19 +111,18 @@ void GLVideoSurface::_create_render_context() {
             mpv_render_context* ctx = nullptr;
             const int rc = _mpv->mpv_render_context_create_fn(&ctx, _player, params);
             if (rc < 0) {
-                _ctx = nullptr;
-                _debug(QStringLiteral("render context creation failed: ") +
-                       mpv_error_text(_mpv, rc));
+                failure = mpv_error_text(_mpv, rc);
             } else {
                 _ctx = ctx;
                 _mpv->mpv_render_context_set_update_callback_fn(
                     _ctx, &GLVideoSurface::_on_mpv_update, this);
             }
         } catch (const std::exception& e) {
-            _ctx = nullptr;
-            _debug(QStringLiteral("render context creation failed: ") + error_text(e));
+            failure = error_text(e);
         }
     }
+    if (failure)
+        _debug(QStringLiteral("render context creation failed: ") + *failure);
     if (_on_ready)
         guarded(QStringLiteral("render-ready callback failed: "), _on_ready,
                 [this](const QString& line) { _debug(line); });

@@ -206,6 +206,29 @@ TEST_F(Cleanup, CleanUpAllAsksOnceAndClearsEverySection) {
     EXPECT_EQ(accounts[0]["password"], "p");
 }
 
+// Only a non-empty guide file path of an entry is blanked; entries of other shapes and other
+// values stay as they are.
+TEST_F(Cleanup, GuideCacheClearingBlanksOnlyGuideFilePaths) {
+    w->_update_config_value("savedPlaylists", Json{{"P", {{"epg_path", "/x.xml"}}},
+                                                   {"Q", "not an entry"},
+                                                   {"R", {{"epg_path", 5}}},
+                                                   {"S", {{"epg_path", ""}, {"url", "u"}}}});
+    w->_update_config_value("xtreamAccounts", Json::array({"not an account",
+                                                           {{"epg_path", 7}},
+                                                           {{"epg_path", "/y.xml"}, {"name", "A"}},
+                                                           {{"name", "B"}}}));
+    w->clear_epg_cache();
+    EXPECT_EQ(w->_get_config_dict("savedPlaylists"),
+              (Json{{"P", {{"epg_path", ""}}},
+                    {"Q", "not an entry"},
+                    {"R", {{"epg_path", 5}}},
+                    {"S", {{"epg_path", ""}, {"url", "u"}}}}));
+    EXPECT_EQ(w->_get_config_list("xtreamAccounts"), Json::array({"not an account",
+                                                                  {{"epg_path", 7}},
+                                                                  {{"epg_path", ""}, {"name", "A"}},
+                                                                  {{"name", "B"}}}));
+}
+
 TEST_F(Cleanup, GuideCacheClearingWithoutAFolderCreatesItAndWritesNothingUnchanged) {
     QDir(w->_epg_cache_dir()).removeRecursively();
     w->clear_epg_cache();

@@ -7,6 +7,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <cmath>
+#include <limits>
 
 using namespace buffer_rules;
 using namespace Qt::Literals::StringLiterals;
@@ -133,6 +134,22 @@ TEST(BufferRules, TheCacheLengthSettingCapsTheFigure) {
         EXPECT_EQ(
             poll_of({{u"demuxer-cache-state"_s, state}, {u"cache-secs"_s, cap}}).cache_seconds,
             250.0);
+}
+
+// The bar's progress from a position report: clamped to 0..100, and 0 whenever there is no
+// usable duration (none, negative, not a number).
+TEST(BufferRules, ProgressPercentOfAPosition) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double pos, duration, percent;
+    };
+    const Case cases[] = {
+        {30.0, 120.0, 25.0}, {-5.0, 120.0, 0.0}, {130.0, 120.0, 100.0}, {30.0, 0.0, 0.0},
+        {30.0, -10.0, 0.0},  {30.0, nan, 0.0},   {30.0, inf, 0.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(progress_percent(c.pos, c.duration), c.percent) << c.pos << " of " << c.duration;
 }
 
 TEST(BufferRules, PositionDurationAndPercentages) {

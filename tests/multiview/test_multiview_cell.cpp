@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
+#include <utility>
 
 namespace {
 
@@ -265,6 +267,72 @@ TEST(MultiviewCell, RefusedReloadsGiveUpAfterFiveSteps) {
     EXPECT_FALSE(c.cell->_reconnect_timer->isActive());
     EXPECT_EQ(c.log.filter(QStringLiteral("Reconnect failed: ")).size(), 5);
     EXPECT_EQ(c.panel(), QStringLiteral("Cell 1\n\nStream unavailable\nRight-click to change"));
+}
+
+// A player that takes loads at once and answers them only when told, as a busy core does.
+struct LateAnsweringPlayer : FakePlayer {
+    void command_async(const QStringList& args, Reply reply) override {
+        if (args.value(0) != QLatin1String("loadfile")) {
+            FakePlayer::command_async(args, std::move(reply));
+            return;
+        }
+        {
+            std::lock_guard lock(mutex);
+            commands << args;
+        }
+        held << std::move(reply);
+    }
+    void refuse_held() {
+        for (const Reply& reply : std::exchange(held, {}))
+            reply(-12, QVariant());
+    }
+    QList<Reply> held;
+};
+
+// A refusal that comes back after the stream was removed, or while a switch waits out its
+// delay, is of a load nobody wants any more: it neither plays nor reconnects the old stream.
+TEST(MultiviewCell, LateRefusalOfAReplacedLoadIsDropped) {
+    struct Case {
+        const char* what;
+        bool reconnect; // the refused load was a reconnect
+        bool switching; // a switch to B waits out its delay (else the stream was removed)
+    };
+    const Case cases[] = {
+        {"load, then removed", false, false},
+        {"reconnect, then removed", true, false},
+        {"load, then switching", false, true},
+        {"reconnect, then switching", true, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Cell c(0, false);
+        auto player = std::make_unique<LateAnsweringPlayer>();
+        LateAnsweringPlayer* late = player.get();
+        c.fake = late;
+        c.cell->player_widget->player = std::move(player);
+        c.cell->play_stream(URL_A, QStringLiteral("A"));
+        if (k.reconnect)
+            c.cell->_retry_current_stream();
+        if (k.switching)
+            c.cell->play_stream(URL_B, QStringLiteral("B"));
+        else
+            c.cell->stop_stream();
+        const auto sent = c.fake->commands.size();
+        late->refuse_held();
+        EXPECT_EQ(c.fake->commands.size(), sent);
+        EXPECT_FALSE(c.cell->_reconnect_timer->isActive());
+        EXPECT_TRUE(c.log.filter(QStringLiteral("Failed to loadfile")).isEmpty());
+        EXPECT_TRUE(c.log.filter(QStringLiteral("Reconnect failed")).isEmpty());
+        spin(300);
+        QStringList expected{URL_A};
+        if (k.reconnect)
+            expected << URL_A;
+        if (k.switching)
+            expected << URL_B;
+        EXPECT_EQ(c.loads(), expected);
+        EXPECT_EQ(c.cell->channel_url, k.switching ? URL_B : QString());
+        EXPECT_FALSE(c.cell->_reconnect_timer->isActive());
+    }
 }
 
 TEST(MultiviewCell, FailedLoadAndFailedPlayback) {

@@ -393,10 +393,13 @@ TEST_F(PlaybackWindow, ConfirmedStartSeeksToAPendingPositionOnce) {
               (QList<QStringList>{{QStringLiteral("seek"), QStringLiteral("754.5"),
                                    QStringLiteral("absolute"), QStringLiteral("exact")}}));
     EXPECT_FALSE(w->_resume->pending_seek_position);
+    EXPECT_EQ(w->_resume->_resume_seek_target, 754.5); // the seek went out
+    w->_resume->_resume_seek_target.reset();
     fake->refused_commands.insert(QStringLiteral("seek"));
     w->_resume->pending_seek_position = 10.0;
     w->_on_playback_started();
     EXPECT_FALSE(w->_resume->pending_seek_position); // cleared although the seek failed
+    EXPECT_FALSE(w->_resume->_resume_seek_target);
     fake->refused_commands.clear();
     w->_resume->pending_seek_position = 0.0;
     w->_on_playback_started();

@@ -201,16 +201,16 @@ TEST_F(Manager, OpensEmptyWithItsTwoTabs) {
         press(m, QDialogButtonBox::Close);
     });
     // The player's own first volume and mute reports may land while the dialog runs.
-    const auto without_volume = [](json record) {
+    const auto without_player_reports = [](json record) {
         record.erase("volume");
         record.erase("muted");
         return record;
     };
-    const json before = without_volume(w->config);
+    const json before = without_player_reports(w->config);
     w->show_playlist_manager();
     EXPECT_TRUE(held);
     EXPECT_EQ(w->_playlist_manager, nullptr);
-    EXPECT_EQ(without_volume(w->config), before);
+    EXPECT_EQ(without_player_reports(w->config), before);
 
     // File > Playlists, View > View Playlists and the playlist header's name button open a
     // new manager each time.
