@@ -5,6 +5,7 @@
 #include "base/json_text.h"
 #include "base/prompter.h"
 #include "browser/playlist_prepare.h"
+#include "config/config_store.h"
 #include "library/startup_rules.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/app_paths.h"
@@ -18,7 +19,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFile>
+#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPointer>
@@ -44,16 +45,12 @@ void remove_inherited_proxy_variables() {
 }
 
 nlohmann::ordered_json read_startup_record(const QString& config_dir) {
-    QFile file(config_dir + QStringLiteral("/config.json"));
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    // Read by the store's own reader: a file the window would turn down gives nothing here.
+    config::LoadResult read =
+        config::read_config_file(QDir(config_dir).filePath(QStringLiteral("config.json")));
+    if (read.status != config::LoadStatus::Good)
         return nullptr;
-    const QByteArray data = file.readAll();
-    try {
-        auto doc = nlohmann::ordered_json::parse(data.constData(), data.constData() + data.size());
-        return doc.is_object() ? doc : nullptr;
-    } catch (const std::exception&) {
-        return nullptr;
-    }
+    return std::move(read.record);
 }
 
 nlohmann::ordered_json startup_language(const nlohmann::ordered_json& record) {
@@ -82,9 +79,7 @@ begin_startup_playlist_read(const nlohmann::ordered_json& record, const QString&
         return std::make_unique<StartupPlaylistRead>(
             read->url, read->name, read->local_path,
             [](const QList<Channel>& list, const std::atomic<bool>& cancelled) {
-                auto model = browser::prepare_channels(list, &cancelled);
-                return model ? std::make_shared<browser::PreparedChannels>(std::move(*model))
-                             : nullptr;
+                return browser::make_prepared_channels(list, &cancelled);
             });
     } catch (const std::exception& e) {
         // The start-up action reads it itself then.

@@ -16,7 +16,8 @@ const QStringList& STARTUP_PROXY_VARIABLES();
 void remove_inherited_proxy_variables();
 
 // The record of config.json in `config_dir` as stored, read once before any configuration store
-// exists: null when the file is missing, unreadable, not JSON or not a JSON object.
+// exists: null when the file is missing, unreadable, not JSON, not a JSON object, or past the
+// size or nesting the store reads.
 nlohmann::ordered_json read_startup_record(const QString& config_dir);
 // The record's `language` value: "en" when the key or the record is missing; otherwise the value
 // as stored (any JSON value).

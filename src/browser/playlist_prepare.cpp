@@ -31,17 +31,22 @@ std::optional<PreparedChannels> prepare_channels(const QList<Channel>& list,
     return out;
 }
 
+std::shared_ptr<PreparedChannels> make_prepared_channels(const QList<Channel>& list,
+                                                         const std::atomic<bool>* cancelled) {
+    try {
+        if (auto prepared = prepare_channels(list, cancelled))
+            return std::make_shared<PreparedChannels>(std::move(*prepared));
+    } catch (...) {
+        // It runs in thread bodies, which no exception may leave.
+    }
+    return nullptr;
+}
+
 } // namespace browser
 
 void PlaylistPrepareThread::run() {
-    std::shared_ptr<browser::PreparedChannels> made;
-    try {
-        if (auto prepared = browser::prepare_channels(_list, &_cancelled))
-            made = std::make_shared<browser::PreparedChannels>(std::move(*prepared));
-    } catch (...) {
-        // No exception leaves the thread: an empty result makes the window load the list itself.
-        made.reset();
-    }
+    std::shared_ptr<browser::PreparedChannels> made =
+        browser::make_prepared_channels(_list, &_cancelled);
     // The parsed list stays with the window's own copy; this one goes with the thread.
     _list = QList<Channel>();
     std::lock_guard lock(_result_mutex);

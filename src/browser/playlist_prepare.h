@@ -26,6 +26,11 @@ struct PreparedChannels {
 std::optional<PreparedChannels> prepare_channels(const QList<Channel>& list,
                                                  const std::atomic<bool>* cancelled = nullptr);
 
+// The same, shared as the window takes it; null once `cancelled` is seen or when making it
+// fails (the window then makes the model itself). Throws nothing.
+std::shared_ptr<PreparedChannels> make_prepared_channels(const QList<Channel>& list,
+                                                         const std::atomic<bool>* cancelled);
+
 } // namespace browser
 
 // Prepares one parsed list. It emits nothing: its owner takes the result once `finished` has

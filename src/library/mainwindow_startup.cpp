@@ -68,7 +68,7 @@ void MainWindow::_run_startup_action() {
     for (const QString& line : plan.log)
         debug_print(QStringLiteral("[STARTUP] ") + line);
     // The program's entry may have begun this load's read already.
-    if (_continue_startup_playlist_read(_startup_playlist_read(plan, config_dir)))
+    if (_continue_startup_playlist_read(plan))
         return;
 
     using S = startup::Step;

@@ -335,11 +335,12 @@ public:
     // (loading overlay, load number, reports) when the action still reads that file; otherwise
     // lets it go. Called once, before the event loop runs.
     void _adopt_startup_playlist_read(std::unique_ptr<StartupPlaylistRead> read);
-    // The start-up action's load reads `read` first (none: it loads no playlist from a file).
-    // When the adopted read is that and no load came after it, it goes on as the action's load
-    // (a stale copy's refresh, a failure reported now) and the answer is true. Otherwise the
-    // adopted read is let go, and the action does its own work.
-    bool _continue_startup_playlist_read(const std::optional<startup::PlaylistRead>& read);
+    // The start-up action's load reads the file `_startup_playlist_read(plan)` names first
+    // (looked up only while an adopted read may go on). When the adopted read is that and no
+    // load came after it, it goes on as the action's load (a stale copy's refresh, a failure
+    // reported now) and the answer is true. Otherwise the adopted read is let go, and the action
+    // does its own work.
+    bool _continue_startup_playlist_read(const startup::Plan& plan);
     void _on_startup_playlist_read_error(const WorkerError& error, PlaylistFetchThread* worker);
     // A foreground load failed: its overlay goes, the entry notes it, a message box tells.
     void _report_playlist_load_failure(const WorkerError& error, const std::optional<QString>& name,
@@ -350,6 +351,10 @@ public:
                                 const std::optional<QString>& name = {}) override;
     void load_playlist_from_file(const QString& path,
                                  const std::optional<QString>& name = {}) override;
+    // A cached copy of `url` opens: the log tells whether it is fresh, the copy at `read_path`
+    // is read (none: its read has begun already), and a stale copy is refreshed behind it.
+    void _open_cached_copy(const QString& url, const std::optional<QString>& name,
+                           const std::optional<QString>& read_path);
     PlaylistFetchThread* _start_playlist_refresh(const QString& url,
                                                  const std::optional<QString>& name = {},
                                                  bool silent = false,

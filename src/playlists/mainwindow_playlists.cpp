@@ -99,9 +99,7 @@ QString MainWindow::_playlist_cache_dir() const {
 }
 
 std::optional<QString> MainWindow::_playlist_cache_path(const QString& url) const {
-    if (url.isEmpty() || is_local_file(url))
-        return std::nullopt;
-    return QDir(_playlist_cache_dir()).filePath(playlist_cache_file_name(url));
+    return playlist_cache_path(_playlist_cache_dir(), url);
 }
 
 std::optional<double> MainWindow::_playlist_cache_age(const QString& url) const {
@@ -166,8 +164,8 @@ void MainWindow::_record_playlist_cache_meta(const std::optional<QString>& name,
         const auto it = saved.find(key);
         if (it == saved.end() || !it->is_object())
             return;
-        const auto path = _playlist_cache_path(url);
-        if (!path || !QFileInfo(*path).isFile())
+        const std::optional<QString> path = playlist_cached_copy(_playlist_cache_dir(), url);
+        if (!path)
             return;
         json& entry = *it;
         entry["cache_size"] = QFileInfo(*path).size();
@@ -527,18 +525,19 @@ void MainWindow::_adopt_startup_playlist_read(std::unique_ptr<StartupPlaylistRea
 void MainWindow::_on_startup_playlist_read_error(const WorkerError& error,
                                                  PlaylistFetchThread* worker) {
     guarded(QStringLiteral("[PLAYLIST] Could not report playlist error: "), [&] {
-        if (superseded(_playlists->_playlist_worker_generation, worker,
-                       _playlists->_playlist_load_generation)) {
+        // Held for the start-up action to report, as it would its own load's, until it has run;
+        // once it has gone on with this load (or another one won), reported as any load's.
+        const bool action_waits = _playlists->_startup_read_generation != 0;
+        if (!action_waits || superseded(_playlists->_playlist_worker_generation, worker,
+                                        _playlists->_playlist_load_generation)) {
             _on_playlist_error(error, worker);
             return;
         }
-        // The start-up action reports it, as it would its own load's.
         _playlists->_startup_read_error = error;
     });
 }
 
-bool MainWindow::_continue_startup_playlist_read(
-    const std::optional<startup::PlaylistRead>& wanted) {
+bool MainWindow::_continue_startup_playlist_read(const startup::Plan& plan) {
     PlaylistState& s = *_playlists;
     const std::optional<WorkerError> failure = std::exchange(s._startup_read_error, std::nullopt);
     // Once only: a later load of the same playlist reads it again.
@@ -546,6 +545,7 @@ bool MainWindow::_continue_startup_playlist_read(
                                                 s._playlist_load_generation;
     if (!current)
         return false;
+    const std::optional<startup::PlaylistRead> wanted = _startup_playlist_read(plan, config_dir);
     if (!wanted || !same_read(*s._startup_read, *wanted)) {
         // The action opens something else now: the read's load ends unseen.
         _supersede_playlist_loads();
@@ -560,12 +560,7 @@ bool MainWindow::_continue_startup_playlist_read(
         debug_print(
             QStringLiteral("[PLAYLIST] load_playlist_from_url called with url='%1' name='%2'")
                 .arg(read.url, read.name));
-        const bool fresh = _playlist_cache_is_fresh(read.url);
-        debug_print(QStringLiteral("[PLAYLIST] cache hit for '%1' fresh=%2")
-                        .arg(name_or_url(name, read.url),
-                             fresh ? QStringLiteral("True") : QStringLiteral("False")));
-        if (!fresh)
-            _start_playlist_refresh(read.url, name, true);
+        _open_cached_copy(read.url, name, std::nullopt);
     }
     if (failure)
         _report_playlist_load_failure(*failure, name, true);
@@ -582,25 +577,30 @@ void MainWindow::load_playlist_from_url(const QString& url, const std::optional<
         load_playlist_from_file(url, name);
         return;
     }
-    const std::optional<QString> cache_path = _playlist_cache_path(url);
-    const QString overlay = tr("Loading playlist...");
-    if (cache_path && QFileInfo(*cache_path).isFile()) {
-        const bool fresh = _playlist_cache_is_fresh(url);
-        debug_print(QStringLiteral("[PLAYLIST] cache hit for '%1' fresh=%2")
-                        .arg(name_or_url(name, url),
-                             fresh ? QStringLiteral("True") : QStringLiteral("False")));
-        PlaylistWorkerOptions read_copy;
-        read_copy.local_path = cache_path;
-        read_copy.overlay = overlay;
-        _start_playlist_worker(url, name, read_copy);
-        if (!fresh)
-            _start_playlist_refresh(url, name, true);
+    if (const std::optional<QString> copy = playlist_cached_copy(_playlist_cache_dir(), url)) {
+        _open_cached_copy(url, name, copy);
         return;
     }
     PlaylistWorkerOptions download;
-    download.cache_path = cache_path;
-    download.overlay = overlay;
+    download.cache_path = _playlist_cache_path(url);
+    download.overlay = tr("Loading playlist...");
     _start_playlist_worker(url, name, download);
+}
+
+void MainWindow::_open_cached_copy(const QString& url, const std::optional<QString>& name,
+                                   const std::optional<QString>& read_path) {
+    const bool fresh = _playlist_cache_is_fresh(url);
+    debug_print(
+        QStringLiteral("[PLAYLIST] cache hit for '%1' fresh=%2")
+            .arg(name_or_url(name, url), fresh ? QStringLiteral("True") : QStringLiteral("False")));
+    if (read_path) {
+        PlaylistWorkerOptions read_copy;
+        read_copy.local_path = read_path;
+        read_copy.overlay = tr("Loading playlist...");
+        _start_playlist_worker(url, name, read_copy);
+    }
+    if (!fresh)
+        _start_playlist_refresh(url, name, true);
 }
 
 void MainWindow::load_playlist_from_file(const QString& path, const std::optional<QString>& name) {

@@ -24,12 +24,16 @@ QString playlist_cache_dir(const QString& config_dir) {
     return QDir(config_dir).filePath(QStringLiteral("playlist_cache"));
 }
 
-std::optional<QString> playlist_cached_copy(const QString& cache_dir, const QString& url) {
+std::optional<QString> playlist_cache_path(const QString& cache_dir, const QString& url) {
     if (url.isEmpty() || is_local_file(url))
         return std::nullopt;
-    const QString path = QDir(cache_dir).filePath(playlist_cache_file_name(url));
-    if (!QFileInfo(path).isFile())
-        return std::nullopt;
+    return QDir(cache_dir).filePath(playlist_cache_file_name(url));
+}
+
+std::optional<QString> playlist_cached_copy(const QString& cache_dir, const QString& url) {
+    std::optional<QString> path = playlist_cache_path(cache_dir, url);
+    if (path && !QFileInfo(*path).isFile())
+        path.reset();
     return path;
 }
 

@@ -24,8 +24,11 @@ QString playlist_cache_file_name(const QString& url);
 // The cache folder inside the configuration folder.
 QString playlist_cache_dir(const QString& config_dir);
 
-// The path of the URL's copy in `cache_dir` when that file exists; none for an empty URL or one
-// that names a local file, which never have a copy.
+// Where the URL's copy lives in `cache_dir`; none for an empty URL or one that names a local
+// file, which never have a copy.
+std::optional<QString> playlist_cache_path(const QString& cache_dir, const QString& url);
+
+// That path when the file exists.
 std::optional<QString> playlist_cached_copy(const QString& cache_dir, const QString& url);
 
 // Download temporary beside a cache file: its path, ".", the worker's number, ".tmp".

@@ -34,8 +34,8 @@ struct PlaylistState {
     // playlist retirer frees them).
     std::set<PlaylistPrepareThread*> _prepare_workers;
     // The read the program's entry began for the start-up action's playlist, once adopted: its
-    // reports come through it. Its load's number, and its failure, held for the start-up action
-    // to report where it would have reported its own load's.
+    // reports come through it. Its load's number (0 once the action has gone on with it), and a
+    // failure that came before the action, held for it to report where it reports its own load's.
     std::unique_ptr<StartupPlaylistRead> _startup_read;
     quint64 _startup_read_generation = 0;
     std::optional<WorkerError> _startup_read_error;

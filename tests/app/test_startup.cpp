@@ -43,6 +43,24 @@ TEST(StartupLanguage, BadFilesGiveEnglish) {
         EXPECT_EQ(language_of(&content), json("en")) << content.toStdString();
 }
 
+// The start-up reads the file within the limits the window's own store reads it by: a file the
+// store turns down gives no language either, one it takes gives its own.
+TEST(StartupLanguage, TheStoresLimitsHold) {
+    const auto nested = [](int depth) {
+        return "{\"language\": \"de\", \"deep\": " + QByteArray(depth, '[') +
+               QByteArray(depth, ']') + "}";
+    };
+    QByteArray padded = "{\"language\": \"de\"}";
+    padded.append(QByteArray(16 * 1024 * 1024, ' '));
+    const std::vector<std::pair<QByteArray, json>> rows = {
+        {nested(200), json("de")},
+        {nested(300), json("en")},
+        {padded, json("en")},
+    };
+    for (const auto& [content, expected] : rows)
+        EXPECT_EQ(language_of(&content), expected) << content.left(40).toStdString();
+}
+
 TEST(StartupLanguage, ValueIsKeptAsRead) {
     const std::vector<std::pair<QByteArray, json>> rows = {
         {"{\"language\": \"de\"}", json("de")},

@@ -24,6 +24,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QThread>
 #include <QTimer>
@@ -346,6 +347,48 @@ TEST_F(StartupPlaylist, ADamagedCopyIsReportedByTheActionOnce) {
     EXPECT_TRUE(workers(false).empty());
     EXPECT_FALSE(window->loadingOverlay->isVisible());
     EXPECT_TRUE(window->_browser->channels.empty());
+}
+
+// The action may go on with the early read before that read has failed: the failure is then
+// reported when it comes, once, as the action's own read would have, and the overlay goes.
+TEST_F(StartupPlaylist, AFailureAfterTheActionWentOnIsReportedOnce) {
+    const QString file = config().filePath(QStringLiteral("mine.m3u"));
+    for (const bool saved_file : {false, true}) {
+        SCOPED_TRACE(saved_file ? "saved file" : "cached copy");
+        fresh_profile();
+        prompts.calls.clear();
+        if (saved_file) {
+            ASSERT_TRUE(QDir().mkpath(get_config_dir()));
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write("<html>not a playlist</html>");
+            out.close();
+            write_config(
+                {{"lastPlaylistURL", file.toStdString()},
+                 {"savedPlaylists", {{"Mine", {{"mode", "file"}, {"path", file.toStdString()}}}}}});
+        } else {
+            write_config(last_playlist_record());
+            write_copy("<html>not a playlist</html>");
+        }
+        start();
+        ASSERT_EQ(workers(false).size(), 1u);
+        QSignalSpy failed(window.get(), &MainWindow::playlistLoadFailed);
+        // The event loop has not turned: the read's report, queued to this thread, comes later.
+        ASSERT_FALSE(window->_playlists->_startup_read_error.has_value());
+        window->_run_startup_action();
+        ASSERT_TRUE(wait_until([&] { return workers(false).empty(); }, 5000));
+        spin(100);
+        ASSERT_EQ(prompts.count(QStringLiteral("warning")), 1);
+        EXPECT_EQ(prompts.last(QStringLiteral("warning"))->text,
+                  QStringLiteral("Failed to open the playlist file:\nThe file is not a playlist"));
+        EXPECT_FALSE(window->loadingOverlay->isVisible());
+        EXPECT_TRUE(window->_browser->channels.empty());
+        EXPECT_EQ(failed.count(), 1);
+        const char* name = saved_file ? "Mine" : "Start";
+        EXPECT_EQ(window->config["savedPlaylists"][name].value("cache_last_error", ""),
+                  "The file is not a playlist");
+        TearDown();
+    }
 }
 
 // A playlist opened before the early read has reported wins over it, whichever reports last.

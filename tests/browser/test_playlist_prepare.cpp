@@ -33,8 +33,13 @@ TEST(PreparePlaylist, ACancelledPreparationGivesNothing) {
     const QList<Channel> list(100, Channel(S("a"), S("http://h/a"), S("G")));
     std::atomic<bool> cancelled{true};
     EXPECT_FALSE(browser::prepare_channels(list, &cancelled));
+    EXPECT_EQ(browser::make_prepared_channels(list, &cancelled), nullptr);
     cancelled = false;
     EXPECT_TRUE(browser::prepare_channels(list, &cancelled));
+    const auto shared = browser::make_prepared_channels(list, &cancelled);
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(shared->channels.size(), 100u);
+    EXPECT_EQ(shared->groups.categories, QStringList{S("G")});
 }
 
 } // namespace

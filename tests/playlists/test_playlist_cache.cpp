@@ -22,6 +22,43 @@ TEST(PlaylistCache, KeysAndNames) {
               QStringLiteral("/c/a95c81027eeabba1.m3u.140234.tmp"));
 }
 
+// Where a source's copy goes, and whether one is there: a copy is a file, nothing else.
+TEST(PlaylistCache, CopyPathAndPresence) {
+    QTemporaryDir dir;
+    const QString cache = dir.filePath(QStringLiteral("playlist_cache"));
+    ASSERT_TRUE(QDir().mkpath(cache));
+    const QString local = dir.filePath(QStringLiteral("mine.m3u"));
+    QFile(local).open(QIODevice::WriteOnly);
+    const QString stored = QStringLiteral("http://h/stored.m3u");
+    QFile(cache + u'/' + playlist_cache_file_name(stored)).open(QIODevice::WriteOnly);
+    const QString folder = QStringLiteral("http://h/folder.m3u");
+    ASSERT_TRUE(QDir().mkpath(cache + u'/' + playlist_cache_file_name(folder)));
+    const QString missing = QStringLiteral("http://h/missing.m3u");
+
+    struct Row {
+        QString url;
+        bool has_path;
+        bool has_copy;
+    };
+    const Row rows[] = {
+        {QString(), false, false}, {local, false, false},  {stored, true, true},
+        {folder, true, false},     {missing, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.url.toStdString());
+        const std::optional<QString> path = playlist_cache_path(cache, row.url);
+        ASSERT_EQ(path.has_value(), row.has_path);
+        if (path) {
+            EXPECT_EQ(*path, cache + u'/' + playlist_cache_file_name(row.url));
+        }
+        const std::optional<QString> copy = playlist_cached_copy(cache, row.url);
+        EXPECT_EQ(copy.has_value(), row.has_copy);
+        if (copy) {
+            EXPECT_EQ(copy, path);
+        }
+    }
+}
+
 TEST(PlaylistCache, LastExtension) {
     const struct {
         const char* name;
