@@ -553,8 +553,12 @@ bool MainWindow::_continue_startup_playlist_read(const startup::Plan& plan) {
     }
     const startup::PlaylistRead& read = *wanted;
     const std::optional<QString> name = read.name;
-    // Shown from where the action's own load would show it, unless the list is there already.
-    if (!failure && loads_in_flight(s))
+    // Shown from where the action's own load would show it, unless the list is there already:
+    // the read has answered and no model is still being made from it (its worker's end may not
+    // have been reported yet).
+    const bool list_coming =
+        !s._prepare_workers.empty() || (!s._startup_read->answered() && loads_in_flight(s));
+    if (!failure && list_coming)
         show_loading_overlay(tr("Loading playlist..."));
     if (read.cached_copy) {
         debug_print(

@@ -28,13 +28,21 @@ StartupPlaylistRead::StartupPlaylistRead(const QString& url_, const QString& nam
                     QMetaObject::invokeMethod(
                         to,
                         [to, r, model] {
-                            to->_pass([to, r, model] { emit to->resultReady(r, model); });
+                            to->_pass([to, r, model] {
+                                to->_answered = true;
+                                emit to->resultReady(r, model);
+                            });
                         },
                         Qt::QueuedConnection);
             });
     connect(
         _worker, &PlaylistFetchThread::error, this,
-        [this](const WorkerError& e) { _pass([this, e] { emit error(e); }); },
+        [this](const WorkerError& e) {
+            _pass([this, e] {
+                _answered = true;
+                emit error(e);
+            });
+        },
         Qt::QueuedConnection);
     connect(
         _worker, &QThread::finished, this, [this] { _pass([this] { emit finished(); }); },

@@ -41,6 +41,8 @@ public:
     // keep coming through the signals below, those that came before as well (queued, so the
     // owner connects right after taking).
     PlaylistFetchThread* take();
+    // Whether the read's result or error has been reported (its end may be reported later).
+    bool answered() const { return _answered; }
 
 signals:
     // `model` is null when none was made.
@@ -60,5 +62,6 @@ private:
     std::shared_ptr<Mailbox> _mailbox;
     PlaylistFetchThread* _worker = nullptr;
     bool _taken = false;
+    bool _answered = false;
     std::vector<std::function<void()>> _held;
 };

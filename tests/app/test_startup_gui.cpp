@@ -295,6 +295,24 @@ TEST_F(StartupPlaylist, TheCopyIsReadBeforeTheActionAndTheActionDoesNotReadItAga
     EXPECT_TRUE(prompts.calls.isEmpty());
 }
 
+// The read's list can be shown before its worker's end is reported: the action then finds the
+// list there and shows no loading overlay, which nothing would take down again.
+TEST_F(StartupPlaylist, AListShownBeforeItsReadsEndIsReportedKeepsTheOverlayDown) {
+    write_config(last_playlist_record());
+    write_copy(three_channels());
+    start();
+    ASSERT_TRUE(wait_until([&] { return listed() && workers(false).empty(); }, 5000));
+    // As when the worker's end is still on its way: its load counts as under way.
+    PlaylistState& s = *window->_playlists;
+    PlaylistFetchThread ending(url);
+    s._playlist_worker_generation[&ending] = s._playlist_load_generation;
+    window->_run_startup_action();
+    EXPECT_FALSE(window->loadingOverlay->isVisible());
+    s._playlist_worker_generation.erase(&ending);
+    EXPECT_TRUE(listed());
+    EXPECT_TRUE(prompts.calls.isEmpty());
+}
+
 // A saved playlist file is read early the same way.
 TEST_F(StartupPlaylist, ASavedFileIsReadEarlyToo) {
     ASSERT_TRUE(QDir().mkpath(get_config_dir()));
