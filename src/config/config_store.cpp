@@ -790,7 +790,7 @@ void ConfigStore::remove_stale_temps() {
 }
 
 std::optional<SaveJob> ConfigStore::take_save_job(bool full_replace) {
-    if (!full_replace && dirty_keys.empty())
+    if (saving || (!full_replace && dirty_keys.empty()))
         return std::nullopt;
     SaveJob job;
     job.full_replace = full_replace;
@@ -831,10 +831,12 @@ std::optional<SaveJob> ConfigStore::take_save_job(bool full_replace) {
         job.edits[key] = it != edits_.end() ? it->second : 0;
     }
     job.step_hook = step_hook;
+    saving = true;
     return job;
 }
 
 void ConfigStore::adopt_save(SaveJob& job, SaveResult& result) {
+    saving = false;
     if (!result.outcome.ok) {
         // Every key stays dirty, with the list it started from.
         for (auto& [key, base] : job.list_bases)
@@ -875,12 +877,17 @@ bool ConfigStore::adopt_reload(ReloadResult& result) {
 }
 
 SaveOutcome ConfigStore::save(bool full_replace) {
+    if (saving) {
+        SaveOutcome busy;
+        busy.ok = false;
+        busy.error = QStringLiteral("another save of these settings is under way");
+        debug_print(QStringLiteral("Failed to save config: ") + busy.error);
+        return busy;
+    }
     std::optional<SaveJob> job = take_save_job(full_replace);
     if (!job)
         return SaveOutcome();
-    saving = true;
     SaveResult result = file_->write(*job);
-    saving = false;
     adopt_save(*job, result);
     return result.outcome;
 }

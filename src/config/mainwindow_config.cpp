@@ -210,10 +210,10 @@ void MainWindow::_queue_config_save() {
 
 bool MainWindow::_hand_over_config_save(bool full_replace) {
     _cfg->_config_save_wanted = false;
+    // The store gives no job while one of its own is out.
     std::optional<config::SaveJob> job = _cfg->_config_store.take_save_job(full_replace);
     if (!job)
         return false;
-    _cfg->_config_saving = true;
     _cfg->_config_saver->submit_save(std::move(*job));
     return true;
 }
