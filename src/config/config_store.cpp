@@ -663,6 +663,7 @@ SaveResult ConfigFile::write(SaveJob& job) {
 
         tmp_path = QDir(dir_).filePath(QStringLiteral("config.tmp.") + short_uuid());
         const QByteArray bytes = serialize_config(merged);
+        outcome.too_large = bytes.size() > CONFIG_MAX_BYTES;
         check_fits(bytes);
         write_private_file(tmp_path, bytes);
         step(SaveStep::TempWritten);

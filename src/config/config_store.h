@@ -109,6 +109,8 @@ enum class SaveStep { LockTaken, BaseRead, TempWritten, BackupMade, Replaced };
 struct SaveOutcome {
     bool attempted = false; // false: nothing dirty, nothing touched
     bool ok = true;
+    // Refused because the record would be larger than CONFIG_MAX_BYTES once written.
+    bool too_large = false;
     QString error;
 };
 
