@@ -5,7 +5,6 @@
 
 #include <QChar>
 #include <QFile>
-#include <QLockFile>
 #include <QRegularExpression>
 #include <algorithm>
 #include <chrono>
@@ -13,7 +12,14 @@
 #include <limits>
 #include <sodium.h>
 #include <stdexcept>
+#include <thread>
 #include <utility>
+
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
 
 namespace parental {
 
@@ -277,15 +283,47 @@ double PinBackoff::wait_after(int wrong) {
     return std::min(wait, LONGEST_WAIT);
 }
 
+namespace {
+
+// An advisory lock on a file that stays in place (the record itself is replaced by a rename).
+// Unlike QLockFile it writes nothing to the disk, so the prompt never waits on a sync.
+class HeldLock {
+public:
+    explicit HeldLock(const QString& path) {
+#if defined(Q_OS_UNIX)
+        fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        // Held only while a record is read and written: a short wait at most. One that cannot
+        // be had (an unwritable folder) does not stop the prompt.
+        for (int i = 0; fd_ >= 0 && i < 200; ++i) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+#else
+        Q_UNUSED(path);
+#endif
+    }
+    ~HeldLock() {
+#if defined(Q_OS_UNIX)
+        if (fd_ >= 0)
+            ::close(fd_); // releases the lock
+#endif
+    }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+} // namespace
+
 void PinBackoff::locked(const std::function<void()>& f) {
     if (file_.isEmpty()) {
         f();
         return;
     }
-    QLockFile lock(file_ + QStringLiteral(".lock"));
-    lock.setStaleLockTime(10000);
-    // A lock that cannot be had (an unwritable folder) does not stop the prompt.
-    lock.tryLock(2000);
+    const HeldLock lock(file_ + QStringLiteral(".lock"));
     f();
 }
 
@@ -312,7 +350,9 @@ void PinBackoff::save(const PinTries& tries) {
     if (file_.isEmpty())
         return;
     try {
-        fsutil::write_file_atomic(file_, pin_tries_bytes(tries));
+        // Unsynced: the prompt must not wait on the disk, and a record a power cut empties
+        // reads as no free tries.
+        fsutil::write_file_atomic(file_, pin_tries_bytes(tries), fsutil::Sync::No);
         unsaved_ = false;
     } catch (const std::exception&) {
         unsaved_ = true;
