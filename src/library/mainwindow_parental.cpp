@@ -191,12 +191,13 @@ bool MainWindow::_verify_parental_pin(const QString& title) {
     bool wrong_here = false;
     const auto _show_wait = [&] {
         const double left = backoff.remaining();
-        ok->setEnabled(left <= 0);
         if (left > 0) {
-            // The keyboard goes to the dialog rather than on to Cancel, so that Return meets
-            // the disabled OK and does nothing.
-            if (!dialog.focusWidget() || dialog.focusWidget() == pin)
+            // The keyboard goes to the dialog before the field and OK are disabled, rather than
+            // on to Cancel, so that Return meets the disabled OK and does nothing.
+            const QWidget* focused = dialog.focusWidget();
+            if (!focused || focused == pin || focused == ok)
                 dialog.setFocus();
+            ok->setEnabled(false);
             pin->setEnabled(false);
             error->setText(tr("Too many incorrect PINs. Try again in %1 s.")
                                .arg(static_cast<int>(std::ceil(left))));
@@ -204,6 +205,7 @@ bool MainWindow::_verify_parental_pin(const QString& title) {
             return;
         }
         countdown->stop();
+        ok->setEnabled(true);
         pin->setEnabled(true);
         error->setText(wrong_here ? tr("Incorrect PIN") : QString());
         pin->setFocus();

@@ -420,8 +420,16 @@ TEST_F(Profile, DuringTheWaitReturnDoesNothingAndTheCountdownShowsWhole) {
     script = [&](QDialog& d) {
         cancel = d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel);
         const int first_width = d.width();
-        for (const char* pin : {"0000", "1111", "2222"})
+        for (const char* pin : {"0000", "1111"})
             type_and_return(d, S(pin));
+        // The third by the keyboard on OK itself: OK, disabled then, hands the focus on too.
+        d.findChild<QLineEdit*>()->insert(S("2222"));
+        QPushButton* ok = d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        ok->setFocus();
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent space(type, Qt::Key_Space, Qt::NoModifier, S(" "));
+            QApplication::sendEvent(ok, &space);
+        }
         ASSERT_TRUE(d.isVisible()) << "Return pressed OK, three wrong PINs";
         EXPECT_FALSE(d.findChild<QLineEdit*>()->isEnabled()) << "the wait runs";
         EXPECT_TRUE(shows_whole(d)) << d.findChild<QLabel*>(S("pinError"))->text().toStdString();
