@@ -263,6 +263,20 @@ TEST_F(StoredBackoff, AMissingOrDamagedRecordLeavesNoFreeTriesAndLocksNoOneOut) 
     }
 }
 
+// A folder where the record cannot be written: the window still counts, in memory.
+TEST_F(StoredBackoff, ACountThatCannotBeStoredStillHoldsInTheWindow) {
+    write("a regular file where the folder should be");
+    parental::PinBackoff b([this] { return now; });
+    b.keep_in(file + QStringLiteral("/pin_tries.json"), [] { return false; });
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(b.begin_try());
+    EXPECT_EQ(b.wrong_tries(), 3);
+    EXPECT_EQ(b.remaining(), 1);
+    EXPECT_FALSE(b.begin_try());
+    b.right_try();
+    EXPECT_EQ(b.wrong_tries(), 0);
+}
+
 TEST_F(StoredBackoff, AWaitSetOnAnEarlierRunOfTheClockRunsOnceInFull) {
     // Written before the system restarted: the clock now reads less than it did then.
     write(parental::pin_tries_bytes({6, 1'000'000}));
