@@ -110,6 +110,7 @@ struct PreparedChannels;
 struct PlaylistSearchHits;
 } // namespace browser
 namespace library {
+enum class List;
 struct HistorySelection;
 struct RecentSelection;
 } // namespace library
@@ -467,6 +468,16 @@ public:
     void _enter_library_view(browser::LibraryView view);
     void show_recent_channels();
     void show_watch_later();
+    // Lists the rows of the held `list` at `entries` in the sidebar as the channel lists are
+    // listed (whole from the first step, made in steps of a share of a turn); `make` makes a
+    // row from its entry and gives the logo to ask for, `done` runs after the last row.
+    using LibraryRowMaker = std::function<QString(const nlohmann::ordered_json& entry, size_t row,
+                                                  QListWidgetItem& item)>;
+    void _start_library_fill(library::List list, std::vector<size_t> entries, LibraryRowMaker make,
+                             std::function<void()> done);
+    void _fill_library_chunk();
+    // Stops a library list's fill; its rows stay as they are.
+    void _stop_library_fill();
     // The first channel of the open playlist with this URL.
     std::optional<Channel> _find_channel_by_url(const QString& url) const;
     // False when the entry's account is no longer saved (after a warning): nothing opens then.
