@@ -121,7 +121,12 @@ int run(int argc, char** argv) {
     runtime::mark_startup_phase("application");
 
     const QString config_dir = get_config_dir();
-    const nlohmann::ordered_json record = read_startup_record(config_dir);
+    // Read and parsed once: the window's store takes this read.
+    auto config_read = std::make_shared<config::ConfigRead>(
+        config::read_config_once(QDir(config_dir).filePath(QStringLiteral("config.json"))));
+    static const nlohmann::ordered_json no_record;
+    const nlohmann::ordered_json& record =
+        config_read->load.status == config::LoadStatus::Good ? config_read->load.record : no_record;
     const nlohmann::ordered_json language = startup_language(record);
     runtime::mark_startup_phase("language-read");
     // Beside loading libmpv and building the window: the playlist the start-up action opens
@@ -141,7 +146,8 @@ int run(int argc, char** argv) {
 
     runtime::enable_crash_log(paths::get_log_dir()); // none on Linux; the result is not needed
 
-    const auto window = start_main_window(app, language, std::move(playlist_read));
+    const auto window =
+        start_main_window(app, language, std::move(playlist_read), std::move(config_read));
     return app.exec();
 }
 
@@ -245,8 +251,10 @@ private:
 
 std::unique_ptr<MainWindow> start_main_window(QApplication& app,
                                               const nlohmann::ordered_json& language,
-                                              std::unique_ptr<StartupPlaylistRead> playlist_read) {
-    auto window = std::make_unique<MainWindow>(MainWindow::PlayerStart::AfterFirstFrame);
+                                              std::unique_ptr<StartupPlaylistRead> playlist_read,
+                                              std::shared_ptr<config::ConfigRead> config_read) {
+    auto window = std::make_unique<MainWindow>(MainWindow::PlayerStart::AfterFirstFrame,
+                                               std::move(config_read));
     window->active_language = language;
     window->_adopt_startup_playlist_read(std::move(playlist_read));
     app.installEventFilter(window.get());

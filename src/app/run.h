@@ -10,6 +10,9 @@
 
 class QApplication;
 class Prompter;
+namespace config {
+struct ConfigRead;
+}
 
 // The proxy variables removed at start; `no_proxy` stays as inherited.
 const QStringList& STARTUP_PROXY_VARIABLES();
@@ -50,10 +53,13 @@ void report_start_failure(const char* what);
 // Builds the main window and shows it maximised on the primary screen's available area, with the
 // window installed as the application's event filter. The window's player follows its first
 // frame (MainWindow::complete_deferred_start), before the start-up action runs. The window
-// takes over `playlist_read`, the start-up playlist's read begun before it.
-std::unique_ptr<MainWindow> start_main_window(QApplication& app,
-                                              const nlohmann::ordered_json& language,
-                                              std::unique_ptr<StartupPlaylistRead> playlist_read);
+// takes over `playlist_read`, the start-up playlist's read begun before it, and its
+// configuration store `config_read`, the read of config.json made before it (none: the store
+// reads the file).
+std::unique_ptr<MainWindow>
+start_main_window(QApplication& app, const nlohmann::ordered_json& language,
+                  std::unique_ptr<StartupPlaylistRead> playlist_read,
+                  std::shared_ptr<config::ConfigRead> config_read = nullptr);
 std::unique_ptr<MainWindow> start_main_window(QApplication& app,
                                               const nlohmann::ordered_json& language);
 

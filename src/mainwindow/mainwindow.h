@@ -109,6 +109,9 @@ enum class LibraryView;
 struct PreparedChannels;
 struct PlaylistSearchHits;
 } // namespace browser
+namespace config {
+struct ConfigRead;
+} // namespace config
 namespace library {
 enum class List;
 struct HistorySelection;
@@ -168,7 +171,10 @@ public:
     // When the player is created: with the window (a complete window when the constructor
     // returns), or after the window's first frame, where the program's start puts it.
     enum class PlayerStart { WithWindow, AfterFirstFrame };
-    explicit MainWindow(PlayerStart player_start = PlayerStart::WithWindow);
+    // With `config_read`, the store takes the record the program's start read from config.json
+    // instead of reading the file again.
+    explicit MainWindow(PlayerStart player_start = PlayerStart::WithWindow,
+                        std::shared_ptr<config::ConfigRead> config_read = nullptr);
     // With AfterFirstFrame: creates the player and gives it, the toolbar and the idle clip what
     // construction left for it; called once the window is exposed (or sooner: the first click
     // or key, or a short time after showing). Does nothing when done already.
@@ -217,8 +223,9 @@ public:
     QString config_dir;
     // The record, owned by the configuration store.
     nlohmann::ordered_json& config;
-    // Sets the paths, loads the record, notes its restart request and starts the watcher.
-    void _init_config_store(const QString& folder);
+    // Sets the paths, loads the record (the one `given` holds, when it is of this folder's
+    // file), notes its restart request and starts the watcher.
+    void _init_config_store(const QString& folder, config::ConfigRead* given = nullptr);
     nlohmann::ordered_json _load_config();
 
     // ---- Second player window, watching the configuration file, restarting all instances,
@@ -1000,6 +1007,9 @@ public:
     void _init_logo_state(); // src/logos/mainwindow_logos.cpp
     void _init_search_timers();
     void _init_lists();
+    // Copies the long stored lists (favourites, watch later) into the window's own; with the
+    // player after the first frame, that follows the frame, which does not show them.
+    void _hold_long_lists();
     void _build_sidebar(); // src/browser/mainwindow_sidebar.cpp
     QWidget* _build_search_row();
     QWidget* _build_back_row();
