@@ -194,13 +194,7 @@ qint64 write_large_profile(const QString& home) {
                 "\",\n      \"meta\": {\n        \"stream_id\": " + n +
                 ",\n        \"name\": \"A Film With A Long Title " + n +
                 "\",\n        \"stream_icon\": \"http://127.0.0.1:9/covers/" + n +
-                ".jpg\",\n        \"rating\": \"7.1\",\n        \"added\": \"1700000000\",\n" +
-                "        \"category_id\": \"" + QByteArray::number(i % 40) +
-                "\",\n        \"container_extension\": \"mkv\",\n        \"plot\": \"" +
-                QByteArray(260, 'x') +
-                "\"\n      },\n      \"ext\": \"mkv\",\n      \"account\": " +
-                "{\n        \"name\": \"Bench\",\n        \"server\": \"http://127.0.0.1:9\"\n" +
-                "      }\n    }";
+                ".jpg\"\n      },\n      \"ext\": \"mkv\"\n    }";
     }
     text += "\n  ]\n}";
     QFile config(data.filePath(QStringLiteral("config.json")));

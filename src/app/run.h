@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <future>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -22,6 +23,9 @@ void remove_inherited_proxy_variables();
 // exists: null when the file is missing, unreadable, not JSON, not a JSON object, or past the
 // size or nesting the store reads.
 nlohmann::ordered_json read_startup_record(const QString& config_dir);
+// Reads and parses config.json of `config_dir` on a thread of its own (here when none can be
+// started); its debug line, if any, is the store's to write.
+std::future<config::ConfigRead> start_config_read(const QString& config_dir);
 // The record's `language` value: "en" when the key or the record is missing; otherwise the value
 // as stored (any JSON value).
 nlohmann::ordered_json startup_language(const nlohmann::ordered_json& record);

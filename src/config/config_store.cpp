@@ -232,7 +232,7 @@ Json lookup(const Json& record, const std::string& key) {
     return d != defaults.end() ? *d : Json(nullptr);
 }
 
-LoadResult read_config_file(const QString& path, QByteArray* text) {
+LoadResult read_config_file(const QString& path, QByteArray* text, bool report) {
     LoadResult result;
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
@@ -271,9 +271,15 @@ LoadResult read_config_file(const QString& path, QByteArray* text) {
         result.status = LoadStatus::Unreadable;
         result.error = error_text(e);
         result.not_json = dynamic_cast<const Json::parse_error*>(&e) != nullptr;
-        debug_print(QStringLiteral("Failed to read config file, using defaults: ") + result.error);
+        if (report)
+            report_unreadable_config(result);
     }
     return result;
+}
+
+void report_unreadable_config(const LoadResult& read) {
+    if (read.status == LoadStatus::Unreadable)
+        debug_print(QStringLiteral("Failed to read config file, using defaults: ") + read.error);
 }
 
 ConfigRead read_config_once(const QString& path) {
@@ -281,7 +287,7 @@ ConfigRead read_config_once(const QString& path) {
     read.path = path;
     // Taken before the read: a file replaced meanwhile counts as changed.
     read.identity = file_identity(path);
-    read.load = read_config_file(path, &read.text);
+    read.load = read_config_file(path, &read.text, false);
     return read;
 }
 
@@ -823,6 +829,7 @@ void ConfigStore::load_into(ConfigRead read) {
         return;
     }
     remove_stale_temps();
+    report_unreadable_config(read.load);
     config = file_->adopt_read(std::move(read)).record;
 }
 

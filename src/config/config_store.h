@@ -43,9 +43,11 @@ struct LoadResult {
     bool not_json = false; // Unreadable because the text is no valid JSON (`error`: the reader's)
 };
 // Never throws; an unreadable file writes the debug line
-// "Failed to read config file, using defaults: " and the reason. With `text`, a good file's
-// bytes are kept there too.
-LoadResult read_config_file(const QString& path, QByteArray* text = nullptr);
+// "Failed to read config file, using defaults: " and the reason (unless `report` is false). With
+// `text`, a good file's bytes are kept there too.
+LoadResult read_config_file(const QString& path, QByteArray* text = nullptr, bool report = true);
+// The debug line of an unreadable file's read.
+void report_unreadable_config(const LoadResult& read);
 
 // The file format: 2-space indent, ASCII only (other characters escaped), keys in record
 // order, no line break at the end.
@@ -66,6 +68,8 @@ FileIdentity file_identity(const QString& path);
 // config.json read once at the program's start, before any store exists, and handed to the
 // window's store: the version of the file (taken before the read), what was read, and a good
 // file's bytes, which the store's saves parse again on their own thread when they need them.
+// It writes no debug line (it may run beside the application object's construction): the store
+// that takes it does.
 struct ConfigRead {
     QString path;
     FileIdentity identity;

@@ -916,6 +916,25 @@ TEST(ConfigStartRead, TheStoreTakesTheStartsReadAndSavesAsAfterItsOwn) {
         s.load_into(config::read_config_once(elsewhere.json));
         EXPECT_EQ(s.config["theme"], "light");
     }
+    // A damaged file: the read, which may run beside the application object's construction,
+    // writes nothing; the store that takes it writes the line once.
+    {
+        Folder f;
+        write_file(f.json, "{\"favorites\": [1, 2");
+        CaptureStdout();
+        config::ConfigRead read = config::read_config_once(f.json);
+        EXPECT_EQ(GetCapturedStdout().find("Failed to read config file"), std::string::npos);
+        EXPECT_EQ(read.load.status, LoadStatus::Unreadable);
+        ConfigStore s;
+        s.set_config_dir(f.dir);
+        CaptureStdout();
+        s.load_into(std::move(read));
+        const std::string out = GetCapturedStdout();
+        const auto first = out.find("Failed to read config file, using defaults: ");
+        EXPECT_NE(first, std::string::npos) << out;
+        EXPECT_EQ(out.find("Failed to read config file", first + 1), std::string::npos) << out;
+        EXPECT_TRUE(s.config.empty());
+    }
     // A missing file, read at start, is an empty record that a save creates.
     {
         Folder f;
