@@ -34,6 +34,36 @@ struct FillRun {
     double longest_ms = 0;
 };
 
+// The longest gap between two event-loop iterations while `measuring`.
+struct GapWatch {
+    QElapsedTimer clock;
+    qint64 last = 0;
+    bool measuring = false;
+    double longest_ms = 0;
+    QTimer tick;
+    GapWatch() {
+        clock.start();
+        last = clock.nsecsElapsed();
+        tick.setInterval(0);
+        QObject::connect(&tick, &QTimer::timeout, [this] {
+            const qint64 now = clock.nsecsElapsed();
+            if (measuring)
+                longest_ms = std::max(longest_ms, (now - last) / 1e6);
+            last = now;
+        });
+        tick.start();
+    }
+    void begin() {
+        measuring = true;
+        last = clock.nsecsElapsed();
+    }
+    // The turn that ends the measure counts too.
+    void end() {
+        longest_ms = std::max(longest_ms, (clock.nsecsElapsed() - last) / 1e6);
+        measuring = false;
+    }
+};
+
 // Opens a category of `size` channels (natural order) in a fresh window and waits for its last row.
 FillRun open_category(QApplication& app, int size) {
     MainWindow w;
@@ -55,25 +85,12 @@ FillRun open_category(QApplication& app, int size) {
     w._sidebar_state->channel_sort_order = "natural_asc";
 
     FillRun run;
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = clock.nsecsElapsed();
-    bool measuring = false;
-    QTimer tick;
-    tick.setInterval(0);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        if (measuring)
-            run.longest_ms = std::max(run.longest_ms, (now - last) / 1e6);
-        last = now;
-    });
-    tick.start();
+    GapWatch gaps;
     QElapsedTimer open_clock;
     QTimer::singleShot(0, [&] {
         w.show_categories();
         QTimer::singleShot(100, [&] {
-            measuring = true;
-            last = clock.nsecsElapsed();
+            gaps.begin();
             open_clock.start();
             w.show_channels_for(QStringLiteral("Wide"));
             run.open_turn_ms = open_clock.nsecsElapsed() / 1e6;
@@ -108,8 +125,8 @@ FillRun open_category(QApplication& app, int size) {
                 run.laid_out_ms = open_clock.nsecsElapsed() / 1e6;
                 // The turn that ended the layout counts; the window's closing after it is no
                 // part of the fill.
-                run.longest_ms = std::max(run.longest_ms, (clock.nsecsElapsed() - last) / 1e6);
-                measuring = false;
+                gaps.end();
+                run.longest_ms = gaps.longest_ms;
                 done->stop();
                 app.quit();
             });
@@ -134,23 +151,10 @@ FillRun open_favorites(QApplication& app, int size) {
     w._library->favorites = std::move(favorites);
 
     FillRun run;
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = clock.nsecsElapsed();
-    bool measuring = false;
-    QTimer tick;
-    tick.setInterval(0);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        if (measuring)
-            run.longest_ms = std::max(run.longest_ms, (now - last) / 1e6);
-        last = now;
-    });
-    tick.start();
+    GapWatch gaps;
     QElapsedTimer open_clock;
     QTimer::singleShot(100, [&] {
-        measuring = true;
-        last = clock.nsecsElapsed();
+        gaps.begin();
         open_clock.start();
         w.show_favorites();
         run.open_turn_ms = open_clock.nsecsElapsed() / 1e6;
@@ -166,8 +170,8 @@ FillRun open_favorites(QApplication& app, int size) {
                 return;
             run.full_ms = open_clock.nsecsElapsed() / 1e6;
             run.rows = w.sidebar->count();
-            run.longest_ms = std::max(run.longest_ms, (clock.nsecsElapsed() - last) / 1e6);
-            measuring = false;
+            gaps.end();
+            run.longest_ms = gaps.longest_ms;
             done->stop();
             app.quit();
         });

@@ -326,7 +326,8 @@ TEST_F(Views, ALongLibraryListIsListedWholeAndFilledInLaterTurns) {
         int filled = 0;
         while (filled < w->sidebar->count() && !w->sidebar->item(filled)->text().isEmpty())
             ++filled;
-        EXPECT_EQ(filled, MainWindow::SIDEBAR_FILL_FIRST);
+        // The rows in view come first, the rest in later turns.
+        EXPECT_EQ(filled, static_cast<int>(w->_sidebar_rows_in_view()));
         EXPECT_EQ(w->sidebar->item(0)->text(), expected[0]);
         ASSERT_TRUE(w->_library->_fill.has_value()) << "the rest comes in later turns";
         ASSERT_TRUE(wait_until([&] { return !w->_library->_fill.has_value(); }, 20000));
