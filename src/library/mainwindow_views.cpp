@@ -265,11 +265,11 @@ void MainWindow::_fill_library_chunk() {
     const size_t total = fill.entries.size();
     // The first step makes the rows in view (a short list whole), each later one rows for a
     // share of its turn.
-    const size_t least =
-        fill.pos == 0 ? (total <= size_t{SIDEBAR_FILL_FIRST}
-                             ? total
-                             : std::clamp<size_t>(_sidebar_rows_in_view(), 1, total))
-                      : 0;
+    const size_t least = fill.pos == 0
+                             ? (total <= size_t{SIDEBAR_FILL_FIRST}
+                                    ? total
+                                    : std::clamp<size_t>(_sidebar_rows_in_view(), 1, total))
+                             : 0;
     fill.pos =
         _fill_sidebar_rows(fill.pos, total, total, least, [&](size_t at, QListWidgetItem& item) {
             return fill.make(held[fill.entries[at]], at, item);
