@@ -64,6 +64,25 @@ struct GapWatch {
     }
 };
 
+// Ends an opening once its last row is in: the turn that ended it counts, the window's closing
+// after it is no part of it.
+void finish_opening(FillRun& run, GapWatch& gaps, QTimer* done, QApplication& app) {
+    gaps.end();
+    run.longest_ms = gaps.longest_ms;
+    done->stop();
+    app.quit();
+}
+
+// The openings sorted by their time to the last row, and the longest gap of any of them.
+double sort_openings(std::vector<FillRun>& runs) {
+    std::sort(runs.begin(), runs.end(),
+              [](const FillRun& a, const FillRun& b) { return a.full_ms < b.full_ms; });
+    double longest_ms = 0;
+    for (const FillRun& run : runs)
+        longest_ms = std::max(longest_ms, run.longest_ms);
+    return longest_ms;
+}
+
 // Opens a category of `size` channels (natural order) in a fresh window and waits for its last row.
 FillRun open_category(QApplication& app, int size) {
     MainWindow w;
@@ -123,12 +142,7 @@ FillRun open_category(QApplication& app, int size) {
                 if (run.rows - w.sidebar->verticalScrollBar()->maximum() > 100)
                     return;
                 run.laid_out_ms = open_clock.nsecsElapsed() / 1e6;
-                // The turn that ended the layout counts; the window's closing after it is no
-                // part of the fill.
-                gaps.end();
-                run.longest_ms = gaps.longest_ms;
-                done->stop();
-                app.quit();
+                finish_opening(run, gaps, done, app);
             });
             done->start();
         });
@@ -170,10 +184,7 @@ FillRun open_favorites(QApplication& app, int size) {
                 return;
             run.full_ms = open_clock.nsecsElapsed() / 1e6;
             run.rows = w.sidebar->count();
-            gaps.end();
-            run.longest_ms = gaps.longest_ms;
-            done->stop();
-            app.quit();
+            finish_opening(run, gaps, done, app);
         });
         done->start();
     });
@@ -201,12 +212,8 @@ int main(int argc, char** argv) {
         std::vector<FillRun> runs;
         for (int i = 0; i < openings; ++i)
             runs.push_back(open_category(app, size));
-        std::sort(runs.begin(), runs.end(),
-                  [](const FillRun& a, const FillRun& b) { return a.full_ms < b.full_ms; });
+        const double longest_ms = sort_openings(runs);
         const FillRun& r = runs[runs.size() / 2];
-        double longest_ms = 0;
-        for (const FillRun& run : runs)
-            longest_ms = std::max(longest_ms, run.longest_ms);
         per_row.push_back(r.rows > 0 ? 1000 * r.full_ms / r.rows : -1);
         std::printf("%d-channel category beside 100,000 others (natural order), median of %d "
                     "openings: opened in a %.1f ms turn; first %d rows after %.1f ms; all %d rows "
@@ -236,12 +243,8 @@ int main(int argc, char** argv) {
         std::vector<FillRun> runs;
         for (int i = 0; i < 3; ++i)
             runs.push_back(open_favorites(app, size));
-        std::sort(runs.begin(), runs.end(),
-                  [](const FillRun& a, const FillRun& b) { return a.full_ms < b.full_ms; });
+        const double longest_ms = sort_openings(runs);
         const FillRun& r = runs[runs.size() / 2];
-        double longest_ms = 0;
-        for (const FillRun& run : runs)
-            longest_ms = std::max(longest_ms, run.longest_ms);
         std::printf("Favorite Streams of %d favourites, median of %zu openings: opened in a %.1f "
                     "ms turn with its first %d rows; all %d rows after %.1f ms (%.1f-%.1f ms over "
                     "the openings); longest gap between event-loop iterations in any opening %.1f "
