@@ -1,10 +1,13 @@
 // The sidebar beside 100,000 channels: categories of 2,000, 20,000 and 200,000 channels opened,
 // how soon their first rows are listed, what a row costs, and how long the event loop waits at
-// most meanwhile. Sizes may be given as arguments.
+// most meanwhile. Sizes may be given as arguments. Then Favorite Streams holding 100,000
+// favourites.
 #include "bench_app.h"
 #include "browser/browser_state.h"
 #include "browser/channel_model.h"
+#include "browser/playlist_prepare.h"
 #include "browser/sidebar_state.h"
+#include "library/library_state.h"
 #include "mainwindow/mainwindow.h"
 
 #include <QApplication>
@@ -31,6 +34,55 @@ struct FillRun {
     double longest_ms = 0;
 };
 
+// The longest gap between two event-loop iterations while `measuring`.
+struct GapWatch {
+    QElapsedTimer clock;
+    qint64 last = 0;
+    bool measuring = false;
+    double longest_ms = 0;
+    QTimer tick;
+    GapWatch() {
+        clock.start();
+        last = clock.nsecsElapsed();
+        tick.setInterval(0);
+        QObject::connect(&tick, &QTimer::timeout, [this] {
+            const qint64 now = clock.nsecsElapsed();
+            if (measuring)
+                longest_ms = std::max(longest_ms, (now - last) / 1e6);
+            last = now;
+        });
+        tick.start();
+    }
+    void begin() {
+        measuring = true;
+        last = clock.nsecsElapsed();
+    }
+    // The turn that ends the measure counts too.
+    void end() {
+        longest_ms = std::max(longest_ms, (clock.nsecsElapsed() - last) / 1e6);
+        measuring = false;
+    }
+};
+
+// Ends an opening once its last row is in: the turn that ended it counts, the window's closing
+// after it is no part of it.
+void finish_opening(FillRun& run, GapWatch& gaps, QTimer* done, QApplication& app) {
+    gaps.end();
+    run.longest_ms = gaps.longest_ms;
+    done->stop();
+    app.quit();
+}
+
+// The openings sorted by their time to the last row, and the longest gap of any of them.
+double sort_openings(std::vector<FillRun>& runs) {
+    std::sort(runs.begin(), runs.end(),
+              [](const FillRun& a, const FillRun& b) { return a.full_ms < b.full_ms; });
+    double longest_ms = 0;
+    for (const FillRun& run : runs)
+        longest_ms = std::max(longest_ms, run.longest_ms);
+    return longest_ms;
+}
+
 // Opens a category of `size` channels (natural order) in a fresh window and waits for its last row.
 FillRun open_category(QApplication& app, int size) {
     MainWindow w;
@@ -41,33 +93,23 @@ FillRun open_category(QApplication& app, int size) {
         list.append(Channel(QStringLiteral("Wide %1").arg(i),
                             QStringLiteral("http://127.0.0.1/wide/%1.ts").arg(i),
                             QStringLiteral("Wide")));
-    w._browser->channels.assign(list.cbegin(), list.cend());
-    browser::ChannelGroups g = browser::group_channels(w._browser->channels);
-    w._browser->channels_by_category = std::move(g.channels_by_category);
-    w._browser->categories = g.categories;
-    w._browser->only_default_category = g.only_default_category;
+    // As a load's worker prepares it: the channels, their groups and their sort keys.
+    const std::shared_ptr<browser::PreparedChannels> prepared =
+        browser::make_prepared_channels(list, nullptr);
+    w._browser->channels = std::move(prepared->channels);
+    w._browser->channels.set_sort_keys(prepared->sort_keys);
+    w._browser->channels_by_category = std::move(prepared->groups.channels_by_category);
+    w._browser->categories = prepared->groups.categories;
+    w._browser->only_default_category = prepared->groups.only_default_category;
     w._sidebar_state->channel_sort_order = "natural_asc";
 
     FillRun run;
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = clock.nsecsElapsed();
-    bool measuring = false;
-    QTimer tick;
-    tick.setInterval(0);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        if (measuring)
-            run.longest_ms = std::max(run.longest_ms, (now - last) / 1e6);
-        last = now;
-    });
-    tick.start();
+    GapWatch gaps;
     QElapsedTimer open_clock;
     QTimer::singleShot(0, [&] {
         w.show_categories();
         QTimer::singleShot(100, [&] {
-            measuring = true;
-            last = clock.nsecsElapsed();
+            gaps.begin();
             open_clock.start();
             w.show_channels_for(QStringLiteral("Wide"));
             run.open_turn_ms = open_clock.nsecsElapsed() / 1e6;
@@ -100,15 +142,51 @@ FillRun open_category(QApplication& app, int size) {
                 if (run.rows - w.sidebar->verticalScrollBar()->maximum() > 100)
                     return;
                 run.laid_out_ms = open_clock.nsecsElapsed() / 1e6;
-                // The turn that ended the layout counts; the window's closing after it is no
-                // part of the fill.
-                run.longest_ms = std::max(run.longest_ms, (clock.nsecsElapsed() - last) / 1e6);
-                measuring = false;
-                done->stop();
-                app.quit();
+                finish_opening(run, gaps, done, app);
             });
             done->start();
         });
+    });
+    app.exec();
+    return run;
+}
+
+// Opens Favorite Streams holding `size` favourites in a fresh window and waits for its last row.
+FillRun open_favorites(QApplication& app, int size) {
+    MainWindow w;
+    w.resize(1200, 800);
+    w.show();
+    nlohmann::ordered_json favorites = nlohmann::ordered_json::array();
+    for (int i = 0; i < size; ++i)
+        favorites.push_back({{"url", "http://127.0.0.1/fav/" + std::to_string(i) + ".ts"},
+                             {"name", "Favourite " + std::to_string(i)},
+                             {"category", "Group " + std::to_string(i % 300)},
+                             {"logo", ""}});
+    w._library->favorites = std::move(favorites);
+
+    FillRun run;
+    GapWatch gaps;
+    QElapsedTimer open_clock;
+    QTimer::singleShot(100, [&] {
+        gaps.begin();
+        open_clock.start();
+        w.show_favorites();
+        run.open_turn_ms = open_clock.nsecsElapsed() / 1e6;
+        int filled = 0;
+        while (filled < w.sidebar->count() && !w.sidebar->item(filled)->text().isEmpty())
+            ++filled;
+        run.first_rows = filled;
+        run.first_rows_ms = run.open_turn_ms;
+        QTimer* done = new QTimer(&w);
+        done->setInterval(0);
+        QObject::connect(done, &QTimer::timeout, [&, done] {
+            if (w._library->_fill)
+                return;
+            run.full_ms = open_clock.nsecsElapsed() / 1e6;
+            run.rows = w.sidebar->count();
+            finish_opening(run, gaps, done, app);
+        });
+        done->start();
     });
     app.exec();
     return run;
@@ -134,12 +212,8 @@ int main(int argc, char** argv) {
         std::vector<FillRun> runs;
         for (int i = 0; i < openings; ++i)
             runs.push_back(open_category(app, size));
-        std::sort(runs.begin(), runs.end(),
-                  [](const FillRun& a, const FillRun& b) { return a.full_ms < b.full_ms; });
+        const double longest_ms = sort_openings(runs);
         const FillRun& r = runs[runs.size() / 2];
-        double longest_ms = 0;
-        for (const FillRun& run : runs)
-            longest_ms = std::max(longest_ms, run.longest_ms);
         per_row.push_back(r.rows > 0 ? 1000 * r.full_ms / r.rows : -1);
         std::printf("%d-channel category beside 100,000 others (natural order), median of %d "
                     "openings: opened in a %.1f ms turn; first %d rows after %.1f ms; all %d rows "
@@ -161,6 +235,23 @@ int main(int argc, char** argv) {
             std::printf("  all %d rows within 2 s in every opening (the slowest %.1f ms): %s\n",
                         r.rows, runs.back().full_ms,
                         runs.back().full_ms <= 2000 ? "met" : "MISSED");
+        std::fflush(stdout);
+    }
+    // The library lists are listed as the channel lists are.
+    {
+        const int size = 100000;
+        std::vector<FillRun> runs;
+        for (int i = 0; i < 3; ++i)
+            runs.push_back(open_favorites(app, size));
+        const double longest_ms = sort_openings(runs);
+        const FillRun& r = runs[runs.size() / 2];
+        std::printf("Favorite Streams of %d favourites, median of %zu openings: opened in a %.1f "
+                    "ms turn with its first %d rows; all %d rows after %.1f ms (%.1f-%.1f ms over "
+                    "the openings); longest gap between event-loop iterations in any opening %.1f "
+                    "ms (target <= 16 ms: %s)\n",
+                    size, runs.size(), r.open_turn_ms, r.first_rows, r.rows, r.full_ms,
+                    runs.front().full_ms, runs.back().full_ms, longest_ms,
+                    longest_ms <= 16 ? "met" : "MISSED");
         std::fflush(stdout);
     }
     if (per_row.size() > 1) {

@@ -1,9 +1,10 @@
 // From exec to a mapped window: the program against mpv given the program's video options
 // (--force-window=yes --idle=yes), side by side on one X server, medians of five (needs an X
-// server, xdotool and the mpv program). Two cases: an empty profile, and a profile whose start-up
+// server, xdotool and the mpv program). Three cases: an empty profile, a profile whose start-up
 // action opens a cached 100,000-channel playlist, where the figure is the time until the list is
-// filled. The program's own phase marks (DANETH_STARTUP_TIMING) show where its time goes: in the
-// cached case also the start-up action, the worker's read of the cached copy and the fill.
+// filled, and a 1.2 MB profile of long library lists, against the empty one. The program's own
+// phase marks (DANETH_STARTUP_TIMING) show where its time goes: in the cached case also the
+// start-up action, the worker's read of the cached copy and the fill.
 #include "platform/runtime_timing.h"
 #include "support/test_paths.h"
 
@@ -171,6 +172,37 @@ void write_cached_playlist_profile(const QString& home) {
     cache.write(text);
 }
 
+// A profile of 1.2 MB as the program writes it (two-space indent): 4,000 favourites and 1,500
+// watch-later entries, no start-up action. Answers the file's size.
+qint64 write_large_profile(const QString& home) {
+    const QDir data(home + QStringLiteral("/.local/share/TarnelPlayer"));
+    data.mkpath(QStringLiteral("."));
+    QByteArray text = "{\n  \"startupAction\": \"none\",\n  \"favorites\": [";
+    for (int i = 0; i < 4000; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        text += QByteArray(i ? "," : "") + "\n    {\n      \"url\": \"http://127.0.0.1:9/live/" +
+                n + ".ts\",\n      \"name\": \"Favourite Channel " + n +
+                " HD\",\n      \"category\": \"Category " + QByteArray::number(i % 60) +
+                "\",\n      \"logo\": \"http://127.0.0.1:9/logos/" + n + ".png\"\n    }";
+    }
+    text += "\n  ],\n  \"watchLater\": [";
+    for (int i = 0; i < 1500; ++i) {
+        const QByteArray n = QByteArray::number(100000 + i);
+        text += QByteArray(i ? "," : "") + "\n    {\n      \"type\": \"movie\",\n      \"id\": \"" +
+                n + "\",\n      \"name\": \"A Film With A Long Title " + n +
+                "\",\n      \"key\": \"movie:" + n +
+                "\",\n      \"meta\": {\n        \"stream_id\": " + n +
+                ",\n        \"name\": \"A Film With A Long Title " + n +
+                "\",\n        \"stream_icon\": \"http://127.0.0.1:9/covers/" + n +
+                ".jpg\"\n      },\n      \"ext\": \"mkv\"\n    }";
+    }
+    text += "\n  ]\n}";
+    QFile config(data.filePath(QStringLiteral("config.json")));
+    config.open(QIODevice::WriteOnly);
+    config.write(text);
+    return text.size();
+}
+
 const char* verdict(double ratio, double target) {
     return ratio > 0 && ratio <= target ? "met" : "MISSED";
 }
@@ -216,8 +248,9 @@ int main(int argc, char** argv) {
                           QStringLiteral("--gpu-sw=yes"),
                           QStringLiteral("--hwdec=auto"),
                           QStringLiteral("--ao=null")};
-    std::vector<Run> empty_runs, cached_runs;
-    std::vector<double> empty_ms, cached_map_ms, cached_list_ms, mpv_ms;
+    std::vector<Run> empty_runs, cached_runs, large_runs;
+    std::vector<double> empty_ms, cached_map_ms, cached_list_ms, mpv_ms, large_ms;
+    qint64 large_bytes = 0;
     for (int round = 0; round < ROUNDS; ++round) {
         QTemporaryDir empty; // an empty profile each time
         empty_runs.push_back(run_once(program, empty.path()));
@@ -228,9 +261,14 @@ int main(int argc, char** argv) {
         cached_runs.push_back(run_once(program, cached.path(), {"list-filled"}));
         cached_map_ms.push_back(cached_runs.back().mapped_ms);
         cached_list_ms.push_back(cached_runs.back().phase("list-filled"));
+        QTemporaryDir large;
+        large_bytes = write_large_profile(large.path());
+        large_runs.push_back(run_once(program, large.path()));
+        large_ms.push_back(large_runs.back().mapped_ms);
     }
     print_phases("empty profile", empty_runs);
     print_phases("cached 100,000-channel playlist", cached_runs);
+    print_phases("1.2 MB profile", large_runs);
 
     const double ref = median(mpv_ms);
     const auto ratio = [ref](double ms) { return ref > 0 && ms > 0 ? ms / ref : -1; };
@@ -239,6 +277,13 @@ int main(int argc, char** argv) {
                 "(%s): %.2fx (target <= 1.00x: %s)\n",
                 prog, range_of(empty_ms).c_str(), ref, range_of(mpv_ms).c_str(), ratio(prog),
                 verdict(ratio(prog), 1.0));
+    const double large = median(large_ms);
+    const double large_ratio = prog > 0 && large > 0 ? large / prog : -1;
+    std::printf("window mapped, %.2f MB profile (4,000 favourites, 1,500 watch-later entries): "
+                "program median %.0f ms (%s): %.2fx the empty profile (target <= 1.10x: %s), "
+                "%.2fx mpv\n",
+                static_cast<double>(large_bytes) / 1e6, large, range_of(large_ms).c_str(),
+                large_ratio, verdict(large_ratio, 1.1), ratio(large));
     const double cached_map = median(cached_map_ms);
     std::printf("window mapped, cached 100,000-channel playlist: program median %.0f ms (%s): "
                 "%.2fx mpv (no target)\n",

@@ -28,6 +28,7 @@
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <utility>
 
 const QStringList& STARTUP_PROXY_VARIABLES() {
@@ -51,6 +52,18 @@ nlohmann::ordered_json read_startup_record(const QString& config_dir) {
     if (read.status != config::LoadStatus::Good)
         return nullptr;
     return std::move(read.record);
+}
+
+std::future<config::ConfigRead> start_config_read(const QString& config_dir) {
+    const QString path = QDir(config_dir).filePath(QStringLiteral("config.json"));
+    try {
+        return std::async(std::launch::async, [path] { return config::read_config_once(path); });
+    } catch (const std::exception&) {
+        // No thread to be had: read here.
+        std::promise<config::ConfigRead> read;
+        read.set_value(config::read_config_once(path));
+        return read.get_future();
+    }
 }
 
 nlohmann::ordered_json startup_language(const nlohmann::ordered_json& record) {
@@ -114,14 +127,21 @@ int run(int argc, char** argv) {
     remove_inherited_proxy_variables();
     runtime::use_c_numeric_locale();
 
+    // Read and parsed beside the application object's construction, which takes longer than
+    // a large record's parse; the window's store takes this read.
+    const QString config_dir = get_config_dir();
+    std::future<config::ConfigRead> early_read = start_config_read(config_dir);
+
     QApplication app(argc, argv);
     // Neither can fail: a missing icon file gives an empty icon.
     QApplication::setWindowIcon(QIcon(get_icon_path(QStringLiteral("app.png"))));
     QGuiApplication::setDesktopFileName(QStringLiteral("daneth-player"));
     runtime::mark_startup_phase("application");
 
-    const QString config_dir = get_config_dir();
-    const nlohmann::ordered_json record = read_startup_record(config_dir);
+    auto config_read = std::make_shared<config::ConfigRead>(early_read.get());
+    static const nlohmann::ordered_json no_record;
+    const nlohmann::ordered_json& record =
+        config_read->load.status == config::LoadStatus::Good ? config_read->load.record : no_record;
     const nlohmann::ordered_json language = startup_language(record);
     runtime::mark_startup_phase("language-read");
     // Beside loading libmpv and building the window: the playlist the start-up action opens
@@ -141,7 +161,8 @@ int run(int argc, char** argv) {
 
     runtime::enable_crash_log(paths::get_log_dir()); // none on Linux; the result is not needed
 
-    const auto window = start_main_window(app, language, std::move(playlist_read));
+    const auto window =
+        start_main_window(app, language, std::move(playlist_read), std::move(config_read));
     return app.exec();
 }
 
@@ -245,8 +266,10 @@ private:
 
 std::unique_ptr<MainWindow> start_main_window(QApplication& app,
                                               const nlohmann::ordered_json& language,
-                                              std::unique_ptr<StartupPlaylistRead> playlist_read) {
-    auto window = std::make_unique<MainWindow>(MainWindow::PlayerStart::AfterFirstFrame);
+                                              std::unique_ptr<StartupPlaylistRead> playlist_read,
+                                              std::shared_ptr<config::ConfigRead> config_read) {
+    auto window = std::make_unique<MainWindow>(MainWindow::PlayerStart::AfterFirstFrame,
+                                               std::move(config_read));
     window->active_language = language;
     window->_adopt_startup_playlist_read(std::move(playlist_read));
     app.installEventFilter(window.get());

@@ -4,12 +4,16 @@
 
 #include <QString>
 #include <QStringList>
+#include <future>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 class QApplication;
 class Prompter;
+namespace config {
+struct ConfigRead;
+}
 
 // The proxy variables removed at start; `no_proxy` stays as inherited.
 const QStringList& STARTUP_PROXY_VARIABLES();
@@ -19,6 +23,9 @@ void remove_inherited_proxy_variables();
 // exists: null when the file is missing, unreadable, not JSON, not a JSON object, or past the
 // size or nesting the store reads.
 nlohmann::ordered_json read_startup_record(const QString& config_dir);
+// Reads and parses config.json of `config_dir` on a thread of its own (here when none can be
+// started); its debug line, if any, is the store's to write.
+std::future<config::ConfigRead> start_config_read(const QString& config_dir);
 // The record's `language` value: "en" when the key or the record is missing; otherwise the value
 // as stored (any JSON value).
 nlohmann::ordered_json startup_language(const nlohmann::ordered_json& record);
@@ -50,10 +57,13 @@ void report_start_failure(const char* what);
 // Builds the main window and shows it maximised on the primary screen's available area, with the
 // window installed as the application's event filter. The window's player follows its first
 // frame (MainWindow::complete_deferred_start), before the start-up action runs. The window
-// takes over `playlist_read`, the start-up playlist's read begun before it.
-std::unique_ptr<MainWindow> start_main_window(QApplication& app,
-                                              const nlohmann::ordered_json& language,
-                                              std::unique_ptr<StartupPlaylistRead> playlist_read);
+// takes over `playlist_read`, the start-up playlist's read begun before it, and its
+// configuration store `config_read`, the read of config.json made before it (none: the store
+// reads the file).
+std::unique_ptr<MainWindow>
+start_main_window(QApplication& app, const nlohmann::ordered_json& language,
+                  std::unique_ptr<StartupPlaylistRead> playlist_read,
+                  std::shared_ptr<config::ConfigRead> config_read = nullptr);
 std::unique_ptr<MainWindow> start_main_window(QApplication& app,
                                               const nlohmann::ordered_json& language);
 

@@ -12,6 +12,10 @@
 #include <utility>
 #include <vector>
 
+namespace sorting {
+class SortKeys;
+}
+
 namespace browser {
 
 class ChannelList {
@@ -37,15 +41,29 @@ public:
     void reserve(std::size_t n) { own().reserve(n); }
     template <typename It> void assign(It first, It last) {
         _list = std::make_shared<std::vector<Channel>>(first, last);
+        _sort_keys.reset();
     }
 
     // Empties this copy; the vector itself goes with the last copy, on the thread that drops it.
-    void clear() { _list.reset(); }
+    void clear() {
+        _list.reset();
+        _sort_keys.reset();
+    }
     // Empties this copy and hands over its share, so that the caller decides where a vector it
     // was the last holder of is freed.
-    std::shared_ptr<const std::vector<Channel>> release() { return std::move(_list); }
+    std::shared_ptr<const std::vector<Channel>> release() {
+        _sort_keys.reset();
+        return std::move(_list);
+    }
     // Whether both copies share one vector (two empty ones count as sharing).
     bool shares_with(const ChannelList& other) const { return _list == other._list; }
+
+    // The sort keys of the channels' names, made with the list (row i: channel i); null when
+    // none were made. Any change to the list drops them.
+    const std::shared_ptr<const sorting::SortKeys>& sort_keys() const { return _sort_keys; }
+    void set_sort_keys(std::shared_ptr<const sorting::SortKeys> keys) {
+        _sort_keys = std::move(keys);
+    }
 
 private:
     static const std::vector<Channel>& empty_vector() {
@@ -55,6 +73,7 @@ private:
 
     // This copy's vector, made its own first when another copy shares it.
     std::vector<Channel>& own() {
+        _sort_keys.reset();
         if (!_list)
             _list = std::make_shared<std::vector<Channel>>();
         else if (_list.use_count() != 1)
@@ -63,6 +82,7 @@ private:
     }
 
     std::shared_ptr<std::vector<Channel>> _list;
+    std::shared_ptr<const sorting::SortKeys> _sort_keys;
 };
 
 } // namespace browser

@@ -18,9 +18,20 @@ std::vector<size_t> ChannelSortThread::take_first_rows() {
 }
 
 void ChannelSortThread::run() {
+    const auto hand_over_first = [this](std::vector<size_t> head) {
+        {
+            QMutexLocker lock(&_first_lock);
+            _first = std::move(head);
+        }
+        emit firstRowsReady();
+    };
     try {
         if (_channels.empty()) {
             _order = sorting::sorted_indices(_names, _sort_order, _cancelled);
+        } else if (const auto& keys = _channels.sort_keys()) {
+            // The list's own keys: only this part of it is sorted.
+            _order = sorting::sorted_positions(*keys, std::move(_positions), _sort_order,
+                                               _cancelled, _first_rows, hand_over_first);
         } else {
             const std::vector<Channel>& channels = _channels;
             _names.reserve(static_cast<qsizetype>(_positions.size()));
@@ -34,11 +45,7 @@ void ChannelSortThread::run() {
             _order = sorting::sorted_indices(_names, _sort_order, _cancelled, _first_rows,
                                              [&](std::vector<size_t> head) {
                                                  to_positions(head);
-                                                 {
-                                                     QMutexLocker lock(&_first_lock);
-                                                     _first = std::move(head);
-                                                 }
-                                                 emit firstRowsReady();
+                                                 hand_over_first(std::move(head));
                                              });
             if (_order)
                 to_positions(*_order);

@@ -210,6 +210,15 @@ void MainWindow::_sort_sidebar_fill(bool at_once) {
         positions.resize(channels.size());
         std::iota(positions.begin(), positions.end(), size_t{0});
     }
+    if (at_once && st._sidebar_fill_items.sort_keys()) {
+        const std::atomic<bool> never{false};
+        if (std::optional<std::vector<size_t>> sorted =
+                sorting::sorted_positions(*st._sidebar_fill_items.sort_keys(), positions,
+                                          st._sidebar_fill_sort_order, never)) {
+            st._sidebar_fill_order = std::move(*sorted);
+            return;
+        }
+    }
     if (at_once) {
         QStringList names;
         names.reserve(static_cast<qsizetype>(positions.size()));
@@ -575,6 +584,7 @@ void MainWindow::_cancel_sidebar_fill() {
     st._pending_scroll_restore.reset();
     st._sidebar_row_filled.clear();
     _end_batched_sidebar_layout(false);
+    _stop_library_fill();
 }
 
 void MainWindow::_clear_sidebar() {

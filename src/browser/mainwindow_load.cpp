@@ -81,6 +81,8 @@ bool MainWindow::_load_playlist_data(const QString& data, const QString& source,
         rightStack->setCurrentIndex(0);
 
     _browser->channels = std::move(next.model.channels);
+    if (next.model.sort_keys && next.model.sort_keys->size() == _browser->channels.size())
+        _browser->channels.set_sort_keys(std::move(next.model.sort_keys));
     current_playlist_key = next.key;
     current_playlist_name = next.label;
     current_playlist_source = source;

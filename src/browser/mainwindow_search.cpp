@@ -50,8 +50,12 @@ void MainWindow::_set_search_state(bool enabled, const std::optional<QString>& p
     if (placeholder && !placeholder->isEmpty())
         searchEdit->setPlaceholderText(*placeholder);
     searchEdit->setToolTip(tooltip);
-    if (clear_text)
+    if (clear_text) {
         searchEdit->clear();
+        // The caller shows its own view, which is the one an empty search shows: a search of the
+        // cleared text would only empty it and list it again (a long list in one turn).
+        _search->_search_debounce_timer->stop();
+    }
     if (searchScopeButton)
         searchScopeButton->setVisible(!xtream::in_catalogue(*_xtream));
     _update_search_scope_enabled();

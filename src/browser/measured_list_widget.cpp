@@ -309,6 +309,13 @@ void MeasuredListWidget::reserve_rows(int rows, int height) {
     _reserved_rows = std::max(0, rows);
     _reserved_height = std::max(0, height);
     update_scroll_range();
+    // The scroll area shows the bar a new range brings only in a later turn, and the narrower
+    // view then measures every row listed by then again, in one long turn. Shown now, while few
+    // rows are listed: setting the policy lays the area out at once.
+    QScrollBar* bar = verticalScrollBar();
+    if (isVisible() && verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded && !bar->isVisible() &&
+        bar->maximum() > 0)
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void MeasuredListWidget::append_blank_rows(int n, int height) {

@@ -1,6 +1,7 @@
 #include "browser/playlist_prepare.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace browser {
@@ -34,8 +35,22 @@ std::optional<PreparedChannels> prepare_channels(const QList<Channel>& list,
 std::shared_ptr<PreparedChannels> make_prepared_channels(const QList<Channel>& list,
                                                          const std::atomic<bool>* cancelled) {
     try {
-        if (auto prepared = prepare_channels(list, cancelled))
-            return std::make_shared<PreparedChannels>(std::move(*prepared));
+        auto prepared = prepare_channels(list, cancelled);
+        if (!prepared)
+            return nullptr;
+        // Made here, on the load's worker: a category's first sorted screen then costs only
+        // its own partial sort.
+        const std::vector<Channel>& channels = prepared->channels;
+        try {
+            prepared->sort_keys = std::make_shared<const sorting::SortKeys>(
+                channels.size(),
+                [&channels](size_t i) -> const QString& { return channels[i].name; }, cancelled);
+        } catch (const sorting::SortKeys::Stopped&) {
+            return nullptr;
+        } catch (const std::exception&) {
+            // Out of memory or too long: sorts make keys of their own.
+        }
+        return std::make_shared<PreparedChannels>(std::move(*prepared));
     } catch (...) {
         // It runs in thread bodies, which no exception may leave.
     }

@@ -4,6 +4,7 @@
 // that shows it only moves it in.
 
 #include "browser/channel_model.h"
+#include "browser/sorting.h"
 #include "playlists/m3u_parser.h"
 
 #include <QList>
@@ -19,6 +20,9 @@ namespace browser {
 struct PreparedChannels {
     std::vector<Channel> channels;
     ChannelGroups groups;
+    // The sort keys of the channels' names, made once for every category and order; null when
+    // not made.
+    std::shared_ptr<const sorting::SortKeys> sort_keys;
 };
 
 // The channels in list order and their grouping; nullopt once `cancelled` is seen (looked at
@@ -26,8 +30,8 @@ struct PreparedChannels {
 std::optional<PreparedChannels> prepare_channels(const QList<Channel>& list,
                                                  const std::atomic<bool>* cancelled = nullptr);
 
-// The same, shared as the window takes it; null once `cancelled` is seen or when making it
-// fails (the window then makes the model itself). Throws nothing.
+// The same with the channels' sort keys, shared as the window takes it; null once `cancelled`
+// is seen or when making it fails (the window then makes the model itself). Throws nothing.
 std::shared_ptr<PreparedChannels> make_prepared_channels(const QList<Channel>& list,
                                                          const std::atomic<bool>* cancelled);
 

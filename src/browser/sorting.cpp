@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -102,120 +103,120 @@ int compare_natural(const NaturalKey& a, const NaturalKey& b) {
 }
 
 namespace {
-// Ends a sort whose stop flag was set; caught where the sort started.
-struct Stopped {};
+using Stopped = SortKeys::Stopped;
 
 constexpr unsigned STOP_CHECK_EVERY = 4096;
+} // namespace
 
-// The sort keys of a whole list, made once, in a few shared buffers rather than strings of
-// their own: each name lowered as `plain_sort_key` lowers it, and split into the parts of
-// `natural_sort_key` for the natural orders (one part for the plain ones). Comparing two rows
-// gives what comparing their keys gives.
-class KeyTable {
-public:
-    KeyTable(const QStringList& names, bool natural, const std::atomic<bool>* stop)
-        : _natural(natural) {
-        _first.reserve(static_cast<size_t>(names.size()) + 1);
-        for (qsizetype i = 0; i < names.size(); ++i) {
-            if (stop && i % STOP_CHECK_EVERY == 0 && stop->load(std::memory_order_relaxed))
-                throw Stopped{};
-            _first.push_back(static_cast<uint32_t>(_parts.size()));
-            add(names[i]);
-        }
+SortKeys::SortKeys(const QStringList& names, const std::atomic<bool>* stop)
+    : SortKeys(
+          static_cast<size_t>(names.size()),
+          [&names](size_t i) -> const QString& { return names[static_cast<qsizetype>(i)]; }, stop) {
+}
+
+SortKeys::SortKeys(size_t count, const std::function<const QString&(size_t)>& name_of,
+                   const std::atomic<bool>* stop) {
+    _first.reserve(count + 1);
+    _text_from.reserve(count + 1);
+    for (size_t i = 0; i < count; ++i) {
+        if (stop && i % STOP_CHECK_EVERY == 0 && stop->load(std::memory_order_relaxed))
+            throw Stopped{};
         _first.push_back(static_cast<uint32_t>(_parts.size()));
+        _text_from.push_back(static_cast<uint32_t>(_text.size()));
+        add(name_of(i));
+        // Offsets are 32 bits wide: a list past them gets no keys (its sorts make their own).
+        if (_text.size() > UINT32_MAX / 2 || _parts.size() > UINT32_MAX / 2 ||
+            _digits.size() > UINT32_MAX / 2)
+            throw std::length_error("sort keys too long");
     }
+    _first.push_back(static_cast<uint32_t>(_parts.size()));
+    _text_from.push_back(static_cast<uint32_t>(_text.size()));
+    _number = std::string();
+}
 
-    int compare(size_t x, size_t y) const {
-        const uint32_t ax = _first[x], nx = _first[x + 1] - ax;
-        const uint32_t ay = _first[y], ny = _first[y + 1] - ay;
-        // Parts alternate text, number, text, ...
-        for (uint32_t p = 0; p < std::min(nx, ny); ++p) {
-            const Span& a = _parts[ax + p];
-            const Span& b = _parts[ay + p];
-            const int c =
-                p % 2 == 0 ? py_compare(text(a), text(b)) : compare_numbers(digits(a), digits(b));
-            if (c != 0)
-                return c;
+int SortKeys::compare_plain(size_t x, size_t y) const {
+    const QStringView a(_text.data() + _text_from[x],
+                        static_cast<qsizetype>(_text_from[x + 1] - _text_from[x]));
+    const QStringView b(_text.data() + _text_from[y],
+                        static_cast<qsizetype>(_text_from[y + 1] - _text_from[y]));
+    return py_compare(a, b);
+}
+
+int SortKeys::compare_natural(size_t x, size_t y) const {
+    const uint32_t ax = _first[x], nx = _first[x + 1] - ax;
+    const uint32_t ay = _first[y], ny = _first[y + 1] - ay;
+    // Parts alternate text, number, text, ...
+    for (uint32_t p = 0; p < std::min(nx, ny); ++p) {
+        const Span& a = _parts[ax + p];
+        const Span& b = _parts[ay + p];
+        const int c =
+            p % 2 == 0 ? py_compare(text(a), text(b)) : compare_numbers(digits(a), digits(b));
+        if (c != 0)
+            return c;
+    }
+    return nx == ny ? 0 : (nx < ny ? -1 : 1);
+}
+
+QStringView SortKeys::text(const Span& s) const {
+    return QStringView(_text.data() + s.from, static_cast<qsizetype>(s.size));
+}
+
+std::string_view SortKeys::digits(const Span& s) const {
+    return std::string_view(_digits.data() + s.from, s.size);
+}
+
+void SortKeys::add(const QString& name) {
+    const size_t from = _text.size();
+    const bool ascii =
+        std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii) {
+        for (const QChar c : name) {
+            const char16_t u = c.unicode();
+            _text.push_back(u >= 'A' && u <= 'Z' ? static_cast<char16_t>(u + 32) : u);
         }
-        return nx == ny ? 0 : (nx < ny ? -1 : 1);
+    } else {
+        const QString lower = plain_sort_key(name);
+        _text.append(reinterpret_cast<const char16_t*>(lower.utf16()),
+                     static_cast<size_t>(lower.size()));
     }
+    const size_t end = _text.size();
+    const QStringView lower(_text.data() + from, static_cast<qsizetype>(end - from));
+    split_natural(
+        lower, _number,
+        [&](qsizetype a, qsizetype b) {
+            _parts.push_back(span(from + static_cast<size_t>(a), from + static_cast<size_t>(b)));
+        },
+        [&](std::string_view number) {
+            _parts.push_back(
+                {static_cast<uint32_t>(_digits.size()), static_cast<uint32_t>(number.size())});
+            _digits.append(number);
+        });
+}
 
-private:
-    struct Span {
-        uint32_t from;
-        uint32_t size;
-    };
+SortKeys::Span SortKeys::span(size_t from, size_t to) {
+    return {static_cast<uint32_t>(from), static_cast<uint32_t>(to - from)};
+}
 
-    QStringView text(const Span& s) const {
-        return QStringView(_text.data() + s.from, static_cast<qsizetype>(s.size));
-    }
-    std::string_view digits(const Span& s) const {
-        return std::string_view(_digits.data() + s.from, s.size);
-    }
+namespace {
 
-    void add(const QString& name) {
-        const size_t from = _text.size();
-        const bool ascii =
-            std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; });
-        if (ascii) {
-            for (const QChar c : name) {
-                const char16_t u = c.unicode();
-                _text.push_back(u >= 'A' && u <= 'Z' ? static_cast<char16_t>(u + 32) : u);
-            }
-        } else {
-            const QString lower = plain_sort_key(name);
-            _text.append(reinterpret_cast<const char16_t*>(lower.utf16()),
-                         static_cast<size_t>(lower.size()));
-        }
-        const size_t end = _text.size();
-        if (!_natural) {
-            _parts.push_back(span(from, end));
-            return;
-        }
-        const QStringView lower(_text.data() + from, static_cast<qsizetype>(end - from));
-        split_natural(
-            lower, _number,
-            [&](qsizetype a, qsizetype b) {
-                _parts.push_back(
-                    span(from + static_cast<size_t>(a), from + static_cast<size_t>(b)));
-            },
-            [&](std::string_view number) {
-                _parts.push_back(
-                    {static_cast<uint32_t>(_digits.size()), static_cast<uint32_t>(number.size())});
-                _digits.append(number);
-            });
-    }
-    static Span span(size_t from, size_t to) {
-        return {static_cast<uint32_t>(from), static_cast<uint32_t>(to - from)};
-    }
-
-    const bool _natural;
-    std::u16string _text;
-    std::string _digits;
-    std::string _number; // the digits of the number being read
-    std::vector<Span> _parts;
-    // Per row, where its parts start; one more for the end of the last row's.
-    std::vector<uint32_t> _first;
-};
-
-// Stable sort of the indices by their keys; the stop flag, when given, is looked at every few
-// thousand keys and comparisons. With `first_rows`, the first `first` indices of the order are
-// handed over before the rest is sorted.
-void sort_by_keys(std::vector<size_t>& idx, const QStringList& names, bool natural, bool ascending,
-                  const std::atomic<bool>* stop, size_t first,
-                  const std::function<void(std::vector<size_t>)>* first_rows) {
+// Stable sort of the indices by `compare`; the stop flag, when given, is looked at every few
+// thousand comparisons. With `first_rows`, the first `first` indices of the order are handed
+// over before the rest is sorted.
+template <typename Compare>
+void sort_by(std::vector<size_t>& idx, const Compare& compare, bool ascending,
+             const std::atomic<bool>* stop, size_t first,
+             const std::function<void(std::vector<size_t>)>* first_rows) {
     unsigned steps = 0;
     const auto check_stop = [&] {
         if (stop && ++steps % STOP_CHECK_EVERY == 0 && stop->load(std::memory_order_relaxed))
             throw Stopped{};
     };
-    const KeyTable keys(names, natural, stop);
     const auto before = [&](size_t x, size_t y) {
         check_stop();
-        const int c = keys.compare(x, y);
+        const int c = compare(x, y);
         return ascending ? c < 0 : c > 0;
     };
-    if (first_rows && first < idx.size()) {
+    if (first_rows && *first_rows && first < idx.size()) {
         // Equal names in their given order, as the stable sort leaves them.
         std::vector<size_t> head = idx;
         std::partial_sort(head.begin(), head.begin() + static_cast<std::ptrdiff_t>(first),
@@ -230,19 +231,34 @@ void sort_by_keys(std::vector<size_t>& idx, const QStringList& names, bool natur
     std::stable_sort(idx.begin(), idx.end(), before);
 }
 
+// Sorts `idx` by the keys of the rows `row_of` gives for its entries, as `sort_order` orders
+// them; ties keep their places in `idx`.
+template <typename RowOf>
+void sort_rows(std::vector<size_t>& idx, const SortKeys& keys, const RowOf& row_of,
+               const QString& sort_order, const std::atomic<bool>* stop, size_t first,
+               const std::function<void(std::vector<size_t>)>* first_rows) {
+    const bool ascending = sort_order.endsWith(QLatin1String("asc"));
+    if (sort_order == QLatin1String("asc") || sort_order == QLatin1String("desc"))
+        sort_by(
+            idx, [&](size_t x, size_t y) { return keys.compare_plain(row_of(x), row_of(y)); },
+            ascending, stop, first, first_rows);
+    else if (sort_order == QLatin1String("natural_asc") ||
+             sort_order == QLatin1String("natural_desc"))
+        sort_by(
+            idx, [&](size_t x, size_t y) { return keys.compare_natural(row_of(x), row_of(y)); },
+            ascending, stop, first, first_rows);
+}
+
 std::vector<size_t>
 sort_indices(const QStringList& names, const QString& sort_order, const std::atomic<bool>* stop,
              size_t first = 0,
              const std::function<void(std::vector<size_t>)>* first_rows = nullptr) {
     std::vector<size_t> idx(static_cast<size_t>(names.size()));
     std::iota(idx.begin(), idx.end(), 0);
-    if (sort_order == QLatin1String("asc") || sort_order == QLatin1String("desc"))
-        sort_by_keys(idx, names, false, sort_order == QLatin1String("asc"), stop, first,
-                     first_rows);
-    else if (sort_order == QLatin1String("natural_asc") ||
-             sort_order == QLatin1String("natural_desc"))
-        sort_by_keys(idx, names, true, sort_order == QLatin1String("natural_asc"), stop, first,
-                     first_rows);
+    if (reorders(sort_order))
+        sort_rows(
+            idx, SortKeys(names, stop), [](size_t i) { return i; }, sort_order, stop, first,
+            first_rows);
     return idx;
 }
 } // namespace
@@ -271,6 +287,37 @@ sorted_indices(const QStringList& names, const QString& sort_order, const std::a
                size_t first, const std::function<void(std::vector<size_t>)>& first_rows) {
     try {
         return sort_indices(names, sort_order, &stop, first, &first_rows);
+    } catch (const Stopped&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::vector<size_t>>
+sorted_positions(const SortKeys& keys, std::vector<size_t> positions, const QString& sort_order,
+                 const std::atomic<bool>& stop, size_t first,
+                 const std::function<void(std::vector<size_t>)>& first_rows) {
+    const size_t rows = keys.size();
+    if (std::any_of(positions.begin(), positions.end(), [rows](size_t at) { return at >= rows; }))
+        return std::nullopt;
+    if (!reorders(sort_order))
+        return positions;
+    try {
+        // Sorted as places in `positions`, so that ties keep the given order, then read back.
+        std::vector<size_t> idx(positions.size());
+        std::iota(idx.begin(), idx.end(), size_t{0});
+        const auto to_positions = [&positions](std::vector<size_t>& order) {
+            for (size_t& i : order)
+                i = positions[i];
+        };
+        const std::function<void(std::vector<size_t>)> head = [&](std::vector<size_t> places) {
+            to_positions(places);
+            first_rows(std::move(places));
+        };
+        sort_rows(
+            idx, keys, [&positions](size_t i) { return positions[i]; }, sort_order, &stop, first,
+            first_rows ? &head : nullptr);
+        to_positions(idx);
+        return idx;
     } catch (const Stopped&) {
         return std::nullopt;
     }

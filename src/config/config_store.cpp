@@ -232,7 +232,7 @@ Json lookup(const Json& record, const std::string& key) {
     return d != defaults.end() ? *d : Json(nullptr);
 }
 
-LoadResult read_config_file(const QString& path) {
+LoadResult read_config_file(const QString& path, QByteArray* text, bool report) {
     LoadResult result;
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
@@ -264,14 +264,31 @@ LoadResult read_config_file(const QString& path) {
         }
         result.record = std::move(parsed);
         result.status = LoadStatus::Good;
+        if (text)
+            *text = data;
     } catch (const std::exception& e) {
         result.record = Json::object();
         result.status = LoadStatus::Unreadable;
         result.error = error_text(e);
         result.not_json = dynamic_cast<const Json::parse_error*>(&e) != nullptr;
-        debug_print(QStringLiteral("Failed to read config file, using defaults: ") + result.error);
+        if (report)
+            report_unreadable_config(result);
     }
     return result;
+}
+
+void report_unreadable_config(const LoadResult& read) {
+    if (read.status == LoadStatus::Unreadable)
+        debug_print(QStringLiteral("Failed to read config file, using defaults: ") + read.error);
+}
+
+ConfigRead read_config_once(const QString& path) {
+    ConfigRead read;
+    read.path = path;
+    // Taken before the read: a file replaced meanwhile counts as changed.
+    read.identity = file_identity(path);
+    read.load = read_config_file(path, &read.text, false);
+    return read;
 }
 
 QByteArray serialize_config(const Json& record) {
@@ -439,6 +456,7 @@ void ConfigFile::set_config_dir(const QString& dir) {
     base_valid_ = false;
     known_good_ = false;
     identity_ = FileIdentity();
+    base_text_ = QByteArray();
 }
 
 QString ConfigFile::backup_path() const {
@@ -453,10 +471,42 @@ LoadResult ConfigFile::load() {
     known_good_ = r.status == LoadStatus::Good;
     base_valid_ = known_good_ || r.status == LoadStatus::Absent;
     base_ = r.record;
+    base_text_ = QByteArray();
     return r;
 }
 
+LoadResult ConfigFile::adopt_read(ConfigRead read) {
+    std::lock_guard<std::mutex> guard(lock_);
+    identity_ = read.identity;
+    known_good_ = read.load.status == LoadStatus::Good;
+    base_valid_ = known_good_ || read.load.status == LoadStatus::Absent;
+    base_ = Json::object();
+    // A copy of a large record would cost as much again as its parse, on the GUI thread.
+    base_text_ = known_good_ ? std::move(read.text) : QByteArray();
+    return std::move(read.load);
+}
+
+void ConfigFile::settle_base() {
+    if (base_text_.isNull())
+        return;
+    const QByteArray text = std::exchange(base_text_, QByteArray());
+    try {
+        Json parsed = Json::parse(text.constData(), text.constData() + text.size());
+        if (parsed.is_object()) {
+            base_ = std::move(parsed);
+            return;
+        }
+    } catch (const std::exception&) {
+        // Read back as it was read before: not expected to fail.
+    }
+    // The bytes are no record after all (memory): nothing known of the file.
+    base_ = Json::object();
+    base_valid_ = false;
+    known_good_ = false;
+}
+
 Json ConfigFile::fallback_base() {
+    settle_base();
     if (known_good_)
         return base_;
     const LoadResult backup = read_config_file(backup_path());
@@ -586,6 +636,7 @@ SaveResult ConfigFile::write(SaveJob& job) {
             job.step_hook(s);
     };
     std::lock_guard<std::mutex> guard(lock_);
+    settle_base();
     std::optional<QLockFile> lock;
     bool lock_held = false;
     QString tmp_path;
@@ -718,6 +769,7 @@ SaveResult ConfigFile::write(SaveJob& job) {
 ReloadResult ConfigFile::read_changes() {
     ReloadResult result;
     std::lock_guard<std::mutex> guard(lock_);
+    settle_base();
     const FileIdentity found = file_identity(path_);
     if (base_valid_ && found == identity_)
         return result; // this store's own save, or a file it has read already
@@ -770,6 +822,16 @@ Json ConfigStore::load() {
 void ConfigStore::load_into() {
     remove_stale_temps();
     config = file_->load().record;
+}
+
+void ConfigStore::load_into(ConfigRead read) {
+    if (read.path != file_->config_path()) {
+        load_into();
+        return;
+    }
+    remove_stale_temps();
+    report_unreadable_config(read.load);
+    config = file_->adopt_read(std::move(read)).record;
 }
 
 void ConfigStore::update_value(const std::string& key, Json value) {

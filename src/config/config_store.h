@@ -43,8 +43,11 @@ struct LoadResult {
     bool not_json = false; // Unreadable because the text is no valid JSON (`error`: the reader's)
 };
 // Never throws; an unreadable file writes the debug line
-// "Failed to read config file, using defaults: " and the reason.
-LoadResult read_config_file(const QString& path);
+// "Failed to read config file, using defaults: " and the reason (unless `report` is false). With
+// `text`, a good file's bytes are kept there too.
+LoadResult read_config_file(const QString& path, QByteArray* text = nullptr, bool report = true);
+// The debug line of an unreadable file's read.
+void report_unreadable_config(const LoadResult& read);
 
 // The file format: 2-space indent, ASCII only (other characters escaped), keys in record
 // order, no line break at the end.
@@ -61,6 +64,19 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 FileIdentity file_identity(const QString& path);
+
+// config.json read once at the program's start, before any store exists, and handed to the
+// window's store: the version of the file (taken before the read), what was read, and a good
+// file's bytes, which the store's saves parse again on their own thread when they need them.
+// It writes no debug line (it may run beside the application object's construction): the store
+// that takes it does.
+struct ConfigRead {
+    QString path;
+    FileIdentity identity;
+    LoadResult load;
+    QByteArray text;
+};
+ConfigRead read_config_once(const QString& path);
 
 // Throws std::runtime_error when `text` is longer than the reader accepts: the program never
 // writes a configuration it would refuse to read back.
@@ -166,6 +182,9 @@ public:
 
     // Reads the file at start; remembers what it held.
     LoadResult load();
+    // As load, from a read made before (of this file): remembers its version and its bytes,
+    // parsed on the first save or look for changes. Gives the read's result.
+    LoadResult adopt_read(ConfigRead read);
     // Puts the job's stored lists together, merges its keys into the file (skipping the
     // re-read when the file is the one this store last wrote or read) and writes it. Never
     // throws.
@@ -177,6 +196,8 @@ public:
 
 private:
     Json fallback_base();
+    // Puts the bytes of an adopted read into `base_`; with the lock held.
+    void settle_base();
 
     QString dir_;
     QString path_;
@@ -191,6 +212,8 @@ private:
     bool known_good_ = false;
     // The damaged file last kept aside.
     FileIdentity damaged_kept_;
+    // The bytes of the file at `identity_` that `base_` is still to be parsed from.
+    QByteArray base_text_;
 };
 
 class ConfigStore {
@@ -215,6 +238,9 @@ public:
     Json load();
     // `config` = the file's record; the store remembers what the file held.
     void load_into();
+    // The same from a read of this store's file made before; a read of another path is
+    // dropped and the file read again.
+    void load_into(ConfigRead read);
     // Sets the value and marks the key dirty. A key changed while a save of it is under way
     // must be changed through here to stay dirty.
     void update_value(const std::string& key, Json value);

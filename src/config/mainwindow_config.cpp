@@ -24,12 +24,17 @@
 
 // ---- Loading the configuration ----
 
-void MainWindow::_init_config_store(const QString& folder) {
+void MainWindow::_init_config_store(const QString& folder, config::ConfigRead* given) {
     config_dir = folder;
     _cfg->config_path = QDir(config_dir).filePath(QStringLiteral("config.json"));
     _cfg->_config_lock_path = QDir(config_dir).filePath(QStringLiteral("config.lock"));
     _cfg->_config_store.set_config_dir(config_dir);
-    _cfg->_config_store.load_into();
+    // The program's start has read the file already: it is not read and parsed again here.
+    const bool taken = given && given->path == _cfg->config_path;
+    if (taken)
+        _cfg->_config_store.load_into(std::move(*given));
+    else
+        _cfg->_config_store.load_into();
     _cfg->_seen_restart_request = config::initial_seen_restart_request(config);
     if (!_cfg->_restart_in_place)
         _cfg->_restart_in_place = [](const QString& main_file) {
@@ -43,6 +48,10 @@ void MainWindow::_init_config_store(const QString& folder) {
             this, [this] { _adopt_config_results(); }, Qt::QueuedConnection);
     });
     _setup_config_watcher();
+    // On the saver's thread: the store's copy of what the file held is made from the bytes
+    // read at start, and a file changed since that read is adopted.
+    if (taken)
+        _cfg->_config_saver->submit_reload();
 }
 
 nlohmann::ordered_json MainWindow::_load_config() {

@@ -2,11 +2,36 @@
 // The library's lists as the window holds them between saves: history, favourites, starred
 // categories, recent channels and watch later.
 
+#include "library/library_access.h"
+
+#include <QString>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
 
+class QListWidgetItem;
 class QMenu;
 class QPoint;
+class QTimer;
+
+// A list shown in the sidebar as the channel lists are: listed whole from its first step,
+// its rows made in steps of a share of a turn.
+struct LibraryFill {
+    library::List list = library::List::Favorites;
+    // The held list's elements and length when it began: a list replaced meanwhile is
+    // shown again rather than mixed with this one.
+    const void* elements = nullptr;
+    size_t length = 0;
+    // Per row, its entry's place in the held list.
+    std::vector<size_t> entries;
+    size_t pos = 0;
+    // Makes `item` the row `row` of `entry`; gives the logo to ask for.
+    std::function<QString(const nlohmann::ordered_json& entry, size_t row, QListWidgetItem& item)>
+        make;
+    // Runs once every row is made.
+    std::function<void()> done;
+};
 
 struct LibraryState {
     nlohmann::ordered_json history = nlohmann::ordered_json::array();
@@ -18,4 +43,7 @@ struct LibraryState {
     nlohmann::ordered_json current_watch_later_entry = nullptr;
     // Tests run the sidebar's context menu without its modal loop.
     std::function<void(QMenu*, const QPoint&)> _run_context_menu;
+
+    std::optional<LibraryFill> _fill;
+    QTimer* _fill_timer = nullptr;
 };

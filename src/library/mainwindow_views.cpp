@@ -1,6 +1,7 @@
 // The favourites, recent and watch-later lists in the sidebar, the sidebar's context menu, and
 // making a watch-later entry's Xtream account the active one before its page opens.
 #include "base/debug.h"
+#include "base/guarded.h"
 #include "base/json_text.h"
 #include "base/json_variant.h"
 #include "base/prompter.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -83,31 +85,59 @@ void MainWindow::_enter_library_view(browser::LibraryView view) {
     _clear_sidebar();
 }
 
+namespace {
+
+// Whether the entry's member `key` is a text that is not empty, as json_text would read it.
+bool has_text(const Json& entry, const char* key) {
+    const Json& v = json_member(entry, key);
+    return v.is_string() && !v.get_ref<const std::string&>().empty();
+}
+
+// The places in `list` of the entries that `keep` takes.
+template <typename Keep> std::vector<size_t> entries_of(const Json& list, const Keep& keep) {
+    std::vector<size_t> out;
+    if (!list.is_array())
+        return out;
+    out.reserve(list.size());
+    for (size_t i = 0; i < list.size(); ++i)
+        if (keep(list[i]))
+            out.push_back(i);
+    return out;
+}
+
+const void* elements_of(const Json& list) {
+    return list.is_array() ? static_cast<const void*>(list.get_ref<const Json::array_t&>().data())
+                           : nullptr;
+}
+
+} // namespace
+
 void MainWindow::show_favorites() {
     _reset_offline_playback_if_active();
     _enter_library_view(browser::LibraryView::Favorites);
     if (sidebar) {
-        int added = 0;
-        for (const Json& fav : _library->favorites) {
-            const QString url = json_text(fav, "url");
-            if (url.isEmpty())
-                continue;
-            QString text = json_text(fav, "name");
-            if (text.isEmpty())
-                text = url;
-            const QString category = json_text(fav, "category");
-            if (!category.isEmpty())
-                text += QStringLiteral(" (") + category + QLatin1Char(')');
-            auto* item = new QListWidgetItem(text);
-            item->setData(Roles::Url, url);
-            sidebar->addItem(item);
-            _apply_item_tooltip(item, text);
-            queue_icon(json_text(fav, "logo"), item);
-            ++added;
-        }
-        if (!added)
+        std::vector<size_t> entries =
+            entries_of(_library->favorites, [](const Json& fav) { return has_text(fav, "url"); });
+        if (entries.empty())
             add_info_row(sidebar, tr("(No favorites yet)"));
-        start_icon_queue();
+        else
+            _start_library_fill(
+                library::List::Favorites, std::move(entries),
+                [this](const Json& fav, size_t, QListWidgetItem& item) {
+                    const QString url = json_text(fav, "url");
+                    QString text = json_text(fav, "name");
+                    if (text.isEmpty())
+                        text = url;
+                    const QString category = json_text(fav, "category");
+                    if (!category.isEmpty())
+                        text += QStringLiteral(" (") + category + QLatin1Char(')');
+                    item.setText(text);
+                    item.setData(Roles::Url, url);
+                    _give_plain_row_size(item, text);
+                    _apply_item_tooltip(&item, text);
+                    return json_text(fav, "logo");
+                },
+                nullptr);
     }
     _refresh_window_title(tr("Favorites"));
 }
@@ -115,38 +145,40 @@ void MainWindow::show_favorites() {
 void MainWindow::show_recent_channels() {
     _enter_library_view(browser::LibraryView::Recent);
     if (sidebar) {
-        int added = 0;
-        for (const Json& entry : _library->recent_channels) {
-            const QString url = json_text(entry, "url");
-            if (url.isEmpty())
-                continue;
-            QString name = json_text(entry, "name");
-            if (name.isEmpty())
-                name = url;
-            const QString text =
-                added == 0 ? tr("{name} (Last played)").replace(QStringLiteral("{name}"), name)
-                           : name;
-            auto* item = new QListWidgetItem(text);
-            item->setData(Roles::Url, url);
-            item->setData(Roles::Name, name);
-            const QString key = json_text(entry, "resume_key");
-            item->setData(Roles::Record, key.isEmpty() ? QVariant() : QVariant(key));
-            const QString type = json_text(entry, "type");
-            item->setData(Roles::Extra, type.isEmpty() ? QVariant() : QVariant(type));
-            sidebar->addItem(item);
-            _apply_item_tooltip(item, text);
-            // Its logo as the channel rows show it: the one kept with the entry, else the
-            // loaded playlist's channel of that address.
-            QString logo = json_text(entry, "logo");
-            if (logo.isEmpty())
-                if (const std::optional<Channel> ch = _find_channel_by_url(url))
-                    logo = ch->logo;
-            queue_icon(logo, item);
-            ++added;
-        }
-        if (!added)
+        std::vector<size_t> entries = entries_of(
+            _library->recent_channels, [](const Json& entry) { return has_text(entry, "url"); });
+        if (entries.empty())
             add_info_row(sidebar, tr("(No recent channels yet)"));
-        start_icon_queue();
+        else
+            _start_library_fill(
+                library::List::RecentChannels, std::move(entries),
+                [this](const Json& entry, size_t row, QListWidgetItem& item) {
+                    const QString url = json_text(entry, "url");
+                    QString name = json_text(entry, "name");
+                    if (name.isEmpty())
+                        name = url;
+                    const QString text =
+                        row == 0
+                            ? tr("{name} (Last played)").replace(QStringLiteral("{name}"), name)
+                            : name;
+                    item.setText(text);
+                    item.setData(Roles::Url, url);
+                    item.setData(Roles::Name, name);
+                    const QString key = json_text(entry, "resume_key");
+                    item.setData(Roles::Record, key.isEmpty() ? QVariant() : QVariant(key));
+                    const QString type = json_text(entry, "type");
+                    item.setData(Roles::Extra, type.isEmpty() ? QVariant() : QVariant(type));
+                    _give_plain_row_size(item, text);
+                    _apply_item_tooltip(&item, text);
+                    // Its logo as the channel rows show it: the one kept with the entry, else
+                    // the loaded playlist's channel of that address.
+                    QString logo = json_text(entry, "logo");
+                    if (logo.isEmpty())
+                        if (const std::optional<Channel> ch = _find_channel_by_url(url))
+                            logo = ch->logo;
+                    return logo;
+                },
+                [this] { _refresh_visible_epg(); });
     }
     _refresh_window_title(tr("Recent Streams"));
     _refresh_visible_epg();
@@ -155,29 +187,108 @@ void MainWindow::show_recent_channels() {
 void MainWindow::show_watch_later() {
     _enter_library_view(browser::LibraryView::WatchLater);
     if (sidebar) {
-        int added = 0;
-        for (const Json& entry : _library->watch_later) {
-            if (!entry.is_object())
-                continue;
-            const QString type = json_text(entry, "type");
-            QString type_label = type;
-            if (type == QLatin1String("movie"))
-                type_label = tr("Movie");
-            else if (type == QLatin1String("series"))
-                type_label = tr("Series");
-            const QString text = tr("{name} ({type})")
-                                     .replace(QStringLiteral("{name}"), json_text(entry, "name"))
-                                     .replace(QStringLiteral("{type}"), type_label);
-            auto* item = new QListWidgetItem(text);
-            item->setData(Roles::Url, entry.is_object() ? json_variant(entry) : QVariantMap());
-            sidebar->addItem(item);
-            _apply_item_tooltip(item, text);
-            ++added;
-        }
-        if (!added)
+        std::vector<size_t> entries =
+            entries_of(_library->watch_later, [](const Json& entry) { return entry.is_object(); });
+        if (entries.empty())
             add_info_row(sidebar, tr("(No watch later items)"));
+        else
+            _start_library_fill(
+                library::List::WatchLater, std::move(entries),
+                [this](const Json& entry, size_t, QListWidgetItem& item) {
+                    const QString type = json_text(entry, "type");
+                    QString type_label = type;
+                    if (type == QLatin1String("movie"))
+                        type_label = tr("Movie");
+                    else if (type == QLatin1String("series"))
+                        type_label = tr("Series");
+                    const QString text =
+                        tr("{name} ({type})")
+                            .replace(QStringLiteral("{name}"), json_text(entry, "name"))
+                            .replace(QStringLiteral("{type}"), type_label);
+                    item.setText(text);
+                    item.setData(Roles::Url, json_variant(entry));
+                    _give_plain_row_size(item, text);
+                    _apply_item_tooltip(&item, text);
+                    return QString();
+                },
+                nullptr);
     }
     _refresh_window_title(tr("Watch Later"));
+}
+
+// ---- Listing a library list in steps ----
+
+void MainWindow::_start_library_fill(library::List list, std::vector<size_t> entries,
+                                     LibraryRowMaker make, std::function<void()> done) {
+    _stop_library_fill();
+    const Json& held = library::held_list(*_library, list);
+    LibraryFill fill;
+    fill.list = list;
+    fill.elements = elements_of(held);
+    fill.length = held.is_array() ? held.size() : 0;
+    fill.entries = std::move(entries);
+    fill.make = std::move(make);
+    fill.done = std::move(done);
+    _library->_fill = std::move(fill);
+    if (!_library->_fill_timer) {
+        _library->_fill_timer = new QTimer(this);
+        _library->_fill_timer->setSingleShot(true);
+        _library->_fill_timer->setInterval(0);
+        connect(_library->_fill_timer, &QTimer::timeout, this, [this] {
+            guarded(QStringLiteral("[SIDEBAR] Could not list the library rows: "),
+                    [this] { _fill_library_chunk(); });
+        });
+    }
+    const size_t total = _library->_fill->entries.size();
+    _measure_sidebar_rows(total);
+    _begin_sidebar_rows(total, size_t{SIDEBAR_FILL_FIRST});
+    _fill_library_chunk();
+}
+
+void MainWindow::_fill_library_chunk() {
+    if (!_library->_fill || !sidebar)
+        return;
+    LibraryFill& fill = *_library->_fill;
+    const Json& held = library::held_list(*_library, fill.list);
+    if (elements_of(held) != fill.elements || held.size() != fill.length) {
+        // The list was replaced while it was listed: shown again as it is now.
+        const library::List list = fill.list;
+        _stop_library_fill();
+        if (list == library::List::Favorites)
+            show_favorites();
+        else if (list == library::List::RecentChannels)
+            show_recent_channels();
+        else
+            show_watch_later();
+        return;
+    }
+    const size_t total = fill.entries.size();
+    // The first step makes the rows in view (a short list whole), each later one rows for a
+    // share of its turn.
+    const size_t least = fill.pos == 0
+                             ? (total <= size_t{SIDEBAR_FILL_FIRST}
+                                    ? total
+                                    : std::clamp<size_t>(_sidebar_rows_in_view(), 1, total))
+                             : 0;
+    fill.pos =
+        _fill_sidebar_rows(fill.pos, total, total, least, [&](size_t at, QListWidgetItem& item) {
+            return fill.make(held[fill.entries[at]], at, item);
+        });
+    if (fill.pos < total) {
+        _library->_fill_timer->start();
+        return;
+    }
+    std::function<void()> done = std::move(fill.done);
+    _library->_fill.reset();
+    _end_sidebar_rows();
+    if (done)
+        done();
+}
+
+void MainWindow::_stop_library_fill() {
+    if (_library->_fill_timer)
+        _library->_fill_timer->stop();
+    _library->_fill.reset();
 }
 
 // ---- Lookups and the entry's account ----

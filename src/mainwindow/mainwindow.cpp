@@ -43,7 +43,7 @@
 #include <utility>
 
 // Each block relies on what the blocks before it built.
-MainWindow::MainWindow(PlayerStart player_start)
+MainWindow::MainWindow(PlayerStart player_start, std::shared_ptr<config::ConfigRead> config_read)
     : QMainWindow(nullptr), _cfg(std::make_unique<ConfigState>()),
       _playlists(std::make_unique<PlaylistState>()), _library(std::make_unique<LibraryState>()),
       _guide(std::make_unique<GuideState>()), _xtream(std::make_unique<XtreamState>()),
@@ -61,8 +61,10 @@ MainWindow::MainWindow(PlayerStart player_start)
     setWindowTitle(PLAYER_NAME);
     setObjectName(QStringLiteral("MainWindow"));
     setAcceptDrops(true);
-    _init_config_store(get_config_dir());
+    _init_config_store(get_config_dir(), config_read.get());
+    config_read.reset();
     runtime::mark_startup_phase("config-store");
+    _deferred_start_pending = player_start == PlayerStart::AfterFirstFrame;
     // Before any player or worker exists: players take the global proxy when they are
     // created.
     _set_proxy_env_vars();
@@ -85,7 +87,6 @@ MainWindow::MainWindow(PlayerStart player_start)
     runtime::mark_startup_phase("layout");
     // Creating the player and waiting for its first answers takes longer than the rest of the
     // window: at the program's start the window shows first (complete_deferred_start).
-    _deferred_start_pending = player_start == PlayerStart::AfterFirstFrame;
     if (!_deferred_start_pending) {
         _create_main_player();
         runtime::mark_startup_phase("player");
@@ -126,6 +127,7 @@ void MainWindow::complete_deferred_start() {
         return;
     _create_main_player();
     runtime::mark_startup_phase("player");
+    _hold_long_lists();
     _init_player_recording_mode();
     _sync_toolbar_state_from_player();
     _update_subtitle_margin();

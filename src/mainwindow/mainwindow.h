@@ -109,7 +109,11 @@ enum class LibraryView;
 struct PreparedChannels;
 struct PlaylistSearchHits;
 } // namespace browser
+namespace config {
+struct ConfigRead;
+} // namespace config
 namespace library {
+enum class List;
 struct HistorySelection;
 struct RecentSelection;
 } // namespace library
@@ -167,7 +171,10 @@ public:
     // When the player is created: with the window (a complete window when the constructor
     // returns), or after the window's first frame, where the program's start puts it.
     enum class PlayerStart { WithWindow, AfterFirstFrame };
-    explicit MainWindow(PlayerStart player_start = PlayerStart::WithWindow);
+    // With `config_read`, the store takes the record the program's start read from config.json
+    // instead of reading the file again.
+    explicit MainWindow(PlayerStart player_start = PlayerStart::WithWindow,
+                        std::shared_ptr<config::ConfigRead> config_read = nullptr);
     // With AfterFirstFrame: creates the player and gives it, the toolbar and the idle clip what
     // construction left for it; called once the window is exposed (or sooner: the first click
     // or key, or a short time after showing). Does nothing when done already.
@@ -216,8 +223,9 @@ public:
     QString config_dir;
     // The record, owned by the configuration store.
     nlohmann::ordered_json& config;
-    // Sets the paths, loads the record, notes its restart request and starts the watcher.
-    void _init_config_store(const QString& folder);
+    // Sets the paths, loads the record (the one `given` holds, when it is of this folder's
+    // file), notes its restart request and starts the watcher.
+    void _init_config_store(const QString& folder, config::ConfigRead* given = nullptr);
     nlohmann::ordered_json _load_config();
 
     // ---- Second player window, watching the configuration file, restarting all instances,
@@ -470,6 +478,16 @@ public:
     void _enter_library_view(browser::LibraryView view);
     void show_recent_channels();
     void show_watch_later();
+    // Lists the rows of the held `list` at `entries` in the sidebar as the channel lists are
+    // listed (whole from the first step, made in steps of a share of a turn); `make` makes a
+    // row from its entry and gives the logo to ask for, `done` runs after the last row.
+    using LibraryRowMaker = std::function<QString(const nlohmann::ordered_json& entry, size_t row,
+                                                  QListWidgetItem& item)>;
+    void _start_library_fill(library::List list, std::vector<size_t> entries, LibraryRowMaker make,
+                             std::function<void()> done);
+    void _fill_library_chunk();
+    // Stops a library list's fill; its rows stay as they are.
+    void _stop_library_fill();
     // The first channel of the open playlist with this URL.
     std::optional<Channel> _find_channel_by_url(const QString& url) const;
     // False when the entry's account is no longer saved (after a warning): nothing opens then.
@@ -992,6 +1010,9 @@ public:
     void _init_logo_state(); // src/logos/mainwindow_logos.cpp
     void _init_search_timers();
     void _init_lists();
+    // Copies the long stored lists (favourites, watch later) into the window's own; with the
+    // player after the first frame, that follows the frame, which does not show them.
+    void _hold_long_lists();
     void _build_sidebar(); // src/browser/mainwindow_sidebar.cpp
     QWidget* _build_search_row();
     QWidget* _build_back_row();

@@ -94,12 +94,17 @@ void MainWindow::_init_search_timers() {
 }
 
 void MainWindow::_init_lists() {
-    library::hold_list(*_library, library::List::WatchLater, _get_watch_later());
-    library::hold_list(*_library, library::List::Favorites, load_favorites());
+    if (!_deferred_start_pending)
+        _hold_long_lists();
     library::hold_list(*_library, library::List::FavoriteCategories,
                        library::load_favorite_categories(_get_config_list("favoriteCategories")));
     _sidebar_state->category_sort_order = json_member_or(config, "categorySortOrder", "playlist");
     _sidebar_state->channel_sort_order = json_member_or(config, "channelSortOrder", "playlist");
     library::hold_list(*_library, library::List::RecentChannels, load_recent_channels());
     _menus->startup_action = json_member_or(config, "startupAction", "lastPlaylist");
+}
+
+void MainWindow::_hold_long_lists() {
+    library::hold_list(*_library, library::List::WatchLater, _get_watch_later());
+    library::hold_list(*_library, library::List::Favorites, load_favorites());
 }

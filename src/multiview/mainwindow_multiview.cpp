@@ -30,6 +30,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -347,8 +348,12 @@ void MainWindow::_remove_multiview_grid() {
         grid->hide();
         grid->deleteLater();
         // The cells' players have ended; once their widgets are gone too, the memory they
-        // freed goes back to the system rather than staying with the process.
-        QTimer::singleShot(500, this, [] { runtime::release_free_memory(); });
+        // freed goes back to the system rather than staying with the process. On a pool
+        // thread: the trim walks the whole heap for tens of milliseconds.
+        QTimer::singleShot(500, this, [release = _multiview->_release_free_memory] {
+            if (release)
+                QThreadPool::globalInstance()->start(release);
+        });
     }
     multiview_active = false;
     _multiview_cell_fullscreen = false;

@@ -3,6 +3,7 @@
 // mute and volume, the cell menu's debounce, and the guard around entering and switching.
 
 #include "multiview/multiview_rules.h"
+#include "platform/runtime.h"
 
 #include <QString>
 #include <functional>
@@ -24,6 +25,9 @@ struct MultiviewControlState {
     // stream wait in `_deferred` until the grid is built.
     bool _transition_active = false;
     std::vector<std::function<void()>> _deferred;
+    // Gives the memory the grid's cells freed back to the system; run on a pool thread, as it
+    // walks the whole heap. Tests replace it.
+    std::function<void()> _release_free_memory = runtime::release_free_memory;
 
     bool global_muted() const { return _multiview_global_muted.value_or(false); }
     double global_volume() const { return _multiview_global_volume.value_or(100.0); }

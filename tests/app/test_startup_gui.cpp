@@ -1,6 +1,8 @@
 #include "app/run.h"
 #include "browser/browser_state.h"
+#include "config/config_store.h"
 #include "controls/toolbar_state.h"
+#include "library/library_access.h"
 #include "library/profile_state.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/overlay_state.h"
@@ -150,6 +152,54 @@ TEST_F(DeferredStart, ThePlayerComesWithTheSavedVolumeAndMuteShownOnTheToolbar) 
     EXPECT_TRUE(player()->get_property(QStringLiteral("mute"))->toBool());
     EXPECT_EQ(window->toolbar_volume_slider->value(), 35);
     EXPECT_TRUE(window->toolbar_mute_btn->isChecked());
+}
+
+// The window's store takes the record the start read: the file is not read again, the long
+// lists are the window's once the first frame has shown, and a file changed since the read is
+// adopted.
+TEST_F(DeferredStart, TheWindowTakesTheStartsReadAndItsLongListsFollowTheFirstFrame) {
+    write_config(R"({"startupAction": "none", "theme": "light",
+        "favorites": [{"url": "http://127.0.0.1:9/a.ts", "name": "A"}],
+        "watchLater": [{"type": "movie", "id": "1", "name": "M", "key": "movie:1"}]})");
+    const QString path = QDir(get_config_dir()).filePath(QStringLiteral("config.json"));
+    auto read = std::make_shared<config::ConfigRead>(config::read_config_once(path));
+    ASSERT_EQ(read->load.status, config::LoadStatus::Good);
+    // Not in the file: seen by the window only when it takes this read.
+    read->load.record["favorites"].push_back(
+        nlohmann::ordered_json{{"url", "http://127.0.0.1:9/b.ts"}, {"name", "B"}});
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    window = start_main_window(*app, nlohmann::ordered_json("en"), nullptr, read);
+    EXPECT_EQ(window->config["favorites"].size(), 2u);
+    ASSERT_TRUE(wait_until([&] { return !window->deferred_start_pending(); }, 3000));
+    const nlohmann::ordered_json& favorites =
+        library::held_list(*window->_library, library::List::Favorites);
+    ASSERT_EQ(favorites.size(), 2u);
+    EXPECT_EQ(favorites[1]["url"], "http://127.0.0.1:9/b.ts");
+    const nlohmann::ordered_json& later =
+        library::held_list(*window->_library, library::List::WatchLater);
+    ASSERT_EQ(later.size(), 1u);
+    EXPECT_EQ(later[0]["key"], "movie:1");
+    // A save merges the changed key into what the file held when it was read: the favourite
+    // only the read held is no change of this window's.
+    window->_update_config_value("theme", "dark", true);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto on_disk = nlohmann::ordered_json::parse(file.readAll().toStdString());
+    EXPECT_EQ(on_disk["theme"], "dark");
+    EXPECT_EQ(on_disk["favorites"].size(), 1u);
+    EXPECT_EQ(on_disk["watchLater"].size(), 1u);
+}
+
+TEST_F(DeferredStart, AFileChangedAfterTheStartsReadIsAdopted) {
+    write_config(R"({"startupAction": "none", "lastLocalDir": "/a"})");
+    const QString path = QDir(get_config_dir()).filePath(QStringLiteral("config.json"));
+    auto read = std::make_shared<config::ConfigRead>(config::read_config_once(path));
+    // Another instance's save between the read and the window.
+    write_config(R"({"startupAction": "none", "lastLocalDir": "/b", "fromOther": 20})");
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    window = start_main_window(*app, nlohmann::ordered_json("en"), nullptr, read);
+    EXPECT_TRUE(wait_until([&] { return window->config.value("lastLocalDir", "") == "/b"; }, 3000));
+    EXPECT_EQ(window->config.value("fromOther", 0), 20);
 }
 
 // The start-up action's timer and the latest moment of the deferred start may both be overdue

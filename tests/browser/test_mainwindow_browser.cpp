@@ -522,6 +522,27 @@ TEST_F(Browser, AListOfMoreRowsThanOneTurnListsSpansThemAllFromItsFirstStep) {
     EXPECT_EQ(w->sidebar->item(n / 2)->text(), QStringLiteral("flat%1").arg(n / 2));
 }
 
+// A long list opened over a view without a scroll bar shows its bar in its first step, while few
+// rows are listed: the view keeps its width from then on, as a later narrowing would measure
+// every row listed by then again, in one turn.
+TEST_F(Browser, ALongListBringsItsScrollBarInItsFirstStep) {
+    QScrollBar* bar = w->sidebar->verticalScrollBar();
+    load(make_channels(2, QString(), QStringLiteral("few")));
+    w->show_all_channels_flat();
+    ASSERT_TRUE(wait_until([&] { return fill_done(*w); }));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(bar->isVisible());
+    load(make_channels(30000, QString(), QStringLiteral("flat")));
+    w->show_all_channels_flat();
+    EXPECT_TRUE(bar->isVisible());
+    const int width = w->sidebar->viewport()->width();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->sidebar->viewport()->width(), width);
+    ASSERT_TRUE(wait_until([&] { return fill_done(*w); }, 30000));
+    EXPECT_EQ(w->sidebar->viewport()->width(), width);
+    EXPECT_EQ(w->sidebar->item(29999)->text(), QStringLiteral("flat29999"));
+}
+
 // The quick answer for short plain names agrees with the shaped advance, at every width near a
 // name's own, in small and large fonts, kerned pairs and ligatures included.
 TEST(NameFit, AgreesWithTheShapedAdvance) {

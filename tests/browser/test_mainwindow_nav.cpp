@@ -3,6 +3,7 @@
 #include "browser/browser_state.h"
 #include "browser/channel_model.h"
 #include "browser/search_state.h"
+#include "browser/sidebar_state.h"
 #include "config/config_state.h"
 #include "guide/guide_state.h"
 #include "library/library_state.h"
@@ -172,6 +173,33 @@ TEST_F(Nav, TextWithoutGroupsIsParsedAndShownFlat) {
     EXPECT_TRUE(w->_browser->channels.empty());
     EXPECT_TRUE(w->_browser->channels_by_category.empty());
     EXPECT_EQ(w->sidebar->count(), 0);
+}
+
+// A load clears the search text and shows its own view, which is the view of an empty search:
+// no search of the cleared text follows to clear that view and list it again (a long flat list
+// would be emptied and started over in one turn).
+TEST_F(Nav, ALoadOverATypedSearchListsItsViewOnce) {
+    QList<Channel> flat;
+    for (int i = 0; i < 3000; ++i)
+        flat.append(Channel(S("Flat %1").arg(i), S("http://h/flat/%1.ts").arg(i), QString()));
+    for (const bool searched : {false, true}) {
+        SCOPED_TRACE(searched);
+        ASSERT_TRUE(w->_load_playlist_data(QString(), S("http://h/tv.m3u"), std::nullopt,
+                                           news_and_sport()));
+        w->searchEdit->setText(S("bbc"));
+        if (searched) {
+            ASSERT_TRUE(settle()); // its results shown
+        }
+        ASSERT_TRUE(w->_load_playlist_data(QString(), S("http://h/flat.m3u"), std::nullopt, flat));
+        EXPECT_TRUE(w->searchEdit->text().isEmpty());
+        ASSERT_GT(w->sidebar->count(), 0);
+        w->sidebar->item(0)->setData(Qt::UserRole + 40, S("first listing"));
+        ASSERT_TRUE(settle());
+        ASSERT_TRUE(wait_until([&] { return w->_sidebar_state->_sidebar_fill_items.empty(); }));
+        EXPECT_EQ(w->sidebar->item(0)->data(Qt::UserRole + 40).toString(), S("first listing"));
+        EXPECT_EQ(w->sidebar->count(), 3000);
+        EXPECT_EQ(w->sidebar->item(2999)->text(), S("Flat 2999"));
+    }
 }
 
 TEST_F(Nav, FailedLoadLeavesThePreviousPlaylistAndView) {

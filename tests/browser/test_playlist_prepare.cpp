@@ -42,4 +42,33 @@ TEST(PreparePlaylist, ACancelledPreparationGivesNothing) {
     EXPECT_EQ(shared->groups.categories, QStringList{S("G")});
 }
 
+// The worker makes the sort keys of every channel with the model: any category's order is then
+// the order of its names.
+TEST(PreparePlaylist, TheWorkersModelCarriesTheSortKeysOfEveryChannel) {
+    QList<Channel> list;
+    for (int i = 0; i < 5000; ++i)
+        list.append(Channel(S(i % 3 ? "Ch %1" : "ch %1").arg((i * 37) % 1000),
+                            S("http://h/%1").arg(i), S("G%1").arg(i % 3)));
+    const auto prepared = browser::make_prepared_channels(list, nullptr);
+    ASSERT_NE(prepared, nullptr);
+    ASSERT_NE(prepared->sort_keys, nullptr);
+    ASSERT_EQ(prepared->sort_keys->size(), prepared->channels.size());
+    const std::vector<size_t>& g1 = prepared->groups.channels_by_category.at(S("G1"));
+    QStringList names;
+    for (const size_t at : g1)
+        names << prepared->channels[at].name;
+    for (const char* order : {"asc", "natural_desc"}) {
+        std::vector<size_t> expected;
+        for (const size_t i : sorting::sorted_indices(names, QString::fromLatin1(order)))
+            expected.push_back(g1[i]);
+        const std::atomic<bool> never{false};
+        EXPECT_EQ(
+            sorting::sorted_positions(*prepared->sort_keys, g1, QString::fromLatin1(order), never),
+            expected)
+            << order;
+    }
+    // The preparation on the window's own thread makes none: a small list sorts its names.
+    EXPECT_EQ(browser::prepare_channels(list)->sort_keys, nullptr);
+}
+
 } // namespace

@@ -206,6 +206,80 @@ TEST(SortList, OrdersAreThoseOfTheOneByOneKeys) {
     }
 }
 
+// A list's keys are made once and sort any part of it: every order of a part is the order its
+// names alone get, ties in the part's given order, first rows included.
+TEST(SortKeys, APartSortedByTheWholeListsKeysIsOrderedAsItsNames) {
+    QStringList names = mixed_names(12000);
+    for (qsizetype i = 0; i < names.size(); i += 11)
+        names[i] = QStringLiteral("Same");
+    const sorting::SortKeys keys(names);
+    ASSERT_EQ(keys.size(), static_cast<size_t>(names.size()));
+    // Every third row, and a part given in no sorted order.
+    std::vector<size_t> every_third, shuffled;
+    for (size_t i = 0; i < static_cast<size_t>(names.size()); i += 3)
+        every_third.push_back(i);
+    shuffled = every_third;
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(5));
+    for (const std::vector<size_t>& part : {every_third, shuffled}) {
+        QStringList part_names;
+        for (const size_t at : part)
+            part_names << names[static_cast<qsizetype>(at)];
+        for (const char* order : {"asc", "desc", "natural_asc", "natural_desc", "playlist"}) {
+            SCOPED_TRACE(order);
+            const QString o = QString::fromLatin1(order);
+            std::vector<size_t> expected;
+            for (const size_t i : sorting::sorted_indices(part_names, o))
+                expected.push_back(part[i]);
+            std::atomic<bool> stop{false};
+            std::vector<std::vector<size_t>> heads;
+            const auto got = sorting::sorted_positions(
+                keys, part, o, stop, 300, [&](std::vector<size_t> head) { heads.push_back(head); });
+            ASSERT_TRUE(got.has_value());
+            EXPECT_EQ(*got, expected);
+            if (sorting::reorders(o)) {
+                ASSERT_EQ(heads.size(), 1u);
+                EXPECT_EQ(heads[0], std::vector<size_t>(expected.begin(), expected.begin() + 300));
+            }
+        }
+    }
+    // A sort given up, or a place the keys do not hold, gives no order.
+    std::atomic<bool> stop{true};
+    EXPECT_FALSE(sorting::sorted_positions(keys, every_third, QStringLiteral("asc"), stop));
+    stop = false;
+    EXPECT_FALSE(sorting::sorted_positions(keys, {0, keys.size()}, QStringLiteral("asc"), stop));
+}
+
+// The sort thread of a category uses the list's keys when the list has them, with the order the
+// names give.
+TEST(SortKeys, TheCategorySortOfAListWithKeysIsTheSortOfItsNames) {
+    const QStringList names = mixed_names(9000);
+    std::vector<Channel> channels;
+    for (const QString& n : names)
+        channels.emplace_back(n, QStringLiteral("http://h/") + n, QStringLiteral("G"));
+    browser::ChannelList list(channels);
+    list.set_sort_keys(std::make_shared<const sorting::SortKeys>(names));
+    std::vector<size_t> part;
+    for (size_t i = 1; i < channels.size(); i += 2)
+        part.push_back(i);
+    QStringList part_names;
+    for (const size_t at : part)
+        part_names << names[static_cast<qsizetype>(at)];
+    std::vector<size_t> expected;
+    for (const size_t i : sorting::sorted_indices(part_names, QStringLiteral("natural_desc")))
+        expected.push_back(part[i]);
+    ChannelSortThread sort(list, part, QStringLiteral("natural_desc"), 3, 50);
+    sort.start();
+    ASSERT_TRUE(sort.wait(30000));
+    EXPECT_EQ(sort.take_first_rows(), std::vector<size_t>(expected.begin(), expected.begin() + 50));
+    EXPECT_EQ(sort.take_order(), expected);
+    // A change to the list drops its keys: they no longer describe it.
+    browser::ChannelList changed = list;
+    EXPECT_TRUE(changed.sort_keys());
+    changed.push_back(Channel(QStringLiteral("new"), QStringLiteral("http://h/new"), QString()));
+    EXPECT_FALSE(changed.sort_keys());
+    EXPECT_TRUE(list.sort_keys());
+}
+
 TEST(NaturalKey, Parts) {
     auto k = sorting::natural_sort_key(QStringLiteral("Sport 1\u00B2"));
     ASSERT_EQ(k.texts.size(), 2u);

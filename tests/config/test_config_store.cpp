@@ -905,3 +905,108 @@ TEST(ConfigSave, StoredListsAreWrittenExactlyWhateverTheEdit) {
         EXPECT_EQ(read_file(f.json), config::serialize_config(Json{{"favorites", again}}));
     }
 }
+
+// The store takes the read the program's start made instead of reading the file again, and its
+// saves and looks for changes treat the file as if the store had read it itself.
+TEST(ConfigStartRead, TheStoreTakesTheStartsReadAndSavesAsAfterItsOwn) {
+    const QByteArray text = "{\"favorites\": [1, 2], \"theme\": \"light\", \"other\": {\"x\": 1}}";
+    // Taken as read: the marker was never in the file.
+    {
+        Folder f;
+        write_file(f.json, text);
+        config::ConfigRead read = config::read_config_once(f.json);
+        ASSERT_EQ(read.load.status, LoadStatus::Good);
+        read.load.record["marker"] = 1;
+        ConfigStore s;
+        s.set_config_dir(f.dir);
+        s.load_into(std::move(read));
+        EXPECT_EQ(s.config["marker"], 1);
+        EXPECT_EQ(s.config["other"]["x"], 1);
+        // Nothing changed on disk since the read: nothing to adopt.
+        EXPECT_FALSE(s.reload_from_disk());
+    }
+    // A save merges into what the file held at the read.
+    {
+        Folder f;
+        write_file(f.json, text);
+        ConfigStore s;
+        s.set_config_dir(f.dir);
+        s.load_into(config::read_config_once(f.json));
+        s.update_value("theme", "dark");
+        ASSERT_TRUE(s.save().ok);
+        EXPECT_EQ(read_json(f.json).dump(),
+                  R"({"favorites":[1,2],"theme":"dark","other":{"x":1}})");
+    }
+    // A file damaged after the read: the merge goes into the content read at start.
+    {
+        Folder f;
+        write_file(f.json, text);
+        ConfigStore s;
+        s.set_config_dir(f.dir);
+        s.load_into(config::read_config_once(f.json));
+        write_file(f.json, "{\"favorites\": [1, 2");
+        s.update_value("volume", 30);
+        ASSERT_TRUE(s.save().ok);
+        EXPECT_EQ(read_json(f.json).dump(),
+                  R"({"favorites":[1,2],"theme":"light","other":{"x":1},"volume":30})");
+        EXPECT_EQ(QDir(f.dir).entryList({QStringLiteral("config.damaged-*.json")}).size(), 1);
+    }
+    // Another instance's save after the read is adopted, and a later save keeps it.
+    {
+        Folder f;
+        write_file(f.json, text);
+        ConfigStore s, other;
+        s.set_config_dir(f.dir);
+        other.set_config_dir(f.dir);
+        s.load_into(config::read_config_once(f.json));
+        other.load_into();
+        other.update_value("theme", "dark");
+        ASSERT_TRUE(other.save().ok);
+        ASSERT_TRUE(s.reload_from_disk());
+        EXPECT_EQ(s.config["theme"], "dark");
+        s.update_value("muted", true);
+        ASSERT_TRUE(s.save().ok);
+        EXPECT_EQ(read_json(f.json).dump(),
+                  R"({"favorites":[1,2],"theme":"dark","other":{"x":1},"muted":true})");
+    }
+    // A read of another folder's file is not taken: the store reads its own.
+    {
+        Folder f, elsewhere;
+        write_file(f.json, text);
+        write_file(elsewhere.json, "{\"theme\": \"elsewhere\"}");
+        ConfigStore s;
+        s.set_config_dir(f.dir);
+        s.load_into(config::read_config_once(elsewhere.json));
+        EXPECT_EQ(s.config["theme"], "light");
+    }
+    // A damaged file: the read, which may run beside the application object's construction,
+    // writes nothing; the store that takes it writes the line once.
+    {
+        Folder f;
+        write_file(f.json, "{\"favorites\": [1, 2");
+        CaptureStdout();
+        config::ConfigRead read = config::read_config_once(f.json);
+        EXPECT_EQ(GetCapturedStdout().find("Failed to read config file"), std::string::npos);
+        EXPECT_EQ(read.load.status, LoadStatus::Unreadable);
+        ConfigStore s;
+        s.set_config_dir(f.dir);
+        CaptureStdout();
+        s.load_into(std::move(read));
+        const std::string out = GetCapturedStdout();
+        const auto first = out.find("Failed to read config file, using defaults: ");
+        EXPECT_NE(first, std::string::npos) << out;
+        EXPECT_EQ(out.find("Failed to read config file", first + 1), std::string::npos) << out;
+        EXPECT_TRUE(s.config.empty());
+    }
+    // A missing file, read at start, is an empty record that a save creates.
+    {
+        Folder f;
+        ConfigStore s;
+        s.set_config_dir(f.dir);
+        s.load_into(config::read_config_once(f.json));
+        EXPECT_TRUE(s.config.empty());
+        s.update_value("theme", "dark");
+        ASSERT_TRUE(s.save().ok);
+        EXPECT_EQ(read_json(f.json).dump(), R"({"theme":"dark"})");
+    }
+}

@@ -263,6 +263,111 @@ TEST_F(Views, PseudoRowsTheViewMenuAndClicksOpenTheLists) {
     EXPECT_EQ(w->_library->recent_channels[0]["name"], "BBC News");
 }
 
+// A long library list is listed as the channel lists are: every row from its first step, its
+// first screen made before the call returns and the rest in later turns, each row from its own
+// entry.
+TEST_F(Views, ALongLibraryListIsListedWholeAndFilledInLaterTurns) {
+    struct Case {
+        const char* name;
+        std::function<void(int)> fill; // puts a list of n entries in place
+        std::function<void()> show;
+        std::function<QString(int)> text; // the row of entry i; empty: no row
+    };
+    const int n = 3000;
+    const std::vector<Case> cases = {
+        {"favourites",
+         [&](int count) {
+             json list = json::array();
+             for (int i = 0; i < count; ++i)
+                 list.push_back(i % 7 == 3 ? json{{"name", "no url"}}
+                                           : json{{"url", "http://h/f/" + std::to_string(i)},
+                                                  {"name", "Fav " + std::to_string(i)},
+                                                  {"category", i % 2 ? "News" : ""}});
+             set_lists(list, json::array(), json::array());
+         },
+         [&] { w->show_favorites(); },
+         [](int i) {
+             return i % 7 == 3 ? QString()
+                               : S("Fav %1%2").arg(i).arg(i % 2 ? S(" (News)") : QString());
+         }},
+        {"recent",
+         [&](int count) {
+             json list = json::array();
+             for (int i = 0; i < count; ++i)
+                 list.push_back({{"url", "http://h/r/" + std::to_string(i)},
+                                 {"name", "Recent " + std::to_string(i)}});
+             set_lists(json::array(), list, json::array());
+         },
+         [&] { w->show_recent_channels(); },
+         // The card pass that follows shows every plain row by its name.
+         [](int i) { return S("Recent %1").arg(i); }},
+        {"watch later",
+         [&](int count) {
+             json list = json::array();
+             for (int i = 0; i < count; ++i)
+                 list.push_back(i % 5 == 1 ? json("not an entry")
+                                           : json{{"key", "movie:" + std::to_string(i)},
+                                                  {"type", "movie"},
+                                                  {"name", "Film " + std::to_string(i)}});
+             set_lists(json::array(), json::array(), list);
+         },
+         [&] { w->show_watch_later(); },
+         [](int i) { return i % 5 == 1 ? QString() : S("Film %1 (Movie)").arg(i); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.fill(n);
+        QStringList expected;
+        for (int i = 0; i < n; ++i)
+            if (!c.text(i).isEmpty())
+                expected << c.text(i);
+        c.show();
+        ASSERT_EQ(w->sidebar->count(), expected.size()) << "every row listed from the first step";
+        int filled = 0;
+        while (filled < w->sidebar->count() && !w->sidebar->item(filled)->text().isEmpty())
+            ++filled;
+        // The rows in view come first, the rest in later turns.
+        EXPECT_EQ(filled, static_cast<int>(w->_sidebar_rows_in_view()));
+        EXPECT_EQ(w->sidebar->item(0)->text(), expected[0]);
+        ASSERT_TRUE(w->_library->_fill.has_value()) << "the rest comes in later turns";
+        ASSERT_TRUE(wait_until([&] { return !w->_library->_fill.has_value(); }, 20000));
+        EXPECT_EQ(rows(), expected);
+    }
+    // The watch-later rows carry their entries; the favourite rows their addresses.
+    EXPECT_EQ(w->sidebar->item(2000)->data(Qt::UserRole).toMap().value(S("key")).toString(),
+              S("movie:2500"));
+    cases[0].fill(n);
+    w->show_favorites();
+    ASSERT_TRUE(wait_until([&] { return !w->_library->_fill.has_value(); }, 20000));
+    EXPECT_EQ(w->sidebar->item(1000)->data(Qt::UserRole).toString(), S("http://h/f/1167"));
+}
+
+// A list replaced while it is listed is shown again as it is now, not mixed with the old one;
+// another view stops the fill.
+TEST_F(Views, ALibraryListReplacedWhileListedIsShownAgain) {
+    json many = json::array();
+    for (int i = 0; i < 4000; ++i)
+        many.push_back(
+            {{"url", "http://h/f/" + std::to_string(i)}, {"name", "Fav " + std::to_string(i)}});
+    set_lists(many, json::array(), json::array());
+    w->show_favorites();
+    ASSERT_TRUE(w->_library->_fill.has_value());
+    set_lists(json::array(
+                  {{{"url", "http://h/a"}, {"name", "A"}}, {{"url", "http://h/b"}, {"name", "B"}}}),
+              json::array(), json::array());
+    ASSERT_TRUE(wait_until([&] { return !w->_library->_fill.has_value(); }, 20000));
+    EXPECT_EQ(rows(), (QStringList{S("A"), S("B")}));
+    EXPECT_TRUE(w->_browser->showing_favorites);
+
+    set_lists(many, json::array(), json::array());
+    w->show_favorites();
+    ASSERT_TRUE(w->_library->_fill.has_value());
+    w->show_channels_for(S("News"));
+    EXPECT_FALSE(w->_library->_fill.has_value());
+    wait_until([] { return false; }, 100);
+    EXPECT_EQ(rows(), (QStringList{S("BBC One"), S("BBC News")}));
+}
+
 TEST_F(Views, TheChannelModelFindsAStreamByUrl) {
     const std::optional<Channel> found = w->_find_channel_by_url(S("http://h/live/1.ts"));
     ASSERT_TRUE(found.has_value());

@@ -35,6 +35,9 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <QThread>
+
+#include <atomic>
 #include <fstream>
 
 using namespace Qt::Literals::StringLiterals;
@@ -325,6 +328,22 @@ TEST_F(MultiviewWindow, LeavingSavesTheGridAndResumesTheActiveStream) {
     const Json on_disk = Json::parse(file, nullptr, false);
     ASSERT_TRUE(on_disk.is_object());
     EXPECT_EQ(on_disk["lastMultiView"], state);
+}
+
+TEST_F(MultiviewWindow, TheMemoryFreedByTheGridGoesBackToTheSystemAwayFromTheGuiThread) {
+    std::atomic<int> releases{0};
+    std::atomic<QThread*> released_on{nullptr};
+    w->_multiview->_release_free_memory = [&] {
+        released_on = QThread::currentThread();
+        ++releases;
+    };
+    enter(u"2x2"_s);
+    grid()->play_in_cell(0, source(0), u"Zero"_s);
+    w->_exit_multiview();
+    ASSERT_TRUE(wait_until([&] { return releases.load() > 0; }, 3000));
+    EXPECT_EQ(releases.load(), 1);
+    EXPECT_NE(released_on.load(), qApp->thread());
+    EXPECT_NE(released_on.load(), nullptr);
 }
 
 TEST_F(MultiviewWindow, StopLeavesWithoutResumingAndAnIdleGridKeepsTheOlderState) {
