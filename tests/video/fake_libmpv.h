@@ -13,6 +13,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -53,6 +54,7 @@ struct Record {
     std::condition_variable changed;
     std::vector<Step> steps;
     std::vector<int> initialized; // players in the order mpv_initialize was called for them
+    QStringList loaded;           // the URL of every load
     int busy = 0;                 // outputs coming up or ending now
     int most_busy = 0;
     int next_player = 1;
@@ -65,6 +67,7 @@ struct Record {
         std::lock_guard lock(mutex);
         steps.clear();
         initialized.clear();
+        loaded.clear();
         busy = most_busy = 0;
         hold = fail = false;
         step_time = std::chrono::milliseconds(30);
@@ -84,6 +87,10 @@ struct Record {
         std::lock_guard lock(mutex);
         return static_cast<int>(std::count_if(steps.begin(), steps.end(),
                                               [&](const Step& s) { return s.kind == kind; }));
+    }
+    QStringList loaded_urls() {
+        std::lock_guard lock(mutex);
+        return loaded;
     }
     std::vector<int> initialize_order() {
         std::lock_guard lock(mutex);
@@ -144,9 +151,13 @@ inline void command_words(mpv_handle* h, const std::vector<std::string>& words) 
     if (words.empty())
         return;
     Handle* p = of(h);
-    if (words[0] == "loadfile")
+    if (words[0] == "loadfile") {
+        {
+            std::lock_guard lock(record().mutex);
+            record().loaded << QString::fromStdString(words.size() > 1 ? words[1] : "");
+        }
         start_output(p);
-    else if (words[0] == "stop" && !p->force_window)
+    } else if (words[0] == "stop" && !p->force_window)
         end_output(p);
 }
 
