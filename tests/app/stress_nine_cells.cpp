@@ -79,7 +79,8 @@ void one_run(const QString& program, int round, int slot, const QString& keep, T
     if (!keep.isEmpty()) {
         QFile f(QDir(keep).filePath(QStringLiteral("round%1-program%2.txt").arg(round).arg(slot)));
         if (f.open(QIODevice::WriteOnly))
-            f.write("--- stdout (end)\n" + r.out.right(20000) + "\n--- stderr\n" + r.err);
+            f.write("--- stdout (end)\n" + r.out.right(20000) + "\n--- stderr\n" + r.err +
+                    "\n--- threads of the hung process\n" + r.hang_stacks);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <X11/Xatom.h>
@@ -96,6 +97,16 @@ ProgramRun run_and_close(const char* title, const QProcessEnvironment& env, cons
     }
     if (!p.waitForFinished(15000)) {
         r.hung = p.state() == QProcess::Running;
+        if (r.hung && !QStandardPaths::findExecutable(QStringLiteral("gdb")).isEmpty()) {
+            // Where each thread waits, for the report.
+            QProcess gdb;
+            gdb.setProcessChannelMode(QProcess::MergedChannels);
+            gdb.start(QStringLiteral("gdb"), {QStringLiteral("-p"), QString::number(p.processId()),
+                                              QStringLiteral("-batch"), QStringLiteral("-ex"),
+                                              QStringLiteral("thread apply all bt")});
+            gdb.waitForFinished(120000);
+            r.hang_stacks = gdb.readAll();
+        }
         p.kill();
         p.waitForFinished();
     }

@@ -18,6 +18,7 @@ struct ProgramRun {
     bool hung = false; // still running 15 s after the close
     QByteArray out;
     QByteArray err;
+    QByteArray hang_stacks; // of a hung process, when gdb is there
 };
 
 // Starts `program` with `env`, waits (at most 20 s) for its window titled `title`, leaves it
