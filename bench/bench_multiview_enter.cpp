@@ -1,8 +1,9 @@
 // Entering a 3x3 multiview with nine streams served over loopback: from the restore of a saved
-// 3x3 grid to the last cell's playbackStarted, the process's peak memory, and its resident
-// memory after leaving the grid beside the figure with one player (needs an X server). With
-// MALLOC_ARENA_MAX set (eight for each core is the C library's own limit) the process
-// keeps that allocator limit instead of the program's.
+// 3x3 grid to the last cell's playbackStarted, against nine bare players and against nine mpv
+// processes started at once (needs the mpv program for that figure), the process's peak memory, and
+// its resident memory after leaving the grid beside the figure with one player (needs an X server).
+// With MALLOC_ARENA_MAX set (eight for each core is the C library's own limit) the process keeps
+// that allocator limit instead of the program's.
 #include "bench_playlist.h"
 #include "mainwindow/mainwindow.h"
 #include "multiview/multiview_cell.h"
@@ -19,6 +20,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QGridLayout>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,6 +30,7 @@
 #include <chrono>
 #include <cstdio>
 #include <future>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -48,9 +52,10 @@ double status_mb(const char* field) {
 }
 
 // Nine bare libmpv players in a 3x3 grid of native windows the size of the program's cells,
-// made side by side and each told to load its stream at once: milliseconds from the start to
-// the last one's running clock (what a cell's playbackStarted waits for), as its event thread
-// saw it; negative on a time-out.
+// made side by side (their video outputs then come up one at a time through the process's gate,
+// as the program's do: nine at once crash libX11) and each told to load its stream as soon as
+// it is made: milliseconds from the start to the last one's running clock (what a cell's
+// playbackStarted waits for), as its event thread saw it; negative on a time-out.
 double bare_nine(const std::vector<QString>& urls, const QRect& area) {
     QWidget grid;
     grid.setGeometry(area);
@@ -120,6 +125,59 @@ double bare_nine(const std::vector<QString>& urls, const QRect& area) {
     for (auto& p : players)
         p->terminate();
     return all ? ms : -1.0;
+}
+
+// Nine mpv processes started at once, each in a window of a cell's size and place (separate
+// processes share no X library state): milliseconds from the start to the ninth one's first
+// playback restart (its first frame shown), told by a script of its own; negative on a time-out
+// or without the mpv program.
+double mpv_processes_nine(const std::vector<QString>& urls, const QRect& area,
+                          const QString& script) {
+    if (QStandardPaths::findExecutable(QStringLiteral("mpv")).isEmpty())
+        return -1.0;
+    const int w = area.width() / 3, h = area.height() / 3;
+    std::vector<std::unique_ptr<QProcess>> procs;
+    std::vector<bool> shown(9, false);
+    const auto t0 = Clock::now();
+    for (int i = 0; i < 9; ++i) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessChannelMode(QProcess::SeparateChannels);
+        p->start(QStringLiteral("mpv"),
+                 {QStringLiteral("--no-config"), QStringLiteral("--really-quiet"),
+                  QStringLiteral("--vo=gpu"), QStringLiteral("--gpu-sw=yes"),
+                  QStringLiteral("--hwdec=auto"), QStringLiteral("--ao=null"),
+                  QStringLiteral("--mute=yes"), QStringLiteral("--keep-open=yes"),
+                  QStringLiteral("--force-window=yes"), QStringLiteral("--no-osc"),
+                  QStringLiteral("--no-border"),
+                  QStringLiteral("--geometry=%1x%2+%3+%4")
+                      .arg(w)
+                      .arg(h)
+                      .arg(area.x() + (i % 3) * w)
+                      .arg(area.y() + (i / 3) * h),
+                  QStringLiteral("--script=") + script, urls[static_cast<size_t>(i)]});
+        procs.push_back(std::move(p));
+    }
+    double last_ms = -1.0;
+    const bool all = wait_until(
+        [&] {
+            for (int i = 0; i < 9; ++i) {
+                if (shown[i])
+                    continue;
+                if (procs[i]->readAllStandardOutput().contains("first-frame")) {
+                    shown[i] = true;
+                    last_ms = std::max(
+                        last_ms,
+                        std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+                }
+            }
+            return std::all_of(shown.begin(), shown.end(), [](bool s) { return s; });
+        },
+        20000);
+    for (auto& p : procs) {
+        p->kill();
+        p->waitForFinished(5000);
+    }
+    return all ? last_ms : -1.0;
 }
 
 double median(std::vector<double> v) {
@@ -225,15 +283,41 @@ int main(int argc, char** argv) {
         QTest::qWait(500);
     }
     const double bare = median(bare_ms);
+    // Nine mpv processes started at once, in the same places.
+    QTemporaryDir scripts;
+    const QString script = scripts.filePath(QStringLiteral("first-frame.lua"));
+    {
+        QFile lua(script);
+        if (lua.open(QIODevice::WriteOnly))
+            lua.write("local told = false\n"
+                      "mp.register_event('playback-restart', function()\n"
+                      "  if not told then told = true; io.write('first-frame\\n'); "
+                      "io.flush() end\n"
+                      "end)\n");
+    }
+    std::vector<double> processes_ms;
+    for (int round = 0; round < rounds; ++round) {
+        const double one = mpv_processes_nine(urls, area, script);
+        if (one >= 0)
+            processes_ms.push_back(one);
+        QTest::qWait(500);
+    }
+    const double processes = median(processes_ms);
     const double peak = status_mb("VmHWM:");
     std::printf("3x3 multiview, nine MPEG-TS streams over loopback, median of %d rounds:\n",
                 rounds);
     std::printf("  restore -> last playbackStarted: %.1f ms (target < 2000 ms: %s)\n", ms,
                 ms < 2000.0 ? "met" : "MISSED");
-    std::printf("  nine bare libmpv players started at once -> last clock running: %.1f ms\n",
+    std::printf("  nine bare libmpv players made through the video output gate -> last clock "
+                "running: %.1f ms\n",
                 bare);
     std::printf("  ratio to the bare players: %.2fx (target <= 1.2x: %s)\n", ms / bare,
                 bare > 0 && ms / bare <= 1.2 ? "met" : "MISSED");
+    std::printf("  nine mpv processes started at once -> ninth first frame: %.1f ms (%zu of %d "
+                "rounds gave a figure)\n",
+                processes, processes_ms.size(), rounds);
+    std::printf("  ratio to the nine processes: %.2fx (target <= 1.5x: %s)\n", ms / processes,
+                processes > 0 && ms / processes <= 1.5 ? "met" : "MISSED");
     std::printf("  peak resident memory: %.1f MB (target < 1536 MB: %s)\n", peak,
                 peak >= 0 && peak < 1536.0 ? "met" : "MISSED");
     // The margin: what a few decoder and cache buffers of one player add.

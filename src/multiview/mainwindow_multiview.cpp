@@ -5,6 +5,7 @@
 #include "controls/toolbar_access.h"
 #include "mainwindow/mainwindow.h"
 #include "multiview/layout_thumbnail_widget.h"
+#include "multiview/multiview_cell.h"
 #include "multiview/multiview_rules.h"
 #include "multiview/multiview_state.h"
 #include "multiview/multiview_widget.h"
@@ -439,6 +440,18 @@ void MainWindow::_enter_multiview_with_config(const MultiviewLayout& layout_conf
                                     });
             connect(multiview_widget, &MultiViewWidget::cell_double_clicked, this,
                     &MainWindow::_on_multiview_cell_double_click);
+            // A cell's new player gets its stream's network settings, and the active cell's
+            // sound, before its waiting stream loads.
+            connect(multiview_widget, &MultiViewWidget::cell_player_started, this, [this](int i) {
+                if (!multiview_widget || i < 0 || i >= multiview_widget->cells.size())
+                    return;
+                guarded(QStringLiteral("[MultiView] Setting up a cell's new player failed: "), [&] {
+                    const MultiViewCell* cell = multiview_widget->cells[i];
+                    _apply_stream_network_to_cell(cell, cell->channel_url);
+                    if (i == multiview_widget->active_cell_index)
+                        _apply_audio_to_active_cell();
+                });
+            });
             connect(multiview_widget, &MultiViewWidget::resized, this,
                     &MainWindow::_layout_multiview_toolbar);
             connect(multiview_widget, &MultiViewWidget::active_cell_changed, this,

@@ -48,8 +48,8 @@ public:
     void _on_mpv_right_click(const QPoint& pos);
 
     // --- Stream side (multiview_cell_playback.cpp).
-    // Creates the player once, muted; later calls do nothing. The creation's error reaches the
-    // caller.
+    // Creates the player once, muted; later calls do nothing, nor do calls while the grid has
+    // it made elsewhere (`player_coming`). The creation's error reaches the caller.
     void start_player();
     // The same with a player made elsewhere (see MPVWidget::player_maker).
     void start_player(std::unique_ptr<MpvPlayer> made);
@@ -62,6 +62,9 @@ public:
     void _do_play_stream(const QString& url, const QString& name, const QString& logo);
     // Also drops a stream still waiting out the switch delay.
     void stop_stream();
+    // Loads the stream given while the player was being made, once it came (without one, the
+    // cell's own play reports the failure).
+    void load_waiting_stream();
     void _on_playback_started();
     void _on_playback_failed();
     void _on_stream_ended();
@@ -95,6 +98,9 @@ public:
     std::optional<QString> _pending_name;
     std::optional<QString> _pending_logo;
     int _load_serial = 0; // the latest load or stop; an earlier load's refusal is dropped
+    // The grid has the player made on its worker; a stream given meanwhile waits for it.
+    bool player_coming = false;
+    bool _load_on_adoption = false;
 
 signals:
     void clicked();

@@ -9,11 +9,12 @@
 #include <QTimer>
 #include <QWindow>
 #include <stdexcept>
+#include <utility>
 
 namespace names = mpv_names;
 
 void MultiViewCell::start_player() {
-    if (!player_widget || player_widget->player)
+    if (!player_widget || player_widget->player || player_coming)
         return;
     start_player(player_widget->player_maker()());
 }
@@ -101,7 +102,8 @@ void MultiViewCell::_do_play_stream(const QString& url, const QString& name, con
     player_widget->playback_started = false;
     player_widget->current_url.set(url);
     if (!player_widget->player) {
-        _debug(QStringLiteral("Could not unpause before loading: no player"));
+        if (!player_coming)
+            _debug(QStringLiteral("Could not unpause before loading: no player"));
     } else {
         try {
             player_widget->player->set_property_async(names::PAUSE, false);
@@ -117,8 +119,30 @@ void MultiViewCell::_do_play_stream(const QString& url, const QString& name, con
     } else {
         name_label->hide();
     }
+    if (!player_widget->player && player_coming) {
+        _load_on_adoption = true; // loaded once the player is here
+        return;
+    }
     try {
         _send_load(url, false);
+    } catch (const std::exception& e) {
+        _on_load_failed(false, error_text(e));
+    }
+}
+
+void MultiViewCell::load_waiting_stream() {
+    if (!std::exchange(_load_on_adoption, false) || channel_url.isEmpty())
+        return;
+    if (!player_widget->player) {
+        // None could be made there: the cell's own play tries and shows the failure.
+        const QString url = std::exchange(channel_url, QString());
+        const QString name = channel_name;
+        const QString logo = channel_logo;
+        play_stream(url, name, logo);
+        return;
+    }
+    try {
+        _send_load(channel_url, false);
     } catch (const std::exception& e) {
         _on_load_failed(false, error_text(e));
     }
@@ -216,6 +240,7 @@ void MultiViewCell::_retry_current_stream() {
 
 void MultiViewCell::stop_stream() {
     _reconnect_timer->stop();
+    _load_on_adoption = false;
     _reconnect_attempt = 0;
     channel_url.clear();
     channel_name.clear();

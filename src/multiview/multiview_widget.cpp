@@ -10,8 +10,10 @@
 #include <QResizeEvent>
 #include <QThread>
 #include <chrono>
-#include <future>
+#include <deque>
+#include <mutex>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -31,24 +33,38 @@ MultiViewWidget::MultiViewWidget(QWidget* parent, bool debug_enabled, DebugCallb
     set_default_spacing(grid_layout);
 }
 
-MultiViewWidget::~MultiViewWidget() = default;
+MultiViewWidget::~MultiViewWidget() {
+    _stop_making_players();
+}
 
 void MultiViewWidget::_debug(const QString& msg) const {
     if (debug_enabled)
         debug_cb(QStringLiteral("[MultiViewWidget]"), msg);
 }
 
+struct MultiViewWidget::PlayerMaking {
+    struct Made {
+        int cell_index = 0;
+        std::unique_ptr<MpvPlayer> player;
+        QString error; // why none was made
+    };
+    std::mutex mutex;
+    bool cancelled = false;
+    bool finished = false;
+    std::deque<Made> made; // made, not yet taken by their cells
+    int count = 0;         // players to make
+    int waited_ms = 0;     // for the cells' windows to appear
+    std::thread worker;
+};
+
 void MultiViewWidget::start_players() {
     using clock = std::chrono::steady_clock;
     const auto deadline = clock::now() + std::chrono::seconds(1);
     int waited = 0;
-    // Each player waits for libmpv to bring up its video output: they are made side by side on
-    // threads of their own, from options taken here, and adopted here in cell order.
-    struct Making {
-        MultiViewCell* cell;
-        std::future<std::unique_ptr<MpvPlayer>> player;
-    };
-    std::vector<Making> making;
+    _stop_making_players();
+    // The players are made from options taken here, on a worker: each waits there for the
+    // video output made before it (two outputs coming up at once damage libX11's state).
+    std::vector<std::pair<int, std::function<std::unique_ptr<MpvPlayer>()>>> makers;
     for (MultiViewCell* cell : cells) {
         if (cell->player_widget->uses_render_api) {
             _start_cell_player(cell);
@@ -67,27 +83,117 @@ void MultiViewWidget::start_players() {
         if (cell->player_widget->player)
             continue;
         try {
-            making.push_back(
-                {cell, std::async(std::launch::async, cell->player_widget->player_maker())});
+            makers.emplace_back(cell->cell_index, cell->player_widget->player_maker());
+            cell->player_coming = true;
         } catch (const std::exception& e) {
             _debug(QStringLiteral("Could not start the player of cell %1: %2")
                        .arg(cell->cell_index)
                        .arg(error_text(e)));
         }
     }
-    for (Making& m : making) {
-        try {
-            m.cell->start_player(m.player.get());
-        } catch (const std::exception& e) {
-            _debug(QStringLiteral("Could not start the player of cell %1: %2")
-                       .arg(m.cell->cell_index)
-                       .arg(error_text(e)));
-        }
+    auto making = std::make_shared<PlayerMaking>();
+    making->count = static_cast<int>(cells.size());
+    making->waited_ms = waited * 5;
+    _making = making;
+    if (makers.empty()) {
+        making->finished = true;
+        _adopt_made_players();
+        return;
     }
-    QString line = QStringLiteral("Started %1 players").arg(cells.size());
-    if (waited != 0)
-        line += QStringLiteral(" (waited %1 ms for cells to appear)").arg(waited * 5);
+    making->worker = std::thread([this, making, makers = std::move(makers)] {
+        for (const auto& [index, make] : makers) {
+            {
+                std::lock_guard lock(making->mutex);
+                if (making->cancelled)
+                    break;
+            }
+            PlayerMaking::Made m{index, nullptr, {}};
+            try {
+                m.player = make();
+            } catch (const std::exception& e) {
+                m.error = error_text(e);
+            } catch (...) {
+                m.error = QStringLiteral("unknown error");
+            }
+            std::lock_guard lock(making->mutex);
+            making->made.push_back(std::move(m));
+            if (!making->cancelled) // else the grid is waiting for this thread to end
+                QMetaObject::invokeMethod(
+                    this, [this] { _adopt_made_players(); }, Qt::QueuedConnection);
+        }
+        std::lock_guard lock(making->mutex);
+        making->finished = true;
+        if (!making->cancelled)
+            QMetaObject::invokeMethod(
+                this, [this] { _adopt_made_players(); }, Qt::QueuedConnection);
+    });
+}
+
+void MultiViewWidget::_adopt_made_players() {
+    const std::shared_ptr<PlayerMaking> making = _making;
+    if (!making)
+        return;
+    std::deque<PlayerMaking::Made> ready;
+    bool finished = false;
+    {
+        std::lock_guard lock(making->mutex);
+        ready.swap(making->made);
+        finished = making->finished;
+    }
+    for (PlayerMaking::Made& m : ready) {
+        MultiViewCell* cell = m.cell_index < cells.size() ? cells[m.cell_index] : nullptr;
+        if (!cell)
+            continue; // ended here, its window still exists
+        cell->player_coming = false;
+        if (m.player) {
+            try {
+                cell->start_player(std::move(m.player));
+            } catch (const std::exception& e) {
+                m.error = error_text(e);
+            }
+        }
+        if (!m.error.isEmpty())
+            _debug(QStringLiteral("Could not start the player of cell %1: %2")
+                       .arg(m.cell_index)
+                       .arg(m.error));
+        else
+            emit cell_player_started(m.cell_index);
+        // The cells may have gone with a handler of the signal.
+        if (_making != making)
+            return;
+        cell->load_waiting_stream();
+        if (_making != making)
+            return;
+    }
+    if (!finished)
+        return;
+    if (making->worker.joinable())
+        making->worker.join();
+    _making.reset();
+    QString line = QStringLiteral("Started %1 players").arg(making->count);
+    if (making->waited_ms != 0)
+        line += QStringLiteral(" (waited %1 ms for cells to appear)").arg(making->waited_ms);
     _debug(line);
+}
+
+void MultiViewWidget::_stop_making_players() {
+    const std::shared_ptr<PlayerMaking> making = std::exchange(_making, nullptr);
+    if (!making)
+        return;
+    {
+        std::lock_guard lock(making->mutex);
+        making->cancelled = true;
+    }
+    if (making->worker.joinable())
+        making->worker.join(); // the player being made, at most
+    std::deque<PlayerMaking::Made> left;
+    {
+        std::lock_guard lock(making->mutex);
+        left.swap(making->made);
+    }
+    left.clear(); // each ends here, before its cell's window goes
+    for (MultiViewCell* cell : cells)
+        cell->player_coming = false;
 }
 
 // A cell whose player cannot be created stays without one (its streams then fail to load);
@@ -280,6 +386,7 @@ QString MultiViewWidget::get_layout_id() const {
 }
 
 void MultiViewWidget::cleanup() {
+    _stop_making_players();
     for (MultiViewCell* cell : cells) {
         grid_layout->removeWidget(cell);
         cell->cleanup();

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -30,8 +31,11 @@ public:
     ~MultiViewWidget() override;
 
     void _debug(const QString& msg) const;
-    // Creates every cell's player once its native window is mapped or a deadline of 1 s shared
-    // by the whole pass has passed. The players come up side by side, not one after another.
+    // Has every cell's player made once its native window is mapped or a deadline of 1 s shared
+    // by the whole pass has passed. They are made on a worker, one after another as their video
+    // outputs come up one at a time (VideoOutputGate), and each cell takes its player on the
+    // GUI thread as it comes (cell_player_started); a stream given to a cell meanwhile loads
+    // then. The grid is shown and works meanwhile.
     void start_players();
     // The cells' players start with the deinterlacer in their video chain (set before
     // setup_grid).
@@ -58,7 +62,8 @@ public:
     // One record per cell, in cell order, cells without a stream included.
     QList<CellStream> get_all_streams() const;
     QString get_layout_id() const;
-    // Releases every cell's player and deletes the cells (deferred).
+    // Stops the making of players, releases every cell's player and deletes the cells
+    // (deferred).
     void cleanup();
 
     bool debug_enabled = false;
@@ -81,10 +86,19 @@ signals:
     void cell_double_clicked(int index);
     void active_cell_changed(int index);
     void resized();
+    // The cell has taken the player made for it; its waiting stream loads right after this.
+    void cell_player_started(int index);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    struct PlayerMaking;
     void _start_cell_player(MultiViewCell* cell);
+    // Gives each cell the player made for it so far.
+    void _adopt_made_players();
+    // Waits for the player being made, if any, and ends those made and not yet taken, while the
+    // cells' windows still exist.
+    void _stop_making_players();
+    std::shared_ptr<PlayerMaking> _making;
 };

@@ -2,6 +2,7 @@
 
 #include "base/guarded.h"
 #include "video/mpv_node.h"
+#include "video/video_output_gate.h"
 
 #include <QByteArray>
 #include <clocale>
@@ -46,12 +47,13 @@ std::unique_ptr<MpvPlayer> MpvPlayer::create(const Options& options, LogHandler 
         if (rc < 0) {
             const QString text =
                 QStringLiteral("option %1=%2: %3").arg(name, value, error_text(api, rc));
-            api->mpv_terminate_destroy_fn(handle);
+            VideoOutputGate::instance().terminate_destroy(api, handle);
             throw MpvError(rc, text);
         }
     }
-    if (const int rc = api->mpv_initialize_fn(handle); rc < 0) {
-        api->mpv_terminate_destroy_fn(handle);
+    // The player's video output comes up just after this, on libmpv's threads.
+    if (const int rc = VideoOutputGate::instance().initialize(api, handle); rc < 0) {
+        VideoOutputGate::instance().terminate_destroy(api, handle);
         throw MpvError(rc, QStringLiteral("mpv_initialize: %1").arg(error_text(api, rc)));
     }
     std::unique_ptr<MpvPlayer> player(new MpvPlayer(api, handle));
@@ -103,7 +105,7 @@ void MpvPlayer::terminate() {
         thread_.join();
     mpv_handle* handle = handle_;
     handle_ = nullptr;
-    api_->mpv_terminate_destroy_fn(handle);
+    VideoOutputGate::instance().terminate_destroy(api_, handle); // its video output ends here
     --g_live;
 }
 

@@ -53,6 +53,10 @@ void PlaceholderVideoWidget::_create_player() {
         table.set(names::OPT_INPUT_CURSOR, false);
         table.set(names::OPT_HWDEC, QStringLiteral("auto"));
         table.set(names::OPT_KEEP_OPEN, true);
+        // The video output comes up with the player and stays until it ends, as every player's
+        // does, so that one output at a time comes up (see VideoOutputGate); without it libmpv
+        // would make and end it with the clip's load and stop.
+        table.set(names::OPT_FORCE_WINDOW, true);
         table.set(names::OPT_KEEPASPECT, false);
         table.set(names::OPT_LOOP, QStringLiteral("inf"));
         table.set(names::OPT_MUTE, true);
@@ -68,6 +72,7 @@ void PlaceholderVideoWidget::_create_player() {
         table = mpv_ctor_options(table, false, true);
         if (_render_api()) {
             table.remove(names::OPT_WID);
+            table.remove(names::OPT_FORCE_WINDOW);
             table.set(names::OPT_VO, names::VO_LIBMPV);
         }
         MpvPlayer::Options options;

@@ -8,6 +8,8 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/player_owner.h
     ${CMAKE_CURRENT_LIST_DIR}/mpv_player.h
     ${CMAKE_CURRENT_LIST_DIR}/mpv_player.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/video_output_gate.h
+    ${CMAKE_CURRENT_LIST_DIR}/video_output_gate.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mpv_platform.h
     ${CMAKE_CURRENT_LIST_DIR}/mpv_platform.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shared_value.h

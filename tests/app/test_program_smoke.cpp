@@ -1,117 +1,19 @@
 // Starts the real program under the X server, finds its window and closes it like a window
 // manager would (WM_DELETE_WINDOW), then checks how the process ended.
+#include "support/program_run.h"
 #include "support/test_paths.h"
 #include "support/x_server.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
-
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <cstring>
 
 namespace {
 
-// The process that owns window `w` (_NET_WM_PID), 0 when it does not say.
-long window_pid(Display* dpy, Window w) {
-    const Atom pid_atom = XInternAtom(dpy, "_NET_WM_PID", True);
-    if (pid_atom == None)
-        return 0;
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    long pid = 0;
-    if (XGetWindowProperty(dpy, w, pid_atom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
-                           &after, &data) == Success &&
-        data) {
-        if (type == XA_CARDINAL && format == 32 && items == 1)
-            pid = *reinterpret_cast<long*>(data);
-        XFree(data);
-    }
-    return pid;
-}
-
-// Depth-first search of the window tree for a window of process `pid` whose WM_NAME equals
-// `title` (tests beside this one may show windows of the same title on the same screen).
-Window find_window(Display* dpy, Window w, const char* title, long pid) {
-    char* name = nullptr;
-    if (XFetchName(dpy, w, &name) && name) {
-        const bool match = std::strcmp(name, title) == 0;
-        XFree(name);
-        if (match && window_pid(dpy, w) == pid)
-            return w;
-    }
-    Window root_ret, parent_ret, *children = nullptr;
-    unsigned int n = 0;
-    if (!XQueryTree(dpy, w, &root_ret, &parent_ret, &children, &n))
-        return 0;
-    Window found = 0;
-    for (unsigned int i = 0; i < n && !found; ++i)
-        found = find_window(dpy, children[i], title, pid);
-    if (children)
-        XFree(children);
-    return found;
-}
-
-void send_delete(Display* dpy, Window w) {
-    XEvent ev{};
-    ev.xclient.type = ClientMessage;
-    ev.xclient.window = w;
-    ev.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
-    ev.xclient.format = 32;
-    ev.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
-    ev.xclient.data.l[1] = CurrentTime;
-    XSendEvent(dpy, w, False, NoEventMask, &ev);
-    XFlush(dpy);
-}
-
-struct ProgramRun {
-    int exit_code = -1;
-    bool window_seen = false;
-    bool alive_after_linger = false;
-    QByteArray out;
-};
-
-ProgramRun run_and_close(const char* title, const QProcessEnvironment& env,
-                         const QString& program = test_paths::program(), int linger_ms = 300) {
-    ProgramRun r;
-    Display* dpy = XOpenDisplay(nullptr);
-    if (!dpy)
-        return r;
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(program, {});
-    p.waitForStarted();
-    QElapsedTimer t;
-    t.start();
-    Window w = 0;
-    while (!w && t.elapsed() < 20000 && p.state() == QProcess::Running) {
-        QThread::msleep(100);
-        w = find_window(dpy, DefaultRootWindow(dpy), title, static_cast<long>(p.processId()));
-    }
-    r.window_seen = w != 0;
-    if (w) {
-        QThread::msleep(static_cast<unsigned long>(linger_ms));
-        r.alive_after_linger = p.state() == QProcess::Running;
-        send_delete(dpy, w);
-    }
-    if (!p.waitForFinished(15000)) {
-        p.kill();
-        p.waitForFinished();
-    }
-    r.exit_code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = p.readAllStandardOutput();
-    XCloseDisplay(dpy);
-    return r;
-}
+using program_run::ProgramRun;
+using program_run::run_and_close;
 
 class ProgramSmoke : public ::testing::Test {
 protected:
@@ -202,19 +104,7 @@ TEST_F(ProgramSmoke, NineCellsWithoutASoundServerAsTheStartUpAction) {
     env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent/pulse"));
     env.insert(QStringLiteral("ALSA_CONFIG_PATH"), alsa);
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    const QString dir = home.filePath(QStringLiteral("data/TarnelPlayer"));
-    ASSERT_TRUE(QDir().mkpath(dir));
-    QByteArray streams;
-    for (int i = 0; i < 9; ++i)
-        streams += QByteArray(i ? "," : "") +
-                   "{\"url\":\"av://lavfi:sine=frequency=" + QByteArray::number(300 + 40 * i) +
-                   "\",\"name\":\"S" + QByteArray::number(i) + "\",\"logo\":\"\"}";
-    QFile config(QDir(dir).filePath(QStringLiteral("config.json")));
-    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-    config.write("{\"startupAction\":\"lastMultiView\",\"lastMultiView\":{\"layout_id\":\"3x3\","
-                 "\"streams\":[" +
-                 streams + "],\"active_cell\":0}}");
-    config.close();
+    ASSERT_TRUE(program_run::write_nine_cell_restore(home.filePath(QStringLiteral("data"))));
     const ProgramRun r = run_and_close("Daneth Player", env, test_paths::program(), 6000);
     ASSERT_TRUE(r.window_seen);
     EXPECT_TRUE(r.out.contains("Started 9 players")) << r.out.right(3000).toStdString();

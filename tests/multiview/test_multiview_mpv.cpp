@@ -9,6 +9,7 @@
 #include "support/test_media.h"
 #include "support/wait_until.h"
 #include "support/x_server.h"
+#include "video/fake_libmpv.h"
 #include "video/mpv_widget.h"
 #include "video/player_handle.h"
 
@@ -56,9 +57,10 @@ double screen_colour(QWidget* widget) {
         4);
 }
 
-// A window holding a grid, its players started as the main window starts them.
+// A window holding a grid, its players started as the main window starts them (from `api`, the
+// real libmpv when none is given), and the test waits until every cell has taken its player.
 struct GridWindow {
-    explicit GridWindow(const char* layout) {
+    explicit GridWindow(const char* layout, const MpvApi* api = nullptr, bool wait = true) {
         window = std::make_unique<QWidget>();
         window->resize(800, 600);
         grid =
@@ -71,7 +73,15 @@ struct GridWindow {
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         QCoreApplication::processEvents();
+        if (api)
+            for (MultiViewCell* cell : grid->cells)
+                cell->player_widget->player_api = [api] { return api; };
         grid->start_players();
+        if (!wait)
+            return;
+        // Made one after another on a worker, each taken by its cell as it comes.
+        EXPECT_TRUE(wait_until(
+            [this] { return count(QStringLiteral("[MultiViewWidget] Started ")) == 1; }, 30000));
         for (MultiViewCell* cell : grid->cells) {
             EXPECT_TRUE(cell->player_widget->player);
             // The test machine has no sound device.
@@ -170,6 +180,53 @@ TEST_F(MultiviewMpvTest, CellsPlayServedStreamsMutedInTheirOwnWindows) {
                                [](const auto& p) { return p.isNull(); });
         },
         3000));
+}
+
+// A restored 3x3 grid: start_players hands the making of the nine players to a worker and
+// returns; the cells take them as they come, their video outputs coming up one at a time, and
+// the streams given meanwhile load then. Leaving the grid while they are made ends them all
+// before the cells' windows go.
+TEST_F(MultiviewMpvTest, NineCellsTakeTheirPlayersAsTheirOutputsComeUpOneAtATime) {
+    auto& rec = fake_libmpv::record();
+    rec.reset();
+    {
+        GridWindow g("3x3", fake_libmpv::api(), /*wait=*/false);
+        for (int i = 0; i < 9; ++i) {
+            EXPECT_EQ(g.cell(i)->player_widget->player, nullptr) << "cell " << i;
+            g.grid->play_in_cell(i, QStringLiteral("av://lavfi:testsrc=s=%1x10").arg(i + 1),
+                                 QStringLiteral("C%1").arg(i));
+        }
+        EXPECT_TRUE(wait_until(
+            [&] { return g.count(QStringLiteral("[MultiViewWidget] Started 9 players")) == 1; },
+            20000));
+        for (int i = 0; i < 9; ++i)
+            EXPECT_NE(g.cell(i)->player_widget->player, nullptr) << "cell " << i;
+        // The last one's output may still be coming up.
+        EXPECT_TRUE(wait_until([&] { return rec.count(fake_libmpv::Step::SetUp) == 9; }, 5000));
+        QStringList loaded = rec.loaded_urls();
+        loaded.sort();
+        QStringList expected;
+        for (int i = 0; i < 9; ++i)
+            expected << QStringLiteral("av://lavfi:testsrc=s=%1x10").arg(i + 1);
+        EXPECT_EQ(loaded, expected);
+    }
+    EXPECT_EQ(rec.count(fake_libmpv::Step::Ending), 9);
+    EXPECT_EQ(rec.most_at_once(), 1);
+
+    rec.reset();
+    {
+        std::lock_guard lock(rec.mutex);
+        rec.step_time = std::chrono::milliseconds(100);
+    }
+    {
+        GridWindow g("3x3", fake_libmpv::api(), /*wait=*/false);
+        ASSERT_TRUE(wait_until([&] { return rec.count(fake_libmpv::Step::SetUp) >= 2; }, 10000));
+        g.grid->cleanup(); // some made, one being made, the rest not begun
+    }
+    EXPECT_GE(rec.count(fake_libmpv::Step::SetUp), 2);
+    EXPECT_LT(rec.count(fake_libmpv::Step::SetUp), 9);
+    EXPECT_EQ(rec.count(fake_libmpv::Step::Ending), rec.count(fake_libmpv::Step::SetUp));
+    EXPECT_EQ(rec.most_at_once(), 1);
 }
 
 // Closing the window without the grid's cleanup: each cell ends its player before the cell's

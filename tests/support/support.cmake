@@ -30,9 +30,11 @@ add_library(daneth_test_support_ui STATIC
     ${SUPPORT}/fake_prompter.h
     ${SUPPORT}/fake_prompter.cpp
     ${SUPPORT}/pin_answers.h
+    ${SUPPORT}/program_run.h
+    ${SUPPORT}/program_run.cpp
     ${SUPPORT}/x_server.h
 )
-target_link_libraries(daneth_test_support_ui PUBLIC daneth_test_support daneth_ui)
+target_link_libraries(daneth_test_support_ui PUBLIC daneth_test_support daneth_ui X11::X11)
 
 add_library(daneth_gtest_main_core STATIC ${SUPPORT}/gtest_main_core.cpp)
 target_link_libraries(daneth_gtest_main_core PUBLIC daneth_test_support)

@@ -1,4 +1,5 @@
 // The idle clip player: real libmpv under the X server, and a fake player for what it sends.
+#include "fake_libmpv.h"
 #include "fake_player.h"
 #include "platform/app_paths.h"
 #include "support/coloured_share.h"
@@ -12,6 +13,7 @@
 #include <QImage>
 #include <QScreen>
 #include <QTest>
+#include <future>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -104,17 +106,18 @@ TEST(PlaceholderVideo, OptionTableAndCommands) {
     QStringList names;
     for (const auto& [name, value] : maker.options)
         names << name + QLatin1Char('=') + value;
-    EXPECT_EQ(names, (QStringList{
-                         QStringLiteral("audio-display=no"),
-                         QStringLiteral("wid=") + QString::number(w.winId()),
-                         QStringLiteral("osc=no"), QStringLiteral("input-default-bindings=no"),
-                         QStringLiteral("input-vo-keyboard=no"), QStringLiteral("input-cursor=no"),
-                         QStringLiteral("hwdec=auto"), QStringLiteral("keep-open=yes"),
-                         QStringLiteral("keepaspect=no"), QStringLiteral("loop=inf"),
-                         QStringLiteral("mute=yes"), QStringLiteral("volume=0"),
-                         QStringLiteral("audio=no"), QStringLiteral("really-quiet=yes"),
-                         QStringLiteral("cursor-autohide=no"), QStringLiteral("gpu-sw=yes"),
-                         QStringLiteral("http-proxy="), QStringLiteral("ytdl=no")}));
+    EXPECT_EQ(names,
+              (QStringList{QStringLiteral("audio-display=no"),
+                           QStringLiteral("wid=") + QString::number(w.winId()),
+                           QStringLiteral("osc=no"), QStringLiteral("input-default-bindings=no"),
+                           QStringLiteral("input-vo-keyboard=no"),
+                           QStringLiteral("input-cursor=no"), QStringLiteral("hwdec=auto"),
+                           QStringLiteral("keep-open=yes"), QStringLiteral("force-window=yes"),
+                           QStringLiteral("keepaspect=no"), QStringLiteral("loop=inf"),
+                           QStringLiteral("mute=yes"), QStringLiteral("volume=0"),
+                           QStringLiteral("audio=no"), QStringLiteral("really-quiet=yes"),
+                           QStringLiteral("cursor-autohide=no"), QStringLiteral("gpu-sw=yes"),
+                           QStringLiteral("http-proxy="), QStringLiteral("ytdl=no")}));
     FakePlayer* fake = maker.fake;
     EXPECT_EQ(fake->commands.value(0),
               (QStringList{QStringLiteral("set"), QStringLiteral("cursor-autohide"),
@@ -158,6 +161,37 @@ TEST(PlaceholderVideo, OptionTableAndCommands) {
     EXPECT_EQ(w.player, nullptr);
     w.cleanup();
     EXPECT_EQ(FakePlayer::terminations, before + 1);
+}
+
+// The idle clip's player brings its video output up when it is made, where the other players
+// wait for it, not later with the clip's load: a player made meanwhile (the main one, a cell)
+// never brings its own up at the same time.
+TEST(PlaceholderVideo, TheClipsVideoOutputComesUpWhileTheNextPlayerWaits) {
+    auto& rec = fake_libmpv::record();
+    rec.reset();
+    PlaceholderVideoWidget w(nullptr, QStringLiteral("/clips/a.mp4"));
+    w.setGeometry(1560, 800, 320, 180);
+    w.player_factory = [](const MpvPlayer::Options& o) -> std::unique_ptr<PlayerHandle> {
+        return MpvPlayer::create(o, {}, QStringLiteral("no"), fake_libmpv::api());
+    };
+    {
+        std::lock_guard lock(rec.mutex);
+        rec.hold = true;
+    }
+    w.play();
+    ASSERT_NE(w.player, nullptr);
+    auto other = std::async(std::launch::async, [] {
+        return MpvPlayer::create(
+            {{QStringLiteral("player-operation-mode"), QStringLiteral("pseudo-gui")}}, {},
+            QStringLiteral("no"), fake_libmpv::api());
+    });
+    // Its output still held, the clip's player keeps the next one waiting.
+    EXPECT_EQ(other.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+    rec.release();
+    other.get().reset();
+    w.cleanup();
+    EXPECT_EQ(rec.count(fake_libmpv::Step::SetUp), 2);
+    EXPECT_EQ(rec.most_at_once(), 1);
 }
 
 TEST(PlaceholderVideo, AReleasedPlayerIsMadeAgainAtTheNextPlay) {

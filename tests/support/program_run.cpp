@@ -1,0 +1,141 @@
+#include "support/program_run.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <cstring>
+
+namespace program_run {
+
+namespace {
+
+// The process that owns window `w` (_NET_WM_PID), 0 when it does not say.
+long window_pid(Display* dpy, Window w) {
+    const Atom pid_atom = XInternAtom(dpy, "_NET_WM_PID", True);
+    if (pid_atom == None)
+        return 0;
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    long pid = 0;
+    if (XGetWindowProperty(dpy, w, pid_atom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
+                           &after, &data) == Success &&
+        data) {
+        if (type == XA_CARDINAL && format == 32 && items == 1)
+            pid = *reinterpret_cast<long*>(data);
+        XFree(data);
+    }
+    return pid;
+}
+
+// Depth-first search of the window tree for a window of process `pid` whose WM_NAME equals
+// `title` (tests beside this one may show windows of the same title on the same screen).
+Window find_window(Display* dpy, Window w, const char* title, long pid) {
+    char* name = nullptr;
+    if (XFetchName(dpy, w, &name) && name) {
+        const bool match = std::strcmp(name, title) == 0;
+        XFree(name);
+        if (match && window_pid(dpy, w) == pid)
+            return w;
+    }
+    Window root_ret, parent_ret, *children = nullptr;
+    unsigned int n = 0;
+    if (!XQueryTree(dpy, w, &root_ret, &parent_ret, &children, &n))
+        return 0;
+    Window found = 0;
+    for (unsigned int i = 0; i < n && !found; ++i)
+        found = find_window(dpy, children[i], title, pid);
+    if (children)
+        XFree(children);
+    return found;
+}
+
+void send_delete(Display* dpy, Window w) {
+    XEvent ev{};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = w;
+    ev.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
+    ev.xclient.data.l[1] = CurrentTime;
+    XSendEvent(dpy, w, False, NoEventMask, &ev);
+    XFlush(dpy);
+}
+
+} // namespace
+
+ProgramRun run_and_close(const char* title, const QProcessEnvironment& env, const QString& program,
+                         int linger_ms) {
+    ProgramRun r;
+    Display* dpy = XOpenDisplay(nullptr);
+    if (!dpy)
+        return r;
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(program, {});
+    p.waitForStarted();
+    QElapsedTimer t;
+    t.start();
+    Window w = 0;
+    while (!w && t.elapsed() < 20000 && p.state() == QProcess::Running) {
+        QThread::msleep(100);
+        w = find_window(dpy, DefaultRootWindow(dpy), title, static_cast<long>(p.processId()));
+    }
+    r.window_seen = w != 0;
+    if (w) {
+        QThread::msleep(static_cast<unsigned long>(linger_ms));
+        r.alive_after_linger = p.state() == QProcess::Running;
+        send_delete(dpy, w);
+    }
+    if (!p.waitForFinished(15000)) {
+        r.hung = p.state() == QProcess::Running;
+        if (r.hung && !QStandardPaths::findExecutable(QStringLiteral("gdb")).isEmpty()) {
+            // Where each thread waits, for the report.
+            QProcess gdb;
+            gdb.setProcessChannelMode(QProcess::MergedChannels);
+            gdb.start(QStringLiteral("gdb"), {QStringLiteral("-p"), QString::number(p.processId()),
+                                              QStringLiteral("-batch"), QStringLiteral("-ex"),
+                                              QStringLiteral("thread apply all bt")});
+            gdb.waitForFinished(120000);
+            r.hang_stacks = gdb.readAll();
+        }
+        p.kill();
+        p.waitForFinished();
+    }
+    r.ended_by_signal = !r.hung && p.exitStatus() == QProcess::CrashExit;
+    r.exit_code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    XCloseDisplay(dpy);
+    return r;
+}
+
+// A profile under the data folder `data` (XDG_DATA_HOME) whose start-up action restores a 3x3
+// multiview grid of nine generated tones.
+bool write_nine_cell_restore(const QString& data) {
+    const QString dir = QDir(data).filePath(QStringLiteral("TarnelPlayer"));
+    if (!QDir().mkpath(dir))
+        return false;
+    QByteArray streams;
+    for (int i = 0; i < 9; ++i)
+        streams += QByteArray(i ? "," : "") +
+                   "{\"url\":\"av://lavfi:sine=frequency=" + QByteArray::number(300 + 40 * i) +
+                   "\",\"name\":\"S" + QByteArray::number(i) + "\",\"logo\":\"\"}";
+    QFile config(QDir(dir).filePath(QStringLiteral("config.json")));
+    if (!config.open(QIODevice::WriteOnly))
+        return false;
+    config.write("{\"startupAction\":\"lastMultiView\",\"lastMultiView\":{\"layout_id\":\"3x3\","
+                 "\"streams\":[" +
+                 streams + "],\"active_cell\":0}}");
+    return true;
+}
+
+} // namespace program_run

@@ -1,0 +1,33 @@
+#pragma once
+// Starting the real program under the X server, finding its window and closing it as a window
+// manager would (WM_DELETE_WINDOW), and the profiles such runs use.
+
+#include "support/test_paths.h"
+
+#include <QByteArray>
+#include <QProcessEnvironment>
+#include <QString>
+
+namespace program_run {
+
+struct ProgramRun {
+    int exit_code = -1; // -1: ended by a signal, or killed after it would not end
+    bool window_seen = false;
+    bool alive_after_linger = false;
+    bool ended_by_signal = false;
+    bool hung = false; // still running 15 s after the close
+    QByteArray out;
+    QByteArray err;
+    QByteArray hang_stacks; // of a hung process, when gdb is there
+};
+
+// Starts `program` with `env`, waits (at most 20 s) for its window titled `title`, leaves it
+// `linger_ms`, sends the close and waits up to 15 s for the process to end.
+ProgramRun run_and_close(const char* title, const QProcessEnvironment& env,
+                         const QString& program = test_paths::program(), int linger_ms = 300);
+
+// A profile under the data folder `data` (XDG_DATA_HOME) whose start-up action restores a 3x3
+// multiview grid of nine generated tones.
+bool write_nine_cell_restore(const QString& data);
+
+} // namespace program_run
