@@ -74,21 +74,7 @@ QString MainWindow::_xtream_error_text(const WorkerError& err) const {
     if (!problem)
         return err.message;
     debug_print(QStringLiteral("Xtream reply not usable: ") + err.message);
-    switch (*problem) {
-    case xtream::ReplyProblem::Empty:
-        return tr("The server sent an empty reply.");
-    case xtream::ReplyProblem::WebPage:
-        return tr("The server sent a web page instead of data.");
-    case xtream::ReplyProblem::CutOff:
-        return tr("The reply was cut off.");
-    case xtream::ReplyProblem::NotData:
-        return tr("The server's reply is not data the player can read.");
-    case xtream::ReplyProblem::Refused:
-        return tr("The server refused the user name or password.");
-    case xtream::ReplyProblem::NotAList:
-        return tr("The server's reply is not the list that was asked for.");
-    }
-    return err.message;
+    return tr(xtream::reply_problem_words(*problem));
 }
 
 nlohmann::ordered_json MainWindow::_xtream_request(const QString& action,

@@ -65,6 +65,25 @@ std::optional<ReplyProblem> reply_problem_of_kind(const QString& kind) {
     return std::nullopt;
 }
 
+const char* reply_problem_words(ReplyProblem problem) {
+    switch (problem) {
+    case ReplyProblem::Empty:
+        return QT_TRANSLATE_NOOP("MainWindow", "The server sent an empty reply.");
+    case ReplyProblem::WebPage:
+        return QT_TRANSLATE_NOOP("MainWindow", "The server sent a web page instead of data.");
+    case ReplyProblem::CutOff:
+        return QT_TRANSLATE_NOOP("MainWindow", "The reply was cut off.");
+    case ReplyProblem::NotData:
+        break;
+    case ReplyProblem::Refused:
+        return QT_TRANSLATE_NOOP("MainWindow", "The server refused the user name or password.");
+    case ReplyProblem::NotAList:
+        return QT_TRANSLATE_NOOP("MainWindow",
+                                 "The server's reply is not the list that was asked for.");
+    }
+    return QT_TRANSLATE_NOOP("MainWindow", "The server's reply is not data the player can read.");
+}
+
 ReplyProblem reply_problem_of(ReplyJsonFault fault) {
     switch (fault) {
     case ReplyJsonFault::Empty:

@@ -48,6 +48,9 @@ QString reply_problem_kind(ReplyProblem problem);
 std::optional<ReplyProblem> reply_problem_of_kind(const QString& kind);
 // What the user is told of a reply the bounded reader refused.
 ReplyProblem reply_problem_of(ReplyJsonFault fault);
+// The words a user is told for `problem`, wherever the reply came from: a text of the window's
+// translation context, to be translated there.
+const char* reply_problem_words(ReplyProblem problem);
 // `answer` itself when it is a list; else throws ReplyError: Refused for a refused login,
 // NotAList otherwise.
 const Json& expect_list(const Json& answer);
