@@ -89,9 +89,7 @@ AccountParts account_parts(const Json& account) {
     AccountParts p;
     if (!account.is_object())
         return p;
-    p.server = member_text(account, "server");
-    while (p.server.endsWith(QLatin1Char('/')))
-        p.server.chop(1);
+    p.server = xtream::normalize_server(member_text(account, "server"));
     p.username = member_text(account, "username");
     p.password = member_text(account, "password");
     if (p.username.isNull())

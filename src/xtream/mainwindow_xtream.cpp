@@ -61,7 +61,7 @@ xtream::RequestSnapshot MainWindow::_xtream_request_snapshot(const Json& account
     if (!account.is_object() || account.empty())
         return s;
     s.configured = true;
-    s.server = json_text(account, "server");
+    s.server = xtream::normalize_server(json_text(account, "server"));
     s.username = json_text(account, "username");
     s.password = json_text(account, "password");
     s.user_agent = _entry_user_agent(account);

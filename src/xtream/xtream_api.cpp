@@ -115,13 +115,19 @@ QString normalize_server(const std::optional<QString>& server) {
     if (!server || server->isEmpty())
         return QString();
     QString s = py_strip(*server).toString();
+    // The scheme in any case; "provider.com:8080" is a host and port, not a scheme.
+    QString scheme = QStringLiteral("http://");
+    for (const QLatin1String known : {QLatin1String("http://"), QLatin1String("https://")})
+        if (s.startsWith(known, Qt::CaseInsensitive)) {
+            scheme = known;
+            s.remove(0, known.size());
+            break;
+        }
     while (s.endsWith(QLatin1Char('/')))
         s.chop(1);
     if (s.isEmpty())
         return QString();
-    if (s.startsWith(QLatin1String("http://")) || s.startsWith(QLatin1String("https://")))
-        return s;
-    return QStringLiteral("http://") + s;
+    return scheme + s;
 }
 
 Json request_params(const QString& username, const QString& password, const QString& action,
@@ -207,11 +213,9 @@ QString build_stream_url(const QString& server, const QString& username, const Q
     } else {
         return QString();
     }
-    QString base = server;
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    return base + segment + encode_part(username) + QLatin1Char('/') + encode_part(password) +
-           QLatin1Char('/') + json_scalar_text(stream_id) + QLatin1Char('.') + ext;
+    return normalize_server(server) + segment + encode_part(username) + QLatin1Char('/') +
+           encode_part(password) + QLatin1Char('/') + json_scalar_text(stream_id) +
+           QLatin1Char('.') + ext;
 }
 
 QString item_extension(const Json& entry) {

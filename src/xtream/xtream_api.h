@@ -57,7 +57,9 @@ const Json& expect_list(const Json& answer);
 // The answer reports refused credentials (`user_info.auth` 0 or "0").
 bool refused_login(const Json& answer);
 
-// Blanks and trailing slashes removed, "http://" put before a text without a scheme.
+// The one form of an account's server that every request, stream address, guide address and
+// stored record uses: blanks and trailing slashes removed, an http(s) scheme in lower case,
+// "http://" put before a text without one (the form asks for host and port).
 QString normalize_server(const std::optional<QString>& server);
 
 // What a request reads of the account and the network settings, copied on the GUI thread so

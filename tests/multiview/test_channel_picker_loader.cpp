@@ -336,6 +336,9 @@ TEST(ChannelPickerLoader, AccountPartsTolerateMissingMembers) {
     EXPECT_TRUE(slashes.server.isEmpty());
     EXPECT_EQ(slashes.username, Q(" "));
     EXPECT_EQ(slashes.password, Q("5"));
+    // An account saved with host and port only is asked at its web address.
+    EXPECT_EQ(channel_picker::account_parts({{"server", "provider.com:8080/"}}).server,
+              Q("http://provider.com:8080"));
 }
 
 } // namespace
