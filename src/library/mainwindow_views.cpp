@@ -7,6 +7,7 @@
 #include "browser/browser_access.h"
 #include "browser/browser_nav.h"
 #include "browser/channel_model.h"
+#include "library/library_access.h"
 #include "library/library_lists.h"
 #include "library/library_menus.h"
 #include "library/library_state.h"
@@ -21,6 +22,7 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -77,7 +79,15 @@ StreamRow stream_row(const QListWidgetItem* item) {
 
 void MainWindow::_enter_library_view(browser::LibraryView view) {
     _supersede_xtream_list_request(); // a list still on its way would replace this view
+    const bool drawn_again = browser::library_view_on_view(*_browser) == view;
     browser::enter_library_view(*_browser, view, searchEdit ? searchEdit->text() : QString());
+    // A list opened afresh shows whole. An account's lists are searched for their own entries
+    // (it has no list of all its streams to search), so the box is open in each of them.
+    if (!drawn_again) {
+        library::set_list_search(*_library, QString());
+        if (xtream::in_catalogue(*_xtream))
+            _set_search_state(true, tr("Search streams..."), QString(), true);
+    }
     xtream::detail_page_left(*_xtream);
     _show_video_page();
     _clear_sidebar();
@@ -88,9 +98,10 @@ void MainWindow::show_favorites() {
     _enter_library_view(browser::LibraryView::Favorites);
     if (sidebar) {
         int added = 0;
+        const QString& search = library::list_search(*_library);
         for (const Json& fav : _library->favorites) {
             const QString url = json_text(fav, "url");
-            if (url.isEmpty())
+            if (url.isEmpty() || !xtream::name_matches(fav, search))
                 continue;
             QString text = json_text(fav, "name");
             if (text.isEmpty())
@@ -106,7 +117,7 @@ void MainWindow::show_favorites() {
             ++added;
         }
         if (!added)
-            add_info_row(sidebar, tr("(No favorites yet)"));
+            add_info_row(sidebar, search.isEmpty() ? tr("(No favorites yet)") : tr("(No matches)"));
         start_icon_queue();
     }
     _refresh_window_title(tr("Favorites"));
@@ -116,16 +127,21 @@ void MainWindow::show_recent_channels() {
     _enter_library_view(browser::LibraryView::Recent);
     if (sidebar) {
         int added = 0;
+        bool head = true;
+        const QString& search = library::list_search(*_library);
         for (const Json& entry : _library->recent_channels) {
             const QString url = json_text(entry, "url");
             if (url.isEmpty())
+                continue;
+            const bool last_played = std::exchange(head, false);
+            if (!xtream::name_matches(entry, search))
                 continue;
             QString name = json_text(entry, "name");
             if (name.isEmpty())
                 name = url;
             const QString text =
-                added == 0 ? tr("{name} (Last played)").replace(QStringLiteral("{name}"), name)
-                           : name;
+                last_played ? tr("{name} (Last played)").replace(QStringLiteral("{name}"), name)
+                            : name;
             auto* item = new QListWidgetItem(text);
             item->setData(Roles::Url, url);
             item->setData(Roles::Name, name);
@@ -145,7 +161,8 @@ void MainWindow::show_recent_channels() {
             ++added;
         }
         if (!added)
-            add_info_row(sidebar, tr("(No recent channels yet)"));
+            add_info_row(sidebar,
+                         search.isEmpty() ? tr("(No recent channels yet)") : tr("(No matches)"));
         start_icon_queue();
     }
     _refresh_window_title(tr("Recent Streams"));
@@ -156,8 +173,9 @@ void MainWindow::show_watch_later() {
     _enter_library_view(browser::LibraryView::WatchLater);
     if (sidebar) {
         int added = 0;
+        const QString& search = library::list_search(*_library);
         for (const Json& entry : _library->watch_later) {
-            if (!entry.is_object())
+            if (!entry.is_object() || !xtream::name_matches(entry, search))
                 continue;
             const QString type = json_text(entry, "type");
             QString type_label = type;
@@ -175,7 +193,8 @@ void MainWindow::show_watch_later() {
             ++added;
         }
         if (!added)
-            add_info_row(sidebar, tr("(No watch later items)"));
+            add_info_row(sidebar,
+                         search.isEmpty() ? tr("(No watch later items)") : tr("(No matches)"));
     }
     _refresh_window_title(tr("Watch Later"));
 }

@@ -13,6 +13,7 @@
 #include "browser/sidebar_state.h"
 #include "browser/sorting.h"
 #include "guide/guide_access.h"
+#include "library/library_access.h"
 #include "library/parental_rules.h"
 #include "logos/logo_access.h"
 #include "mainwindow/mainwindow.h"
@@ -621,6 +622,24 @@ void MainWindow::show_xtream_search_results(const QString& text) {
     if (!_xtream->xtream_mode)
         return;
     const QString query = py_lower(py_strip(text));
+    // A list of the library on view is searched for its own entries, by the same rule.
+    if (const std::optional<browser::LibraryView> list = browser::library_view_on_view(*_browser)) {
+        if (query == library::list_search(*_library))
+            return;
+        library::set_list_search(*_library, query);
+        switch (*list) {
+        case browser::LibraryView::Favorites:
+            show_favorites();
+            break;
+        case browser::LibraryView::Recent:
+            show_recent_channels();
+            break;
+        case browser::LibraryView::WatchLater:
+            show_watch_later();
+            break;
+        }
+        return;
+    }
     if (_xtream->xtream_level == QLatin1String("category_list") && _xtream->xtream_current_kind) {
         const QString kind = *_xtream->xtream_current_kind;
         const Json cached = json_member_or(_xtream->xtream_categories_cache,

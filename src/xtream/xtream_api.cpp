@@ -378,9 +378,14 @@ Json filter_by_name(const Json& list, const QString& query) {
     if (!list.is_array())
         return out;
     for (const Json& el : list)
-        if (py_lower(json_scalar_text(json_member(el, "name"))).contains(query))
+        if (name_matches(el, query))
             out.push_back(el);
     return out;
+}
+
+bool name_matches(const Json& record, const QString& query) {
+    return query.isEmpty() ||
+           py_lower(json_scalar_text(json_member(record, "name"))).contains(query);
 }
 
 } // namespace xtream

@@ -127,5 +127,8 @@ Json account_reference(const Json& account);
 
 // The elements whose `name` holds `query` (already trimmed and lower-cased), in their order.
 Json filter_by_name(const Json& list, const QString& query);
+// Whether a record's `name`, lower-cased, holds `query` (lower-case): the rule of every search
+// of an account's lists.
+bool name_matches(const Json& record, const QString& query);
 
 } // namespace xtream
