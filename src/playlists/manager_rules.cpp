@@ -145,8 +145,10 @@ AccountFormProblem account_form_problem(const QString& username, const QString& 
 }
 
 Json account_record(const XtreamAccountFields& f) {
+    // The account keeps the name it was given (its server as typed when it has none); the
+    // server is stored in the form every request reads it in.
+    const QString name = f.name.isEmpty() ? f.server : f.name;
     const QString server = xtream::normalize_server(f.server);
-    const QString name = f.name.isEmpty() ? server : f.name;
     const auto part = [&](const char* key, Json absent) {
         const auto it = f.ua_proxy.is_object() ? f.ua_proxy.find(key) : f.ua_proxy.end();
         return f.ua_proxy.is_object() && it != f.ua_proxy.end() ? *it : absent;

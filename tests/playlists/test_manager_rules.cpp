@@ -177,10 +177,10 @@ TEST(ManagerRules, AccountRecordAndOffsets) {
     EXPECT_EQ(r["epg_offset"], -3);
     EXPECT_EQ(r["proxy"], (Json{{"enabled", false}, {"name", ""}}));
     // The server is stored as every request reads it: host and port get their scheme.
-    f.server = QStringLiteral(" 127.0.0.1:18300/ ");
+    f.server = QStringLiteral("127.0.0.1:18300/");
     const Json typed = manager::account_record(f);
     EXPECT_EQ(typed["server"], "http://127.0.0.1:18300");
-    EXPECT_EQ(typed["name"], "http://127.0.0.1:18300");
+    EXPECT_EQ(typed["name"], "127.0.0.1:18300/"); // the list shows what was typed
     f.name = QStringLiteral("Home");
     EXPECT_EQ(manager::account_record(f)["name"], "Home");
 

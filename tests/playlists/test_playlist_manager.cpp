@@ -813,6 +813,32 @@ TEST_F(Manager, AccountFormKeepsWhatWasTypedAfterARefusedServer) {
     EXPECT_EQ(fields->password, QStringLiteral("secret"));
 }
 
+// An account typed as the form asks for it, host and port without "http://", is stored as every
+// request reads it, and the add's guide update finds its server.
+TEST_F(Manager, AnAccountTypedAsHostAndPortIsStoredAsAnAddressAndGetsItsGuide) {
+    server().set_route(QStringLiteral("/xmltv.php"), {{"body", guide_xml().toStdString()}});
+    QString host = server().base_url();
+    ASSERT_TRUE(host.startsWith(QStringLiteral("http://")));
+    host.remove(0, 7);
+    PlaylistManagerDialog* d = open();
+    when_modal(QStringLiteral("Xtream API Account"), [&](QDialog* f) {
+        field(f, QStringLiteral("Name:"))->setText(QStringLiteral("Home"));
+        field(f, QStringLiteral("Username:"))->setText(QStringLiteral("me"));
+        for (QLineEdit* e : f->findChildren<QLineEdit*>())
+            if (e->echoMode() == QLineEdit::Password)
+                e->setText(QStringLiteral("secret"));
+        field(f, QStringLiteral("Server (with port):"))->setText(host);
+        press(f, QDialogButtonBox::Ok);
+    });
+    d->add_xtream_button->click();
+    ASSERT_TRUE(wait_until([&] { return idle(); }));
+    const json acc = stored_accounts().back();
+    EXPECT_EQ(acc["name"], "Home");
+    EXPECT_EQ(acc["server"], (QStringLiteral("http://") + host).toStdString());
+    EXPECT_EQ(acc.value("epg_last_error", std::string()), "");
+    EXPECT_FALSE(acc.value("epg_last_update", std::string()).empty());
+}
+
 TEST_F(Manager, AddsEditsAndRemovesAccountsKeepingWhatTheListSkips) {
     // Every account's guide is derived from its server: all of them point at the loopback
     // server, which has no guide for them.
