@@ -107,4 +107,14 @@ void enter_library_view(BrowserState& b, LibraryView view, const QString& search
     b.showing_categories = false;
 }
 
+std::optional<LibraryView> library_view_on_view(const BrowserState& b) {
+    if (b.showing_favorites)
+        return LibraryView::Favorites;
+    if (b.showing_recent)
+        return LibraryView::Recent;
+    if (b.showing_watch_later)
+        return LibraryView::WatchLater;
+    return std::nullopt;
+}
+
 } // namespace browser

@@ -46,5 +46,7 @@ enum class LibraryView { Favorites, Recent, WatchLater };
 // Makes `view` the list on view; what was on view before (with `search_text`) is where Back
 // leads, unless `view` is only drawn again.
 void enter_library_view(BrowserState& b, LibraryView view, const QString& search_text);
+// The list of the library on view, if one is.
+std::optional<LibraryView> library_view_on_view(const BrowserState& b);
 
 } // namespace browser

@@ -94,9 +94,7 @@ long long context_offset(const Json& ctx) {
 }
 
 std::optional<QString> short_epg_url(const Json& account, const Json& stream_id) {
-    QString server = json_text(account, "server");
-    while (server.endsWith(QLatin1Char('/')))
-        server.chop(1);
+    const QString server = xtream::normalize_server(json_text(account, "server"));
     const QString username = json_text(account, "username");
     const QString password = json_text(account, "password");
     const QString id = xtream::id_text(stream_id);

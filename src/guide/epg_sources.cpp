@@ -5,6 +5,7 @@
 #include "base/pytime.h"
 #include "guide/epg_cache.h"
 #include "platform/app_constants.h"
+#include "xtream/xtream_api.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -177,7 +178,8 @@ QString account_guide_url(const EpgJson& account) {
     const bool automatic =
         account.is_object() && account.contains("epg_auto") ? py_truth(account["epg_auto"]) : true;
     if (automatic || url.isEmpty())
-        url = compute_autodetect_epg_url(json_str(account, "server"), json_str(account, "username"),
+        url = compute_autodetect_epg_url(xtream::normalize_server(json_str(account, "server")),
+                                         json_str(account, "username"),
                                          json_str(account, "password"));
     return url;
 }

@@ -62,4 +62,12 @@ void open_watch_later_entry(LibraryState& s, const nlohmann::ordered_json& entry
     s.current_watch_later_entry = entry;
 }
 
+const QString& list_search(const LibraryState& s) {
+    return s.list_search;
+}
+
+void set_list_search(LibraryState& s, const QString& text) {
+    s.list_search = text;
+}
+
 } // namespace library

@@ -31,4 +31,8 @@ QSet<QString> starred_categories(const LibraryState& s);
 // A watch-later row was opened: removing the entry by an empty key means this one.
 void open_watch_later_entry(LibraryState& s, const nlohmann::ordered_json& entry);
 
+// The search the library list on view is narrowed by (trimmed, lower-cased; empty: none).
+const QString& list_search(const LibraryState& s);
+void set_list_search(LibraryState& s, const QString& text);
+
 } // namespace library

@@ -8,6 +8,7 @@
 #include "browser/browser_access.h"
 #include "browser/browser_nav.h"
 #include "browser/channel_model.h"
+#include "library/library_access.h"
 #include "library/library_lists.h"
 #include "library/library_menus.h"
 #include "library/library_state.h"
@@ -23,6 +24,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -79,7 +81,15 @@ StreamRow stream_row(const QListWidgetItem* item) {
 
 void MainWindow::_enter_library_view(browser::LibraryView view) {
     _supersede_xtream_list_request(); // a list still on its way would replace this view
+    const bool drawn_again = browser::library_view_on_view(*_browser) == view;
     browser::enter_library_view(*_browser, view, searchEdit ? searchEdit->text() : QString());
+    // A list opened afresh shows whole. An account's lists are searched for their own entries
+    // (it has no list of all its streams to search), so the box is open in each of them.
+    if (!drawn_again) {
+        library::set_list_search(*_library, QString());
+        if (xtream::in_catalogue(*_xtream))
+            _set_search_state(true, tr("Search streams..."), QString(), true);
+    }
     xtream::detail_page_left(*_xtream);
     _show_video_page();
     _clear_sidebar();
@@ -116,10 +126,12 @@ void MainWindow::show_favorites() {
     _reset_offline_playback_if_active();
     _enter_library_view(browser::LibraryView::Favorites);
     if (sidebar) {
-        std::vector<size_t> entries =
-            entries_of(_library->favorites, [](const Json& fav) { return has_text(fav, "url"); });
+        const QString& search = library::list_search(*_library);
+        std::vector<size_t> entries = entries_of(_library->favorites, [&search](const Json& fav) {
+            return has_text(fav, "url") && xtream::name_matches(fav, search);
+        });
         if (entries.empty())
-            add_info_row(sidebar, tr("(No favorites yet)"));
+            add_info_row(sidebar, search.isEmpty() ? tr("(No favorites yet)") : tr("(No matches)"));
         else
             _start_library_fill(
                 library::List::Favorites, std::move(entries),
@@ -145,20 +157,29 @@ void MainWindow::show_favorites() {
 void MainWindow::show_recent_channels() {
     _enter_library_view(browser::LibraryView::Recent);
     if (sidebar) {
-        std::vector<size_t> entries = entries_of(
-            _library->recent_channels, [](const Json& entry) { return has_text(entry, "url"); });
+        const QString& search = library::list_search(*_library);
+        const Json& recents = _library->recent_channels;
+        // "(Last played)" stays on the list's real first entry, also when a search hides it.
+        const std::vector<size_t> playable =
+            entries_of(recents, [](const Json& entry) { return has_text(entry, "url"); });
+        const size_t last_played = playable.empty() ? 0 : playable.front();
+        std::vector<size_t> entries;
+        for (const size_t i : playable)
+            if (xtream::name_matches(recents[i], search))
+                entries.push_back(i);
         if (entries.empty())
-            add_info_row(sidebar, tr("(No recent channels yet)"));
+            add_info_row(sidebar,
+                         search.isEmpty() ? tr("(No recent channels yet)") : tr("(No matches)"));
         else
             _start_library_fill(
-                library::List::RecentChannels, std::move(entries),
-                [this](const Json& entry, size_t row, QListWidgetItem& item) {
+                library::List::RecentChannels, entries,
+                [this, entries, last_played](const Json& entry, size_t row, QListWidgetItem& item) {
                     const QString url = json_text(entry, "url");
                     QString name = json_text(entry, "name");
                     if (name.isEmpty())
                         name = url;
                     const QString text =
-                        row == 0
+                        entries[row] == last_played
                             ? tr("{name} (Last played)").replace(QStringLiteral("{name}"), name)
                             : name;
                     item.setText(text);
@@ -187,10 +208,14 @@ void MainWindow::show_recent_channels() {
 void MainWindow::show_watch_later() {
     _enter_library_view(browser::LibraryView::WatchLater);
     if (sidebar) {
+        const QString& search = library::list_search(*_library);
         std::vector<size_t> entries =
-            entries_of(_library->watch_later, [](const Json& entry) { return entry.is_object(); });
+            entries_of(_library->watch_later, [&search](const Json& entry) {
+                return entry.is_object() && xtream::name_matches(entry, search);
+            });
         if (entries.empty())
-            add_info_row(sidebar, tr("(No watch later items)"));
+            add_info_row(sidebar,
+                         search.isEmpty() ? tr("(No watch later items)") : tr("(No matches)"));
         else
             _start_library_fill(
                 library::List::WatchLater, std::move(entries),

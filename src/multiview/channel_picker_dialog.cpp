@@ -80,9 +80,9 @@ void ChannelPickerDialog::_start_load(ChannelPickerLoadThread* thread,
         Qt::QueuedConnection);
     connect(
         thread, &ChannelPickerLoadThread::error_occurred, this,
-        [this, generation](const QString& error) {
+        [this, generation](const QString& error, const QString& problem) {
             if (generation == _load_generation)
-                _on_load_error(error);
+                _on_load_error(error, problem);
         },
         Qt::QueuedConnection);
     _load_thread = thread;
@@ -360,8 +360,13 @@ void ChannelPickerDialog::_on_channels_loaded(const QList<Channel>& channels) {
     _release_load();
 }
 
-void ChannelPickerDialog::_on_load_error(const QString& error) {
-    status_label->setText(tr("Error:") + QLatin1Char(' ') + redact(error));
+void ChannelPickerDialog::_on_load_error(const QString& error, const QString& problem) {
+    // A reply that cannot be used is told as the window tells it; the reader's own text is for
+    // the debug line.
+    const std::optional<xtream::ReplyProblem> unusable = xtream::reply_problem_of_kind(problem);
+    status_label->setText(
+        tr("Error:") + QLatin1Char(' ') +
+        (unusable ? WindowText::tr(xtream::reply_problem_words(*unusable)) : redact(error)));
     debug_print(QStringLiteral("[ChannelPicker] Load error: ") + error);
     _hide_loading();
     _loading = false;

@@ -78,7 +78,7 @@ public:
     void _on_source_changed(int index);
     void _load_m3u_playlist(const QString& playlist_name);
     void _on_channels_loaded(const QList<Channel>& channels);
-    void _on_load_error(const QString& error);
+    void _on_load_error(const QString& error, const QString& problem = QString());
 
     void _load_xtream_categories(const QString& account_name);
     void _on_categories_loaded(const nlohmann::ordered_json& categories);

@@ -89,9 +89,7 @@ AccountParts account_parts(const Json& account) {
     AccountParts p;
     if (!account.is_object())
         return p;
-    p.server = member_text(account, "server");
-    while (p.server.endsWith(QLatin1Char('/')))
-        p.server.chop(1);
+    p.server = xtream::normalize_server(member_text(account, "server"));
     p.username = member_text(account, "username");
     p.password = member_text(account, "password");
     if (p.username.isNull())
@@ -105,14 +103,17 @@ QList<Channel> stream_channels(const Json& answer, const AccountParts& account,
                                const QString& live_extension, const std::atomic<bool>& cancelled) {
     const Json rows = as_list(answer);
     if (!rows.is_array())
-        throw std::runtime_error("The streams answer is not a list");
+        throw xtream::ReplyError(xtream::refused_login(rows) ? xtream::ReplyProblem::Refused
+                                                             : xtream::ReplyProblem::NotAList,
+                                 "The streams answer is not a list");
     QList<Channel> out;
     out.reserve(rows.size());
     for (const Json& row : rows) {
         if (cancelled)
             return out;
         if (!row.is_object())
-            throw std::runtime_error("A stream of the answer is not a record");
+            throw xtream::ReplyError(xtream::ReplyProblem::NotAList,
+                                     "A stream of the answer is not a record");
         const QString id = member_text(row, "stream_id");
         if (id.isEmpty()) // no stream to ask for
             continue;
@@ -155,12 +156,19 @@ void ChannelPickerLoadThread::run() {
             _load_xtream_categories();
         else if (load_type == QLatin1String("xtream_streams"))
             _load_xtream_streams();
+    } catch (const ReplyJsonError& e) {
+        if (!_cancelled)
+            emit error_occurred(redact(error_text(e)),
+                                xtream::reply_problem_kind(xtream::reply_problem_of(e.fault())));
+    } catch (const xtream::ReplyError& e) {
+        if (!_cancelled)
+            emit error_occurred(redact(error_text(e)), xtream::reply_problem_kind(e.problem));
     } catch (const std::exception& e) {
         if (!_cancelled)
-            emit error_occurred(redact(error_text(e)));
+            emit error_occurred(redact(error_text(e)), QString());
     } catch (...) {
         if (!_cancelled)
-            emit error_occurred(QStringLiteral("Unknown error"));
+            emit error_occurred(QStringLiteral("Unknown error"), QString());
     }
 }
 
@@ -223,7 +231,9 @@ void ChannelPickerLoadThread::_load_xtream_categories() {
     Json categories = as_list(*answer);
     // The dialog reads each element as a category record.
     if (!categories.is_array())
-        throw std::runtime_error("The categories answer is not a list");
+        throw xtream::ReplyError(xtream::refused_login(categories) ? xtream::ReplyProblem::Refused
+                                                                   : xtream::ReplyProblem::NotAList,
+                                 "The categories answer is not a list");
     if (!_cancelled)
         emit categories_loaded(categories);
 }

@@ -51,7 +51,9 @@ public:
 
 signals:
     void finished_loading(const QList<Channel>& channels);
-    void error_occurred(const QString& error);
+    // `problem`: the kind of an unusable server reply ("XtreamNotData", ...), the name the
+    // window's Xtream workers give it; empty for every other failure.
+    void error_occurred(const QString& error, const QString& problem);
     void categories_loaded(const nlohmann::ordered_json& categories);
 
 protected:

@@ -58,6 +58,24 @@ Json live_epg_context(const Json& xt_meta, const Json& account, const QString& n
 const char* const NAVIGATION_ROW_TYPES[] = {"xtream-cat", "xtream-root", "xtream-fav-category",
                                             "category", "pseudo"};
 
+// Next and Previous walk on, round the list, to the next row that holds a stream: category
+// rows, notes and rows without an address are passed over.
+std::optional<int> step_target(const QListWidget* sidebar, int current, int step,
+                               const char* what) {
+    const std::optional<int> target =
+        playback::channel_step_target(sidebar->count(), current, step, [sidebar](int row) {
+            const QListWidgetItem* item = sidebar->item(row);
+            if (!item)
+                return false;
+            const QVariant data = item->data(Qt::UserRole);
+            return data.typeId() == QMetaType::QString && !data.toString().isEmpty();
+        });
+    debug_print(QLatin1String(what) + (target
+                                           ? QStringLiteral(" -> index ") + QString::number(*target)
+                                           : QStringLiteral(" -> no channel in the list")));
+    return target;
+}
+
 } // namespace
 
 void MainWindow::_init_playback() {
@@ -201,21 +219,17 @@ void MainWindow::_play_channel_at_index(int index) {
 void MainWindow::play_next_channel() {
     if (browser::showing_category_list(*_browser) || !sidebar || sidebar->count() == 0)
         return;
-    int target = _playback->current_channel_index + 1;
-    if (target >= sidebar->count())
-        target = 0;
-    debug_print(QStringLiteral("play_next_channel -> index ") + QString::number(target));
-    _play_channel_at_index(target);
+    if (const std::optional<int> target =
+            step_target(sidebar, _playback->current_channel_index, 1, "play_next_channel"))
+        _play_channel_at_index(*target);
 }
 
 void MainWindow::play_previous_channel() {
     if (browser::showing_category_list(*_browser) || !sidebar || sidebar->count() == 0)
         return;
-    int target = _playback->current_channel_index - 1;
-    if (target < 0)
-        target = sidebar->count() - 1;
-    debug_print(QStringLiteral("play_previous_channel -> index ") + QString::number(target));
-    _play_channel_at_index(target);
+    if (const std::optional<int> target =
+            step_target(sidebar, _playback->current_channel_index, -1, "play_previous_channel"))
+        _play_channel_at_index(*target);
 }
 
 void MainWindow::restart_current_playback() {

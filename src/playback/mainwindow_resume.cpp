@@ -13,6 +13,7 @@
 #include "video/mpv_widget.h"
 
 #include <QDateTime>
+#include <chrono>
 
 namespace {
 
@@ -98,8 +99,13 @@ void MainWindow::_on_playback_position(double pos, double duration) {
     const QString key = *_resume->current_resume_key;
     const double now = _resume->_resume_clock ? _resume->_resume_clock()
                                               : QDateTime::currentMSecsSinceEpoch() / 1000.0;
+    const double steady_now =
+        _resume->_resume_steady_clock
+            ? _resume->_resume_steady_clock()
+            : std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+                  .count();
     const auto result = resume::apply_report(_resume->resume_positions, _resume->_resume_last_save,
-                                             key, pos, duration, now);
+                                             key, pos, duration, now, steady_now);
     if (!result.hand_over)
         return;
     _trim_resume_positions();

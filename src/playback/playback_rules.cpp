@@ -105,4 +105,20 @@ bool is_same_file(const std::optional<QString>& url, const QString& offline_path
     return !a.isEmpty() && a == b;
 }
 
+std::optional<int> channel_step_target(int count, int current, int step,
+                                       const std::function<bool(int)>& holds_stream) {
+    if (count <= 0 || step == 0)
+        return std::nullopt;
+    step = step > 0 ? 1 : -1;
+    int row = current + step;
+    if (row < 0 || row >= count)
+        row = step > 0 ? 0 : count - 1;
+    for (int seen = 0; seen < count; ++seen) {
+        if (holds_stream(row))
+            return row;
+        row = (row + step + count) % count;
+    }
+    return std::nullopt;
+}
+
 } // namespace playback

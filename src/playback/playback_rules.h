@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace playback {
@@ -36,6 +37,12 @@ QStringList filter_entry_texts(const std::optional<QVariant>& value);
 // Whether a `deinterlace` value reads as on: its text form, lower-cased, is "yes", "on", "true"
 // or "1".
 bool deinterlace_value_on(const std::optional<QVariant>& value);
+
+// The row that Next (`step` 1) or Previous (`step` -1) plays from the row `current` of a list of
+// `count` rows: the first one on from it that `holds_stream`, walking round the list; none when
+// no row does. A `current` outside the list walks in from the list's edge.
+std::optional<int> channel_step_target(int count, int current, int step,
+                                       const std::function<bool(int)>& holds_stream);
 
 // Whether `url` and `offline_path` name the same existing file (absolute, links resolved).
 bool is_same_file(const std::optional<QString>& url, const QString& offline_path);

@@ -145,7 +145,7 @@ bool report_recordable(const std::optional<QString>& key, bool direct_local,
 }
 
 ReportResult apply_report(Json& positions, std::map<QString, double>& last_save, const QString& key,
-                          double pos, double duration, double now) {
+                          double pos, double duration, double now, double steady_now) {
     ReportResult result;
     if (!positions.is_object())
         positions = Json::object();
@@ -165,9 +165,8 @@ ReportResult apply_report(Json& positions, std::map<QString, double>& last_save,
     positions[k] = Json{{"position", pos}, {"duration", stored_duration}, {"updated", now}};
     result.changed = true;
     const auto last = last_save.find(key);
-    const double last_time = last == last_save.end() ? 0.0 : last->second;
-    if (now - last_time >= RESUME_SAVE_INTERVAL_S) {
-        last_save[key] = now;
+    if (last == last_save.end() || steady_now - last->second >= RESUME_SAVE_INTERVAL_S) {
+        last_save[key] = steady_now;
         result.hand_over = true;
     }
     return result;

@@ -85,8 +85,11 @@ struct ReportResult {
     bool changed = false;   // the entry was replaced
     bool hand_over = false; // trimmed; write it to the store
 };
+// `now` (wall-clock seconds) is stored as `updated`; `steady_now`, seconds of a monotonic clock,
+// times the hand-over interval, so that a step of the wall clock neither holds saves back until
+// it catches up nor lets them through early.
 ReportResult apply_report(Json& positions, std::map<QString, double>& last_save, const QString& key,
-                          double pos, double duration, double now);
+                          double pos, double duration, double now, double steady_now);
 
 // Keeps the `limit` newest entries by `updated` (missing: 0), newest first; equal times keep
 // their map order. Nothing changes at or below the limit; a non-object becomes {}.

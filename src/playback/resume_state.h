@@ -18,4 +18,7 @@ struct ResumeState {
     std::optional<double> _resume_seek_target;
     // Wall-clock seconds since the epoch for the stored `updated` times; tests replace it.
     std::function<double()> _resume_clock;
+    // Seconds of a monotonic clock, which times the saves (`_resume_last_save`); tests replace
+    // it.
+    std::function<double()> _resume_steady_clock;
 };

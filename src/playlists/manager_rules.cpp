@@ -2,6 +2,7 @@
 
 #include "base/json_text.h"
 #include "base/pysem.h"
+#include "xtream/xtream_api.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -133,9 +134,10 @@ AccountFormProblem account_form_problem(const QString& username, const QString& 
     const QString s = server.trimmed();
     if (username.trimmed().isEmpty() || password.trimmed().isEmpty() || s.isEmpty())
         return AccountFormProblem::MissingField;
-    const bool has_scheme =
-        s.startsWith(QLatin1String("http://")) || s.startsWith(QLatin1String("https://"));
-    const QUrl url(has_scheme ? s : QStringLiteral("http://") + s, QUrl::StrictMode);
+    const bool has_scheme = s.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+                            s.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+    // Read as every request reads it.
+    const QUrl url(xtream::normalize_server(s), QUrl::StrictMode);
     // Another scheme, a port that is no number ("18072http:"), blanks or a missing host.
     if ((!has_scheme && s.contains(QLatin1String("://"))) || !url.isValid() || url.host().isEmpty())
         return AccountFormProblem::BadServer;
@@ -143,7 +145,10 @@ AccountFormProblem account_form_problem(const QString& username, const QString& 
 }
 
 Json account_record(const XtreamAccountFields& f) {
+    // The account keeps the name it was given (its server as typed when it has none); the
+    // server is stored in the form every request reads it in.
     const QString name = f.name.isEmpty() ? f.server : f.name;
+    const QString server = xtream::normalize_server(f.server);
     const auto part = [&](const char* key, Json absent) {
         const auto it = f.ua_proxy.is_object() ? f.ua_proxy.find(key) : f.ua_proxy.end();
         return f.ua_proxy.is_object() && it != f.ua_proxy.end() ? *it : absent;
@@ -151,7 +156,7 @@ Json account_record(const XtreamAccountFields& f) {
     return Json{{"name", name.toStdString()},
                 {"username", f.username.toStdString()},
                 {"password", f.password.toStdString()},
-                {"server", f.server.toStdString()},
+                {"server", server.toStdString()},
                 {"epg_url", f.epg_url.toStdString()},
                 {"epg_auto", f.epg_auto},
                 {"epg_offset", f.epg_offset},

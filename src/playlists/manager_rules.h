@@ -67,7 +67,8 @@ struct XtreamAccountFields {
 enum class AccountFormProblem { None, MissingField, BadServer };
 AccountFormProblem account_form_problem(const QString& username, const QString& password,
                                         const QString& server);
-// The nine-key account record; an empty name takes the server.
+// The nine-key account record; an empty name takes the server as typed, the server is stored
+// normalised (xtream::normalize_server).
 Json account_record(const XtreamAccountFields& fields);
 // The form's starting offset: whole hours cut towards zero, held within -24..24; 0 when the
 // value has no numeric reading.

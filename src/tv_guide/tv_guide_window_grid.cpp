@@ -331,7 +331,7 @@ std::optional<xtream::RequestSnapshot> saved_account(const TVGuideHost& host, co
         return std::nullopt;
     xtream::RequestSnapshot snap;
     snap.configured = true;
-    snap.server = json_text(account, "server");
+    snap.server = xtream::normalize_server(json_text(account, "server"));
     snap.username = json_text(account, "username");
     snap.password = json_text(account, "password");
     snap.user_agent = XTREAM_USER_AGENT;

@@ -15,7 +15,6 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCursor>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -1180,7 +1179,8 @@ bool MPVWidget::_is_local_playback() const {
 // ---- Mouse -------------------------------------------------------------------------------
 
 void MPVWidget::_emit_right_click(const QPoint& pos) {
-    const double now = static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
+    // Monotonic: a step of the wall clock must not hold the menu back until it catches up.
+    const double now = monotonic_seconds();
     if (now - _last_right_click_time < 0.2) {
         _debug(QStringLiteral("_emit_right_click -> debounced (too soon)"));
         return;

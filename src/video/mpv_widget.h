@@ -147,6 +147,7 @@ public:
     QString tls_ca_file;
     // The libmpv that create_player uses (tests give none to see a player that cannot be made).
     std::function<const MpvApi*()> player_api;
+    // Seconds of the monotonic clock at the last right click that was passed on.
     double _last_right_click_time = 0.0;
 
     // Recording: shared with the event thread (pause observer, recorder errors in the log).

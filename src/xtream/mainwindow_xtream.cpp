@@ -13,6 +13,7 @@
 #include "browser/sidebar_state.h"
 #include "browser/sorting.h"
 #include "guide/guide_access.h"
+#include "library/library_access.h"
 #include "library/parental_rules.h"
 #include "logos/logo_access.h"
 #include "mainwindow/mainwindow.h"
@@ -61,7 +62,7 @@ xtream::RequestSnapshot MainWindow::_xtream_request_snapshot(const Json& account
     if (!account.is_object() || account.empty())
         return s;
     s.configured = true;
-    s.server = json_text(account, "server");
+    s.server = xtream::normalize_server(json_text(account, "server"));
     s.username = json_text(account, "username");
     s.password = json_text(account, "password");
     s.user_agent = _entry_user_agent(account);
@@ -74,21 +75,7 @@ QString MainWindow::_xtream_error_text(const WorkerError& err) const {
     if (!problem)
         return err.message;
     debug_print(QStringLiteral("Xtream reply not usable: ") + err.message);
-    switch (*problem) {
-    case xtream::ReplyProblem::Empty:
-        return tr("The server sent an empty reply.");
-    case xtream::ReplyProblem::WebPage:
-        return tr("The server sent a web page instead of data.");
-    case xtream::ReplyProblem::CutOff:
-        return tr("The reply was cut off.");
-    case xtream::ReplyProblem::NotData:
-        return tr("The server's reply is not data the player can read.");
-    case xtream::ReplyProblem::Refused:
-        return tr("The server refused the user name or password.");
-    case xtream::ReplyProblem::NotAList:
-        return tr("The server's reply is not the list that was asked for.");
-    }
-    return err.message;
+    return tr(xtream::reply_problem_words(*problem));
 }
 
 nlohmann::ordered_json MainWindow::_xtream_request(const QString& action,
@@ -635,6 +622,24 @@ void MainWindow::show_xtream_search_results(const QString& text) {
     if (!_xtream->xtream_mode)
         return;
     const QString query = py_lower(py_strip(text));
+    // A list of the library on view is searched for its own entries, by the same rule.
+    if (const std::optional<browser::LibraryView> list = browser::library_view_on_view(*_browser)) {
+        if (query == library::list_search(*_library))
+            return;
+        library::set_list_search(*_library, query);
+        switch (*list) {
+        case browser::LibraryView::Favorites:
+            show_favorites();
+            break;
+        case browser::LibraryView::Recent:
+            show_recent_channels();
+            break;
+        case browser::LibraryView::WatchLater:
+            show_watch_later();
+            break;
+        }
+        return;
+    }
     if (_xtream->xtream_level == QLatin1String("category_list") && _xtream->xtream_current_kind) {
         const QString kind = *_xtream->xtream_current_kind;
         const Json cached = json_member_or(_xtream->xtream_categories_cache,

@@ -65,6 +65,25 @@ std::optional<ReplyProblem> reply_problem_of_kind(const QString& kind) {
     return std::nullopt;
 }
 
+const char* reply_problem_words(ReplyProblem problem) {
+    switch (problem) {
+    case ReplyProblem::Empty:
+        return QT_TRANSLATE_NOOP("MainWindow", "The server sent an empty reply.");
+    case ReplyProblem::WebPage:
+        return QT_TRANSLATE_NOOP("MainWindow", "The server sent a web page instead of data.");
+    case ReplyProblem::CutOff:
+        return QT_TRANSLATE_NOOP("MainWindow", "The reply was cut off.");
+    case ReplyProblem::NotData:
+        break;
+    case ReplyProblem::Refused:
+        return QT_TRANSLATE_NOOP("MainWindow", "The server refused the user name or password.");
+    case ReplyProblem::NotAList:
+        return QT_TRANSLATE_NOOP("MainWindow",
+                                 "The server's reply is not the list that was asked for.");
+    }
+    return QT_TRANSLATE_NOOP("MainWindow", "The server's reply is not data the player can read.");
+}
+
 ReplyProblem reply_problem_of(ReplyJsonFault fault) {
     switch (fault) {
     case ReplyJsonFault::Empty:
@@ -96,13 +115,19 @@ QString normalize_server(const std::optional<QString>& server) {
     if (!server || server->isEmpty())
         return QString();
     QString s = py_strip(*server).toString();
+    // The scheme in any case; "provider.com:8080" is a host and port, not a scheme.
+    QString scheme = QStringLiteral("http://");
+    for (const QLatin1String known : {QLatin1String("http://"), QLatin1String("https://")})
+        if (s.startsWith(known, Qt::CaseInsensitive)) {
+            scheme = known;
+            s.remove(0, known.size());
+            break;
+        }
     while (s.endsWith(QLatin1Char('/')))
         s.chop(1);
     if (s.isEmpty())
         return QString();
-    if (s.startsWith(QLatin1String("http://")) || s.startsWith(QLatin1String("https://")))
-        return s;
-    return QStringLiteral("http://") + s;
+    return scheme + s;
 }
 
 Json request_params(const QString& username, const QString& password, const QString& action,
@@ -188,11 +213,9 @@ QString build_stream_url(const QString& server, const QString& username, const Q
     } else {
         return QString();
     }
-    QString base = server;
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    return base + segment + encode_part(username) + QLatin1Char('/') + encode_part(password) +
-           QLatin1Char('/') + json_scalar_text(stream_id) + QLatin1Char('.') + ext;
+    return normalize_server(server) + segment + encode_part(username) + QLatin1Char('/') +
+           encode_part(password) + QLatin1Char('/') + json_scalar_text(stream_id) +
+           QLatin1Char('.') + ext;
 }
 
 QString item_extension(const Json& entry) {
@@ -355,9 +378,14 @@ Json filter_by_name(const Json& list, const QString& query) {
     if (!list.is_array())
         return out;
     for (const Json& el : list)
-        if (py_lower(json_scalar_text(json_member(el, "name"))).contains(query))
+        if (name_matches(el, query))
             out.push_back(el);
     return out;
+}
+
+bool name_matches(const Json& record, const QString& query) {
+    return query.isEmpty() ||
+           py_lower(json_scalar_text(json_member(record, "name"))).contains(query);
 }
 
 } // namespace xtream

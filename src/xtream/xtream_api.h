@@ -48,13 +48,18 @@ QString reply_problem_kind(ReplyProblem problem);
 std::optional<ReplyProblem> reply_problem_of_kind(const QString& kind);
 // What the user is told of a reply the bounded reader refused.
 ReplyProblem reply_problem_of(ReplyJsonFault fault);
+// The words a user is told for `problem`, wherever the reply came from: a text of the window's
+// translation context, to be translated there.
+const char* reply_problem_words(ReplyProblem problem);
 // `answer` itself when it is a list; else throws ReplyError: Refused for a refused login,
 // NotAList otherwise.
 const Json& expect_list(const Json& answer);
 // The answer reports refused credentials (`user_info.auth` 0 or "0").
 bool refused_login(const Json& answer);
 
-// Blanks and trailing slashes removed, "http://" put before a text without a scheme.
+// The one form of an account's server that every request, stream address, guide address and
+// stored record uses: blanks and trailing slashes removed, an http(s) scheme in lower case,
+// "http://" put before a text without one (the form asks for host and port).
 QString normalize_server(const std::optional<QString>& server);
 
 // What a request reads of the account and the network settings, copied on the GUI thread so
@@ -122,5 +127,8 @@ Json account_reference(const Json& account);
 
 // The elements whose `name` holds `query` (already trimmed and lower-cased), in their order.
 Json filter_by_name(const Json& list, const QString& query);
+// Whether a record's `name`, lower-cased, holds `query` (lower-case): the rule of every search
+// of an account's lists.
+bool name_matches(const Json& record, const QString& query);
 
 } // namespace xtream

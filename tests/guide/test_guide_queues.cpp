@@ -174,6 +174,14 @@ TEST(GuideSources, PlaylistEntrySettingsAndGuideUrls) {
     EXPECT_EQ(account_guide_url(acc), qs("http://own/guide.xml"));
     acc["epg_url"] = "";
     EXPECT_EQ(account_guide_url(acc), qs("http://s:81/xmltv.php?username=u&password=p"));
+    // A server typed as host and port, as the form asks for it: the address the API calls use.
+    for (const char* server : {"127.0.0.1:18300", "provider.com:8080", " provider.com:8080/ "}) {
+        acc["server"] = server;
+        const QString host = qs(server).trimmed().remove(QLatin1Char('/'));
+        EXPECT_EQ(account_guide_url(acc),
+                  qs("http://") + host + qs("/xmltv.php?username=u&password=p"))
+            << server;
+    }
 }
 
 // ---- Reload policy ----

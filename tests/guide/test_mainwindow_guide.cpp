@@ -388,6 +388,28 @@ TEST_F(MainWindowGuide, AFailedDownloadRecordsTheMaskedErrorOnly) {
     EXPECT_TRUE(w->_guide->_epg_indices.isEmpty());
 }
 
+// An account whose server was saved as host and port only (as the form asks for it, and as
+// older records hold it) gets its guide from that server like any other.
+TEST_F(MainWindowGuide, AnAccountSavedWithoutASchemeGetsItsGuide) {
+    ASSERT_TRUE(server.running());
+    server.set_route(qs("/xmltv.php"), {{"body", guide_xml().toStdString()}});
+    auto w = window();
+    QString host = server.base_url();
+    ASSERT_TRUE(host.startsWith(qs("http://")));
+    host.remove(0, 7);
+    w->_update_config_value("xtreamAccounts", Json::array({Json{{"name", "Acc"},
+                                                                {"server", host.toStdString()},
+                                                                {"username", "me"},
+                                                                {"password", "pw"}}}));
+    w->_trigger_xtream_epg_background(qs("Acc"));
+    ASSERT_TRUE(wait_until([&] { return idle(*w); }));
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0]["path"], "/xmltv.php?username=me&password=pw");
+    const Json acc = w->_get_config_list("xtreamAccounts")[0];
+    EXPECT_EQ(acc.value("epg_last_error", std::string()), "");
+    EXPECT_FALSE(acc.value("epg_last_update", std::string()).empty());
+}
+
 TEST_F(MainWindowGuide, AFailedUpdateKeepsTheLastGoodOneAndIsTriedAgainAfterTheBackOff) {
     ASSERT_TRUE(server.running());
     server.set_route(qs("/flaky.xml"), {{"body", guide_xml().toStdString()}});

@@ -151,7 +151,7 @@ const std::vector<ClassRow>& class_table() {
         {&ChannelPickerDialog::staticMetaObject, "ChannelPickerDialog", "QDialog",
          sigs({"channel_selected(QString,QString,QString)"})},
         {&ChannelPickerLoadThread::staticMetaObject, "ChannelPickerLoadThread", "QThread",
-         sigs({"finished_loading(QList<Channel>)", "error_occurred(QString)",
+         sigs({"finished_loading(QList<Channel>)", "error_occurred(QString,QString)",
                "categories_loaded(nlohmann::ordered_json)"})},
     };
     return rows;

@@ -544,6 +544,47 @@ TEST_F(ChannelPickerTest, XtreamFailuresAndMissingAccounts) {
     }
 }
 
+// A reply the player cannot use is told in the words the main window uses for it, never in the
+// JSON library's own text; the reader's text goes to the debug line only.
+TEST_F(ChannelPickerTest, UnusableXtreamRepliesAreToldInTheWindowsWords) {
+    TestXtreamServer xt;
+    w->_update_config_value("xtreamAccounts", {account(xt)});
+    const struct {
+        const char* action;
+        const char* body;
+        const char* shown;
+    } cases[] = {
+        {"get_live_categories", "[{\"category_id\": 1e999}]",
+         "Error: The server's reply is not data the player can read."},
+        {"get_live_categories", "<html><body>Maintenance</body></html>",
+         "Error: The server sent a web page instead of data."},
+        {"get_live_categories", "{\"user_info\": {\"auth\": 0}}",
+         "Error: The server refused the user name or password."},
+        {"get_live_streams", "[{\"stream_id\": 1e999}]",
+         "Error: The server's reply is not data the player can read."},
+        {"get_live_streams", "{\"a\": 1}",
+         "Error: The server's reply is not the list that was asked for."},
+    };
+    xt.set_answer(Q("get_live_categories"),
+                  Json::parse(R"([{"category_id": "1", "category_name": "News"}])"));
+    auto& d = open_picker();
+    ASSERT_TRUE(wait_until([&] { return !d.category_combo->isHidden(); }));
+    ASSERT_TRUE(wait_idle());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        xt.set_raw_answer(Q(c.action), Q(c.body));
+        d._loading = true;
+        if (c.action == std::string("get_live_categories"))
+            d._load_xtream_categories(Q("Acc"));
+        else
+            d._load_xtream_streams(Json("1"));
+        ASSERT_TRUE(wait_until([&] { return d.status_label->text().startsWith(Q("Error: ")); }));
+        EXPECT_EQ(d.status_label->text().toStdString(), std::string(c.shown));
+        d.status_label->clear();
+        ASSERT_TRUE(wait_idle());
+    }
+}
+
 TEST_F(ChannelPickerTest, OverlayCoversTheDialogAndLocksInputs) {
     set_channels(sample_channels());
     auto& d = open_picker();

@@ -27,6 +27,7 @@ struct Outcome {
     int emissions = 0;
     QList<Channel> channels;
     QString error;
+    QString problem; // the kind of an unusable reply, as the window's workers name it
     Json categories;
     bool got_channels = false;
     bool got_error = false;
@@ -47,11 +48,12 @@ Outcome run(ChannelPickerLoadThread& loader, bool cancel_first = false) {
         Qt::DirectConnection);
     QObject::connect(
         &loader, &ChannelPickerLoadThread::error_occurred, &loader,
-        [out, mutex](const QString& e) {
+        [out, mutex](const QString& e, const QString& problem) {
             std::lock_guard lock(*mutex);
             ++out->emissions;
             out->got_error = true;
             out->error = e;
+            out->problem = problem;
         },
         Qt::DirectConnection);
     QObject::connect(
@@ -208,11 +210,16 @@ TEST(ChannelPickerLoader, EmptyAndBadCategoryReplies) {
     struct Bad {
         const char* body;
         int status;
-        const char* starts; // the error's beginning
+        const char* starts;  // the error's beginning
+        const char* problem; // what the window's own roads call it
     };
-    for (const Bad& c : {Bad{"<html>oops</html>", 200, "The answer is not JSON: "},
-                         Bad{"[{\"category_id\": 1e999}]", 200, "The answer is not JSON: "},
-                         Bad{"[]", 500, "500 Server Error: "}, Bad{"{\"a\": 1}", 200, ""}}) {
+    for (const Bad& c :
+         {Bad{"<html>oops</html>", 200, "The answer is not JSON: ", "XtreamWebPage"},
+          Bad{"[{\"category_id\": 1e999}]", 200, "The answer is not JSON: ", "XtreamNotData"},
+          Bad{"", 200, "The answer is not JSON: ", "XtreamEmpty"},
+          Bad{"[{\"category_id\": 1", 200, "The answer is not JSON: ", "XtreamCutOff"},
+          Bad{"[]", 500, "500 Server Error: ", ""}, Bad{"{\"a\": 1}", 200, "", "XtreamNotAList"},
+          Bad{"{\"user_info\": {\"auth\": 0}}", 200, "", "XtreamRefused"}}) {
         xt.set_raw_answer(Q("get_live_categories"), Q(c.body), c.status);
         ChannelPickerLoadThread loader(Q("xtream_categories"), QString(), account_of(xt));
         const Outcome out = run(loader);
@@ -222,6 +229,7 @@ TEST(ChannelPickerLoader, EmptyAndBadCategoryReplies) {
         EXPECT_FALSE(out.error.contains(Q("user%20one"))) << out.error.toStdString();
         EXPECT_FALSE(out.error.contains(Q("user+one"))) << out.error.toStdString();
         EXPECT_TRUE(out.error.startsWith(Q(c.starts))) << out.error.toStdString();
+        EXPECT_EQ(out.problem, Q(c.problem)) << c.body;
     }
 }
 
@@ -266,12 +274,17 @@ TEST(ChannelPickerLoader, StreamRepliesThatAreNoListOfRecordsFail) {
         ASSERT_TRUE(out.got_channels) << body;
         EXPECT_TRUE(out.channels.isEmpty());
     }
-    for (const char* body : {"{\"a\": 1}", "[1, 2]", "[{\"stream_id\": 1}, \"x\"]", "nope"}) {
+    for (const auto& [body, problem] : std::vector<std::pair<const char*, const char*>>{
+             {"{\"a\": 1}", "XtreamNotAList"},
+             {"[1, 2]", "XtreamNotAList"},
+             {"[{\"stream_id\": 1}, \"x\"]", "XtreamNotAList"},
+             {"nope", "XtreamNotData"}}) {
         xt.set_raw_answer(Q("get_live_streams"), Q(body));
         ChannelPickerLoadThread loader(Q("xtream_streams"), QString(), account_of(xt), Json(1));
         const Outcome out = run(loader);
         EXPECT_TRUE(out.got_error) << body;
         EXPECT_EQ(out.emissions, 1) << body;
+        EXPECT_EQ(out.problem, Q(problem)) << body;
     }
 }
 
@@ -323,6 +336,9 @@ TEST(ChannelPickerLoader, AccountPartsTolerateMissingMembers) {
     EXPECT_TRUE(slashes.server.isEmpty());
     EXPECT_EQ(slashes.username, Q(" "));
     EXPECT_EQ(slashes.password, Q("5"));
+    // An account saved with host and port only is asked at its web address.
+    EXPECT_EQ(channel_picker::account_parts({{"server", "provider.com:8080/"}}).server,
+              Q("http://provider.com:8080"));
 }
 
 } // namespace

@@ -193,6 +193,8 @@ TEST_F(PlaybackWindow, SidebarRowsNextAndPrevious) {
     add_row(list, QStringLiteral("Sports"), nav_row("category"));
     add_row(list, QStringLiteral("No URL"), QString());
     add_row(list, QStringLiteral("Row D"), QStringLiteral("http://127.0.0.1:9/d.ts"));
+    add_row(list, QStringLiteral("Showing the first 5 of 9 matches."), QVariant())
+        ->setFlags(Qt::NoItemFlags);
     w->_browser->showing_categories = false;
 
     w->_play_channel_at_index(-1);
@@ -204,32 +206,78 @@ TEST_F(PlaybackWindow, SidebarRowsNextAndPrevious) {
     EXPECT_EQ(loaded().value(0), QStringLiteral("http://127.0.0.1:9/a.ts"));
     EXPECT_EQ(w->_playback->current_channel_name, QStringLiteral("A"));
     EXPECT_EQ(list->currentRow(), 0);
-    w->play_next_channel(); // onto the category row: skipped, the index stays
+    // Over the category row and the row without an address, onto the next channel.
     w->play_next_channel();
-    EXPECT_EQ(loaded().size(), 1);
-    EXPECT_EQ(w->_playback->current_channel_index, 0);
-
-    w->play_previous_channel(); // 0 -> the last row, named by its text
     EXPECT_EQ(loaded().value(1), QStringLiteral("http://127.0.0.1:9/d.ts"));
     EXPECT_EQ(w->_playback->current_channel_name, QStringLiteral("Row D"));
     EXPECT_EQ(w->_playback->current_channel_index, 3);
-    w->play_next_channel(); // the last row wraps to 0
+    EXPECT_EQ(list->currentRow(), 3);
+    w->play_next_channel(); // over the closing note, round to row 0
     EXPECT_EQ(loaded().value(2), QStringLiteral("http://127.0.0.1:9/a.ts"));
+    EXPECT_EQ(w->_playback->current_channel_index, 0);
+
+    w->play_previous_channel(); // 0 -> round the list, over the note, to the last channel
+    EXPECT_EQ(loaded().value(3), QStringLiteral("http://127.0.0.1:9/d.ts"));
+    EXPECT_EQ(w->_playback->current_channel_index, 3);
+    w->play_previous_channel();
+    EXPECT_EQ(loaded().value(4), QStringLiteral("http://127.0.0.1:9/a.ts"));
 
     w->_play_channel_at_index(2); // an empty URL: nothing, silently
     EXPECT_EQ(w->_playback->current_channel_index, 0);
 
-    // A remembered row beyond the list shown now: previous plays nothing, next wraps to 0.
+    // A remembered row beyond the list shown now: both walk in from the list's end.
     w->_playback->current_channel_index = 10;
     w->play_previous_channel();
-    EXPECT_EQ(loaded().size(), 3);
+    EXPECT_EQ(loaded().value(5), QStringLiteral("http://127.0.0.1:9/d.ts"));
+    w->_playback->current_channel_index = 10;
     w->play_next_channel();
-    EXPECT_EQ(loaded().size(), 4);
+    EXPECT_EQ(loaded().value(6), QStringLiteral("http://127.0.0.1:9/a.ts"));
 
     w->_browser->showing_categories = true;
     w->play_next_channel();
     w->play_previous_channel();
-    EXPECT_EQ(loaded().size(), 4);
+    EXPECT_EQ(loaded().size(), 7);
+}
+
+// A search result list: a category row first, then the channels. Neither key sticks on the
+// category row; a list of rows without a stream plays nothing and keeps the row remembered.
+TEST_F(PlaybackWindow, NextAndPreviousWalkOverRowsWithoutAStream) {
+    QListWidget* list = w->sidebar;
+    list->clear();
+    add_row(list, QStringLiteral("📁 News"), nav_row("category"));
+    add_row(list, QStringLiteral("News One"), QStringLiteral("http://127.0.0.1:9/one.ts"));
+    add_row(list, QStringLiteral("News Two"), QStringLiteral("http://127.0.0.1:9/two.ts"));
+    w->_browser->showing_categories = false;
+    w->_playback->current_channel_index = 1;
+    w->play_previous_channel();
+    EXPECT_EQ(loaded().value(0), QStringLiteral("http://127.0.0.1:9/two.ts"));
+    EXPECT_EQ(w->_playback->current_channel_index, 2);
+    w->play_previous_channel();
+    EXPECT_EQ(loaded().value(1), QStringLiteral("http://127.0.0.1:9/one.ts"));
+    w->play_previous_channel();
+    EXPECT_EQ(loaded().value(2), QStringLiteral("http://127.0.0.1:9/two.ts"));
+    w->play_next_channel();
+    EXPECT_EQ(loaded().value(3), QStringLiteral("http://127.0.0.1:9/one.ts"));
+    // One channel only: both keys come back to it.
+    list->takeItem(2);
+    w->play_next_channel();
+    w->play_previous_channel();
+    EXPECT_EQ(loaded().mid(4), (QStringList{QStringLiteral("http://127.0.0.1:9/one.ts"),
+                                            QStringLiteral("http://127.0.0.1:9/one.ts")}));
+
+    for (const char* type :
+         {"category", "pseudo", "xtream-cat", "xtream-root", "xtream-fav-category"}) {
+        SCOPED_TRACE(type);
+        list->clear();
+        add_row(list, QStringLiteral("Nav"), nav_row(type));
+        add_row(list, QStringLiteral("(No matches)"), QVariant())->setFlags(Qt::NoItemFlags);
+        w->_playback->current_channel_index = 0;
+        const qsizetype before = loaded().size();
+        w->play_next_channel();
+        w->play_previous_channel();
+        EXPECT_EQ(loaded().size(), before);
+        EXPECT_EQ(w->_playback->current_channel_index, 0);
+    }
 }
 
 TEST_F(PlaybackWindow, RestartReplaysTheRowOrTheCurrentUrl) {

@@ -76,6 +76,7 @@ protected:
         open_window();
         ASSERT_TRUE(tmp.isValid());
         w->_resume->_resume_clock = [this] { return now; };
+        w->_resume->_resume_steady_clock = [this] { return steady; };
         w->_xtream->xtream_account = json{{"server", "http://srv:8080"}, {"username", "ann"}};
     }
     void TearDown() override { w.reset(); }
@@ -90,7 +91,14 @@ protected:
         const auto it = w->_resume->resume_positions.find(key.toStdString());
         return it == w->_resume->resume_positions.end() ? json() : *it;
     }
+    // Time passes on both clocks.
+    void pass(double seconds) {
+        now += seconds;
+        steady += seconds;
+    }
+    // The wall clock, and the monotonic one that times the saves.
     double now = 1'700'000'000.0;
+    double steady = 50.0;
     QTemporaryDir tmp;
     PromptWithEvents fake;
 };
@@ -253,7 +261,7 @@ TEST_F(SingleSource, StrayReportsNeverReachTheNewKey) {
 
     fake.question_answers = {QMessageBox::Yes};
     fake.while_asking = [this] {
-        now += 6;
+        pass(6);
         w->_on_playback_position(610.0, 3000.0);
     };
     w->_play_single_source(Q("http://h/2.mkv"), Q("Two"), Q("Two"), second);
@@ -264,7 +272,7 @@ TEST_F(SingleSource, StrayReportsNeverReachTheNewKey) {
 
     // The player reports from before the seek: at once after the request, and once confirmed
     // while the seek is still pending.
-    now += 6;
+    pass(6);
     w->_on_playback_position(0.4, 2400.0);
     confirm_start();
     w->_on_playback_position(0.8, 2400.0);
@@ -275,7 +283,7 @@ TEST_F(SingleSource, StrayReportsNeverReachTheNewKey) {
     w->videoWidget->player = std::make_unique<FakePlayer>();
     w->_on_playback_started();
     EXPECT_FALSE(w->_resume->pending_seek_position);
-    now += 6;
+    pass(6);
     w->_on_playback_position(0.9, 2400.0);
     EXPECT_EQ(stored(second)["position"], 1200.0);
     w->_on_playback_position(1206.0, 2400.0);
@@ -297,13 +305,13 @@ TEST_F(SingleSource, ReportsBelowTheResumePlaceCountOnceTheSeekIsIssued) {
         w->videoWidget->cleanup();
         w->videoWidget->player = std::make_unique<FakePlayer>();
         w->_on_playback_started();
-        now += 6;
+        pass(6);
         w->_on_playback_position(first_report, 2400.0);
         EXPECT_EQ(stored(key)["position"], 1200.0) << "a report queued before the seek";
-        now += 6;
+        pass(6);
         w->_on_playback_position(first_report + 5.0, 2400.0);
         EXPECT_EQ(stored(key)["position"], first_report + 5.0);
-        now += 6;
+        pass(6);
         w->_on_playback_position(first_report + 10.0, 2400.0);
         EXPECT_EQ(stored(key)["position"], first_report + 10.0);
     }
@@ -320,6 +328,24 @@ TEST_F(SingleSource, ARecentEntryWithoutANameNeverShowsItsCredentials) {
               std::string::npos);
 }
 
+// After the wall clock steps back (a time sync, a manual change) positions are still saved
+// every five seconds, not only once the clock has caught up.
+TEST_F(SingleSource, AWallClockStepBackDoesNotHoldBackTheSaves) {
+    const QString key = *w->_resume_key_for_episode(7, 902);
+    w->_play_single_source(Q("http://h/ep2.mkv"), Q("Ep"), Q("Ep"), key);
+    confirm_start();
+    w->_on_playback_position(100.0, 400.0);
+    ASSERT_EQ(w->config["resumePositions"][key.toStdString()]["position"], 100.0);
+    now -= 3600;
+    for (double pos : {110.0, 120.0, 130.0}) {
+        SCOPED_TRACE(pos);
+        pass(6);
+        w->_on_playback_position(pos, 400.0);
+        EXPECT_EQ(w->config["resumePositions"][key.toStdString()]["position"], pos);
+        EXPECT_EQ(w->config["resumePositions"][key.toStdString()]["updated"], now);
+    }
+}
+
 TEST_F(SingleSource, PositionReportsAndHandOver) {
     const QString key = *w->_resume_key_for_episode(7, 901);
     EXPECT_EQ(key, Q("http://srv:8080|ann|series|7|ep|901"));
@@ -329,11 +355,11 @@ TEST_F(SingleSource, PositionReportsAndHandOver) {
     EXPECT_EQ(w->_toolbar->_buffer_progress_percent, 25.0);
     EXPECT_EQ(w->config["resumePositions"][key.toStdString()]["position"], 100.0)
         << "the first accepted report goes to the store at once";
-    now += 4.9;
+    pass(4.9);
     w->_on_playback_position(120.0, 400.0);
     EXPECT_EQ(stored(key)["position"], 120.0);
     EXPECT_EQ(w->config["resumePositions"][key.toStdString()]["position"], 100.0);
-    now += 0.1;
+    pass(0.1);
     w->_on_playback_position(130.0, 400.0);
     EXPECT_EQ(w->config["resumePositions"][key.toStdString()]["position"], 130.0);
     EXPECT_TRUE(w->_cfg->_config_dirty_keys.count("resumePositions"));
@@ -342,7 +368,7 @@ TEST_F(SingleSource, PositionReportsAndHandOver) {
     for (int i = 0; i < 500; ++i)
         w->_resume->resume_positions["k" + std::to_string(i)] =
             json{{"position", 5}, {"duration", 60}, {"updated", 10 + i}};
-    now += 5;
+    pass(5);
     w->_on_playback_position(200.0, 400.0);
     EXPECT_EQ(w->_resume->resume_positions.size(), 500u);
     EXPECT_FALSE(w->_resume->resume_positions.contains("k0"));

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 
 using namespace playback;
 
@@ -119,4 +120,32 @@ TEST(PlaybackRules, SameFileResolvesLinksAndMissingFilesNeverMatch) {
     EXPECT_FALSE(is_same_file(std::nullopt, clip));
     EXPECT_FALSE(is_same_file(dir.filePath(QStringLiteral("gone.mp4")),
                               dir.filePath(QStringLiteral("gone.mp4"))));
+}
+
+// Rows marked 's' hold a stream; every other row is walked over, round the list.
+TEST(PlaybackRules, ChannelStepsWalkToTheNextRowWithAStream) {
+    const struct {
+        const char* rows;
+        int current, step;
+        std::optional<int> target;
+    } cases[] = {
+        {"sss", 0, 1, 1},   {"sss", 2, 1, 0},   {"sss", 0, -1, 2}, {"sss", -1, 1, 0},
+        {"sss", -1, -1, 2}, {"css", 1, -1, 2},  {"css", 2, 1, 1},  {"scns", 0, 1, 3},
+        {"scns", 3, -1, 0}, {"scnsn", 3, 1, 0}, {"s", 0, 1, 0},    {"s", 0, -1, 0},
+        {"ccn", 0, 1, {}},  {"ccn", 1, -1, {}}, {"", -1, 1, {}},   {"ssn", 10, -1, 1},
+        {"ssn", 10, 1, 0},  {"nss", 5, -1, 2},  {"nsn", -7, 1, 1}, {"sns", 1, 1, 2},
+    };
+    for (const auto& c : cases) {
+        const QString rows = QString::fromLatin1(c.rows);
+        SCOPED_TRACE(std::string(c.rows) + " from " + std::to_string(c.current) + " by " +
+                     std::to_string(c.step));
+        int asked = 0;
+        const auto holds = [&](int row) {
+            ++asked;
+            EXPECT_TRUE(row >= 0 && row < rows.size()) << row;
+            return rows.at(row) == QLatin1Char('s');
+        };
+        EXPECT_EQ(channel_step_target(int(rows.size()), c.current, c.step, holds), c.target);
+        EXPECT_LE(asked, rows.size()); // each row looked at once at most
+    }
 }

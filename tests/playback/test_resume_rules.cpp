@@ -149,25 +149,25 @@ TEST(ResumeReports, WhenAReportIsRecorded) {
 TEST(ResumeReports, StepsAndDurations) {
     Json positions = Json::object();
     std::map<QString, double> saves;
-    auto r = resume::apply_report(positions, saves, Q("k"), 100.0, 600.0, 1000.0);
+    auto r = resume::apply_report(positions, saves, Q("k"), 100.0, 600.0, 1000.0, 1000.0);
     EXPECT_TRUE(r.changed);
     EXPECT_EQ(positions["k"], J(R"({"position":100.0,"duration":600.0,"updated":1000.0})"));
     // Less than one second: nothing changes, not even `updated`.
-    r = resume::apply_report(positions, saves, Q("k"), 100.9, 600.0, 1010.0);
+    r = resume::apply_report(positions, saves, Q("k"), 100.9, 600.0, 1010.0, 1010.0);
     EXPECT_FALSE(r.changed);
     EXPECT_FALSE(r.hand_over);
     EXPECT_EQ(positions["k"]["updated"], 1000.0);
-    r = resume::apply_report(positions, saves, Q("k"), 101.0, 0.0, 1020.0);
+    r = resume::apply_report(positions, saves, Q("k"), 101.0, 0.0, 1020.0, 1020.0);
     EXPECT_TRUE(r.changed);
     EXPECT_EQ(positions["k"], J(R"({"position":101.0,"duration":600.0,"updated":1020.0})"))
         << "a report without a duration keeps the stored one";
     // No stored duration either: 0; other fields of the previous entry are not kept.
     positions["n"] = J(R"({"position":1,"extra":true})");
-    resume::apply_report(positions, saves, Q("n"), 50.0, 0.0, 1030.0);
+    resume::apply_report(positions, saves, Q("n"), 50.0, 0.0, 1030.0, 1030.0);
     EXPECT_EQ(positions["n"], J(R"({"position":50.0,"duration":0,"updated":1030.0})"));
     // A map that is no map is replaced.
     Json broken = J("[1]");
-    resume::apply_report(broken, saves, Q("x"), 10.0, 20.0, 1.0);
+    resume::apply_report(broken, saves, Q("x"), 10.0, 20.0, 1.0, 1.0);
     EXPECT_TRUE(broken.is_object());
     EXPECT_EQ(broken.size(), 1u);
 }
@@ -176,14 +176,35 @@ TEST(ResumeReports, HandOverAtMostEveryFiveSecondsPerKey) {
     Json positions = Json::object();
     std::map<QString, double> saves;
     const double t = 1'700'000'000.0;
-    EXPECT_TRUE(resume::apply_report(positions, saves, Q("k"), 10, 600, t).hand_over)
+    const double s = 0.5; // a monotonic clock just started
+    EXPECT_TRUE(resume::apply_report(positions, saves, Q("k"), 10, 600, t, s).hand_over)
         << "the first accepted report of a key since start-up";
-    EXPECT_FALSE(resume::apply_report(positions, saves, Q("k"), 20, 600, t + 4.9).hand_over);
+    EXPECT_FALSE(
+        resume::apply_report(positions, saves, Q("k"), 20, 600, t + 4.9, s + 4.9).hand_over);
     EXPECT_EQ(positions["k"]["position"], 20.0) << "memory is updated anyway";
-    EXPECT_TRUE(resume::apply_report(positions, saves, Q("k"), 30, 600, t + 5.0).hand_over);
+    EXPECT_TRUE(resume::apply_report(positions, saves, Q("k"), 30, 600, t + 5.0, s + 5).hand_over);
     // Another key has its own clock.
-    EXPECT_TRUE(resume::apply_report(positions, saves, Q("other"), 30, 600, t + 5.1).hand_over);
-    EXPECT_DOUBLE_EQ(saves[Q("k")], t + 5.0);
+    EXPECT_TRUE(
+        resume::apply_report(positions, saves, Q("other"), 30, 600, t + 5.1, s + 5.1).hand_over);
+}
+
+// The interval is timed on the monotonic clock; the wall clock only stamps `updated`.
+TEST(ResumeReports, AStepOfTheWallClockNeitherHoldsBackNorHurriesTheHandOver) {
+    Json positions = Json::object();
+    std::map<QString, double> saves;
+    const double t = 1'700'000'000.0;
+    const double s = 200.0;
+    ASSERT_TRUE(resume::apply_report(positions, saves, Q("k"), 10, 600, t, s).hand_over);
+    // The wall clock goes back an hour; five seconds pass.
+    auto r = resume::apply_report(positions, saves, Q("k"), 15, 600, t - 3600 + 5, s + 5);
+    EXPECT_TRUE(r.hand_over);
+    EXPECT_EQ(positions["k"]["updated"], t - 3600 + 5);
+    // It jumps ahead two hours a second later: still within the interval.
+    r = resume::apply_report(positions, saves, Q("k"), 16, 600, t + 3600 + 6, s + 6);
+    EXPECT_TRUE(r.changed);
+    EXPECT_FALSE(r.hand_over);
+    EXPECT_TRUE(
+        resume::apply_report(positions, saves, Q("k"), 20, 600, t + 3600 + 10, s + 10).hand_over);
 }
 
 TEST(ResumeTrim, NewestKeptInsertionOrderBreaksTies) {
@@ -230,8 +251,8 @@ TEST(ResumeTrim, UpdateKeepsPlaceNewKeyAppends) {
     Json positions = J(R"({"a":{"position":1,"duration":9,"updated":1},
                           "b":{"position":1,"duration":9,"updated":2}})");
     std::map<QString, double> saves;
-    resume::apply_report(positions, saves, Q("a"), 30, 90, 10);
-    resume::apply_report(positions, saves, Q("c"), 30, 90, 11);
+    resume::apply_report(positions, saves, Q("a"), 30, 90, 10, 10);
+    resume::apply_report(positions, saves, Q("c"), 30, 90, 11, 11);
     std::vector<std::string> order;
     for (auto it = positions.begin(); it != positions.end(); ++it)
         order.push_back(it.key());

@@ -130,6 +130,8 @@ TEST(ManagerRules, AccountFormRefusesMissingFieldsAndMalformedServers) {
         {"u", "p", "http://host:port", P::BadServer},
         {"u", "p", "http://ho st", P::BadServer},
         {"u", "p", "ftp://host", P::BadServer},
+        {"u", "p", "HTTP://Panel.example:8080", P::None},
+        {"u", "p", "provider.com:8080", P::None},
     };
     for (const auto& c : cases)
         EXPECT_EQ(manager::account_form_problem(QString::fromUtf8(c.user),
@@ -174,6 +176,13 @@ TEST(ManagerRules, AccountRecordAndOffsets) {
     EXPECT_EQ(r["name"], "http://s:8080"); // no name: the server
     EXPECT_EQ(r["epg_offset"], -3);
     EXPECT_EQ(r["proxy"], (Json{{"enabled", false}, {"name", ""}}));
+    // The server is stored as every request reads it: host and port get their scheme.
+    f.server = QStringLiteral("127.0.0.1:18300/");
+    const Json typed = manager::account_record(f);
+    EXPECT_EQ(typed["server"], "http://127.0.0.1:18300");
+    EXPECT_EQ(typed["name"], "127.0.0.1:18300/"); // the list shows what was typed
+    f.name = QStringLiteral("Home");
+    EXPECT_EQ(manager::account_record(f)["name"], "Home");
 
     const std::vector<std::pair<Json, int>> offsets = {{30, 24},   {-30, -24}, {2.9, 2},
                                                        {-2.9, -2}, {"", 0},    {nullptr, 0},

@@ -96,6 +96,17 @@ void press(QDialog* d, QDialogButtonBox::StandardButton which) {
     d->findChild<QDialogButtonBox*>()->button(which)->click();
 }
 
+// Types an account into the open account form: its name, user name and server, and "secret"
+// as the password.
+void type_account(QDialog* f, const QString& name, const QString& user, const QString& server) {
+    field(f, QStringLiteral("Name:"))->setText(name);
+    field(f, QStringLiteral("Username:"))->setText(user);
+    for (QLineEdit* e : f->findChildren<QLineEdit*>())
+        if (e->echoMode() == QLineEdit::Password)
+            e->setText(QStringLiteral("secret"));
+    field(f, QStringLiteral("Server (with port):"))->setText(server);
+}
+
 std::vector<std::string> keys(const json& j) {
     std::vector<std::string> out;
     for (const auto& item : j.items())
@@ -786,13 +797,9 @@ TEST_F(Manager, AccountFormKeepsWhatWasTypedAfterARefusedServer) {
     bool still_open = false;
     QStringList kept;
     when_modal(QStringLiteral("Xtream API Account"), [&](QDialog* f) {
-        field(f, QStringLiteral("Name:"))->setText(QStringLiteral("Home"));
-        field(f, QStringLiteral("Username:"))->setText(QStringLiteral("me"));
-        for (QLineEdit* e : f->findChildren<QLineEdit*>())
-            if (e->echoMode() == QLineEdit::Password)
-                e->setText(QStringLiteral("secret"));
+        type_account(f, QStringLiteral("Home"), QStringLiteral("me"),
+                     QStringLiteral("127.0.0.1:18072http://127.0.0.1:18072"));
         QLineEdit* server_field = field(f, QStringLiteral("Server (with port):"));
-        server_field->setText(QStringLiteral("127.0.0.1:18072http://127.0.0.1:18072"));
         press(f, QDialogButtonBox::Ok);
         still_open = f->isVisible();
         kept = {field(f, QStringLiteral("Name:"))->text(),
@@ -813,6 +820,27 @@ TEST_F(Manager, AccountFormKeepsWhatWasTypedAfterARefusedServer) {
     EXPECT_EQ(fields->password, QStringLiteral("secret"));
 }
 
+// An account typed as the form asks for it, host and port without "http://", is stored as every
+// request reads it, and the add's guide update finds its server.
+TEST_F(Manager, AnAccountTypedAsHostAndPortIsStoredAsAnAddressAndGetsItsGuide) {
+    server().set_route(QStringLiteral("/xmltv.php"), {{"body", guide_xml().toStdString()}});
+    QString host = server().base_url();
+    ASSERT_TRUE(host.startsWith(QStringLiteral("http://")));
+    host.remove(0, 7);
+    PlaylistManagerDialog* d = open();
+    when_modal(QStringLiteral("Xtream API Account"), [&](QDialog* f) {
+        type_account(f, QStringLiteral("Home"), QStringLiteral("me"), host);
+        press(f, QDialogButtonBox::Ok);
+    });
+    d->add_xtream_button->click();
+    ASSERT_TRUE(wait_until([&] { return idle(); }));
+    const json acc = stored_accounts().back();
+    EXPECT_EQ(acc["name"], "Home");
+    EXPECT_EQ(acc["server"], (QStringLiteral("http://") + host).toStdString());
+    EXPECT_EQ(acc.value("epg_last_error", std::string()), "");
+    EXPECT_FALSE(acc.value("epg_last_update", std::string()).empty());
+}
+
 TEST_F(Manager, AddsEditsAndRemovesAccountsKeepingWhatTheListSkips) {
     // Every account's guide is derived from its server: all of them point at the loopback
     // server, which has no guide for them.
@@ -830,13 +858,8 @@ TEST_F(Manager, AddsEditsAndRemovesAccountsKeepingWhatTheListSkips) {
     PlaylistManagerDialog* d = open();
     const auto fill = [](const char* name, const char* user, const std::string& server_url) {
         return [=](QDialog* f) {
-            field(f, QStringLiteral("Name:"))->setText(QString::fromUtf8(name));
-            field(f, QStringLiteral("Username:"))->setText(QString::fromUtf8(user));
-            for (QLineEdit* e : f->findChildren<QLineEdit*>())
-                if (e->echoMode() == QLineEdit::Password)
-                    e->setText(QStringLiteral("secret"));
-            field(f, QStringLiteral("Server (with port):"))
-                ->setText(QString::fromStdString(server_url));
+            type_account(f, QString::fromUtf8(name), QString::fromUtf8(user),
+                         QString::fromStdString(server_url));
             press(f, QDialogButtonBox::Ok);
         };
     };

@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
 #include <gtest/gtest.h>
 
 namespace {
@@ -561,6 +562,38 @@ TEST(MpvWidgetLogic, RightClicksAreDebouncedAndEmittedAfterTheHandler) {
     QTest::mousePress(f.widget, Qt::MiddleButton, {}, QPoint(20, 30));
     QTest::qWait(10);
     EXPECT_EQ(right.count(), 2);
+}
+
+// The debounce is timed on the monotonic clock: a step of the wall clock (a time sync, a manual
+// change) neither blocks right clicks until it catches up nor lets a double click through.
+TEST(MpvWidgetLogic, TheRightClickDebounceIgnoresTheWallClock) {
+    using namespace std::chrono;
+    Owner parent;
+    Fixture f(true, &parent);
+    f.widget->setGeometry(10, 10, 200, 100);
+    QSignalSpy right(f.widget, &MPVWidget::rightClicked);
+    const auto steady_now = [] {
+        return duration<double>(steady_clock::now().time_since_epoch()).count();
+    };
+    // The last click a tenth of a second ago, on the clock that never steps: too soon.
+    f.widget->_last_right_click_time = steady_now() - 0.1;
+    f.widget->_emit_right_click(QPoint(5, 5));
+    QTest::qWait(10);
+    EXPECT_EQ(right.count(), 0);
+    // Half a second ago: taken, and stamped on that clock.
+    f.widget->_last_right_click_time = steady_now() - 0.5;
+    f.widget->_emit_right_click(QPoint(5, 5));
+    const double stamped = steady_now();
+    QTest::qWait(10);
+    EXPECT_EQ(right.count(), 1);
+    EXPECT_NEAR(f.widget->_last_right_click_time, stamped, 1.0);
+    // Five clicks, each past the debounce: every one opens the menu.
+    for (int i = 0; i < 5; ++i) {
+        QTest::qWait(220);
+        f.widget->_emit_right_click(QPoint(5, 5));
+    }
+    QTest::qWait(10);
+    EXPECT_EQ(right.count(), 6);
 }
 
 TEST(MpvWidgetLogic, OverlayAndWidgetDoubleClicksAndLeftPress) {

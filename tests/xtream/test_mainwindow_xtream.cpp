@@ -8,6 +8,7 @@
 #include "browser/sorting.h"
 #include "config/config_state.h"
 #include "guide/guide_state.h"
+#include "library/library_state.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/app_paths.h"
 #include "playback/playback_state.h"
@@ -147,6 +148,75 @@ TEST_F(Xtream, ActivationNeedsServerUserAndPassword) {
     w->load_xtream_account(Q(""), Q("u"), Q("p"), Q("host:81/"));
     EXPECT_EQ(w->_xtream->xtream_account["name"], "http://host:81");
     EXPECT_EQ(w->_xtream->xtream_account["server"], "http://host:81");
+}
+
+// The account's library lists are searched as the playlist's are: the box is open in each, a
+// search finds the list's own entries by name, a blank text brings the whole list back, and Back
+// leads where it leads from the list. What is typed there is text, never a shortcut.
+TEST_F(Xtream, TheLibraryListsOfAnAccountAreSearched) {
+    activate();
+    const Json account = xtream::account_reference(w->_xtream->xtream_account);
+    w->_library->watch_later = Json::array(
+        {Json{{"type", "movie"}, {"name", "Film 1"}, {"stream_id", 1}, {"account", account}},
+         Json{{"type", "movie"}, {"name", "Film 2"}, {"stream_id", 2}, {"account", account}},
+         Json{{"type", "series"}, {"name", "Show"}, {"series_id", 3}, {"account", account}}});
+    w->_library->favorites =
+        Json::array({Json{{"name", "News One"}, {"url", "http://127.0.0.1:9/1.ts"}},
+                     Json{{"name", "Sport One"}, {"url", "http://127.0.0.1:9/2.ts"}}});
+    w->show_watch_later();
+    ASSERT_TRUE(w->searchEdit->isEnabled());
+    EXPECT_EQ(w->searchEdit->placeholderText(), Q("Search streams..."));
+    EXPECT_TRUE(w->searchEdit->toolTip().isEmpty());
+
+    // Typed into the box after a click on it, as a user does.
+    QTest::mouseClick(w->searchEdit, Qt::LeftButton);
+    QTest::keyClicks(w->searchEdit, Q("Film 2"));
+    EXPECT_EQ(w->searchEdit->text(), Q("Film 2"));
+    EXPECT_FALSE(w->is_fullscreen);
+    EXPECT_FALSE(w->multiview_active);
+    settle_search();
+    EXPECT_EQ(rows(), (QStringList{Q("Film 2 (Movie)")}));
+    EXPECT_TRUE(w->_browser->showing_watch_later);
+    w->searchEdit->setText(Q("  fILM "));
+    settle_search();
+    EXPECT_EQ(rows(), (QStringList{Q("Film 1 (Movie)"), Q("Film 2 (Movie)")}));
+    w->searchEdit->setText(Q("zzz"));
+    settle_search();
+    EXPECT_EQ(rows(), (QStringList{Q("(No matches)")}));
+    w->searchEdit->setText(Q("   "));
+    settle_search();
+    EXPECT_EQ(rows().size(), 3);
+
+    // Another list starts whole, with an empty box.
+    w->searchEdit->setText(Q("film"));
+    settle_search();
+    w->show_favorites();
+    EXPECT_TRUE(w->searchEdit->text().isEmpty());
+    EXPECT_EQ(rows().size(), 2);
+    w->searchEdit->setText(Q("sport"));
+    settle_search();
+    EXPECT_EQ(rows(), (QStringList{Q("Sport One")}));
+    EXPECT_TRUE(w->_browser->showing_favorites);
+
+    // Back from a searched list: where Back from the list leads, the box as it is there.
+    w->on_back_clicked();
+    settle_search();
+    EXPECT_EQ(w->_xtream->xtream_level, Q("root"));
+    EXPECT_FALSE(w->_browser->showing_favorites);
+    EXPECT_FALSE(w->searchEdit->isEnabled());
+    EXPECT_TRUE(w->searchEdit->text().isEmpty());
+
+    // Opened from a category's items, a search looks through the list, not the items.
+    open(Q("LIVE TV"));
+    open(Q("News"));
+    w->show_recent_channels();
+    w->searchEdit->setText(Q("news"));
+    settle_search();
+    EXPECT_TRUE(w->_browser->showing_recent);
+    EXPECT_EQ(rows(), (QStringList{Q("(No matches)")}));
+    w->on_back_clicked();
+    EXPECT_EQ(w->_xtream->xtream_level, Q("category_list"));
+    EXPECT_EQ(rows(), (QStringList{Q("News"), Q("Sport")}));
 }
 
 TEST_F(Xtream, WithoutRootTheSidebarStays) {

@@ -48,8 +48,15 @@ TEST(XtreamServerText, Normalisation) {
         {Q("https://h.example///"), Q("https://h.example")},
         {Q("   "), Q("")},
         {Q("///"), Q("")},
-        {Q("HTTP://Host"), Q("http://HTTP://Host")},
+        {Q("http://"), Q("")}, // a scheme alone names no server
+        {Q("HTTPS:///"), Q("")},
+        {Q("HTTP://Host"), Q("http://Host")},
+        {Q(" Https://h.example:8443/ "), Q("https://h.example:8443")},
         {Q("http://h/p a/"), Q("http://h/p a")},
+        // Host and port as the account form asks for them: a host is no scheme.
+        {Q("127.0.0.1:18300"), Q("http://127.0.0.1:18300")},
+        {Q("provider.com:8080"), Q("http://provider.com:8080")},
+        {Q("httpbin.example:80"), Q("http://httpbin.example:80")},
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(xtream::normalize_server(in), out) << in.value_or(Q("<absent>")).toStdString();
@@ -97,6 +104,10 @@ TEST(XtreamStreamUrl, FormsOfEachKind) {
     EXPECT_EQ(xtream::build_stream_url(Q("http://h"), Q("user one"), Q("p@ss/word"), Q("live"), 1,
                                        Q(""), Q("ts")),
               Q("http://h/live/user%20one/p%40ss%2Fword/1.ts"));
+    // An account stored before the form put the scheme in front still gets a web address.
+    EXPECT_EQ(xtream::build_stream_url(Q("provider.com:8080"), Q("u"), Q("p"), Q("vod"), 7, Q(""),
+                                       Q("ts")),
+              Q("http://provider.com:8080/movie/u/p/7.mp4"));
 }
 
 TEST(XtreamRequest, SendsTheAccountsQueryAndUserAgent) {
