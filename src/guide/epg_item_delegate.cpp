@@ -48,7 +48,11 @@ void EpgItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const QSize hint = index.data(Qt::SizeHintRole).toSize();
     const int width = hint.isValid() ? std::min(hint.width(), option.rect.width())
                                      : epg_card_width(option.rect.width());
-    paint_epg_card(painter, option.rect.topLeft() + QPoint(0, 3), *card, width, option.font);
+    // Right to left the card keeps to the row's right edge.
+    const int left =
+        option.direction == Qt::RightToLeft ? option.rect.right() + 1 - width : option.rect.left();
+    paint_epg_card(painter, QPoint(left, option.rect.top() + 3), *card, width, option.font,
+                   option.direction);
 }
 
 QSize EpgItemDelegate::sizeHint(const QStyleOptionViewItem& option,

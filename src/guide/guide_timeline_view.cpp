@@ -250,6 +250,8 @@ void GuideTimelineView::_paint_cell(QPainter& painter, const GuideTimelineCell& 
     }
     if (selected && selected_bg.isValid())
         painter.fillRect(rect, selected_bg);
+    if (selected && selected_text.isValid())
+        text = selected_text;
     // The item padding of the window's style sheet, inside the text margin.
     constexpr int PADDING = 2;
     const QRect inner = rect.adjusted(PADDING + margin, PADDING, -PADDING - margin, -PADDING);

@@ -12,6 +12,7 @@
 #include "mainwindow/mainwindow.h"
 #include "playback/playback_access.h"
 #include "screen_fit/fitter.h"
+#include "theme/theme.h"
 #include "xtream/xtream_access.h"
 
 #include <QDialog>
@@ -41,7 +42,7 @@ QLineEdit* pin_field(QDialog* dialog, const QString& placeholder, const QString&
 QLabel* error_label(QDialog* dialog) {
     auto* label = new QLabel(QString(), dialog);
     label->setObjectName(QStringLiteral("pinError"));
-    label->setStyleSheet(QStringLiteral("color: red;"));
+    label->setProperty(theme::ERROR_PROPERTY, true);
     return label;
 }
 
