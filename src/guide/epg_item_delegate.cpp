@@ -23,6 +23,15 @@ std::optional<SidebarEpgCard> epg_card(const QModelIndex& index) {
 
 EpgItemDelegate::EpgItemDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
+void EpgItemDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                      const QModelIndex& index) const {
+    // The view's icon size, before the icon's own shape replaces it.
+    const QSize box = option->decorationSize;
+    QStyledItemDelegate::initStyleOption(option, index);
+    if ((option->features & QStyleOptionViewItem::HasDecoration) && box.isValid())
+        option->decorationSize = box;
+}
+
 void EpgItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const {
     QStyleOptionViewItem opt(option);

@@ -998,6 +998,49 @@ TEST(EpgItemDelegateTest, ACardRunsInTheListsDirection) {
     }
 }
 
+// Whatever the shape of its logo (square, wide, the default icon), a row's name starts at the
+// same place: the logo is centred in the list's icon box.
+TEST(EpgItemDelegateTest, NamesStartAtOnePlaceWhateverTheLogosShape) {
+    qApp->setStyleSheet(QString());
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        QListWidget list;
+        list.setLayoutDirection(direction);
+        list.setItemDelegate(new EpgItemDelegate(&list));
+        list.setIconSize(QSize(CHANNEL_ICON_W, CHANNEL_ICON_H));
+        for (const QSize& logo :
+             {QSize(96, 96), QSize(CHANNEL_ICON_W, CHANNEL_ICON_H), QSize(200, 50)}) {
+            QPixmap pixmap(logo);
+            pixmap.fill(Qt::red);
+            list.addItem(new QListWidgetItem(QIcon(pixmap), QStringLiteral("Name")));
+        }
+        list.resize(300, 300);
+        list.show();
+        const QImage shot = list.viewport()->grab().toImage();
+        QList<int> starts;
+        for (int row = 0; row < list.count(); ++row) {
+            const QRect box = list.visualItemRect(list.item(row));
+            // The name's first dark pixel on the reading side.
+            int start = -1;
+            for (int i = 0; i < box.width() && start < 0; ++i) {
+                const int x = direction == Qt::RightToLeft ? box.right() - i : box.left() + i;
+                for (int y = box.top(); y <= box.bottom(); ++y) {
+                    const QColor p = shot.pixelColor(x, y);
+                    if (p.red() < 100 && p.green() < 100 && p.blue() < 100) {
+                        start = i;
+                        break;
+                    }
+                }
+            }
+            ASSERT_GE(start, 0) << "row " << row;
+            starts << start;
+        }
+        EXPECT_EQ(starts[0], starts[1]) << "a square logo";
+        EXPECT_EQ(starts[2], starts[1]) << "a wide logo";
+        EXPECT_GE(starts[1], CHANNEL_ICON_W) << "the name is beside the icon box, not over it";
+    }
+}
+
 TEST(EpgItemDelegateTest, RowsArePaintedWrappedUnelidedAsMiddleRows) {
     RecordingStyle style;
     QListWidget list;
