@@ -107,6 +107,7 @@ void MainWindow::set_theme(const QString& theme) {
     apply_theme_palette();
     _apply_epg_theme();
     _restyle_tv_guide();
+    _restyle_stream_info();
 }
 
 void MainWindow::_init_theme() {
