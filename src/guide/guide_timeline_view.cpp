@@ -265,7 +265,9 @@ void GuideTimelineView::_paint_cell(QPainter& painter, const GuideTimelineCell& 
         QStyleOptionFocusRect option;
         option.initFrom(this);
         option.rect = rect.adjusted(1, 1, -1, -1);
-        option.backgroundColor = cell.current ? _grid->current_bg : palette().color(QPalette::Base);
+        option.backgroundColor = selected && selected_bg.isValid() ? selected_bg
+                                 : cell.current                    ? _grid->current_bg
+                                                : palette().color(QPalette::Base);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
     painter.setPen(border);
