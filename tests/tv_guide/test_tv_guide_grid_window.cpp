@@ -236,6 +236,11 @@ TEST_F(GuideGridTest, PopulationBuildsTheViewFirstAndTheRestInTheBackground) {
 TEST_F(GuideGridTest, TheFirstRowsAreBuiltInTheOpeningTurnAndTheRestFollowLater) {
     playlist(300);
     TVGuideWindow& g = make_guide();
+    // A step costs a fiftieth of a turn's budget, however loaded the machine: the first turn
+    // finds the screen's rows, not a number of rows that depends on the machine's speed.
+    g._step_clock = [t = std::make_shared<qint64>(0)] {
+        return *t += TVGuideWindow::STEP_BUDGET_MS * 1000000 / 50;
+    };
     size_t rows_then = 0;
     bool view_built_then = false;
     QTimer::singleShot(0, &g, [&] {
