@@ -236,6 +236,9 @@ public:
     // the save worker. False when a save was attempted and failed, or did not end in time.
     bool save_config(bool full_replace = false);
     void _flush_config_now();
+    // The flush of closing: changes the size cap refused, which go with the window, are named
+    // in one box before it goes (once).
+    void _flush_config_at_close();
     // Hands the pending changes to the save worker and returns; a save asked for while one
     // runs follows it, holding every change made meanwhile.
     void _queue_config_save();
