@@ -53,10 +53,7 @@ void MainWindow::_show_stream_info_dialog() {
         _stream_info_dialog->activateWindow();
         return;
     }
-    const stream_report::Colours colours = stream_report::colours_for(
-        _menus->_palette, _menus->current_theme.is_string()
-                              ? QString::fromStdString(_menus->current_theme.get<std::string>())
-                              : QString());
+    const stream_report::Colours colours = _stream_info_colours();
     auto render = [this](const stream_report::Colours& c) {
         const auto [player, url] = get_current_player_info();
         return stream_report::build_html(player, url, c);
@@ -83,6 +80,18 @@ void MainWindow::_show_stream_info_dialog() {
     });
     screen_fit::fit_window(window, this);
     window->show();
+}
+
+stream_report::Colours MainWindow::_stream_info_colours() const {
+    return stream_report::colours_for(
+        _menus->_palette, _menus->current_theme.is_string()
+                              ? QString::fromStdString(_menus->current_theme.get<std::string>())
+                              : QString());
+}
+
+void MainWindow::_restyle_stream_info() {
+    if (_stream_info_dialog)
+        _stream_info_dialog->set_colours(_stream_info_colours());
 }
 
 void MainWindow::_close_stream_info() {

@@ -61,6 +61,10 @@ StreamInfoWindow::StreamInfoWindow(Render render, const stream_report::Colours& 
     row->addWidget(buttons);
     layout->addLayout(row);
 
+    _apply_browser_sheet();
+}
+
+void StreamInfoWindow::_apply_browser_sheet() {
     const ThemePalette& pal = colours.pal;
     browser->setStyleSheet(
         QStringLiteral("QTextBrowser { background: %1; color: %2; border: 1px solid %3; "
@@ -69,6 +73,12 @@ StreamInfoWindow::StreamInfoWindow(Render render, const stream_report::Colours& 
                  pal.value(QStringLiteral("text"), QStringLiteral("#111")),
                  pal.value(QStringLiteral("border"), QStringLiteral("#ccc")),
                  pal.value(QStringLiteral("accent"), QStringLiteral("#2b7cff"))));
+}
+
+void StreamInfoWindow::set_colours(const stream_report::Colours& c) {
+    colours = c;
+    _apply_browser_sheet();
+    refresh();
 }
 
 void StreamInfoWindow::render_first() {

@@ -29,17 +29,21 @@ public:
 
     void copy_all();
     void refresh();
+    // The colours of a theme switched while the window is open: the frame at once, the report
+    // with an immediate refresh.
+    void set_colours(const stream_report::Colours& colours);
 
     QTextBrowser* browser = nullptr;
     QPushButton* copy_btn = nullptr;
     QLabel* copied_label = nullptr;
     QTimer* copy_hide_timer = nullptr;
     QTimer* timer = nullptr;
-    const stream_report::Colours colours;
+    stream_report::Colours colours;
 
     static constexpr int REFRESH_MS = 1000;
     static constexpr int COPIED_SHOWN_MS = 3000;
 
 private:
+    void _apply_browser_sheet();
     Render render_;
 };

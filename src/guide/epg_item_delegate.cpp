@@ -23,6 +23,15 @@ std::optional<SidebarEpgCard> epg_card(const QModelIndex& index) {
 
 EpgItemDelegate::EpgItemDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
+void EpgItemDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                      const QModelIndex& index) const {
+    // The view's icon size, before the icon's own shape replaces it.
+    const QSize box = option->decorationSize;
+    QStyledItemDelegate::initStyleOption(option, index);
+    if ((option->features & QStyleOptionViewItem::HasDecoration) && box.isValid())
+        option->decorationSize = box;
+}
+
 void EpgItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                             const QModelIndex& index) const {
     QStyleOptionViewItem opt(option);
@@ -48,7 +57,11 @@ void EpgItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const QSize hint = index.data(Qt::SizeHintRole).toSize();
     const int width = hint.isValid() ? std::min(hint.width(), option.rect.width())
                                      : epg_card_width(option.rect.width());
-    paint_epg_card(painter, option.rect.topLeft() + QPoint(0, 3), *card, width, option.font);
+    // Right to left the card keeps to the row's right edge.
+    const int left =
+        option.direction == Qt::RightToLeft ? option.rect.right() + 1 - width : option.rect.left();
+    paint_epg_card(painter, QPoint(left, option.rect.top() + 3), *card, width, option.font,
+                   option.direction);
 }
 
 QSize EpgItemDelegate::sizeHint(const QStyleOptionViewItem& option,

@@ -20,6 +20,12 @@ public:
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+protected:
+    // A row's icon takes the list's whole icon box, whatever the logo's shape, so that every
+    // row's name starts at one place.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+public:
     // (display text, width); a row without display text has no text, distinct from "".
     struct SizeKey {
         std::optional<QString> text;

@@ -236,9 +236,8 @@ void MainWindow::_style_sidebar_epg_widget(SidebarEpgCard& card) const {
     const ThemePalette& p = _menus->_palette;
     const QString panel = p.value(QStringLiteral("panel"), QStringLiteral("#ffffff"));
     card.channel_colour = QColor(p.value(QStringLiteral("text"), QStringLiteral("#1a1c1f")));
-    // The accent as text: darkened or lightened until it reads on the panel.
-    card.event_colour = QColor(
-        theme::readable_on(p.value(QStringLiteral("accent"), QStringLiteral("#2b7cff")), panel));
+    // The accent as text, readable on the panel and on the playing row's selection.
+    card.event_colour = QColor(theme::card_title_colour(p));
     card.time_colour = QColor(p.value(QStringLiteral("subtext"), QStringLiteral("#5b6375")));
     const QStringList bar = _progress_bar_colours();
     card.bar_track = QColor(bar.value(0));

@@ -6,6 +6,7 @@
 #include <QListWidgetItem>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -47,9 +48,14 @@ struct Wrapped {
     int height = 0;
     bool fits = true;
 };
-Wrapped lay_out(QTextLayout& layout, int width) {
+Wrapped lay_out(QTextLayout& layout, int width, Qt::LayoutDirection direction = Qt::LeftToRight) {
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Right to left, each line starts at the right edge of its place.
+    if (direction == Qt::RightToLeft) {
+        option.setTextDirection(Qt::RightToLeft);
+        option.setAlignment(Qt::AlignRight);
+    }
     layout.setTextOption(option);
     Wrapped out;
     qreal y = 0;
@@ -78,11 +84,11 @@ int text_height(const QString& text, const QFont& font, int width, bool* fits = 
 }
 
 void draw_text(QPainter* p, const QRect& place, const QString& text, const QFont& font,
-               const QColor& colour) {
+               const QColor& colour, Qt::LayoutDirection direction) {
     if (text.isEmpty())
         return;
     QTextLayout layout(text, font);
-    lay_out(layout, std::max(1, place.width()));
+    lay_out(layout, std::max(1, place.width()), direction);
     p->setPen(colour);
     layout.draw(p, place.topLeft());
 }
@@ -120,7 +126,8 @@ int epg_card_width(int viewport_width) {
     return viewport_width - 10;
 }
 
-EpgCardLayout epg_card_layout(const SidebarEpgCard& card, int width, const QFont& base) {
+EpgCardLayout epg_card_layout(const SidebarEpgCard& card, int width, const QFont& base,
+                              Qt::LayoutDirection direction) {
     EpgCardLayout out;
     int x = MARGIN;
     const bool has_logo = !card.logo.isNull();
@@ -154,12 +161,21 @@ EpgCardLayout epg_card_layout(const SidebarEpgCard& card, int width, const QFont
         out.logo =
             QRect(MARGIN, MARGIN + (inner_h - CHANNEL_ICON_H) / 2, CHANNEL_ICON_W, CHANNEL_ICON_H);
     out.channel_fits = fits;
+    if (direction == Qt::RightToLeft) {
+        // The mirror image: the logo and the start time on the right, the end time on the left.
+        const auto mirror = [width](QRect& r) {
+            if (!r.isNull())
+                r.moveLeft(width - 1 - r.right());
+        };
+        for (QRect* r : {&out.logo, &out.channel, &out.event, &out.start, &out.bar, &out.end})
+            mirror(*r);
+    }
     return out;
 }
 
 void paint_epg_card(QPainter* p, const QPoint& at, const SidebarEpgCard& card, int width,
-                    const QFont& base) {
-    const EpgCardLayout l = epg_card_layout(card, width, base);
+                    const QFont& base, Qt::LayoutDirection direction) {
+    const EpgCardLayout l = epg_card_layout(card, width, base, direction);
     p->save();
     p->translate(at);
     p->setClipRect(QRect(0, 0, width, l.height));
@@ -170,13 +186,15 @@ void paint_epg_card(QPainter* p, const QPoint& at, const SidebarEpgCard& card, i
                             l.logo.y() + (l.logo.height() - size.height()) / 2);
         p->drawPixmap(corner, card.logo);
     }
-    draw_text(p, l.channel, card.channel, channel_font(base), card.channel_colour);
+    draw_text(p, l.channel, card.channel, channel_font(base), card.channel_colour, direction);
     draw_text(p, l.event.adjusted(0, EVENT_PADDING, 0, -EVENT_PADDING), card.event,
-              event_font(base), card.event_colour);
+              event_font(base), card.event_colour, direction);
     p->setFont(time_font(base));
     p->setPen(card.time_colour);
-    p->drawText(l.start, Qt::AlignLeft | Qt::AlignVCenter, card.start);
-    p->drawText(l.end, Qt::AlignLeft | Qt::AlignVCenter, card.end);
+    p->setLayoutDirection(direction);
+    const Qt::Alignment times = Qt::AlignLeading | Qt::AlignVCenter;
+    p->drawText(l.start, static_cast<int>(QStyle::visualAlignment(direction, times)), card.start);
+    p->drawText(l.end, static_cast<int>(QStyle::visualAlignment(direction, times)), card.end);
     if (l.bar.width() > 0) {
         p->setRenderHint(QPainter::Antialiasing, true);
         const QRectF groove = QRectF(l.bar).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -187,7 +205,11 @@ void paint_epg_card(QPainter* p, const QPoint& at, const SidebarEpgCard& card, i
         const int value = std::clamp(card.progress, 0, 100);
         if (value > 0) {
             QRectF chunk = groove.adjusted(1, 1, -1, -1);
+            const qreal right = chunk.right();
             chunk.setWidth(chunk.width() * value / 100.0);
+            // Right to left the bar fills from its right end.
+            if (direction == Qt::RightToLeft)
+                chunk.moveRight(right);
             p->setPen(Qt::NoPen);
             p->setBrush(card.bar_chunk);
             p->drawRoundedRect(chunk, radius - 1, radius - 1);

@@ -56,9 +56,12 @@ struct EpgCardLayout {
     // Every line of the name within its place.
     bool channel_fits = false;
 };
-EpgCardLayout epg_card_layout(const SidebarEpgCard& card, int width, const QFont& base);
+// Right to left the card is the mirror image: logo and start time on the right, the bar
+// filling from the right, the text aligned right.
+EpgCardLayout epg_card_layout(const SidebarEpgCard& card, int width, const QFont& base,
+                              Qt::LayoutDirection direction = Qt::LeftToRight);
 // The card's width in a list whose viewport is `viewport_width` wide.
 int epg_card_width(int viewport_width);
 // The card drawn with its top left corner at `at`.
 void paint_epg_card(QPainter* painter, const QPoint& at, const SidebarEpgCard& card, int width,
-                    const QFont& base);
+                    const QFont& base, Qt::LayoutDirection direction = Qt::LeftToRight);

@@ -603,8 +603,10 @@ QString shortcuts_page(const KeyText& keys) {
         html += QStringLiteral("<table width=\"100%\" cellpadding=\"5\">");
         for (const ShortcutRow& row : section.rows) {
             const QString key = row.key_translated ? tr_mw(row.key) : keys(fixed(row.key));
-            html += QStringLiteral("<tr><td><b>") + key + QStringLiteral("</b></td><td>") +
-                    tr_mw(row.description) + QStringLiteral("</td></tr>");
+            // The key column has one width in every section, so the descriptions line up.
+            html += QStringLiteral("<tr><td width=\"35%\"><b>") + key +
+                    QStringLiteral("</b></td><td>") + tr_mw(row.description) +
+                    QStringLiteral("</td></tr>");
         }
         html += QStringLiteral("</table>");
     }

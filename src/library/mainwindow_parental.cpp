@@ -13,6 +13,7 @@
 #include "platform/app_paths.h"
 #include "playback/playback_access.h"
 #include "screen_fit/fitter.h"
+#include "theme/theme.h"
 #include "xtream/xtream_access.h"
 
 #include <QDialog>
@@ -62,7 +63,7 @@ private:
 ErrorLabel* error_label(QDialog* dialog) {
     auto* label = new ErrorLabel(QString(), dialog);
     label->setObjectName(QStringLiteral("pinError"));
-    label->setStyleSheet(QStringLiteral("color: red;"));
+    label->setProperty(theme::ERROR_PROPERTY, true);
     return label;
 }
 

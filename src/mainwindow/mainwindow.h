@@ -88,6 +88,9 @@ class PreferencesDialog;
 class PiPWindow;
 class RecordingIndicator;
 class StreamInfoWindow;
+namespace stream_report {
+struct Colours;
+}
 class WatermarkLabel;
 class QRect;
 class MultiViewCell;
@@ -1722,6 +1725,9 @@ public:
     static QVariant mpv_prop(PlayerHandle* player, const QString& name,
                              const QVariant& def = QVariant());
     static std::optional<int> _estimate_bpp_from_pixfmt(const QVariant& pixfmt);
+    // The report's colours under the current theme; an open window takes a new theme at once.
+    stream_report::Colours _stream_info_colours() const;
+    void _restyle_stream_info();
     // Closes the window with the main window: it has no parent and must not outlive us.
     void _close_stream_info();
     void _delete_stream_info();

@@ -3,6 +3,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include "mainwindow/menu_state.h"
+#include "platform/app_paths.h"
 #include "theme/theme.h"
 
 #include "base/debug.h"
@@ -67,7 +68,8 @@ void MainWindow::apply_theme_palette() {
     _menus->_palette = theme::palette_for(current);
     if (!findChild<QObject*>(QStringLiteral("placeholderFitter"), Qt::FindDirectChildrenOnly))
         app->installEventFilter(new PlaceholderFitter(this));
-    app->setStyleSheet(theme::application_style_sheet(_menus->_palette, current));
+    app->setStyleSheet(theme::application_style_sheet(
+        _menus->_palette, current, get_icon_path(theme::tick_image_name(current))));
     QMap<QString, QString> colours;
     for (const auto& [key, colour] : _menus->_palette.entries())
         colours.insert(key, colour);
@@ -105,6 +107,7 @@ void MainWindow::set_theme(const QString& theme) {
     apply_theme_palette();
     _apply_epg_theme();
     _restyle_tv_guide();
+    _restyle_stream_info();
 }
 
 void MainWindow::_init_theme() {

@@ -45,6 +45,18 @@ void tie_guide_field(QCheckBox* auto_box, QLineEdit* url_input) {
                      [url_input](bool checked) { url_input->setEnabled(!checked); });
 }
 
+// A status line with room for its longest text (two lines) from the start: a selection that
+// adds the second line moves nothing around it.
+QLabel* status_line() {
+    auto* label = new QLabel(QStringLiteral("X\nX"));
+    label->setProperty(theme::HINT_PROPERTY, true);
+    label->setAlignment(Qt::AlignLeading | Qt::AlignTop);
+    label->ensurePolished();
+    label->setMinimumHeight(label->sizeHint().height());
+    label->clear();
+    return label;
+}
+
 } // namespace
 
 PlaylistManagerDialog::PlaylistManagerDialog(PlaylistManagerHost& manager_host, QWidget* parent)
@@ -88,8 +100,7 @@ PlaylistManagerDialog::PlaylistManagerDialog(PlaylistManagerHost& manager_host, 
                                &PlaylistManagerDialog::update_playlist_epg);
     remove_button = button(playlist_buttons, tr("Remove"), &PlaylistManagerDialog::remove_playlist);
     playlist_layout->addLayout(playlist_buttons);
-    playlist_epg_status = new QLabel(QString());
-    playlist_epg_status->setProperty(theme::HINT_PROPERTY, true);
+    playlist_epg_status = status_line();
     playlist_layout->addWidget(playlist_epg_status);
     tabs->addTab(playlist_tab, tr("Playlists"));
 
@@ -116,8 +127,7 @@ PlaylistManagerDialog::PlaylistManagerDialog(PlaylistManagerHost& manager_host, 
     remove_xtream_button =
         button(xtream_buttons, tr("Remove"), &PlaylistManagerDialog::remove_xtream_account);
     xtream_layout->addLayout(xtream_buttons);
-    xtream_epg_status = new QLabel(QString());
-    xtream_epg_status->setProperty(theme::HINT_PROPERTY, true);
+    xtream_epg_status = status_line();
     xtream_layout->addWidget(xtream_epg_status);
     tabs->addTab(xtream_tab, tr("Xtream API"));
 

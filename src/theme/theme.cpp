@@ -183,6 +183,66 @@ QString readable_on(const QString& fg, const QString& bg, double ratio) {
     return colour;
 }
 
+namespace {
+
+// `rgb` moved toward black (on a light `bg`) or white by twentieths until `good` holds; the last
+// step when none does.
+template <typename Good> QString moved_until(const QString& rgb, const QString& bg, Good good) {
+    const QList<int> from = channels_of(rgb);
+    const int goal = luminance(channels_of(bg)) > 0.18 ? 0 : 255;
+    QString colour = hex_of(from);
+    for (int step = 0; step <= 20; ++step) {
+        QList<int> mixed;
+        for (int c : from)
+            mixed << int(std::lround(c + (goal - c) * step / 20.0));
+        colour = hex_of(mixed);
+        if (good(colour))
+            break;
+    }
+    return colour;
+}
+
+// `top` at `alpha` (0 to 255) laid over an opaque `below`.
+QString laid_over(const QString& top, int alpha, const QString& below) {
+    const QList<int> a = channels_of(top);
+    const QList<int> b = channels_of(below);
+    QList<int> mixed;
+    for (int i = 0; i < 3; ++i)
+        mixed << int(std::lround((a.value(i) * alpha + b.value(i) * (255 - alpha)) / 255.0));
+    return hex_of(mixed);
+}
+
+} // namespace
+
+QString card_title_colour(const ThemePalette& palette) {
+    const QString panel = palette.value(QStringLiteral("panel"), QStringLiteral("#ffffff"));
+    const QString accent = palette.value(QStringLiteral("accent"), QStringLiteral("#2b7cff"));
+    const QString selected_row = laid_over(accent, 0x33, panel);
+    return readable_on(readable_on(accent, selected_row), panel);
+}
+
+QString error_colour(const ThemePalette& palette, const QString& theme) {
+    // The reload button's stop red of the theme, as text on both of its backgrounds.
+    const QString red = is_dark(theme) ? QStringLiteral("#ff6b6b") : QStringLiteral("#e5484d");
+    const QString bg = palette.value(QStringLiteral("bg"), QStringLiteral("#f5f7fb"));
+    const QString panel = palette.value(QStringLiteral("panel"), QStringLiteral("#ffffff"));
+    return readable_on(readable_on(red, bg), panel);
+}
+
+GuideFoundColours guide_found_colours(const EpgThemeColors& colours) {
+    const QString list = colours.value(QStringLiteral("list_bg"));
+    const QString on_air = colours.value(QStringLiteral("current_bg"));
+    // The selection tint is the accent written alpha first: its last six digits.
+    const QString accent = QLatin1Char('#') + colours.value(QStringLiteral("selected_bg")).right(6);
+    GuideFoundColours out;
+    out.text = list;
+    out.bg = moved_until(accent, list, [&](const QString& c) {
+        return contrast_ratio(c, on_air) >= 3.0 && contrast_ratio(c, list) >= 3.0 &&
+               contrast_ratio(list, c) >= 4.5;
+    });
+    return out;
+}
+
 QString hint_colour(const ThemePalette& palette) {
     return palette.value(QStringLiteral("subtext"));
 }
@@ -222,7 +282,13 @@ QString progress_bar_stylesheet(const ThemePalette& palette, const QString& them
                  QStringLiteral("border-radius: 6px")});
 }
 
-QString application_style_sheet(const ThemePalette& palette, const QString& theme) {
+QString tick_image_name(const QString& theme) {
+    return is_dark(theme) ? QStringLiteral("check_tick_dark.svg")
+                          : QStringLiteral("check_tick_light.svg");
+}
+
+QString application_style_sheet(const ThemePalette& palette, const QString& theme,
+                                const QString& tick_image) {
     const QString bg = palette.value(QStringLiteral("bg"));
     const QString panel = palette.value(QStringLiteral("panel"));
     const QString text = palette.value(QStringLiteral("text"));
@@ -288,7 +354,11 @@ QString application_style_sheet(const ThemePalette& palette, const QString& them
         {QStringLiteral("width: 14px"), QStringLiteral("height: 14px"), brd + edge, bgc + panel});
     s += rule(QStringLiteral("QCheckBox::indicator"), {rad + QStringLiteral("3px")});
     s += rule(QStringLiteral("QRadioButton::indicator"), {rad + QStringLiteral("8px")});
-    s += rule(QStringLiteral("QCheckBox::indicator:checked"), {bgc + accent});
+    // A sheet's indicator draws no tick of the style's own: the tick is an image.
+    QStringList checked{bgc + accent};
+    if (!tick_image.isEmpty())
+        checked << QStringLiteral("image: url(\"") + tick_image + QStringLiteral("\")");
+    s += rule(QStringLiteral("QCheckBox::indicator:checked"), checked);
     s += rule(QStringLiteral("QRadioButton::indicator:checked"),
               {QStringLiteral("background-color: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5, "
                               "fx: 0.5, fy: 0.5, stop: 0 ") +
@@ -348,6 +418,9 @@ QString application_style_sheet(const ThemePalette& palette, const QString& them
     s += rule(QStringLiteral("QLabel[") + QLatin1String(HINT_PROPERTY) +
                   QStringLiteral("=\"true\"]"),
               {col + hint_colour(palette)});
+    s += rule(QStringLiteral("QLabel[") + QLatin1String(ERROR_PROPERTY) +
+                  QStringLiteral("=\"true\"]"),
+              {col + error_colour(palette, theme)});
     s += rule(QStringLiteral("QMenu::item:disabled, QPushButton:disabled, QAction:disabled"),
               {col + subtext, bg_ + QStringLiteral("transparent")});
     s += progress_bar_stylesheet(palette, theme);

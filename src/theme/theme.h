@@ -61,6 +61,23 @@ QString hint_colour(const ThemePalette& palette);
 // draws it, moved until it reads on the field.
 QString readable_placeholder(const QString& text, const QString& base);
 
+// The programme title of a sidebar card: the accent, moved until it reads both on the list and
+// on the selected (playing) row, where the list draws the accent at 0x33 under the card.
+QString card_title_colour(const ThemePalette& palette);
+
+// The dynamic property, set true, that marks an error line (a wrong PIN): drawn in a red that
+// reads on the window and on the panel of the theme.
+inline constexpr char ERROR_PROPERTY[] = "error";
+QString error_colour(const ThemePalette& palette, const QString& theme);
+
+// The guide grid's found (selected) programme: the accent made solid and moved until it stands
+// out as a mark (3:1) from the on-air cells and from plain cells, with the list's own colour as
+// its text. Taken from the guide colours alone.
+struct GuideFoundColours {
+    QString bg, text;
+};
+GuideFoundColours guide_found_colours(const EpgThemeColors& colours);
+
 // The progress-bar rules for `palette` (possibly empty) under `theme`.
 QString progress_bar_stylesheet(const ThemePalette& palette, const QString& theme);
 // The colours of that bar: its track, its border and its filled part.
@@ -69,7 +86,11 @@ struct ProgressBarColours {
 };
 ProgressBarColours progress_bar_colours(const ThemePalette& palette, const QString& theme);
 // The whole application sheet for `palette` (a full record) under `theme`, the progress-bar
-// rules last.
-QString application_style_sheet(const ThemePalette& palette, const QString& theme);
+// rules last. `tick_image`, when given, is the file of the tick a checked box shows on its
+// accent square.
+QString application_style_sheet(const ThemePalette& palette, const QString& theme,
+                                const QString& tick_image = QString());
+// The file name of that tick for `theme`: drawn in the theme's panel colour.
+QString tick_image_name(const QString& theme);
 
 } // namespace theme

@@ -250,6 +250,8 @@ void GuideTimelineView::_paint_cell(QPainter& painter, const GuideTimelineCell& 
     }
     if (selected && selected_bg.isValid())
         painter.fillRect(rect, selected_bg);
+    if (selected && selected_text.isValid())
+        text = selected_text;
     // The item padding of the window's style sheet, inside the text margin.
     constexpr int PADDING = 2;
     const QRect inner = rect.adjusted(PADDING + margin, PADDING, -PADDING - margin, -PADDING);
@@ -263,7 +265,9 @@ void GuideTimelineView::_paint_cell(QPainter& painter, const GuideTimelineCell& 
         QStyleOptionFocusRect option;
         option.initFrom(this);
         option.rect = rect.adjusted(1, 1, -1, -1);
-        option.backgroundColor = cell.current ? _grid->current_bg : palette().color(QPalette::Base);
+        option.backgroundColor = selected && selected_bg.isValid() ? selected_bg
+                                 : cell.current                    ? _grid->current_bg
+                                                : palette().color(QPalette::Base);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
     painter.setPen(border);

@@ -63,6 +63,7 @@ public:
     // Cell frames and the selection, from the window's theme; the text takes the palette's.
     QColor border{QStringLiteral("#444444")};
     QColor selected_bg;
+    QColor selected_text; // the text on a selected cell; unset keeps the cell's own
     int rowCount() const { return _grid->rowCount(); }
     int columnCount() const { return _grid->columnCount(); }
 

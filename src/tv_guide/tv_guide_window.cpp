@@ -247,6 +247,14 @@ void TVGuideWindow::resizeEvent(QResizeEvent* event) {
     }
 }
 
+void TVGuideWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    guarded(QStringLiteral("[TVGuide] Theme failed: "), [&] {
+        if (!_theme_is_current())
+            _apply_theme();
+    });
+}
+
 void TVGuideWindow::closeEvent(QCloseEvent* event) {
     _closing = true;
     _now_timer->stop();
@@ -334,13 +342,26 @@ void TVGuideWindow::_apply_theme() {
     setStyleSheet(sheet);
     if (timeline_table) {
         timeline_table->border = QColor(v("list_border"));
-        timeline_table->selected_bg = QColor(v("selected_bg"));
+        // Solid, so a found programme stands out from the on-air cells as well.
+        const theme::GuideFoundColours found = theme::guide_found_colours(c);
+        timeline_table->selected_bg = QColor(found.bg);
+        timeline_table->selected_text = QColor(found.text);
     }
     if (now_marker)
         now_marker->set_color(
             QColor(_colors.value(QStringLiteral("current_border"), QStringLiteral("#ff4444"))));
     if (!_channels.empty())
         _populate_tables();
+}
+
+bool TVGuideWindow::_theme_is_current() const {
+    const EpgThemeColors c = host._get_epg_theme_colors();
+    if (c.entries().size() != _colors.size())
+        return false;
+    for (const auto& [key, colour] : c.entries())
+        if (_colors.value(key) != colour)
+            return false;
+    return true;
 }
 
 void TVGuideWindow::_show_status(const QString& msg) {

@@ -76,6 +76,8 @@ public:
 
     // Theme and status message.
     void _apply_theme();
+    // Whether the colours last applied are the host's current ones.
+    bool _theme_is_current() const;
     void _show_status(const QString& msg);
     void _hide_status();
 
@@ -271,6 +273,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A theme switched while the window was hidden is taken when it is shown again.
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -4,6 +4,7 @@
 #include "browser/channel_model.h"
 #include "help/reference_pages.h"
 #include "mainwindow/menu_state.h"
+#include "platform/app_paths.h"
 #include "playback/playback_fixture.h"
 #include "playback/playback_state.h"
 #include "support/menu_texts.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -269,8 +271,11 @@ TEST_F(KeysMenus, SetThemeStoresChecksAndApplies) {
     EXPECT_TRUE(w->darkModeAction->isChecked());
     EXPECT_FALSE(w->lightModeAction->isChecked());
     EXPECT_EQ(w->_menus->_palette, theme::palette_for(u"dark"_s));
+    // The sheet of the dark theme, with the dark theme's tick for checked boxes.
+    const QString tick = get_icon_path(theme::tick_image_name(u"dark"_s));
+    EXPECT_TRUE(QFileInfo::exists(tick)) << tick.toStdString();
     EXPECT_EQ(qApp->styleSheet(),
-              theme::application_style_sheet(theme::palette_for(u"dark"_s), u"dark"_s));
+              theme::application_style_sheet(theme::palette_for(u"dark"_s), u"dark"_s, tick));
     EXPECT_TRUE(w->_progress_bar_stylesheet().contains(u"#2f3340"_s));
     EXPECT_EQ(w->_get_epg_theme_colors().value(u"subtext"_s), u"#a0a4ab"_s);
 

@@ -4,6 +4,7 @@
 #include "mainwindow/mainwindow.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
+#include "theme/theme.h"
 #include "video/fake_player.h"
 #include "video/mpv_widget.h"
 
@@ -107,6 +108,28 @@ TEST_F(StreamInfo, OneNonModalWindowRefreshesAndComesForward) {
     w->streamInfoAction->trigger();
     ASSERT_TRUE(w->_stream_info_dialog);
     EXPECT_NE(w->_stream_info_dialog.data(), old.data());
+}
+
+// A theme switched while the window is open restyles it at once, report and frame: it is never
+// left in the colours of the theme it was opened in.
+TEST_F(StreamInfo, AThemeSwitchedWhileTheWindowIsOpenRestylesIt) {
+    fake_playing(S("http://host/live/7.ts"));
+    for (const auto& [first, second] :
+         {std::pair{S("light"), S("dark")}, std::pair{S("dark"), S("light")}}) {
+        SCOPED_TRACE(second.toStdString());
+        w->set_theme(first);
+        w->streamInfoAction->trigger();
+        StreamInfoWindow* info = w->_stream_info_dialog;
+        ASSERT_TRUE(info);
+        w->set_theme(second);
+        const ThemePalette now = theme::palette_for(second);
+        EXPECT_TRUE(info->browser->styleSheet().contains(S("QTextBrowser { background: ") +
+                                                         now.value(S("panel"))))
+            << info->browser->styleSheet().toStdString();
+        EXPECT_TRUE(info->browser->toHtml().contains(now.value(S("text")), Qt::CaseInsensitive))
+            << "the report is drawn again in the new colours";
+        info->close();
+    }
 }
 
 TEST_F(StreamInfo, RefreshKeepsTheScrollPositionWithinTheNewRange) {

@@ -44,6 +44,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <climits>
 #include <memory>
 
 using Json = nlohmann::ordered_json;
@@ -719,19 +720,52 @@ TEST_F(GuideViews, CardLooksFollowThePalette) {
     w->_menus->_palette = ThemePalette();
     w->_style_sidebar_epg_widget(cd);
     EXPECT_EQ(cd.channel_colour, QColor(QStringLiteral("#1a1c1f")));
-    // The accent as text is darkened until it reads on the white panel.
-    EXPECT_EQ(cd.event_colour,
-              QColor(theme::readable_on(QStringLiteral("#2b7cff"), QStringLiteral("#ffffff"))));
+    // The accent as text is darkened until it reads on the white panel and on the selection.
+    EXPECT_GE(theme::contrast_ratio(cd.event_colour.name(), QStringLiteral("#ffffff")), 4.5);
+    EXPECT_GE(theme::contrast_ratio(cd.event_colour.name(), QStringLiteral("#d5e5ff")), 4.5);
+    EXPECT_GT(cd.event_colour.blue(), 2 * cd.event_colour.red()) << "still the accent's hue";
     EXPECT_EQ(cd.time_colour, QColor(QStringLiteral("#5b6375")));
     w->set_theme(QStringLiteral("dark"));
     w->_style_sidebar_epg_widget(cd);
     const ThemePalette dark = theme::palette_for(QStringLiteral("dark"));
-    EXPECT_EQ(cd.event_colour, QColor(dark.value(QStringLiteral("accent"))));
+    EXPECT_GE(theme::contrast_ratio(cd.event_colour.name(), dark.value(QStringLiteral("panel"))),
+              4.5);
+    EXPECT_GT(cd.event_colour.blue(), cd.event_colour.red()) << "still the accent's hue";
     EXPECT_EQ(cd.channel_colour, QColor(dark.value(QStringLiteral("text"))));
     const theme::ProgressBarColours bar = theme::progress_bar_colours(dark, QStringLiteral("dark"));
     EXPECT_EQ(cd.bar_track, QColor(bar.track));
     EXPECT_EQ(cd.bar_chunk, QColor(bar.chunk));
     EXPECT_EQ(cd.bar_border, QColor(bar.border));
+}
+
+// The programme title on the playing (selected) row's card reads on the selection as drawn, and
+// on the plain rows, in both themes.
+TEST_F(GuideViews, TheCardTitleReadsOnThePlayingRowInBothThemes) {
+    open_playlist(0);
+    show(channels());
+    ASSERT_GE(w->sidebar->count(), 2);
+    w->sidebar->setCurrentRow(0);
+    for (const QString& name : {QStringLiteral("light"), QStringLiteral("dark")}) {
+        SCOPED_TRACE(name.toStdString());
+        w->set_theme(name);
+        w->_refresh_visible_epg();
+        ASSERT_TRUE(card(0));
+        QApplication::processEvents();
+        const QImage shot = w->sidebar->viewport()->grab().toImage();
+        // Right of the card: the row's own background (the card is 10 px narrower).
+        const auto behind = [&](int row) {
+            const QRect box = w->sidebar->visualItemRect(w->sidebar->item(row));
+            return QColor(shot.pixel(box.right() - 4, box.center().y())).name();
+        };
+        const QString selected = behind(0);
+        const QString plain = behind(1);
+        ASSERT_NE(selected, plain);
+        const QString title = card(0)->event_colour.name();
+        EXPECT_GE(theme::contrast_ratio(title, selected), 4.5)
+            << title.toStdString() << " on " << selected.toStdString();
+        EXPECT_GE(theme::contrast_ratio(title, plain), 4.5)
+            << title.toStdString() << " on " << plain.toStdString();
+    }
 }
 
 // A placeholder row of an empty list is text only: the card pass gives it no channel icon.
@@ -882,6 +916,129 @@ TEST(EpgItemDelegateTest, ARowWithACardIsPaintedAsTheCard) {
         }
     EXPECT_GT(red, 20) << "the card's name is drawn in its colour";
     EXPECT_TRUE(box.contains(l.bar.translated(box.topLeft() + QPoint(0, 3))));
+}
+
+// Right to left the card is painted as the mirror image of its left-to-right self: the logo and
+// the start time on the right, the name aligned right beside the logo, the bar filling from its
+// right end; left to right the other way round.
+TEST(EpgItemDelegateTest, ACardRunsInTheListsDirection) {
+    qApp->setStyleSheet(QString());
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        const bool rtl = direction == Qt::RightToLeft;
+        SCOPED_TRACE(rtl ? "right to left" : "left to right");
+        QListWidget list;
+        list.setLayoutDirection(direction);
+        list.setItemDelegate(new EpgItemDelegate(&list));
+        auto* item = new QListWidgetItem;
+        list.addItem(item);
+        SidebarEpgCard c;
+        QPixmap logo(CHANNEL_ICON_W, CHANNEL_ICON_H);
+        logo.fill(Qt::green);
+        c.logo = logo;
+        c.channel = QStringLiteral("News");
+        c.channel_colour = QColor(Qt::red);
+        c.event.clear();
+        c.start = QStringLiteral("10:00");
+        c.end.clear();
+        c.time_colour = QColor(Qt::magenta);
+        c.progress = 25;
+        c.bar_track = QColor(Qt::yellow);
+        c.bar_border = QColor(Qt::yellow);
+        c.bar_chunk = QColor(Qt::blue);
+        const int width = 300;
+        set_epg_card(item, c);
+        item->setSizeHint(QSize(width, epg_card_layout(c, width, list.font()).height + 6));
+        list.resize(340, 200);
+        list.show();
+        const QImage shot = list.viewport()->grab().toImage();
+        const QRect box = list.visualItemRect(item);
+        // The horizontal extent of the pixels of one colour in the row.
+        const auto extent = [&](auto is) {
+            int lo = INT_MAX, hi = INT_MIN;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    if (is(shot.pixelColor(x, y))) {
+                        lo = std::min(lo, x);
+                        hi = std::max(hi, x);
+                    }
+            return std::pair{lo, hi};
+        };
+        const auto [logo_lo, logo_hi] = extent(
+            [](const QColor& p) { return p.green() > 200 && p.red() < 60 && p.blue() < 60; });
+        const auto [name_lo, name_hi] = extent(
+            [](const QColor& p) { return p.red() > 150 && p.green() < 100 && p.blue() < 100; });
+        const auto [chunk_lo, chunk_hi] = extent(
+            [](const QColor& p) { return p.blue() > 200 && p.red() < 60 && p.green() < 60; });
+        const auto [bar_lo, bar_hi] = extent([](const QColor& p) {
+            return (p.red() > 200 && p.green() > 200 && p.blue() < 60) ||
+                   (p.blue() > 200 && p.red() < 60 && p.green() < 60);
+        });
+        const auto [time_lo, time_hi] = extent(
+            [](const QColor& p) { return p.red() > 150 && p.blue() > 150 && p.green() < 100; });
+        ASSERT_LE(logo_lo, logo_hi);
+        ASSERT_LE(name_lo, name_hi);
+        ASSERT_LE(chunk_lo, chunk_hi);
+        ASSERT_LE(time_lo, time_hi);
+        const int bar_middle = (bar_lo + bar_hi) / 2;
+        if (rtl) {
+            EXPECT_GT(logo_lo, name_hi);
+            EXPECT_GE(name_hi, logo_lo - 12) << "the name starts beside the logo";
+            EXPECT_GT(time_lo, bar_hi);
+            EXPECT_GT(chunk_lo, bar_middle);
+            EXPECT_GE(chunk_hi, bar_hi - 2);
+            EXPECT_GE(logo_hi, box.right() - 12) << "the card keeps to the row's right edge";
+        } else {
+            EXPECT_LT(logo_hi, name_lo);
+            EXPECT_LE(name_lo, logo_hi + 12);
+            EXPECT_LT(time_hi, bar_lo);
+            EXPECT_LT(chunk_hi, bar_middle);
+            EXPECT_LE(chunk_lo, bar_lo + 2);
+            EXPECT_LE(logo_lo, box.left() + 12);
+        }
+    }
+}
+
+// Whatever the shape of its logo (square, wide, the default icon), a row's name starts at the
+// same place: the logo is centred in the list's icon box.
+TEST(EpgItemDelegateTest, NamesStartAtOnePlaceWhateverTheLogosShape) {
+    qApp->setStyleSheet(QString());
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        QListWidget list;
+        list.setLayoutDirection(direction);
+        list.setItemDelegate(new EpgItemDelegate(&list));
+        list.setIconSize(QSize(CHANNEL_ICON_W, CHANNEL_ICON_H));
+        for (const QSize& logo :
+             {QSize(96, 96), QSize(CHANNEL_ICON_W, CHANNEL_ICON_H), QSize(200, 50)}) {
+            QPixmap pixmap(logo);
+            pixmap.fill(Qt::red);
+            list.addItem(new QListWidgetItem(QIcon(pixmap), QStringLiteral("Name")));
+        }
+        list.resize(300, 300);
+        list.show();
+        const QImage shot = list.viewport()->grab().toImage();
+        QList<int> starts;
+        for (int row = 0; row < list.count(); ++row) {
+            const QRect box = list.visualItemRect(list.item(row));
+            // The name's first dark pixel on the reading side.
+            int start = -1;
+            for (int i = 0; i < box.width() && start < 0; ++i) {
+                const int x = direction == Qt::RightToLeft ? box.right() - i : box.left() + i;
+                for (int y = box.top(); y <= box.bottom(); ++y) {
+                    const QColor p = shot.pixelColor(x, y);
+                    if (p.red() < 100 && p.green() < 100 && p.blue() < 100) {
+                        start = i;
+                        break;
+                    }
+                }
+            }
+            ASSERT_GE(start, 0) << "row " << row;
+            starts << start;
+        }
+        EXPECT_EQ(starts[0], starts[1]) << "a square logo";
+        EXPECT_EQ(starts[2], starts[1]) << "a wide logo";
+        EXPECT_GE(starts[1], CHANNEL_ICON_W) << "the name is beside the icon box, not over it";
+    }
 }
 
 TEST(EpgItemDelegateTest, RowsArePaintedWrappedUnelidedAsMiddleRows) {

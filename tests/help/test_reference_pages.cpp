@@ -2,9 +2,14 @@
 // The pages are read back through a text document, as the dialogs' browsers show them.
 #include "help/reference_pages.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -119,6 +124,38 @@ TEST(ShortcutsPage, SixSectionsWithTheirKeys) {
           u"Mouse Scroll\nVolume up / down"_s, u"I\nShow statistics (toggle)"_s,
           u"P\nToggle Picture-in-Picture"_s, u"M\nToggle Multi-View"_s, u"F1\nView Help"_s})
         EXPECT_TRUE(text.contains(row)) << row.toStdString() << "\n" << text.toStdString();
+}
+
+// The key and description columns start at one place in every section, as the dialog lays the
+// page out at its widths.
+TEST(ShortcutsPage, EverySectionsColumnsStartAtTheSamePlace) {
+    for (const qreal width : {480.0, 700.0, 1100.0}) {
+        SCOPED_TRACE(width);
+        QTextDocument doc;
+        doc.setHtml(rp::shortcuts_page(as_written));
+        doc.setTextWidth(width);
+        QAbstractTextDocumentLayout* layout = doc.documentLayout();
+        QList<qreal> keys, descriptions;
+        for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
+            auto* table = qobject_cast<QTextTable*>(frame);
+            if (!table)
+                continue;
+            for (int row = 0; row < table->rows(); ++row) {
+                keys << layout
+                            ->blockBoundingRect(table->cellAt(row, 0).firstCursorPosition().block())
+                            .x();
+                descriptions << layout
+                                    ->blockBoundingRect(
+                                        table->cellAt(row, 1).firstCursorPosition().block())
+                                    .x();
+            }
+        }
+        ASSERT_FALSE(descriptions.isEmpty());
+        for (int i = 1; i < descriptions.size(); ++i) {
+            EXPECT_NEAR(keys[i], keys[0], 0.5) << "row " << i;
+            EXPECT_NEAR(descriptions[i], descriptions[0], 0.5) << "row " << i;
+        }
+    }
 }
 
 TEST(HelpPage, ThirteenNumberedSectionsBetweenTitleAndFooter) {

@@ -18,6 +18,7 @@
 #include "playback/resume_state.h"
 #include "support/fake_prompter.h"
 #include "support/wait_until.h"
+#include "theme/theme.h"
 #include "video/mpv_widget.h"
 #include "xtream/xtream_state.h"
 
@@ -211,6 +212,30 @@ TEST_F(Profile, ThePromptKeepsAskingUntilTheRightPinAndAcceptsALegacyPin) {
 // After three wrong PINs every further try waits, 1 s, then 2 s, ...: the prompt counts down
 // with its field and OK disabled, a new prompt waits out the same time, and only a right PIN
 // lifts it.
+// The "Incorrect PIN" line reads on the prompt in both themes.
+TEST_F(Profile, TheWrongPinLineReadsInBothThemes) {
+    set_pin(S("1234"));
+    for (const QString& name : {S("light"), S("dark")}) {
+        SCOPED_TRACE(name.toStdString());
+        w->set_theme(name);
+        w->_profile->_run_pin_dialog = [](QDialog& d) {
+            QLineEdit* field = d.findChild<QLineEdit*>();
+            field->insert(S("0000"));
+            d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            auto* error = d.findChild<QLabel*>(S("pinError"));
+            EXPECT_EQ(error->text(), S("Incorrect PIN"));
+            d.show();
+            QApplication::processEvents();
+            const QString behind = QColor(error->grab().toImage().pixel(0, 0)).name();
+            const QString text = error->palette().color(QPalette::WindowText).name();
+            EXPECT_GE(theme::contrast_ratio(text, behind), 4.5)
+                << text.toStdString() << " on " << behind.toStdString();
+            return QDialog::Rejected;
+        };
+        EXPECT_FALSE(w->_verify_parental_pin(S("Enter PIN")));
+    }
+}
+
 TEST_F(Profile, WrongPinsMakeTheFollowingTriesWaitAcrossPrompts) {
     set_pin(S("1234"));
     double now = 500;

@@ -25,6 +25,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -42,6 +43,8 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextBrowser>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -674,5 +677,45 @@ TEST_F(WindowTree, PlaceholdersReadOnTheirFieldsInBothThemes) {
                 << name.toStdString() << " " << placeholder.name(QColor::HexArgb).toStdString()
                 << " on " << pal.color(QPalette::Base).name().toStdString();
         }
+    }
+}
+
+// A checked box shows a tick on its filled square, unticked boxes none, in both themes.
+TEST_F(WindowTree, ACheckedBoxShowsItsTickInBothThemes) {
+    open_window();
+    for (const QString& name : {QStringLiteral("light"), QStringLiteral("dark")}) {
+        SCOPED_TRACE(name.toStdString());
+        w->set_theme(name);
+        const QString accent = theme::palette_for(name).value(QStringLiteral("accent"));
+        QCheckBox box;
+        box.setChecked(true);
+        box.show();
+        QCoreApplication::processEvents();
+        QStyleOptionButton option;
+        option.initFrom(&box);
+        const QRect mark = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
+        const QImage shot = box.grab(mark).toImage();
+        // The square is the accent; the tick is drawn on it in a colour that stands out (3:1).
+        int filled = 0;
+        int tick = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QString px = shot.pixelColor(x, y).name();
+                filled += px == accent ? 1 : 0;
+                tick += theme::contrast_ratio(px, accent) >= 3.0 ? 1 : 0;
+            }
+        EXPECT_GT(filled, 10) << "the square is filled";
+        EXPECT_GT(tick, 15) << "a tick is drawn on the square";
+        box.setChecked(false);
+        const QImage off = box.grab(mark).toImage();
+        int inner_marks = 0;
+        for (int y = 4; y < off.height() - 4; ++y)
+            for (int x = 4; x < off.width() - 4; ++x)
+                inner_marks += theme::contrast_ratio(
+                                   off.pixelColor(x, y).name(),
+                                   theme::palette_for(name).value(QStringLiteral("panel"))) >= 3.0
+                                   ? 1
+                                   : 0;
+        EXPECT_EQ(inner_marks, 0) << "an unticked box is empty inside";
     }
 }

@@ -31,6 +31,7 @@
 #include <QImage>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -251,6 +252,35 @@ TEST_F(Manager, OpensEmptyWithItsTwoTabs) {
 
 // In the dark theme a keyboard user sees where the focus is: each control of the dialog that
 // takes the focus draws a mark (3:1 against its unfocused look) the length of its shorter side.
+// The status line has room for its two lines from the start: a selection that adds the second
+// line moves no button under the pointer, and the lines are not cut.
+TEST_F(Manager, TheButtonsStayWhereTheyAreWhenTheLineGrowsToTwoLines) {
+    PlaylistManagerDialog* d = open();
+    d->show();
+    QApplication::processEvents();
+    for (QLabel* line : {d->playlist_epg_status, d->xtream_epg_status}) {
+        QWidget* tab = line->parentWidget();
+        const auto places = [&] {
+            QList<QRect> out;
+            for (QPushButton* b : tab->findChildren<QPushButton*>())
+                out << QRect(b->mapTo(d, QPoint(0, 0)), b->size());
+            return out;
+        };
+        d->findChild<QTabWidget*>()->setCurrentWidget(tab);
+        d->_show_status_line(line, QStringLiteral("TV guide not updated"));
+        d->layout()->activate();
+        QApplication::processEvents();
+        const QList<QRect> before = places();
+        ASSERT_FALSE(before.isEmpty());
+        d->_show_status_line(line,
+                             QStringLiteral("Last TV guide update: today\nPlaylist: Not cached"));
+        d->layout()->activate();
+        QApplication::processEvents();
+        EXPECT_EQ(places(), before);
+        EXPECT_GE(line->height(), line->sizeHint().height()) << "both lines are shown whole";
+    }
+}
+
 TEST_F(Manager, EveryControlShowsItsFocusInTheDarkTheme) {
     w->set_theme(QStringLiteral("dark"));
     PlaylistManagerDialog* d = open();

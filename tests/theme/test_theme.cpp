@@ -105,6 +105,7 @@ TEST(Theme, ApplicationSheetRulesInOrderWithTheThemesTints) {
         u"QCheckBox::indicator:focus, QRadioButton::indicator:focus {"_s,
         u"QTabBar::tab:focus {"_s,
         u"QLabel[hint=\"true\"] {"_s,
+        u"QLabel[error=\"true\"] {"_s,
         u"QMenu::item:disabled, QPushButton:disabled, QAction:disabled {"_s,
         u"QProgressBar {"_s,
         u"QProgressBar::chunk {"_s};
@@ -233,7 +234,12 @@ TEST(Theme, EveryTextAndControlReadsOnItsBackgroundInBothThemes) {
             {"disabled entries on panel", c("subtext"), c("panel")},
             {"check box and radio edge on panel", c("subtext"), c("panel")},
             {"check box and radio edge on window", c("subtext"), c("bg")},
-            {"card programme title", theme::readable_on(c("accent"), c("panel")), c("panel")},
+            {"card programme title", theme::card_title_colour(p), c("panel")},
+            {"card programme title on the playing row", theme::card_title_colour(p), selected_row},
+            {"wrong PIN line on window", theme::error_colour(p, name), c("bg")},
+            {"wrong PIN line on panel", theme::error_colour(p, name), c("panel")},
+            {"guide found programme title", theme::guide_found_colours(e).text,
+             theme::guide_found_colours(e).bg},
             {"selected row text", c("text"), selected_row},
             {"guide text", g("text"), g("list_bg")},
             {"guide secondary text", g("subtext"), g("list_bg")},
@@ -251,6 +257,18 @@ TEST(Theme, EveryTextAndControlReadsOnItsBackgroundInBothThemes) {
         for (const auto& pair : pairs)
             EXPECT_GE(drawn_contrast(pair.fg, pair.bg), 4.5)
                 << pair.what << ": " << pair.fg.toStdString() << " on " << pair.bg.toStdString();
+        // Marks that are no text: told from what lies beside them at 3:1.
+        const QString found = theme::guide_found_colours(e).bg;
+        const struct {
+            const char* what;
+            QString mark, beside;
+        } marks[] = {
+            {"guide found programme beside on-air cells", found, g("current_bg")},
+            {"guide found programme beside plain cells", found, g("list_bg")},
+        };
+        for (const auto& m : marks)
+            EXPECT_GE(drawn_contrast(m.mark, m.beside), 3.0)
+                << m.what << ": " << m.mark.toStdString() << " beside " << m.beside.toStdString();
     }
 }
 

@@ -236,6 +236,11 @@ TEST_F(GuideGridTest, PopulationBuildsTheViewFirstAndTheRestInTheBackground) {
 TEST_F(GuideGridTest, TheFirstRowsAreBuiltInTheOpeningTurnAndTheRestFollowLater) {
     playlist(300);
     TVGuideWindow& g = make_guide();
+    // A step costs a fiftieth of a turn's budget, however loaded the machine: the first turn
+    // finds the screen's rows, not a number of rows that depends on the machine's speed.
+    g._step_clock = [t = std::make_shared<qint64>(0)] {
+        return *t += TVGuideWindow::STEP_BUDGET_MS * 1000000 / 50;
+    };
     size_t rows_then = 0;
     bool view_built_then = false;
     QTimer::singleShot(0, &g, [&] {
@@ -324,6 +329,53 @@ TEST_F(GuideGridTest, PointerAndKeysReachTheProgrammeDrawnThere) {
     // A double-click plays the row's channel.
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, inside);
     EXPECT_EQ(w->_playback->current_channel_name, u"Chan 1"_s);
+}
+
+// A found (selected) programme is told from the on-air cells around it and from plain cells, as
+// a mark of at least 3:1, whether it is on air itself or not, and its title reads on it.
+TEST_F(GuideGridTest, AFoundProgrammeStandsOutFromOnAirAndPlainCells) {
+    playlist(3);
+    for (const QString& theme : {u"light"_s, u"dark"_s}) {
+        SCOPED_TRACE(theme.toStdString());
+        w->set_theme(theme);
+        TVGuideWindow& g = make_guide();
+        render();
+        QAbstractItemView* view = g.timeline_table;
+        view->horizontalScrollBar()->setValue(1500);
+        // Row 1 col 570 is on air (09:30-10:30); col 630 starts at 10:30.
+        const auto sample = [&](int row, int col) {
+            const QRect cell = view->visualRect(g.timeline_table->model()->index(row, col));
+            return QColor(
+                       view->viewport()->grab().toImage().pixel(cell.bottomLeft() + QPoint(5, -4)))
+                .name();
+        };
+        const auto strongest_in = [&](int row, int col, const QString& bg) {
+            // The start of the title, clear of the cell's edges and of the now marker.
+            const QRect cell = view->visualRect(g.timeline_table->model()->index(row, col));
+            const QImage shot =
+                view->viewport()
+                    ->grab(QRect(cell.left() + 2, cell.top() + 2, 60, cell.height() - 4))
+                    .toImage();
+            double best = 1.0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    best = std::max(best, theme::contrast_ratio(shot.pixelColor(x, y).name(), bg));
+            return best;
+        };
+        const QString on_air = sample(0, 570);
+        const QString plain = sample(0, 630);
+        for (const int col : {570, 630}) {
+            SCOPED_TRACE(col);
+            view->setCurrentIndex(g.timeline_table->model()->index(1, col));
+            const QString found = sample(1, col);
+            EXPECT_GE(theme::contrast_ratio(found, on_air), 3.0)
+                << found.toStdString() << " beside " << on_air.toStdString();
+            EXPECT_GE(theme::contrast_ratio(found, plain), 3.0)
+                << found.toStdString() << " beside " << plain.toStdString();
+            EXPECT_GE(strongest_in(1, col, found), 4.5) << "the title on " << found.toStdString();
+        }
+        guide.reset();
+    }
 }
 
 TEST_F(GuideGridTest, AThemeChangeRebuildsTheRowsInItsColours) {

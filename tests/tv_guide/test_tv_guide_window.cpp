@@ -210,6 +210,37 @@ TEST_F(TvGuideTest, ThemeFollowsTheMainWindowOnlyWhileShown) {
     EXPECT_EQ(g->now_marker->_color, QColor(dark));
 }
 
+// Shown again after a theme change made while it was closed, the window is restyled as a new
+// one would be: its captions read on what is drawn behind them.
+TEST_F(TvGuideTest, AWindowShownAgainTakesTheThemeChangedWhileItWasClosed) {
+    for (const auto& [first, second] :
+         {std::pair{u"light"_s, u"dark"_s}, std::pair{u"dark"_s, u"light"_s}}) {
+        SCOPED_TRACE(second.toStdString());
+        w->set_theme(first);
+        w->_show_global_tv_guide();
+        TVGuideWindow* g = w->_tv_guide_dialog;
+        ASSERT_TRUE(g);
+        g->close();
+        w->set_theme(second);
+        w->_show_global_tv_guide();
+        ASSERT_EQ(w->_tv_guide_dialog, g);
+        const EpgThemeColors now = theme::epg_colors_for(second);
+        EXPECT_EQ(g->now_marker->_color, QColor(now.value(u"current_border"_s)));
+        EXPECT_TRUE(
+            g->styleSheet().contains(u"TVGuideWindow { background: "_s + now.value(u"panel_bg"_s)));
+        QApplication::processEvents();
+        for (QLabel* caption : {g->date_label, g->footer_label}) {
+            const QImage shot = caption->grab().toImage();
+            const QString behind = QColor(shot.pixel(0, 0)).name();
+            EXPECT_GE(theme::contrast_ratio(caption->palette().color(QPalette::WindowText).name(),
+                                            behind),
+                      4.5)
+                << caption->text().toStdString() << " on " << behind.toStdString();
+        }
+        g->close();
+    }
+}
+
 TEST(NowMarkerOverlay, PaintsOnlyAtAPlacedPosition) {
     QWidget parent;
     parent.resize(100, 60);
