@@ -135,13 +135,16 @@ void MainWindow::_render_movie_detail(const QString& stream_id, const QString& d
     Json account = xtream::account_reference(_xtream->xtream_account);
     if (account.is_null())
         account = Json::object();
-    const Json entry = {{"key", "movie:" + stream_id.toStdString()},
-                        {"type", "movie"},
-                        {"id", js(stream_id)},
-                        {"name", js(watch_name)},
-                        {"meta", meta},
-                        {"ext", js(f.extension)},
-                        {"account", account}};
+    Json entry = {{"key", "movie:" + stream_id.toStdString()},
+                  {"type", "movie"},
+                  {"id", js(stream_id)},
+                  {"name", js(watch_name)},
+                  {"meta", meta},
+                  {"ext", js(f.extension)},
+                  {"account", account}};
+    // The page's category goes with the entry, so that Watch Later keeps its lock.
+    if (const QString& category = _xtream->detail_category; !category.isEmpty())
+        entry["category"] = js(category);
     _set_detail_watch_later_callback([this, entry] { add_to_watch_later(entry); });
     detailHeaderWatchLater->show();
     detailWatchButton->setText(tr("Watch"));
@@ -207,13 +210,17 @@ void MainWindow::_render_series_detail(const QString& series_id, const QString& 
     Json account = xtream::account_reference(_xtream->xtream_account);
     if (account.is_null())
         account = Json::object();
-    _set_detail_watch_later_callback([this, series_id, meta, account] {
-        add_to_watch_later(Json{{"key", "series:" + series_id.toStdString()},
-                                {"type", "series"},
-                                {"id", js(series_id)},
-                                {"name", js(detailTitle->text())},
-                                {"meta", meta},
-                                {"account", account}});
+    const QString category = _xtream->detail_category;
+    _set_detail_watch_later_callback([this, series_id, meta, account, category] {
+        Json entry{{"key", "series:" + series_id.toStdString()},
+                   {"type", "series"},
+                   {"id", js(series_id)},
+                   {"name", js(detailTitle->text())},
+                   {"meta", meta},
+                   {"account", account}};
+        if (!category.isEmpty())
+            entry["category"] = js(category);
+        add_to_watch_later(entry);
     });
 
     const QStringList seasons = dp::sorted_season_keys(f.episodes);
