@@ -97,10 +97,7 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
         _tell_to_open_file_again();
         return;
     }
-    // A film or episode of a detail page belongs to the page's category.
-    const QString road = road_category.isEmpty() && xtream::detail_on_view(*_xtream)
-                             ? xtream::detail_category(*_xtream)
-                             : road_category;
+    const QString& road = road_category;
     // Waits while multiview builds its grid or while the stream is placed; in multiview the
     // source plays in the active cell and nothing else here happens.
     const auto again = [=, this] {

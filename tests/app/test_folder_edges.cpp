@@ -34,7 +34,7 @@ const Edges ALLOWED = {
     {"guide",
      {"base", "logos", "platform", "playlists", "screen_fit", "theme", "workers", "xtream"}},
     {"help", {"base", "platform"}},
-    {"library", {"base", "config", "platform", "playlists", "xtream"}},
+    {"library", {"base", "config", "platform", "playlists", "workers", "xtream"}},
     {"logos", {"base", "platform", "workers"}},
     {"mainwindow",
      {"browser", "cleanup", "dialogs", "guide", "multiview", "platform", "playlists", "theme",

@@ -3,6 +3,7 @@
 // by its group. Every road that can hand over such an address is tried against a test server
 // and a saved playlist, with the parental lock on "Adult".
 #include "base/json_text.h"
+#include "base/json_variant.h"
 #include "browser/browser_state.h"
 #include "browser/channel_model.h"
 #include "library/library_state.h"
@@ -160,6 +161,7 @@ protected:
         ASSERT_TRUE(wait_until([this] { return w->_xtream->detail_workers.isEmpty(); }, 20000));
         QCoreApplication::processEvents();
         ASSERT_EQ(w->rightStack->currentIndex(), 1) << "the detail page is shown";
+        ASSERT_TRUE(w->_xtream->showing_detail);
     }
 
     TestXtreamServer xt;
@@ -359,13 +361,33 @@ TEST_F(Placement, ARecentKeepsTheCategoryAndLogoOfTheRoadItWasPlayedFrom) {
     EXPECT_EQ(json_text(w->config["lastChannel"], "category"), S("News"));
 }
 
-// Watch Later entries keep the category they were added from, so that the film plays under its
-// lock wherever Watch Later opens it.
-TEST_F(Placement, AWatchLaterEntryKeepsItsCategory) {
-    start(Place::AccountAdult);
-    w->_library->watch_later = json::array();
+// Watch Later entries keep the category they were added from, by the row's menu or the film's
+// page, and Watch Later plays the film under that category's lock: here the server lists the
+// film in an open category, and the stored category alone asks.
+TEST_F(Placement, AWatchLaterEntryKeepsItsCategoryAndPlaysUnderIt) {
+    start(Place::AccountOpen);
     w->_xtream->enter_account(account);
     w->_browser->current_category = S("Adult"); // opened with the PIN
+    // The film row's menu.
+    const json item = {
+        {"name", "Night"}, {"kind", "vod"}, {"id", 66}, {"meta", {{"stream_id", 66}}}};
+    w->sidebar->clear();
+    auto* film = new QListWidgetItem(S("Night"));
+    film->setData(browser::SidebarItemRoles::Name, S("Night"));
+    film->setData(browser::SidebarItemRoles::Record,
+                  json_variant(xtream::row_meta(item, json("Adult"), nullptr)));
+    w->sidebar->addItem(film);
+    w->_library->_run_context_menu = [](QMenu* menu, const QPoint&) {
+        for (QAction* a : menu->actions())
+            if (a->text() == S("Add to Watch Later"))
+                a->trigger();
+    };
+    w->show_context_menu(w->sidebar->visualItemRect(film).center());
+    ASSERT_EQ(w->_library->watch_later.size(), 1u);
+    EXPECT_EQ(json_text(w->_library->watch_later[0], "category"), S("Adult"));
+
+    // The film's page, opened from the category.
+    w->_library->watch_later = json::array();
     w->_xtream->showing_detail = true;
     w->_xtream->detail_category = S("Adult");
     w->_render_movie_detail(S("66"), S("Night"), json::object(),
@@ -374,7 +396,25 @@ TEST_F(Placement, AWatchLaterEntryKeepsItsCategory) {
     ASSERT_TRUE(w->detailWatchLaterCallback);
     w->detailWatchLaterCallback();
     ASSERT_EQ(w->_library->watch_later.size(), 1u);
-    EXPECT_EQ(json_text(w->_library->watch_later[0], "category"), S("Adult"));
+    json entry = w->_library->watch_later[0];
+    EXPECT_EQ(json_text(entry, "category"), S("Adult"));
+
+    // Later, away from the category: Watch Later opens the page and Watch asks, without asking
+    // the server where the film belongs.
+    w->_show_video_page();
+    w->_browser->current_category.reset();
+    w->_xtream->leave_account();
+    entry["account"] = account_reference();
+    w->_library->watch_later = json::array({entry});
+    w->show_watch_later();
+    Q_EMIT w->sidebar->itemClicked(row(S("Night (Movie)")));
+    wait_for_detail_page();
+    pins.pins.clear();
+    w->detailWatchButton->click();
+    EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT});
+    EXPECT_FALSE(played());
+    for (const json& r : xt.api_requests())
+        EXPECT_NE(json_text(r, "action"), S("get_vod_categories"));
 }
 
 } // namespace
