@@ -6,10 +6,10 @@
 #include "browser/sorting.h"
 #include "cleanup/cleanup_host.h"
 #include "dialogs/preferences_host.h"
-#include "guide/tv_guide_host.h"
 #include "multiview/channel_picker_host.h"
 #include "playlists/m3u_parser.h"
 #include "playlists/playlist_manager_host.h"
+#include "tv_guide/tv_guide_host.h"
 #include "video/player_owner.h"
 
 #include <QList>
@@ -830,7 +830,7 @@ public:
     void _on_epg_loaded(const nlohmann::ordered_json& listings, const nlohmann::ordered_json& ctx);
     void _on_epg_error(const WorkerError& e);
     // ---- TV guide window: opening it, and telling it of a new index
-    //      (src/guide/mainwindow_tv_guide.cpp) ----
+    //      (src/tv_guide/mainwindow_tv_guide.cpp) ----
     // Kept after closing; none again once destroyed.
     TVGuideWindow* _tv_guide_dialog = nullptr;
     void _show_global_tv_guide();

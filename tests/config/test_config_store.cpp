@@ -643,13 +643,21 @@ TEST(ConfigSave, ALockLeftByAKilledProcessIsTakenAtOnce) {
         ConfigStore s;
         s.set_config_dir(f.dir);
         s.update_value("theme", "dark");
+        // Timed to the moment the lock is taken: the writes and fsyncs after it are slow on a
+        // busy disk and say nothing about a wait for the lock.
         QElapsedTimer clock;
+        qint64 lock_taken_after = -1;
+        s.step_hook = [&clock, &lock_taken_after](config::SaveStep st) {
+            if (st == config::SaveStep::LockTaken)
+                lock_taken_after = clock.elapsed();
+        };
         clock.start();
         CaptureStdout();
         const auto outcome = s.save();
         const std::string out = GetCapturedStdout();
         EXPECT_TRUE(outcome.ok);
-        EXPECT_LT(clock.elapsed(), 1500);
+        ASSERT_GE(lock_taken_after, 0);
+        EXPECT_LT(lock_taken_after, config::CONFIG_LOCK_WAIT_MS / 2);
         EXPECT_EQ(out.find("Could not acquire lock"), std::string::npos) << out;
         EXPECT_EQ(read_json(f.json).dump(), R"({"theme":"dark"})");
         EXPECT_FALSE(QFileInfo::exists(lock));
