@@ -54,6 +54,21 @@ std::vector<Channel> channels_in(const std::vector<Channel>& channels, const Cat
     return out;
 }
 
+RowRoad row_road(const QVariant& record) {
+    if (record.metaType() == QMetaType::fromType<Channel>()) {
+        const auto* ch = static_cast<const Channel*>(record.constData());
+        return {ch->category, ch->logo};
+    }
+    if (record.typeId() != QMetaType::QVariantMap)
+        return {};
+    const QVariantMap m = record.toMap();
+    const auto text = [&m](const char* key) {
+        const QVariant v = m.value(QString::fromLatin1(key));
+        return v.typeId() == QMetaType::QString ? v.toString() : QString();
+    };
+    return {text("category"), text("logo")};
+}
+
 namespace SidebarRowData {
 QVariantMap category(const QString& name) {
     return {{QStringLiteral("type"), QStringLiteral("category")}, {QStringLiteral("value"), name}};

@@ -59,6 +59,14 @@ inline constexpr int Record = Qt::UserRole + 2; // Channel record or a {name, ca
 inline constexpr int Extra = Qt::UserRole + 3;  // recent rows: the entry's type
 } // namespace SidebarItemRoles
 
+// What a stream row's record (SidebarItemRoles::Record) says of its stream: a Channel's
+// category and logo, or those of a {name, category, logo} map; empty texts for anything else.
+struct RowRoad {
+    QString category;
+    QString logo;
+};
+RowRoad row_road(const QVariant& record);
+
 // The maps navigation rows carry under SidebarItemRoles::RowData; each call gives a new copy.
 namespace SidebarRowData {
 QVariantMap category(const QString& name);

@@ -5,6 +5,7 @@
 #include "base/json_text.h"
 #include "base/json_variant.h"
 #include "base/prompter.h"
+#include "browser/browser_access.h"
 #include "browser/browser_nav.h"
 #include "browser/browser_state.h"
 #include "browser/channel_model.h"
@@ -25,6 +26,14 @@
 namespace {
 
 using json = nlohmann::ordered_json;
+
+// The category a detail page opened by a click belongs to: a watch-later entry's own, else the
+// category on view.
+QString detail_page_category(const browser::ClickDecision& d, const BrowserState& b) {
+    if (!d.entry.isEmpty())
+        return d.entry.value(QStringLiteral("category")).toString();
+    return browser::current_category(b).value_or(QString());
+}
 
 // Discarded later: the entry being chosen may be the one that rebuilds the menu.
 void discard_entries(QMenu* menu) {
@@ -110,7 +119,8 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem* item) {
             break;
         case A::PlayChannel:
             _play_sidebar_channel(
-                d.url, d.name, d.pass_xt_meta ? std::optional<QVariant>(d.xt_meta) : std::nullopt);
+                d.url, d.name, d.pass_xt_meta ? std::optional<QVariant>(d.xt_meta) : std::nullopt,
+                row.meta);
             break;
         case A::PlaySingleSource:
             _play_sidebar_single_source(d.url, d.name, d.record_name, d.resume_key,
@@ -127,9 +137,11 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem* item) {
             load_xtream_items_for_category(d.kind, d.id, d.name);
             break;
         case A::ShowMovieDetail:
+            xtream::set_detail_category(*_xtream, detail_page_category(d, *_browser));
             show_movie_detail_page(d.id.toStdString(), d.name, variant_json(d.meta));
             break;
         case A::ShowSeriesDetail:
+            xtream::set_detail_category(*_xtream, detail_page_category(d, *_browser));
             show_series_detail_page(d.id.toStdString(), d.name, variant_json(d.meta));
             break;
         case A::ShowFavorites:
@@ -150,7 +162,8 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem* item) {
 }
 
 void MainWindow::_play_sidebar_channel(const QString& url, const QString& name,
-                                       const std::optional<QVariant>& xt_meta) {
+                                       const std::optional<QVariant>& xt_meta,
+                                       const QVariant& record) {
     nlohmann::ordered_json meta = nullptr;
     if (xt_meta && xt_meta->isValid()) {
         // The Xtream item record as the JSON the playback side reads.
@@ -158,7 +171,9 @@ void MainWindow::_play_sidebar_channel(const QString& url, const QString& name,
         if (value.is_object())
             meta = std::move(value);
     }
-    _play_channel(url, name, meta);
+    // The row's own category and logo: another entry of the same address is another source's.
+    const browser::RowRoad road = browser::row_road(record);
+    _play_channel(url, name, meta, road.category, road.logo);
 }
 
 void MainWindow::_play_sidebar_single_source(const QString& url, const QString& name,

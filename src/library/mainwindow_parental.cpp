@@ -294,6 +294,10 @@ QStringList MainWindow::_stream_categories(const QString& url) const {
         if (!category.isEmpty() && !found.contains(category))
             found << category;
     };
+    // Where its own source places it: its account's protected categories that hold it, or its
+    // groups in the saved playlists' copies.
+    for (const QString& placed : _placed_categories(url))
+        add(placed);
     // The categories stored with the stream's entries, whatever playlist or account they came
     // from.
     const auto stored_in = [&](const json& entry) {
@@ -331,16 +335,22 @@ bool MainWindow::_stream_locked(const QString& url, const QString& category,
     const json list = _get_protected_categories();
     if (list.empty())
         return false;
-    QStringList categories = _stream_categories(url);
-    if (!category.isEmpty() && !categories.contains(category))
-        categories.prepend(category);
+    // The road that knows its stream's category is judged by it alone: another entry of the
+    // same address (another playlist's, another account's) says nothing of this one.
+    QStringList categories{category};
+    bool unplaceable = false;
+    if (category.isEmpty()) {
+        categories = _stream_categories(url);
+        _placed_categories(url, &unplaceable);
+    }
     // The open category was unlocked when it was opened; so was the road's own, when it says so.
     QStringList unlocked;
     if (const std::optional<QString>& open = browser::current_category(*_browser))
         unlocked << *open;
     if (category_unlocked && !category.isEmpty())
         unlocked << category;
-    return parental::locking_category(list, categories, unlocked).has_value();
+    // An address of an account that could not be placed may be a protected one's.
+    return parental::locking_category(list, categories, unlocked).has_value() || unplaceable;
 }
 
 bool MainWindow::_pin_allows_stream(const QString& url, const QString& category,

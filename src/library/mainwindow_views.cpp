@@ -446,6 +446,9 @@ void MainWindow::show_context_menu(const QPoint& position) {
             const QString ext = r.xtream.value(QStringLiteral("ext")).toString();
             if (!series && !ext.isEmpty())
                 entry["ext"] = ext.toStdString();
+            // The category it is listed in goes with it: Watch Later plays it under its lock.
+            if (!r.category.isEmpty())
+                entry["category"] = r.category.toStdString();
             // A reference to the account, never a copy of its password.
             Json account = xtream::account_reference(xtream::account(*_xtream));
             entry["account"] = account.is_null() ? Json::object() : account;

@@ -4,6 +4,7 @@
 // are read afresh at every use.
 
 #include "library/parental_rules.h"
+#include "library/placement_state.h"
 
 #include <functional>
 
@@ -18,4 +19,6 @@ struct ProfileState {
     // The two single-shot timers of the start: the action, then the cache pruning.
     QTimer* _startup_action_timer = nullptr;
     QTimer* _cache_prune_timer = nullptr;
+    // Where streams belong, as learnt this run.
+    PlacementState _placement;
 };

@@ -10,6 +10,8 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/startup_rules.cpp
     ${CMAKE_CURRENT_LIST_DIR}/config_transfer.h
     ${CMAKE_CURRENT_LIST_DIR}/config_transfer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/stream_placement.h
+    ${CMAKE_CURRENT_LIST_DIR}/stream_placement.cpp
 )
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_library.cpp
@@ -21,6 +23,8 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/library_access.cpp
     ${CMAKE_CURRENT_LIST_DIR}/profile_state.h
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_parental.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/placement_state.h
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_placement.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_transfer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_startup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_dialog_hosts.cpp

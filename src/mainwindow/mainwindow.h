@@ -71,6 +71,7 @@ class QVBoxLayout;
 class QWidget;
 
 struct XtreamRowsJob;
+struct PlacementLookup;
 struct SidebarEpgCard;
 class ElidingButton;
 struct WorkerError;
@@ -508,18 +509,35 @@ public:
     bool _add_category_protection(const QString& category_name);
     bool _remove_category_protection(const QString& category_name);
     void _refresh_category_view();
-    // The categories a stream belongs to: those stored with its recent, favourite and last
-    // entries, the open playlist's and the Xtream category on view when it lists the stream.
+    // The categories a stream belongs to when its road does not say: where its own source
+    // places it (as far as learnt), those stored with its recent, favourite and last entries,
+    // the open playlist's and the Xtream category on view when it lists the stream.
     QStringList _stream_categories(const QString& url) const;
-    // Whether starting the stream needs the PIN: one of its categories (`category`, the one the
-    // road came from, and those above) is protected and not the open one, nor the road's own
-    // when the road opened it with the PIN (`category_unlocked`).
+    // Whether starting the stream needs the PIN: its category (`category`, the one the road
+    // came from, or when the road gives none those above) is protected and not the open one,
+    // nor the road's own when the road opened it with the PIN (`category_unlocked`); or it is
+    // an address of an account that could not be placed.
     bool _stream_locked(const QString& url, const QString& category = QString(),
                         bool category_unlocked = false) const;
     // The one check before any stream starts, whatever road asked: true when the stream is not
     // locked or the PIN was given.
     bool _pin_allows_stream(const QString& url, const QString& category = QString(),
                             bool category_unlocked = false);
+    // ---- Where a stream belongs (src/library/mainwindow_placement.cpp) ----
+    // True when the play must wait: a stream given without its category and not yet placed
+    // (an address of a saved account, or one a saved playlist's copy may hold) is looked up
+    // on a worker, and `retry` runs the play again once the answer is in. A newer wait
+    // replaces an older one.
+    bool _placement_defer(const QString& url, const QString& category, std::function<void()> retry);
+    bool _placement_defer(const QStringList& urls, std::function<void()> retry);
+    // The protected categories of the stream's account that hold it, or the groups the saved
+    // playlists' copies give it. `unplaceable` is set when it is an account's address that
+    // could not be placed while that account may have protected categories.
+    QStringList _placed_categories(const QString& url, bool* unplaceable = nullptr) const;
+    std::optional<PlacementLookup> _placement_lookup_for(const QString& url) const;
+    void _start_placement_lookup(PlacementLookup lookup, std::function<void()> retry);
+    void _end_placement_lookup(const QString& key, bool failed);
+    void _retire_placement_lookup();
     nlohmann::ordered_json _get_xtream_favorite_categories() const;
     bool _is_xtream_category_favorite(const QString& category_name) const;
     void star_xtream_category(const QString& category_name,
@@ -565,11 +583,14 @@ public:
 
     // ---- Single sources: one stream URL or local file outside the channel list; the Open
     //      Stream dialog and drops on the window (src/playback/mainwindow_single.cpp) ----
+    // `category` is the one the road knows the stream by (a detail page's, a stored entry's);
+    // without one the stream is placed by its address.
     void _play_single_source(const QString& source, const std::optional<QString>& label = {},
                              const std::optional<QString>& record_name = {},
                              const std::optional<QString>& resume_key = {},
                              const std::optional<QString>& entry_type = {},
-                             const nlohmann::ordered_json& epg_ctx = nullptr);
+                             const nlohmann::ordered_json& epg_ctx = nullptr,
+                             const QString& category = QString());
     // The View menu's recent streams: a row of the loaded list that holds the URL is played as
     // that row, anything else as a single source with its stored resume key and type.
     void on_recent_channel_selected(const library::RecentSelection& selection);
@@ -979,8 +1000,10 @@ public:
     void _connect_browser_navigation();
     void on_sidebar_clicked(QListWidgetItem* item);
     // Where the sidebar's stream road ends: playback control takes it from here.
+    // `record` is the row's record: its category and logo are the stream's.
     void _play_sidebar_channel(const QString& url, const QString& name,
-                               const std::optional<QVariant>& xt_meta);
+                               const std::optional<QVariant>& xt_meta,
+                               const QVariant& record = QVariant());
     void _play_sidebar_single_source(const QString& url, const QString& name,
                                      const QString& record_name,
                                      const std::optional<QVariant>& resume_key,
@@ -1066,6 +1089,10 @@ public:
     void _play_channel(const QString& url, const QString& channel_name = QString(),
                        const nlohmann::ordered_json& xt_meta = nullptr,
                        const QString& category = QString()) override;
+    // The same with the logo the road shows the stream with, which its recent entry keeps.
+    void _play_channel(const QString& url, const QString& channel_name,
+                       const nlohmann::ordered_json& xt_meta, const QString& category,
+                       const QString& logo);
     void _play_channel_at_index(int index);
     void play_next_channel();
     void play_previous_channel();

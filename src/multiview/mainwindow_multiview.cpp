@@ -288,6 +288,14 @@ void MainWindow::_restore_multiview_state(const Json& state) {
                     QStringLiteral(" stream(s) into ") + layout->id);
         layout_id = layout->id;
     }
+    // Cells saved without their category (by an older version, or of a road that gave none)
+    // are placed first: the restore runs again once they are.
+    QStringList unplaced;
+    for (const Json& entry : streams)
+        if (json_text(entry, "category").isEmpty() && !multiview::stream_url(entry).isEmpty())
+            unplaced << multiview::stream_url(entry);
+    if (_placement_defer(unplaced, [this, state] { _restore_multiview_state(state); }))
+        return;
     debug_print(QStringLiteral("[MultiView] Restoring state: layout=") + layout_id);
     // The PIN is asked once, before any cell plays; refused, the locked streams stay out.
     const int room = multiview_active && multiview_widget

@@ -138,7 +138,13 @@ void MainWindow::_apply_global_audio_to_main_player() {
 void MainWindow::on_channel_selected(int cell_index, const QString& url, const QString& name,
                                      const QString& logo, const QString& category,
                                      bool category_unlocked) {
-    if (!multiview_widget || !_pin_allows_stream(url, category, category_unlocked))
+    if (!multiview_widget ||
+        _placement_defer(url, category,
+                         [=, this] {
+                             on_channel_selected(cell_index, url, name, logo, category,
+                                                 category_unlocked);
+                         }) ||
+        !_pin_allows_stream(url, category, category_unlocked))
         return;
     _play_in_multiview_cell(cell_index, url, name, logo, category);
     QTimer::singleShot(200, this, [this] { _apply_audio_to_active_cell(); });

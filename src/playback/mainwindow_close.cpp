@@ -55,6 +55,8 @@ void MainWindow::_shutdown_for_close() {
     guarded(QStringLiteral("[Close] guide workers failed: "), [this] { _shutdown_epg_workers(); });
     guarded(QStringLiteral("[Close] Xtream workers failed: "),
             [this] { _retire_xtream_workers(); });
+    guarded(QStringLiteral("[Close] placement lookup failed: "),
+            [this] { _retire_placement_lookup(); });
     logos::wait_for_loaders(*_logos, 100);
     guarded(QStringLiteral("[Close] idle clip failed: "), [this] {
         if (_overlays->_placeholder_start_timer)

@@ -3,6 +3,7 @@
 #include "adverts/watermark_state.h"
 #include "base/guarded.h"
 #include "browser/browser_access.h"
+#include "browser/channel_model.h"
 #include "guide/guide_access.h"
 #include "mainwindow/mainwindow.h"
 #include "playback/playback_state.h"
@@ -116,18 +117,28 @@ void MainWindow::_connect_player_signals() {
 
 void MainWindow::_play_channel(const QString& url, const QString& channel_name,
                                const nlohmann::ordered_json& xt_meta, const QString& category) {
+    _play_channel(url, channel_name, xt_meta, category, QString());
+}
+
+void MainWindow::_play_channel(const QString& url, const QString& channel_name,
+                               const nlohmann::ordered_json& xt_meta, const QString& road_category,
+                               const QString& road_logo) {
     if (url.isEmpty())
         return;
-    // Waits while multiview builds its grid; in multiview it goes to the active cell, under the
-    // name as given.
-    if (_multiview_defer([this, url, channel_name, xt_meta, category] {
-            _play_channel(url, channel_name, xt_meta, category);
-        }) ||
+    // An Xtream row names the category it is listed in.
+    const QString category =
+        road_category.isEmpty() ? json_text(xt_meta, "category") : road_category;
+    // Waits while multiview builds its grid or while the stream is placed; in multiview it
+    // goes to the active cell, under the name as given.
+    const auto again = [this, url, channel_name, xt_meta, category, road_logo] {
+        _play_channel(url, channel_name, xt_meta, category, road_logo);
+    };
+    if (_multiview_defer(again) || _placement_defer(url, category, again) ||
         !_pin_allows_stream(url, category) || _play_in_active_cell(url, channel_name, category))
         return;
-    QStringList categories = _stream_categories(url);
-    if (!category.isEmpty())
-        categories.prepend(category);
+    QStringList categories{category};
+    if (category.isEmpty())
+        categories = _stream_categories(url);
     // What plays is shown: a film or series page in front of the video steps back.
     if (xtream::detail_on_view(*_xtream))
         _show_video_page();
@@ -173,9 +184,10 @@ void MainWindow::_play_channel(const QString& url, const QString& channel_name,
         if (!kind.is_null())
             entry_type = json_str(xt_meta, "kind");
     }
-    // The row's logo goes with the entry, so that the recent list shows it.
-    QString logo = json_text(xt_meta, "logo");
-    if (logo.isEmpty())
+    // The row's logo goes with the entry, so that the recent list shows it; a road that shows
+    // none takes the open playlist's.
+    QString logo = road_logo.isEmpty() ? json_text(xt_meta, "logo") : road_logo;
+    if (logo.isEmpty() && road_logo.isEmpty() && road_category.isEmpty())
         if (const std::optional<Channel> ch = _find_channel_by_url(url))
             logo = ch->logo;
     add_recent_channel(name, url, std::nullopt, entry_type, epg_ctx, first_category, logo);
@@ -213,7 +225,9 @@ void MainWindow::_play_channel_at_index(int index) {
         if (record.typeId() == QMetaType::QVariantMap)
             xt_meta = variant_json(record);
     }
-    _play_channel(data.toString(), name, xt_meta);
+    // The row's own category and logo go with it.
+    const browser::RowRoad road = browser::row_road(item->data(Qt::UserRole + 2));
+    _play_channel(data.toString(), name, xt_meta, road.category, road.logo);
 }
 
 void MainWindow::play_next_channel() {

@@ -91,19 +91,23 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
                                      const std::optional<QString>& record_name,
                                      const std::optional<QString>& resume_key,
                                      const std::optional<QString>& entry_type,
-                                     const nlohmann::ordered_json& epg_ctx) {
+                                     const nlohmann::ordered_json& epg_ctx,
+                                     const QString& road_category) {
     if (_local_file_needs_reopening(source)) {
         _tell_to_open_file_again();
         return;
     }
-    // Waits while multiview builds its grid; in multiview the source plays in the active cell and
-    // nothing else here happens.
-    if (_multiview_defer([=, this] {
-            _play_single_source(source, label, record_name, resume_key, entry_type, epg_ctx);
-        }) ||
-        !_pin_allows_stream(source) || _play_in_active_cell(source, label.value_or(QString())))
+    const QString& road = road_category;
+    // Waits while multiview builds its grid or while the stream is placed; in multiview the
+    // source plays in the active cell and nothing else here happens.
+    const auto again = [=, this] {
+        _play_single_source(source, label, record_name, resume_key, entry_type, epg_ctx, road);
+    };
+    if (_multiview_defer(again) || _placement_defer(source, road, again) ||
+        !_pin_allows_stream(source, road) ||
+        _play_in_active_cell(source, label.value_or(QString()), road))
         return;
-    const QString category = _stream_categories(source).value(0);
+    const QString category = road.isEmpty() ? _stream_categories(source).value(0) : road;
     const QString detail_type = json_text(xtream::detail_context(*_xtream), "type");
     xtream::take_up_detail_return(*_xtream);
     debug_print(QStringLiteral("Opening single source: ") + source);

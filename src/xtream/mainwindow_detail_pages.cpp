@@ -128,20 +128,26 @@ void MainWindow::_render_movie_detail(const QString& stream_id, const QString& d
     const QString url = _xtream_build_url(QStringLiteral("vod"), js(stream_id), f.extension);
     const QString watch_name = detailTitle->text();
     const std::optional<QString> resume_key = _resume_key_for_movie(js(stream_id));
-    _set_detail_watch_callback([this, url, watch_name, resume_key] {
-        _play_single_source(url, watch_name, watch_name, resume_key);
+    // The film belongs to the category the page was opened from (Watch leaves the page first).
+    const QString category = _xtream->detail_category;
+    _set_detail_watch_callback([this, url, watch_name, resume_key, category] {
+        _play_single_source(url, watch_name, watch_name, resume_key, std::nullopt, nullptr,
+                            category);
     });
     // A reference to the account, never a copy of its password.
     Json account = xtream::account_reference(_xtream->xtream_account);
     if (account.is_null())
         account = Json::object();
-    const Json entry = {{"key", "movie:" + stream_id.toStdString()},
-                        {"type", "movie"},
-                        {"id", js(stream_id)},
-                        {"name", js(watch_name)},
-                        {"meta", meta},
-                        {"ext", js(f.extension)},
-                        {"account", account}};
+    Json entry = {{"key", "movie:" + stream_id.toStdString()},
+                  {"type", "movie"},
+                  {"id", js(stream_id)},
+                  {"name", js(watch_name)},
+                  {"meta", meta},
+                  {"ext", js(f.extension)},
+                  {"account", account}};
+    // The page's category goes with the entry, so that Watch Later keeps its lock.
+    if (!category.isEmpty())
+        entry["category"] = js(category);
     _set_detail_watch_later_callback([this, entry] { add_to_watch_later(entry); });
     detailHeaderWatchLater->show();
     detailWatchButton->setText(tr("Watch"));
@@ -207,13 +213,17 @@ void MainWindow::_render_series_detail(const QString& series_id, const QString& 
     Json account = xtream::account_reference(_xtream->xtream_account);
     if (account.is_null())
         account = Json::object();
-    _set_detail_watch_later_callback([this, series_id, meta, account] {
-        add_to_watch_later(Json{{"key", "series:" + series_id.toStdString()},
-                                {"type", "series"},
-                                {"id", js(series_id)},
-                                {"name", js(detailTitle->text())},
-                                {"meta", meta},
-                                {"account", account}});
+    const QString category = _xtream->detail_category;
+    _set_detail_watch_later_callback([this, series_id, meta, account, category] {
+        Json entry{{"key", "series:" + series_id.toStdString()},
+                   {"type", "series"},
+                   {"id", js(series_id)},
+                   {"name", js(detailTitle->text())},
+                   {"meta", meta},
+                   {"account", account}};
+        if (!category.isEmpty())
+            entry["category"] = js(category);
+        add_to_watch_later(entry);
     });
 
     const QStringList seasons = dp::sorted_season_keys(f.episodes);
@@ -391,8 +401,11 @@ void MainWindow::_on_detail_episode_clicked(QListWidgetItem* item) {
         const std::optional<QString> key =
             _resume_key_for_episode(dp::member(_xtream->detail_context, "series_id"), f.id);
         const QString name = f.title;
-        _set_detail_watch_callback(
-            [this, url, name, key] { _play_single_source(url, std::nullopt, name, key); });
+        // The episode belongs to the series page's category.
+        const QString category = _xtream->detail_category;
+        _set_detail_watch_callback([this, url, name, key, category] {
+            _play_single_source(url, std::nullopt, name, key, std::nullopt, nullptr, category);
+        });
     }
     detailBackToSeriesButton->hide();
     detailWatchLaterButton->hide();

@@ -45,6 +45,14 @@ const nlohmann::ordered_json& detail_context(const XtreamState& s) {
     return s.detail_context;
 }
 
+const QString& detail_category(const XtreamState& s) {
+    return s.detail_category;
+}
+
+void set_detail_category(XtreamState& s, const QString& category) {
+    s.detail_category = category;
+}
+
 QString live_extension(const XtreamState& s) {
     return s.xtream_live_extension;
 }

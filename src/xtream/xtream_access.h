@@ -32,6 +32,8 @@ std::shared_ptr<const nlohmann::ordered_json> items_on_view(const XtreamState& s
 bool detail_on_view(const XtreamState& s);
 // What the detail page shows: its "type" and the ids of its film or series.
 const nlohmann::ordered_json& detail_context(const XtreamState& s);
+const QString& detail_category(const XtreamState& s);
+void set_detail_category(XtreamState& s, const QString& category);
 // The file extension of live stream addresses (a setting; it outlives the account).
 QString live_extension(const XtreamState& s);
 

@@ -32,6 +32,9 @@ struct XtreamState {
         std::make_shared<const nlohmann::ordered_json>(nlohmann::ordered_json::array());
     bool showing_detail = false;
     nlohmann::ordered_json detail_context = nlohmann::ordered_json::object();
+    // The category the page on view was opened from (a category list's, a watch-later
+    // entry's): what its films and episodes are judged and stored by.
+    QString detail_category;
     bool detail_return_armed = false;
     bool detail_return_active = false;
 

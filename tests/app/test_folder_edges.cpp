@@ -34,7 +34,7 @@ const Edges ALLOWED = {
      {"base", "config", "controls", "platform", "screen_fit", "theme", "video", "workers"}},
     {"guide", {"base", "platform", "playlists", "workers", "xtream"}},
     {"help", {"base", "platform"}},
-    {"library", {"base", "config", "platform", "xtream"}},
+    {"library", {"base", "config", "platform", "playlists", "workers", "xtream"}},
     {"logos", {"base", "platform", "workers"}},
     {"mainwindow",
      {"browser", "cleanup", "dialogs", "multiview", "platform", "playlists", "theme", "tv_guide",

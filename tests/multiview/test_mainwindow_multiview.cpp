@@ -14,6 +14,7 @@
 #include "multiview/multiview_state.h"
 #include "multiview/multiview_widget.h"
 #include "support/pin_answers.h"
+#include "support/test_xtream_server.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
 #include "theme/theme.h"
@@ -25,11 +26,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -487,6 +490,82 @@ TEST_F(MultiviewWindow, RestoringProtectedStreamsAsksOnceBeforeAnyCellPlays) {
             return cell_urls() == QStringList{source(1), source(2), QString(), source(3)};
         },
         2000));
+}
+
+// A saved grid's cells are placed before any of them plays: a cell saved without its category
+// (by an older version) by its account's own lists or a saved playlist's copy, asking the PIN
+// when that places it in a protected category or cannot place it; a cell saved with its
+// category by that category.
+TEST_F(MultiviewWindow, ARestoredGridPlacesTheCellsSavedWithoutTheirCategory) {
+    PinAnswers pins;
+    pins.lock(*w, "Adult");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString playlist = dir.filePath(u"saved.m3u"_s);
+    const QString late = u"http://127.0.0.1:9/late.ts"_s;
+    {
+        QFile f(playlist);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(("#EXTM3U\n#EXTINF:-1 group-title=\"Adult\",Late\n" + late.toStdString() + "\n")
+                    .c_str());
+    }
+    w->_update_config_value("savedPlaylists", Json{{"Saved", {{"url", playlist.toStdString()}}}});
+    enum class Server { Adult, Open, Failing, None };
+    const struct {
+        const char* name;
+        Server server;
+        const char* category; // saved with the cell; none when empty
+        bool asks;
+    } cases[] = {
+        {"no category, placed by the account in Adult", Server::Adult, "", true},
+        {"no category, placed by the account in an open category", Server::Open, "", false},
+        {"no category, the account's server does not answer", Server::Failing, "", true},
+        {"no category, placed by a saved playlist's copy", Server::None, "", true},
+        {"no category, of no known source", Server::None, "", false},
+        {"saved with its protected category, of no known source", Server::None, "Adult", true},
+    };
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A new server each time: what the window learnt of one account stays for the run.
+        TestXtreamServer xt;
+        xt.set_answer(u"get_live_categories"_s,
+                      Json::array({{{"category_id", "1"}, {"category_name", "News"}},
+                                   {{"category_id", "9"}, {"category_name", "Adult"}}}));
+        xt.set_answer(u"get_live_streams"_s,
+                      Json::array({{{"stream_id", 6},
+                                    {"name", "Six"},
+                                    {"category_id", c.server == Server::Adult ? "9" : "1"}}}));
+        if (c.server == Server::Failing)
+            xt.set_action(u"get_live_categories"_s, TestXtreamServer::failing(500));
+        w->_update_config_value("xtreamAccounts",
+                                Json::array({{{"name", "Acc"},
+                                              {"server", xt.server_url().toStdString()},
+                                              {"username", xt.username.toStdString()},
+                                              {"password", xt.password.toStdString()}}}));
+        QString url = source(10 + round++);
+        if (c.server != Server::None)
+            url = xt.server_url() + xt.stream_path(u"live"_s, u"6.ts"_s);
+        else if (std::string(c.name).find("playlist") != std::string::npos)
+            url = late;
+        Json cell = {{"url", url.toStdString()}, {"name", "Cell"}, {"logo", ""}};
+        if (*c.category)
+            cell["category"] = c.category;
+        w->config["lastMultiView"] = {
+            {"layout_id", "1x2_horizontal"},
+            {"streams", Json::array({cell, {{"url", source(2).toStdString()}, {"name", "Free"}}})},
+            {"active_cell", 0}};
+        pins.pins.clear(); // refused
+        pins.prompts.clear();
+        w->_restore_last_multiview();
+        ASSERT_TRUE(wait_until([&] { return w->multiview_active && grid(); }, 20000));
+        EXPECT_EQ(pins.prompts,
+                  c.asks ? QStringList{u"Enter PIN to access this category:"_s} : QStringList{});
+        const QStringList expected{c.asks ? QString() : url, source(2)};
+        EXPECT_TRUE(wait_until([&] { return cell_urls() == expected; }, 2000))
+            << cell_urls().join(u' ').toStdString();
+        w->_exit_multiview(false, false);
+    }
 }
 
 // Each cell's category goes into the saved grid: the one its road gave, else the one stored

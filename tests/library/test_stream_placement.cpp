@@ -1,0 +1,420 @@
+// Streams that reach the player without their category are placed before they play: an address
+// of a saved Xtream account by the account's own category lists, one in a saved playlist's copy
+// by its group. Every road that can hand over such an address is tried against a test server
+// and a saved playlist, with the parental lock on "Adult".
+#include "base/json_text.h"
+#include "base/json_variant.h"
+#include "browser/browser_state.h"
+#include "browser/channel_model.h"
+#include "library/library_state.h"
+#include "library/profile_state.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/menu_state.h"
+#include "playback/playback_state.h"
+#include "support/pin_answers.h"
+#include "support/test_xtream_server.h"
+#include "support/wait_until.h"
+#include "support/window_fixture.h"
+#include "video/fake_player.h"
+#include "video/mpv_widget.h"
+#include "xtream/xtream_api.h"
+#include "xtream/xtream_state.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+QString S(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+const QString PIN_PROMPT = QStringLiteral("Enter PIN to access this category:");
+const QString LATE_URL = QStringLiteral("http://127.0.0.1:9/late.ts");
+const QString ELSEWHERE_URL = QStringLiteral("http://127.0.0.1:9/elsewhere.ts");
+
+// The server's lists: live stream 6, film 66 and the series 7 (episode 901) are listed in the
+// category "Adult" when `adult` holds, else in an open one.
+void serve_catalogue(TestXtreamServer& xt, bool adult) {
+    xt.set_answer(S("get_live_categories"),
+                  json::array({{{"category_id", "1"}, {"category_name", "News"}},
+                               {{"category_id", "9"}, {"category_name", "Adult"}}}));
+    xt.set_answer(
+        S("get_live_streams"),
+        json::array({{{"stream_id", 5}, {"name", "Five"}, {"category_id", "1"}},
+                     {{"stream_id", 6}, {"name", "Six"}, {"category_id", adult ? "9" : "1"}}}));
+    xt.set_answer(S("get_vod_categories"),
+                  json::array({{{"category_id", "10"}, {"category_name", "Films"}},
+                               {{"category_id", "19"}, {"category_name", "Adult"}}}));
+    xt.set_answer(
+        S("get_vod_streams"),
+        json::array(
+            {{{"stream_id", 55}, {"name", "Day"}, {"category_id", "10"}},
+             {{"stream_id", 66}, {"name", "Night"}, {"category_id", adult ? "19" : "10"}}}));
+    xt.set_answer(S("get_series_categories"),
+                  json::array({{{"category_id", "20"}, {"category_name", "Shows"}},
+                               {{"category_id", "29"}, {"category_name", "Adult"}}}));
+    xt.set_answer(
+        S("get_series"),
+        json::array({{{"series_id", "7"}, {"name", "Show"}, {"category_id", adult ? "29" : "20"}},
+                     {{"series_id", "8"}, {"name", "Other"}, {"category_id", "20"}}}));
+}
+
+// Where the stream of a case belongs.
+enum class Place { AccountAdult, AccountOpen, PlaylistAdult, LookupFails, Unknown };
+
+const char* place_name(Place p) {
+    switch (p) {
+    case Place::AccountAdult:
+        return "placed by the account in Adult";
+    case Place::AccountOpen:
+        return "placed by the account in an open category";
+    case Place::PlaylistAdult:
+        return "placed by a saved playlist's copy in Adult";
+    case Place::LookupFails:
+        return "the account's server does not answer";
+    case Place::Unknown:
+        return "an address of no known source";
+    }
+    return "";
+}
+
+class Placement : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        playlist_path = dir.filePath(S("saved.m3u"));
+        QFile f(playlist_path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(("#EXTM3U\n#EXTINF:-1 group-title=\"Adult\",Late\n" + LATE_URL.toStdString() +
+                 "\n#EXTINF:-1 group-title=\"News\",Elsewhere Too\nhttp://127.0.0.1:9/x.ts\n")
+                    .c_str());
+    }
+
+    // A fresh window of the run (what it learnt of the sources goes with it), the lock on.
+    void start(Place place) {
+        close_window();
+        fresh_profile();
+        if (place == Place::LookupFails)
+            for (const char* action :
+                 {"get_live_categories", "get_vod_categories", "get_series_categories"})
+                xt.set_action(S(action), TestXtreamServer::failing(500));
+        else
+            serve_catalogue(xt, place != Place::AccountOpen);
+        open_window();
+        w->resize(900, 600);
+        w->show();
+        // A player that takes every stream: what is judged is whether it is handed over.
+        w->videoWidget->cleanup();
+        w->videoWidget->player = std::make_unique<FakePlayer>();
+        account = {{"name", "Acc"},
+                   {"server", xt.server_url().toStdString()},
+                   {"username", xt.username.toStdString()},
+                   {"password", xt.password.toStdString()}};
+        w->_update_config_value("xtreamAccounts", json::array({account}));
+        w->_update_config_value("savedPlaylists",
+                                json{{"Saved", {{"url", playlist_path.toStdString()}}}});
+        pins = PinAnswers();
+        pins.lock(*w, "Adult");
+        pins.pins = {S("1234")};
+    }
+
+    QString stream(const char* segment, const char* file) const {
+        return xt.server_url() + xt.stream_path(S(segment), S(file));
+    }
+    // The address a live road plays in a case.
+    QString live_url(Place place) const {
+        switch (place) {
+        case Place::PlaylistAdult:
+            return LATE_URL;
+        case Place::Unknown:
+            return ELSEWHERE_URL;
+        default:
+            return stream("live", "6.ts");
+        }
+    }
+    json account_reference() const {
+        return {{"name", "Acc"},
+                {"server", xt.server_url().toStdString()},
+                {"username", xt.username.toStdString()}};
+    }
+
+    bool played() const { return w->_playback->current_channel_name.has_value(); }
+    // Until the stream played or the PIN was asked (the lookup ran meanwhile).
+    bool settle() {
+        return wait_until([this] { return played() || !pins.prompts.isEmpty(); }, 20000);
+    }
+    void wait_for_detail_page() {
+        ASSERT_TRUE(wait_until([this] { return w->_xtream->detail_workers.isEmpty(); }, 20000));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(w->rightStack->currentIndex(), 1) << "the detail page is shown";
+        ASSERT_TRUE(w->_xtream->showing_detail);
+    }
+
+    TestXtreamServer xt;
+    QTemporaryDir dir;
+    QString playlist_path;
+    json account;
+    PinAnswers pins;
+};
+
+// Every road that hands over an address without its category, against every kind of
+// placement: the PIN is asked exactly when the stream's own source places it in a protected
+// category or cannot place it; given the PIN, it plays and its entries keep the category.
+TEST_F(Placement, EveryRoadPlacesTheStreamBeforeItPlays) {
+    struct Road {
+        const char* name;
+        std::vector<Place> places;
+        // Starts the road; `url` is the live address of the case.
+        std::function<void(const QString& url)> start;
+        // The address that plays (the film and the episode are the server's own).
+        std::function<QString(const QString& url)> played_url = [](const QString& url) {
+            return url;
+        };
+    };
+    const std::vector<Place> every = {Place::AccountAdult, Place::AccountOpen, Place::PlaylistAdult,
+                                      Place::LookupFails, Place::Unknown};
+    const std::vector<Place> account_only = {Place::AccountAdult, Place::AccountOpen,
+                                             Place::LookupFails};
+    const Road roads[] = {
+        {"Open Stream", every,
+         [this](const QString& url) {
+             std::unique_ptr<QDialog> dialog(w->_build_open_stream_dialog());
+             dialog->findChild<QLineEdit*>(S("openStreamUrlEdit"))->setText(url);
+             dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+         }},
+        {"dropped URL", every, [this](const QString& url) { w->_handle_url_drop(url); }},
+        {"Recent Streams", every,
+         [this](const QString& url) {
+             const json recents =
+                 json::array({{{"name", "Recent One"}, {"url", url.toStdString()}}});
+             w->config["recentChannels"] = recents;
+             w->_library->recent_channels = recents;
+             w->update_recent_menu();
+             for (QAction* a : w->recentMenu->actions())
+                 if (a->text().startsWith(S("Recent One")))
+                     a->trigger();
+         }},
+        {"start-up last stream", every,
+         [this](const QString& url) {
+             w->config["lastChannel"] = {{"name", "Last One"}, {"url", url.toStdString()}};
+             w->_menus->startup_action = "lastChannel";
+             w->_run_startup_action();
+         }},
+        {"favourite saved with an empty category", every,
+         [this](const QString& url) {
+             w->config["favorites"] =
+                 json::array({{{"name", "Fav One"}, {"url", url.toStdString()}, {"category", ""}}});
+             w->_library->favorites = w->config["favorites"];
+             w->show_favorites();
+             QListWidgetItem* item = row(S("Fav One"));
+             ASSERT_NE(item, nullptr) << rows().join(S(" | ")).toStdString();
+             Q_EMIT w->sidebar->itemClicked(item);
+         }},
+        {"Watch Later film", account_only,
+         [this](const QString&) {
+             w->_library->watch_later = json::array({{{"key", "movie:66"},
+                                                      {"type", "movie"},
+                                                      {"id", "66"},
+                                                      {"name", "Night"},
+                                                      {"account", account_reference()}}});
+             w->show_watch_later();
+             Q_EMIT w->sidebar->itemClicked(row(S("Night (Movie)")));
+             wait_for_detail_page();
+             w->detailWatchButton->click();
+         },
+         [this](const QString&) {
+             // The film page builds the address from the entry's id and the info's extension.
+             return stream("movie", "66.mkv");
+         }},
+        {"Watch Later series episode", account_only,
+         [this](const QString&) {
+             w->_library->watch_later = json::array({{{"key", "series:7"},
+                                                      {"type", "series"},
+                                                      {"id", "7"},
+                                                      {"name", "Show"},
+                                                      {"account", account_reference()}}});
+             w->show_watch_later();
+             Q_EMIT w->sidebar->itemClicked(row(S("Show (Series)")));
+             wait_for_detail_page();
+             ASSERT_GT(w->detailEpisodesList->count(), 0);
+             w->_on_detail_episode_clicked(w->detailEpisodesList->item(0));
+             w->detailWatchButton->click();
+         },
+         [this](const QString&) { return stream("series", "901.mkv"); }},
+    };
+    for (const Road& road : roads)
+        for (const Place place : road.places) {
+            SCOPED_TRACE(std::string(road.name) + " / " + place_name(place));
+            start(place);
+            const QString url = live_url(place);
+            road.start(url);
+            if (::testing::Test::HasFatalFailure())
+                return;
+            ASSERT_TRUE(settle());
+            const bool guarded = place == Place::AccountAdult || place == Place::PlaylistAdult ||
+                                 place == Place::LookupFails;
+            EXPECT_EQ(pins.prompts, guarded ? QStringList{PIN_PROMPT} : QStringList{});
+            ASSERT_TRUE(wait_until([this] { return played(); }, 5000)) << "given the PIN, it plays";
+            const QString expected_url = road.played_url(url);
+            EXPECT_EQ(w->videoWidget->current_url.get(), expected_url);
+            // Placed, its entries keep the category, so that the next replay is guarded too.
+            if (place == Place::AccountAdult || place == Place::PlaylistAdult) {
+                EXPECT_EQ(json_text(w->config["lastChannel"], "category"), S("Adult"));
+                ASSERT_FALSE(w->_library->recent_channels.empty());
+                EXPECT_EQ(json_text(w->_library->recent_channels[0], "category"), S("Adult"));
+            }
+        }
+}
+
+// A stream asked for again is judged by what the first lookup learnt: one list request per kind
+// and protected category for the run, none for a second stream of the same account.
+TEST_F(Placement, TheAccountsListsAreAskedOncePerRun) {
+    start(Place::AccountAdult);
+    const auto list_requests = [this] {
+        QStringList actions;
+        for (const json& r : xt.api_requests()) {
+            const QString action = json_text(r, "action");
+            if (action.startsWith(S("get_live_")))
+                actions << action;
+        }
+        return actions;
+    };
+    pins.pins = {S("1234"), S("1234")};
+    w->_play_single_source(live_url(Place::AccountAdult), S("Stream"));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(wait_until([this] { return played(); }, 5000));
+    const QStringList first = list_requests();
+    EXPECT_EQ(first, (QStringList{S("get_live_categories"), S("get_live_streams")}));
+
+    w->_playback->current_channel_name.reset();
+    pins.prompts.clear();
+    w->_play_single_source(stream("live", "5.ts"), S("Stream"));
+    EXPECT_TRUE(played()) << "placed at once, in the open category";
+    EXPECT_TRUE(pins.prompts.isEmpty());
+    w->_playback->current_channel_name.reset();
+    w->_play_single_source(live_url(Place::AccountAdult), S("Stream"));
+    EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT}) << "placed at once, in Adult";
+    EXPECT_EQ(list_requests(), first);
+}
+
+// A server that does not answer leaves the stream unplaced for that play only: refused the PIN,
+// nothing plays; the next play asks the server again.
+TEST_F(Placement, AFailedLookupAsksThePinAndIsTriedAgainNextTime) {
+    start(Place::LookupFails);
+    pins.pins.clear();
+    w->_play_single_source(live_url(Place::AccountAdult), S("Stream"));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT});
+    EXPECT_FALSE(played());
+    EXPECT_FALSE(w->config.contains("lastChannel"));
+
+    serve_catalogue(xt, false);
+    pins.prompts.clear();
+    w->_play_single_source(live_url(Place::AccountAdult), S("Stream"));
+    ASSERT_TRUE(wait_until([this] { return played(); }, 20000));
+    EXPECT_TRUE(pins.prompts.isEmpty()) << "placed in an open category this time";
+}
+
+// Two playlists share an address: the road's own category and logo are the stream's, both for
+// the lock and for what its recent entry keeps.
+TEST_F(Placement, ARecentKeepsTheCategoryAndLogoOfTheRoadItWasPlayedFrom) {
+    start(Place::Unknown);
+    const QString shared = S("http://127.0.0.1:9/shared.ts");
+    // Another playlist's recent entry of the address, in its protected group.
+    const json recents = json::array({{{"name", "Shared Elsewhere"},
+                                       {"url", shared.toStdString()},
+                                       {"category", "Adult"},
+                                       {"logo", "http://127.0.0.1:9/other.png"}}});
+    w->config["recentChannels"] = recents;
+    w->_library->recent_channels = recents;
+    const QList<Channel> open = {
+        Channel(S("Shared Late"), shared, S("Adult"), S("http://127.0.0.1:9/late.png")),
+        Channel(S("Shared News"), shared, S("News"), S("http://127.0.0.1:9/news.png"))};
+    ASSERT_TRUE(
+        w->_load_playlist_data(QString(), S("http://127.0.0.1:9/open.m3u"), std::nullopt, open));
+    w->show_categories();
+    Q_EMIT w->sidebar->itemClicked(row(S("News")));
+    QListWidgetItem* news = row(S("Shared News"));
+    ASSERT_NE(news, nullptr) << rows().join(S(" | ")).toStdString();
+    Q_EMIT w->sidebar->itemClicked(news);
+    EXPECT_TRUE(pins.prompts.isEmpty()) << "the open category's channel plays without the PIN";
+    ASSERT_TRUE(played());
+    ASSERT_FALSE(w->_library->recent_channels.empty());
+    const json& entry = w->_library->recent_channels[0];
+    EXPECT_EQ(json_text(entry, "name"), S("Shared News"));
+    EXPECT_EQ(json_text(entry, "category"), S("News"));
+    EXPECT_EQ(json_text(entry, "logo"), S("http://127.0.0.1:9/news.png"));
+    EXPECT_EQ(json_text(w->config["lastChannel"], "category"), S("News"));
+}
+
+// Watch Later entries keep the category they were added from, by the row's menu or the film's
+// page, and Watch Later plays the film under that category's lock: here the server lists the
+// film in an open category, and the stored category alone asks.
+TEST_F(Placement, AWatchLaterEntryKeepsItsCategoryAndPlaysUnderIt) {
+    start(Place::AccountOpen);
+    w->_xtream->enter_account(account);
+    w->_browser->current_category = S("Adult"); // opened with the PIN
+    // The film row's menu.
+    const json item = {
+        {"name", "Night"}, {"kind", "vod"}, {"id", 66}, {"meta", {{"stream_id", 66}}}};
+    w->sidebar->clear();
+    auto* film = new QListWidgetItem(S("Night"));
+    film->setData(browser::SidebarItemRoles::Name, S("Night"));
+    film->setData(browser::SidebarItemRoles::Record,
+                  json_variant(xtream::row_meta(item, json("Adult"), nullptr)));
+    w->sidebar->addItem(film);
+    w->_library->_run_context_menu = [](QMenu* menu, const QPoint&) {
+        for (QAction* a : menu->actions())
+            if (a->text() == S("Add to Watch Later"))
+                a->trigger();
+    };
+    w->show_context_menu(w->sidebar->visualItemRect(film).center());
+    ASSERT_EQ(w->_library->watch_later.size(), 1u);
+    EXPECT_EQ(json_text(w->_library->watch_later[0], "category"), S("Adult"));
+
+    // The film's page, opened from the category.
+    w->_library->watch_later = json::array();
+    w->_xtream->showing_detail = true;
+    w->_xtream->detail_category = S("Adult");
+    w->_render_movie_detail(S("66"), S("Night"), json::object(),
+                            {{"info", {{"name", "Night"}}},
+                             {"movie_data", {{"stream_id", 66}, {"container_extension", "mkv"}}}});
+    ASSERT_TRUE(w->detailWatchLaterCallback);
+    w->detailWatchLaterCallback();
+    ASSERT_EQ(w->_library->watch_later.size(), 1u);
+    json entry = w->_library->watch_later[0];
+    EXPECT_EQ(json_text(entry, "category"), S("Adult"));
+
+    // Later, away from the category: Watch Later opens the page and Watch asks, without asking
+    // the server where the film belongs.
+    w->_show_video_page();
+    w->_browser->current_category.reset();
+    w->_xtream->leave_account();
+    entry["account"] = account_reference();
+    w->_library->watch_later = json::array({entry});
+    w->show_watch_later();
+    Q_EMIT w->sidebar->itemClicked(row(S("Night (Movie)")));
+    wait_for_detail_page();
+    pins.pins.clear();
+    w->detailWatchButton->click();
+    EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT});
+    EXPECT_FALSE(played());
+    for (const json& r : xt.api_requests())
+        EXPECT_NE(json_text(r, "action"), S("get_vod_categories"));
+}
+
+} // namespace
