@@ -12,8 +12,12 @@ WorkerRetirer::~WorkerRetirer() {
             delete worker;
             continue;
         }
-        // Still running: it frees itself once its thread has ended.
-        QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+        // Still running: it frees itself once its thread has ended (`finished` comes just
+        // before that end).
+        QObject::connect(worker, &QThread::finished, worker, [worker] {
+            worker->wait();
+            worker->deleteLater();
+        });
         if (worker->isFinished())
             delete worker;
     }
@@ -56,7 +60,10 @@ void WorkerRetirer::_retire(QThread* worker, const QObject* listener) {
     }
     if (!key) {
         if (!worker->isRunning()) {
-            delete worker; // never started, or done
+            // Never started, or done; a thread past its `finished` still ends its own steps,
+            // which the worker's members must outlive.
+            worker->wait();
+            delete worker;
             return;
         }
         worker->setParent(nullptr);
