@@ -5,8 +5,8 @@
 #include "browser/browser_state.h"
 #include "guide/epg_index.h"
 #include "guide/guide_state.h"
-#include "guide/tv_guide_window.h"
 #include "mainwindow/mainwindow.h"
+#include "tv_guide/tv_guide_window.h"
 
 #include <QApplication>
 #include <QDateTime>

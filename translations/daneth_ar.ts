@@ -190,6 +190,14 @@
             <translation>قد لا يتم الاحتفاظ بالمفضلة والعناصر الأخيرة حتى يتم إصلاح ذلك.</translation>
         </message>
         <message>
+            <source>Settings Not Saved</source>
+            <translation>لم تُحفظ الإعدادات</translation>
+        </message>
+        <message>
+            <source>These changes could not be saved and are lost when the window closes:</source>
+            <translation>تعذّر حفظ هذه التغييرات وستضيع عند إغلاق النافذة:</translation>
+        </message>
+        <message>
             <source>Custom User-Agent</source>
             <translation>User-Agent مخصص</translation>
         </message>

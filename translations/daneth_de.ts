@@ -190,6 +190,14 @@
             <translation>Favoriten und zuletzt verwendete Einträge bleiben möglicherweise nicht erhalten, bis dies behoben ist.</translation>
         </message>
         <message>
+            <source>Settings Not Saved</source>
+            <translation>Einstellungen nicht gespeichert</translation>
+        </message>
+        <message>
+            <source>These changes could not be saved and are lost when the window closes:</source>
+            <translation>Diese Änderungen konnten nicht gespeichert werden und gehen beim Schließen des Fensters verloren:</translation>
+        </message>
+        <message>
             <source>Custom User-Agent</source>
             <translation>Benutzerdefinierter User-Agent</translation>
         </message>

@@ -190,6 +190,14 @@
             <translation>Es posible que los favoritos y recientes no se conserven hasta que se solucione.</translation>
         </message>
         <message>
+            <source>Settings Not Saved</source>
+            <translation>Ajustes no guardados</translation>
+        </message>
+        <message>
+            <source>These changes could not be saved and are lost when the window closes:</source>
+            <translation>Estos cambios no se pudieron guardar y se perderán al cerrar la ventana:</translation>
+        </message>
+        <message>
             <source>Custom User-Agent</source>
             <translation>User-Agent personalizado</translation>
         </message>

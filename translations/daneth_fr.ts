@@ -190,6 +190,14 @@
             <translation>Les favoris et éléments récents risquent de ne pas être conservés tant que ce problème n'est pas résolu.</translation>
         </message>
         <message>
+            <source>Settings Not Saved</source>
+            <translation>Paramètres non enregistrés</translation>
+        </message>
+        <message>
+            <source>These changes could not be saved and are lost when the window closes:</source>
+            <translation>Ces modifications n’ont pas pu être enregistrées et seront perdues à la fermeture de la fenêtre :</translation>
+        </message>
+        <message>
             <source>Custom User-Agent</source>
             <translation>User-Agent personnalisé</translation>
         </message>

@@ -190,6 +190,14 @@
             <translation>Preferiti e recenti potrebbero non essere conservati finché il problema non viene risolto.</translation>
         </message>
         <message>
+            <source>Settings Not Saved</source>
+            <translation>Impostazioni non salvate</translation>
+        </message>
+        <message>
+            <source>These changes could not be saved and are lost when the window closes:</source>
+            <translation>Queste modifiche non sono state salvate e andranno perse alla chiusura della finestra:</translation>
+        </message>
+        <message>
             <source>Custom User-Agent</source>
             <translation>User-Agent personalizzato</translation>
         </message>

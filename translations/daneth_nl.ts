@@ -190,6 +190,14 @@
             <translation>Favorieten en recente items worden mogelijk niet bewaard totdat dit is opgelost.</translation>
         </message>
         <message>
+            <source>Settings Not Saved</source>
+            <translation>Instellingen niet opgeslagen</translation>
+        </message>
+        <message>
+            <source>These changes could not be saved and are lost when the window closes:</source>
+            <translation>Deze wijzigingen konden niet worden opgeslagen en gaan verloren wanneer het venster sluit:</translation>
+        </message>
+        <message>
             <source>Custom User-Agent</source>
             <translation>Aangepaste User-Agent</translation>
         </message>

@@ -190,6 +190,14 @@
             <translation>Ulubione i ostatnio używane mogą nie zostać zachowane, dopóki problem nie zostanie rozwiązany.</translation>
         </message>
         <message>
+            <source>Settings Not Saved</source>
+            <translation>Ustawienia nie zostały zapisane</translation>
+        </message>
+        <message>
+            <source>These changes could not be saved and are lost when the window closes:</source>
+            <translation>Tych zmian nie udało się zapisać i zostaną utracone po zamknięciu okna:</translation>
+        </message>
+        <message>
             <source>Custom User-Agent</source>
             <translation>Własny User-Agent</translation>
         </message>

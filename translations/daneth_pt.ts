@@ -190,6 +190,14 @@
             <translation>Os favoritos e recentes podem não ser mantidos até que isso seja corrigido.</translation>
         </message>
         <message>
+            <source>Settings Not Saved</source>
+            <translation>Definições não guardadas</translation>
+        </message>
+        <message>
+            <source>These changes could not be saved and are lost when the window closes:</source>
+            <translation>Não foi possível guardar estas alterações; perdem-se ao fechar a janela:</translation>
+        </message>
+        <message>
             <source>Custom User-Agent</source>
             <translation>User-Agent personalizado</translation>
         </message>

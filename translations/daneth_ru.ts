@@ -190,6 +190,14 @@
             <translation>Избранное и недавние могут не сохраниться, пока проблема не будет устранена.</translation>
         </message>
         <message>
+            <source>Settings Not Saved</source>
+            <translation>Настройки не сохранены</translation>
+        </message>
+        <message>
+            <source>These changes could not be saved and are lost when the window closes:</source>
+            <translation>Эти изменения не удалось сохранить, и они будут потеряны при закрытии окна:</translation>
+        </message>
+        <message>
             <source>Custom User-Agent</source>
             <translation>Свой User-Agent</translation>
         </message>

@@ -190,6 +190,14 @@
             <translation>Bu sorun giderilene kadar favoriler ve son kullanılanlar korunmayabilir.</translation>
         </message>
         <message>
+            <source>Settings Not Saved</source>
+            <translation>Ayarlar kaydedilmedi</translation>
+        </message>
+        <message>
+            <source>These changes could not be saved and are lost when the window closes:</source>
+            <translation>Bu değişiklikler kaydedilemedi ve pencere kapanınca kaybolacak:</translation>
+        </message>
+        <message>
             <source>Custom User-Agent</source>
             <translation>Özel User-Agent</translation>
         </message>

@@ -190,6 +190,14 @@
             <translation>在解决此问题之前，收藏和最近记录可能无法保存。</translation>
         </message>
         <message>
+            <source>Settings Not Saved</source>
+            <translation>设置未保存</translation>
+        </message>
+        <message>
+            <source>These changes could not be saved and are lost when the window closes:</source>
+            <translation>这些更改无法保存，关闭窗口后将丢失：</translation>
+        </message>
+        <message>
             <source>Custom User-Agent</source>
             <translation>自定义 User-Agent</translation>
         </message>

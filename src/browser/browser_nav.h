@@ -156,9 +156,11 @@ struct PlaylistSearchHits {
     bool note() const { return match_count > SEARCH_RESULT_LIMIT; }
 };
 
-// The playlist search taken a slice at a time, so that a long channel list is looked through
-// over several turns of the event loop: categories first, then channels in list order. Once
-// done, its hits are search_playlist's; hits only grow, in their final order, as it goes on.
+// The playlist search taken a slice at a time: the search's worker (SearchScanThread) steps it
+// off the GUI thread and looks at its cancel flag between slices; a long list is split into
+// parts (limit_to_part), one scan per thread, whose hits merge_hits puts together. Categories
+// first, then channels in list order; once done, its hits are search_playlist's, and hits only
+// grow, in their final order, as it goes on.
 class PlaylistSearchScan {
 public:
     // `text` already normalised and not empty; `scope` "all", "categories" or "channels".

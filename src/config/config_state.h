@@ -40,6 +40,13 @@ struct ConfigState {
     // save of this window's, and a save asked for meanwhile waits in `_config_save_wanted`.
     std::unique_ptr<config::ConfigSaver> _config_saver;
     bool _config_save_wanted = false;
+    // The last save was refused by the size cap (its changes stay pending), and why.
+    bool _config_cap_refused = false;
+    QString _config_refusal;
+    // The close's flush runs: a refusal is named by the close's own box.
+    bool _config_closing = false;
+    // The close named the changes the cap refused (once).
+    bool unsaved_changes_named = false;
     // The entry last applied to the players (a playlist entry, an account, or null).
     nlohmann::ordered_json _network_entry = nullptr;
 };

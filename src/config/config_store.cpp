@@ -663,6 +663,7 @@ SaveResult ConfigFile::write(SaveJob& job) {
 
         tmp_path = QDir(dir_).filePath(QStringLiteral("config.tmp.") + short_uuid());
         const QByteArray bytes = serialize_config(merged);
+        outcome.too_large = bytes.size() > CONFIG_MAX_BYTES;
         check_fits(bytes);
         write_private_file(tmp_path, bytes);
         step(SaveStep::TempWritten);
@@ -790,7 +791,7 @@ void ConfigStore::remove_stale_temps() {
 }
 
 std::optional<SaveJob> ConfigStore::take_save_job(bool full_replace) {
-    if (!full_replace && dirty_keys.empty())
+    if (saving || (!full_replace && dirty_keys.empty()))
         return std::nullopt;
     SaveJob job;
     job.full_replace = full_replace;
@@ -831,10 +832,12 @@ std::optional<SaveJob> ConfigStore::take_save_job(bool full_replace) {
         job.edits[key] = it != edits_.end() ? it->second : 0;
     }
     job.step_hook = step_hook;
+    saving = true;
     return job;
 }
 
 void ConfigStore::adopt_save(SaveJob& job, SaveResult& result) {
+    saving = false;
     if (!result.outcome.ok) {
         // Every key stays dirty, with the list it started from.
         for (auto& [key, base] : job.list_bases)
@@ -875,12 +878,17 @@ bool ConfigStore::adopt_reload(ReloadResult& result) {
 }
 
 SaveOutcome ConfigStore::save(bool full_replace) {
+    if (saving) {
+        SaveOutcome busy;
+        busy.ok = false;
+        busy.error = QStringLiteral("another save of these settings is under way");
+        debug_print(QStringLiteral("Failed to save config: ") + busy.error);
+        return busy;
+    }
     std::optional<SaveJob> job = take_save_job(full_replace);
     if (!job)
         return SaveOutcome();
-    saving = true;
     SaveResult result = file_->write(*job);
-    saving = false;
     adopt_save(*job, result);
     return result.outcome;
 }

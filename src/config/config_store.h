@@ -109,6 +109,8 @@ enum class SaveStep { LockTaken, BaseRead, TempWritten, BackupMade, Replaced };
 struct SaveOutcome {
     bool attempted = false; // false: nothing dirty, nothing touched
     bool ok = true;
+    // Refused because the record would be larger than CONFIG_MAX_BYTES once written.
+    bool too_large = false;
     QString error;
 };
 
@@ -205,7 +207,8 @@ public:
 
     Json config = Json::object();
     KeySet dirty_keys;
-    // A save of this store is under way (here or on its worker).
+    // A save of this store is under way (here or on its worker): a job it gave is not adopted
+    // yet, and it gives no other.
     bool saving = false;
 
     // The file's record (an empty one when it is absent or unusable); changes nothing.
@@ -220,7 +223,7 @@ public:
     void remove_stale_temps();
     // Merges the dirty keys (or, with full_replace, writes the whole record) into the file, on
     // the calling thread. Never throws; failures are in the outcome and in the debug line
-    // "Failed to save config: ".
+    // "Failed to save config: ". While a job is out it writes nothing and fails.
     SaveOutcome save(bool full_replace = false);
     // Adopts the file's content, keeping unsaved changes. False when nothing was adopted
     // (the file is what this store last wrote or read, or it is missing, unusable or an empty
@@ -229,7 +232,9 @@ public:
 
     // The three steps of a save, for a save that writes on another thread: the job is taken
     // here, written through file(), and its result adopted here. Edits made while it was
-    // written stay dirty. take_save_job gives no job (nullopt) when nothing is dirty.
+    // written stay dirty. take_save_job gives no job (nullopt) when nothing is dirty, and none
+    // while the one it gave is out: a job takes the stored lists' bases with it, so a second
+    // one would write its lists whole over what other instances added. adopt_save ends it.
     std::optional<SaveJob> take_save_job(bool full_replace);
     void adopt_save(SaveJob& job, SaveResult& result);
     // Adopts a reload read through file(); false when it held nothing.

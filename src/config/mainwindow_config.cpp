@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
 
@@ -91,6 +92,12 @@ void rearm_watch(ConfigState& cfg) {
         cfg._config_watcher->addPath(cfg.config_path);
 }
 
+// Keeps whether a save's outcome was a refusal by the size cap.
+void note_refusal(ConfigState& cfg, const config::SaveOutcome& outcome) {
+    cfg._config_cap_refused = outcome.too_large;
+    cfg._config_refusal = outcome.too_large ? outcome.error : QString();
+}
+
 bool touches_library_lists(const config::KeySet& keys) {
     for (const std::string& key : keys)
         if (config::LIST_MERGE_KEYS().count(key))
@@ -128,7 +135,7 @@ void MainWindow::_adopt_config_results(std::optional<bool>* last_ok) {
     for (config::ConfigSaver::Result& r : _cfg->_config_saver->take_results()) {
         if (r.job) {
             _cfg->_config_store.adopt_save(*r.job, r.save);
-            _cfg->_config_saving = false;
+            note_refusal(*_cfg, r.save.outcome);
             rearm_watch(*_cfg);
             if (last_ok)
                 *last_ok = r.save.outcome.ok;
@@ -156,6 +163,9 @@ void MainWindow::_adopt_config_results(std::optional<bool>* last_ok) {
     if (!_cfg->_config_saving && _cfg->_config_save_wanted)
         _queue_config_save();
     if (!failure || _cfg->config_save_error_shown)
+        return;
+    // Closing names what the refusal leaves unsaved in a box of its own.
+    if (_cfg->_config_closing && _cfg->_config_cap_refused)
         return;
     _cfg->config_save_error_shown = true;
     // Shown only now, after the results are adopted: the box runs an event loop of its own.
@@ -212,10 +222,10 @@ void MainWindow::_queue_config_save() {
 
 bool MainWindow::_hand_over_config_save(bool full_replace) {
     _cfg->_config_save_wanted = false;
+    // The store gives no job while one of its own is out.
     std::optional<config::SaveJob> job = _cfg->_config_store.take_save_job(full_replace);
     if (!job)
         return false;
-    _cfg->_config_saving = true;
     _cfg->_config_saver->submit_save(std::move(*job));
     return true;
 }
@@ -233,6 +243,8 @@ bool MainWindow::_wait_config_saves(const QDeadlineTimer& deadline, std::optiona
 bool MainWindow::save_config(bool full_replace) {
     if (!_cfg->_config_saver) {
         const config::SaveOutcome outcome = _cfg->_config_store.save(full_replace);
+        if (outcome.attempted)
+            note_refusal(*_cfg, outcome);
         rearm_watch(*_cfg);
         return outcome.ok;
     }
@@ -257,6 +269,49 @@ void MainWindow::_flush_config_now() {
     if (_cfg->_config_save_timer && _cfg->_config_save_timer->thread() == QThread::currentThread())
         _cfg->_config_save_timer->stop();
     save_config(false);
+}
+
+namespace {
+
+// The stored lists by the names the window gives them; other keys by their own.
+QString pending_change_name(const std::string& key) {
+    static const std::pair<const char*, const char*> NAMES[] = {
+        {"favorites", QT_TRANSLATE_NOOP("MainWindow", "Favorites")},
+        {"favoriteCategories", QT_TRANSLATE_NOOP("MainWindow", "Favorite Categories")},
+        {"watchLater", QT_TRANSLATE_NOOP("MainWindow", "Watch Later")},
+        {"recentChannels", QT_TRANSLATE_NOOP("MainWindow", "Recent Channels")},
+        {"playlistHistory", QT_TRANSLATE_NOOP("MainWindow", "Playlist History")},
+        {"resumePositions", QT_TRANSLATE_NOOP("MainWindow", "Resume Positions")},
+    };
+    for (const auto& [stored, name] : NAMES)
+        if (key == stored)
+            return MainWindow::tr(name);
+    return QString::fromStdString(key);
+}
+
+} // namespace
+
+void MainWindow::_flush_config_at_close() {
+    ConfigState& c = *_cfg;
+    c._config_closing = true;
+    const auto reset = qScopeGuard([&c] { c._config_closing = false; });
+    _flush_config_now();
+    // Changes the size cap refused are lost with the window: they are named once. A save still
+    // running after the close's wait may yet write them.
+    if (c.unsaved_changes_named || c._config_saving || !c._config_cap_refused ||
+        c._config_dirty_keys.empty())
+        return;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        return;
+    c.unsaved_changes_named = true;
+    QString names;
+    for (const std::string& key : c._config_dirty_keys)
+        names += QStringLiteral("\n• ") + pending_change_name(key);
+    prompter().warning(this, tr("Settings Not Saved"),
+                       tr("These changes could not be saved and are lost when the window closes:") +
+                           names + QStringLiteral("\n\n") + tr("Reason:") + QStringLiteral(" ") +
+                           c._config_refusal);
 }
 
 // ---- Stored lists, debounced writes and defaults ----

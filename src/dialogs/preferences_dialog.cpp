@@ -330,13 +330,25 @@ void PreferencesDialog::_remove_selected_protection() {
     QListWidgetItem* item = protected_list->currentItem();
     if (!item)
         return;
+    // Values, not the item: the prompt's modal loop may change the list meanwhile.
+    const QString name = item->text();
     const int row = protected_list->row(item);
     if (!host._verify_parental_pin(WindowText::tr("Enter PIN to remove protection")))
         return;
     json list = host._get_protected_categories();
-    if (preferences::remove_first_name(list, item->text()))
+    if (preferences::remove_first_name(list, name))
         host._update_config_value("protectedCategories", std::move(list));
-    protected_list->model()->removeRow(row);
+    // The chosen row when it still holds the name, else the first that does.
+    const auto named = [this, &name](int r) {
+        const QListWidgetItem* at = protected_list->item(r);
+        return at && at->text() == name;
+    };
+    int taken = named(row) ? row : -1;
+    for (int r = 0; taken < 0 && r < protected_list->count(); ++r)
+        if (named(r))
+            taken = r;
+    if (taken >= 0)
+        delete protected_list->takeItem(taken);
 }
 
 // ---- OK ----

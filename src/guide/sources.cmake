@@ -25,10 +25,6 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/epg_fetch_thread.cpp
     ${CMAKE_CURRENT_LIST_DIR}/guide_views.h
     ${CMAKE_CURRENT_LIST_DIR}/guide_views.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/tv_guide_rows.h
-    ${CMAKE_CURRENT_LIST_DIR}/tv_guide_rows.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/tv_guide_grid.h
-    ${CMAKE_CURRENT_LIST_DIR}/tv_guide_grid.cpp
     ${CMAKE_CURRENT_LIST_DIR}/epg_panel_rules.h
     ${CMAKE_CURRENT_LIST_DIR}/epg_panel_rules.cpp
 )
@@ -40,18 +36,7 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/epg_item_delegate.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sidebar_epg_card.h
     ${CMAKE_CURRENT_LIST_DIR}/sidebar_epg_card.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/mainwindow_tv_guide.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_dialog_hosts.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/guide_time_header.h
-    ${CMAKE_CURRENT_LIST_DIR}/guide_time_header.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/guide_timeline_view.h
-    ${CMAKE_CURRENT_LIST_DIR}/guide_timeline_view.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/now_marker_overlay.h
-    ${CMAKE_CURRENT_LIST_DIR}/now_marker_overlay.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/tv_guide_host.h
-    ${CMAKE_CURRENT_LIST_DIR}/tv_guide_window.h
-    ${CMAKE_CURRENT_LIST_DIR}/tv_guide_window.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/tv_guide_window_grid.cpp
     ${CMAKE_CURRENT_LIST_DIR}/guide_state.h
     ${CMAKE_CURRENT_LIST_DIR}/guide_access.h
     ${CMAKE_CURRENT_LIST_DIR}/guide_access.cpp

@@ -44,6 +44,7 @@ const std::vector<std::pair<const char*, unsigned>>& KEY_TYPES() {
         {"xtreamFavoriteCategories", List},
         {"protectedCategories", List},
         {"parentalPin", Text},
+        {"parentalPinTriesKept", Flag},
         {"recentChannels", List},
         {"playlistHistory", List},
         {"resumePositions", Mapping},

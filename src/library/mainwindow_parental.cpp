@@ -10,6 +10,7 @@
 #include "library/parental_rules.h"
 #include "library/profile_state.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/app_paths.h"
 #include "playback/playback_access.h"
 #include "screen_fit/fitter.h"
 #include "xtream/xtream_access.h"
@@ -38,8 +39,28 @@ QLineEdit* pin_field(QDialog* dialog, const QString& placeholder, const QString&
     return field;
 }
 
-QLabel* error_label(QDialog* dialog) {
-    auto* label = new QLabel(QString(), dialog);
+// An error line laid out from the start for the longest text it is to show (measured in the
+// font it ends up with), so that the dialog need not grow when that text comes.
+class ErrorLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    QString reserved;
+    QSize minimumSizeHint() const override { return reserve(QLabel::minimumSizeHint()); }
+    QSize sizeHint() const override { return reserve(QLabel::sizeHint()); }
+
+private:
+    QSize reserve(QSize size) const {
+        if (reserved.isEmpty())
+            return size;
+        const QMargins m = contentsMargins();
+        return size.expandedTo(
+            QSize(fontMetrics().horizontalAdvance(reserved), fontMetrics().height()) +
+            QSize(m.left() + m.right(), m.top() + m.bottom()));
+    }
+};
+
+ErrorLabel* error_label(QDialog* dialog) {
+    auto* label = new ErrorLabel(QString(), dialog);
     label->setObjectName(QStringLiteral("pinError"));
     label->setStyleSheet(QStringLiteral("color: red;"));
     return label;
@@ -48,6 +69,21 @@ QLabel* error_label(QDialog* dialog) {
 parental::BrowseState browse_state(const BrowserState& b, const XtreamState& x) {
     return {browser::showing_category_list(b), xtream::in_catalogue(x), xtream::catalogue_level(x),
             xtream::kind_on_view(x).has_value()};
+}
+
+// Wrong PINs are counted in a file beside the configuration, so that a restart or another
+// window goes on with the same wait. Setting a PIN makes the file and marks the configuration:
+// the file missing after that gives no free tries.
+constexpr const char* PIN_TRIES_KEPT = "parentalPinTriesKept";
+
+parental::PinBackoff& pin_backoff(MainWindow& w) {
+    parental::PinBackoff& backoff = w._profile->_pin_backoff;
+    if (backoff.file().isEmpty()) {
+        const MainWindow* window = &w;
+        backoff.keep_in(get_config_dir() + QStringLiteral("/pin_tries.json"),
+                        [window] { return json_member(window->config, PIN_TRIES_KEPT) == true; });
+    }
+    return backoff;
 }
 
 } // namespace
@@ -94,6 +130,9 @@ bool MainWindow::_prompt_set_parental_pin(bool require_current) {
         }
         try {
             _update_config_value("parentalPin", parental::hash_pin(entry));
+            pin_backoff(*this).right_try();
+            if (json_member(config, PIN_TRIES_KEPT) != true)
+                _update_config_value(PIN_TRIES_KEPT, true);
         } catch (const std::exception& e) {
             debug_print(QStringLiteral("[PIN] Could not hash the PIN: ") + error_text(e));
             error->setText(tr("The PIN could not be stored."));
@@ -136,27 +175,38 @@ bool MainWindow::_verify_parental_pin(const QString& title) {
     layout->addWidget(pin);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     layout->addWidget(buttons);
-    QLabel* error = error_label(&dialog);
+    ErrorLabel* error = error_label(&dialog);
     layout->addWidget(error);
 
     // After a few wrong PINs each try waits: the field and OK stay disabled while the prompt
-    // counts the seconds down.
-    parental::PinBackoff& backoff = _profile->_pin_backoff;
+    // counts the seconds down. The count is shared with the other windows and later runs.
+    parental::PinBackoff& backoff = pin_backoff(*this);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setDefault(true);
+    // Laid out for the longest countdown from the first showing on.
+    error->reserved = tr("Too many incorrect PINs. Try again in %1 s.")
+                          .arg(static_cast<int>(parental::PinBackoff::LONGEST_WAIT));
     auto* countdown = new QTimer(&dialog);
     countdown->setInterval(200);
     bool wrong_here = false;
     const auto _show_wait = [&] {
         const double left = backoff.remaining();
-        pin->setEnabled(left <= 0);
-        ok->setEnabled(left <= 0);
         if (left > 0) {
+            // The keyboard goes to the dialog before the field and OK are disabled, rather than
+            // on to Cancel, so that Return meets the disabled OK and does nothing.
+            const QWidget* focused = dialog.focusWidget();
+            if (!focused || focused == pin || focused == ok)
+                dialog.setFocus();
+            ok->setEnabled(false);
+            pin->setEnabled(false);
             error->setText(tr("Too many incorrect PINs. Try again in %1 s.")
                                .arg(static_cast<int>(std::ceil(left))));
             countdown->start();
             return;
         }
         countdown->stop();
+        ok->setEnabled(true);
+        pin->setEnabled(true);
         error->setText(wrong_here ? tr("Incorrect PIN") : QString());
         pin->setFocus();
     };
@@ -164,22 +214,25 @@ bool MainWindow::_verify_parental_pin(const QString& title) {
 
     bool outcome = false;
     const auto _check = [&] {
-        if (backoff.remaining() > 0)
-            return; // no try while the wait runs
+        // The try counts as wrong from here on until the PIN is found right.
+        if (!backoff.begin_try()) {
+            _show_wait();
+            return;
+        }
         if (parental::verify_pin(stored, pin->text())) {
             backoff.right_try();
             outcome = true;
             dialog.accept();
             return;
         }
-        backoff.wrong_try();
         wrong_here = true;
         pin->clear();
         _show_wait();
     };
     connect(buttons, &QDialogButtonBox::accepted, &dialog, _check);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    // A prompt opened while an earlier one's wait runs waits out the rest of it.
+    // A prompt opened while an earlier one's wait runs, here or in another window, waits out
+    // the rest of it.
     if (backoff.remaining() > 0)
         _show_wait();
     screen_fit::fit_window(&dialog, this);

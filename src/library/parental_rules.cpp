@@ -1,15 +1,25 @@
 #include "library/parental_rules.h"
 
 #include "base/pysem.h"
+#include "platform/fsutil.h"
 
 #include <QChar>
+#include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <limits>
 #include <sodium.h>
 #include <stdexcept>
+#include <thread>
 #include <utility>
+
+#if defined(Q_OS_UNIX)
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
 
 namespace parental {
 
@@ -222,7 +232,41 @@ std::optional<QString> locking_category(const Json& list, const QStringList& cat
 
 // ---- Wrong PIN entries ----
 
-PinBackoff::PinBackoff(Clock clock) : clock_(std::move(clock)) {
+std::optional<PinTries> read_pin_tries(const QByteArray& bytes) {
+    const Json record =
+        Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+    if (!record.is_object())
+        return std::nullopt;
+    const auto wrong = record.find("wrongTries");
+    const auto next = record.find("nextTryAt");
+    if (wrong == record.end() || !wrong->is_number_integer() || next == record.end() ||
+        !next->is_number())
+        return std::nullopt;
+    const long long count = wrong->get<long long>();
+    const double at = next->get<double>();
+    if (count < 0 || !std::isfinite(at))
+        return std::nullopt;
+    return PinTries{static_cast<int>(std::min<long long>(count, std::numeric_limits<int>::max())),
+                    at};
+}
+
+QByteArray pin_tries_bytes(const PinTries& tries) {
+    const Json record = {{"wrongTries", tries.wrong}, {"nextTryAt", tries.next_try}};
+    return QByteArray::fromStdString(record.dump());
+}
+
+PinBackoff::PinBackoff(Clock clock) {
+    set_clock(std::move(clock));
+}
+
+void PinBackoff::keep_in(QString file, std::function<bool()> kept) {
+    file_ = std::move(file);
+    kept_ = std::move(kept);
+    unsaved_ = false;
+}
+
+void PinBackoff::set_clock(Clock clock) {
+    clock_ = std::move(clock);
     if (!clock_)
         clock_ = [] {
             using namespace std::chrono;
@@ -239,21 +283,145 @@ double PinBackoff::wait_after(int wrong) {
     return std::min(wait, LONGEST_WAIT);
 }
 
+namespace {
+
+// An advisory lock on a file that stays in place (the record itself is replaced by a rename).
+// Unlike QLockFile it writes nothing to the disk, so the prompt never waits on a sync.
+class HeldLock {
+public:
+    explicit HeldLock(const QString& path) {
+#if defined(Q_OS_UNIX)
+        fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        // Held only while a record is read and written: a short wait at most. One that cannot
+        // be had (an unwritable folder) does not stop the prompt.
+        for (int i = 0; fd_ >= 0 && i < 200; ++i) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+#else
+        Q_UNUSED(path);
+#endif
+    }
+    ~HeldLock() {
+#if defined(Q_OS_UNIX)
+        if (fd_ >= 0)
+            ::close(fd_); // releases the lock
+#endif
+    }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+} // namespace
+
+void PinBackoff::locked(const std::function<void()>& f) {
+    if (file_.isEmpty()) {
+        f();
+        return;
+    }
+    const HeldLock lock(file_ + QStringLiteral(".lock"));
+    f();
+}
+
+PinTries PinBackoff::load() {
+    if (file_.isEmpty())
+        return held_;
+    PinTries tries;
+    QFile in(file_);
+    if (!in.exists()) {
+        tries = kept_ && kept_() ? UNKNOWN : PinTries{};
+    } else {
+        const std::optional<PinTries> read =
+            in.open(QIODevice::ReadOnly) ? read_pin_tries(in.read(4096)) : std::nullopt;
+        tries = read.value_or(UNKNOWN);
+    }
+    // A count this window could not store still holds here.
+    if (unsaved_)
+        tries = {std::max(tries.wrong, held_.wrong), std::max(tries.next_try, held_.next_try)};
+    return tries;
+}
+
+void PinBackoff::save(const PinTries& tries) {
+    held_ = tries;
+    if (file_.isEmpty())
+        return;
+    try {
+        // Unsynced: the prompt must not wait on the disk, and a record a power cut empties
+        // reads as no free tries.
+        fsutil::write_file_atomic(file_, pin_tries_bytes(tries), fsutil::Sync::No);
+        unsaved_ = false;
+    } catch (const std::exception&) {
+        unsaved_ = true;
+    }
+}
+
+namespace {
+
+// Seconds until the next try. A next try further off than the whole wait was set on a clock
+// that has started again since (the system restarted): the wait then runs afresh from now.
+double wait_left(PinTries& tries, double now, bool& rebased) {
+    const double wait = PinBackoff::wait_after(tries.wrong);
+    if (wait <= 0)
+        return 0;
+    if (tries.next_try - now > wait) {
+        tries.next_try = now + wait;
+        rebased = true;
+    }
+    return std::max(0.0, tries.next_try - now);
+}
+
+PinTries one_more(PinTries tries, double now) {
+    if (tries.wrong < std::numeric_limits<int>::max())
+        ++tries.wrong;
+    tries.next_try = now + PinBackoff::wait_after(tries.wrong);
+    return tries;
+}
+
+} // namespace
+
+bool PinBackoff::begin_try() {
+    bool may = false;
+    locked([&] {
+        PinTries tries = load();
+        const double now = clock_();
+        bool rebased = false;
+        if (wait_left(tries, now, rebased) > 0) {
+            if (rebased)
+                save(tries);
+            return;
+        }
+        save(one_more(tries, now));
+        may = true;
+    });
+    return may;
+}
+
 void PinBackoff::wrong_try() {
-    if (wrong_ < std::numeric_limits<int>::max())
-        ++wrong_;
-    last_wrong_ = clock_();
+    locked([&] { save(one_more(load(), clock_())); });
 }
 
 void PinBackoff::right_try() {
-    wrong_ = 0;
+    locked([&] { save(PinTries{}); });
 }
 
-double PinBackoff::remaining() const {
-    const double wait = wait_after(wrong_);
-    if (wait <= 0)
-        return 0;
-    return std::clamp(last_wrong_ + wait - clock_(), 0.0, wait);
+int PinBackoff::wrong_tries() {
+    return load().wrong;
+}
+
+double PinBackoff::remaining() {
+    double left = 0;
+    locked([&] {
+        PinTries tries = load();
+        bool rebased = false;
+        left = wait_left(tries, clock_(), rebased);
+        if (rebased)
+            save(tries);
+    });
+    return left;
 }
 
 // ---- Redrawing ----

@@ -3,6 +3,7 @@
 // protected names and the starred records, and which list a change has to redraw. The main
 // window reads and writes the configuration and shows the dialogs.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -31,31 +32,62 @@ bool verify_pin(const Json& stored, const QString& entry);
 // A stored PIN that no entry can match because it is not text: damaged, not a wrong entry.
 bool pin_is_damaged(const Json& stored);
 
+// What the prompts keep of wrong entries: how many since the last right PIN, and when the next
+// try may be made, in seconds of the shared clock below.
+struct PinTries {
+    int wrong = 0;
+    double next_try = 0;
+    bool operator==(const PinTries&) const = default;
+};
+// The stored record as the file holds it; none for text that is not such a record.
+std::optional<PinTries> read_pin_tries(const QByteArray& bytes);
+QByteArray pin_tries_bytes(const PinTries& tries);
+
 // Wrong entries make the next try wait, so that PINs cannot be tried one after another: the
 // first wrong ones are free, then each try waits twice as long as the one before, up to a
-// ceiling. A right PIN starts afresh.
+// ceiling. A right PIN starts afresh. With a file, the count outlives the program and is shared
+// by every window of it on the same configuration: each call reads the file afresh.
 class PinBackoff {
 public:
-    // Seconds of a clock that does not follow changes of the wall clock.
+    // Seconds of a clock that does not follow changes of the wall clock and that every process
+    // reads alike (time since the system started).
     using Clock = std::function<double()>;
     static constexpr int FREE_TRIES = 3;
     static constexpr double FIRST_WAIT = 1;
     static constexpr double LONGEST_WAIT = 30;
+    // A record that cannot be read: no free tries are left, the next try may be made at once.
+    static constexpr PinTries UNKNOWN = {FREE_TRIES, 0};
 
-    // No clock: the process's monotonic one.
+    // No clock: the system's monotonic one. The count lives in memory until keep_in.
     explicit PinBackoff(Clock clock = {});
+    void set_clock(Clock clock);
+    // From now on the count is the file's. `kept`: whether the file was written before, so that
+    // a missing one was taken away (read as UNKNOWN) rather than never made (no wrong tries).
+    void keep_in(QString file, std::function<bool()> kept);
+    const QString& file() const { return file_; }
     // Seconds to wait before the try that follows `wrong` wrong ones.
     static double wait_after(int wrong);
+    // Starts a try: false while the wait runs; otherwise the try is counted as wrong until
+    // right_try says otherwise, so that a try cut short, or one made at the same moment in
+    // another window, still counts.
+    bool begin_try();
     void wrong_try();
     void right_try();
-    int wrong_tries() const { return wrong_; }
+    int wrong_tries();
     // Seconds until the next try may be made; 0 when it may be made now.
-    double remaining() const;
+    double remaining();
 
 private:
+    PinTries load();
+    void save(const PinTries& tries);
+    // Runs `f` holding the file's lock, so that two windows count their tries one by one.
+    void locked(const std::function<void()>& f);
+
     Clock clock_;
-    int wrong_ = 0;
-    double last_wrong_ = 0;
+    QString file_;
+    std::function<bool()> kept_;
+    PinTries held_;
+    bool unsaved_ = false;
 };
 
 // ---- Protected categories ----

@@ -6,10 +6,10 @@
 #include "browser/sorting.h"
 #include "cleanup/cleanup_host.h"
 #include "dialogs/preferences_host.h"
-#include "guide/tv_guide_host.h"
 #include "multiview/channel_picker_host.h"
 #include "playlists/m3u_parser.h"
 #include "playlists/playlist_manager_host.h"
+#include "tv_guide/tv_guide_host.h"
 #include "video/player_owner.h"
 
 #include <QList>
@@ -233,6 +233,9 @@ public:
     // the save worker. False when a save was attempted and failed, or did not end in time.
     bool save_config(bool full_replace = false);
     void _flush_config_now();
+    // The flush of closing: changes the size cap refused, which go with the window, are named
+    // in one box before it goes (once).
+    void _flush_config_at_close();
     // Hands the pending changes to the save worker and returns; a save asked for while one
     // runs follows it, holding every change made meanwhile.
     void _queue_config_save();
@@ -809,7 +812,7 @@ public:
     void _on_epg_loaded(const nlohmann::ordered_json& listings, const nlohmann::ordered_json& ctx);
     void _on_epg_error(const WorkerError& e);
     // ---- TV guide window: opening it, and telling it of a new index
-    //      (src/guide/mainwindow_tv_guide.cpp) ----
+    //      (src/tv_guide/mainwindow_tv_guide.cpp) ----
     // Kept after closing; none again once destroyed.
     TVGuideWindow* _tv_guide_dialog = nullptr;
     void _show_global_tv_guide();

@@ -165,12 +165,15 @@ QString safe_filename(const QString& name, const OsName& os_name) {
     return result.isEmpty() ? QStringLiteral("_") : result;
 }
 
-void write_file_atomic(const QString& dst, const QByteArray& data) {
-    write_file_atomic(dst, [&data, &dst](QIODevice& out) {
-        if (out.write(data) != data.size())
-            throw OsError(
-                QStringLiteral("cannot write beside '%1': %2").arg(dst, out.errorString()));
-    });
+void write_file_atomic(const QString& dst, const QByteArray& data, Sync sync) {
+    write_file_atomic(
+        dst,
+        [&data, &dst](QIODevice& out) {
+            if (out.write(data) != data.size())
+                throw OsError(
+                    QStringLiteral("cannot write beside '%1': %2").arg(dst, out.errorString()));
+        },
+        sync);
 }
 
 bool make_private_dir(const QString& path) {
@@ -189,7 +192,8 @@ bool open_private(QFile& file) {
     return true;
 }
 
-void write_file_atomic(const QString& dst, const std::function<void(QIODevice& out)>& write) {
+void write_file_atomic(const QString& dst, const std::function<void(QIODevice& out)>& write,
+                       Sync sync) {
     const QFileInfo info(dst);
     QDir().mkpath(info.absolutePath());
     QTemporaryFile tmp(info.absoluteFilePath() + QStringLiteral(".XXXXXX.tmp"));
@@ -203,7 +207,7 @@ void write_file_atomic(const QString& dst, const std::function<void(QIODevice& o
         if (!tmp.flush())
             throw OsError(QStringLiteral("cannot write '%1': %2").arg(tmp_name, tmp.errorString()));
         // QFile knows nothing of a failed sync (a full disk can show only here): the system says.
-        if (::fsync(tmp.handle()) != 0)
+        if (sync == Sync::Yes && ::fsync(tmp.handle()) != 0)
             throw OsError(QStringLiteral("cannot write '%1': %2")
                               .arg(tmp_name, QString::fromLocal8Bit(std::strerror(errno))));
         tmp.close();

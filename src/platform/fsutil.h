@@ -50,11 +50,15 @@ QString safe_filename(const QString& name, const OsName& os_name = std::nullopt)
 
 // Writes `data` to a temporary file beside `dst` (flushed and synced) and moves it into place.
 // On failure the temporary file is removed, `dst` keeps its old content and OsError is thrown.
-void write_file_atomic(const QString& dst, const QByteArray& data);
+// Unsynced, a write made on the GUI thread costs no disk wait; a power cut may then leave the
+// old content or an empty file, never a part of the new one mixed with the old.
+enum class Sync { Yes, No };
+void write_file_atomic(const QString& dst, const QByteArray& data, Sync sync = Sync::Yes);
 
 // The same for content too large to hold in memory: `write` streams it into the temporary file
 // and throws to abandon the write.
-void write_file_atomic(const QString& dst, const std::function<void(QIODevice& out)>& write);
+void write_file_atomic(const QString& dst, const std::function<void(QIODevice& out)>& write,
+                       Sync sync = Sync::Yes);
 
 // Caches hold stream URLs with credentials: their folders are the owner's alone (0700), made
 // with any missing parents, and their files are created readable by the owner alone (0600).

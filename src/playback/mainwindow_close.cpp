@@ -18,7 +18,7 @@
 #include <QTimer>
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    guarded(QStringLiteral("[Config] Final save failed: "), [this] { _flush_config_now(); });
+    guarded(QStringLiteral("[Config] Final save failed: "), [this] { _flush_config_at_close(); });
     // The player widget comes back from the picture-in-picture window before anything closes.
     guarded(QStringLiteral("[PiP] Closing failed: "), [this] { _close_pip_on_exit(); });
     // Leaves the grid without starting its stream in the main player; the state is saved.

@@ -2,10 +2,11 @@
 // from one folder into another fails here until the table says it is meant, and so does an edge
 // that would close a circle between folders.
 //
-// The window's own files stand outside the table: the method files (mainwindow*.cpp in every
-// feature folder) and the few others named below that build or draw on the window itself. They
-// sit on top of every feature by design. No other file includes mainwindow/mainwindow.h: the
-// dialogs the window hosts reach it through an interface and are plain files of their folders.
+// The window's own files stand outside the table: the method files (the mainwindow*.cpp files of
+// every feature folder that include the window) and the few others named below that build or
+// draw on the window itself. They sit on top of every feature by design. No other file includes
+// mainwindow/mainwindow.h: the dialogs the window hosts reach it through an interface and are
+// plain files of their folders, and so is a mainwindow*.cpp file that does not include it.
 #include "source_tree.h"
 #include "support/test_paths.h"
 
@@ -31,13 +32,12 @@ const Edges ALLOWED = {
     {"controls", {"base", "playback"}},
     {"dialogs",
      {"base", "config", "controls", "platform", "screen_fit", "theme", "video", "workers"}},
-    {"guide",
-     {"base", "logos", "platform", "playlists", "screen_fit", "theme", "workers", "xtream"}},
+    {"guide", {"base", "platform", "playlists", "workers", "xtream"}},
     {"help", {"base", "platform"}},
     {"library", {"base", "config", "platform", "xtream"}},
     {"logos", {"base", "platform", "workers"}},
     {"mainwindow",
-     {"browser", "cleanup", "dialogs", "guide", "multiview", "platform", "playlists", "theme",
+     {"browser", "cleanup", "dialogs", "multiview", "platform", "playlists", "theme", "tv_guide",
       "video"}},
     {"multiview",
      {"base", "platform", "playlists", "screen_fit", "theme", "video", "workers", "xtream"}},
@@ -47,6 +47,9 @@ const Edges ALLOWED = {
     {"recording", {"platform"}},
     {"screen_fit", {"base"}},
     {"theme", {}},
+    {"tv_guide",
+     {"base", "guide", "logos", "platform", "playlists", "screen_fit", "theme", "workers",
+      "xtream"}},
     {"video", {"base", "platform"}},
     {"window_modes", {"base", "screen_fit", "video"}},
     {"workers", {"base", "platform"}},
@@ -84,13 +87,14 @@ const QString WINDOW_HEADER = QStringLiteral("mainwindow/mainwindow.h");
 const QStringList WINDOW_INCLUDERS = {QStringLiteral("app/run.cpp"),
                                       QStringLiteral("help/help_dot.cpp")};
 
-bool is_method_file(const QString& rel) {
-    const QString name = rel.section(QLatin1Char('/'), -1);
-    return name.startsWith(QLatin1String("mainwindow")) && name.endsWith(QLatin1String(".cpp"));
+bool is_method_file(const SourceFile& f) {
+    const QString name = f.rel.section(QLatin1Char('/'), -1);
+    return name.startsWith(QLatin1String("mainwindow")) && name.endsWith(QLatin1String(".cpp")) &&
+           f.includes.contains(WINDOW_HEADER);
 }
 
 bool is_window_file(const SourceFile& f) {
-    return is_method_file(f.rel) || WINDOW_INCLUDERS.contains(f.rel);
+    return is_method_file(f) || WINDOW_INCLUDERS.contains(f.rel);
 }
 
 struct Found {
@@ -200,12 +204,15 @@ TEST(FolderEdges, WindowFilesAreTheMethodFilesAndTheNamedIncluders) {
         bool window_file;
     };
     const Case cases[] = {
-        {"guide/mainwindow_guide.cpp", {}, true},
+        {"guide/mainwindow_guide.cpp", window, true},
         {"mainwindow/mainwindow_menus.cpp", window, true},
+        // Named as a method file, but it does not include the window: a plain file.
+        {"guide/mainwindow_guide.cpp", {}, false},
+        {"browser/mainwindow_rules.cpp", {QStringLiteral("playlists/m3u_parser.h")}, false},
         {"app/run.cpp", window, true},
         {"help/help_dot.cpp", window, true},
         // Including the window makes no file a window file.
-        {"guide/tv_guide_window.cpp", window, false},
+        {"tv_guide/tv_guide_window.cpp", window, false},
         {"app/main.cpp", window, false},
         {"guide/epg_index.cpp", {QStringLiteral("mainwindow/theme.h")}, false},
         {"guide/mainwindow_rules.h", {}, false},

@@ -10,6 +10,9 @@
 //                                                    line, else the file's home, else anywhere
 //                                                    in src/
 // Placeholders such as src/<folder>/ and patterns such as mainwindow*.cpp are not paths.
+//
+// The threads page has a row for every class of src/ that runs a thread of its own.
+#include "source_tree.h"
 #include "support/test_paths.h"
 
 #include <QDir>
@@ -23,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -224,6 +228,98 @@ TEST(WrittenPaths, EachKindOfPathIsResolvedWhereItIsWritten) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(stale_paths(tree, S(c.text), c.comments_only, S(c.home)), c.stale) << c.text;
+}
+
+// ---- The threads page ----
+
+// The classes of `sources` that run a thread of their own: QThread's subclasses, DaemonWorker
+// (which starts one for each of its workers) and the subclasses of any of them, by name.
+QStringList thread_classes(const std::vector<SourceText>& sources) {
+    static const QRegularExpression class_re(
+        QStringLiteral(R"re(\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?(:[^{;]*)?\{)re"));
+    static const QRegularExpression template_args_re(QStringLiteral(R"re(<[^<>]*>)re"));
+    static const QRegularExpression last_name_re(QStringLiteral(R"re((\w+)\s*$)re"));
+    std::map<QString, QStringList> bases_of;
+    for (const SourceText& file : sources)
+        for (auto it = class_re.globalMatch(file.text); it.hasNext();) {
+            const auto m = it.next();
+            QString list = m.captured(2).mid(1);
+            // A template's arguments name no base: enable_shared_from_this<X> is no X.
+            while (list.contains(template_args_re))
+                list.replace(template_args_re, QString());
+            QStringList& bases = bases_of[m.captured(1)];
+            for (const QString& base : list.split(QLatin1Char(','))) {
+                const auto name = last_name_re.match(base);
+                if (name.hasMatch())
+                    bases << name.captured(1);
+            }
+        }
+    QSet<QString> found;
+    if (bases_of.count(QStringLiteral("DaemonWorker")))
+        found.insert(QStringLiteral("DaemonWorker"));
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& [name, bases] : bases_of)
+            if (!found.contains(name) &&
+                std::any_of(bases.cbegin(), bases.cend(), [&](const QString& b) {
+                    return b == QLatin1String("QThread") || found.contains(b);
+                })) {
+                found.insert(name);
+                grew = true;
+            }
+    }
+    QStringList out(found.cbegin(), found.cend());
+    out.sort();
+    return out;
+}
+
+// The names written as `Name` in the rows of the page's tables.
+QSet<QString> row_names(const QString& page) {
+    static const QRegularExpression name_re(QStringLiteral(R"re(`([A-Za-z_]\w*)`)re"));
+    QSet<QString> out;
+    for (const QString& line : page.split(QLatin1Char('\n'))) {
+        if (!line.trimmed().startsWith(QLatin1Char('|')))
+            continue;
+        for (auto it = name_re.globalMatch(line); it.hasNext();)
+            out.insert(it.next().captured(1));
+    }
+    return out;
+}
+
+TEST(WrittenPaths, EveryThreadClassHasARowInTheThreadsPage) {
+    const QString root = test_paths::source_dir();
+    const QStringList classes = thread_classes(read_sources(root + S("/src")));
+    ASSERT_FALSE(classes.isEmpty());
+    const QString page = read_text(root + S("/docs/threads.md"));
+    ASSERT_FALSE(page.isEmpty());
+    const QSet<QString> rows = row_names(page);
+    for (const QString& name : classes)
+        EXPECT_TRUE(rows.contains(name))
+            << name.toStdString() << " runs a thread and has no row in docs/threads.md";
+}
+
+// The readers themselves, on small texts.
+TEST(WrittenPaths, ThreadClassesAndTheRowsThatNameThemAreFound) {
+    const std::vector<SourceText> sources = {
+        {S("a/a.h"), S("class A : public QThread {\n};\nclass Plain : public QObject {};")},
+        {S("a/b.h"), S("// through a class of the tree, in another file\n"
+                       "class B final : public A {};")},
+        {S("a/c.h"), S("class C\n    : public QObject,\n      public QThread {};\nclass A;")},
+        {S("w/worker.h"),
+         S("class DaemonWorker : public QObject,\n"
+           "                     public std::enable_shared_from_this<DaemonWorker> {};\n"
+           "class D : public DaemonWorker {};\n"
+           "class NotOne : public QObject, public Holder<QThread, DaemonWorker> {};\n"
+           "struct E : B {};")},
+    };
+    EXPECT_EQ(thread_classes(sources),
+              (QStringList{S("A"), S("B"), S("C"), S("D"), S("DaemonWorker"), S("E")}));
+    // Without DaemonWorker in the tree its name makes nothing a thread class.
+    EXPECT_EQ(thread_classes({{S("x.h"), S("class D : public DaemonWorker {};")}}), QStringList());
+
+    const QString page = S("# Threads\n`Outside` a table\n\n| thread | owner |\n|---|---|\n"
+                           "| a read (`A`, `B`: two) | `Owner::start` and `C` |\n");
+    EXPECT_EQ(row_names(page), (QSet<QString>{S("A"), S("B"), S("C")}));
 }
 
 } // namespace

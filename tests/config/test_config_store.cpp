@@ -13,6 +13,8 @@
 #include <QElapsedTimer>
 #include <QSysInfo>
 #include <fcntl.h>
+#include <optional>
+#include <stdexcept>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
@@ -318,6 +320,59 @@ TEST(ConfigSave, TwoInstancesKeepEachOthersKeysAndRemovalsHold) {
     ASSERT_TRUE(b.save().ok);
     EXPECT_FALSE(read_json(f.json).contains("gone"));
     EXPECT_FALSE(b.config.contains("gone"));
+}
+
+// One save at a time: a job moves the stored lists' bases, so a second job taken while the first
+// is out would write its whole list over what other instances added meanwhile.
+TEST(ConfigSave, ASecondJobIsRefusedWhileOneIsOut) {
+    Folder f;
+    write_file(f.json, R"({"favorites": [{"url": "old"}]})");
+    ConfigStore s, other;
+    s.set_config_dir(f.dir);
+    other.set_config_dir(f.dir);
+    s.load_into();
+    other.load_into();
+    s.update_value("favorites", Json::parse(R"([{"url": "old"}, {"url": "a"}])"));
+    std::optional<config::SaveJob> first = s.take_save_job(false);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(s.saving);
+    s.update_value("favorites", Json::parse(R"([{"url": "old"}, {"url": "a"}, {"url": "b"}])"));
+    s.update_value("theme", "dark");
+    EXPECT_FALSE(s.take_save_job(false)) << "a second job while the first is out";
+    EXPECT_FALSE(s.take_save_job(true)) << "a full replace neither";
+    const config::SaveOutcome refused = s.save();
+    EXPECT_FALSE(refused.attempted);
+    EXPECT_FALSE(refused.ok) << "nothing was written: no success";
+    EXPECT_EQ(read_json(f.json).dump(), R"({"favorites":[{"url":"old"}]})");
+
+    // Another instance adds a favourite while the first job is written; a write that fails
+    // hands the job back, and the store gives the next job only then.
+    other.update_value("favorites", Json::parse(R"([{"url": "old"}, {"url": "c"}])"));
+    ASSERT_TRUE(other.save().ok);
+    first->step_hook = [](config::SaveStep step) {
+        if (step == config::SaveStep::TempWritten)
+            throw std::runtime_error("disk full");
+    };
+    config::SaveResult failed = s.file()->write(*first);
+    ASSERT_FALSE(failed.outcome.ok);
+    EXPECT_TRUE(s.saving) << "the job is out until its result is adopted";
+    s.adopt_save(*first, failed);
+    EXPECT_FALSE(s.saving);
+
+    std::optional<config::SaveJob> next = s.take_save_job(false);
+    ASSERT_TRUE(next);
+    EXPECT_FALSE(s.take_save_job(false));
+    config::SaveResult written = s.file()->write(*next);
+    ASSERT_TRUE(written.outcome.ok) << written.outcome.error.toStdString();
+    s.adopt_save(*next, written);
+    EXPECT_FALSE(s.saving);
+    EXPECT_TRUE(s.dirty_keys.empty());
+    EXPECT_EQ(
+        read_json(f.json).dump(),
+        R"({"favorites":[{"url":"old"},{"url":"c"},{"url":"a"},{"url":"b"}],"theme":"dark"})");
+    EXPECT_FALSE(s.take_save_job(false)) << "nothing dirty";
+    EXPECT_FALSE(s.saving);
+    ASSERT_TRUE(s.save(true).ok) << "a save of its own once no job is out";
 }
 
 TEST(ConfigSave, FullReplaceWritesExactlyTheRecord) {
@@ -643,13 +698,21 @@ TEST(ConfigSave, ALockLeftByAKilledProcessIsTakenAtOnce) {
         ConfigStore s;
         s.set_config_dir(f.dir);
         s.update_value("theme", "dark");
+        // Timed to the moment the lock is taken: the writes and fsyncs after it are slow on a
+        // busy disk and say nothing about a wait for the lock.
         QElapsedTimer clock;
+        qint64 lock_taken_after = -1;
+        s.step_hook = [&clock, &lock_taken_after](config::SaveStep st) {
+            if (st == config::SaveStep::LockTaken)
+                lock_taken_after = clock.elapsed();
+        };
         clock.start();
         CaptureStdout();
         const auto outcome = s.save();
         const std::string out = GetCapturedStdout();
         EXPECT_TRUE(outcome.ok);
-        EXPECT_LT(clock.elapsed(), 1500);
+        ASSERT_GE(lock_taken_after, 0);
+        EXPECT_LT(lock_taken_after, config::CONFIG_LOCK_WAIT_MS / 2);
         EXPECT_EQ(out.find("Could not acquire lock"), std::string::npos) << out;
         EXPECT_EQ(read_json(f.json).dump(), R"({"theme":"dark"})");
         EXPECT_FALSE(QFileInfo::exists(lock));

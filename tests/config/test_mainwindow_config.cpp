@@ -159,6 +159,67 @@ TEST_F(MainWindowConfig, SaveFailureWarnsOnceAndKeepsTheKeys) {
     EXPECT_EQ(kept, (std::set<std::string>{"theme", "volume"}));
 }
 
+// Changes the size cap refuses stay pending; closing names them in one box before the window
+// goes, also when the refusal's own box was shown earlier, and only once.
+TEST_F(MainWindowConfig, ClosingNamesTheChangesTheSizeCapRefused) {
+    Json huge = Json::array();
+    for (int i = 0; i < 300000; ++i)
+        huge.push_back({{"url", "http://h/" + std::to_string(i) + ".ts"}, {"name", "N"}});
+    const QString title = QStringLiteral("Settings Not Saved");
+    const auto named = [](const FakePrompter::Call& box, const QString& name) {
+        return box.text.contains(QStringLiteral("\n• ") + name + QStringLiteral("\n"));
+    };
+    struct Case {
+        const char* name;
+        bool refused_before_close; // the refusal's box came up while the window was open
+        bool fits;                 // the pending changes fit: nothing to name
+    } cases[] = {
+        {"refused while open, refused again at close", true, false},
+        {"first refused at close", false, false},
+        {"nothing refused", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.calls.clear();
+        QFile::remove(json);
+        auto w = window();
+        if (c.refused_before_close) {
+            w->_update_config_value("favorites", huge, true);
+            ASSERT_EQ(prompts.count(QStringLiteral("warning")), 1);
+            EXPECT_EQ(prompts.last(QStringLiteral("warning"))->title,
+                      QStringLiteral("Config Save Failed"));
+        } else if (!c.fits) {
+            w->_update_config_value("favorites", huge);
+        }
+        w->_update_config_value("watchLater", Json::array({{{"key", 1}}}));
+        w->_update_config_value("theme", "dark");
+        w->close();
+        if (c.fits) {
+            EXPECT_EQ(prompts.count(QStringLiteral("warning")), 0);
+            EXPECT_EQ(read_json(json)["theme"], "dark");
+            continue;
+        }
+        ASSERT_EQ(prompts.count(QStringLiteral("warning")), c.refused_before_close ? 2 : 1)
+            << "one box at close, none besides";
+        const FakePrompter::Call& box = *prompts.last(QStringLiteral("warning"));
+        EXPECT_EQ(box.title, title);
+        EXPECT_TRUE(box.text.startsWith(QStringLiteral(
+            "These changes could not be saved and are lost when the window closes:\n")))
+            << box.text.toStdString();
+        for (const char* name : {"Favorites", "Watch Later", "theme"})
+            EXPECT_TRUE(named(box, QString::fromUtf8(name)))
+                << name << ": " << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains(QStringLiteral("\n\nReason: ")));
+        EXPECT_TRUE(box.text.contains(QStringLiteral("nothing was saved")));
+        const Json disk = read_json(json);
+        EXPECT_FALSE(disk.is_object() && disk.contains("favorites")) << "nothing was written";
+        // The pending changes were named once: closing again shows no second box.
+        const auto shown = prompts.calls.size();
+        w->close();
+        EXPECT_EQ(prompts.calls.size(), shown);
+    }
+}
+
 TEST_F(MainWindowConfig, AnotherInstancesSaveIsAdoptedKeepingOwnChanges) {
     write_file(json, R"({"a": 1, "gone": 1})");
     auto mine = window();

@@ -506,6 +506,43 @@ TEST_F(Preferences, RemovingAProtectionTakesTheFirstOccurrence) {
     EXPECT_EQ(w->config["protectedCategories"], json::array({"B"}));
 }
 
+// The PIN prompt runs a modal loop: whatever changes the list meanwhile, the row taken away
+// afterwards is the one chosen, found by its name, and never a row that took its place.
+TEST_F(Preferences, RemovingAProtectionFindsTheChosenRowAgainAfterThePrompt) {
+    pin_answers.push_back({u"4321"_s, u"4321"_s});
+    ASSERT_TRUE(w->_prompt_set_parental_pin());
+    struct Case {
+        const char* what;
+        std::function<void(QListWidget*)> meanwhile;
+        QStringList rows_after;
+    };
+    const std::vector<Case> cases = {
+        {"a row above it goes", [](QListWidget* l) { delete l->takeItem(0); }, {u"C"_s}},
+        {"the list is filled again",
+         [](QListWidget* l) {
+             l->clear();
+             l->addItems({u"C"_s, u"B"_s, u"A"_s});
+         },
+         {u"C"_s, u"A"_s}},
+        {"the chosen row goes", [](QListWidget* l) { delete l->takeItem(1); }, {u"A"_s, u"C"_s}},
+    };
+    for (const Case& c : cases) {
+        w->config["protectedCategories"] = json::array({"A", "B", "C"});
+        open();
+        d->protected_list->setCurrentRow(1);
+        const auto runner = w->_profile->_run_pin_dialog;
+        w->_profile->_run_pin_dialog = [&](QDialog& dialog) {
+            c.meanwhile(d->protected_list);
+            return runner(dialog);
+        };
+        pin_answers.push_back({u"4321"_s});
+        d->remove_protection_btn->click();
+        w->_profile->_run_pin_dialog = runner;
+        EXPECT_EQ(w->config["protectedCategories"], json::array({"A", "C"})) << c.what;
+        EXPECT_EQ(list_texts(d->protected_list), c.rows_after) << c.what;
+    }
+}
+
 TEST_F(Preferences, CleanupClosesTheDialogWithoutStoringAndOpensTheCleanupDialog) {
     open();
     d->startup_none_radio->setChecked(true);

@@ -27,6 +27,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -277,6 +278,186 @@ TEST_F(Profile, WrongPinsMakeTheFollowingTriesWaitAcrossPrompts) {
         press(d, S("0000"));
         EXPECT_EQ(look(d), (Look{true, true, S("Incorrect PIN")}));
         press(d, S("1234"));
+    };
+    EXPECT_TRUE(w->_verify_parental_pin(S("Enter PIN")));
+}
+
+// The wrong PINs are counted beyond one run of the program: started again, or opened a second
+// time (File > New Player), it goes on with the wait, and the right PIN lifts it for all.
+TEST_F(Profile, TheWaitGoesOnAfterARestartAndInASecondWindow) {
+    set_pin(S("1234"));
+    double now = 500;
+    const auto clock = [&now] { return now; };
+    std::function<void(QDialog&)> script;
+    const auto scripted = [&](MainWindow& window) {
+        window._profile->_pin_backoff = parental::PinBackoff(clock);
+        window._profile->_run_pin_dialog = [&](QDialog& d) {
+            script(d);
+            return d.result();
+        };
+    };
+    const auto press = [](QDialog& d, const QString& pin) {
+        QLineEdit* field = d.findChild<QLineEdit*>();
+        field->clear();
+        field->insert(pin);
+        d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    };
+    const auto waiting = [](QDialog& d) {
+        return std::make_pair(d.findChild<QLineEdit*>()->isEnabled(),
+                              d.findChild<QLabel*>(S("pinError"))->text());
+    };
+    const auto wait_s = [](int seconds) {
+        return std::make_pair(false, S("Too many incorrect PINs. Try again in %1 s.").arg(seconds));
+    };
+    scripted(*w);
+    script = [&](QDialog& d) {
+        for (const char* pin : {"0000", "1111", "2222"})
+            press(d, S(pin));
+        EXPECT_EQ(waiting(d), wait_s(1));
+    };
+    EXPECT_FALSE(w->_verify_parental_pin(S("Enter PIN")));
+
+    // Started again during the wait.
+    w->_flush_config_now();
+    w.reset();
+    open_window();
+    scripted(*w);
+    script = [&](QDialog& d) {
+        EXPECT_EQ(waiting(d), wait_s(1)) << "the first prompt after the start waits";
+        press(d, S("1234"));
+        EXPECT_NE(d.result(), QDialog::Accepted);
+        now += 1;
+        EXPECT_TRUE(wait_until([&] { return d.findChild<QLineEdit*>()->isEnabled(); }));
+        press(d, S("3333"));
+        EXPECT_EQ(waiting(d), wait_s(2)) << "the fourth wrong PIN, counted on";
+    };
+    EXPECT_FALSE(w->_verify_parental_pin(S("Enter PIN")));
+
+    // A second window of the program, open beside the first.
+    auto second = std::make_unique<MainWindow>();
+    scripted(*second);
+    script = [&](QDialog& d) {
+        EXPECT_EQ(waiting(d), wait_s(2));
+        now += 2;
+        EXPECT_TRUE(wait_until([&] { return d.findChild<QLineEdit*>()->isEnabled(); }));
+        press(d, S("1234"));
+    };
+    EXPECT_TRUE(second->_verify_parental_pin(S("Enter PIN")));
+    second.reset();
+
+    // The right PIN given there counts afresh here.
+    script = [&](QDialog& d) {
+        press(d, S("0000"));
+        press(d, S("0000"));
+        EXPECT_EQ(waiting(d), std::make_pair(true, S("Incorrect PIN")));
+    };
+    EXPECT_FALSE(w->_verify_parental_pin(S("Enter PIN")));
+}
+
+// A PIN set here leaves its count file: taken away or spoilt later, the program, started
+// again, grants no free tries, but lets the next try through at once.
+TEST_F(Profile, ACountFileTakenAwayGivesNoFreeTries) {
+    set_pin(S("1234"));
+    const QString file = get_config_dir() + S("/pin_tries.json");
+    ASSERT_TRUE(QFile::exists(file));
+    for (const QByteArray& spoilt : {QByteArray(), QByteArray("{\"wrongTries\": 0")}) {
+        w->_flush_config_now();
+        w.reset();
+        if (spoilt.isEmpty())
+            ASSERT_TRUE(QFile::remove(file));
+        else
+            write_file(file, spoilt);
+        open_window();
+        w->_profile->_pin_backoff = parental::PinBackoff([] { return 500.0; });
+        dialogs.clear();
+        answer({{S("0000")}, {S("1234")}});
+        EXPECT_FALSE(w->_verify_parental_pin(S("Enter PIN")));
+        ASSERT_EQ(dialogs.size(), 1u);
+        ASSERT_EQ(dialogs[0].errors.size(), 2);
+        EXPECT_EQ(dialogs[0].errors[0], S("Too many incorrect PINs. Try again in 2 s."))
+            << "the first wrong PIN already waits";
+        EXPECT_EQ(dialogs[0].errors[1], dialogs[0].errors[0]) << "the right one is not tried yet";
+    }
+}
+
+// Shown on the screen: while the wait runs the keyboard is not handed to Cancel, so a Return
+// typed then does nothing; and the countdown shows whole from the prompt's first showing.
+TEST_F(Profile, DuringTheWaitReturnDoesNothingAndTheCountdownShowsWhole) {
+    set_pin(S("1234"));
+    double now = 500;
+    w->_profile->_pin_backoff = parental::PinBackoff([&now] { return now; });
+    std::function<void(QDialog&)> script;
+    w->_profile->_run_pin_dialog = [&](QDialog& d) {
+        d.show();
+        QApplication::setActiveWindow(&d);
+        EXPECT_TRUE(wait_until([&] { return d.isActiveWindow(); }));
+        script(d);
+        const int result = d.result();
+        d.hide();
+        return result;
+    };
+    QPushButton* cancel = nullptr;
+    const auto return_key = [](QDialog& d) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &d;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, S("\r"));
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, S("\r"));
+        QApplication::sendEvent(target, &release);
+    };
+    const auto type_and_return = [&](QDialog& d, const QString& pin) {
+        QLineEdit* field = d.findChild<QLineEdit*>();
+        field->clear();
+        field->insert(pin);
+        return_key(d);
+    };
+    const auto shows_whole = [](QDialog& d) {
+        QLabel* error = d.findChild<QLabel*>(S("pinError"));
+        QApplication::processEvents();
+        const int needed = error->fontMetrics().horizontalAdvance(error->text());
+        return error->contentsRect().width() >= needed &&
+               error->geometry().right() < d.contentsRect().right() + 1;
+    };
+    script = [&](QDialog& d) {
+        cancel = d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel);
+        const int first_width = d.width();
+        for (const char* pin : {"0000", "1111"})
+            type_and_return(d, S(pin));
+        // The third by the keyboard on OK itself: OK, disabled then, hands the focus on too.
+        d.findChild<QLineEdit*>()->insert(S("2222"));
+        QPushButton* ok = d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        ok->setFocus();
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent space(type, Qt::Key_Space, Qt::NoModifier, S(" "));
+            QApplication::sendEvent(ok, &space);
+        }
+        ASSERT_TRUE(d.isVisible()) << "Return pressed OK, three wrong PINs";
+        EXPECT_FALSE(d.findChild<QLineEdit*>()->isEnabled()) << "the wait runs";
+        EXPECT_TRUE(shows_whole(d)) << d.findChild<QLabel*>(S("pinError"))->text().toStdString();
+        EXPECT_EQ(d.width(), first_width)
+            << "laid out for the countdown from its first showing, not grown when it came";
+        EXPECT_NE(QApplication::focusWidget(), cancel);
+        bool finished = false;
+        QObject::connect(&d, &QDialog::finished, &d, [&finished] { finished = true; });
+        return_key(d);
+        EXPECT_FALSE(finished) << "Return during the wait closed the prompt";
+        EXPECT_TRUE(d.isVisible());
+        d.reject();
+    };
+    EXPECT_FALSE(w->_verify_parental_pin(S("Enter PIN")));
+
+    // A prompt opened during the wait: the same from its first showing, then the field takes
+    // the keyboard back when the wait is over.
+    script = [&](QDialog& d) {
+        cancel = d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel);
+        EXPECT_FALSE(d.findChild<QLineEdit*>()->isEnabled());
+        EXPECT_NE(QApplication::focusWidget(), cancel);
+        EXPECT_TRUE(shows_whole(d)) << d.findChild<QLabel*>(S("pinError"))->text().toStdString();
+        return_key(d);
+        EXPECT_TRUE(d.isVisible()) << "Return during the wait closed the prompt";
+        now += 1;
+        EXPECT_TRUE(wait_until([&] { return d.findChild<QLineEdit*>()->isEnabled(); }));
+        EXPECT_EQ(QApplication::focusWidget(), d.findChild<QLineEdit*>());
+        type_and_return(d, S("1234"));
     };
     EXPECT_TRUE(w->_verify_parental_pin(S("Enter PIN")));
 }

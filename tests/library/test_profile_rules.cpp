@@ -10,7 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -156,6 +159,131 @@ TEST(PinBackoff, TheWaitRunsOnTheClockFromTheLastWrongTry) {
     backoff.wrong_try();
     backoff.wrong_try();
     EXPECT_EQ(backoff.remaining(), 0) << "counted afresh after the right PIN";
+}
+
+TEST(PinBackoff, TheStoredRecordReadsOnlyWhenWhole) {
+    const struct {
+        const char* text;
+        std::optional<parental::PinTries> tries;
+    } cases[] = {
+        {R"({"wrongTries": 4, "nextTryAt": 1234.5})", parental::PinTries{4, 1234.5}},
+        {R"({"nextTryAt": 7, "wrongTries": 0, "other": 1})", parental::PinTries{0, 7}},
+        {R"({"wrongTries": 99999999999, "nextTryAt": 1})",
+         parental::PinTries{std::numeric_limits<int>::max(), 1}},
+        {"", std::nullopt},
+        {R"({"wrongTries": 4, "nextTryAt": 12)", std::nullopt}, // cut short
+        {R"([4, 12])", std::nullopt},
+        {R"({"wrongTries": "4", "nextTryAt": 12})", std::nullopt},
+        {R"({"wrongTries": 4.5, "nextTryAt": 12})", std::nullopt},
+        {R"({"wrongTries": -1, "nextTryAt": 12})", std::nullopt},
+        {R"({"wrongTries": 4})", std::nullopt},
+        {R"({"wrongTries": 4, "nextTryAt": null})", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parental::read_pin_tries(QByteArray(c.text)), c.tries) << c.text;
+    const parental::PinTries tries{5, 98765.25};
+    EXPECT_EQ(parental::read_pin_tries(parental::pin_tries_bytes(tries)), tries);
+}
+
+// Kept in a file, the count is the same for every reader of it: a program started again, or
+// another window, goes on with the wait, and a right PIN anywhere lifts it.
+class StoredBackoff : public ::testing::Test {
+protected:
+    parental::PinBackoff make() {
+        parental::PinBackoff b([this] { return now; });
+        b.keep_in(file, [this] { return kept; });
+        return b;
+    }
+    void write(const QByteArray& bytes) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QTemporaryDir dir;
+    QString file = dir.filePath(QStringLiteral("pin_tries.json"));
+    double now = 500;
+    bool kept = false;
+};
+
+TEST_F(StoredBackoff, TheWaitOutlivesTheProgramAndIsSharedByItsWindows) {
+    {
+        parental::PinBackoff first = make();
+        for (int i = 0; i < 4; ++i)
+            first.wrong_try();
+        EXPECT_EQ(first.remaining(), 2);
+    }
+    EXPECT_EQ(QFileInfo(file).permissions().toInt() & 0x7777, 0x6600) << "the owner's alone (0600)";
+
+    parental::PinBackoff again = make(); // the program started again
+    parental::PinBackoff other = make(); // and a second window of it
+    EXPECT_EQ(again.wrong_tries(), 4);
+    EXPECT_EQ(again.remaining(), 2);
+    EXPECT_FALSE(other.begin_try()) << "no try while the wait runs";
+    EXPECT_EQ(again.wrong_tries(), 4) << "a refused try is not counted";
+    now += 2;
+    EXPECT_TRUE(other.begin_try());
+    EXPECT_EQ(again.wrong_tries(), 5) << "a try counts as wrong until it is found right";
+    EXPECT_EQ(again.remaining(), 4);
+    EXPECT_FALSE(again.begin_try()) << "the other window's try started this one's wait";
+    other.right_try();
+    EXPECT_EQ(again.wrong_tries(), 0);
+    EXPECT_EQ(again.remaining(), 0);
+}
+
+TEST_F(StoredBackoff, AMissingOrDamagedRecordLeavesNoFreeTriesAndLocksNoOneOut) {
+    parental::PinBackoff b = make();
+    EXPECT_EQ(b.wrong_tries(), 0) << "never written: no wrong tries yet";
+
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+    };
+    const std::vector<Case> cases = {
+        {"taken away", [this] { QFile::remove(file); }},
+        {"not a record", [this] { write("{\"wrongTries\": "); }},
+        {"emptied", [this] { write(""); }},
+    };
+    for (const Case& c : cases) {
+        b.wrong_try();
+        b.right_try();
+        kept = true;
+        c.spoil();
+        EXPECT_EQ(b.remaining(), 0) << c.what << ": the next try at once";
+        EXPECT_TRUE(b.begin_try()) << c.what;
+        EXPECT_EQ(b.remaining(),
+                  parental::PinBackoff::wait_after(parental::PinBackoff::FREE_TRIES + 1))
+            << c.what << ": and the one after it waits";
+        ASSERT_TRUE(parental::read_pin_tries([this] {
+                        QFile f(file);
+                        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+                    }())
+                        .has_value())
+            << c.what << ": the record is whole again";
+        now += 60;
+    }
+}
+
+// A folder where the record cannot be written: the window still counts, in memory.
+TEST_F(StoredBackoff, ACountThatCannotBeStoredStillHoldsInTheWindow) {
+    write("a regular file where the folder should be");
+    parental::PinBackoff b([this] { return now; });
+    b.keep_in(file + QStringLiteral("/pin_tries.json"), [] { return false; });
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(b.begin_try());
+    EXPECT_EQ(b.wrong_tries(), 3);
+    EXPECT_EQ(b.remaining(), 1);
+    EXPECT_FALSE(b.begin_try());
+    b.right_try();
+    EXPECT_EQ(b.wrong_tries(), 0);
+}
+
+TEST_F(StoredBackoff, AWaitSetOnAnEarlierRunOfTheClockRunsOnceInFull) {
+    // Written before the system restarted: the clock now reads less than it did then.
+    write(parental::pin_tries_bytes({6, 1'000'000}));
+    EXPECT_EQ(make().remaining(), 8) << "the whole wait, not the days up to that reading";
+    now += 8;
+    EXPECT_EQ(make().remaining(), 0);
+    EXPECT_EQ(make().wrong_tries(), 6);
 }
 
 // ---- Protected and starred categories ----

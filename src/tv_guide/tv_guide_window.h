@@ -4,8 +4,8 @@
 // state and polls it while a download or index build of the shown source runs.
 
 #include "guide/epg_index_maps.h"
-#include "guide/tv_guide_grid.h"
-#include "guide/tv_guide_rows.h"
+#include "tv_guide/tv_guide_grid.h"
+#include "tv_guide/tv_guide_rows.h"
 #include "workers/worker_retirer.h"
 
 #include <QDialog>

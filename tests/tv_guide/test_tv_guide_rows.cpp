@@ -2,7 +2,7 @@
 
 #include "guide/epg_index.h"
 #include "guide/epg_memory_cache.h"
-#include "guide/tv_guide_rows.h"
+#include "tv_guide/tv_guide_rows.h"
 
 #include <QDateTime>
 #include <QThreadPool>

@@ -5,7 +5,7 @@
 // grid holds no table items and no spans, and a built row costs the same at row 40 as at 4,000.
 
 #include "guide/epg_index_maps.h"
-#include "guide/tv_guide_grid.h"
+#include "tv_guide/tv_guide_grid.h"
 
 #include <QAbstractTableModel>
 #include <QColor>

@@ -5,7 +5,7 @@
 // of an Xtream account's live streams.
 
 #include "guide/epg_index_maps.h"
-#include "guide/tv_guide_rows.h"
+#include "tv_guide/tv_guide_rows.h"
 
 #include <QDate>
 #include <QHash>

@@ -1,17 +1,17 @@
-#include "guide/tv_guide_window.h"
+#include "tv_guide/tv_guide_window.h"
 
 #include "base/debug.h"
 #include "base/guarded.h"
 #include "base/json_text.h"
-#include "guide/guide_time_header.h"
-#include "guide/guide_timeline_view.h"
 #include "guide/guide_views.h"
-#include "guide/now_marker_overlay.h"
-#include "guide/tv_guide_host.h"
 #include "logos/icon_loader.h"
 #include "playlists/playlist_fetch_thread.h"
 #include "screen_fit/screen_fit.h"
 #include "theme/theme.h"
+#include "tv_guide/guide_time_header.h"
+#include "tv_guide/guide_timeline_view.h"
+#include "tv_guide/now_marker_overlay.h"
+#include "tv_guide/tv_guide_host.h"
 #include "workers/worker.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "guide/now_marker_overlay.h"
+#include "tv_guide/now_marker_overlay.h"
 
 #include <QPainter>
 #include <QPolygon>

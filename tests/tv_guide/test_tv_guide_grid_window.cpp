@@ -5,10 +5,6 @@
 #include "browser/browser_state.h"
 #include "guide/epg_index.h"
 #include "guide/guide_state.h"
-#include "guide/guide_time_header.h"
-#include "guide/guide_timeline_view.h"
-#include "guide/now_marker_overlay.h"
-#include "guide/tv_guide_window.h"
 #include "logos/icon_loader.h"
 #include "logos/logo_state.h"
 #include "mainwindow/mainwindow.h"
@@ -20,6 +16,10 @@
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
 #include "theme/theme.h"
+#include "tv_guide/guide_time_header.h"
+#include "tv_guide/guide_timeline_view.h"
+#include "tv_guide/now_marker_overlay.h"
+#include "tv_guide/tv_guide_window.h"
 #include "video/mpv_widget.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "guide/tv_guide_grid.h"
+#include "tv_guide/tv_guide_grid.h"
 
 #include "base/json_text.h"
 

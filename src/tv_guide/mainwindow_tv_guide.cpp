@@ -3,8 +3,8 @@
 
 #include "base/debug.h"
 #include "base/guarded.h"
-#include "guide/tv_guide_window.h"
 #include "mainwindow/mainwindow.h"
+#include "tv_guide/tv_guide_window.h"
 
 #include <QComboBox>
 #include <exception>

@@ -1,10 +1,10 @@
 // The TV guide window over a fake host whose guide loading fails.
-#include "guide/tv_guide_host.h"
-#include "guide/tv_guide_window.h"
 #include "playlists/m3u_parser.h"
 #include "support/call_log.h"
 #include "support/fake_prompter.h"
 #include "theme/theme.h"
+#include "tv_guide/tv_guide_host.h"
+#include "tv_guide/tv_guide_window.h"
 
 #include <QComboBox>
 #include <QIcon>

@@ -2,11 +2,11 @@
 // the programme under a column, the footer, rows in view, the marker and the scroll to now,
 // the search order, the guide offset, and an Xtream account's live streams as playback entries.
 
-#include "guide/tv_guide_grid.h"
+#include "tv_guide/tv_guide_grid.h"
 
+#include "guide/guide_test_util.h"
 #include "guide/guide_views.h"
-#include "guide/tv_guide_rows.h"
-#include "guide_test_util.h"
+#include "tv_guide/tv_guide_rows.h"
 
 #include <QDateTime>
 #include <algorithm>

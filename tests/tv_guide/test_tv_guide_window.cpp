@@ -5,15 +5,15 @@
 #include "browser/browser_state.h"
 #include "guide/epg_index.h"
 #include "guide/guide_state.h"
-#include "guide/guide_timeline_view.h"
-#include "guide/now_marker_overlay.h"
-#include "guide/tv_guide_rows.h"
-#include "guide/tv_guide_window.h"
 #include "mainwindow/mainwindow.h"
 #include "support/test_http_server.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
 #include "theme/theme.h"
+#include "tv_guide/guide_timeline_view.h"
+#include "tv_guide/now_marker_overlay.h"
+#include "tv_guide/tv_guide_rows.h"
+#include "tv_guide/tv_guide_window.h"
 
 #include <QApplication>
 #include <QComboBox>

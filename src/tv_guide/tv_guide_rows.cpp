@@ -1,4 +1,4 @@
-#include "guide/tv_guide_rows.h"
+#include "tv_guide/tv_guide_rows.h"
 
 #include "base/pysem.h"
 #include "guide/guide_views.h"

@@ -1,4 +1,4 @@
-#include "guide/guide_timeline_view.h"
+#include "tv_guide/guide_timeline_view.h"
 
 #include <QBrush>
 #include <QPaintEvent>

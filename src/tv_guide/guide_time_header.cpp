@@ -1,4 +1,4 @@
-#include "guide/guide_time_header.h"
+#include "tv_guide/guide_time_header.h"
 
 #include <QPaintEvent>
 #include <QPainter>
