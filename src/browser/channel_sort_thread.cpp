@@ -2,8 +2,6 @@
 
 #include "browser/sorting.h"
 
-#include <QMutexLocker>
-
 ChannelSortThread::ChannelSortThread(QStringList names, QString sort_order, quint64 request)
     : _names(std::move(names)), _sort_order(std::move(sort_order)), _request(request) {}
 
@@ -13,24 +11,21 @@ ChannelSortThread::ChannelSortThread(browser::ChannelList channels, std::vector<
       _sort_order(std::move(sort_order)), _request(request), _first_rows(first_rows) {}
 
 std::vector<size_t> ChannelSortThread::take_first_rows() {
-    QMutexLocker lock(&_first_lock);
-    return std::move(_first);
+    return _first.take().value_or(std::vector<size_t>());
 }
 
 void ChannelSortThread::run() {
     const auto hand_over_first = [this](std::vector<size_t> head) {
-        {
-            QMutexLocker lock(&_first_lock);
-            _first = std::move(head);
-        }
+        _first.put(std::move(head));
         emit firstRowsReady();
     };
+    std::optional<std::vector<size_t>> sorted;
     try {
         if (_channels.empty()) {
-            _order = sorting::sorted_indices(_names, _sort_order, _cancelled);
+            sorted = sorting::sorted_indices(_names, _sort_order, _cancelled);
         } else if (const auto& keys = _channels.sort_keys()) {
             // The list's own keys: only this part of it is sorted.
-            _order = sorting::sorted_positions(*keys, std::move(_positions), _sort_order,
+            sorted = sorting::sorted_positions(*keys, std::move(_positions), _sort_order,
                                                _cancelled, _first_rows, hand_over_first);
         } else {
             const std::vector<Channel>& channels = _channels;
@@ -42,19 +37,19 @@ void ChannelSortThread::run() {
                 for (size_t& i : order)
                     i = _positions[i];
             };
-            _order = sorting::sorted_indices(_names, _sort_order, _cancelled, _first_rows,
+            sorted = sorting::sorted_indices(_names, _sort_order, _cancelled, _first_rows,
                                              [&](std::vector<size_t> head) {
                                                  to_positions(head);
                                                  hand_over_first(std::move(head));
                                              });
-            if (_order)
-                to_positions(*_order);
+            if (sorted)
+                to_positions(*sorted);
         }
     } catch (...) {
-        _order.reset(); // out of memory: no order, the owner keeps the list as it is
+        sorted.reset(); // out of memory: no order, the owner keeps the list as it is
     }
-    if (_cancelled)
-        _order.reset();
+    if (sorted && !_cancelled)
+        _order.put(std::move(*sorted));
     // Freed here, not on the GUI thread where the worker is deleted.
     _names = QStringList();
     _channels.clear();

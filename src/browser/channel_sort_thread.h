@@ -1,9 +1,9 @@
 #pragma once
 // The order of a long channel list, worked out off the GUI thread.
 
+#include "base/handover.h"
 #include "browser/channel_list.h"
 
-#include <QMutex>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -29,7 +29,7 @@ public:
     // The number of the request it answers.
     quint64 request() const { return _request; }
     // Once finished: the positions of the names in order, or nullopt when cancelled.
-    std::optional<std::vector<size_t>> take_order() { return std::move(_order); }
+    std::optional<std::vector<size_t>> take_order() { return _order.take(); }
     // After `firstRowsReady`: the first positions of the order.
     std::vector<size_t> take_first_rows();
 
@@ -47,7 +47,6 @@ private:
     const quint64 _request;
     const size_t _first_rows = 0;
     std::atomic<bool> _cancelled{false};
-    std::optional<std::vector<size_t>> _order;
-    QMutex _first_lock;
-    std::vector<size_t> _first;
+    Handover<std::vector<size_t>> _order;
+    Handover<std::vector<size_t>> _first;
 };

@@ -51,10 +51,10 @@ void SearchScanThread::run() {
             found.reserve(parts);
             for (const browser::PlaylistSearchScan& scan : scans)
                 found.push_back(scan.hits());
-            _hits = browser::merge_hits(std::move(found));
+            _hits.put(browser::merge_hits(std::move(found)));
         }
     } catch (...) {
-        _hits.reset(); // out of memory: no answer, the search shows nothing new
+        // Out of memory: no answer, the search shows nothing new.
     }
     // Its share of the channels goes here, not on the GUI thread: it may be the last one.
     _channels.clear();

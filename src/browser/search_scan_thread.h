@@ -1,6 +1,7 @@
 #pragma once
 // The playlist search's look through the channels, off the GUI thread.
 
+#include "base/handover.h"
 #include "browser/browser_nav.h"
 #include "browser/channel_list.h"
 
@@ -21,7 +22,7 @@ public:
     void cancel() { _cancelled = true; }
     quint64 request() const { return _request; }
     // Once finished: the hits, or nullopt when cancelled or failed.
-    std::optional<browser::PlaylistSearchHits> take_hits() { return std::move(_hits); }
+    std::optional<browser::PlaylistSearchHits> take_hits() { return _hits.take(); }
 
 protected:
     void run() override;
@@ -32,5 +33,5 @@ private:
     const quint64 _request;
     std::function<void()> _between_slices;
     std::atomic<bool> _cancelled{false};
-    std::optional<browser::PlaylistSearchHits> _hits;
+    Handover<browser::PlaylistSearchHits> _hits;
 };

@@ -3,6 +3,7 @@
 
 #include "base/debug.h"
 #include "base/guarded.h"
+#include "base/handover.h"
 #include "base/prompter.h"
 #include "config/config_state.h"
 #include "config/config_store.h"
@@ -43,10 +44,11 @@ void MainWindow::_init_config_store(const QString& folder, config::ConfigRead* g
     if (!_cfg->_spawn_detached)
         _cfg->_spawn_detached = runtime::spawn_detached;
     // Called on the worker, which stops calling before the window goes: a queued call only.
-    _cfg->_config_saver = std::make_unique<config::ConfigSaver>(_cfg->_config_store.file(), [this] {
-        QMetaObject::invokeMethod(
-            this, [this] { _adopt_config_results(); }, Qt::QueuedConnection);
-    });
+    CallMailbox* calls = CallMailbox::of(this);
+    _cfg->_config_saver =
+        std::make_unique<config::ConfigSaver>(_cfg->_config_store.file(), [this, calls] {
+            calls->post([this] { _adopt_config_results(); });
+        });
     _setup_config_watcher();
     // On the saver's thread: the store's copy of what the file held is made from the bytes
     // read at start, and a file changed since that read is adopted.

@@ -1,7 +1,8 @@
 #include "guide/epg_memory_cache.h"
 
+#include "workers/pool_dispose.h"
+
 #include <QFile>
-#include <QThreadPool>
 #include <algorithm>
 #include <memory>
 #include <sys/stat.h>
@@ -20,8 +21,7 @@ void dispose_epg_index(EpgIndex index) {
         return;
     // Freeing a large index takes tens of milliseconds: the last reference goes on a pool
     // thread. Lists still shared with a view stay alive through their own references.
-    QThreadPool::globalInstance()->start(
-        [holder = std::make_shared<EpgIndex>(std::move(index))]() mutable { holder.reset(); });
+    dispose_on_pool(std::move(index));
 }
 
 void EpgMemoryCache::drop(const QString& key) {

@@ -1,5 +1,8 @@
 #include "playlists/startup_playlist_read.h"
 
+#include "base/handover.h"
+#include "workers/worker_retirer.h"
+
 #include <QMetaObject>
 
 namespace {
@@ -11,6 +14,7 @@ StartupPlaylistRead::StartupPlaylistRead(const QString& url_, const QString& nam
     : url(url_), name(name_), local_path(local_path_), _mailbox(std::make_shared<Mailbox>()),
       _worker(new PlaylistFetchThread(url_, name_, {}, {}, {}, local_path_)) {
     _mailbox->to = this;
+    _mailbox->calls = CallMailbox::of(this);
     // On the worker's thread, right after the read.
     connect(_worker, &PlaylistFetchThread::resultReady,
             [mailbox = _mailbox, prepare = std::move(prepare),
@@ -25,15 +29,12 @@ StartupPlaylistRead::StartupPlaylistRead(const QString& url_, const QString& nam
                 }
                 const std::lock_guard<std::mutex> hold(mailbox->lock);
                 if (StartupPlaylistRead* to = mailbox->to)
-                    QMetaObject::invokeMethod(
-                        to,
-                        [to, r, model] {
-                            to->_pass([to, r, model] {
-                                to->_answered = true;
-                                emit to->resultReady(r, model);
-                            });
-                        },
-                        Qt::QueuedConnection);
+                    mailbox->calls->post([to, r, model] {
+                        to->_pass([to, r, model] {
+                            to->_answered = true;
+                            emit to->resultReady(r, model);
+                        });
+                    });
             });
     connect(
         _worker, &PlaylistFetchThread::error, this,
@@ -47,6 +48,7 @@ StartupPlaylistRead::StartupPlaylistRead(const QString& url_, const QString& nam
     connect(
         _worker, &QThread::finished, this, [this] { _pass([this] { emit finished(); }); },
         Qt::QueuedConnection);
+    watch_thread_end(_worker);
     _worker->start();
 }
 
@@ -59,13 +61,8 @@ StartupPlaylistRead::~StartupPlaylistRead() {
         return;
     _worker->disconnect();
     _worker->cancel();
-    if (_worker->wait(UNTAKEN_WAIT_MS)) {
-        delete _worker;
-        return;
-    }
-    connect(_worker, &QThread::finished, _worker, &QObject::deleteLater);
-    if (_worker->isFinished())
-        delete _worker;
+    _worker->wait(UNTAKEN_WAIT_MS);
+    free_once_ended(_worker);
 }
 
 PlaylistFetchThread* StartupPlaylistRead::take() {

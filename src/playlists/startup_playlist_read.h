@@ -15,6 +15,7 @@
 #include <mutex>
 #include <vector>
 
+class CallMailbox;
 namespace browser {
 struct PreparedChannels;
 } // namespace browser
@@ -58,6 +59,7 @@ private:
     struct Mailbox {
         std::mutex lock;
         StartupPlaylistRead* to = nullptr;
+        CallMailbox* calls = nullptr; // this object's: gone with it
     };
     std::shared_ptr<Mailbox> _mailbox;
     PlaylistFetchThread* _worker = nullptr;

@@ -2,6 +2,7 @@
 
 #include "base/debug.h"
 #include "base/guarded.h"
+#include "base/handover.h"
 #include "base/mpv_names.h"
 #include "base/pysem.h"
 #include "platform/app_paths.h"
@@ -159,6 +160,9 @@ MPVWidget::MPVWidget(QWidget* parent, bool debug_enabled_, DebugCallback debug_c
     : QWidget(parent) {
     log_tag = tag;
     main_parent = parent;
+    // The event thread's calls to the GUI thread: they run while the widget lives, which
+    // outlives the player.
+    _calls = CallMailbox::of(this);
     debug_enabled = debug_enabled_;
     debug_cb = debug_cb_ ? std::move(debug_cb_) : DebugCallback(write_tagged_line);
     tls_ca_file = system_ca_file();
@@ -1039,8 +1043,7 @@ void MPVWidget::on_volume_change(const QString&, const std::optional<QVariant>& 
         return;
     }
     const double v = *volume;
-    QMetaObject::invokeMethod(
-        main_parent, [o, v] { o->save_volume(v); }, Qt::QueuedConnection);
+    _calls->post([o, v] { o->save_volume(v); });
 }
 
 void MPVWidget::on_mute_change(const QString&, const std::optional<QVariant>& value) {
@@ -1048,8 +1051,7 @@ void MPVWidget::on_mute_change(const QString&, const std::optional<QVariant>& va
     if (!o)
         return;
     const bool muted = optional_truth(value);
-    QMetaObject::invokeMethod(
-        main_parent, [o, muted] { o->save_mute(muted); }, Qt::QueuedConnection);
+    _calls->post([o, muted] { o->save_mute(muted); });
 }
 
 void MPVWidget::on_fullscreen_change(const QString&, const std::optional<QVariant>& value) {
@@ -1073,12 +1075,10 @@ void MPVWidget::on_client_message(const MpvEvent& event) {
     if (name == names::MSG_RIGHT_CLICK) {
         _debug(QStringLiteral("Received mpv client-message: qt-right-click"));
         // The cursor is read on the GUI thread, as soon as the posted call runs.
-        QMetaObject::invokeMethod(
-            this, [this] { emit rightClicked(QCursor::pos()); }, Qt::QueuedConnection);
+        _calls->post([this] { emit rightClicked(QCursor::pos()); });
     } else if (name == names::MSG_LEFT_DBL) {
         _debug(QStringLiteral("Received mpv client-message: qt-left-dbl"));
-        QMetaObject::invokeMethod(
-            this, [this] { emit doubleClicked(); }, Qt::QueuedConnection);
+        _calls->post([this] { emit doubleClicked(); });
     } else if (name == names::MSG_LEFT_CLICK) {
         _debug(QStringLiteral("Received mpv client-message: qt-left-click"));
     }

@@ -22,6 +22,7 @@
 #include <mutex>
 #include <optional>
 
+class CallMailbox;
 class QTimer;
 class MpvPlayer;
 class OptionTable;
@@ -116,6 +117,9 @@ public:
     // --- State shared with the event thread, and read or written by other subsystems.
     QString log_tag;
     QWidget* main_parent = nullptr;
+    // Where the event thread posts its calls to this widget and to its owner (set before the
+    // player starts, never changed).
+    CallMailbox* _calls = nullptr;
     bool debug_enabled = false;
     DebugCallback debug_cb;
     std::atomic<bool> playback_started{false};

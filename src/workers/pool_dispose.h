@@ -1,7 +1,8 @@
 #pragma once
 // Freeing large structures away from the GUI thread.
 
-#include <QThreadPool>
+#include "base/handover.h"
+
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -11,6 +12,6 @@
 // through their own references. The pool is waited for when the application ends.
 template <typename T> void dispose_on_pool(T&& value) {
     using Held = std::decay_t<T>;
-    QThreadPool::globalInstance()->start(
+    run_on_pool(
         [holder = std::make_shared<Held>(std::forward<T>(value))]() mutable { holder.reset(); });
 }

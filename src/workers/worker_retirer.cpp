@@ -1,22 +1,59 @@
 #include "workers/worker_retirer.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace {
+
+// Each watched worker's thread passes this lock after its `finished`, and each freeing after its
+// wait for the thread: a lock of the program's own that a thread checker sees.
+QMutex& thread_end_lock() {
+    static QMutex lock;
+    return lock;
+}
+
+void pass_thread_end_lock() {
+    QMutexLocker lock(&thread_end_lock());
+}
+
+// Waits for the worker's thread to end.
+void wait_for_end(QThread* worker) {
+    worker->wait();
+    pass_thread_end_lock();
+}
+
+} // namespace
+
+void watch_thread_end(QThread* worker) {
+    QObject::connect(
+        worker, &QThread::finished, worker, [] { pass_thread_end_lock(); }, Qt::DirectConnection);
+}
+
+void free_once_ended(QThread* worker) {
+    if (worker->isFinished() || !worker->isRunning()) {
+        wait_for_end(worker); // a thread past its `finished` still ends its own steps
+        delete worker;
+        return;
+    }
+    // `finished` comes just before the thread's end.
+    QObject::connect(worker, &QThread::finished, worker, [worker] {
+        wait_for_end(worker);
+        worker->deleteLater();
+    });
+    if (worker->isFinished()) {
+        wait_for_end(worker);
+        delete worker; // with the call queued meanwhile
+    }
+}
+
 WorkerRetirer::WorkerRetirer() : _context(std::make_unique<QObject>()) {}
 
 WorkerRetirer::~WorkerRetirer() {
     const auto held = _held;
     _held.clear();
     _context.reset(); // drops the `finished` calls already on their way
-    for (const Held& h : held) {
-        QThread* worker = h.worker;
-        if (worker->isFinished()) {
-            delete worker;
-            continue;
-        }
-        // Still running: it frees itself once its thread has ended.
-        QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-        if (worker->isFinished())
-            delete worker;
-    }
+    for (const Held& h : held)
+        free_once_ended(h.worker); // one still running frees itself once its thread has ended
 }
 
 std::optional<quint64> WorkerRetirer::_key_of(const QThread* worker) const {
@@ -41,6 +78,7 @@ void WorkerRetirer::adopt(QThread* worker) {
 }
 
 void WorkerRetirer::_watch(quint64 key, QThread* worker) {
+    watch_thread_end(worker);
     QObject::connect(worker, &QThread::finished, _context.get(), [this, key] { _free(key); });
 }
 
@@ -56,7 +94,7 @@ void WorkerRetirer::_retire(QThread* worker, const QObject* listener) {
     }
     if (!key) {
         if (!worker->isRunning()) {
-            delete worker; // never started, or done
+            free_once_ended(worker); // never started, or done
             return;
         }
         worker->setParent(nullptr);
@@ -73,7 +111,7 @@ void WorkerRetirer::_free(quint64 key) {
     if (!h.worker)
         return;
     // `finished` comes just before the thread ends: wait that moment out.
-    h.worker->wait();
+    wait_for_end(h.worker);
     delete h.worker;
 }
 

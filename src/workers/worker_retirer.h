@@ -46,6 +46,13 @@ bool take_current_worker(const QPointer<W>& worker, W*& held, const RequestSeria
     return true;
 }
 
+// Frees `worker` once its thread has ended: at once when it never ran or has ended, else after
+// its `finished`, once the thread's last steps after that are done too.
+void free_once_ended(QThread* worker);
+// Lets a thread checker see the end of `worker`'s thread before it is freed (Qt's own wait for
+// that end is hidden inside Qt): before it starts. Adopting a worker does it.
+void watch_thread_end(QThread* worker);
+
 class WorkerRetirer {
 public:
     WorkerRetirer();

@@ -341,7 +341,8 @@ TEST_F(Nav, ResultsArriveInStepsAndStopWhenSupersededOrCleared) {
         w->_load_playlist_data(QString(), S("http://h/b.m3u"), std::nullopt, one_per_group(40000)));
     ASSERT_TRUE(settle());
     w->_execute_debounced_search();
-    ASSERT_TRUE(poll_until([&] { return w->sidebar->count() > 0; }));
+    // Every row is listed, in as many turns as a slower build takes, while rows are filled.
+    ASSERT_TRUE(poll_until([&] { return w->sidebar->count() >= total; }));
     ASSERT_EQ(w->sidebar->count(), total);
     const int filled = filled_rows(w->sidebar);
     ASSERT_LT(filled, total) << "filled too fast to be watched";

@@ -3,6 +3,7 @@
 // class with a Q_OBJECT macro that the table does not list.
 #include "adverts/watermark_label.h"
 #include "adverts/watermark_prefetcher.h"
+#include "base/handover.h"
 #include "browser/channel_sort_thread.h"
 #include "browser/measured_list_widget.h"
 #include "cleanup/cleanup_dialog.h"
@@ -83,7 +84,8 @@ const std::vector<ClassRow>& class_table() {
         {&PlaceholderVideoWidget::staticMetaObject, "PlaceholderVideoWidget", "QWidget", {}},
         {&GLVideoSurface::staticMetaObject, "GLVideoSurface", "QOpenGLWidget",
          sigs({"frameReady()"})},
-        // Workers.
+        // Workers, and the mailbox of calls handed from their threads.
+        {&CallMailbox::staticMetaObject, "CallMailbox", "QObject", {}},
         {&IconLoader::staticMetaObject, "IconLoader", "QThread",
          sigs({"iconReady(QString,QString)"})},
         {&JsonKeyFetcher::staticMetaObject, "JsonKeyFetcher", "QThread",

@@ -4,6 +4,7 @@
 #include "workers/worker_test_util.h"
 
 #include <QPointer>
+#include <QSemaphore>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -147,6 +148,110 @@ TEST(WorkerRetirer, ClosingWaitsABoundAndLeavesTheRestToEndOnTheirOwn) {
     }
     EXPECT_TRUE(watch_stuck.isNull());
     EXPECT_EQ(g_freed.load(), 2);
+}
+
+namespace {
+
+// What a worker's last moments showed: whether it was destroyed while its thread still ran.
+struct EndProbe {
+    QSemaphore in_finish;    // its `finished` handler on its own thread has begun
+    QSemaphore destroyed;    // its destructor has run
+    QSemaphore handler_done; // that handler has returned
+    std::atomic<int> destructions{0};
+    std::atomic<bool> freed_while_ending{false};
+};
+
+// Runs until released; its destructor tells the probe.
+class LingeringWorker : public QThread {
+public:
+    explicit LingeringWorker(std::shared_ptr<EndProbe> probe) : _probe(std::move(probe)) {}
+    ~LingeringWorker() override {
+        ++_probe->destructions;
+        _probe->destroyed.release();
+    }
+    void release() { _released = true; }
+
+protected:
+    void run() override {
+        while (!_released)
+            msleep(2);
+    }
+
+private:
+    std::shared_ptr<EndProbe> _probe;
+    std::atomic<bool> _released{false};
+};
+
+// A handler of `finished` on the worker's own thread that takes its time, as Qt's own steps
+// after `finished` may: isRunning() is false (and isFinished() true) while the thread still runs
+// them. It notes a destruction that comes while it waits, and waits no longer then.
+void linger_after_finished(QThread* w, const std::shared_ptr<EndProbe>& probe) {
+    QObject::connect(
+        w, &QThread::finished, w,
+        [probe] {
+            probe->in_finish.release();
+            if (probe->destroyed.tryAcquire(1, 400)) {
+                probe->freed_while_ending = true;
+                probe->destroyed.release();
+            }
+            probe->handler_done.release();
+        },
+        Qt::DirectConnection);
+}
+
+} // namespace
+
+// A worker whose `run` has returned but whose thread is still in its last steps is not freed
+// before the thread has ended, however the retirer comes to free it.
+TEST(WorkerRetirer, AWorkerWhoseThreadIsEndingIsFreedOnlyOnceItHasEnded) {
+    enum class Road { RetiredNotHeld, RetiredHeld, OutlivesTheRetirer };
+    const struct {
+        const char* name;
+        Road road;
+    } cases[] = {
+        {"retired, never adopted, while its thread ends", Road::RetiredNotHeld},
+        {"adopted, then retired while its thread ends", Road::RetiredHeld},
+        {"still running when the retirer goes", Road::OutlivesTheRetirer},
+    };
+    const auto drain_until_freed = [](const QPointer<LingeringWorker>& watch) {
+        for (int i = 0; i < 200 && !watch.isNull(); ++i) {
+            drain();
+            QThread::msleep(5);
+        }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto probe = std::make_shared<EndProbe>();
+        auto* w = new LingeringWorker(probe);
+        QPointer<LingeringWorker> watch(w);
+        {
+            WorkerRetirer retirer;
+            if (c.road == Road::OutlivesTheRetirer) {
+                retirer.start(w);
+            } else {
+                linger_after_finished(w, probe);
+                if (c.road == Road::RetiredHeld)
+                    retirer.start(w);
+                else
+                    w->start();
+                w->release();
+                ASSERT_TRUE(probe->in_finish.tryAcquire(1, 5000));
+                ASSERT_FALSE(w->isRunning()) << "the thread looks ended while it ends";
+                retirer.retire(w);
+                drain_until_freed(watch);
+            }
+        }
+        if (c.road == Road::OutlivesTheRetirer) {
+            // Connected after the retirer's own handler: the thread lingers after it.
+            linger_after_finished(w, probe);
+            w->release();
+            drain_until_freed(watch);
+        }
+        EXPECT_TRUE(watch.isNull());
+        ASSERT_TRUE(probe->handler_done.tryAcquire(1, 5000));
+        EXPECT_EQ(probe->destructions.load(), 1);
+        EXPECT_FALSE(probe->freed_while_ending) << "freed while its thread was still ending";
+    }
 }
 
 namespace {
