@@ -190,6 +190,10 @@
             <translation>قد لا يتم الاحتفاظ بالمفضلة والعناصر الأخيرة حتى يتم إصلاح ذلك.</translation>
         </message>
         <message>
+            <source>Checking the stream's category...</source>
+            <translation>جارٍ التحقق من فئة البث...</translation>
+        </message>
+        <message>
             <source>Settings Not Saved</source>
             <translation>لم تُحفظ الإعدادات</translation>
         </message>

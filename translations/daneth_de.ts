@@ -190,6 +190,10 @@
             <translation>Favoriten und zuletzt verwendete Einträge bleiben möglicherweise nicht erhalten, bis dies behoben ist.</translation>
         </message>
         <message>
+            <source>Checking the stream's category...</source>
+            <translation>Kategorie des Streams wird geprüft...</translation>
+        </message>
+        <message>
             <source>Settings Not Saved</source>
             <translation>Einstellungen nicht gespeichert</translation>
         </message>

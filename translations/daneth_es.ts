@@ -190,6 +190,10 @@
             <translation>Es posible que los favoritos y recientes no se conserven hasta que se solucione.</translation>
         </message>
         <message>
+            <source>Checking the stream's category...</source>
+            <translation>Comprobando la categoría de la transmisión...</translation>
+        </message>
+        <message>
             <source>Settings Not Saved</source>
             <translation>Ajustes no guardados</translation>
         </message>

@@ -190,6 +190,10 @@
             <translation>Les favoris et éléments récents risquent de ne pas être conservés tant que ce problème n'est pas résolu.</translation>
         </message>
         <message>
+            <source>Checking the stream's category...</source>
+            <translation>Vérification de la catégorie du flux...</translation>
+        </message>
+        <message>
             <source>Settings Not Saved</source>
             <translation>Paramètres non enregistrés</translation>
         </message>

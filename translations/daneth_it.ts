@@ -190,6 +190,10 @@
             <translation>Preferiti e recenti potrebbero non essere conservati finché il problema non viene risolto.</translation>
         </message>
         <message>
+            <source>Checking the stream's category...</source>
+            <translation>Verifica della categoria dello stream...</translation>
+        </message>
+        <message>
             <source>Settings Not Saved</source>
             <translation>Impostazioni non salvate</translation>
         </message>

@@ -190,6 +190,10 @@
             <translation>Favorieten en recente items worden mogelijk niet bewaard totdat dit is opgelost.</translation>
         </message>
         <message>
+            <source>Checking the stream's category...</source>
+            <translation>Categorie van de stream wordt gecontroleerd...</translation>
+        </message>
+        <message>
             <source>Settings Not Saved</source>
             <translation>Instellingen niet opgeslagen</translation>
         </message>

@@ -190,6 +190,10 @@
             <translation>Ulubione i ostatnio używane mogą nie zostać zachowane, dopóki problem nie zostanie rozwiązany.</translation>
         </message>
         <message>
+            <source>Checking the stream's category...</source>
+            <translation>Sprawdzanie kategorii strumienia...</translation>
+        </message>
+        <message>
             <source>Settings Not Saved</source>
             <translation>Ustawienia nie zostały zapisane</translation>
         </message>

@@ -190,6 +190,10 @@
             <translation>Os favoritos e recentes podem não ser mantidos até que isso seja corrigido.</translation>
         </message>
         <message>
+            <source>Checking the stream's category...</source>
+            <translation>A verificar a categoria da transmissão...</translation>
+        </message>
+        <message>
             <source>Settings Not Saved</source>
             <translation>Definições não guardadas</translation>
         </message>

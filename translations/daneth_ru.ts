@@ -190,6 +190,10 @@
             <translation>Избранное и недавние могут не сохраниться, пока проблема не будет устранена.</translation>
         </message>
         <message>
+            <source>Checking the stream's category...</source>
+            <translation>Проверка категории потока...</translation>
+        </message>
+        <message>
             <source>Settings Not Saved</source>
             <translation>Настройки не сохранены</translation>
         </message>

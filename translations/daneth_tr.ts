@@ -190,6 +190,10 @@
             <translation>Bu sorun giderilene kadar favoriler ve son kullanılanlar korunmayabilir.</translation>
         </message>
         <message>
+            <source>Checking the stream's category...</source>
+            <translation>Yayının kategorisi denetleniyor...</translation>
+        </message>
+        <message>
             <source>Settings Not Saved</source>
             <translation>Ayarlar kaydedilmedi</translation>
         </message>

@@ -190,6 +190,10 @@
             <translation>在解决此问题之前，收藏和最近记录可能无法保存。</translation>
         </message>
         <message>
+            <source>Checking the stream's category...</source>
+            <translation>正在检查流的类别...</translation>
+        </message>
+        <message>
             <source>Settings Not Saved</source>
             <translation>设置未保存</translation>
         </message>

@@ -759,12 +759,13 @@ protected:
 };
 
 TEST_F(EpgPanelRowsFreed, AClickWhosePinPromptSeesItsRowFreedGoesOnWithTheRowsValues) {
-    // A channel row: it plays, and the guide context is the one its row held.
+    // A channel row of an open category plays at once, although its address is listed in the
+    // protected News too: a row is judged by its own category. The guide context is its row's.
     w->show_channels_for(Q("Sport"));
     QListWidgetItem* one = shown_row(Q("One"));
     ASSERT_NE(one, nullptr);
     Q_EMIT w->sidebar->itemClicked(one);
-    EXPECT_EQ(pins.prompts.size(), 1);
+    EXPECT_TRUE(pins.prompts.isEmpty());
     EXPECT_EQ(w->_playback->current_channel_name, Q("One"));
     EXPECT_EQ(w->_guide->_current_live_epg["tvg_id"], "one.tv");
     EXPECT_EQ(w->_guide->_current_live_epg["logo"], "http://h/one.png");
@@ -776,7 +777,7 @@ TEST_F(EpgPanelRowsFreed, AClickWhosePinPromptSeesItsRowFreedGoesOnWithTheRowsVa
     QListWidgetItem* fav = shown_row(Q("Two (News)"));
     ASSERT_NE(fav, nullptr);
     Q_EMIT w->sidebar->itemClicked(fav);
-    EXPECT_EQ(pins.prompts.size(), 2);
+    EXPECT_EQ(pins.prompts.size(), 1);
     EXPECT_EQ(w->_playback->current_channel_name, Q("Two (News)"));
 }
 

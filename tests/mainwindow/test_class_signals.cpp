@@ -144,7 +144,7 @@ const std::vector<ClassRow>& class_table() {
         // Multiview.
         {&MultiViewWidget::staticMetaObject, "MultiViewWidget", "QWidget",
          sigs({"exit_requested()", "cell_double_clicked(int)", "active_cell_changed(int)",
-               "resized()"})},
+               "resized()", "cell_player_started(int)"})},
         {&MultiViewCell::staticMetaObject, "MultiViewCell", "QFrame",
          sigs({"clicked()", "double_clicked()", "right_clicked(QPoint)", "stream_changed()",
                "_loadRefused(int,bool,int)"})},
