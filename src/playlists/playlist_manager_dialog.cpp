@@ -568,12 +568,7 @@ void PlaylistManagerDialog::show_xtream_info() {
         return; // the answer of the running request is on its way
     // The request runs on a worker with a copy of the account, under the request time-out, so
     // a slow server never freezes the dialog.
-    xtream::RequestSnapshot snap;
-    snap.configured = true;
-    snap.server = xtream::normalize_server(json_text(account, "server"));
-    snap.username = json_text(account, "username");
-    snap.password = json_text(account, "password");
-    snap.user_agent = XTREAM_USER_AGENT;
+    const xtream::RequestSnapshot snap = xtream::account_snapshot(account, XTREAM_USER_AGENT);
     auto fn = [snap](const QString&, const Json&) {
         return xtream::request(snap, QString(), Json(), xtream::DEFAULT_REQUEST_TIMEOUT);
     };

@@ -329,12 +329,7 @@ std::optional<xtream::RequestSnapshot> saved_account(const TVGuideHost& host, co
     }
     if (!account.is_object())
         return std::nullopt;
-    xtream::RequestSnapshot snap;
-    snap.configured = true;
-    snap.server = xtream::normalize_server(json_text(account, "server"));
-    snap.username = json_text(account, "username");
-    snap.password = json_text(account, "password");
-    snap.user_agent = XTREAM_USER_AGENT;
+    const xtream::RequestSnapshot snap = xtream::account_snapshot(account, XTREAM_USER_AGENT);
     if (snap.server.isEmpty() || snap.username.isEmpty() || snap.password.isEmpty())
         return std::nullopt;
     return snap;

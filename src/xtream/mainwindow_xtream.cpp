@@ -58,15 +58,9 @@ xtream::RequestSnapshot MainWindow::_xtream_request_snapshot() const {
 }
 
 xtream::RequestSnapshot MainWindow::_xtream_request_snapshot(const Json& account) const {
-    xtream::RequestSnapshot s;
-    if (!account.is_object() || account.empty())
-        return s;
-    s.configured = true;
-    s.server = xtream::normalize_server(json_text(account, "server"));
-    s.username = json_text(account, "username");
-    s.password = json_text(account, "password");
-    s.user_agent = _entry_user_agent(account);
-    s.proxies = _entry_proxies(account);
+    xtream::RequestSnapshot s = xtream::account_snapshot(account, _entry_user_agent(account));
+    if (s.configured)
+        s.proxies = _entry_proxies(account);
     return s;
 }
 

@@ -130,6 +130,18 @@ QString normalize_server(const std::optional<QString>& server) {
     return scheme + s;
 }
 
+RequestSnapshot account_snapshot(const Json& account, const QString& user_agent) {
+    RequestSnapshot s;
+    if (!account.is_object() || account.empty())
+        return s;
+    s.configured = true;
+    s.server = normalize_server(json_text(account, "server"));
+    s.username = json_text(account, "username");
+    s.password = json_text(account, "password");
+    s.user_agent = user_agent;
+    return s;
+}
+
 Json request_params(const QString& username, const QString& password, const QString& action,
                     const Json& extra) {
     Json p = Json::object();

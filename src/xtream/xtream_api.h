@@ -74,6 +74,10 @@ struct RequestSnapshot {
     http::DownloadPolicy download = XTREAM_API_DOWNLOAD; // tests shorten its deadline
 };
 
+// The snapshot of a saved account's record (its server in the one form) with the given
+// User-Agent; not configured when the record is no account.
+RequestSnapshot account_snapshot(const Json& account, const QString& user_agent);
+
 // username, password, action (none when empty), then `extra` in its order (a name already
 // present keeps its place).
 Json request_params(const QString& username, const QString& password, const QString& action,
