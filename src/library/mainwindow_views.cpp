@@ -167,19 +167,21 @@ void MainWindow::show_recent_channels() {
         for (const size_t i : playable)
             if (xtream::name_matches(recents[i], search))
                 entries.push_back(i);
+        // The entries keep the list's order, so the real first entry can only be the first shown.
+        const bool head_is_last_played = !entries.empty() && entries.front() == last_played;
         if (entries.empty())
             add_info_row(sidebar,
                          search.isEmpty() ? tr("(No recent channels yet)") : tr("(No matches)"));
         else
             _start_library_fill(
-                library::List::RecentChannels, entries,
-                [this, entries, last_played](const Json& entry, size_t row, QListWidgetItem& item) {
+                library::List::RecentChannels, std::move(entries),
+                [this, head_is_last_played](const Json& entry, size_t row, QListWidgetItem& item) {
                     const QString url = json_text(entry, "url");
                     QString name = json_text(entry, "name");
                     if (name.isEmpty())
                         name = url;
                     const QString text =
-                        entries[row] == last_played
+                        row == 0 && head_is_last_played
                             ? tr("{name} (Last played)").replace(QStringLiteral("{name}"), name)
                             : name;
                     item.setText(text);
