@@ -13,17 +13,22 @@ QEvent::Type wake_event() {
     return type;
 }
 
-// A pool task whose work is put and taken under the task's own mutex.
+// Held while pool work is put and taken. One lock for all the work, made before any of it: a
+// lock of the task's own would itself be made on one thread and first taken on another that
+// picks the task from Qt's queue, with nothing between the two that the checker sees.
+QMutex pool_lock;
+
+// A pool task whose work is put and taken under pool_lock.
 class PoolTask : public QRunnable {
 public:
     explicit PoolTask(std::function<void()> work) {
-        QMutexLocker lock(&_lock);
+        QMutexLocker lock(&pool_lock);
         _work = std::move(work);
     }
     void run() override {
         std::function<void()> work;
         {
-            QMutexLocker lock(&_lock);
+            QMutexLocker lock(&pool_lock);
             work = std::move(_work);
         }
         if (work)
@@ -31,7 +36,6 @@ public:
     }
 
 private:
-    QMutex _lock;
     std::function<void()> _work;
 };
 

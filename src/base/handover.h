@@ -59,5 +59,6 @@ private:
     bool _woken = false; // a wake-up event is on its way
 };
 
-// Runs `work` on a thread of Qt's global pool; it reaches that thread under a mutex of its own.
+// Runs `work` on a thread of Qt's global pool; it reaches that thread under a mutex of the
+// program's own.
 void run_on_pool(std::function<void()> work);

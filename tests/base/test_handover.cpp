@@ -7,6 +7,9 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QThread>
+#include <QThreadPool>
+#include <atomic>
+#include <future>
 #include <gtest/gtest.h>
 #include <memory>
 #include <thread>
@@ -70,4 +73,28 @@ TEST(CallMailbox, CallsFromOtherThreadsRunOnItsThreadInOrderWhileItsContextLives
     ASSERT_TRUE(wait_until([&] { return !context; }, 5000));
     QCoreApplication::processEvents();
     EXPECT_FALSE(late);
+}
+
+// Work queued behind other work on the pool's only thread: that thread takes it from Qt's queue
+// without waiting, and what the caller made for it is still seen whole there.
+TEST(RunOnPool, WorkTakenFromThePoolsQueueIsSeenWhole) {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    // Relaxed: the busy work's end orders nothing for the checker.
+    std::atomic<bool> go{false};
+    run_on_pool([&go] {
+        while (!go.load(std::memory_order_relaxed))
+            QThread::msleep(1);
+    });
+    std::vector<QString> made;
+    for (int i = 0; i < 100; ++i)
+        made.push_back(QString::number(i));
+    std::promise<QString> last;
+    std::future<QString> seen = last.get_future();
+    run_on_pool([made = std::move(made), &last] { last.set_value(made.back()); });
+    go.store(true, std::memory_order_relaxed);
+    EXPECT_EQ(seen.get(), QStringLiteral("99"));
+    pool->waitForDone();
+    pool->setMaxThreadCount(threads);
 }
