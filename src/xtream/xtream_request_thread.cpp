@@ -7,7 +7,8 @@
 XtreamRequestThread::XtreamRequestThread(RequestFn request_fn, const QString& action,
                                          const nlohmann::ordered_json& params, QObject* parent)
     : QThread(parent), request_fn(std::move(request_fn)), action(action),
-      params(params.is_object() ? params : nlohmann::ordered_json::object()) {
+      params(params.is_object() ? params : nlohmann::ordered_json::object()),
+      _calls(CallMailbox::of(this)) {
     static const int registered = [] {
         qRegisterMetaType<XtreamAnswer>();
         qRegisterMetaType<WorkerError>();
@@ -20,15 +21,19 @@ void XtreamRequestThread::run() {
     try {
         auto answer = std::make_shared<nlohmann::ordered_json>(request_fn(action, params));
         if (!_cancelled)
-            emit resultReady(XtreamAnswer{std::move(answer)});
+            _calls->post([this, answer] { emit resultReady(XtreamAnswer{answer}); });
     } catch (const xtream::ReplyError& e) {
         // The problem names what the user is told; the reader's text goes to the debug line.
         if (!_cancelled)
-            emit error(WorkerError{xtream::reply_problem_kind(e.problem), redact(error_text(e))});
+            _post_error(WorkerError{xtream::reply_problem_kind(e.problem), redact(error_text(e))});
     } catch (...) {
         WorkerError err = current_worker_error();
         err.message = redact(err.message);
         if (!_cancelled)
-            emit error(err);
+            _post_error(err);
     }
+}
+
+void XtreamRequestThread::_post_error(const WorkerError& err) {
+    _calls->post([this, err] { emit error(err); });
 }

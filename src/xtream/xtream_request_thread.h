@@ -1,8 +1,11 @@
 #pragma once
 // Runs one Xtream request on its own thread and hands the answer (or the failure) back by
 // signal. The request function works on copies made before the start; it never reads window
-// state. A cancelled worker finishes its request and emits nothing.
+// state. A cancelled worker finishes its request and emits nothing. The signals are emitted on
+// the worker object's thread (the one that made it), through its call mailbox, before
+// `finished` arrives there.
 
+#include "base/handover.h"
 #include "workers/worker.h"
 
 #include <QMetaType>
@@ -40,4 +43,10 @@ signals:
 
 protected:
     void run() override;
+
+private:
+    void _post_error(const WorkerError& err);
+
+    // Made on the object's thread before the start; run() posts the signals there.
+    CallMailbox* const _calls;
 };

@@ -34,12 +34,14 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -918,4 +920,39 @@ TEST_F(Xtream, TheManagersAccountListOpensAnAccount) {
     ASSERT_TRUE(wait_until([&] { return list_idle(); }));
     EXPECT_FALSE(rows().isEmpty());
     EXPECT_TRUE(no_credentials_shown());
+}
+
+// The request thread's answer, made on the thread, is read whole by the receiver on its own
+// thread, in the order of the request's end: the answer, then `finished`.
+TEST(XtreamRequestThread, TheAnswerIsReadWholeOnTheReceiversThread) {
+    XtreamRequestThread worker(
+        [](const QString& action, const nlohmann::ordered_json& params) {
+            nlohmann::ordered_json items = nlohmann::ordered_json::array();
+            for (int i = 0; i < 200; ++i)
+                items.push_back({{"name", action.toStdString() + std::to_string(i)},
+                                 {"id", params.value("base", 0) + i}});
+            return items;
+        },
+        QStringLiteral("get_live_streams"), {{"base", 1000}});
+    QObject receiver;
+    QThread* const own = QThread::currentThread();
+    std::vector<std::string> steps;
+    QObject::connect(&worker, &XtreamRequestThread::resultReady, &receiver,
+                     [&](const XtreamAnswer& answer) {
+                         EXPECT_EQ(QThread::currentThread(), own);
+                         ASSERT_TRUE(answer.data);
+                         ASSERT_EQ(answer.data->size(), 200u);
+                         EXPECT_EQ(answer.data->back().value("name", ""), "get_live_streams199");
+                         EXPECT_EQ(answer.data->back().value("id", 0), 1199);
+                         steps.push_back("answer");
+                     });
+    QObject::connect(&worker, &QThread::finished, &receiver, [&] { steps.push_back("finished"); });
+    // The receiver's thread busy meanwhile: the answer waits for it in the queue.
+    worker.start();
+    QElapsedTimer busy;
+    busy.start();
+    while (!worker.isFinished() && busy.elapsed() < 5000)
+        QThread::msleep(5);
+    ASSERT_TRUE(wait_until([&] { return steps.size() == 2; }, 10000));
+    EXPECT_EQ(steps, (std::vector<std::string>{"answer", "finished"}));
 }
