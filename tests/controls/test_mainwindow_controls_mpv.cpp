@@ -7,6 +7,7 @@
 #include "recording/recording_state.h"
 #include "support/fake_prompter.h"
 #include "support/menu_texts.h"
+#include "support/queued_spy.h"
 #include "support/scoped_env.h"
 #include "support/test_http_server.h"
 #include "support/test_media.h"
@@ -256,7 +257,7 @@ TEST_F(ControlsMpv, RecordingsOfAServedStreamPlayBack) {
     EXPECT_FALSE(w->_recording->is_recording_active);
 
     // Automatic, switched on mid-playback: the stream restarts and records into a new file.
-    QSignalSpy started(w->videoWidget, &MPVWidget::recordingStarted);
+    QueuedSpy started(w->videoWidget, &MPVWidget::recordingStarted);
     w->recordAction->setChecked(true);
     ASSERT_TRUE(started.wait(10000));
     const QString automatic = started[0][0].toString();

@@ -5,6 +5,7 @@
 #include "multiview/multiview_widget.h"
 #include "platform/app_constants.h"
 #include "support/coloured_share.h"
+#include "support/queued_spy.h"
 #include "support/test_http_server.h"
 #include "support/test_media.h"
 #include "support/wait_until.h"
@@ -246,7 +247,7 @@ TEST_F(MultiviewMpvTest, DeletingTheWindowEndsThePlayersBeforeTheirWindows) {
 TEST_F(MultiviewMpvTest, AnEndedStreamIsReloadedAfterTheFirstDelay) {
     GridWindow g("1x2_horizontal");
     QSignalSpy started(g.cell(1)->player_widget, &MPVWidget::playbackStarted);
-    QSignalSpy ended(g.cell(1)->player_widget, &MPVWidget::streamEnded);
+    QueuedSpy ended(g.cell(1)->player_widget, &MPVWidget::streamEnded);
     g.grid->play_in_cell(1, server->url(QStringLiteral("/short.ts")), QStringLiteral("Short"));
     ASSERT_TRUE(wait_until([&] { return started.count() >= 1; }, 10000));
     ASSERT_TRUE(wait_until([&] { return ended.count() >= 1; }, 10000));

@@ -8,6 +8,7 @@
 #include "playlists/playlist_state.h"
 #include "recording/recording_state.h"
 #include "support/fake_prompter.h"
+#include "support/queued_spy.h"
 #include "support/test_http_server.h"
 #include "support/test_media.h"
 #include "support/wait_until.h"
@@ -309,7 +310,7 @@ TEST_F(PlaybackE2E, ClosingWhileRecordingLeavesAPlayableFile) {
     open_shown_window();
     w->record_dir = dir.filePath(QStringLiteral("rec"));
     w->_recording->record_enabled = true;
-    QSignalSpy recording(w->videoWidget, &MPVWidget::recordingStarted);
+    QueuedSpy recording(w->videoWidget, &MPVWidget::recordingStarted);
     w->_play_channel(server->url(QStringLiteral("/good.ts")), QStringLiteral("News 24 / HD"));
     ASSERT_TRUE(recording.wait(START_TIMEOUT_MS + 2000));
     const QString path = recording.first().first().toString();

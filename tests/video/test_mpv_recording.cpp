@@ -1,5 +1,6 @@
 // Recording a served live stream with real libmpv inside a real player widget under the X
 // server.
+#include "support/queued_spy.h"
 #include "support/test_http_server.h"
 #include "support/test_media.h"
 #include "support/wait_until.h"
@@ -70,9 +71,9 @@ TestHttpServer* RecordingTest::server = nullptr;
 TEST_F(RecordingTest, DeferredRecordingWritesAGrowingPlayableFileUntilStopped) {
     PlayerWindow w;
     QSignalSpy playback(w.widget, &MPVWidget::playbackStarted);
-    QSignalSpy started(w.widget, &MPVWidget::recordingStarted);
-    QSignalSpy stopped(w.widget, &MPVWidget::recordingStopped);
-    QSignalSpy failed(w.widget, &MPVWidget::recordingFailed);
+    QueuedSpy started(w.widget, &MPVWidget::recordingStarted);
+    QueuedSpy stopped(w.widget, &MPVWidget::recordingStopped);
+    QueuedSpy failed(w.widget, &MPVWidget::recordingFailed);
     const QString path = dir.filePath(QStringLiteral("recordings/live.ts"));
     w.widget->play(server->url(QStringLiteral("/live.ts")), path);
     EXPECT_EQ(started.count(), 0); // not before the start is confirmed
@@ -98,8 +99,8 @@ TEST_F(RecordingTest, DeferredRecordingWritesAGrowingPlayableFileUntilStopped) {
 TEST_F(RecordingTest, NewPlayStopsTheOldRecordingFirst) {
     PlayerWindow w;
     QSignalSpy playback(w.widget, &MPVWidget::playbackStarted);
-    QSignalSpy started(w.widget, &MPVWidget::recordingStarted);
-    QSignalSpy stopped(w.widget, &MPVWidget::recordingStopped);
+    QueuedSpy started(w.widget, &MPVWidget::recordingStarted);
+    QueuedSpy stopped(w.widget, &MPVWidget::recordingStopped);
     const QString first = dir.filePath(QStringLiteral("first.ts"));
     const QString second = dir.filePath(QStringLiteral("second.ts"));
     w.widget->play(server->url(QStringLiteral("/live.ts")), first);
@@ -126,9 +127,9 @@ TEST_F(RecordingTest, UnwritablePlacesAndRefusedFormatsAreFailures) {
     QSignalSpy playback(w.widget, &MPVWidget::playbackStarted);
     w.widget->play(server->url(QStringLiteral("/live.ts")));
     ASSERT_TRUE(playback.wait(10000));
-    QSignalSpy started(w.widget, &MPVWidget::recordingStarted);
-    QSignalSpy stopped(w.widget, &MPVWidget::recordingStopped);
-    QSignalSpy failed(w.widget, &MPVWidget::recordingFailed);
+    QueuedSpy started(w.widget, &MPVWidget::recordingStarted);
+    QueuedSpy stopped(w.widget, &MPVWidget::recordingStopped);
+    QueuedSpy failed(w.widget, &MPVWidget::recordingFailed);
 
     // A folder that cannot be made: a regular file stands in its way.
     const QString blocker = dir.filePath(QStringLiteral("plain-file"));

@@ -3,6 +3,7 @@
 #include "platform/http_client.h"
 #include "support/coloured_share.h"
 #include "support/locked_log.h"
+#include "support/queued_spy.h"
 #include "support/scoped_env.h"
 #include "support/test_http_server.h"
 #include "support/test_media.h"
@@ -107,7 +108,7 @@ TEST_F(MpvWidgetTest, GoodStreamStartsOnceAndShowsInTheWidget) {
     EXPECT_LT(coloured_share(w.widget), 0.01); // nothing coloured before playback
     QSignalSpy started(w.widget, &MPVWidget::playbackStarted);
     QSignalSpy failed(w.widget, &MPVWidget::playbackFailed);
-    QSignalSpy position(w.widget, &MPVWidget::positionUpdated);
+    QueuedSpy position(w.widget, &MPVWidget::positionUpdated);
     w.widget->play(server->url(QStringLiteral("/live.ts")));
     EXPECT_TRUE(w.widget->is_starting_new_playback());
     ASSERT_TRUE(started.wait(8000));
@@ -181,9 +182,9 @@ TEST_F(MpvWidgetTest, FailingStreamStartsNoDownloaderProcess) {
 TEST_F(MpvWidgetTest, EndOfFileEmitsStreamEndedThenStopEndsTheFile) {
     PlayerWindow w;
     QSignalSpy started(w.widget, &MPVWidget::playbackStarted);
-    QSignalSpy stream_ended(w.widget, &MPVWidget::streamEnded);
-    QSignalSpy ended(w.widget, &MPVWidget::playbackEnded);
-    QSignalSpy paused(w.widget, &MPVWidget::pauseToggled);
+    QueuedSpy stream_ended(w.widget, &MPVWidget::streamEnded);
+    QueuedSpy ended(w.widget, &MPVWidget::playbackEnded);
+    QueuedSpy paused(w.widget, &MPVWidget::pauseToggled);
     QSignalSpy failed(w.widget, &MPVWidget::playbackFailed);
     w.widget->play(test_media::matroska());
     ASSERT_TRUE(started.wait(8000));
@@ -270,6 +271,9 @@ TEST_F(MpvWidgetTest, SecondPlayDuringAStalledStartLeavesOnlyItsOwnResult) {
     QSignalSpy failed(w.widget, &MPVWidget::playbackFailed);
     w.widget->play(server->url(QStringLiteral("/silent.ts")));
     spin(300);
+    // Only the first play's timer is short: the second's start, slow on a loaded machine, is
+    // never failed by its own.
+    w.widget->set_start_timeout_ms(MPVWidget::START_TIMEOUT_MS);
     w.widget->play(server->url(QStringLiteral("/live.ts")));
     ASSERT_TRUE(started.wait(8000));
     spin(1800); // the first play's timer would have fired by now
@@ -464,7 +468,7 @@ TEST_F(MpvWidgetTest, ObservedValuesFollowThePlayAndTheStop) {
     ASSERT_TRUE(wait_until([&] { return p->observed(QStringLiteral("idle-active")).has_value(); }));
     EXPECT_TRUE(p->observed(QStringLiteral("idle_active"))->toBool());
     EXPECT_FALSE(p->observed(QStringLiteral("path")).has_value());
-    QSignalSpy outputs(w.widget, &MPVWidget::audioOutputOpened);
+    QueuedSpy outputs(w.widget, &MPVWidget::audioOutputOpened);
     w.widget->play(url);
     // The test machine's player plays on the null output, and says so.
     EXPECT_TRUE(wait_until([&] { return !outputs.isEmpty(); }));

@@ -4,6 +4,7 @@
 // it, and no X error, which would end the process); the picture-in-picture window takes the
 // video's aspect; full screen hides the chrome and a mouse move brings the toolbar up.
 #include "controls/toolbar_state.h"
+#include "support/queued_spy.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
 #include "support/x_server.h"
@@ -99,7 +100,7 @@ protected:
 TEST_F(WindowModesMpv, PlayingStreamMovesIntoPictureInPictureAndBackWithoutRestart) {
     QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
     QSignalSpy failed(w->videoWidget, &MPVWidget::playbackFailed);
-    QSignalSpy ended(w->videoWidget, &MPVWidget::playbackEnded);
+    QueuedSpy ended(w->videoWidget, &MPVWidget::playbackEnded);
     const auto path = player->get_property(u"path"_s);
     ASSERT_TRUE(path);
     MPVWidget* const widget = w->videoWidget;
