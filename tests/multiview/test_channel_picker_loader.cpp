@@ -34,9 +34,18 @@ struct Outcome {
     bool got_categories = false;
 };
 
+// Qt's wait for a thread's end is hidden from a thread checker: the thread passes `lock` after
+// its `finished`, and a test that takes `lock` after its wait sees all the thread did.
+void pass_at_end(QThread& thread, const std::shared_ptr<std::mutex>& lock) {
+    QObject::connect(
+        &thread, &QThread::finished, &thread, [lock] { std::lock_guard pass(*lock); },
+        Qt::DirectConnection);
+}
+
 Outcome run(ChannelPickerLoadThread& loader, bool cancel_first = false) {
     auto out = std::make_shared<Outcome>();
     auto mutex = std::make_shared<std::mutex>();
+    pass_at_end(loader, mutex);
     QObject::connect(
         &loader, &ChannelPickerLoadThread::finished_loading, &loader,
         [out, mutex](const QList<Channel>& c) {
@@ -303,6 +312,8 @@ TEST(ChannelPickerLoader, CancelledLoadsEmitNothing) {
                                            : Q("xtream_streams"),
                                        QString(), account_of(xt), Json(1));
         auto emissions = std::make_shared<std::atomic<int>>(0);
+        auto ended = std::make_shared<std::mutex>();
+        pass_at_end(loader, ended);
         QObject::connect(
             &loader, &ChannelPickerLoadThread::error_occurred, &loader,
             [emissions](const QString&) { ++*emissions; }, Qt::DirectConnection);
@@ -316,6 +327,7 @@ TEST(ChannelPickerLoader, CancelledLoadsEmitNothing) {
         QThread::msleep(300);
         loader.cancel();
         EXPECT_TRUE(loader.wait(3000)) << action;
+        std::lock_guard seen(*ended);
         EXPECT_EQ(*emissions, 0) << action;
     }
     xt.http.release_stalls();
