@@ -162,9 +162,12 @@ TEST_F(MainWindowConfig, SaveFailureWarnsOnceAndKeepsTheKeys) {
 // Changes the size cap refuses stay pending; closing names them in one box before the window
 // goes, also when the refusal's own box was shown earlier, and only once.
 TEST_F(MainWindowConfig, ClosingNamesTheChangesTheSizeCapRefused) {
+    // Past the cap in a few long entries: as refused as many short ones, and quick to write out
+    // and to take into the window's lists.
     Json huge = Json::array();
-    for (int i = 0; i < 300000; ++i)
-        huge.push_back({{"url", "http://h/" + std::to_string(i) + ".ts"}, {"name", "N"}});
+    for (int i = 0; i < 17; ++i)
+        huge.push_back({{"url", "http://h/" + std::to_string(i) + "/" + std::string(1 << 20, 'x')},
+                        {"name", "N"}});
     const QString title = QStringLiteral("Settings Not Saved");
     const auto named = [](const FakePrompter::Call& box, const QString& name) {
         return box.text.contains(QStringLiteral("\n• ") + name + QStringLiteral("\n"));
