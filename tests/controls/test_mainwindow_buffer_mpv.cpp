@@ -66,8 +66,14 @@ TEST(BufferMpv, ThePollReadsLibmpvsShapesAndShowsPlausibleSeconds) {
 
     // The window's own 500 ms poll.
     ToolbarState& t = *w->_toolbar;
+    // Until the cache has filled its ten seconds, however slowly that goes: the seek has a
+    // middle to go to.
     ASSERT_TRUE(wait_until(
-        [&] { return t._buffer_cache_seconds && !t._buffer_seekable_ranges.empty(); }, 10000));
+        [&] {
+            const auto& ranges = t._buffer_seekable_ranges;
+            return t._buffer_cache_seconds && !ranges.empty() && ranges.back().second > 9.0;
+        },
+        30000));
 
     // A seek from the bar into the middle of the stream, by the ranges as for a live stream.
     t._buffer_duration = 0.0;
