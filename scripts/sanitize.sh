@@ -90,7 +90,8 @@ fi
 # under their own futex-based locks and atomics (Qt's queue of posted events, the reference
 # counts of its shared values, the copies of a queued signal's arguments, FFmpeg's and the
 # driver's worker threads). ignore_noninstrumented_modules leaves those calls unchecked; every
-# access of our own code, and its own calls into the C library, is still checked.
-export TSAN_OPTIONS="suppressions=$PWD/scripts/tsan.supp:halt_on_error=0:exitcode=66:history_size=4:second_deadlock_stack=1:report_signal_unsafe=0:die_after_fork=0:ignore_noninstrumented_modules=1$log_option"
+# access of our own code, and its own calls into the C library, is still checked. Each
+# process names the suppressions it used at its exit, so a pattern that no longer matches shows.
+export TSAN_OPTIONS="suppressions=$PWD/scripts/tsan.supp:print_suppressions=1:halt_on_error=0:exitcode=66:history_size=4:second_deadlock_stack=1:report_signal_unsafe=0:die_after_fork=0:ignore_noninstrumented_modules=1$log_option"
 exec xvfb-run -a -s "-screen 0 1920x1080x24" \
   ctest --test-dir "$dir" --output-on-failure --timeout 1800 -j "$jobs_tests" "${selection[@]}" "$@"
