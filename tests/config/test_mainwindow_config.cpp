@@ -438,50 +438,69 @@ TEST_F(MainWindowConfig, ListsFollowAnotherInstancesChange) {
 }
 
 // Another process holds the lock file for 3 s while a save waits for it: the save waits on its
-// worker, the window keeps answering (a 10 ms timer is never late by more than 20 ms) and a
-// zap proceeds; the change is on disk once the lock is free, and so is the zap's.
+// worker, the window keeps answering and a zap proceeds; the change is on disk once the lock is
+// free, and so is the zap's. Answering: a 10 ms timer is never late by more than 20 ms beyond
+// its lateness over the same save and zap with the lock free, in this build on this machine
+// (the save's hand-over and the zap run on this thread; a wait for the lock would add seconds).
 TEST_F(MainWindowConfig, ASaveWaitingForTheLockLeavesTheWindowAnswering) {
     write_file(json, "{}");
     auto w = window();
     w->_flush_config_now();
+    const auto on_disk = [&](const char* key, const Json& value) {
+        const Json disk = read_json(json);
+        return disk.is_object() && disk.contains(key) && disk[key] == value;
+    };
+    // Saves `theme` as `value`, zaps to `channel` after 500 ms, and turns the event loop until
+    // both are done and `at_least` ms have passed: how late the timer came at worst.
+    struct Turns {
+        qint64 worst = 0;
+        qint64 took = 0;
+        bool zapped = false;
+    };
+    const auto save_and_zap = [&](const char* value, const QString& channel, qint64 at_least) {
+        Turns turns;
+        w->_update_config_value("theme", value);
+        w->_cfg->_config_save_timer->start(0);
+        QElapsedTimer clock;
+        clock.start();
+        qint64 last = 0;
+        QTimer tick;
+        tick.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const qint64 now = clock.elapsed();
+            turns.worst = std::max(turns.worst, now - last - 10);
+            last = now;
+        });
+        tick.start(10);
+        const QString url =
+            QStringLiteral("http://127.0.0.1:9/%1.ts").arg(QString::fromLatin1(value));
+        QTimer::singleShot(500, [&] {
+            w->_play_channel(url, channel);
+            turns.zapped = w->_playback->current_channel_name == channel;
+        });
+        EXPECT_TRUE(wait_until(
+            [&] { return on_disk("theme", value) && turns.zapped && clock.elapsed() >= at_least; },
+            15000))
+            << value;
+        turns.took = clock.elapsed();
+        return turns;
+    };
+    const Turns free = save_and_zap("light", QStringLiteral("News 1"), 1000);
+
     QProcess holder;
     holder.start(QStringLiteral(CONFIG_HELPER),
                  {QStringLiteral("hold-lock"), QDir(dir).filePath(QStringLiteral("config.lock")),
                   QStringLiteral("3000")});
     ASSERT_TRUE(holder.waitForReadyRead(20000));
     ASSERT_EQ(holder.readLine().trimmed(), QByteArray("locked"));
-
-    w->_update_config_value("theme", "dark");
-    w->_cfg->_config_save_timer->start(0);
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = 0;
-    qint64 worst = 0;
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        worst = std::max(worst, now - last - 10);
-        last = now;
-    });
-    tick.start(10);
-    bool zapped = false;
-    const QString url = QStringLiteral("http://127.0.0.1:9/news.ts");
-    QTimer::singleShot(500, [&] {
-        w->_play_channel(url, QStringLiteral("News 24"));
-        zapped = w->_playback->current_channel_name == QStringLiteral("News 24");
-    });
-    const auto on_disk = [&](const char* key, const Json& value) {
-        const Json disk = read_json(json);
-        return disk.is_object() && disk.contains(key) && disk[key] == value;
-    };
-    ASSERT_TRUE(wait_until([&] { return on_disk("theme", "dark"); }, 15000));
-    tick.stop();
-    EXPECT_TRUE(zapped) << "the zap ran while the save waited";
-    EXPECT_GE(clock.elapsed(), 2500) << "the lock was held";
-    EXPECT_LE(worst, 20) << "the event loop stopped for " << worst + 10 << " ms";
+    const Turns locked = save_and_zap("dark", QStringLiteral("News 24"), 0);
+    EXPECT_TRUE(locked.zapped) << "the zap ran while the save waited";
+    EXPECT_GE(locked.took, 2500) << "the lock was held";
+    EXPECT_LE(locked.worst, free.worst + 20)
+        << "the event loop stopped for " << locked.worst + 10 << " ms, against " << free.worst + 10
+        << " ms with the lock free";
     // The zap's own change waited for the save under way and followed it.
-    const Json channel = {{"name", "News 24"}, {"url", url.toStdString()}};
+    const Json channel = {{"name", "News 24"}, {"url", "http://127.0.0.1:9/dark.ts"}};
     EXPECT_TRUE(wait_until([&] { return on_disk("lastChannel", channel); }, 15000));
     holder.waitForFinished(20000);
 }
