@@ -2,6 +2,7 @@
 
 #include "base/debug.h"
 #include "base/guarded.h"
+#include "base/handover.h"
 #include "multiview/multiview_cell.h"
 #include "platform/x11_probe.h"
 #include "video/mpv_player.h"
@@ -100,7 +101,9 @@ void MultiViewWidget::start_players() {
         _adopt_made_players();
         return;
     }
-    making->worker = std::thread([this, making, makers = std::move(makers)] {
+    // The worker's calls to adopt what it made reach this thread through the grid's mailbox.
+    CallMailbox* const calls = CallMailbox::of(this);
+    making->worker = std::thread([this, making, calls, makers = std::move(makers)] {
         for (const auto& [index, make] : makers) {
             {
                 std::lock_guard lock(making->mutex);
@@ -118,14 +121,12 @@ void MultiViewWidget::start_players() {
             std::lock_guard lock(making->mutex);
             making->made.push_back(std::move(m));
             if (!making->cancelled) // else the grid is waiting for this thread to end
-                QMetaObject::invokeMethod(
-                    this, [this] { _adopt_made_players(); }, Qt::QueuedConnection);
+                calls->post([this] { _adopt_made_players(); });
         }
         std::lock_guard lock(making->mutex);
         making->finished = true;
         if (!making->cancelled)
-            QMetaObject::invokeMethod(
-                this, [this] { _adopt_made_players(); }, Qt::QueuedConnection);
+            calls->post([this] { _adopt_made_players(); });
     });
 }
 
