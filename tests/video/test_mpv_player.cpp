@@ -178,6 +178,9 @@ TEST(MpvPlayer, ObservedValuesFollowTheReports) {
         [&] { return p->observed(QStringLiteral("volume")).value_or(0).toDouble() == 100.0; }));
     EXPECT_TRUE(wait_until(
         [&] { return p->observed(QStringLiteral("speed")).value_or(0).toDouble() == 1.0; }));
+    // The first report reached the handler before the change: libmpv folds reports it has not
+    // sent yet into one.
+    EXPECT_TRUE(wait_until([&] { return handled >= 1; }));
     // A change made through the player reads back at once; libmpv's report follows.
     p->set_property(QStringLiteral("volume"), 42.0);
     p->set_property(QStringLiteral("speed"), 2.0);
