@@ -79,23 +79,27 @@ TEST_F(MultiviewX, InFullScreenTheCursorVanishesOverEveryCellsPlayerWindow) {
             const std::vector<unsigned long> chain = x_cursor::windows_under_pointer();
             return std::find(chain.begin(), chain.end(), player->winId()) != chain.end();
         };
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            w->raise();
-            w->activateWindow();
-            ASSERT_TRUE(move_to(centre));
-            if (over_player())
-                break;
-        }
-        ASSERT_TRUE(over_player());
+        ASSERT_TRUE(wait_until(
+            [&] {
+                w->raise();
+                w->activateWindow();
+                return move_to(centre) && over_player();
+            },
+            20000));
         const std::optional<bool> shown_blank = x_cursor::cursor_is_blank();
         ASSERT_TRUE(shown_blank.has_value()) << "no XFIXES on the display";
         EXPECT_FALSE(*shown_blank) << "the pointer shows while it moves";
         // The countdown ends: blank over the cell's own window. Each of the grid's widgets
         // holds the blank cursor itself, so no window of its own shows the arrow whatever the
         // server gives a window without a cursor.
+        // The server shows the change once it has had it, however long that takes.
+        const auto blank_is = [](bool blank) {
+            return wait_until(
+                [blank] { return x_cursor::cursor_is_blank() == std::optional<bool>(blank); },
+                10000);
+        };
         w->_set_cursor_hidden(true);
-        QTest::qWait(200);
-        EXPECT_EQ(x_cursor::cursor_is_blank(), std::optional<bool>(true));
+        EXPECT_TRUE(blank_is(true));
         for (QWidget* widget : {static_cast<QWidget*>(w->multiview_widget),
                                 static_cast<QWidget*>(cell(i)), static_cast<QWidget*>(player)}) {
             EXPECT_TRUE(widget->testAttribute(Qt::WA_SetCursor))
@@ -103,8 +107,7 @@ TEST_F(MultiviewX, InFullScreenTheCursorVanishesOverEveryCellsPlayerWindow) {
             EXPECT_EQ(widget->cursor().shape(), Qt::BlankCursor);
         }
         w->_set_cursor_hidden(false);
-        QTest::qWait(200);
-        EXPECT_EQ(x_cursor::cursor_is_blank(), std::optional<bool>(false));
+        EXPECT_TRUE(blank_is(false));
         EXPECT_FALSE(player->testAttribute(Qt::WA_SetCursor));
     }
 }
