@@ -1,6 +1,7 @@
 #include "browser/channel_sort_thread.h"
 
 #include "browser/sorting.h"
+#include "workers/worker_retirer.h"
 
 ChannelSortThread::ChannelSortThread(QStringList names, QString sort_order, quint64 request)
     : _names(std::move(names)), _sort_order(std::move(sort_order)), _request(request) {}
@@ -54,4 +55,5 @@ void ChannelSortThread::run() {
     _names = QStringList();
     _channels.clear();
     _positions = {};
+    pass_thread_end_lock();
 }

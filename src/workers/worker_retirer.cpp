@@ -12,10 +12,6 @@ QMutex& thread_end_lock() {
     return lock;
 }
 
-void pass_thread_end_lock() {
-    QMutexLocker lock(&thread_end_lock());
-}
-
 // Waits for the worker's thread to end.
 void wait_for_end(QThread* worker) {
     worker->wait();
@@ -23,6 +19,10 @@ void wait_for_end(QThread* worker) {
 }
 
 } // namespace
+
+void pass_thread_end_lock() {
+    QMutexLocker lock(&thread_end_lock());
+}
 
 void watch_thread_end(QThread* worker) {
     QObject::connect(

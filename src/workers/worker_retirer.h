@@ -52,6 +52,10 @@ void free_once_ended(QThread* worker);
 // Lets a thread checker see the end of `worker`'s thread before it is freed (Qt's own wait for
 // that end is hidden inside Qt): before it starts. Adopting a worker does it.
 void watch_thread_end(QThread* worker);
+// Passes the lock that each freeing takes after its wait for the thread's end: the last step of
+// a worker's run() that may be retired with every connection cut, the watch's too, while its
+// thread is already finishing.
+void pass_thread_end_lock();
 
 class WorkerRetirer {
 public:
