@@ -1032,6 +1032,11 @@ TEST_F(GuideGridTest, SearchRevealsAMatchFarBelowTheBuiltRows) {
     TVGuideWindow& g = make_guide();
     render();
     g._fill_timer->stop();
+    // As before any click: the two columns have laid out the rows the render's last step
+    // appended (else the channel column's shorter range pulls the rows' column back as the two
+    // follow each other).
+    QCoreApplication::processEvents();
+    g._fill_timer->stop();
     ASSERT_FALSE(g._built_rows.contains(280));
     CaptureStdout();
     g.search_input->setText(u"  SHOW 280-12 "_s);
