@@ -6,6 +6,7 @@
 #include "multiview/multiview_cell.h"
 #include "platform/x11_probe.h"
 #include "video/mpv_player.h"
+#include "video/video_output_gate.h"
 
 #include <QGridLayout>
 #include <QResizeEvent>
@@ -113,6 +114,10 @@ void MultiViewWidget::start_players() {
             PlayerMaking::Made m{index, nullptr, {}};
             try {
                 m.player = make();
+                // The cell loads its stream as soon as it has the player; sent before the
+                // output is up, the load would hold the output (and the gate, and every cell
+                // after this one) until the stream has opened.
+                VideoOutputGate::instance().wait_for_output_of(m.player->raw_handle());
             } catch (const std::exception& e) {
                 m.error = error_text(e);
             } catch (...) {

@@ -34,8 +34,9 @@ public:
     // Has every cell's player made once its native window is mapped or a deadline of 1 s shared
     // by the whole pass has passed. They are made on a worker, one after another as their video
     // outputs come up one at a time (VideoOutputGate), and each cell takes its player on the
-    // GUI thread as it comes (cell_player_started); a stream given to a cell meanwhile loads
-    // then. The grid is shown and works meanwhile.
+    // GUI thread once its output is up (cell_player_started); a stream given to a cell
+    // meanwhile loads then, while the next player is made. The grid is shown and works
+    // meanwhile.
     void start_players();
     // The cells' players start with the deinterlacer in their video chain (set before
     // setup_grid).

@@ -5,6 +5,7 @@
 #include "video/gl_video_surface.h"
 #include "video/mpv_platform.h"
 #include "video/mpv_widget.h"
+#include "video/video_output_gate.h"
 
 #include <QCloseEvent>
 #include <QResizeEvent>
@@ -126,6 +127,16 @@ void PlaceholderVideoWidget::play(const std::optional<QString>& path) {
         return;
     }
     if (!_player_created) {
+        if (_play_deferred)
+            return; // taken up when the gate is free
+        // Made now, the player would wait here, on the GUI thread, for the output coming up.
+        if (!VideoOutputGate::instance().free_or_notify(this,
+                                                        [this] { _resume_deferred_play(); })) {
+            _play_deferred = true;
+            _placeholder_log(QStringLiteral(
+                "[PlaceholderVideo] Another video output is coming up, creation deferred"));
+            return;
+        }
         _placeholder_log(QStringLiteral("[PlaceholderVideo] Creating player with geometry: %1x%2")
                              .arg(width())
                              .arg(height()));
@@ -150,6 +161,11 @@ void PlaceholderVideoWidget::play(const std::optional<QString>& path) {
     }
 }
 
+void PlaceholderVideoWidget::_resume_deferred_play() {
+    if (std::exchange(_play_deferred, false))
+        play();
+}
+
 void PlaceholderVideoWidget::_on_render_ready() {
     const std::optional<QString> url = std::exchange(_pending_render_url, std::nullopt);
     if (!url || url->isEmpty() || !player || _destroyed)
@@ -163,6 +179,7 @@ void PlaceholderVideoWidget::_on_render_ready() {
 
 void PlaceholderVideoWidget::stop() {
     _pending_render_url.reset();
+    _play_deferred = false;
     if (!player || _destroyed)
         return;
     guarded(
@@ -205,6 +222,7 @@ void PlaceholderVideoWidget::_release_render_surface() {
 
 void PlaceholderVideoWidget::cleanup() {
     _destroyed = true;
+    _play_deferred = false;
     _end_player();
 }
 

@@ -25,7 +25,9 @@ public:
     ~PlaceholderVideoWidget() override;
 
     // Starts (or restarts from its beginning) the clip; a non-empty argument replaces the stored
-    // clip. The player is made at the first call, once: a failed creation is final.
+    // clip. The player is made at the first call, once: a failed creation is final. While
+    // another player's video output is being made the creation waits, off the GUI thread's
+    // time: the play is taken up again once the output is up (a stop meanwhile drops it).
     void play(const std::optional<QString>& video_path = std::nullopt);
     void stop();
     void pause();
@@ -43,11 +45,14 @@ public:
     std::unique_ptr<PlayerHandle> player;
     bool _destroyed = false;
     bool _player_created = false;
+    bool _play_deferred = false; // a play waits for the video output gate
     GLVideoSurface* _gl_surface = nullptr;
     std::optional<QString> _pending_render_url;
     PlayerFactory player_factory;
 
     void _create_player();
+    // The play that waited for the gate, taken up again.
+    void _resume_deferred_play();
     void _on_render_ready();
     void _release_render_surface();
     // Detaches the surface, then ends and drops the player; nothing without one.

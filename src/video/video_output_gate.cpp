@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <cstring>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -30,6 +29,16 @@ VideoOutputGate& VideoOutputGate::instance() {
     return gate;
 }
 
+VideoOutputGate::~VideoOutputGate() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    if (watcher_.joinable())
+        watcher_.join(); // an output still watched is waited for, at most OUTPUT_WAIT
+}
+
 int VideoOutputGate::initialize(const MpvApi* api, mpv_handle* handle) {
     int rc = 0;
     run(api, handle, true, [&] {
@@ -44,6 +53,19 @@ void VideoOutputGate::terminate_destroy(const MpvApi* api, mpv_handle* handle) {
         api->mpv_terminate_destroy_fn(handle);
         return false;
     });
+}
+
+bool VideoOutputGate::free_or_notify(QObject* receiver, std::function<void()> then) {
+    std::lock_guard lock(mutex_);
+    if (!busy_)
+        return true;
+    waiters_.push_back({QPointer<QObject>(receiver), std::move(then)});
+    return false;
+}
+
+void VideoOutputGate::wait_for_output_of(mpv_handle* handle) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return coming_.handle != handle && watching_ != handle; });
 }
 
 bool VideoOutputGate::gui_thread_waits() {
@@ -71,22 +93,8 @@ void VideoOutputGate::run(const MpvApi* api, mpv_handle* handle, bool output_fol
     std::unique_lock lock(mutex_);
     if (gui)
         ++gui_waiting_;
-    for (;;) {
-        changed_.wait(lock, [&] { return !busy_ && (gui || gui_waiting_ == 0); });
-        busy_ = true;
-        if (!pending_)
-            break;
-        // The last output made may still be coming: nothing starts or ends before it is up.
-        const MpvApi* coming_api = std::exchange(pending_api_, nullptr);
-        mpv_handle* coming = std::exchange(pending_, nullptr);
-        lock.unlock();
-        wait_for_output(coming_api, coming);
-        lock.lock();
-        if (gui || gui_waiting_ == 0)
-            break;
-        busy_ = false; // the GUI thread goes first
-        changed_.notify_all();
-    }
+    changed_.wait(lock, [&] { return !busy_ && (gui || gui_waiting_ == 0); });
+    busy_ = true;
     if (gui)
         --gui_waiting_;
     lock.unlock();
@@ -95,15 +103,55 @@ void VideoOutputGate::run(const MpvApi* api, mpv_handle* handle, bool output_fol
         made = step();
     } catch (...) {
         lock.lock();
-        busy_ = false;
-        changed_.notify_all();
+        let_go(lock);
         throw;
     }
     lock.lock();
-    if (made && output_follows) {
-        pending_api_ = api;
-        pending_ = handle;
+    if (!made || !output_follows) {
+        let_go(lock);
+        return;
     }
-    busy_ = false;
+    // The gate stays held: the watcher lets it go once this output is up.
+    coming_ = {api, handle};
+    if (!watcher_.joinable())
+        watcher_ = std::thread([this] { watch(); });
     changed_.notify_all();
+}
+
+void VideoOutputGate::let_go(std::unique_lock<std::mutex>& lock) {
+    busy_ = false;
+    std::vector<Waiter> told = std::exchange(waiters_, {});
+    lock.unlock();
+    changed_.notify_all();
+    QCoreApplication* app = QCoreApplication::instance();
+    for (Waiter& w : told) {
+        if (!app)
+            break;
+        // Queued to the application object, where the receiver is looked at on the GUI
+        // thread: it may go while this thread posts.
+        QMetaObject::invokeMethod(
+            app,
+            [receiver = std::move(w.receiver), then = std::move(w.then)] {
+                if (receiver)
+                    then();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void VideoOutputGate::watch() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [&] { return coming_.handle || stopping_; });
+        if (!coming_.handle)
+            return;
+        const Coming c = std::exchange(coming_, {});
+        watching_ = c.handle;
+        lock.unlock();
+        wait_for_output(c.api, c.handle);
+        lock.lock();
+        watching_ = nullptr;
+        let_go(lock);
+        lock.lock();
+    }
 }

@@ -230,6 +230,36 @@ TEST_F(MultiviewMpvTest, NineCellsTakeTheirPlayersAsTheirOutputsComeUpOneAtATime
     EXPECT_EQ(rec.most_at_once(), 1);
 }
 
+// A cell's stream goes to its player only once the player's video output is up: libmpv makes
+// a force-window output only after a stream sent before it has opened, and the gate, held until
+// the output is up, would keep every later cell waiting for that opening.
+TEST_F(MultiviewMpvTest, ACellsStreamIsSentOnlyOnceItsPlayersOutputIsUp) {
+    auto& rec = fake_libmpv::record();
+    rec.reset();
+    {
+        std::lock_guard lock(rec.mutex);
+        rec.hold = true;
+    }
+    {
+        GridWindow g("2x2", fake_libmpv::api(), /*wait=*/false);
+        for (int i = 0; i < 4; ++i)
+            g.grid->play_in_cell(i, QStringLiteral("av://lavfi:testsrc=s=%1x10").arg(i + 1),
+                                 QStringLiteral("C%1").arg(i));
+        ASSERT_TRUE(wait_until([&] { return rec.initialize_order().size() == 1; }, 10000));
+        spin(300); // the first output held coming up
+        EXPECT_TRUE(rec.loaded_urls().isEmpty());
+        EXPECT_EQ(g.cell(0)->player_widget->player, nullptr);
+        rec.release();
+        EXPECT_TRUE(wait_until(
+            [&] { return g.count(QStringLiteral("[MultiViewWidget] Started 4 players")) == 1; },
+            20000));
+        EXPECT_TRUE(wait_until([&] { return rec.loaded_urls().size() == 4; }, 5000));
+        EXPECT_EQ(rec.early_loads(), 0);
+    }
+    EXPECT_EQ(rec.count(fake_libmpv::Step::Ending), 4);
+    EXPECT_EQ(rec.most_at_once(), 1);
+}
+
 // Closing the window without the grid's cleanup: each cell ends its player before the cell's
 // native window goes (a late unmap of a destroyed window is an X error).
 TEST_F(MultiviewMpvTest, DeletingTheWindowEndsThePlayersBeforeTheirWindows) {

@@ -6,7 +6,9 @@
 // a player with force-window (pseudo-gui sets it) makes its output on a thread of its own just
 // after mpv_initialize; one without makes it with the first load and ends it when stopped;
 // mpv_terminate_destroy waits for an output still coming up and then ends it. `current-vo`
-// names the output once it is up; an output that fails turns `force-window` back to "no".
+// names the output once it is up; an output that fails turns `force-window` back to "no". A load
+// sent to a force-window player whose output is still coming up is counted: libmpv would make
+// that output only after the stream has opened.
 // Everything else answers as an idle player would.
 
 #include "video/mpv_api.h"
@@ -55,6 +57,7 @@ struct Record {
     std::vector<Step> steps;
     std::vector<int> initialized; // players in the order mpv_initialize was called for them
     QStringList loaded;           // the URL of every load
+    int loads_before_output = 0;  // loads sent while the player's own output was coming up
     int busy = 0;                 // outputs coming up or ending now
     int most_busy = 0;
     int next_player = 1;
@@ -68,6 +71,7 @@ struct Record {
         steps.clear();
         initialized.clear();
         loaded.clear();
+        loads_before_output = 0;
         busy = most_busy = 0;
         hold = fail = false;
         step_time = std::chrono::milliseconds(30);
@@ -91,6 +95,10 @@ struct Record {
     QStringList loaded_urls() {
         std::lock_guard lock(mutex);
         return loaded;
+    }
+    int early_loads() {
+        std::lock_guard lock(mutex);
+        return loads_before_output;
     }
     std::vector<int> initialize_order() {
         std::lock_guard lock(mutex);
@@ -155,6 +163,8 @@ inline void command_words(mpv_handle* h, const std::vector<std::string>& words) 
         {
             std::lock_guard lock(record().mutex);
             record().loaded << QString::fromStdString(words.size() > 1 ? words[1] : "");
+            if (p->force_window && !p->output_up && !p->output_failed)
+                ++record().loads_before_output;
         }
         start_output(p);
     } else if (words[0] == "stop" && !p->force_window)

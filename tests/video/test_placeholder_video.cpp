@@ -5,6 +5,7 @@
 #include "support/coloured_share.h"
 #include "support/wait_until.h"
 #include "video/placeholder_video_widget.h"
+#include "video/video_output_gate.h"
 
 #include <QCloseEvent>
 #include <QElapsedTimer>
@@ -192,6 +193,58 @@ TEST(PlaceholderVideo, TheClipsVideoOutputComesUpWhileTheNextPlayerWaits) {
     w.cleanup();
     EXPECT_EQ(rec.count(fake_libmpv::Step::SetUp), 2);
     EXPECT_EQ(rec.most_at_once(), 1);
+}
+
+// While the main player's video output is still coming up, the clip's play does not make its
+// player on the GUI thread (it would wait there for that output): the player is made, and the
+// clip loaded, once the output is up. A stop or a close meanwhile drops the waiting play.
+TEST(PlaceholderVideo, AClipPlayedWhileAnotherOutputComesUpWaitsOffTheGuiThread) {
+    auto& rec = fake_libmpv::record();
+    const MpvPlayer::Options main_options{
+        {QStringLiteral("player-operation-mode"), QStringLiteral("pseudo-gui")}};
+    enum class Meanwhile { Nothing, Stop, Close };
+    for (const Meanwhile meanwhile : {Meanwhile::Nothing, Meanwhile::Stop, Meanwhile::Close}) {
+        SCOPED_TRACE(static_cast<int>(meanwhile));
+        rec.reset();
+        {
+            std::lock_guard lock(rec.mutex);
+            rec.hold = true;
+        }
+        // Made on the GUI thread, as the window makes it; its output is held coming up.
+        auto main_player =
+            MpvPlayer::create(main_options, {}, QStringLiteral("no"), fake_libmpv::api());
+        PlaceholderVideoWidget w(nullptr, QStringLiteral("/clips/a.mp4"));
+        w.setGeometry(1560, 800, 320, 180);
+        w.player_factory = [](const MpvPlayer::Options& o) -> std::unique_ptr<PlayerHandle> {
+            return MpvPlayer::create(o, {}, QStringLiteral("no"), fake_libmpv::api());
+        };
+        w.play();
+        EXPECT_EQ(w.player, nullptr);
+        EXPECT_FALSE(VideoOutputGate::instance().gui_thread_waits());
+        EXPECT_EQ(rec.initialize_order().size(), 1u);
+        w.play(); // asked again meanwhile: still the one waiting play
+        if (meanwhile == Meanwhile::Stop)
+            w.stop();
+        if (meanwhile == Meanwhile::Close)
+            w.cleanup();
+        rec.release();
+        if (meanwhile == Meanwhile::Nothing) {
+            ASSERT_TRUE(wait_until([&] { return !rec.loaded_urls().isEmpty(); }, 10000));
+            EXPECT_NE(w.player, nullptr);
+            EXPECT_EQ(rec.loaded_urls(), QStringList{QStringLiteral("/clips/a.mp4")});
+            EXPECT_EQ(rec.initialize_order().size(), 2u);
+        } else {
+            ASSERT_TRUE(
+                wait_until([&] { return rec.count(fake_libmpv::Step::SetUp) == 1; }, 10000));
+            spin(200); // the gate's word that it is free has come and gone
+            EXPECT_EQ(w.player, nullptr);
+            EXPECT_TRUE(rec.loaded_urls().isEmpty());
+            EXPECT_EQ(rec.initialize_order().size(), 1u);
+        }
+        w.cleanup();
+        main_player.reset();
+        EXPECT_EQ(rec.most_at_once(), 1);
+    }
 }
 
 TEST(PlaceholderVideo, AReleasedPlayerIsMadeAgainAtTheNextPlay) {
