@@ -68,11 +68,15 @@ protected:
         Q_EMIT w->sidebar->itemClicked(item);
     }
     // Waits until the debounced search for every text change so far has run.
+    // Every search step has ended: however many turns a slower build takes (the bound only ends
+    // a wait that would never end).
     bool settle() {
-        return wait_until([this] {
-            return !w->_search->_search_debounce_timer->isActive() && !w->_search->_scan_worker &&
-                   !w->_search->_search_chunk_timer->isActive();
-        });
+        return wait_until(
+            [this] {
+                return !w->_search->_search_debounce_timer->isActive() &&
+                       !w->_search->_scan_worker && !w->_search->_search_chunk_timer->isActive();
+            },
+            120000);
     }
     QAction* entry(QMenu* menu, const QString& text) const {
         for (QAction* a : menu->actions())

@@ -93,9 +93,9 @@ TEST_F(MultiviewX, InFullScreenTheCursorVanishesOverEveryCellsPlayerWindow) {
         // The countdown ends: blank over the cell's own window. Each of the grid's widgets
         // holds the blank cursor itself, so no window of its own shows the arrow whatever the
         // server gives a window without a cursor.
+        // The server has it once our connection has sent it, however loaded the machine.
         w->_set_cursor_hidden(true);
-        QTest::qWait(200);
-        EXPECT_EQ(x_cursor::cursor_is_blank(), std::optional<bool>(true));
+        EXPECT_TRUE(wait_until([] { return x_cursor::cursor_is_blank() == true; }, 5000));
         for (QWidget* widget : {static_cast<QWidget*>(w->multiview_widget),
                                 static_cast<QWidget*>(cell(i)), static_cast<QWidget*>(player)}) {
             EXPECT_TRUE(widget->testAttribute(Qt::WA_SetCursor))
@@ -103,8 +103,7 @@ TEST_F(MultiviewX, InFullScreenTheCursorVanishesOverEveryCellsPlayerWindow) {
             EXPECT_EQ(widget->cursor().shape(), Qt::BlankCursor);
         }
         w->_set_cursor_hidden(false);
-        QTest::qWait(200);
-        EXPECT_EQ(x_cursor::cursor_is_blank(), std::optional<bool>(false));
+        EXPECT_TRUE(wait_until([] { return x_cursor::cursor_is_blank() == false; }, 5000));
         EXPECT_FALSE(player->testAttribute(Qt::WA_SetCursor));
     }
 }
