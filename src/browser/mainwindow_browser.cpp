@@ -475,10 +475,12 @@ size_t MainWindow::_sidebar_rows_ready(size_t total, size_t known) const {
 }
 
 size_t MainWindow::_fill_sidebar_rows(size_t pos, size_t total, size_t known, size_t least,
-                                      const SidebarRowMaker& make) {
+                                      const SidebarRowMaker& make, const QElapsedTimer* turn) {
     SidebarState& st = *_sidebar_state;
-    QElapsedTimer clock;
-    clock.start();
+    QElapsedTimer own;
+    if (!turn)
+        own.start();
+    const QElapsedTimer& clock = turn ? *turn : own;
     const qint64 budget_ns = qint64{SIDEBAR_FILL_TURN_MS} * 1000000;
     std::vector<char>& filled = st._sidebar_row_filled;
     auto* list = qobject_cast<MeasuredListWidget*>(sidebar);
@@ -565,6 +567,20 @@ void MainWindow::_end_sidebar_rows() {
     _sidebar_state->_sidebar_row_filled.clear();
     if (!in_place)
         _end_batched_sidebar_layout(true);
+}
+
+void MainWindow::_shrink_sidebar_rows(size_t rows) {
+    SidebarState& st = *_sidebar_state;
+    // Rows appended as they are made are never too many.
+    if (st._sidebar_row_filled.empty() || !sidebar || rows >= st._sidebar_row_filled.size())
+        return;
+    st._sidebar_row_filled.resize(rows);
+    st._sidebar_rows_listed = std::min(st._sidebar_rows_listed, rows);
+    const int end = st._sidebar_first_row + static_cast<int>(rows);
+    if (auto* list = qobject_cast<MeasuredListWidget*>(sidebar))
+        list->reserve_rows(end, st._sidebar_row_hint ? st._sidebar_row_hint->height() : 0);
+    if (sidebar->count() > end)
+        sidebar->model()->removeRows(end, sidebar->count() - end);
 }
 
 void MainWindow::_cancel_sidebar_fill() {

@@ -219,11 +219,14 @@ void sort_by(std::vector<size_t>& idx, const Compare& compare, bool ascending,
     if (first_rows && *first_rows && first < idx.size()) {
         // Equal names in their given order, as the stable sort leaves them.
         std::vector<size_t> head = idx;
+        // One comparison a pair: most of a long list is only compared with the head's last.
         std::partial_sort(head.begin(), head.begin() + static_cast<std::ptrdiff_t>(first),
                           head.end(), [&](size_t x, size_t y) {
-                              if (before(x, y))
-                                  return true;
-                              return !before(y, x) && x < y;
+                              check_stop();
+                              const int c = compare(x, y);
+                              if (c != 0)
+                                  return ascending ? c < 0 : c > 0;
+                              return x < y;
                           });
         head.resize(first);
         (*first_rows)(std::move(head));

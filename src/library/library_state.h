@@ -23,14 +23,22 @@ struct LibraryFill {
     // shown again rather than mixed with this one.
     const void* elements = nullptr;
     size_t length = 0;
-    // Per row, its entry's place in the held list.
+    // Which entries of the held list are rows.
+    std::function<bool(const nlohmann::ordered_json& entry)> keep;
+    // Per row, its entry's place in the held list: those of the first `counted` entries.
+    // A long list is counted over the first steps; until then it is listed at its length.
     std::vector<size_t> entries;
+    size_t counted = 0;
+    // The rows listed: every entry not yet counted counts as one.
+    size_t rows = 0;
     size_t pos = 0;
     // Makes `item` the row `row` of `entry`; gives the logo to ask for.
     std::function<QString(const nlohmann::ordered_json& entry, size_t row, QListWidgetItem& item)>
         make;
     // Runs once every row is made.
     std::function<void()> done;
+    // Shown when no entry is a row.
+    QString empty;
 };
 
 struct LibraryState {

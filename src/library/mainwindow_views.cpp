@@ -18,6 +18,7 @@
 #include "xtream/xtream_api.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -103,18 +104,6 @@ bool has_text(const Json& entry, const char* key) {
     return v.is_string() && !v.get_ref<const std::string&>().empty();
 }
 
-// The places in `list` of the entries that `keep` takes.
-template <typename Keep> std::vector<size_t> entries_of(const Json& list, const Keep& keep) {
-    std::vector<size_t> out;
-    if (!list.is_array())
-        return out;
-    out.reserve(list.size());
-    for (size_t i = 0; i < list.size(); ++i)
-        if (keep(list[i]))
-            out.push_back(i);
-    return out;
-}
-
 const void* elements_of(const Json& list) {
     return list.is_array() ? static_cast<const void*>(list.get_ref<const Json::array_t&>().data())
                            : nullptr;
@@ -127,29 +116,26 @@ void MainWindow::show_favorites() {
     _enter_library_view(browser::LibraryView::Favorites);
     if (sidebar) {
         const QString& search = library::list_search(*_library);
-        std::vector<size_t> entries = entries_of(_library->favorites, [&search](const Json& fav) {
-            return has_text(fav, "url") && xtream::name_matches(fav, search);
-        });
-        if (entries.empty())
-            add_info_row(sidebar, search.isEmpty() ? tr("(No favorites yet)") : tr("(No matches)"));
-        else
-            _start_library_fill(
-                library::List::Favorites, std::move(entries),
-                [this](const Json& fav, size_t, QListWidgetItem& item) {
-                    const QString url = json_text(fav, "url");
-                    QString text = json_text(fav, "name");
-                    if (text.isEmpty())
-                        text = url;
-                    const QString category = json_text(fav, "category");
-                    if (!category.isEmpty())
-                        text += QStringLiteral(" (") + category + QLatin1Char(')');
-                    item.setText(text);
-                    item.setData(Roles::Url, url);
-                    _give_plain_row_size(item, text);
-                    _apply_item_tooltip(&item, text);
-                    return json_text(fav, "logo");
-                },
-                nullptr);
+        _start_library_fill(
+            library::List::Favorites,
+            [search](const Json& fav) {
+                return has_text(fav, "url") && xtream::name_matches(fav, search);
+            },
+            [this](const Json& fav, size_t, QListWidgetItem& item) {
+                const QString url = json_text(fav, "url");
+                QString text = json_text(fav, "name");
+                if (text.isEmpty())
+                    text = url;
+                const QString category = json_text(fav, "category");
+                if (!category.isEmpty())
+                    text += QStringLiteral(" (") + category + QLatin1Char(')');
+                item.setText(text);
+                item.setData(Roles::Url, url);
+                _give_plain_row_size(item, text);
+                _apply_item_tooltip(&item, text);
+                return json_text(fav, "logo");
+            },
+            nullptr, search.isEmpty() ? tr("(No favorites yet)") : tr("(No matches)"));
     }
     _refresh_window_title(tr("Favorites"));
 }
@@ -160,48 +146,46 @@ void MainWindow::show_recent_channels() {
         const QString& search = library::list_search(*_library);
         const Json& recents = _library->recent_channels;
         // "(Last played)" stays on the list's real first entry, also when a search hides it.
-        const std::vector<size_t> playable =
-            entries_of(recents, [](const Json& entry) { return has_text(entry, "url"); });
-        const size_t last_played = playable.empty() ? 0 : playable.front();
-        std::vector<size_t> entries;
-        for (const size_t i : playable)
-            if (xtream::name_matches(recents[i], search))
-                entries.push_back(i);
-        // The entries keep the list's order, so the real first entry can only be the first shown.
-        const bool head_is_last_played = !entries.empty() && entries.front() == last_played;
-        if (entries.empty())
-            add_info_row(sidebar,
-                         search.isEmpty() ? tr("(No recent channels yet)") : tr("(No matches)"));
-        else
-            _start_library_fill(
-                library::List::RecentChannels, std::move(entries),
-                [this, head_is_last_played](const Json& entry, size_t row, QListWidgetItem& item) {
-                    const QString url = json_text(entry, "url");
-                    QString name = json_text(entry, "name");
-                    if (name.isEmpty())
-                        name = url;
-                    const QString text =
-                        row == 0 && head_is_last_played
-                            ? tr("{name} (Last played)").replace(QStringLiteral("{name}"), name)
-                            : name;
-                    item.setText(text);
-                    item.setData(Roles::Url, url);
-                    item.setData(Roles::Name, name);
-                    const QString key = json_text(entry, "resume_key");
-                    item.setData(Roles::Record, key.isEmpty() ? QVariant() : QVariant(key));
-                    const QString type = json_text(entry, "type");
-                    item.setData(Roles::Extra, type.isEmpty() ? QVariant() : QVariant(type));
-                    _give_plain_row_size(item, text);
-                    _apply_item_tooltip(&item, text);
-                    // Its logo as the channel rows show it: the one kept with the entry, else
-                    // the loaded playlist's channel of that address.
-                    QString logo = json_text(entry, "logo");
-                    if (logo.isEmpty())
-                        if (const std::optional<Channel> ch = _find_channel_by_url(url))
-                            logo = ch->logo;
-                    return logo;
-                },
-                [this] { _refresh_visible_epg(); });
+        const Json* last_played = nullptr;
+        if (recents.is_array())
+            for (const Json& entry : recents)
+                if (has_text(entry, "url")) {
+                    last_played = &entry;
+                    break;
+                }
+        _start_library_fill(
+            library::List::RecentChannels,
+            [search](const Json& entry) {
+                return has_text(entry, "url") && xtream::name_matches(entry, search);
+            },
+            [this, last_played](const Json& entry, size_t, QListWidgetItem& item) {
+                const QString url = json_text(entry, "url");
+                QString name = json_text(entry, "name");
+                if (name.isEmpty())
+                    name = url;
+                const QString text =
+                    &entry == last_played
+                        ? tr("{name} (Last played)").replace(QStringLiteral("{name}"), name)
+                        : name;
+                item.setText(text);
+                item.setData(Roles::Url, url);
+                item.setData(Roles::Name, name);
+                const QString key = json_text(entry, "resume_key");
+                item.setData(Roles::Record, key.isEmpty() ? QVariant() : QVariant(key));
+                const QString type = json_text(entry, "type");
+                item.setData(Roles::Extra, type.isEmpty() ? QVariant() : QVariant(type));
+                _give_plain_row_size(item, text);
+                _apply_item_tooltip(&item, text);
+                // Its logo as the channel rows show it: the one kept with the entry, else
+                // the loaded playlist's channel of that address.
+                QString logo = json_text(entry, "logo");
+                if (logo.isEmpty())
+                    if (const std::optional<Channel> ch = _find_channel_by_url(url))
+                        logo = ch->logo;
+                return logo;
+            },
+            [this] { _refresh_visible_epg(); },
+            search.isEmpty() ? tr("(No recent channels yet)") : tr("(No matches)"));
     }
     _refresh_window_title(tr("Recent Streams"));
     _refresh_visible_epg();
@@ -211,52 +195,60 @@ void MainWindow::show_watch_later() {
     _enter_library_view(browser::LibraryView::WatchLater);
     if (sidebar) {
         const QString& search = library::list_search(*_library);
-        std::vector<size_t> entries =
-            entries_of(_library->watch_later, [&search](const Json& entry) {
+        _start_library_fill(
+            library::List::WatchLater,
+            [search](const Json& entry) {
                 return entry.is_object() && xtream::name_matches(entry, search);
-            });
-        if (entries.empty())
-            add_info_row(sidebar,
-                         search.isEmpty() ? tr("(No watch later items)") : tr("(No matches)"));
-        else
-            _start_library_fill(
-                library::List::WatchLater, std::move(entries),
-                [this](const Json& entry, size_t, QListWidgetItem& item) {
-                    const QString type = json_text(entry, "type");
-                    QString type_label = type;
-                    if (type == QLatin1String("movie"))
-                        type_label = tr("Movie");
-                    else if (type == QLatin1String("series"))
-                        type_label = tr("Series");
-                    const QString text =
-                        tr("{name} ({type})")
-                            .replace(QStringLiteral("{name}"), json_text(entry, "name"))
-                            .replace(QStringLiteral("{type}"), type_label);
-                    item.setText(text);
-                    item.setData(Roles::Url, json_variant(entry));
-                    _give_plain_row_size(item, text);
-                    _apply_item_tooltip(&item, text);
-                    return QString();
-                },
-                nullptr);
+            },
+            [this](const Json& entry, size_t, QListWidgetItem& item) {
+                const QString type = json_text(entry, "type");
+                QString type_label = type;
+                if (type == QLatin1String("movie"))
+                    type_label = tr("Movie");
+                else if (type == QLatin1String("series"))
+                    type_label = tr("Series");
+                const QString text =
+                    tr("{name} ({type})")
+                        .replace(QStringLiteral("{name}"), json_text(entry, "name"))
+                        .replace(QStringLiteral("{type}"), type_label);
+                item.setText(text);
+                item.setData(Roles::Url, json_variant(entry));
+                _give_plain_row_size(item, text);
+                _apply_item_tooltip(&item, text);
+                return QString();
+            },
+            nullptr, search.isEmpty() ? tr("(No watch later items)") : tr("(No matches)"));
     }
     _refresh_window_title(tr("Watch Later"));
 }
 
 // ---- Listing a library list in steps ----
 
-void MainWindow::_start_library_fill(library::List list, std::vector<size_t> entries,
-                                     LibraryRowMaker make, std::function<void()> done) {
+void MainWindow::_start_library_fill(library::List list, std::function<bool(const Json&)> keep,
+                                     LibraryRowMaker make, std::function<void()> done,
+                                     const QString& empty) {
     _stop_library_fill();
+    QElapsedTimer clock;
+    clock.start();
     const Json& held = library::held_list(*_library, list);
     LibraryFill fill;
     fill.list = list;
     fill.elements = elements_of(held);
     fill.length = held.is_array() ? held.size() : 0;
-    fill.entries = std::move(entries);
+    fill.keep = std::move(keep);
     fill.make = std::move(make);
     fill.done = std::move(done);
+    fill.empty = empty;
     _library->_fill = std::move(fill);
+    // A long list is listed at its length while its entries are counted over the first steps,
+    // so that its first screen does not wait for every entry to be looked at.
+    _count_library_entries(clock);
+    LibraryFill& started = *_library->_fill;
+    if (started.counted == started.length && started.entries.empty()) {
+        _library->_fill.reset();
+        add_info_row(sidebar, empty);
+        return;
+    }
     if (!_library->_fill_timer) {
         _library->_fill_timer = new QTimer(this);
         _library->_fill_timer->setSingleShot(true);
@@ -266,20 +258,44 @@ void MainWindow::_start_library_fill(library::List list, std::vector<size_t> ent
                     [this] { _fill_library_chunk(); });
         });
     }
-    const size_t total = _library->_fill->entries.size();
-    _measure_sidebar_rows(total);
-    _begin_sidebar_rows(total, size_t{SIDEBAR_FILL_FIRST});
-    _fill_library_chunk();
+    started.rows = started.entries.size() + (started.length - started.counted);
+    _measure_sidebar_rows(started.rows);
+    _begin_sidebar_rows(started.rows, size_t{SIDEBAR_FILL_FIRST});
+    _fill_library_chunk(false);
 }
 
-void MainWindow::_fill_library_chunk() {
+void MainWindow::_count_library_entries(const QElapsedTimer& clock) {
+    LibraryFill& fill = *_library->_fill;
+    if (fill.counted == fill.length)
+        return;
+    const Json& held = library::held_list(*_library, fill.list);
+    const qint64 until_ns = clock.nsecsElapsed() + qint64{LIBRARY_COUNT_TURN_MS} * 1000000;
+    if (fill.entries.empty())
+        fill.entries.reserve(fill.length);
+    while (fill.counted < fill.length) {
+        const size_t end = std::min(fill.length, fill.counted + 4096);
+        for (; fill.counted < end; ++fill.counted)
+            if (fill.keep(held[fill.counted]))
+                fill.entries.push_back(fill.counted);
+        if (clock.nsecsElapsed() >= until_ns)
+            break;
+    }
+    // Counted whole after its rows were listed: the rows of entries that are not rows go.
+    if (fill.counted == fill.length && fill.rows > fill.entries.size()) {
+        fill.rows = fill.entries.size();
+        _shrink_sidebar_rows(fill.rows);
+    }
+}
+
+void MainWindow::_fill_library_chunk(bool count) {
     if (!_library->_fill || !sidebar)
         return;
-    LibraryFill& fill = *_library->_fill;
-    const Json& held = library::held_list(*_library, fill.list);
-    if (elements_of(held) != fill.elements || held.size() != fill.length) {
+    QElapsedTimer clock;
+    clock.start();
+    const Json& held = library::held_list(*_library, _library->_fill->list);
+    if (elements_of(held) != _library->_fill->elements || held.size() != _library->_fill->length) {
         // The list was replaced while it was listed: shown again as it is now.
-        const library::List list = fill.list;
+        const library::List list = _library->_fill->list;
         _stop_library_fill();
         if (list == library::List::Favorites)
             show_favorites();
@@ -289,7 +305,18 @@ void MainWindow::_fill_library_chunk() {
             show_watch_later();
         return;
     }
-    const size_t total = fill.entries.size();
+    if (count)
+        _count_library_entries(clock);
+    LibraryFill& fill = *_library->_fill;
+    if (fill.counted == fill.length && fill.entries.empty()) {
+        // A long list of which no entry is a row.
+        const QString empty = fill.empty;
+        _stop_library_fill();
+        _end_sidebar_rows();
+        add_info_row(sidebar, empty);
+        return;
+    }
+    const size_t total = fill.rows;
     // The first step makes the rows in view (a short list whole), each later one rows for a
     // share of its turn.
     const size_t least = fill.pos == 0
@@ -297,11 +324,14 @@ void MainWindow::_fill_library_chunk() {
                                     ? total
                                     : std::clamp<size_t>(_sidebar_rows_in_view(), 1, total))
                              : 0;
-    fill.pos =
-        _fill_sidebar_rows(fill.pos, total, total, least, [&](size_t at, QListWidgetItem& item) {
+    // Rows can be made only for entries counted, in what is left of the turn.
+    fill.pos = _fill_sidebar_rows(
+        fill.pos, total, fill.entries.size(), least,
+        [&](size_t at, QListWidgetItem& item) {
             return fill.make(held[fill.entries[at]], at, item);
-        });
-    if (fill.pos < total) {
+        },
+        &clock);
+    if (fill.pos < total || fill.counted < fill.length) {
         _library->_fill_timer->start();
         return;
     }

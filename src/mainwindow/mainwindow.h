@@ -482,14 +482,23 @@ public:
     void _enter_library_view(browser::LibraryView view);
     void show_recent_channels();
     void show_watch_later();
-    // Lists the rows of the held `list` at `entries` in the sidebar as the channel lists are
-    // listed (whole from the first step, made in steps of a share of a turn); `make` makes a
-    // row from its entry and gives the logo to ask for, `done` runs after the last row.
+    // Lists the rows of the held `list`'s entries that `keep` takes in the sidebar as the
+    // channel lists are listed (whole from the first step, made in steps of a share of a turn);
+    // `make` makes a row from its entry and gives the logo to ask for, `done` runs after the
+    // last row. Shows `empty` instead when no entry is taken.
     using LibraryRowMaker = std::function<QString(const nlohmann::ordered_json& entry, size_t row,
                                                   QListWidgetItem& item)>;
-    void _start_library_fill(library::List list, std::vector<size_t> entries, LibraryRowMaker make,
-                             std::function<void()> done);
-    void _fill_library_chunk();
+    void _start_library_fill(library::List list,
+                             std::function<bool(const nlohmann::ordered_json&)> keep,
+                             LibraryRowMaker make, std::function<void()> done,
+                             const QString& empty);
+    // Entries of a long list are counted for this long at most in a step.
+    static constexpr int LIBRARY_COUNT_TURN_MS = 3;
+    // Counts the fill's entries for LIBRARY_COUNT_TURN_MS of `clock` at most; once all are
+    // counted, the rows listed for entries that are not rows go.
+    void _count_library_entries(const QElapsedTimer& clock);
+    // The next step of the fill; its start has counted already.
+    void _fill_library_chunk(bool count = true);
     // Stops a library list's fill; its rows stay as they are.
     void _stop_library_fill();
     // The first channel of the open playlist with this URL.
@@ -918,9 +927,9 @@ public:
     void _begin_sidebar_rows(size_t rows, size_t at_once);
     // Makes the rows from `pos` of a list of `total`, of which the first `known` can be made:
     // `least` rows when not 0, else rows for SIDEBAR_FILL_TURN_MS, those in view first when
-    // filled in place. Gives the next position.
+    // filled in place; the turn's time counted from `turn` when given. Gives the next position.
     size_t _fill_sidebar_rows(size_t pos, size_t total, size_t known, size_t least,
-                              const SidebarRowMaker& make);
+                              const SidebarRowMaker& make, const QElapsedTimer* turn = nullptr);
     // The rows of a list of `total` that can be made now: listed, and among the `known` ones.
     size_t _sidebar_rows_ready(size_t total, size_t known) const;
     // The rows of the plain height that the list's view holds, and one more at each end.
@@ -929,6 +938,8 @@ public:
     void _make_sidebar_row(size_t pos, const SidebarRowMaker& make);
     // Once every row is made: a list appended to is laid out whole.
     void _end_sidebar_rows();
+    // A list filled in place that was listed at more rows than it has: lists `rows` of them.
+    void _shrink_sidebar_rows(size_t rows);
     // Gives a one-line name the plain row's size, so that it is laid out without measuring.
     void _give_plain_row_size(QListWidgetItem& item, const QString& name) const;
     void _begin_batched_sidebar_layout();

@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <gtest/gtest.h>
 
@@ -340,6 +341,50 @@ TEST_F(Views, ALongLibraryListIsListedWholeAndFilledInLaterTurns) {
     w->show_favorites();
     ASSERT_TRUE(wait_until([&] { return !w->_library->_fill.has_value(); }, 20000));
     EXPECT_EQ(w->sidebar->item(1000)->data(Qt::UserRole).toString(), S("http://h/f/1167"));
+}
+
+// A list too long to be looked at in one turn is listed at its length while its entries are
+// counted: once counted, the rows of entries that are not rows go, the rest each show their own
+// entry, also when the list was scrolled to its end meanwhile; a long list of no rows says so.
+TEST_F(Views, ALongListCountedOverItsFirstStepsEndsWithItsOwnRows) {
+    const int n = 200000;
+    json list = json::array();
+    QStringList expected;
+    for (int i = 0; i < n; ++i) {
+        // Entries that are not rows only in the far part, which the first turn does not reach.
+        if (i >= 150000 && i % 3 == 0) {
+            list.push_back({{"name", "no url " + std::to_string(i)}});
+            continue;
+        }
+        list.push_back(
+            {{"url", "http://h/f/" + std::to_string(i)}, {"name", "Fav " + std::to_string(i)}});
+        expected << S("Fav %1").arg(i);
+    }
+    set_lists(list, json::array(), json::array());
+    w->show_favorites();
+    ASSERT_TRUE(w->_library->_fill.has_value());
+    EXPECT_EQ(w->sidebar->item(0)->text(), S("Fav 0"));
+    // Dragged to the end at once.
+    QScrollBar* bar = w->sidebar->verticalScrollBar();
+    EXPECT_GT(bar->maximum(), 0) << "the scroll range spans the list from the first step";
+    bar->setValue(bar->maximum());
+    ASSERT_TRUE(wait_until([&] { return !w->_library->_fill.has_value(); }, 60000));
+    ASSERT_EQ(w->sidebar->count(), expected.size());
+    EXPECT_EQ(rows(), expected);
+    EXPECT_EQ(w->sidebar->item(expected.size() - 1)->data(Qt::UserRole).toString(),
+              S("http://h/f/%1").arg(n - 1));
+    bar->setValue(bar->maximum());
+    EXPECT_EQ(w->sidebar->indexAt(QPoint(0, w->sidebar->viewport()->height() - 2)).row(),
+              expected.size() - 1)
+        << "the scroll range ends at the last row";
+
+    json none = json::array();
+    for (int i = 0; i < n; ++i)
+        none.push_back({{"name", "no url " + std::to_string(i)}});
+    set_lists(none, json::array(), json::array());
+    w->show_favorites();
+    ASSERT_TRUE(wait_until([&] { return !w->_library->_fill.has_value(); }, 60000));
+    EXPECT_EQ(rows(), QStringList{S("(No favorites yet)")});
 }
 
 // A list replaced while it is listed is shown again as it is now, not mixed with the old one;
