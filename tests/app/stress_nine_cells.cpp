@@ -21,6 +21,7 @@ namespace {
 struct Tally {
     std::mutex mutex;
     int runs = 0, clean = 0, by_signal = 0, sanitizer = 0, hung = 0, other = 0;
+    int boxed = 0; // did not end at close: a message box of its own (a failure it reports) waits
     int incomplete = 0; // clean, but the grid had not all its players after 6 s
 };
 
@@ -56,6 +57,9 @@ void one_run(const QString& program, int round, int slot, const QString& keep, T
     const program_run::ProgramRun r =
         program_run::run_and_close("Daneth Player", env, program, 6000);
     const bool report = sanitizer_report(r.err);
+    // A modal box blocks the window, whose close is then ignored: not a hang, but still no
+    // clean run (a full disk makes the settings' save fail, and the box says so).
+    const bool box = r.hung && r.hang_stacks.contains("QDialog::exec");
     const bool clean = r.window_seen && r.alive_after_linger && r.exit_code == 0 && !report;
     std::lock_guard lock(tally.mutex);
     ++tally.runs;
@@ -65,11 +69,13 @@ void one_run(const QString& program, int round, int slot, const QString& keep, T
             ++tally.incomplete;
         return;
     }
-    const char* what = r.hung              ? "hung at close"
+    const char* what = box                 ? "a message box waits at close"
+                       : r.hung            ? "hung at close"
                        : r.ended_by_signal ? "ended by a signal"
                        : report            ? "sanitizer report"
                                            : "other failure";
-    ++(r.hung              ? tally.hung
+    ++(box                 ? tally.boxed
+       : r.hung            ? tally.hung
        : r.ended_by_signal ? tally.by_signal
        : report            ? tally.sanitizer
                            : tally.other);
@@ -113,9 +119,9 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("%s: %d rounds x %d programs = %d runs: %d clean, %d ended by a signal, %d with a "
-                "sanitizer report, %d hung at close, %d other failures (%d clean runs had not all "
-                "nine players after 6 s)\n",
+                "sanitizer report, %d hung at close, %d kept open by a message box, %d other "
+                "failures (%d clean runs had not all nine players after 6 s)\n",
                 qPrintable(program), rounds, at_once, tally.runs, tally.clean, tally.by_signal,
-                tally.sanitizer, tally.hung, tally.other, tally.incomplete);
+                tally.sanitizer, tally.hung, tally.boxed, tally.other, tally.incomplete);
     return tally.clean == tally.runs ? 0 : 1;
 }

@@ -68,7 +68,8 @@ protected:
         Q_EMIT w->sidebar->itemClicked(item);
     }
     // Waits until the debounced search for every text change so far has run.
-    // However many turns listing takes: 40,000 rows take many times longer in a sanitizer build.
+    // Every search step has ended: however many turns a slower build takes (the bound only ends
+    // a wait that would never end).
     bool settle() {
         return wait_until(
             [this] {

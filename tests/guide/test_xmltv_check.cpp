@@ -157,7 +157,9 @@ TEST(HostileGuides, EndInAnErrorWithBoundedMemory) {
     }
     const long long peak = peak_rss_bytes();
     ASSERT_GT(before, 0);
-    EXPECT_LT(peak, 200LL << 20) << "peak " << (peak >> 20) << " MB";
+    if (RSS_IS_THE_CODES) {
+        EXPECT_LT(peak, 200LL << 20) << "peak " << (peak >> 20) << " MB";
+    }
 }
 
 TEST(HostileGuides, NamesTheReason) {

@@ -3,6 +3,7 @@
 // And real clicks from the X server wait while the loading overlay lets Qt process events.
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/overlay_state.h"
+#include "multiview/x_cursor.h"
 #include "platform/app_paths.h"
 #include "support/coloured_share.h"
 #include "support/fake_prompter.h"
@@ -25,7 +26,9 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -140,14 +143,23 @@ public:
     }
 };
 
-// Clicks at a screen point through the X server (the XTEST extension), without running our
-// event loop; then waits until our connection has surely read the events.
-bool x_click(const QPoint& global) {
+// Moves the pointer to a screen point through the X server; whether the window `top` is then
+// under it (windows of tests beside this one may lie over ours, and a click there is theirs).
+bool x_pointer_over(const QPoint& global, WId top) {
+    if (QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("mousemove"), QString::number(global.x()),
+                           QString::number(global.y())}) != 0)
+        return false;
+    const std::vector<unsigned long> chain = x_cursor::windows_under_pointer();
+    return std::find(chain.begin(), chain.end(), static_cast<unsigned long>(top)) != chain.end();
+}
+
+// Clicks where the pointer is through the X server (the XTEST extension), without running our
+// event loop; then waits `settle_ms` for our connection to read the events.
+bool x_click(int settle_ms) {
     const int rc = QProcess::execute(QStringLiteral("xdotool"),
-                                     {QStringLiteral("mousemove"), QString::number(global.x()),
-                                      QString::number(global.y()), QStringLiteral("click"),
-                                      QStringLiteral("1")});
-    QThread::msleep(200);
+                                     {QStringLiteral("click"), QStringLiteral("1")});
+    QThread::msleep(static_cast<unsigned long>(settle_ms));
     return rc == 0;
 }
 
@@ -161,28 +173,46 @@ TEST_F(IdleClip, ClicksWaitWhileTheLoadingOverlayLetsEventsThrough) {
     viewport->installEventFilter(&counter);
     const QPoint target = viewport->mapToGlobal(viewport->rect().center());
 
-    // Windows of tests beside this one may cover ours for a moment: try a few times until a
-    // click is seen to reach the sidebar at all.
+    // Windows of tests beside this one may cover ours, for a moment or for a whole test of
+    // theirs: click only while ours is under the pointer, and try again until a click is seen
+    // to reach the sidebar at all.
     bool reached = false;
-    for (int attempt = 0; attempt < 5 && !reached; ++attempt) {
+    int settle_ms = 200; // longer while a loaded server delivers the click later
+    int covered = 0, lost = 0, late = 0;
+    QElapsedTimer covered_for;
+    covered_for.start();
+    for (int attempt = 0; attempt < 5 && !reached;) {
         SCOPED_TRACE(attempt);
         w->raise();
         w->activateWindow();
         spin(200);
         counter.presses = 0;
+        if (!x_pointer_over(target, w->winId())) {
+            ++covered;
+            ASSERT_LT(covered_for.elapsed(), 60000) << "another window stayed over ours";
+            continue;
+        }
+        ++attempt;
 
         // Without the overlay's guard, processing events hands the waiting click over at once.
-        ASSERT_TRUE(x_click(target));
+        ASSERT_TRUE(x_click(settle_ms));
         QCoreApplication::processEvents();
         const bool plain_delivers = counter.presses > 0;
-        if (!wait_until([&] { return counter.presses > 0; }, 1000))
-            continue; // covered: no click arrived
-        if (!plain_delivers)
-            continue; // read too late to tell; try again
-        spin(300);    // the release and any double-click timing pass
+        if (!wait_until([&] { return counter.presses > 0; }, 1000)) {
+            ++lost; // covered since: no click arrived
+            continue;
+        }
+        if (!plain_delivers) {
+            ++late; // read too late to tell; try again, waiting longer
+            settle_ms = std::min(settle_ms * 2, 3200);
+            continue;
+        }
+        spin(300); // the release and any double-click timing pass
         counter.presses = 0;
 
-        ASSERT_TRUE(x_click(target));
+        if (!x_pointer_over(target, w->winId()))
+            continue;
+        ASSERT_TRUE(x_click(settle_ms));
         w->show_loading_overlay(QStringLiteral("Loading playlist..."));
         EXPECT_EQ(counter.presses, 0)
             << "a click reached the sidebar while the overlay processed events";
@@ -191,7 +221,8 @@ TEST_F(IdleClip, ClicksWaitWhileTheLoadingOverlayLetsEventsThrough) {
         w->hide_loading_overlay();
         spin(300);
     }
-    EXPECT_TRUE(reached) << "no click reached the sidebar";
+    EXPECT_TRUE(reached) << "no click reached the sidebar (ours covered " << covered
+                         << " times, clicks lost " << lost << ", read late " << late << ")";
     viewport->removeEventFilter(&counter);
     w->close();
 }
