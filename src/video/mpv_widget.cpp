@@ -979,8 +979,10 @@ void MPVWidget::on_end_file(const MpvEvent& event) {
 void MPVWidget::on_pause_change(const QString&, const std::optional<QVariant>& value) {
     double position = 0.0;
     try {
+        // As last reported: asking would wait while the core is busy (bringing its video
+        // output up at start, opening a stream).
         if (player)
-            position = number(player->get_property(names::TIME_POS)).value_or(0.0);
+            position = number(player->observed(names::TIME_POS)).value_or(0.0);
     } catch (...) {
         position = 0.0;
     }
@@ -999,7 +1001,7 @@ void MPVWidget::on_pause_change(const QString&, const std::optional<QVariant>& v
         if (!_is_local_playback()) {
             try {
                 const QString path =
-                    player ? player->get_property(names::PATH).value_or(QVariant()).toString()
+                    player ? player->observed(names::PATH).value_or(QVariant()).toString()
                            : QString();
                 if (!path.isEmpty()) {
                     player->command({names::CMD_DROP_BUFFERS});

@@ -85,6 +85,10 @@ TEST_F(KeysMpv, OutputDevicesAreTheEnginesList) {
     const QVariantList engine =
         player->get_property(u"audio-device-list"_s).value_or(QVariant()).toList();
     ASSERT_FALSE(engine.isEmpty());
+    // The menu lists the devices as the engine reported them, which a loaded machine may
+    // deliver a moment after the engine could be asked.
+    ASSERT_TRUE(
+        wait_until([&] { return player->observed(u"audio-device-list"_s).has_value(); }, 10000));
     emit w->audioMenu->aboutToShow();
     QMenu* devices = submenu(w->audioMenu, u"Output Device"_s);
     ASSERT_TRUE(devices);

@@ -13,6 +13,7 @@ public:
     std::optional<QVariant> get_property(const QString& name) override {
         std::lock_guard lock(mutex);
         const QString n = mpv_property_name(name);
+        gets << n;
         if (failing_reads.contains(n))
             throw MpvError(-10, QStringLiteral("read refused"));
         if (!properties.contains(n))
@@ -100,6 +101,8 @@ public:
     std::function<bool(const QStringList&)> refuse; // any other command to refuse
     QList<QStringList> commands;
     QList<QPair<QString, QVariant>> sets;
+    // The names read by get_property, which waits on the player's core.
+    QStringList gets;
     qlonglong next_entry = 0;
     int terminated = 0;
 };

@@ -900,10 +900,14 @@ TEST(MpvWidgetLogic, PauseEndsTheFileAndResumeAsksTheProviderForANewOne) {
     EXPECT_EQ(stopped.count(), 1);
     EXPECT_FALSE(f.widget->recording_active);
     EXPECT_EQ(f.widget->current_record_path.get(), std::nullopt);
+    f.fake->gets.clear();
     f.widget->on_pause_change(QStringLiteral("pause"), val(false));
     ASSERT_EQ(started.count(), 2);
     EXPECT_EQ(started[1][0].toString(), dir.filePath(QStringLiteral("1.ts")));
     EXPECT_TRUE(f.fake->commands.contains(QStringList{QStringLiteral("drop-buffers")}));
+    // The address and place as the player last reported them: asking would wait while the
+    // player's core is busy, e.g. bringing its video output up.
+    EXPECT_EQ(f.fake->gets, QStringList());
     EXPECT_EQ(paused.count(), 2);
 
     // A local file: no drop-buffers.
