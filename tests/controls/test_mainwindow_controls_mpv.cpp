@@ -27,6 +27,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -105,6 +106,14 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
         ASSERT_TRUE(w->videoWidget->player);
         w->videoWidget->player->set_property(u"ao"_s, u"null"_s);
+        // The player's event thread reads the handle in its handlers: it is swapped once the
+        // start's reports are handled (the events thread answers in order, so a reply comes
+        // after the reports queued before it).
+        PlayerHandle* player = w->videoWidget->player.get();
+        ASSERT_TRUE(wait_until([&] { return player->observed(u"pause"_s).has_value(); }, 10000));
+        auto replied = std::make_shared<std::atomic<bool>>(false);
+        player->command_async({u"ignore"_s}, [replied](int, const QVariant&) { *replied = true; });
+        ASSERT_TRUE(wait_until([&] { return replied->load(); }, 10000));
         auto spy_handle = std::make_unique<SpyHandle>(std::move(w->videoWidget->player));
         spy = spy_handle.get();
         w->videoWidget->player = std::move(spy_handle);
