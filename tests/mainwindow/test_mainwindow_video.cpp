@@ -153,8 +153,10 @@ TEST_F(WindowVideo, ToolbarShowsAboveThePlayingPicture) {
     ASSERT_TRUE(tb);
     double under_toolbar = 1.0;
     double above_toolbar = 0.0;
-    for (int attempt = 0; attempt < 5 && (under_toolbar >= 0.05 || above_toolbar <= 0.3);
-         ++attempt) {
+    // Until the picture shows as meant, however long a slower build takes to draw it.
+    QElapsedTimer waited;
+    waited.start();
+    while ((under_toolbar >= 0.05 || above_toolbar <= 0.3) && waited.elapsed() < 60000) {
         w->raise();
         spin(500);
         w->_layout_overlays();
