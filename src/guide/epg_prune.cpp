@@ -118,7 +118,7 @@ QSet<QString> epg_cache_live_keys(const EpgJson& saved_playlists, const EpgJson&
 qint64 prune_epg_cache_folder(const QString& folder, const QSet<QString>& live, double now,
                               const std::function<void(const QString&)>& log,
                               const std::atomic<bool>* stop) {
-    const double orphan_limit = EPG_CACHE_ORPHAN_MAX_AGE_SECONDS;
+    const double orphan_limit = EPG_CACHE_ORPHAN_MAX_AGE_DAYS * 86400.0;
     const double max_age = EPG_CACHE_MAX_AGE_DAYS * 86400.0;
     qint64 freed = 0;
     std::error_code ec;

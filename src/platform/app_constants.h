@@ -39,9 +39,9 @@ inline const std::vector<std::pair<qint64, QString>> BACKGROUND_RATE_CHOICES = {
     {10485760, QStringLiteral("10 MB/s")}, {0, QString()},
 };
 
-// A guide copy whose key no saved source names any more goes once it is this old: long enough
-// for a download under way, whose file is fresh.
-inline constexpr int EPG_CACHE_ORPHAN_MAX_AGE_SECONDS = 3600;
+// A guide copy whose key no saved source names any more goes once it is this old: a source
+// removed and added back within the week finds its guide still there.
+inline constexpr int EPG_CACHE_ORPHAN_MAX_AGE_DAYS = 7;
 inline constexpr int EPG_CACHE_MAX_AGE_DAYS = 30;
 // A guide temporary nobody wrote to for this long has no live writer.
 inline constexpr int EPG_TEMP_IDLE_SECONDS = 600;

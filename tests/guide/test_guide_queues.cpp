@@ -504,11 +504,13 @@ TEST(GuidePrune, LiveKeysAndAges) {
     const File files[] = {
         {live_key + qs(".xml"), 29 * 86400.0, true},
         {live_key + qs(".index.json"), 31 * 86400.0, false},
-        // A key no source names: its copies go after an hour, a download under way stays.
-        {qs("0000000000000000.xml"), 3600.0, true},
+        // A key no source names keeps its copies for the week, so a source removed and added
+        // back finds its guide; an abandoned temporary goes on its own rule.
+        {qs("0000000000000000.xml"), 6 * 86400.0, true},
         {qs("0000000000000000.tmp"), 3601.0, false},
-        {qs("2222222222222222.index.json"), 2 * 86400.0, false},
-        {qs(".hidden"), 3601.0, false},
+        {qs("2222222222222222.index.json"), 8 * 86400.0, false},
+        {qs("3333333333333333.xml"), 7 * 86400.0, true}, // older than, not as old as
+        {qs(".hidden"), 8 * 86400.0, false},
         {path_key + qs(".index.json"), 20 * 86400.0, true},
         {qs("1111111111111111.xml"), -100.0, true}, // in the future
     };
