@@ -48,7 +48,6 @@ StreamInfoWindow::StreamInfoWindow(Render render, const stream_report::Colours& 
     copy_btn = new QPushButton(tr("Copy"), this);
     copied_label = new QLabel(tr("Copied to clipboard"), this);
     copied_label->setAlignment(Qt::AlignCenter);
-    copied_label->setStyleSheet(QStringLiteral("color: #30b44a; font-weight: 600;"));
     copied_label->hide();
     copy_hide_timer = new QTimer(this);
     copy_hide_timer->setSingleShot(true);
@@ -72,7 +71,9 @@ void StreamInfoWindow::_apply_browser_sheet() {
             .arg(pal.value(QStringLiteral("panel"), QStringLiteral("#fff")),
                  pal.value(QStringLiteral("text"), QStringLiteral("#111")),
                  pal.value(QStringLiteral("border"), QStringLiteral("#ccc")),
-                 pal.value(QStringLiteral("accent"), QStringLiteral("#2b7cff"))));
+                 colours.heading_color));
+    copied_label->setStyleSheet(
+        QStringLiteral("color: %1; font-weight: 600;").arg(colours.copied_color));
 }
 
 void StreamInfoWindow::set_colours(const stream_report::Colours& c) {

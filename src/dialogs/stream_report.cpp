@@ -388,9 +388,12 @@ Colours colours_for(const ThemePalette& palette, const QString& theme) {
         c.pal.insert(QStringLiteral("border"), QStringLiteral("#d9dce3"));
         c.pal.insert(QStringLiteral("accent"), QStringLiteral("#2b7cff"));
     }
-    const bool dark = theme == QLatin1String("dark");
-    c.code_bg = dark ? QStringLiteral("#2f333b") : QStringLiteral("#eef2f7");
-    c.subhead_color = dark ? QStringLiteral("#30b44a") : QStringLiteral("#238c2e");
+    // The headings' hues, each as it reads on the report's panel.
+    const theme::StreamInfoColours own = theme::stream_info_colours(c.pal, theme);
+    c.code_bg = own.code_bg;
+    c.subhead_color = own.media_heading;
+    c.heading_color = own.accent_heading;
+    c.copied_color = own.copied;
     return c;
 }
 
@@ -403,7 +406,7 @@ QString no_player_notice() {
 
 QString document(const Values& v, const Colours& c) {
     const QString& na = v.na;
-    const QString accent = c.pal.value(QStringLiteral("accent"), QStringLiteral("#2b7cff"));
+    const QString& accent = c.heading_color;
     const QString text = c.pal.value(QStringLiteral("text"), QStringLiteral("#1a1c1f"));
     const QString border = c.pal.value(QStringLiteral("border"), QStringLiteral("#d9dce3"));
     const QString all_audio = format_track_list(v.track_list, mpv_names::TRACK_AUDIO);

@@ -61,7 +61,9 @@ Values gather(PlayerHandle* player, const std::optional<QString>& current_url);
 struct Colours {
     ThemePalette pal; // panel, text, border, accent
     QString code_bg;
-    QString subhead_color;
+    QString subhead_color; // the Video and Audio headings
+    QString heading_color; // the URL and Subtitles headings, and links: the accent as it reads
+    QString copied_color;  // the clipboard note under the report
 };
 Colours colours_for(const ThemePalette& palette, const QString& theme);
 

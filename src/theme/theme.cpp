@@ -229,6 +229,21 @@ QString error_colour(const ThemePalette& palette, const QString& theme) {
     return readable_on(readable_on(red, bg), panel);
 }
 
+StreamInfoColours stream_info_colours(const ThemePalette& palette, const QString& theme) {
+    const bool dark = is_dark(theme);
+    const QString panel = palette.value(QStringLiteral("panel"), QStringLiteral("#ffffff"));
+    const QString bg = palette.value(QStringLiteral("bg"),
+                                     dark ? QStringLiteral("#1e1f23") : QStringLiteral("#f5f7fb"));
+    const QString accent = palette.value(QStringLiteral("accent"), QStringLiteral("#2b7cff"));
+    const QString green = dark ? QStringLiteral("#30b44a") : QStringLiteral("#238c2e");
+    StreamInfoColours c;
+    c.accent_heading = readable_on(accent, panel);
+    c.media_heading = readable_on(green, panel);
+    c.code_bg = dark ? QStringLiteral("#2f333b") : QStringLiteral("#eef2f7");
+    c.copied = readable_on(readable_on(QStringLiteral("#30b44a"), bg), panel);
+    return c;
+}
+
 GuideFoundColours guide_found_colours(const EpgThemeColors& colours) {
     const QString list = colours.value(QStringLiteral("list_bg"));
     const QString on_air = colours.value(QStringLiteral("current_bg"));

@@ -78,6 +78,15 @@ struct GuideFoundColours {
 };
 GuideFoundColours guide_found_colours(const EpgThemeColors& colours);
 
+// The stream information window's own colours under `palette` (possibly empty: the light
+// theme's) and `theme`. The headings keep their hues (the accent for URL and Subtitles, a green
+// for Video and Audio), moved until they read on the report's panel; the clipboard note reads on
+// the window and on the panel.
+struct StreamInfoColours {
+    QString accent_heading, media_heading, code_bg, copied;
+};
+StreamInfoColours stream_info_colours(const ThemePalette& palette, const QString& theme);
+
 // The progress-bar rules for `palette` (possibly empty) under `theme`.
 QString progress_bar_stylesheet(const ThemePalette& palette, const QString& theme);
 // The colours of that bar: its track, its border and its filled part.

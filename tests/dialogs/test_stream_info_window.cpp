@@ -14,7 +14,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -128,6 +130,54 @@ TEST_F(StreamInfo, AThemeSwitchedWhileTheWindowIsOpenRestylesIt) {
             << info->browser->styleSheet().toStdString();
         EXPECT_TRUE(info->browser->toHtml().contains(now.value(S("text")), Qt::CaseInsensitive))
             << "the report is drawn again in the new colours";
+        info->close();
+    }
+}
+
+// Every heading and line of the report, and the clipboard note, read at 4.5:1 on what lies
+// behind them, in both themes: each text's own colour (else the report's) on its own ground
+// (else the report's panel).
+TEST_F(StreamInfo, EveryTextOfTheWindowReadsInBothThemes) {
+    fake_playing(S("http://host/live/7.ts"));
+    for (const QString& name : {S("light"), S("dark")}) {
+        SCOPED_TRACE(name.toStdString());
+        w->set_theme(name);
+        w->streamInfoAction->trigger();
+        StreamInfoWindow* info = w->_stream_info_dialog;
+        ASSERT_TRUE(info);
+        const ThemePalette p = theme::palette_for(name);
+        const QString text = info->browser->palette().color(QPalette::Text).name();
+        const QString panel = info->browser->palette().color(QPalette::Base).name();
+        EXPECT_EQ(panel, p.value(S("panel")));
+        QStringList seen;
+        for (QTextBlock block = info->browser->document()->begin(); block.isValid();
+             block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment f = it.fragment();
+                if (f.text().trimmed().isEmpty())
+                    continue;
+                const QTextCharFormat cf = f.charFormat();
+                const QString fg = cf.hasProperty(QTextFormat::ForegroundBrush)
+                                       ? cf.foreground().color().name()
+                                       : text;
+                const QString bg = cf.hasProperty(QTextFormat::BackgroundBrush)
+                                       ? cf.background().color().name()
+                                       : panel;
+                seen << f.text().trimmed();
+                EXPECT_GE(theme::contrast_ratio(fg, bg), 4.5)
+                    << f.text().toStdString() << ": " << fg.toStdString() << " on "
+                    << bg.toStdString();
+            }
+        }
+        for (const QString& heading : {S("URL"), S("Video"), S("Audio"), S("Subtitles")})
+            EXPECT_TRUE(seen.contains(heading)) << heading.toStdString();
+        // The note lies on the window's colour, inside the panel-coloured dialog.
+        info->copy_btn->click();
+        info->copied_label->ensurePolished();
+        const QString note = info->copied_label->palette().color(QPalette::WindowText).name();
+        for (const char* ground : {"bg", "panel"})
+            EXPECT_GE(theme::contrast_ratio(note, p.value(QString::fromLatin1(ground))), 4.5)
+                << "the clipboard note " << note.toStdString() << " on " << ground;
         info->close();
     }
 }

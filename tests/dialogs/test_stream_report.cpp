@@ -7,6 +7,7 @@
 #include "video/fake_player.h"
 #include "video/mpv_player.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
@@ -162,7 +163,7 @@ TEST_F(Gather, DocumentEscapesTheStreamsWordsAndMasksTheUrl) {
                                          {"id", 1},
                                          {"title", S("<b>Loud</b> & clear")},
                                          {"codec", S("aac")}})});
-    const Colours dark = colours_for({}, S("dark"));
+    const Colours dark = colours_for(theme::palette_for(S("dark")), S("dark"));
     const QString html =
         build_html(&fake, S("http://alice:pa55@host/live/bob/s3cret/1.ts?a=<i>"), dark);
     EXPECT_TRUE(html.contains(S("&lt;b&gt;Loud&lt;/b&gt; &amp; clear"))) << html.toStdString();
@@ -178,10 +179,20 @@ TEST_F(Gather, DocumentEscapesTheStreamsWordsAndMasksTheUrl) {
     EXPECT_TRUE(html.contains(S("<b>Default</b><br>No<br><br>")));
     EXPECT_TRUE(html.startsWith(S("<h3 style='margin-bottom:6px;'>Stream Information</h3>")));
 
+    // On white the green and the accent headings are darkened until they read; their hues stay.
     const Colours light = colours_for({}, S("light"));
     EXPECT_EQ(light.code_bg, S("#eef2f7"));
-    EXPECT_EQ(light.subhead_color, S("#238c2e"));
     EXPECT_EQ(light.pal.value(S("accent")), S("#2b7cff"));
+    for (const auto& [heading, hue_of] : {std::pair{light.subhead_color, S("#238c2e")},
+                                          std::pair{light.heading_color, S("#2b7cff")}}) {
+        EXPECT_NEAR(QColor(heading).hue(), QColor(hue_of).hue(), 3) << heading.toStdString();
+        EXPECT_GE(theme::contrast_ratio(heading, S("#ffffff")), 4.5) << heading.toStdString();
+    }
+    const QString light_html = build_html(&fake, S("http://host/1.ts"), light);
+    EXPECT_TRUE(light_html.contains(S("<span style='color:") + light.heading_color +
+                                    S("; font-weight:700;'>URL</span>")));
+    EXPECT_TRUE(light_html.contains(S("<span style='color:") + light.subhead_color +
+                                    S("; font-weight:700;'>Audio</span>")));
 }
 
 TEST_F(Gather, PropertyReaderFallsBackToItsDefault) {

@@ -221,6 +221,7 @@ TEST(Theme, EveryTextAndControlReadsOnItsBackgroundInBothThemes) {
         const auto g = [&](const char* key) { return e.value(QString::fromLatin1(key)); };
         const QString selected_row = over(u"#33"_s + c("accent").mid(1), c("panel"));
         const QString found_cell = over(g("selected_bg"), g("list_bg"));
+        const theme::StreamInfoColours info = theme::stream_info_colours(p, name);
         const struct {
             const char* what;
             QString fg, bg;
@@ -253,6 +254,12 @@ TEST(Theme, EveryTextAndControlReadsOnItsBackgroundInBothThemes) {
             {"guide times on now", g("current_subtext"), g("current_bg")},
             {"guide found programme", g("text"), found_cell},
             {"guide hovered button", g("text"), over(g("selected_bg"), g("panel_bg"))},
+            {"stream information URL and Subtitles headings", info.accent_heading, c("panel")},
+            {"stream information Video and Audio headings", info.media_heading, c("panel")},
+            {"stream information URL", c("text"), info.code_bg},
+            {"stream information rows", c("text"), c("panel")},
+            {"stream information clipboard note on window", info.copied, c("bg")},
+            {"stream information clipboard note on panel", info.copied, c("panel")},
         };
         for (const auto& pair : pairs)
             EXPECT_GE(drawn_contrast(pair.fg, pair.bg), 4.5)
