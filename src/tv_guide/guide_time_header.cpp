@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
+#include <algorithm>
 
 GuideTimeHeader::GuideTimeHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
     setMinimumSectionSize(1);
@@ -32,8 +33,10 @@ void GuideTimeHeader::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     painter.setFont(font());
     const QRect area = event->rect();
-    int first = logicalIndexAt(area.left());
-    int last = logicalIndexAt(area.right());
+    // Right to left the area's right edge holds its earliest section.
+    const bool rtl = isRightToLeft();
+    int first = logicalIndexAt(rtl ? area.right() : area.left());
+    int last = logicalIndexAt(rtl ? area.left() : area.right());
     if (first < 0)
         first = 0;
     if (last < 0)
@@ -43,8 +46,10 @@ void GuideTimeHeader::paintEvent(QPaintEvent* event) {
         if (section >= count())
             break;
         const int end = std::min(section + _per_label, count()) - 1;
-        const int x = sectionViewportPosition(section);
-        const int width = sectionViewportPosition(end) + sectionSize(end) - x;
+        const int first_x = sectionViewportPosition(section);
+        const int end_x = sectionViewportPosition(end);
+        const int x = std::min(first_x, end_x);
+        const int width = std::max(first_x + sectionSize(section), end_x + sectionSize(end)) - x;
         QStyleOptionHeader opt;
         initStyleOption(&opt);
         opt.rect = QRect(x, 0, width, viewport()->height());

@@ -137,9 +137,14 @@ QRect GuideTimelineView::visualRect(const QModelIndex& index) const {
     const GuideTimelineCell* cell = _grid->cell_at(index.row(), index.column());
     if (!cell || cell->column != index.column())
         return minute;
+    // From the first minute's edge to the last one's far edge; right to left the last minute
+    // lies to the left of the first.
     const int last = cell->column + cell->span - 1;
-    const int right = columnViewportPosition(last) + columnWidth(last);
-    return {minute.left(), minute.top(), right - minute.left(), minute.height()};
+    const int first_x = columnViewportPosition(cell->column);
+    const int last_x = columnViewportPosition(last);
+    const int left = std::min(first_x, last_x);
+    const int right = std::max(first_x + columnWidth(cell->column), last_x + columnWidth(last));
+    return {left, minute.top(), right - left, minute.height()};
 }
 
 void GuideTimelineView::scrollTo(const QModelIndex& index, ScrollHint hint) {
@@ -147,8 +152,12 @@ void GuideTimelineView::scrollTo(const QModelIndex& index, ScrollHint hint) {
     if (!index.isValid())
         return;
     // The base placed the first minute; place the whole programme as it places a wide cell.
-    const QRect cell = visualRect(index);
+    // Measured from the leading edge, so that right to left a step of the scroll bar moves the
+    // cell the same way as left to right.
+    QRect cell = visualRect(index);
     const int width = viewport()->width();
+    if (isRightToLeft())
+        cell.moveLeft(width - cell.left() - cell.width());
     int dx = 0;
     if (hint == PositionAtCenter)
         dx = cell.left() - (width - cell.width()) / 2;
@@ -162,12 +171,14 @@ void GuideTimelineView::scrollTo(const QModelIndex& index, ScrollHint hint) {
 
 QModelIndex GuideTimelineView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
     const QModelIndex current = currentIndex();
-    if (current.isValid() && (action == MoveRight || action == MoveNext)) {
+    // The key toward later times: right, or left when time runs from right to left.
+    const CursorAction later = isRightToLeft() ? MoveLeft : MoveRight;
+    if (current.isValid() && (action == later || action == MoveNext)) {
         if (const GuideTimelineCell* cell = _grid->cell_at(current.row(), current.column())) {
             const int next = cell->column + cell->span;
             if (next < _grid->columnCount())
                 return _cell_index(current.row(), next);
-            if (action == MoveRight)
+            if (action == later)
                 return current;
             if (current.row() + 1 < _grid->rowCount())
                 return _cell_index(current.row() + 1, 0);
@@ -208,8 +219,11 @@ void GuideTimelineView::paintEvent(QPaintEvent* event) {
         return; // below the last row
     if (last_row < 0)
         last_row = rows - 1;
-    int first_col = columnAt(area.left());
-    int last_col = columnAt(area.right());
+    // The area's leading edge holds its earliest minute: its right edge right to left. Past
+    // the last column lies beyond the trailing edge.
+    const bool rtl = isRightToLeft();
+    int first_col = columnAt(rtl ? area.right() : area.left());
+    int last_col = columnAt(rtl ? area.left() : area.right());
     if (first_col < 0)
         return;
     if (last_col < 0)
@@ -257,8 +271,9 @@ void GuideTimelineView::_paint_cell(QPainter& painter, const GuideTimelineCell& 
     const QRect inner = rect.adjusted(PADDING + margin, PADDING, -PADDING - margin, -PADDING);
     if (inner.width() > 0 && !cell.text.isEmpty()) {
         painter.setPen(text);
+        // At the cell's start: its right edge right to left.
         painter.drawText(
-            inner, Qt::AlignLeft | Qt::AlignVCenter,
+            inner, QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter),
             painter.fontMetrics().elidedText(cell.text, Qt::ElideRight, inner.width()));
     }
     if (focus) {
@@ -270,7 +285,11 @@ void GuideTimelineView::_paint_cell(QPainter& painter, const GuideTimelineCell& 
                                                 : palette().color(QPalette::Base);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
+    // The frame closes the cell at its end: on its left right to left.
     painter.setPen(border);
-    painter.drawLine(rect.topRight(), rect.bottomRight());
+    if (isRightToLeft())
+        painter.drawLine(rect.topLeft(), rect.bottomLeft());
+    else
+        painter.drawLine(rect.topRight(), rect.bottomRight());
     painter.drawLine(rect.bottomLeft(), rect.bottomRight());
 }

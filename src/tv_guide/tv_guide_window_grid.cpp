@@ -181,8 +181,11 @@ void TVGuideWindow::_on_guide_scrolled(int) {
 // ---- Now marker, scroll to now, days ----
 
 void TVGuideWindow::_update_now_marker() {
-    const auto x = guide_marker_x(_clock(), _get_day_start(), _day_offset, _slot_minutes,
-                                  SLOT_WIDTH, timeline_table->horizontalScrollBar()->value());
+    auto x = guide_marker_x(_clock(), _get_day_start(), _day_offset, _slot_minutes, SLOT_WIDTH,
+                            timeline_table->horizontalScrollBar()->value());
+    // Time runs from right to left there: the minute's place measured from the right edge.
+    if (x && timeline_table->isRightToLeft())
+        x = timeline_table->viewport()->width() - *x;
     if (!x) {
         now_marker->set_position(-1);
         now_marker->hide();

@@ -30,7 +30,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,13 +43,20 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
+#include <climits>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
 using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStdout;
 using Json = nlohmann::ordered_json;
+
+// Rectangles in failure messages as Qt writes them.
+inline void PrintTo(const QRect& r, std::ostream* os) {
+    *os << "QRect(" << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << ")";
+}
 
 namespace {
 
@@ -77,8 +86,9 @@ protected:
         guide.reset();
         WindowTest::TearDown();
     }
-    TVGuideWindow& make_guide() {
+    TVGuideWindow& make_guide(Qt::LayoutDirection direction = Qt::LeftToRight) {
         guide = std::make_unique<TVGuideWindow>(*w, w.get());
+        guide->setLayoutDirection(direction);
         guide->_clock = [this] { return now; };
         guide->_poll_ms = 2;
         guide->_update_date_label();
@@ -469,6 +479,189 @@ TEST_F(GuideGridTest, MarkerDayButtonsAndTheWayBackToToday) {
     EXPECT_EQ(g._pop_day_start, DAY);
     EXPECT_TRUE(g.now_marker->isVisible());
     EXPECT_FALSE((g.cursor().shape() == Qt::WaitCursor));
+}
+
+// Right to left the guide is the mirror of left to right: the same programmes, each painted,
+// hit, clicked and explained at the mirrored place, the time headings over them and the now
+// marker at the mirrored minute; time runs from right to left.
+TEST_F(GuideGridTest, RightToLeftTheGridIsTheMirrorOfLeftToRight) {
+    playlist(3);
+    struct Cell {
+        int row, column;
+        QRect rect;
+        QString tip;
+    };
+    struct Shot {
+        int width = 0;
+        std::vector<Cell> cells;
+        QImage grid, header, marker;
+        int marker_x = -1;
+        std::vector<QRect> labels;
+    };
+    // Every laid-out cell and heading of one rendering, at the same scroll value.
+    const auto shoot = [&](TVGuideWindow& g) {
+        Shot s;
+        GuideTimelineView* view = g.timeline_table;
+        view->horizontalScrollBar()->setValue(1500);
+        s.width = view->viewport()->width();
+        for (int r = 0; r < view->rowCount(); ++r)
+            for (const GuideTimelineCell& c : *view->grid()->row_cells(r)) {
+                const QModelIndex i = minute(g, r, c.column);
+                s.cells.push_back(
+                    {r, c.column, view->visualRect(i), i.data(Qt::ToolTipRole).toString()});
+            }
+        s.marker_x = g.now_marker->_x_pos;
+        s.marker = g.now_marker->grab().toImage();
+        g.now_marker->hide(); // the grid alone
+        s.grid = view->viewport()->grab().toImage();
+        g.now_marker->show();
+        GuideTimeHeader* header = g.timeline_header;
+        s.header = header->viewport()->grab().toImage();
+        for (int section = 0; section < header->count(); section += header->columns_per_label()) {
+            const int end = section + header->columns_per_label() - 1;
+            const int a = header->sectionViewportPosition(section);
+            const int b = header->sectionViewportPosition(end);
+            const int left = std::min(a, b);
+            const int right =
+                std::max(a + header->sectionSize(section), b + header->sectionSize(end));
+            s.labels.push_back(QRect(left, 0, right - left, header->viewport()->height()));
+        }
+        return s;
+    };
+    const auto mirrored = [](const QRect& r, int width) {
+        return QRect(width - r.left() - r.width(), r.top(), r.width(), r.height());
+    };
+    // The columns of `img` within `rect` that hold a pixel unlike the rect's ground (its most
+    // common colour), as a range of x.
+    const auto ink = [](const QImage& img, const QRect& rect) {
+        QHash<QRgb, int> count;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                ++count[img.pixel(x, y)];
+        QRgb ground = 0;
+        for (auto it = count.cbegin(); it != count.cend(); ++it)
+            if (it.value() > count.value(ground))
+                ground = it.key();
+        int from = INT_MAX, to = INT_MIN;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                if (theme::contrast_ratio(QColor(img.pixel(x, y)).name(), QColor(ground).name()) >
+                    2.0) {
+                    from = std::min(from, x);
+                    to = std::max(to, x);
+                }
+        return std::pair{from, to};
+    };
+
+    TVGuideWindow& ltr_guide = make_guide();
+    render();
+    const Shot ltr = shoot(ltr_guide);
+    ltr_guide._on_cell_clicked(1, 570);
+    const QString footer_of_570 = ltr_guide.footer_label->text();
+    guide.reset();
+    TVGuideWindow& g = make_guide(Qt::RightToLeft);
+    render();
+    const Shot rtl = shoot(g);
+    GuideTimelineView* view = g.timeline_table;
+    ASSERT_EQ(rtl.width, ltr.width);
+    const int width = rtl.width;
+
+    // The same cells, each at the mirrored place, with the same tooltip.
+    ASSERT_EQ(rtl.cells.size(), ltr.cells.size());
+    ASSERT_FALSE(rtl.cells.empty());
+    int painted = 0;
+    for (size_t i = 0; i < rtl.cells.size(); ++i) {
+        const Cell& a = ltr.cells[i];
+        const Cell& b = rtl.cells[i];
+        SCOPED_TRACE(QStringLiteral("row %1 column %2").arg(a.row).arg(a.column).toStdString());
+        ASSERT_EQ(b.row, a.row);
+        ASSERT_EQ(b.column, a.column);
+        EXPECT_EQ(b.rect, mirrored(a.rect, width));
+        EXPECT_EQ(b.tip, a.tip);
+        const QRect inner = a.rect.adjusted(2, 2, -2, -2);
+        if (!QRect(0, 0, width, ltr.grid.height()).contains(a.rect))
+            continue; // only cells wholly in view are compared as drawn
+        ++painted;
+        // Its ground (on air or plain) and its closing edge, mirrored.
+        for (const QPoint& at : {inner.center(), QPoint(a.rect.left() + 5, a.rect.bottom() - 4),
+                                 QPoint(a.rect.right(), a.rect.center().y())}) {
+            const QPoint there(width - 1 - at.x(), at.y());
+            EXPECT_EQ(QColor(rtl.grid.pixel(there)).name(), QColor(ltr.grid.pixel(at)).name())
+                << "at " << at.x() << "," << at.y();
+        }
+        // Its title, as wide, at the leading edge: the left one, right to left the right one.
+        const auto [l_from, l_to] = ink(ltr.grid, inner);
+        const auto [r_from, r_to] = ink(rtl.grid, mirrored(inner, width));
+        ASSERT_LE(l_from, l_to) << "a title drawn left to right";
+        ASSERT_LE(r_from, r_to) << "a title drawn right to left";
+        EXPECT_NEAR(r_to - r_from, l_to - l_from, 1);
+        EXPECT_NEAR(width - 1 - r_to, l_from, 3);
+        // The pointer there finds that programme.
+        EXPECT_EQ(view->indexAt(mirrored(inner, width).center()), minute(g, a.row, a.column));
+    }
+    EXPECT_GE(painted, 6);
+
+    // The headings: each half hour over its mirrored columns, its time drawn there alike.
+    ASSERT_EQ(rtl.labels.size(), ltr.labels.size());
+    int headings = 0;
+    for (size_t i = 0; i < rtl.labels.size(); ++i) {
+        const QRect a = ltr.labels[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rtl.labels[i], mirrored(a, width));
+        if (!QRect(0, 0, width, ltr.header.height()).contains(a))
+            continue;
+        ++headings;
+        const QRect b = mirrored(a, width);
+        EXPECT_EQ(rtl.header.copy(b), ltr.header.copy(a)) << "heading " << i;
+        const auto [from, to] = ink(rtl.header, b.adjusted(2, 2, -2, -2));
+        EXPECT_LE(from, to) << "heading " << i << " drawn";
+    }
+    EXPECT_GE(headings, 3);
+
+    // The now marker at the mirrored minute, drawn there.
+    EXPECT_EQ(rtl.marker_x, width - ltr.marker_x);
+    const auto marker_columns = [](const QImage& img) {
+        int from = INT_MAX, to = INT_MIN;
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, img.height() / 2)) > 0) {
+                from = std::min(from, x);
+                to = std::max(to, x);
+            }
+        return std::pair{from, to};
+    };
+    const auto [m_from, m_to] = marker_columns(ltr.marker);
+    ASSERT_LE(m_from, m_to);
+    EXPECT_EQ(marker_columns(rtl.marker), std::pair(width - 1 - m_to, width - 1 - m_from));
+
+    // A click on the mirrored cell opens that programme; keys step through time the way it runs.
+    const QRect cell = view->visualRect(minute(g, 1, 570));
+    const QPoint inside = cell.center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, inside);
+    EXPECT_EQ(view->currentIndex(), minute(g, 1, 570));
+    EXPECT_EQ(g.footer_label->text(), footer_of_570);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Left); // later: further left
+    EXPECT_EQ(view->currentIndex().column(), 630);
+    QTest::keyClick(view, Qt::Key_Right);
+    EXPECT_EQ(view->currentIndex().column(), 570);
+    // The pointer resting there shows that programme's tooltip.
+    QHelpEvent help(QEvent::ToolTip, inside, view->viewport()->mapToGlobal(inside));
+    QApplication::sendEvent(view->viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), minute(g, 1, 570).data(Qt::ToolTipRole).toString());
+    QToolTip::hideText();
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, inside);
+    EXPECT_EQ(w->_playback->current_channel_name, u"Chan 1"_s);
+
+    // Find's reveal and the scroll to now place the programme and the time as left to right.
+    view->horizontalScrollBar()->setValue(0);
+    g.search_input->setText(u"show 2-15"_s); // 14:30-15:30
+    g.findChild<QPushButton*>(u"guideFindButton"_s)->click();
+    ASSERT_EQ(view->currentIndex(), minute(g, 2, 870));
+    const QRect found = view->visualRect(minute(g, 2, 870));
+    EXPECT_NEAR(found.center().x(), width / 2, 2);
+    g.findChild<QPushButton*>(u"guideNowButton"_s)->click();
+    EXPECT_NEAR(g.now_marker->_x_pos, width / 2, 2);
+    EXPECT_NEAR(view->columnAt(g.now_marker->_x_pos), 600, 1); // 10:00
 }
 
 // ---- Logos ----
