@@ -9,6 +9,7 @@
 #include "playlists/playlist_import_dialog.h"
 #include "support/test_paths.h"
 #include "translations.h"
+#include "tv_guide/tv_guide_window.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,12 +17,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFormLayout>
+#include <QGlyphRun>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QTimer>
 #include <QXmlStreamReader>
 #include <functional>
@@ -159,6 +163,67 @@ TEST_F(Language, ArabicAndChineseMenus) {
     start("zh_cn");
     EXPECT_EQ(menu_titles(*w), (QStringList{u"文件"_s, u"查看"_s, u"播放"_s, u"视频"_s, u"音频"_s,
                                             u"录制"_s, u"帮助"_s}));
+}
+
+// The arrow of a day button's text as the button lays it out: which end of the text it stands
+// at and which way it points (-1 left, +1 right), or 0 for either when there is none.
+struct Arrow {
+    int end = 0, points = 0;
+};
+Arrow arrow_of(const QPushButton* button) {
+    QTextLayout layout(button->text(), button->font());
+    QTextOption option;
+    option.setTextDirection(button->layoutDirection());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    Arrow arrow;
+    qreal lowest = 1e9, highest = -1e9, at = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QList<quint32> left = run.rawFont().glyphIndexesForString(u"<"_s);
+        const QList<quint32> right = run.rawFont().glyphIndexesForString(u">"_s);
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            const qreal x = positions.at(i).x();
+            lowest = std::min(lowest, x);
+            highest = std::max(highest, x);
+            if (glyphs.at(i) == left.value(0) || glyphs.at(i) == right.value(0)) {
+                arrow.points = glyphs.at(i) == right.value(0) ? 1 : -1;
+                at = x;
+            }
+        }
+    }
+    if (arrow.points != 0)
+        arrow.end = at == lowest ? -1 : at == highest ? 1 : 0;
+    return arrow;
+}
+
+// The TV guide's day buttons point the way they sit, left to right and right to left: the
+// earlier day's button at the start of the row, its arrow at the outer end pointing outward.
+TEST_F(Language, TheGuidesDayButtonsPointTheWayTheySit) {
+    for (const char* code : {"en", "ar"}) {
+        SCOPED_TRACE(code);
+        start(code);
+        w->_show_global_tv_guide();
+        TVGuideWindow* guide = w->_tv_guide_dialog;
+        ASSERT_TRUE(guide);
+        const QPushButton* prev = guide->prev_btn;
+        const QPushButton* next = guide->next_btn;
+        const int prev_side =
+            prev->mapTo(guide, QPoint(0, 0)).x() < next->mapTo(guide, QPoint(0, 0)).x() ? -1 : 1;
+        EXPECT_EQ(prev_side, guide->isRightToLeft() ? 1 : -1);
+        for (const auto& [button, side] :
+             {std::pair{prev, prev_side}, std::pair{next, -prev_side}}) {
+            SCOPED_TRACE(button->text().toStdString());
+            const Arrow arrow = arrow_of(button);
+            EXPECT_EQ(arrow.end, side);
+            EXPECT_EQ(arrow.points, side);
+        }
+        guide->close();
+        TearDown();
+    }
 }
 
 // Every language the build ships is offered under its own name, in code-point order.
