@@ -546,8 +546,13 @@ void TVGuideWindow::_on_cell_clicked(int row, int col) {
 }
 
 void TVGuideWindow::_show_program_info(const GuideCellContext& data) {
-    footer_label->setText(guide_footer_text(
-        data.channel.name, data.program ? &*data.program : nullptr, tr("Channel: {name}")));
+    QString text = guide_footer_text(data.channel.name, data.program ? &*data.program : nullptr,
+                                     tr("Channel: {name}"));
+    // Right to left the line starts at the right whatever letters the channel's name has: a
+    // Latin name would otherwise make the label lay the whole line out left to right.
+    if (footer_label->isRightToLeft())
+        text.prepend(QChar(0x200F));
+    footer_label->setText(text);
 }
 
 // ---- Search ----

@@ -558,6 +558,7 @@ TEST_F(GuideGridTest, RightToLeftTheGridIsTheMirrorOfLeftToRight) {
     const Shot ltr = shoot(ltr_guide);
     ltr_guide._on_cell_clicked(1, 570);
     const QString footer_of_570 = ltr_guide.footer_label->text();
+    const QImage ltr_footer = ltr_guide.footer_label->grab().toImage();
     guide.reset();
     TVGuideWindow& g = make_guide(Qt::RightToLeft);
     render();
@@ -638,7 +639,17 @@ TEST_F(GuideGridTest, RightToLeftTheGridIsTheMirrorOfLeftToRight) {
     const QPoint inside = cell.center();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, inside);
     EXPECT_EQ(view->currentIndex(), minute(g, 1, 570));
-    EXPECT_EQ(g.footer_label->text(), footer_of_570);
+    // The same details, read from the right although the channel's name is in Latin letters.
+    EXPECT_EQ(g.footer_label->text().remove(QChar(0x200F)), footer_of_570);
+    {
+        const QImage shot = g.footer_label->grab().toImage();
+        ASSERT_EQ(shot.size(), ltr_footer.size());
+        const auto [l_from, l_to] = ink(ltr_footer, ltr_footer.rect());
+        const auto [r_from, r_to] = ink(shot, shot.rect());
+        ASSERT_LE(r_from, r_to);
+        EXPECT_EQ(r_to - r_from, l_to - l_from);
+        EXPECT_EQ(shot.width() - 1 - r_to, l_from) << "the footer starts at the right edge";
+    }
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Left); // later: further left
     EXPECT_EQ(view->currentIndex().column(), 630);
