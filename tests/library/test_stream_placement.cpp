@@ -8,6 +8,7 @@
 #include "browser/channel_model.h"
 #include "library/library_state.h"
 #include "library/profile_state.h"
+#include "library/stream_placement.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/menu_state.h"
 #include "playback/playback_state.h"
@@ -23,13 +24,16 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -415,6 +419,35 @@ TEST_F(Placement, AWatchLaterEntryKeepsItsCategoryAndPlaysUnderIt) {
     EXPECT_FALSE(played());
     for (const json& r : xt.api_requests())
         EXPECT_NE(json_text(r, "action"), S("get_vod_categories"));
+}
+
+// Every request of a lookup ends by the lookup's bound: a categories reply that keeps coming,
+// fast enough for each wait for data and for the stall rule, is cut off there.
+TEST(PlacementLookup, AReplyThatKeepsComingEndsWithTheLookupsBound) {
+    TestXtreamServer xt;
+    json categories = json::array();
+    for (int i = 0; i < 1000; ++i)
+        categories.push_back({{"category_id", std::to_string(i)},
+                              {"category_name", "Open category " + std::to_string(i)}});
+    const std::string body = categories.dump();
+    ASSERT_GT(body.size(), 40000u);
+    // About 4 KiB/s: some 12 s for the whole reply.
+    xt.set_action(S("get_live_categories"), {{"body", body},
+                                             {"headers", {{"Content-Type", "application/json"}}},
+                                             {"chunk_size", 1024},
+                                             {"chunk_delay", 0.25}});
+    placement::XtreamLookup lookup;
+    lookup.snap = xtream::account_snapshot({{"server", xt.server_url().toStdString()},
+                                            {"username", xt.username.toStdString()},
+                                            {"password", xt.password.toStdString()}},
+                                           QString());
+    lookup.kind = S("live");
+    lookup.protected_names = {S("Adult")};
+    lookup.deadline = 1.5;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_THROW(placement::lookup_xtream(lookup), std::exception);
+    EXPECT_LT(clock.elapsed(), 6000) << "ended with the lookup's bound, not the reply";
 }
 
 } // namespace
