@@ -489,6 +489,32 @@ TEST(StartupPlan, ActionsAndTheirStoredKeys) {
                       source_of, is_file);
     EXPECT_EQ(named.url, QStringLiteral("http://s/1.ts"));
     EXPECT_EQ(named.label, QStringLiteral("One"));
+    EXPECT_EQ(named.category + named.logo, QString());
+
+    // The last stream's category and logo go with it; one stored before it kept its logo takes
+    // the logo of its recent entry, when that entry has the same category.
+    const json recents =
+        json::array({{{"url", "http://s/2.ts"}, {"logo", "other.png"}},
+                     {{"url", "http://s/1.ts"}, {"category", "Country"}, {"logo", "country.png"}}});
+    const struct {
+        json last;
+        const char* category;
+        const char* logo;
+    } kept[] = {
+        {{{"url", "http://s/1.ts"}, {"category", "Country"}, {"logo", "own.png"}},
+         "Country",
+         "own.png"},
+        {{{"url", "http://s/1.ts"}, {"category", "Country"}}, "Country", "country.png"},
+        {{{"url", "http://s/1.ts"}, {"category", "Kids"}}, "Kids", ""},
+        {{{"url", "http://s/1.ts"}}, "", ""},
+    };
+    for (const auto& c : kept) {
+        const startup::Plan p =
+            startup::plan("lastChannel", {{"lastChannel", c.last}, {"recentChannels", recents}},
+                          source_of, is_file);
+        EXPECT_EQ(p.category, QString::fromUtf8(c.category)) << c.last.dump();
+        EXPECT_EQ(p.logo, QString::fromUtf8(c.logo)) << c.last.dump();
+    }
     const startup::Plan xt = startup::plan("lastPlaylist",
                                            {{"lastPlaylistType", "xtream"},
                                             {"lastXtreamAccount", account},

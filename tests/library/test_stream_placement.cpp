@@ -421,6 +421,53 @@ TEST_F(Placement, AWatchLaterEntryKeepsItsCategoryAndPlaysUnderIt) {
         EXPECT_NE(json_text(r, "action"), S("get_vod_categories"));
 }
 
+// Two saved playlists share an address, in an open group of one and a protected group of the
+// other: replayed at start-up, the last stream is the one it was, under its own category.
+TEST_F(Placement, TheLastStreamReplayedAtStartUpKeepsItsCategoryAndLogo) {
+    start(Place::PlaylistAdult);
+    const QString open_path = dir.filePath(S("open.m3u"));
+    QFile f(open_path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(
+        ("#EXTM3U\n#EXTINF:-1 group-title=\"Country\",Country A\n" + LATE_URL.toStdString() + "\n")
+            .c_str());
+    f.close();
+    w->_update_config_value("savedPlaylists",
+                            json{{"Saved", {{"url", playlist_path.toStdString()}}},
+                                 {"Open", {{"url", open_path.toStdString()}}}});
+    const std::string logo = "http://127.0.0.1:9/country.png";
+    const json recent = {{"name", "Country A"},
+                         {"url", LATE_URL.toStdString()},
+                         {"category", "Country"},
+                         {"logo", logo}};
+    w->config["recentChannels"] = json::array({recent});
+    w->_library->recent_channels = w->config["recentChannels"];
+    // As stored before the last stream kept its logo, and as stored now.
+    for (const bool with_logo : {false, true}) {
+        SCOPED_TRACE(with_logo ? "lastChannel with its logo" : "lastChannel without a logo");
+        json last = {
+            {"name", "Country A"}, {"url", LATE_URL.toStdString()}, {"category", "Country"}};
+        if (with_logo)
+            last["logo"] = logo;
+        w->config["lastChannel"] = last;
+        w->_playback->current_channel_name.reset();
+        pins.prompts.clear();
+        w->_menus->startup_action = "lastChannel";
+        w->_run_startup_action();
+        ASSERT_TRUE(settle());
+        EXPECT_TRUE(pins.prompts.isEmpty()) << "played without the PIN";
+        ASSERT_TRUE(played());
+        EXPECT_EQ(w->videoWidget->current_url.get(), LATE_URL);
+        EXPECT_EQ(w->config["lastChannel"]["category"], "Country");
+        EXPECT_EQ(w->config["lastChannel"].value("logo", ""), logo);
+        ASSERT_FALSE(w->_library->recent_channels.empty());
+        const json& entry = w->_library->recent_channels[0];
+        EXPECT_EQ(json_text(entry, "url"), LATE_URL);
+        EXPECT_EQ(json_text(entry, "category"), S("Country"));
+        EXPECT_EQ(entry.value("logo", ""), logo);
+    }
+}
+
 // Every request of a lookup ends by the lookup's bound: a categories reply that keeps coming,
 // fast enough for each wait for data and for the stall rule, is cut off there.
 TEST(PlacementLookup, AReplyThatKeepsComingEndsWithTheLookupsBound) {
