@@ -468,6 +468,60 @@ TEST_F(Placement, TheLastStreamReplayedAtStartUpKeepsItsCategoryAndLogo) {
     }
 }
 
+// While a lookup runs, the status line says why the play waits; its end takes away its own
+// notice only. An error shown before or during the lookup keeps its three seconds, and the
+// notice comes back once they are over while the lookup still runs.
+TEST_F(Placement, TheStatusLineSaysWhyThePlayWaitsAndTheEndTakesAwayOnlyThat) {
+    const QString checking = S("Checking the stream's category...");
+    const json categories = json::array({{{"category_id", "1"}, {"category_name", "News"}},
+                                         {{"category_id", "9"}, {"category_name", "Adult"}}});
+    const auto line = [this] {
+        return w->statusLabel->isHidden() ? QString() : w->statusLabel->text();
+    };
+    const auto lookup_runs = [this] { return w->_profile->_placement.worker != nullptr; };
+    enum class Error { None, Before, During };
+    for (const Error error : {Error::None, Error::Before, Error::During}) {
+        SCOPED_TRACE(error == Error::None     ? "no error"
+                     : error == Error::Before ? "an error before"
+                                              : "an error during");
+        start(Place::AccountAdult);
+        xt.set_action(S("get_live_categories"), TestXtreamServer::slow(2.5, categories));
+        // Refused the PIN, nothing plays: nothing but the lookup's end touches the line.
+        pins.pins.clear();
+        const QString channel_error = S("Channel error");
+        if (error == Error::Before)
+            w->show_status(S("Channel offline"), true);
+        w->_play_single_source(live_url(Place::AccountAdult), S("Stream"));
+        ASSERT_TRUE(lookup_runs());
+        if (error == Error::During)
+            w->show_status(S("Channel offline"), true);
+        if (error == Error::None) {
+            EXPECT_EQ(line(), checking);
+        } else {
+            EXPECT_EQ(line(), channel_error) << "the error keeps the line";
+            w->statusHideTimer->start(100); // its time over before the lookup's end
+            ASSERT_TRUE(wait_until([&] { return line() != channel_error; }, 2000));
+            EXPECT_TRUE(lookup_runs());
+            EXPECT_EQ(line(), checking) << "then the notice shows";
+        }
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT});
+        EXPECT_EQ(line(), QString()) << "the notice went with the lookup";
+    }
+
+    // An error shown while the lookup runs outlasts its end.
+    start(Place::AccountAdult);
+    xt.set_action(S("get_live_categories"), TestXtreamServer::slow(1.0, categories));
+    pins.pins.clear();
+    w->_play_single_source(live_url(Place::AccountAdult), S("Stream"));
+    ASSERT_TRUE(lookup_runs());
+    w->show_status(S("Channel offline"), true);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT});
+    EXPECT_EQ(line(), S("Channel error"));
+    EXPECT_TRUE(w->statusHideTimer->isActive()) << "with the rest of its three seconds";
+}
+
 // Every request of a lookup ends by the lookup's bound: a categories reply that keeps coming,
 // fast enough for each wait for data and for the stall rule, is cut off there.
 TEST(PlacementLookup, AReplyThatKeepsComingEndsWithTheLookupsBound) {
