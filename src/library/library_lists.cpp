@@ -318,10 +318,13 @@ ListChange add_recent_channel(const Json& recent, const QString& name, const QSt
     return r;
 }
 
-Json _record_last_channel(const QString& name, const QString& url, const QString& category) {
+Json _record_last_channel(const QString& name, const QString& url, const QString& category,
+                          const QString& logo) {
     Json last{{"name", to_s(name)}, {"url", to_s(url)}};
     if (!category.isEmpty())
         last["category"] = to_s(category);
+    if (!logo.isEmpty())
+        last["logo"] = to_s(logo);
     return last;
 }
 

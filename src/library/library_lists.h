@@ -91,9 +91,9 @@ ListChange add_recent_channel(const Json& recent, const QString& name, const QSt
                               const Json& epg_ctx = nullptr, const QString& category = QString(),
                               const QString& logo = QString());
 
-// The value of lastChannel: {name, url}, and the category when there is one.
+// The value of lastChannel: {name, url}, and the category and logo when there are.
 Json _record_last_channel(const QString& name, const QString& url,
-                          const QString& category = QString());
+                          const QString& category = QString(), const QString& logo = QString());
 
 // ---- Watch later ----
 

@@ -82,8 +82,8 @@ void MainWindow::add_recent_channel(const QString& name, const QString& url,
 }
 
 void MainWindow::_record_last_channel(const QString& name, const QString& url,
-                                      const QString& category) {
-    _update_config_value("lastChannel", library::_record_last_channel(name, url, category));
+                                      const QString& category, const QString& logo) {
+    _update_config_value("lastChannel", library::_record_last_channel(name, url, category, logo));
 }
 
 void MainWindow::add_to_watch_later(const nlohmann::ordered_json& entry) {

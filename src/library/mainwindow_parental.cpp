@@ -18,6 +18,7 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -74,7 +75,7 @@ parental::BrowseState browse_state(const BrowserState& b, const XtreamState& x) 
 
 // Wrong PINs are counted in a file beside the configuration, so that a restart or another
 // window goes on with the same wait. Setting a PIN makes the file and marks the configuration:
-// the file missing after that gives no free tries.
+// the file missing after that gives no free tries and the longest wait.
 constexpr const char* PIN_TRIES_KEPT = "parentalPinTriesKept";
 
 parental::PinBackoff& pin_backoff(MainWindow& w) {
@@ -83,6 +84,14 @@ parental::PinBackoff& pin_backoff(MainWindow& w) {
         const MainWindow* window = &w;
         backoff.keep_in(get_config_dir() + QStringLiteral("/pin_tries.json"),
                         [window] { return json_member(window->config, PIN_TRIES_KEPT) == true; });
+    }
+    // A PIN set before wrong PINs were counted has no file yet: its count starts afresh, once,
+    // and is marked at once, so that from then on a missing file was taken away.
+    if (parental::pin_is_set(json_member(w.config, "parentalPin")) &&
+        json_member(w.config, PIN_TRIES_KEPT) != true) {
+        if (!QFile::exists(backoff.file()))
+            backoff.right_try();
+        w._update_config_value(PIN_TRIES_KEPT, true, true);
     }
     return backoff;
 }
@@ -132,8 +141,6 @@ bool MainWindow::_prompt_set_parental_pin(bool require_current) {
         try {
             _update_config_value("parentalPin", parental::hash_pin(entry));
             pin_backoff(*this).right_try();
-            if (json_member(config, PIN_TRIES_KEPT) != true)
-                _update_config_value(PIN_TRIES_KEPT, true);
         } catch (const std::exception& e) {
             debug_print(QStringLiteral("[PIN] Could not hash the PIN: ") + error_text(e));
             error->setText(tr("The PIN could not be stored."));

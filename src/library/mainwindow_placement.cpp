@@ -13,7 +13,9 @@
 #include "xtream/xtream_request_thread.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QPointer>
+#include <QTimer>
 #include <utility>
 
 namespace {
@@ -21,6 +23,15 @@ namespace {
 using json = nlohmann::ordered_json;
 
 const QString PLAYLIST_KEY_LEAD = QStringLiteral("playlist\n");
+
+// The lookup's notice on the status line, while no error has the line: an error keeps its time
+// there, and the notice comes back once it is over.
+void show_lookup_notice(MainWindow& w, const QString& text) {
+    if (!w.statusLabel || w.statusHideTimer->isActive())
+        return;
+    w.statusLabel->setText(text);
+    w.statusLabel->setVisible(true);
+}
 
 } // namespace
 
@@ -93,6 +104,8 @@ bool MainWindow::_placement_defer(const QString& url, const QString& category,
 void MainWindow::_start_placement_lookup(PlacementLookup lookup, std::function<void()> retry) {
     PlacementState& s = _profile->_placement;
     s.waiting = std::move(retry);
+    const QString notice = tr("Checking the stream's category...");
+    show_lookup_notice(*this, notice);
     // The same lookup already running answers this play too.
     if (s.worker && s.worker_key == lookup.key)
         return;
@@ -101,7 +114,6 @@ void MainWindow::_start_placement_lookup(PlacementLookup lookup, std::function<v
     const quint64 number = s.serial.next();
     const QString key = lookup.key;
     debug_print(QStringLiteral("[PIN] Looking up where the stream belongs before it plays"));
-    show_status(tr("Checking the stream's category..."));
     XtreamRequestThread::RequestFn fn;
     if (lookup.url.isEmpty())
         fn = [x = lookup.xtream](const QString&, const json&) {
@@ -146,6 +158,10 @@ void MainWindow::_start_placement_lookup(PlacementLookup lookup, std::function<v
                 if (guard && _profile->_placement.worker == guard.data())
                     _profile->_placement.worker = nullptr;
             });
+    connect(statusHideTimer, &QTimer::timeout, worker, [this, notice] {
+        if (_profile->_placement.worker)
+            show_lookup_notice(*this, notice);
+    });
     s.worker = worker;
     s.worker_key = key;
     s.retirer.start(worker);
@@ -156,7 +172,9 @@ void MainWindow::_end_placement_lookup(const QString& key, bool failed) {
     s.worker = nullptr;
     s.worker_key.clear();
     std::function<void()> retry = std::exchange(s.waiting, nullptr);
-    clear_status();
+    // Only the lookup's own notice goes: an error shown meanwhile keeps its time.
+    if (statusLabel && statusLabel->text() == tr("Checking the stream's category..."))
+        clear_status();
     // A failure counts for this play alone: the next one asks the server again.
     if (failed)
         s.failed.insert(key);

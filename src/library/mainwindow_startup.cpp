@@ -74,7 +74,8 @@ void MainWindow::_run_startup_action() {
     using S = startup::Step;
     switch (plan.step) {
     case S::PlayLast:
-        _play_single_source(plan.url, plan.label.isEmpty() ? tr("Stream") : plan.label);
+        _play_single_source(plan.url, plan.label.isEmpty() ? tr("Stream") : plan.label, {}, {}, {},
+                            nullptr, plan.category, plan.logo);
         break;
     case S::RestoreMultiview:
         if (const nlohmann::ordered_json* state = _get_saved_multiview_state())

@@ -327,17 +327,34 @@ void PinBackoff::locked(const std::function<void()>& f) {
     f();
 }
 
+PinTries PinBackoff::unknown(double now) {
+    int wrong = FREE_TRIES;
+    while (wait_after(wrong) < LONGEST_WAIT)
+        ++wrong;
+    return {wrong, now + LONGEST_WAIT};
+}
+
 PinTries PinBackoff::load() {
     if (file_.isEmpty())
         return held_;
-    PinTries tries;
+    std::optional<PinTries> read;
     QFile in(file_);
     if (!in.exists()) {
-        tries = kept_ && kept_() ? UNKNOWN : PinTries{};
+        if (!(kept_ && kept_()))
+            read = PinTries{};
+    } else if (in.open(QIODevice::ReadOnly)) {
+        read = read_pin_tries(in.read(4096));
+    }
+    PinTries tries;
+    if (read) {
+        tries = *read;
+    } else if (unsaved_) {
+        tries = held_; // this window's own count, as the record could not be written
     } else {
-        const std::optional<PinTries> read =
-            in.open(QIODevice::ReadOnly) ? read_pin_tries(in.read(4096)) : std::nullopt;
-        tries = read.value_or(UNKNOWN);
+        // The wait starts now and is written at once, so that it runs out: read afresh each
+        // time, a missing record would push it on for ever.
+        tries = unknown(clock_());
+        save(tries);
     }
     // A count this window could not store still holds here.
     if (unsaved_)
@@ -409,7 +426,9 @@ void PinBackoff::right_try() {
 }
 
 int PinBackoff::wrong_tries() {
-    return load().wrong;
+    int wrong = 0;
+    locked([&] { wrong = load().wrong; });
+    return wrong;
 }
 
 double PinBackoff::remaining() {

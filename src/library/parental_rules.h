@@ -55,14 +55,15 @@ public:
     static constexpr int FREE_TRIES = 3;
     static constexpr double FIRST_WAIT = 1;
     static constexpr double LONGEST_WAIT = 30;
-    // A record that cannot be read: no free tries are left, the next try may be made at once.
-    static constexpr PinTries UNKNOWN = {FREE_TRIES, 0};
+    // What a record that cannot be read (taken away, damaged) counts as, read at `now`: no free
+    // tries, and the longest wait from now, so that spoiling the record never shortens a wait.
+    static PinTries unknown(double now);
 
     // No clock: the system's monotonic one. The count lives in memory until keep_in.
     explicit PinBackoff(Clock clock = {});
     void set_clock(Clock clock);
     // From now on the count is the file's. `kept`: whether the file was written before, so that
-    // a missing one was taken away (read as UNKNOWN) rather than never made (no wrong tries).
+    // a missing one was taken away (read as unknown) rather than never made (no wrong tries).
     void keep_in(QString file, std::function<bool()> kept);
     const QString& file() const { return file_; }
     // Seconds to wait before the try that follows `wrong` wrong ones.

@@ -53,6 +53,16 @@ Plan plan(const Json& action_value, const Json& record,
         p.step = Step::PlayLast;
         p.url = last_url;
         p.label = json_text(last, "name");
+        p.category = json_text(last, "category");
+        p.logo = json_text(last, "logo");
+        // Stored before the last stream kept its logo: its recent entry has it.
+        if (p.logo.isEmpty())
+            for (const Json& entry : json_member_or(record, "recentChannels", Json::array()))
+                if (json_text(entry, "url") == last_url) {
+                    if (json_text(entry, "category") == p.category)
+                        p.logo = json_text(entry, "logo");
+                    break;
+                }
         return p;
     }
     if (action == QLatin1String("lastMultiView")) {

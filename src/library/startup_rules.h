@@ -20,7 +20,7 @@ Json derived_action(const Json& record);
 
 enum class Step {
     Nothing,  // "none", an unknown action, or nothing stored to act on
-    PlayLast, // url, label (empty: the caller's "Stream")
+    PlayLast, // url, label (empty: the caller's "Stream"), category, logo
     RestoreMultiview,
     LoadXtream,  // name, username, password, server
     LoadFile,    // source, name
@@ -32,6 +32,8 @@ enum class Step {
 struct Plan {
     Step step = Step::Nothing;
     QString url, label;
+    // What the last stream was stored with: its category is the road's, as on every replay.
+    QString category, logo;
     QString name, username, password, server;
     QString source;
     // The debug lines, without the "[STARTUP] " prefix, in order.

@@ -5,6 +5,7 @@
 #include "playlists/playlist_file.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 
@@ -112,12 +113,18 @@ bool has_protected(const KindPlacement& known, const Json& protected_list) {
 Json lookup_xtream(const XtreamLookup& lookup) {
     QElapsedTimer clock;
     clock.start();
-    const auto in_time = [&clock, &lookup] {
-        if (clock.elapsed() > static_cast<qint64>(lookup.deadline * 1000))
+    // Each request is given what is left of the lookup's bound as its own deadline, so that a
+    // reply that keeps coming ends with the bound too.
+    const auto ask = [&clock, &lookup](const QString& action, const Json& extra, double timeout) {
+        const double left = lookup.deadline - static_cast<double>(clock.elapsed()) / 1000;
+        if (left <= 0)
             throw std::runtime_error("the category lists took too long to come");
+        xtream::RequestSnapshot snap = lookup.snap;
+        snap.download.deadline = std::min(snap.download.deadline.value_or(left), left);
+        return xtream::request(snap, action, extra, std::min(timeout, left));
     };
-    const Json categories = xtream::normalize_categories(xtream::request(
-        lookup.snap, xtream::categories_action(lookup.kind), Json(), lookup.categories_timeout));
+    const Json categories = xtream::normalize_categories(
+        ask(xtream::categories_action(lookup.kind), Json(), lookup.categories_timeout));
     Json members = Json::object();
     const bool series = lookup.kind == QLatin1String("series");
     for (const Json& category : categories) {
@@ -125,10 +132,8 @@ Json lookup_xtream(const XtreamLookup& lookup) {
         if (lookup.known_ids.contains(id) ||
             !lookup.protected_names.contains(json_text(category, "name")))
             continue;
-        in_time();
-        const Json answer =
-            xtream::request(lookup.snap, xtream::items_action(lookup.kind),
-                            Json{{"category_id", id.toStdString()}}, lookup.items_timeout);
+        const Json answer = ask(xtream::items_action(lookup.kind),
+                                Json{{"category_id", id.toStdString()}}, lookup.items_timeout);
         QSet<QString> ids;
         for (const Json& item : xtream::expect_list(answer)) {
             if (!item.is_object() || !in_category(item, id))
@@ -142,10 +147,8 @@ Json lookup_xtream(const XtreamLookup& lookup) {
                 continue;
             }
             // An episode's address names the episode alone: its series says where it belongs.
-            in_time();
-            const Json info =
-                xtream::request(lookup.snap, QStringLiteral("get_series_info"),
-                                Json{{"series_id", item_id.toStdString()}}, lookup.items_timeout);
+            const Json info = ask(QStringLiteral("get_series_info"),
+                                  Json{{"series_id", item_id.toStdString()}}, lookup.items_timeout);
             add_episode_ids(json_member(info, "episodes"), ids);
         }
         Json list = Json::array();

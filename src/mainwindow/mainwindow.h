@@ -453,7 +453,7 @@ public:
                             const nlohmann::ordered_json& epg_ctx = nullptr,
                             const QString& category = QString(), const QString& logo = QString());
     void _record_last_channel(const QString& name, const QString& url,
-                              const QString& category = QString());
+                              const QString& category = QString(), const QString& logo = QString());
     void add_to_watch_later(const nlohmann::ordered_json& entry);
     void remove_from_watch_later(const QString& key);
     void add_to_favorites(const QString& url, const std::optional<QString>& name = std::nullopt,
@@ -593,13 +593,13 @@ public:
     // ---- Single sources: one stream URL or local file outside the channel list; the Open
     //      Stream dialog and drops on the window (src/playback/mainwindow_single.cpp) ----
     // `category` is the one the road knows the stream by (a detail page's, a stored entry's);
-    // without one the stream is placed by its address.
+    // without one the stream is placed by its address. `logo` goes with its stored entries.
     void _play_single_source(const QString& source, const std::optional<QString>& label = {},
                              const std::optional<QString>& record_name = {},
                              const std::optional<QString>& resume_key = {},
                              const std::optional<QString>& entry_type = {},
                              const nlohmann::ordered_json& epg_ctx = nullptr,
-                             const QString& category = QString());
+                             const QString& category = QString(), const QString& logo = QString());
     // The View menu's recent streams: a row of the loaded list that holds the URL is played as
     // that row, anything else as a single source with its stored resume key and type.
     void on_recent_channel_selected(const library::RecentSelection& selection);

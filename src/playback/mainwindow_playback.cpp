@@ -177,7 +177,6 @@ void MainWindow::_play_channel(const QString& url, const QString& channel_name,
     if (epg_ctx.is_null())
         _note_playlist_channel_epg(url, name);
     const QString first_category = categories.value(0);
-    _record_last_channel(name, url, first_category);
     std::optional<QString> entry_type;
     if (xt_meta.is_object()) {
         const Json kind = json_member(xt_meta, "kind");
@@ -190,6 +189,7 @@ void MainWindow::_play_channel(const QString& url, const QString& channel_name,
     if (logo.isEmpty() && road_logo.isEmpty() && road_category.isEmpty())
         if (const std::optional<Channel> ch = _find_channel_by_url(url))
             logo = ch->logo;
+    _record_last_channel(name, url, first_category, logo);
     add_recent_channel(name, url, std::nullopt, entry_type, epg_ctx, first_category, logo);
     _refresh_window_title(name);
 }

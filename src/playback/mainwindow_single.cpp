@@ -92,7 +92,7 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
                                      const std::optional<QString>& resume_key,
                                      const std::optional<QString>& entry_type,
                                      const nlohmann::ordered_json& epg_ctx,
-                                     const QString& road_category) {
+                                     const QString& road_category, const QString& logo) {
     if (_local_file_needs_reopening(source)) {
         _tell_to_open_file_again();
         return;
@@ -101,7 +101,8 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
     // Waits while multiview builds its grid or while the stream is placed; in multiview the
     // source plays in the active cell and nothing else here happens.
     const auto again = [=, this] {
-        _play_single_source(source, label, record_name, resume_key, entry_type, epg_ctx, road);
+        _play_single_source(source, label, record_name, resume_key, entry_type, epg_ctx, road,
+                            logo);
     };
     if (_multiview_defer(again) || _placement_defer(source, road, again) ||
         !_pin_allows_stream(source, road) ||
@@ -194,8 +195,8 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
     }
     // Another kind of source has no guide: the previous channel's goes.
     _set_current_live_epg(live_ctx);
-    _record_last_channel(channel_name, source, category);
-    add_recent_channel(channel_name, source, key, type, guide::live_epg(*_guide), category);
+    _record_last_channel(channel_name, source, category, logo);
+    add_recent_channel(channel_name, source, key, type, guide::live_epg(*_guide), category, logo);
     // A channel of the open playlist (a recent entry played again) has its guide context too.
     if (live_ctx.is_null())
         _note_playlist_channel_epg(source, channel_name);

@@ -380,29 +380,75 @@ TEST_F(Profile, TheWaitGoesOnAfterARestartAndInASecondWindow) {
 }
 
 // A PIN set here leaves its count file: taken away or spoilt later, the program, started
-// again, grants no free tries, but lets the next try through at once.
+// again or not, grants no try until the longest wait has run, counted from then.
 TEST_F(Profile, ACountFileTakenAwayGivesNoFreeTries) {
     set_pin(S("1234"));
     const QString file = get_config_dir() + S("/pin_tries.json");
     ASSERT_TRUE(QFile::exists(file));
+    double now = 500;
+    const auto clock = [&now] { return now; };
+    const QString longest = S("Too many incorrect PINs. Try again in 30 s.");
     for (const QByteArray& spoilt : {QByteArray(), QByteArray("{\"wrongTries\": 0")}) {
-        w->_flush_config_now();
-        w.reset();
-        if (spoilt.isEmpty())
-            ASSERT_TRUE(QFile::remove(file));
-        else
-            write_file(file, spoilt);
-        open_window();
-        w->_profile->_pin_backoff = parental::PinBackoff([] { return 500.0; });
-        dialogs.clear();
-        answer({{S("0000")}, {S("1234")}});
-        EXPECT_FALSE(w->_verify_parental_pin(S("Enter PIN")));
-        ASSERT_EQ(dialogs.size(), 1u);
-        ASSERT_EQ(dialogs[0].errors.size(), 2);
-        EXPECT_EQ(dialogs[0].errors[0], S("Too many incorrect PINs. Try again in 2 s."))
-            << "the first wrong PIN already waits";
-        EXPECT_EQ(dialogs[0].errors[1], dialogs[0].errors[0]) << "the right one is not tried yet";
+        SCOPED_TRACE(spoilt.isEmpty() ? "taken away" : "damaged");
+        for (const bool restart : {true, false}) {
+            if (restart) {
+                w->_flush_config_now();
+                w.reset();
+            }
+            if (spoilt.isEmpty())
+                ASSERT_TRUE(QFile::remove(file));
+            else
+                write_file(file, spoilt);
+            if (restart)
+                open_window();
+            w->_profile->_pin_backoff = parental::PinBackoff(clock);
+            dialogs.clear();
+            answer({{S("1234")}, {S("1234")}});
+            EXPECT_FALSE(w->_verify_parental_pin(S("Enter PIN")));
+            ASSERT_EQ(dialogs.size(), 1u);
+            EXPECT_EQ(dialogs[0].errors, (QStringList{longest, longest}))
+                << "not even the right PIN is tried";
+            now += 29;
+            answer({{S("1234")}});
+            EXPECT_FALSE(w->_verify_parental_pin(S("Enter PIN")));
+            EXPECT_EQ(dialogs.back().errors,
+                      QStringList{S("Too many incorrect PINs. Try again in 1 s.")});
+            now += 1;
+            answer({{S("1234")}});
+            EXPECT_TRUE(w->_verify_parental_pin(S("Enter PIN"))) << "once the wait is over";
+            now += 100;
+        }
     }
+}
+
+// A PIN stored before wrong PINs were counted (no count file, no mark): its count starts
+// afresh once, and from then on the file taken away gives no free tries.
+TEST_F(Profile, APinOfAnOlderVersionStartsItsCountOnceAndKeepsIt) {
+    const QString file = get_config_dir() + S("/pin_tries.json");
+    w->_update_config_value("parentalPin", parental::hash_pin(S("1234")));
+    w->_flush_config_now();
+    w.reset();
+    ASSERT_FALSE(QFile::exists(file));
+    open_window();
+    double now = 500;
+    w->_profile->_pin_backoff = parental::PinBackoff([&now] { return now; });
+    answer({{S("0000")}, {S("1234")}});
+    EXPECT_TRUE(w->_verify_parental_pin(S("Enter PIN")));
+    EXPECT_EQ(dialogs.back().errors.value(0), S("Incorrect PIN"))
+        << "the free tries of a PIN just set";
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(json_member(json::parse(file_bytes(config_json()).toStdString(), nullptr, false),
+                          "parentalPinTriesKept"),
+              true)
+        << "marked on the disk at once";
+
+    w.reset();
+    ASSERT_TRUE(QFile::remove(file));
+    open_window();
+    w->_profile->_pin_backoff = parental::PinBackoff([&now] { return now; });
+    answer({{S("1234")}});
+    EXPECT_FALSE(w->_verify_parental_pin(S("Enter PIN")));
+    EXPECT_EQ(dialogs.back().errors, QStringList{S("Too many incorrect PINs. Try again in 30 s.")});
 }
 
 // Shown on the screen: while the wait runs the keyboard is not handed to Cancel, so a Return

@@ -230,7 +230,10 @@ TEST_F(StoredBackoff, TheWaitOutlivesTheProgramAndIsSharedByItsWindows) {
     EXPECT_EQ(again.remaining(), 0);
 }
 
-TEST_F(StoredBackoff, AMissingOrDamagedRecordLeavesNoFreeTriesAndLocksNoOneOut) {
+// Spoiling the record never buys a try: taken away or damaged, it reads as the longest wait
+// from the moment it is found so, however often that is done.
+TEST_F(StoredBackoff, AMissingOrDamagedRecordLeavesNoFreeTriesAndTheLongestWait) {
+    constexpr double longest = parental::PinBackoff::LONGEST_WAIT;
     parental::PinBackoff b = make();
     EXPECT_EQ(b.wrong_tries(), 0) << "never written: no wrong tries yet";
 
@@ -244,21 +247,27 @@ TEST_F(StoredBackoff, AMissingOrDamagedRecordLeavesNoFreeTriesAndLocksNoOneOut) 
         {"emptied", [this] { write(""); }},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         b.wrong_try();
         b.right_try();
         kept = true;
         c.spoil();
-        EXPECT_EQ(b.remaining(), 0) << c.what << ": the next try at once";
-        EXPECT_TRUE(b.begin_try()) << c.what;
-        EXPECT_EQ(b.remaining(),
-                  parental::PinBackoff::wait_after(parental::PinBackoff::FREE_TRIES + 1))
-            << c.what << ": and the one after it waits";
+        EXPECT_EQ(b.remaining(), longest) << "no try at once";
+        EXPECT_FALSE(b.begin_try());
+        now += longest - 1;
+        EXPECT_EQ(make().remaining(), 1) << "the wait runs on, also in another window";
+        c.spoil();
+        EXPECT_EQ(b.remaining(), longest) << "spoilt again: the whole wait again";
+        now += longest;
+        EXPECT_TRUE(b.begin_try());
+        EXPECT_EQ(b.remaining(), longest) << "and the try after it waits as long";
         ASSERT_TRUE(parental::read_pin_tries([this] {
                         QFile f(file);
                         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
                     }())
                         .has_value())
-            << c.what << ": the record is whole again";
+            << "the record is whole again";
+        EXPECT_EQ(QFileInfo(file).permissions().toInt() & 0x7777, 0x6600);
         now += 60;
     }
 }
@@ -275,6 +284,17 @@ TEST_F(StoredBackoff, ACountThatCannotBeStoredStillHoldsInTheWindow) {
     EXPECT_FALSE(b.begin_try());
     b.right_try();
     EXPECT_EQ(b.wrong_tries(), 0);
+
+    // A PIN's record that should be there and cannot be read or written: the longest wait,
+    // counted here, and it does run out.
+    parental::PinBackoff kept_here([this] { return now; });
+    kept_here.keep_in(file + QStringLiteral("/pin_tries.json"), [] { return true; });
+    EXPECT_EQ(kept_here.remaining(), parental::PinBackoff::LONGEST_WAIT);
+    now += 10;
+    EXPECT_EQ(kept_here.remaining(), parental::PinBackoff::LONGEST_WAIT - 10);
+    EXPECT_FALSE(kept_here.begin_try());
+    now += parental::PinBackoff::LONGEST_WAIT;
+    EXPECT_TRUE(kept_here.begin_try());
 }
 
 TEST_F(StoredBackoff, AWaitSetOnAnEarlierRunOfTheClockRunsOnceInFull) {
@@ -469,6 +489,32 @@ TEST(StartupPlan, ActionsAndTheirStoredKeys) {
                       source_of, is_file);
     EXPECT_EQ(named.url, QStringLiteral("http://s/1.ts"));
     EXPECT_EQ(named.label, QStringLiteral("One"));
+    EXPECT_EQ(named.category + named.logo, QString());
+
+    // The last stream's category and logo go with it; one stored before it kept its logo takes
+    // the logo of its recent entry, when that entry has the same category.
+    const json recents =
+        json::array({{{"url", "http://s/2.ts"}, {"logo", "other.png"}},
+                     {{"url", "http://s/1.ts"}, {"category", "Country"}, {"logo", "country.png"}}});
+    const struct {
+        json last;
+        const char* category;
+        const char* logo;
+    } kept[] = {
+        {{{"url", "http://s/1.ts"}, {"category", "Country"}, {"logo", "own.png"}},
+         "Country",
+         "own.png"},
+        {{{"url", "http://s/1.ts"}, {"category", "Country"}}, "Country", "country.png"},
+        {{{"url", "http://s/1.ts"}, {"category", "Kids"}}, "Kids", ""},
+        {{{"url", "http://s/1.ts"}}, "", ""},
+    };
+    for (const auto& c : kept) {
+        const startup::Plan p =
+            startup::plan("lastChannel", {{"lastChannel", c.last}, {"recentChannels", recents}},
+                          source_of, is_file);
+        EXPECT_EQ(p.category, QString::fromUtf8(c.category)) << c.last.dump();
+        EXPECT_EQ(p.logo, QString::fromUtf8(c.logo)) << c.last.dump();
+    }
     const startup::Plan xt = startup::plan("lastPlaylist",
                                            {{"lastPlaylistType", "xtream"},
                                             {"lastXtreamAccount", account},

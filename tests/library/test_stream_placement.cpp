@@ -8,6 +8,7 @@
 #include "browser/channel_model.h"
 #include "library/library_state.h"
 #include "library/profile_state.h"
+#include "library/stream_placement.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/menu_state.h"
 #include "playback/playback_state.h"
@@ -23,13 +24,16 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -415,6 +419,136 @@ TEST_F(Placement, AWatchLaterEntryKeepsItsCategoryAndPlaysUnderIt) {
     EXPECT_FALSE(played());
     for (const json& r : xt.api_requests())
         EXPECT_NE(json_text(r, "action"), S("get_vod_categories"));
+}
+
+// Two saved playlists share an address, in an open group of one and a protected group of the
+// other: replayed at start-up, the last stream is the one it was, under its own category.
+TEST_F(Placement, TheLastStreamReplayedAtStartUpKeepsItsCategoryAndLogo) {
+    start(Place::PlaylistAdult);
+    const QString open_path = dir.filePath(S("open.m3u"));
+    QFile f(open_path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(
+        ("#EXTM3U\n#EXTINF:-1 group-title=\"Country\",Country A\n" + LATE_URL.toStdString() + "\n")
+            .c_str());
+    f.close();
+    w->_update_config_value("savedPlaylists",
+                            json{{"Saved", {{"url", playlist_path.toStdString()}}},
+                                 {"Open", {{"url", open_path.toStdString()}}}});
+    const std::string logo = "http://127.0.0.1:9/country.png";
+    const json recent = {{"name", "Country A"},
+                         {"url", LATE_URL.toStdString()},
+                         {"category", "Country"},
+                         {"logo", logo}};
+    w->config["recentChannels"] = json::array({recent});
+    w->_library->recent_channels = w->config["recentChannels"];
+    // As stored before the last stream kept its logo, and as stored now.
+    for (const bool with_logo : {false, true}) {
+        SCOPED_TRACE(with_logo ? "lastChannel with its logo" : "lastChannel without a logo");
+        json last = {
+            {"name", "Country A"}, {"url", LATE_URL.toStdString()}, {"category", "Country"}};
+        if (with_logo)
+            last["logo"] = logo;
+        w->config["lastChannel"] = last;
+        w->_playback->current_channel_name.reset();
+        pins.prompts.clear();
+        w->_menus->startup_action = "lastChannel";
+        w->_run_startup_action();
+        ASSERT_TRUE(settle());
+        EXPECT_TRUE(pins.prompts.isEmpty()) << "played without the PIN";
+        ASSERT_TRUE(played());
+        EXPECT_EQ(w->videoWidget->current_url.get(), LATE_URL);
+        EXPECT_EQ(w->config["lastChannel"]["category"], "Country");
+        EXPECT_EQ(w->config["lastChannel"].value("logo", ""), logo);
+        ASSERT_FALSE(w->_library->recent_channels.empty());
+        const json& entry = w->_library->recent_channels[0];
+        EXPECT_EQ(json_text(entry, "url"), LATE_URL);
+        EXPECT_EQ(json_text(entry, "category"), S("Country"));
+        EXPECT_EQ(entry.value("logo", ""), logo);
+    }
+}
+
+// While a lookup runs, the status line says why the play waits; its end takes away its own
+// notice only. An error shown before or during the lookup keeps its three seconds, and the
+// notice comes back once they are over while the lookup still runs.
+TEST_F(Placement, TheStatusLineSaysWhyThePlayWaitsAndTheEndTakesAwayOnlyThat) {
+    const QString checking = S("Checking the stream's category...");
+    const json categories = json::array({{{"category_id", "1"}, {"category_name", "News"}},
+                                         {{"category_id", "9"}, {"category_name", "Adult"}}});
+    const auto line = [this] {
+        return w->statusLabel->isHidden() ? QString() : w->statusLabel->text();
+    };
+    const auto lookup_runs = [this] { return w->_profile->_placement.worker != nullptr; };
+    enum class Error { None, Before, During };
+    for (const Error error : {Error::None, Error::Before, Error::During}) {
+        SCOPED_TRACE(error == Error::None     ? "no error"
+                     : error == Error::Before ? "an error before"
+                                              : "an error during");
+        start(Place::AccountAdult);
+        xt.set_action(S("get_live_categories"), TestXtreamServer::slow(2.5, categories));
+        // Refused the PIN, nothing plays: nothing but the lookup's end touches the line.
+        pins.pins.clear();
+        const QString channel_error = S("Channel error");
+        if (error == Error::Before)
+            w->show_status(S("Channel offline"), true);
+        w->_play_single_source(live_url(Place::AccountAdult), S("Stream"));
+        ASSERT_TRUE(lookup_runs());
+        if (error == Error::During)
+            w->show_status(S("Channel offline"), true);
+        if (error == Error::None) {
+            EXPECT_EQ(line(), checking);
+        } else {
+            EXPECT_EQ(line(), channel_error) << "the error keeps the line";
+            w->statusHideTimer->start(100); // its time over before the lookup's end
+            ASSERT_TRUE(wait_until([&] { return line() != channel_error; }, 2000));
+            EXPECT_TRUE(lookup_runs());
+            EXPECT_EQ(line(), checking) << "then the notice shows";
+        }
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT});
+        EXPECT_EQ(line(), QString()) << "the notice went with the lookup";
+    }
+
+    // An error shown while the lookup runs outlasts its end.
+    start(Place::AccountAdult);
+    xt.set_action(S("get_live_categories"), TestXtreamServer::slow(1.0, categories));
+    pins.pins.clear();
+    w->_play_single_source(live_url(Place::AccountAdult), S("Stream"));
+    ASSERT_TRUE(lookup_runs());
+    w->show_status(S("Channel offline"), true);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT});
+    EXPECT_EQ(line(), S("Channel error"));
+    EXPECT_TRUE(w->statusHideTimer->isActive()) << "with the rest of its three seconds";
+}
+
+// Every request of a lookup ends by the lookup's bound: a categories reply that keeps coming,
+// fast enough for each wait for data and for the stall rule, is cut off there.
+TEST(PlacementLookup, AReplyThatKeepsComingEndsWithTheLookupsBound) {
+    TestXtreamServer xt;
+    json categories = json::array();
+    for (int i = 0; i < 1000; ++i)
+        categories.push_back({{"category_id", std::to_string(i)},
+                              {"category_name", "Open category " + std::to_string(i)}});
+    const std::string body = categories.dump();
+    ASSERT_GT(body.size(), 40000u);
+    // About 4 KiB/s: some 12 s for the whole reply.
+    xt.set_action(S("get_live_categories"), {{"body", body},
+                                             {"headers", {{"Content-Type", "application/json"}}},
+                                             {"chunk_size", 1024},
+                                             {"chunk_delay", 0.25}});
+    placement::XtreamLookup lookup;
+    lookup.snap = xtream::account_snapshot({{"server", xt.server_url().toStdString()},
+                                            {"username", xt.username.toStdString()},
+                                            {"password", xt.password.toStdString()}},
+                                           QString());
+    lookup.kind = S("live");
+    lookup.protected_names = {S("Adult")};
+    lookup.deadline = 1.5;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_THROW(placement::lookup_xtream(lookup), std::exception);
+    EXPECT_LT(clock.elapsed(), 6000) << "ended with the lookup's bound, not the reply";
 }
 
 } // namespace
