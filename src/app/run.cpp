@@ -45,15 +45,6 @@ void remove_inherited_proxy_variables() {
         qunsetenv(name.toLatin1().constData());
 }
 
-nlohmann::ordered_json read_startup_record(const QString& config_dir) {
-    // Read by the store's own reader: a file the window would turn down gives nothing here.
-    config::LoadResult read =
-        config::read_config_file(QDir(config_dir).filePath(QStringLiteral("config.json")));
-    if (read.status != config::LoadStatus::Good)
-        return nullptr;
-    return std::move(read.record);
-}
-
 std::future<config::ConfigRead> start_config_read(const QString& config_dir) {
     const QString path = QDir(config_dir).filePath(QStringLiteral("config.json"));
     try {
@@ -74,8 +65,9 @@ nlohmann::ordered_json startup_language(const nlohmann::ordered_json& record) {
     return it == record.end() ? english : *it;
 }
 
-nlohmann::ordered_json read_startup_language(const QString& config_dir) {
-    return startup_language(read_startup_record(config_dir));
+const nlohmann::ordered_json& startup_record(const config::ConfigRead& read) {
+    static const nlohmann::ordered_json no_record;
+    return read.load.status == config::LoadStatus::Good ? read.load.record : no_record;
 }
 
 std::unique_ptr<StartupPlaylistRead>
@@ -139,9 +131,7 @@ int run(int argc, char** argv) {
     runtime::mark_startup_phase("application");
 
     auto config_read = std::make_shared<config::ConfigRead>(early_read.get());
-    static const nlohmann::ordered_json no_record;
-    const nlohmann::ordered_json& record =
-        config_read->load.status == config::LoadStatus::Good ? config_read->load.record : no_record;
+    const nlohmann::ordered_json& record = startup_record(*config_read);
     const nlohmann::ordered_json language = startup_language(record);
     runtime::mark_startup_phase("language-read");
     // Beside loading libmpv and building the window: the playlist the start-up action opens

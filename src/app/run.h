@@ -19,18 +19,15 @@ struct ConfigRead;
 const QStringList& STARTUP_PROXY_VARIABLES();
 void remove_inherited_proxy_variables();
 
-// The record of config.json in `config_dir` as stored, read once before any configuration store
-// exists: null when the file is missing, unreadable, not JSON, not a JSON object, or past the
-// size or nesting the store reads.
-nlohmann::ordered_json read_startup_record(const QString& config_dir);
 // Reads and parses config.json of `config_dir` on a thread of its own (here when none can be
 // started); its debug line, if any, is the store's to write.
 std::future<config::ConfigRead> start_config_read(const QString& config_dir);
+// The record of that read as stored: null when the file is missing, unreadable, not JSON, not a
+// JSON object, or past the size or nesting the store reads.
+const nlohmann::ordered_json& startup_record(const config::ConfigRead& read);
 // The record's `language` value: "en" when the key or the record is missing; otherwise the value
 // as stored (any JSON value).
 nlohmann::ordered_json startup_language(const nlohmann::ordered_json& record);
-// Both: the `language` value of config.json in `config_dir`.
-nlohmann::ordered_json read_startup_language(const QString& config_dir);
 
 class StartupPlaylistRead;
 // Begins reading the file that the record's start-up action opens its playlist with (a saved

@@ -176,20 +176,20 @@ namespace cache_prune {
 
 namespace {
 
-struct State {
+struct PruneState {
     std::mutex mutex; // held while the thread is started, stopped or joined
     std::thread thread;
     std::atomic<bool> stop{false};
     bool post_routine = false; // registered with the current application object
 };
 
-State& state() {
+PruneState& state() {
     // Never destroyed: it is used at exit, after static objects may have gone.
-    static auto* s = new State;
+    static auto* s = new PruneState;
     return *s;
 }
 
-void join_locked(State& s) {
+void join_locked(PruneState& s) {
     if (s.thread.joinable() && s.thread.get_id() != std::this_thread::get_id())
         s.thread.join();
 }
@@ -202,7 +202,7 @@ void on_application_end() {
 } // namespace
 
 void start(Job job) {
-    State& s = state();
+    PruneState& s = state();
     std::lock_guard lock(s.mutex);
     static std::once_flag at_exit;
     std::call_once(at_exit, [] { std::atexit(stop_and_join); });
@@ -223,14 +223,14 @@ void start(Job job) {
 }
 
 void stop_and_join() {
-    State& s = state();
+    PruneState& s = state();
     std::lock_guard lock(s.mutex);
     s.stop = true;
     join_locked(s);
 }
 
 void join() {
-    State& s = state();
+    PruneState& s = state();
     std::lock_guard lock(s.mutex);
     join_locked(s);
 }

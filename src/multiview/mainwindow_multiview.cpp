@@ -15,6 +15,7 @@
 
 #include "base/debug.h"
 #include "base/guarded.h"
+#include "base/handover.h"
 #include "base/json_text.h"
 #include "base/mpv_names.h"
 #include "base/prompter.h"
@@ -31,7 +32,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -361,7 +361,7 @@ void MainWindow::_remove_multiview_grid() {
         // thread: the trim walks the whole heap for tens of milliseconds.
         QTimer::singleShot(500, this, [release = _multiview->_release_free_memory] {
             if (release)
-                QThreadPool::globalInstance()->start(release);
+                run_on_pool(release);
         });
     }
     multiview_active = false;

@@ -276,7 +276,8 @@ void MPVWidget::adopt_player(std::unique_ptr<MpvPlayer> created) {
 
 OptionTable MPVWidget::_player_options() {
     OptionTable table;
-    if (const auto wid = _wid_option(this))
+    const std::optional<QString> wid = _wid_option(this);
+    if (wid)
         table.set(names::OPT_WID, *wid);
     table.set(names::OPT_OSC, false);
     table.set(names::OPT_PLAYER_OPERATION_MODE, QStringLiteral("pseudo-gui"));
@@ -312,6 +313,10 @@ OptionTable MPVWidget::_player_options() {
         for (const QString& name : DARWIN_REMOVED_OPTIONS)
             table.remove(name);
         table.set(names::OPT_VO, names::VO_LIBMPV);
+    } else if (!wid) {
+        // No window of ours (offscreen and minimal platforms): libmpv would open one of its
+        // own on any display it finds, over other programs' windows.
+        table.set(names::OPT_VO, QStringLiteral("null"));
     }
 
     // Always set, the empty text included: without it libmpv's stream layer would look for a

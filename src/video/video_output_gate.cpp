@@ -1,5 +1,7 @@
 #include "video/video_output_gate.h"
 
+#include "base/handover.h"
+
 #include <QCoreApplication>
 #include <QThread>
 #include <cstring>
@@ -59,6 +61,15 @@ bool VideoOutputGate::free_or_notify(QObject* receiver, std::function<void()> th
     std::lock_guard lock(mutex_);
     if (!busy_)
         return true;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!calls_ && app) {
+        // The application's mailbox, made here on its thread; forgotten before it goes.
+        calls_ = CallMailbox::of(app);
+        QObject::connect(app, &QObject::destroyed, [this] {
+            std::lock_guard forget(mutex_);
+            calls_ = nullptr;
+        });
+    }
     waiters_.push_back({QPointer<QObject>(receiver), std::move(then)});
     return false;
 }
@@ -121,22 +132,16 @@ void VideoOutputGate::run(const MpvApi* api, mpv_handle* handle, bool output_fol
 void VideoOutputGate::let_go(std::unique_lock<std::mutex>& lock) {
     busy_ = false;
     std::vector<Waiter> told = std::exchange(waiters_, {});
-    lock.unlock();
-    changed_.notify_all();
-    QCoreApplication* app = QCoreApplication::instance();
-    for (Waiter& w : told) {
-        if (!app)
-            break;
-        // Queued to the application object, where the receiver is looked at on the GUI
-        // thread: it may go while this thread posts.
-        QMetaObject::invokeMethod(
-            app,
-            [receiver = std::move(w.receiver), then = std::move(w.then)] {
+    // Posted under the lock: the application's mailbox cannot go meanwhile. The receiver is
+    // looked at on the GUI thread, as it may go while this thread posts.
+    if (calls_)
+        for (Waiter& w : told)
+            calls_->post([receiver = std::move(w.receiver), then = std::move(w.then)] {
                 if (receiver)
                     then();
-            },
-            Qt::QueuedConnection);
-    }
+            });
+    lock.unlock();
+    changed_.notify_all();
 }
 
 void VideoOutputGate::watch() {

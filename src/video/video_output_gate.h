@@ -30,6 +30,8 @@
 #include <thread>
 #include <vector>
 
+class CallMailbox;
+
 class VideoOutputGate {
 public:
     static constexpr std::chrono::milliseconds OUTPUT_WAIT{5000};
@@ -83,6 +85,7 @@ private:
     bool busy_ = false;   // a step runs, or an output is being waited for
     int gui_waiting_ = 0; // the GUI thread waits for the gate
     std::vector<Waiter> waiters_;
+    CallMailbox* calls_ = nullptr;   // the application's, which runs the waiters' calls
     Coming coming_;                  // handed to the watcher, not yet taken by it
     mpv_handle* watching_ = nullptr; // the output the watcher waits for
     bool stopping_ = false;

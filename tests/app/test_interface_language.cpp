@@ -3,10 +3,12 @@
 #include "app/run.h"
 #include "base/prompter.h"
 #include "base/window_text.h"
+#include "config/config_store.h"
 #include "dialogs/preferences_dialog.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/app_paths.h"
 #include "playlists/playlist_import_dialog.h"
+#include "playlists/startup_playlist_read.h"
 #include "support/test_paths.h"
 #include "translations.h"
 #include "tv_guide/tv_guide_window.h"
@@ -102,9 +104,10 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(R"({"language": ")") + code + R"("})");
         file.close();
-        const auto language = read_startup_language(get_config_dir());
+        auto read = std::make_shared<config::ConfigRead>(start_config_read(get_config_dir()).get());
+        const auto language = startup_language(startup_record(*read));
         ASSERT_TRUE(translations::load_translation(&application(), language)) << code;
-        w = start_main_window(application(), language);
+        w = start_main_window(application(), language, nullptr, std::move(read));
     }
     void TearDown() override {
         if (w)

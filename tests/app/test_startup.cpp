@@ -1,4 +1,5 @@
 #include "app/run.h"
+#include "config/config_store.h"
 #include "support/scoped_env.h"
 #include "support/test_paths.h"
 #include "translations.h"
@@ -25,7 +26,8 @@ json language_of(const QByteArray* content, bool as_folder = false) {
         f.open(QIODevice::WriteOnly);
         f.write(*content);
     }
-    return read_startup_language(dir.path());
+    // As the program's start reads it.
+    return startup_language(startup_record(start_config_read(dir.path()).get()));
 }
 
 TEST(StartupLanguage, BadFilesGiveEnglish) {

@@ -8,6 +8,7 @@
 #include "mainwindow/overlay_state.h"
 #include "playlists/playlist_cache.h"
 #include "playlists/playlist_state.h"
+#include "playlists/startup_playlist_read.h"
 #include "support/fake_prompter.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
@@ -300,12 +301,23 @@ protected:
                "#EXTINF:-1 group-title=\"News\",Two\nhttp://127.0.0.1:9/2.ts\n"
                "#EXTINF:-1 group-title=\"Film\",Three\nhttp://127.0.0.1:9/3.ts\n";
     }
-    // As the program's entry does: the record read once, the read begun, then the window.
+    // As the program's entry reads: config.json once, then the playlist its record opens.
+    struct EarlyReads {
+        std::shared_ptr<config::ConfigRead> config;
+        std::unique_ptr<StartupPlaylistRead> playlist;
+    };
+    static EarlyReads begin_reads() {
+        auto config =
+            std::make_shared<config::ConfigRead>(start_config_read(get_config_dir()).get());
+        auto playlist = begin_startup_playlist_read(startup_record(*config), get_config_dir());
+        return {std::move(config), std::move(playlist)};
+    }
+    // As the program's entry starts: the reads begun, then the window, which takes both.
     void start() {
-        auto read =
-            begin_startup_playlist_read(read_startup_record(get_config_dir()), get_config_dir());
+        EarlyReads reads = begin_reads();
         auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-        window = start_main_window(*app, nlohmann::ordered_json("en"), std::move(read));
+        window = start_main_window(*app, nlohmann::ordered_json("en"), std::move(reads.playlist),
+                                   std::move(reads.config));
         // The action runs when the test says.
         window->_profile->_startup_action_timer->stop();
         window->_profile->_cache_prune_timer->stop();
@@ -474,8 +486,7 @@ TEST_F(StartupPlaylist, ALaterLoadVoidsTheEarlyRead) {
     out.write("#EXTM3U\n#EXTINF:-1,Only\nhttp://127.0.0.1:9/only.ts\n");
     out.close();
     window = std::make_unique<MainWindow>(MainWindow::PlayerStart::AfterFirstFrame);
-    window->_adopt_startup_playlist_read(
-        begin_startup_playlist_read(read_startup_record(get_config_dir()), get_config_dir()));
+    window->_adopt_startup_playlist_read(begin_reads().playlist);
     ASSERT_EQ(workers(false).size(), 1u);
     window->load_playlist_from_file(other);
     ASSERT_TRUE(wait_until([&] { return workers(false).empty(); }, 10000));
@@ -488,14 +499,15 @@ TEST_F(StartupPlaylist, ALaterLoadVoidsTheEarlyRead) {
 TEST_F(StartupPlaylist, AReadTheWindowsRecordDoesNotAskForIsLetGo) {
     write_config(last_playlist_record());
     write_copy(three_channels());
-    auto read =
-        begin_startup_playlist_read(read_startup_record(get_config_dir()), get_config_dir());
-    ASSERT_NE(read, nullptr);
+    EarlyReads reads = begin_reads();
+    ASSERT_NE(reads.playlist, nullptr);
     nlohmann::ordered_json changed = last_playlist_record();
     changed["startupAction"] = "none";
     write_config(changed);
+    // The window reads the file itself: the start's read would give it the record the
+    // playlist's read was begun from.
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    window = start_main_window(*app, nlohmann::ordered_json("en"), std::move(read));
+    window = start_main_window(*app, nlohmann::ordered_json("en"), std::move(reads.playlist));
     EXPECT_TRUE(workers(false).empty());
     spin(300);
     EXPECT_TRUE(window->_browser->channels.empty());
@@ -507,8 +519,7 @@ TEST_F(StartupPlaylist, APlayerMadeAfterTheListTakesItsEntrysUserAgent) {
     write_config(
         last_playlist_record({{"userAgent", {{"enabled", true}, {"value", "Early/1.0"}}}}));
     write_copy(three_channels());
-    auto read =
-        begin_startup_playlist_read(read_startup_record(get_config_dir()), get_config_dir());
+    auto read = begin_reads().playlist;
     window = std::make_unique<MainWindow>(MainWindow::PlayerStart::AfterFirstFrame);
     window->_adopt_startup_playlist_read(std::move(read));
     ASSERT_TRUE(wait_until([&] { return listed(); }, 5000));

@@ -232,16 +232,68 @@ TEST(WrittenPaths, EachKindOfPathIsResolvedWhereItIsWritten) {
 
 // ---- The threads page ----
 
+// `text` with its comments and its string and character literals blanked out, each character
+// kept in its place: braces and names in them are no code.
+QString code_only(const QString& text) {
+    QString out = text;
+    const qsizetype n = out.size();
+    auto blank = [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to && i < n; ++i)
+            if (out[i] != QLatin1Char('\n'))
+                out[i] = QLatin1Char(' ');
+    };
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = text[i];
+        const QChar next = i + 1 < n ? text[i + 1] : QChar();
+        if (c == QLatin1Char('/') && next == QLatin1Char('/')) {
+            const qsizetype end = text.indexOf(QLatin1Char('\n'), i);
+            blank(i, end < 0 ? n : end);
+            i = end < 0 ? n : end;
+        } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
+            const qsizetype end = text.indexOf(QStringLiteral("*/"), i + 2);
+            blank(i, end < 0 ? n : end + 2);
+            i = end < 0 ? n : end + 2;
+        } else if (c == QLatin1Char('R') && next == QLatin1Char('"') &&
+                   (i == 0 || !(text[i - 1].isLetterOrNumber() || text[i - 1] == u'_'))) {
+            const qsizetype open = text.indexOf(QLatin1Char('('), i + 2);
+            const QString close = QLatin1Char(')') + text.mid(i + 2, open - i - 2) + u'"';
+            const qsizetype end = open < 0 ? -1 : text.indexOf(close, open);
+            blank(i, end < 0 ? n : end + close.size());
+            i = end < 0 ? n : end + close.size();
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            qsizetype j = i + 1;
+            while (j < n && text[j] != c && text[j] != QLatin1Char('\n'))
+                j += text[j] == QLatin1Char('\\') ? 2 : 1;
+            blank(i, j + 1);
+            i = j + 1;
+        } else {
+            ++i;
+        }
+    }
+    return out;
+}
+
 // The classes of `sources` that run a thread of their own: QThread's subclasses, DaemonWorker
-// (which starts one for each of its workers) and the subclasses of any of them, by name.
+// (which starts one for each of its workers), the classes that hold a std::thread or
+// std::jthread (the innermost class around the member), and the subclasses of any of them, by
+// name.
 QStringList thread_classes(const std::vector<SourceText>& sources) {
     static const QRegularExpression class_re(
-        QStringLiteral(R"re(\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?(:[^{;]*)?\{)re"));
+        QStringLiteral(R"re(\b(?:class|struct)\s+(?:\w+::)*(\w+)\s*(?:final\s*)?(:[^{;]*)?\{)re"));
     static const QRegularExpression template_args_re(QStringLiteral(R"re(<[^<>]*>)re"));
     static const QRegularExpression last_name_re(QStringLiteral(R"re((\w+)\s*$)re"));
+    static const QRegularExpression thread_member_re(
+        QStringLiteral(R"re(\bstd::j?thread\s+\w+\s*(?:;|\{|=))re"));
     std::map<QString, QStringList> bases_of;
-    for (const SourceText& file : sources)
-        for (auto it = class_re.globalMatch(file.text); it.hasNext();) {
+    QSet<QString> found;
+    for (const SourceText& file : sources) {
+        const QString code = code_only(file.text);
+        struct Body {
+            QString name;
+            qsizetype from = 0, to = 0;
+        };
+        std::vector<Body> bodies;
+        for (auto it = class_re.globalMatch(code); it.hasNext();) {
             const auto m = it.next();
             QString list = m.captured(2).mid(1);
             // A template's arguments name no base: enable_shared_from_this<X> is no X.
@@ -253,8 +305,22 @@ QStringList thread_classes(const std::vector<SourceText>& sources) {
                 if (name.hasMatch())
                     bases << name.captured(1);
             }
+            // The body runs to the brace that closes the one the match ends with.
+            qsizetype end = m.capturedEnd(0);
+            for (int depth = 1; end < code.size() && depth > 0; ++end)
+                depth += code[end] == QLatin1Char('{') ? 1 : code[end] == QLatin1Char('}') ? -1 : 0;
+            bodies.push_back({m.captured(1), m.capturedEnd(0), end});
         }
-    QSet<QString> found;
+        for (auto it = thread_member_re.globalMatch(code); it.hasNext();) {
+            const qsizetype at = it.next().capturedStart(0);
+            const Body* innermost = nullptr;
+            for (const Body& b : bodies)
+                if (b.from <= at && at < b.to && (!innermost || b.from > innermost->from))
+                    innermost = &b;
+            if (innermost)
+                found.insert(innermost->name);
+        }
+    }
     if (bases_of.count(QStringLiteral("DaemonWorker")))
         found.insert(QStringLiteral("DaemonWorker"));
     for (bool grew = true; grew;) {
@@ -316,6 +382,24 @@ TEST(WrittenPaths, ThreadClassesAndTheRowsThatNameThemAreFound) {
               (QStringList{S("A"), S("B"), S("C"), S("D"), S("DaemonWorker"), S("E")}));
     // Without DaemonWorker in the tree its name makes nothing a thread class.
     EXPECT_EQ(thread_classes({{S("x.h"), S("class D : public DaemonWorker {};")}}), QStringList());
+    // A std::thread held: by the innermost class around it, not by one that only names the
+    // type, starts a thread in a function or mentions one in a comment or a text.
+    const std::vector<SourceText> holders = {
+        {S("t/t.h"),
+         S("class Outer {\n"
+           "    struct Making {\n        std::mutex m;\n        std::thread worker;\n    };\n"
+           "    std::shared_ptr<Making> making_;\n};\n"
+           "class Gate { std::thread watcher_{}; };\n"
+           "struct Grid::Maker {\n    std::thread worker;\n};\n"
+           "class Scan { void f() { std::thread::id i = std::this_thread::get_id(); } };\n"
+           "struct Later : Gate {};\n"
+           "class Quiet { // std::thread held_;\n  const char* t = \"{ std::thread x; }\";\n};\n"
+           "class After { std::jthread j; };")},
+        {S("t/t.cpp"), S("namespace {\nstruct PruneState {\n    std::thread thread;\n};\n}\n"
+                         "void start() { std::thread([] {}).detach(); }")},
+    };
+    EXPECT_EQ(thread_classes(holders), (QStringList{S("After"), S("Gate"), S("Later"), S("Maker"),
+                                                    S("Making"), S("PruneState")}));
 
     const QString page = S("# Threads\n`Outside` a table\n\n| thread | owner |\n|---|---|\n"
                            "| a read (`A`, `B`: two) | `Owner::start` and `C` |\n");

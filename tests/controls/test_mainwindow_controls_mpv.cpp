@@ -9,6 +9,7 @@
 #include "support/menu_texts.h"
 #include "support/queued_spy.h"
 #include "support/scoped_env.h"
+#include "support/spy_wait.h"
 #include "support/test_http_server.h"
 #include "support/test_media.h"
 #include "support/wait_until.h"
@@ -122,7 +123,7 @@ protected:
     void play(const QString& url, const QString& name) {
         QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
         w->_play_channel(url, name);
-        ASSERT_TRUE(started.wait(10000)) << "did not start: " << url.toStdString();
+        ASSERT_TRUE(wait_for_records(started, 1, 10000)) << "did not start: " << url.toStdString();
     }
     QTemporaryDir dir;
     ScopedEnv env;
@@ -268,7 +269,7 @@ TEST_F(ControlsMpv, RecordingsOfAServedStreamPlayBack) {
     // Automatic, switched on mid-playback: the stream restarts and records into a new file.
     QueuedSpy started(w->videoWidget, &MPVWidget::recordingStarted);
     w->recordAction->setChecked(true);
-    ASSERT_TRUE(started.wait(10000));
+    ASSERT_TRUE(wait_for_records(started, 1, 10000));
     const QString automatic = started[0][0].toString();
     EXPECT_NE(automatic, manual);
     EXPECT_TRUE(QFileInfo(automatic).fileName().startsWith(u"Live_Test_"_s));
@@ -282,7 +283,8 @@ TEST_F(ControlsMpv, RecordingsOfAServedStreamPlayBack) {
     for (const QString& file : {manual, automatic}) {
         QSignalSpy playback(w->videoWidget, &MPVWidget::playbackStarted);
         w->videoWidget->play(file);
-        EXPECT_TRUE(playback.wait(10000)) << "does not play: " << file.toStdString();
+        EXPECT_TRUE(wait_for_records(playback, 1, 10000))
+            << "does not play: " << file.toStdString();
     }
     EXPECT_TRUE(prompts.calls.isEmpty());
 }

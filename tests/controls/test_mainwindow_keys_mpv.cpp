@@ -6,6 +6,7 @@
 #include "platform/app_paths.h"
 #include "support/fake_prompter.h"
 #include "support/menu_texts.h"
+#include "support/spy_wait.h"
 #include "support/test_media.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
@@ -66,7 +67,7 @@ protected:
         player->set_property(u"ao"_s, u"null"_s);
         QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
         w->_play_channel(url, name);
-        ASSERT_TRUE(started.wait(10000)) << "did not start: " << url.toStdString();
+        ASSERT_TRUE(wait_for_records(started, 1, 10000)) << "did not start: " << url.toStdString();
     }
     // The handler's answer and the debug lines it wrote.
     std::pair<bool, QString> press(int key, const QString& text,

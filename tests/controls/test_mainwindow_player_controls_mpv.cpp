@@ -5,6 +5,7 @@
 #include "mainwindow/mainwindow.h"
 #include "platform/app_paths.h"
 #include "support/fake_prompter.h"
+#include "support/spy_wait.h"
 #include "support/wait_until.h"
 #include "support/x_server.h"
 #include "video/mpv_widget.h"
@@ -86,7 +87,7 @@ protected:
     void play() {
         QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
         w->_play_channel(SOURCE, u"Controls"_s);
-        ASSERT_TRUE(started.wait(10000)) << "did not start";
+        ASSERT_TRUE(wait_for_records(started, 1, 10000)) << "did not start";
         ASSERT_TRUE(wait_until([&] { return text_of(player, u"vid"_s) == u"1"_s; }, 5000));
         ASSERT_TRUE(wait_until([&] { return text_of(player, u"aid"_s) == u"1"_s; }, 5000));
     }

@@ -1,6 +1,7 @@
 // A real right click through the X server on a video that plays with real libmpv opens the
 // video context menu once.
 #include "mainwindow/mainwindow.h"
+#include "support/spy_wait.h"
 #include "support/test_media.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
@@ -54,7 +55,7 @@ TEST_F(VideoMenuX, ARealRightClickOnAPlayingVideoOpensOneMenu) {
     w->videoWidget->player->set_property(u"ao"_s, u"null"_s);
     QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
     w->_play_channel(test_media::matroska(), u"Menu test"_s);
-    ASSERT_TRUE(started.wait(10000));
+    ASSERT_TRUE(wait_for_records(started, 1, 10000));
 
     int popups = 0;
     QTimer poll;

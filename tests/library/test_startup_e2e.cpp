@@ -8,6 +8,7 @@
 #include "platform/app_paths.h"
 #include "playback/playback_state.h"
 #include "support/fake_prompter.h"
+#include "support/spy_wait.h"
 #include "support/test_http_server.h"
 #include "support/test_media.h"
 #include "support/wait_until.h"
@@ -85,7 +86,7 @@ TEST_F(StartupE2E, LastChannelPlaysAgainAtTheNextStart) {
     {
         QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
         Q_EMIT w->sidebar->itemClicked(w->sidebar->item(0));
-        ASSERT_TRUE(started.wait(8000)) << "the channel did not start";
+        ASSERT_TRUE(wait_for_records(started, 1, 8000)) << "the channel did not start";
     }
     w->close(); // writes the pending settings
     w.reset();
@@ -100,7 +101,7 @@ TEST_F(StartupE2E, LastChannelPlaysAgainAtTheNextStart) {
     ASSERT_TRUE(wait_until([&] { return !playing().isEmpty(); }, 3000));
     EXPECT_GE(clock.elapsed(), 150) << "the action waits for its timer";
     EXPECT_EQ(playing(), url);
-    ASSERT_TRUE(started.count() > 0 || started.wait(8000)) << "the replayed channel did not start";
+    ASSERT_TRUE(wait_for_records(started, 1, 8000)) << "the replayed channel did not start";
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Good Channel"));
     EXPECT_EQ(w->_playback->current_channel_name, QStringLiteral("Good Channel"));
     EXPECT_TRUE(prompts.calls.isEmpty());

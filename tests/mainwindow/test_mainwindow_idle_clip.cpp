@@ -7,6 +7,7 @@
 #include "platform/app_paths.h"
 #include "support/coloured_share.h"
 #include "support/fake_prompter.h"
+#include "support/spy_wait.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
 #include "support/x_server.h"
@@ -90,7 +91,7 @@ TEST_F(IdleClip, PlaysWhileNothingElseDoesAndStopsWhenAChannelStarts) {
     w->_play_channel(TEST_SOURCE, QStringLiteral("Test pattern"));
     EXPECT_TRUE(clip->isHidden());
     EXPECT_TRUE(wait_until([&] { return !clip->is_playing(); }, 5000));
-    ASSERT_TRUE(started.wait(8000)) << "the test pattern did not start";
+    ASSERT_TRUE(wait_for_records(started, 1, 8000)) << "the test pattern did not start";
     EXPECT_FALSE(w->_should_show_placeholder());
     spin(300);
     EXPECT_FALSE(clip->is_playing());

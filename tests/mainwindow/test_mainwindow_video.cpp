@@ -5,6 +5,7 @@
 #include "platform/app_paths.h"
 #include "support/coloured_share.h"
 #include "support/fake_prompter.h"
+#include "support/spy_wait.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
 #include "support/x_server.h"
@@ -74,7 +75,7 @@ protected:
         w->_show_video_placeholder(false);
         QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
         w->videoWidget->play(TEST_SOURCE);
-        EXPECT_TRUE(started.wait(8000)) << "the test pattern did not start";
+        EXPECT_TRUE(wait_for_records(started, 1, 8000)) << "the test pattern did not start";
         return w;
     }
 };

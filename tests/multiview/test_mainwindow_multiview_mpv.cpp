@@ -4,6 +4,7 @@
 // in a window made anew.
 #include "multiview/multiview_cell.h"
 #include "multiview/multiview_widget.h"
+#include "support/spy_wait.h"
 #include "support/test_http_server.h"
 #include "support/test_media.h"
 #include "support/test_xtream_server.h"
@@ -109,7 +110,7 @@ TEST_F(MultiviewMpv, FourServedStreamsOneHeardSwitchBackLeaveAndRestoreAfterRest
     w->_exit_multiview();
     EXPECT_FALSE(w->multiview_active);
     EXPECT_EQ(w->videoWidget->current_url.get().value_or(QString()), url(2));
-    EXPECT_TRUE(started.wait(15000));
+    EXPECT_TRUE(wait_for_records(started, 1, 15000));
 
     // A new window finds the saved grid and brings it back.
     close_window();
@@ -141,7 +142,7 @@ TEST_F(MultiviewMpv, XtreamCellsAskWithTheAccountsUserAgent) {
     const QString url = w->_xtream_build_url(u"live"_s, 101, QString());
     QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
     w->_play_channel(url, u"News One"_s);
-    ASSERT_TRUE(started.wait(15000));
+    ASSERT_TRUE(wait_for_records(started, 1, 15000));
 
     w->_enter_multiview_layout(u"2x2"_s);
     ASSERT_TRUE(w->multiview_active);

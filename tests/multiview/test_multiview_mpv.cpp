@@ -6,6 +6,7 @@
 #include "platform/app_constants.h"
 #include "support/coloured_share.h"
 #include "support/queued_spy.h"
+#include "support/spy_wait.h"
 #include "support/test_http_server.h"
 #include "support/test_media.h"
 #include "support/wait_until.h"
@@ -267,7 +268,7 @@ TEST_F(MultiviewMpvTest, DeletingTheWindowEndsThePlayersBeforeTheirWindows) {
     QSignalSpy started(g->cell(2)->player_widget, &MPVWidget::playbackStarted);
     for (int i = 0; i < 3; ++i)
         g->grid->play_in_cell(i, server->url(QStringLiteral("/live.ts")), QStringLiteral("L"));
-    ASSERT_TRUE(started.wait(10000));
+    ASSERT_TRUE(wait_for_records(started, 1, 10000));
     g->window.reset();
     EXPECT_TRUE(g->grid.isNull());
     spin(300);

@@ -11,6 +11,7 @@
 #include "playlists/playlist_state.h"
 #include "recording/recording_state.h"
 #include "support/fake_prompter.h"
+#include "support/spy_wait.h"
 #include "support/test_files.h"
 #include "support/test_http_server.h"
 #include "support/wait_until.h"
@@ -611,10 +612,10 @@ TEST_F(Drops, EachItemTakesItsRoad) {
     // Junk text is handed to the player as a stream name, never run.
     const QString marker = tmp.filePath(Q("ran"));
     const QString junk = Q("$(touch %1); touch %1 `touch %1`").arg(marker);
+    QSignalSpy failed(w->videoWidget, &MPVWidget::playbackFailed);
     EXPECT_TRUE(drop(text(junk + Q("\nsecond line"))));
     EXPECT_EQ(w->videoWidget->current_url.get(), junk);
-    QSignalSpy failed(w->videoWidget, &MPVWidget::playbackFailed);
-    failed.wait(3000);
+    wait_for_records(failed, 1, 3000); // the player has tried it
     EXPECT_FALSE(QFileInfo::exists(marker));
 
     // Nothing usable goes to the base class (the failure above may have started the offline

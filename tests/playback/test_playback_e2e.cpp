@@ -9,6 +9,7 @@
 #include "recording/recording_state.h"
 #include "support/fake_prompter.h"
 #include "support/queued_spy.h"
+#include "support/spy_wait.h"
 #include "support/test_http_server.h"
 #include "support/test_media.h"
 #include "support/wait_until.h"
@@ -184,7 +185,8 @@ TEST_F(PlaybackE2E, GoodMissingAndStalledChannelsWithTheOfflineClip) {
 
     click_row(0);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Good Channel"));
-    ASSERT_TRUE(started.wait(START_TIMEOUT_MS + 2000)) << "the good channel did not start";
+    ASSERT_TRUE(wait_for_records(started, 1, START_TIMEOUT_MS + 2000))
+        << "the good channel did not start";
     QTest::qWait(50);
     EXPECT_EQ(failed.count(), 0);
     // The test machine plays on the null sound output: the only line is the one saying so.
@@ -197,8 +199,10 @@ TEST_F(PlaybackE2E, GoodMissingAndStalledChannelsWithTheOfflineClip) {
 
     // The 404: an end with an error, well before the start timeout; then the offline clip.
     started.clear();
+    const qsizetype failures = failed.count();
     click_row(1);
-    ASSERT_TRUE(failed.wait(START_TIMEOUT_MS - 500)) << "no failure report for the 404";
+    ASSERT_TRUE(wait_for_records(failed, failures + 1, START_TIMEOUT_MS - 500))
+        << "no failure report for the 404";
     EXPECT_EQ(QFileInfo(playing()).canonicalFilePath(),
               QFileInfo(w->_playback->offline_video_path).canonicalFilePath());
     ASSERT_TRUE(wait_until([&] { return started.count() > 0; }, START_TIMEOUT_MS + 2000))
@@ -231,7 +235,7 @@ TEST_F(PlaybackE2E, WithoutTheClipFailuresStillSayWhy) {
     QSignalSpy failed(w->videoWidget, &MPVWidget::playbackFailed);
 
     w->_play_channel_at_index(1);
-    ASSERT_TRUE(failed.wait(START_TIMEOUT_MS - 500));
+    ASSERT_TRUE(wait_for_records(failed, 1, START_TIMEOUT_MS - 500));
     EXPECT_TRUE(status_shows_error());
     EXPECT_TRUE(w->statusHideTimer->isActive());
 
@@ -266,7 +270,7 @@ TEST_F(PlaybackE2E, DeadChannelsSayWhyTheyFailed) {
     for (const auto& c : cases) {
         failed.clear();
         w->_play_channel(c.url, QStringLiteral("Dead"));
-        ASSERT_TRUE(failed.wait(START_TIMEOUT_MS + 1000)) << c.url.toStdString();
+        ASSERT_TRUE(wait_for_records(failed, 1, START_TIMEOUT_MS + 1000)) << c.url.toStdString();
         EXPECT_EQ(status_text(), QStringLiteral("This channel could not be played: ") + c.reason)
             << c.url.toStdString();
         EXPECT_FALSE(status_text().contains(QStringLiteral("secret")));
@@ -279,7 +283,7 @@ TEST_F(PlaybackE2E, DeadChannelsSayWhyTheyFailed) {
     EXPECT_TRUE(status_text().isEmpty());
     ASSERT_TRUE(wait_until([&] { return !status_text().isEmpty(); }, START_TIMEOUT_MS));
     EXPECT_EQ(status_text(), QStringLiteral("Still connecting to the server..."));
-    ASSERT_TRUE(failed.wait(START_TIMEOUT_MS + 1000));
+    ASSERT_TRUE(wait_for_records(failed, 1, START_TIMEOUT_MS + 1000));
     EXPECT_EQ(status_text(), QStringLiteral("This channel could not be played: the server did "
                                             "not answer."));
 }
@@ -312,7 +316,7 @@ TEST_F(PlaybackE2E, ClosingWhileRecordingLeavesAPlayableFile) {
     w->_recording->record_enabled = true;
     QueuedSpy recording(w->videoWidget, &MPVWidget::recordingStarted);
     w->_play_channel(server->url(QStringLiteral("/good.ts")), QStringLiteral("News 24 / HD"));
-    ASSERT_TRUE(recording.wait(START_TIMEOUT_MS + 2000));
+    ASSERT_TRUE(wait_for_records(recording, 1, START_TIMEOUT_MS + 2000));
     const QString path = recording.first().first().toString();
     EXPECT_TRUE(QFileInfo(path).fileName().startsWith(QStringLiteral("News_24_HD_")));
     ASSERT_TRUE(wait_until([&] { return QFileInfo(path).size() > 150000; }, 10000));
@@ -343,7 +347,7 @@ TEST_F(PlaybackE2E, ClosingWithAWorkerStillRunningDoesNotCrash) {
     open_shown_window();
     QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
     w->_play_channel(server->url(QStringLiteral("/good.ts")), QStringLiteral("Good"));
-    EXPECT_TRUE(started.wait(START_TIMEOUT_MS + 2000));
+    EXPECT_TRUE(wait_for_records(started, 1, START_TIMEOUT_MS + 2000));
 }
 
 } // namespace
@@ -355,7 +359,7 @@ TEST_F(PlaybackE2E, APlaylistAddressAsASingleSourceIsConfirmed) {
     QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
     QSignalSpy failed(w->videoWidget, &MPVWidget::playbackFailed);
     w->_play_single_source(server->url(QStringLiteral("/list.m3u")));
-    ASSERT_TRUE(started.wait(START_TIMEOUT_MS))
+    ASSERT_TRUE(wait_for_records(started, 1, START_TIMEOUT_MS))
         << "the expanded playlist's start was not confirmed";
     // Past the start time-out nothing fails and the offline clip never comes.
     QTest::qWait(START_TIMEOUT_MS + 500);
@@ -392,7 +396,8 @@ TEST_F(PlaybackE2E, HeaderOptionsAfterABarReachTheServer) {
     server->clear_requests();
     QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
     click_row(0);
-    ASSERT_TRUE(started.wait(START_TIMEOUT_MS + 2000)) << "the channel did not start";
+    ASSERT_TRUE(wait_for_records(started, 1, START_TIMEOUT_MS + 2000))
+        << "the channel did not start";
     EXPECT_EQ(playing(), url);
     EXPECT_EQ(w->config["lastChannel"]["url"], url.toStdString());
     nlohmann::ordered_json seen;

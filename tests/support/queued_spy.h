@@ -6,7 +6,7 @@
 // turns (`wait`, wait_until, qWait).
 //
 //   QueuedSpy ended(widget, &MPVWidget::playbackEnded);
-//   ASSERT_TRUE(ended.wait(15000));
+//   ASSERT_TRUE(wait_for_records(ended, 1, 15000)); // support/spy_wait.h
 //   EXPECT_EQ(ended.first().at(0).toString(), u"eof"_s);
 
 #include <QEventLoop>
@@ -29,7 +29,7 @@ public:
     }
 
     // Turns the event loop until a new emission has arrived or `ms` have passed; whether one
-    // arrived.
+    // arrived. One that came before the call is not counted (wait_for_records counts it).
     bool wait(int ms = 5000) {
         const qsizetype before = size();
         QEventLoop loop;

@@ -14,6 +14,7 @@ add_library(daneth_test_support STATIC
     ${SUPPORT}/test_xtream_server.cpp
     ${SUPPORT}/wait_until.h
     ${SUPPORT}/queued_spy.h
+    ${SUPPORT}/spy_wait.h
     ${SUPPORT}/call_log.h
     ${SUPPORT}/locked_log.h
     ${SUPPORT}/test_files.h

@@ -1,6 +1,7 @@
 // Recording a served live stream with real libmpv inside a real player widget under the X
 // server.
 #include "support/queued_spy.h"
+#include "support/spy_wait.h"
 #include "support/test_http_server.h"
 #include "support/test_media.h"
 #include "support/wait_until.h"
@@ -77,7 +78,7 @@ TEST_F(RecordingTest, DeferredRecordingWritesAGrowingPlayableFileUntilStopped) {
     const QString path = dir.filePath(QStringLiteral("recordings/live.ts"));
     w.widget->play(server->url(QStringLiteral("/live.ts")), path);
     EXPECT_EQ(started.count(), 0); // not before the start is confirmed
-    ASSERT_TRUE(playback.wait(10000));
+    ASSERT_TRUE(wait_for_records(playback, 1, 10000));
     ASSERT_EQ(started.count(), 1);
     EXPECT_EQ(started[0][0].toString(), path);
     EXPECT_TRUE(w.widget->recording_active);
@@ -104,15 +105,16 @@ TEST_F(RecordingTest, NewPlayStopsTheOldRecordingFirst) {
     const QString first = dir.filePath(QStringLiteral("first.ts"));
     const QString second = dir.filePath(QStringLiteral("second.ts"));
     w.widget->play(server->url(QStringLiteral("/live.ts")), first);
-    ASSERT_TRUE(playback.wait(10000));
+    ASSERT_TRUE(wait_for_records(playback, 1, 10000));
     ASSERT_TRUE(wait_until([&] { return size_of(first) > 0; }, 8000));
 
+    const qsizetype starts = playback.count();
     w.widget->play(server->url(QStringLiteral("/other.ts")), second);
     EXPECT_EQ(stopped.count(), 1); // within play, before the new URL loads
     EXPECT_FALSE(w.widget->recording_active);
     QTest::qWait(300);
     const qint64 closed = size_of(first);
-    ASSERT_TRUE(playback.wait(10000));
+    ASSERT_TRUE(wait_for_records(playback, starts + 1, 10000));
     ASSERT_EQ(started.count(), 2);
     EXPECT_EQ(started[1][0].toString(), second);
     ASSERT_TRUE(wait_until([&] { return size_of(second) > 20000; }, 8000));
@@ -126,7 +128,7 @@ TEST_F(RecordingTest, UnwritablePlacesAndRefusedFormatsAreFailures) {
     PlayerWindow w;
     QSignalSpy playback(w.widget, &MPVWidget::playbackStarted);
     w.widget->play(server->url(QStringLiteral("/live.ts")));
-    ASSERT_TRUE(playback.wait(10000));
+    ASSERT_TRUE(wait_for_records(playback, 1, 10000));
     QueuedSpy started(w.widget, &MPVWidget::recordingStarted);
     QueuedSpy stopped(w.widget, &MPVWidget::recordingStopped);
     QueuedSpy failed(w.widget, &MPVWidget::recordingFailed);

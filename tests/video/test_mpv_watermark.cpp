@@ -1,6 +1,7 @@
 // The burned-in watermark with real libmpv under the X server: the image's path goes through
 // the filter-graph quoting and the mark shows in the picture.
 #include "support/locked_log.h"
+#include "support/spy_wait.h"
 #include "video/mpv_widget.h"
 
 #include <QDir>
@@ -53,7 +54,7 @@ TEST(MpvWatermark, MarkIsBurnedInTopRightThroughAQuotedPath) {
     const QRect bottom_left(0, 130, 190, 110);
     QSignalSpy started(w, &MPVWidget::playbackStarted);
     w->play(black);
-    ASSERT_TRUE(started.wait(10000));
+    ASSERT_TRUE(wait_for_records(started, 1, 10000));
     QTest::qWait(500);
     EXPECT_EQ(bright_pixels(w, top_right), 0);
 
@@ -66,8 +67,9 @@ TEST(MpvWatermark, MarkIsBurnedInTopRightThroughAQuotedPath) {
     w->set_watermark_enabled(true);
     EXPECT_TRUE(w->watermark_filter_applied);
     EXPECT_TRUE(log.contains(QStringLiteral("Watermark filter applied via lavfi-complex")));
+    qsizetype starts = started.count();
     w->play(black);
-    ASSERT_TRUE(started.wait(10000)) << log.joined();
+    ASSERT_TRUE(wait_for_records(started, starts + 1, 10000)) << log.joined();
     QElapsedTimer t;
     t.start();
     while (bright_pixels(w, top_right) < 50 && t.elapsed() < 5000)
@@ -77,8 +79,9 @@ TEST(MpvWatermark, MarkIsBurnedInTopRightThroughAQuotedPath) {
 
     // Off again: the graph is removed and the next playback is plain.
     w->set_watermark_enabled(false);
+    starts = started.count();
     w->play(black);
-    ASSERT_TRUE(started.wait(10000));
+    ASSERT_TRUE(wait_for_records(started, starts + 1, 10000));
     t.restart();
     while (bright_pixels(w, top_right) > 0 && t.elapsed() < 5000)
         QTest::qWait(100);

@@ -5,6 +5,7 @@
 #include "support/locked_log.h"
 #include "support/queued_spy.h"
 #include "support/scoped_env.h"
+#include "support/spy_wait.h"
 #include "support/test_http_server.h"
 #include "support/test_media.h"
 #include "support/wait_until.h"
@@ -111,7 +112,7 @@ TEST_F(MpvWidgetTest, GoodStreamStartsOnceAndShowsInTheWidget) {
     QueuedSpy position(w.widget, &MPVWidget::positionUpdated);
     w.widget->play(server->url(QStringLiteral("/live.ts")));
     EXPECT_TRUE(w.widget->is_starting_new_playback());
-    ASSERT_TRUE(started.wait(8000));
+    ASSERT_TRUE(wait_for_records(started, 1, 8000));
     spin(700);
     EXPECT_EQ(started.count(), 1);
     EXPECT_EQ(failed.count(), 0);
@@ -139,7 +140,7 @@ TEST_F(MpvWidgetTest, FailingSourcesEmitPlaybackFailedTheSameWithAndWithoutDebug
             QSignalSpy started(w.widget, &MPVWidget::playbackStarted);
             QSignalSpy failed(w.widget, &MPVWidget::playbackFailed);
             w.widget->play(server->url(path));
-            ASSERT_TRUE(failed.wait(5000));
+            ASSERT_TRUE(wait_for_records(failed, 1, 5000));
             spin(1200); // past the start timer
             EXPECT_EQ(started.count(), 0);
             EXPECT_FALSE(w.widget->is_starting_new_playback());
@@ -173,7 +174,7 @@ TEST_F(MpvWidgetTest, FailingStreamStartsNoDownloaderProcess) {
         url.setUserName(QStringLiteral("someuser"));
         url.setPassword(QStringLiteral("s3cret"));
         w.widget->play(url.toString());
-        ASSERT_TRUE(failed.wait(8000));
+        ASSERT_TRUE(wait_for_records(failed, 1, 8000));
         spin(1500); // a hook that runs after the failure has had its time
     }
     EXPECT_FALSE(QFileInfo::exists(mark)) << "a downloader ran";
@@ -187,10 +188,10 @@ TEST_F(MpvWidgetTest, EndOfFileEmitsStreamEndedThenStopEndsTheFile) {
     QueuedSpy paused(w.widget, &MPVWidget::pauseToggled);
     QSignalSpy failed(w.widget, &MPVWidget::playbackFailed);
     w.widget->play(test_media::matroska());
-    ASSERT_TRUE(started.wait(8000));
+    ASSERT_TRUE(wait_for_records(started, 1, 8000));
     w.widget->player->command(
         {QStringLiteral("seek"), QStringLiteral("4.6"), QStringLiteral("absolute")});
-    ASSERT_TRUE(stream_ended.wait(8000));
+    ASSERT_TRUE(wait_for_records(stream_ended, 1, 8000));
     // keep-open-pause: the end pauses the player. The unpaused report of the start can still
     // be on its way, so wait for the pause itself.
     const auto pause_seen = [&] {
@@ -205,7 +206,7 @@ TEST_F(MpvWidgetTest, EndOfFileEmitsStreamEndedThenStopEndsTheFile) {
     EXPECT_TRUE(paused.last().at(0).toBool());
     EXPECT_TRUE(ended.isEmpty()); // keep-open: the file is still open
     w.widget->player->command({QStringLiteral("stop")});
-    ASSERT_TRUE(ended.wait(5000));
+    ASSERT_TRUE(wait_for_records(ended, 1, 5000));
     EXPECT_EQ(ended.last().at(0).toString(), QStringLiteral("stop"));
     EXPECT_EQ(failed.count(), 0);
 }
@@ -242,7 +243,7 @@ TEST_F(MpvWidgetTest, LateConfirmationOfThePreviousPlayDoesNotConfirmTheNext) {
     w.widget->play(test_media::mpegts());
     ASSERT_TRUE(counters.wait(counters.confirmed, 8000)); // queued, not yet delivered
     w.widget->play(server->url(QStringLiteral("/missing.ts")));
-    ASSERT_TRUE(failed.wait(5000));
+    ASSERT_TRUE(wait_for_records(failed, 1, 5000));
     spin(1800);
     EXPECT_EQ(started.count(), 0);
     EXPECT_FALSE(w.widget->playback_started);
@@ -258,7 +259,7 @@ TEST_F(MpvWidgetTest, LateFailureOfThePreviousPlayDoesNotFailTheNext) {
     w.widget->play(server->url(QStringLiteral("/missing.ts")));
     ASSERT_TRUE(counters.wait(counters.failed, 8000)); // queued, not yet delivered
     w.widget->play(server->url(QStringLiteral("/live.ts")));
-    ASSERT_TRUE(started.wait(8000));
+    ASSERT_TRUE(wait_for_records(started, 1, 8000));
     spin(3200); // past both start timers
     EXPECT_EQ(started.count(), 1);
     EXPECT_EQ(failed.count(), 0);
@@ -275,7 +276,7 @@ TEST_F(MpvWidgetTest, SecondPlayDuringAStalledStartLeavesOnlyItsOwnResult) {
     // never failed by its own.
     w.widget->set_start_timeout_ms(MPVWidget::START_TIMEOUT_MS);
     w.widget->play(server->url(QStringLiteral("/live.ts")));
-    ASSERT_TRUE(started.wait(8000));
+    ASSERT_TRUE(wait_for_records(started, 1, 8000));
     spin(1800); // the first play's timer would have fired by now
     EXPECT_EQ(started.count(), 1);
     EXPECT_EQ(failed.count(), 0);
@@ -307,15 +308,15 @@ TEST_F(MpvWidgetTest, HttpsIsVerifiedAgainstTheGivenAuthority) {
         QSignalSpy failed(w.widget, &MPVWidget::playbackFailed);
         w.widget->play(https.url(QStringLiteral("/live.ts")));
         if (c.starts) {
-            ASSERT_TRUE(started.wait(8000));
+            ASSERT_TRUE(wait_for_records(started, 1, 8000));
             EXPECT_EQ(failed.count(), 0);
         } else {
-            ASSERT_TRUE(failed.wait(8000));
+            ASSERT_TRUE(wait_for_records(failed, 1, 8000));
             EXPECT_EQ(started.count(), 0);
             // The refusal is the certificate check: without it the same server plays.
             w.widget->player->set_property(QStringLiteral("tls-verify"), false);
             w.widget->play(https.url(QStringLiteral("/live.ts")));
-            ASSERT_TRUE(started.wait(8000));
+            ASSERT_TRUE(wait_for_records(started, 1, 8000));
         }
     }
 }
@@ -499,7 +500,7 @@ TEST_F(MpvWidgetTest, TwentyWidgetsInARowLeaveNoPlayerAndNoThread) {
         PlayerWindow warm;
         QSignalSpy started(warm.widget, &MPVWidget::playbackStarted);
         warm.widget->play(test_media::mpegts());
-        started.wait(8000);
+        wait_for_records(started, 1, 8000);
     }
     spin(200);
     const qsizetype baseline = threads();

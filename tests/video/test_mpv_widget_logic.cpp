@@ -1,6 +1,7 @@
 // The player widget's decisions, with a fake player handle in place of libmpv.
 #include "fake_player.h"
 #include "support/scoped_env.h"
+#include "support/spy_wait.h"
 #include "unanswering_player.h"
 #include "video/mpv_platform.h"
 #include "video/mpv_player.h"
@@ -304,7 +305,7 @@ TEST(MpvWidgetLogic, StartTimerFailsOnceAndALaterStartStillCounts) {
     QSignalSpy started(f.widget, &MPVWidget::playbackStarted);
     QSignalSpy failed(f.widget, &MPVWidget::playbackFailed);
     f.widget->play(QStringLiteral("/a.ts"));
-    ASSERT_TRUE(failed.wait(2000));
+    ASSERT_TRUE(wait_for_records(failed, 1, 2000));
     QTest::qWait(100);
     EXPECT_EQ(failed.count(), 1);
     EXPECT_FALSE(f.widget->is_starting_new_playback());
@@ -320,7 +321,7 @@ TEST(MpvWidgetLogic, StartTimerFailsOnceAndALaterStartStillCounts) {
     f.widget->play(QStringLiteral("/c.ts"));
     QTest::qWait(110);
     EXPECT_EQ(failed.count(), 1); // the first timer would have fired by now
-    ASSERT_TRUE(failed.wait(2000));
+    ASSERT_TRUE(wait_for_records(failed, 2, 2000));
     EXPECT_EQ(failed.count(), 2);
 }
 

@@ -2,6 +2,7 @@
 // platform (which embeds by window id), under the X server with Mesa's software renderer.
 #include "platform/app_paths.h"
 #include "support/locked_log.h"
+#include "support/spy_wait.h"
 #include "support/test_media.h"
 #include "support/wait_until.h"
 #include "video/gl_video_surface.h"
@@ -76,7 +77,7 @@ TEST_F(RenderModeTest, PlayerWidgetDrawsThroughItsSurfaceOnceTheContextExists) {
 
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_TRUE(started.wait(10000)) << log.joined();
+    ASSERT_TRUE(wait_for_records(started, 1, 10000)) << log.joined();
     EXPECT_TRUE(w->_render_ready());
     EXPECT_EQ(w->_pending_render_url, std::nullopt);
     EXPECT_TRUE(log.contains(QStringLiteral("render context ready -> starting deferred playback")));

@@ -5,6 +5,9 @@
 #include "video/mpv_player.h"
 #include "video/video_output_gate.h"
 
+#include <QCoreApplication>
+#include <QObject>
+#include <QThread>
 #include <future>
 #include <gtest/gtest.h>
 #include <memory>
@@ -147,6 +150,34 @@ TEST_F(VideoOutputGateTest, AnOutputThatNeverComesUpOrFailsHoldsNoOneForLong) {
     ASSERT_TRUE(wait_until([] { return record().count(Step::SetUp) == 1; }, 10000));
     auto after = make_on_worker();
     EXPECT_EQ(after.wait_for(VideoOutputGate::OUTPUT_WAIT / 2), std::future_status::ready);
+}
+
+// A GUI-thread object that found the gate taken is told on its own thread once the output
+// coming up is up (the watcher thread lets the gate go); one that went meanwhile is not.
+TEST_F(VideoOutputGateTest, AWaiterIsToldOnItsThreadOnceTheGateIsLetGoUnlessItWent) {
+    {
+        std::lock_guard lock(record().mutex);
+        record().hold = true;
+    }
+    auto coming = make_player();
+    QObject staying;
+    auto going = std::make_unique<QObject>();
+    std::vector<QThread*> told_on;
+    int told_gone = 0;
+    EXPECT_FALSE(VideoOutputGate::instance().free_or_notify(
+        &staying, [&] { told_on.push_back(QThread::currentThread()); }));
+    EXPECT_FALSE(VideoOutputGate::instance().free_or_notify(going.get(), [&] { ++told_gone; }));
+    going.reset();
+    record().release();
+    // Told while the GUI thread does not wait for events: it then takes its posted events
+    // without being woken, as Qt's own calls do.
+    QThread::msleep(300);
+    QCoreApplication::sendPostedEvents();
+    ASSERT_TRUE(wait_until([&] { return !told_on.empty(); }, 10000));
+    spin(100);
+    EXPECT_EQ(told_on, std::vector<QThread*>{QThread::currentThread()});
+    EXPECT_EQ(told_gone, 0);
+    EXPECT_TRUE(VideoOutputGate::instance().free_or_notify(&staying, [] {}));
 }
 
 } // namespace

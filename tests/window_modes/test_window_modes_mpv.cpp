@@ -5,6 +5,7 @@
 // video's aspect; full screen hides the chrome and a mouse move brings the toolbar up.
 #include "controls/toolbar_state.h"
 #include "support/queued_spy.h"
+#include "support/spy_wait.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
 #include "support/x_server.h"
@@ -63,7 +64,7 @@ protected:
         player->set_property(u"ao"_s, u"null"_s);
         QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
         w->_play_channel(SOURCE, u"Test Pattern"_s);
-        ASSERT_TRUE(started.wait(15000));
+        ASSERT_TRUE(wait_for_records(started, 1, 15000));
         ASSERT_TRUE(wait_until([&] { return position() > 0.5; }, 10000));
     }
     double position() {
