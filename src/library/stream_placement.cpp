@@ -116,7 +116,12 @@ void add_episode_ids(const Json& episodes, QSet<QString>& out) {
 } // namespace
 
 std::optional<AddressParts> address_parts(const QString& url) {
-    const QUrl parsed(url.trimmed(), QUrl::TolerantMode);
+    QString text = url.trimmed();
+    // The player hands an address behind these straight to its demuxer library.
+    for (const QLatin1String wrapper : {QLatin1String("lavf://"), QLatin1String("ffmpeg://")})
+        while (text.startsWith(wrapper, Qt::CaseInsensitive))
+            text.remove(0, wrapper.size());
+    const QUrl parsed(text, QUrl::TolerantMode);
     const QString scheme = parsed.scheme().toLower();
     if (!parsed.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return std::nullopt;

@@ -504,6 +504,8 @@ TEST_F(Placement, EverySpellingOfAnAccountsAddressIsJudgedByTheAccount) {
          [&](const Kind& k) { return S("HTTP://127.0.0.1:") + port + path(k, password, S(k.id)); }},
         {"default port",
          [&](const Kind& k) { return S("http://127.0.0.1:80") + path(k, password, S(k.id)); }},
+        {"behind the player's demuxer prefix",
+         [&](const Kind& k) { return S("lavf://") + here + path(k, password, S(k.id)); }},
     };
     for (const Kind& kind : kinds)
         for (const auto& spelling : spellings) {
