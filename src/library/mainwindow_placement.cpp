@@ -1,7 +1,8 @@
-// Where a stream belongs when its road does not say: a play whose stream is not placed yet waits
-// for one lookup on a worker (the account's category lists, or the saved playlists' copies),
-// then runs again; what was learnt is kept for the run. The lock itself is judged in
-// mainwindow_parental.cpp.
+// Where a stream belongs: a play whose stream is not placed yet (an account's address on every
+// road, another address when its road does not say) waits for one lookup on a worker (the
+// account's category lists, or the saved playlists' copies), then runs again. What was learnt is
+// kept for the run (the copies' part while they are unchanged) and written into the entries
+// stored without a category. The lock itself is judged in mainwindow_parental.cpp.
 #include "base/debug.h"
 #include "base/guarded.h"
 #include "base/json_text.h"

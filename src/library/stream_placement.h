@@ -1,8 +1,9 @@
 #pragma once
-// Placing a stream whose road does not say its category: an address of a saved Xtream account
-// is placed by that account's own category lists of the address's kind, an address found among
-// the channels of a saved playlist's copy by its group. The lookups run on a worker from copies
-// made on the GUI thread; what they learn is kept for the run.
+// Placing a stream: an address of a saved Xtream account, however it is spelt and whatever road
+// it came by, is placed by that account's own category lists of the address's kind; an address
+// a road gives without its category and found among the channels of a saved playlist's copy by
+// its group. The lookups run on a worker from copies made on the GUI thread; what they learn is
+// kept for the run.
 
 #include "xtream/xtream_api.h"
 
