@@ -185,14 +185,25 @@ std::optional<XtreamAddress> xtream_address(const Json& accounts, const QString&
     const std::optional<AddressParts> parts = address_parts(url);
     if (!parts)
         return std::nullopt;
+    std::optional<XtreamAddress> found;
     for (const Json& account : accounts) {
         if (!account.is_object())
             continue;
-        for (const QStringList* segments : {&parts->segments, &parts->decoded_segments})
-            if (std::optional<XtreamAddress> address = account_stream(account, *segments))
+        for (const QStringList* segments : {&parts->segments, &parts->decoded_segments}) {
+            std::optional<XtreamAddress> address = account_stream(account, *segments);
+            if (!address)
+                continue;
+            // Two accounts of one user name and password: the one whose server it names.
+            const std::optional<AddressParts> server =
+                address_parts(xtream::normalize_server(json_text(account, "server")));
+            if (server && server->host == parts->host && server->port == parts->port)
                 return address;
+            if (!found)
+                found = std::move(address);
+            break;
+        }
     }
-    return std::nullopt;
+    return found;
 }
 
 QString kind_key(const Json& account, const QString& kind) {

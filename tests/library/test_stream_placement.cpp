@@ -524,6 +524,17 @@ TEST_F(Placement, EverySpellingOfAnAccountsAddressIsJudgedByTheAccount) {
     ASSERT_TRUE(settle());
     EXPECT_TRUE(played()) << "another user's address is of no known source";
     EXPECT_TRUE(pins.prompts.isEmpty());
+
+    // Another account of the same user name and password, on a server that does not answer:
+    // the address is the account's whose server it names.
+    json other = account;
+    other["server"] = "http://127.0.0.1:9";
+    w->_update_config_value("xtreamAccounts", json::array({other, account}));
+    w->_playback->current_channel_name.reset();
+    open_stream(here + S("/live/") + user + S("/") + password + S("/5.ts"));
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(played()) << "placed in its open category by the account it names";
+    EXPECT_TRUE(pins.prompts.isEmpty());
 }
 
 // A playlist channel's address is found in the saved playlist's copy however its scheme and
