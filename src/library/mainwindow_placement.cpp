@@ -77,10 +77,6 @@ std::optional<QStringList> copy_groups(PlacementState& s, const PlaylistCopies& 
     return *it;
 }
 
-json protected_names(const MainWindow& w) {
-    return w._get_protected_categories();
-}
-
 } // namespace
 
 std::optional<PlacementLookup> MainWindow::_placement_lookup_for(const QString& url) const {
@@ -147,7 +143,7 @@ bool MainWindow::_placement_wanted(const QString& url, const QString& category,
     // A road's category places a stream of a playlist; an account's address is its account's,
     // whatever list it came by, unless the road's own category asks the PIN anyway.
     return placement::xtream_address(_get_xtream_accounts(), url) &&
-           !parental::locking_category(protected_names(*this), {category},
+           !parental::locking_category(_get_protected_categories(), {category},
                                        _unlocked_categories(category, category_unlocked));
 }
 
