@@ -9,6 +9,7 @@
 #include "browser/channel_model.h"
 #include "library/parental_rules.h"
 #include "library/profile_state.h"
+#include "library/stream_placement.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/app_paths.h"
 #include "playback/playback_access.h"
@@ -301,6 +302,8 @@ QStringList MainWindow::_stream_categories(const QString& url) const {
         if (!category.isEmpty() && !found.contains(category))
             found << category;
     };
+    // However the address is spelt.
+    const placement::SameAddress same(url);
     // Where its own source places it: its account's protected categories that hold it, or its
     // groups in the saved playlists' copies.
     for (const QString& placed : _placed_categories(url))
@@ -308,7 +311,7 @@ QStringList MainWindow::_stream_categories(const QString& url) const {
     // The categories stored with the stream's entries, whatever playlist or account they came
     // from.
     const auto stored_in = [&](const json& entry) {
-        if (entry.is_object() && json_text(entry, "url") == url)
+        if (entry.is_object() && same(json_text(entry, "url")))
             add(json_text(entry, "category"));
     };
     for (const char* key : {"recentChannels", "favorites"}) {
@@ -320,14 +323,14 @@ QStringList MainWindow::_stream_categories(const QString& url) const {
     stored_in(json_member(config, "lastChannel"));
     // The open playlist's.
     for (const Channel& ch : browser::open_channels(*_browser))
-        if (ch.url == url)
+        if (same(ch.url))
             add(ch.category);
     // The Xtream category on view, when the stream is one of its items.
     const std::optional<QString>& on_view = browser::current_category(*_browser);
     const auto items = xtream::items_on_view(*_xtream);
     if (xtream::in_catalogue(*_xtream) && on_view && items)
         for (const json& item : *items)
-            if (item.is_object() && json_text(item, "url") == url) {
+            if (item.is_object() && same(json_text(item, "url"))) {
                 add(*on_view);
                 break;
             }
@@ -337,35 +340,50 @@ QStringList MainWindow::_stream_categories(const QString& url) const {
     return found;
 }
 
-bool MainWindow::_stream_locked(const QString& url, const QString& category,
-                                bool category_unlocked) const {
-    const json list = _get_protected_categories();
-    if (list.empty())
-        return false;
-    // The road that knows its stream's category is judged by it alone: another entry of the
-    // same address (another playlist's, another account's) says nothing of this one.
-    QStringList categories{category};
-    bool unplaceable = false;
-    if (category.isEmpty()) {
-        categories = _stream_categories(url);
-        _placed_categories(url, &unplaceable);
-    }
-    // The open category was unlocked when it was opened; so was the road's own, when it says so.
+QStringList MainWindow::_unlocked_categories(const QString& category,
+                                             bool category_unlocked) const {
     QStringList unlocked;
     if (const std::optional<QString>& open = browser::current_category(*_browser))
         unlocked << *open;
     if (category_unlocked && !category.isEmpty())
         unlocked << category;
-    // An address of an account that could not be placed may be a protected one's.
-    return parental::locking_category(list, categories, unlocked).has_value() || unplaceable;
+    return unlocked;
+}
+
+bool MainWindow::_stream_locked(const QString& url, const QString& category, bool category_unlocked,
+                                bool typed) const {
+    const json list = _get_protected_categories();
+    if (list.empty())
+        return false;
+    QStringList categories;
+    bool unplaceable = false;
+    if (placement::xtream_address(_get_xtream_accounts(), url)) {
+        // An address with the account's user name and password is the account's, whatever
+        // list it came by: its own lists judge it, besides the road's category.
+        categories = category.isEmpty() ? _stream_categories(url) : QStringList{category};
+        categories << _placed_categories(url, &unplaceable);
+    } else if (!category.isEmpty()) {
+        // The road that knows its stream's category is judged by it alone: another entry of
+        // the same address (another playlist's) says nothing of this one.
+        categories << category;
+    } else {
+        categories = _stream_categories(url);
+        // An entry of a list that nothing places any more (its playlist's copy or the
+        // playlist is gone) may be a protected one's; an address the user typed is not.
+        unplaceable = !typed && !_stream_placed(url);
+    }
+    return parental::locking_category(list, categories,
+                                      _unlocked_categories(category, category_unlocked))
+               .has_value() ||
+           unplaceable;
 }
 
 bool MainWindow::_pin_allows_stream(const QString& url, const QString& category,
-                                    bool category_unlocked) {
+                                    bool category_unlocked, bool typed) {
     const std::optional<QString> passed = playback::take_pin_pass(*_playback);
     if (passed == url)
         return true;
-    if (!_stream_locked(url, category, category_unlocked))
+    if (!_stream_locked(url, category, category_unlocked, typed))
         return true;
     return _verify_parental_pin(tr("Enter PIN to access this category"));
 }

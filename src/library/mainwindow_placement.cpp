@@ -1,10 +1,16 @@
-// Where a stream belongs when its road does not say: a play whose stream is not placed yet waits
-// for one lookup on a worker (the account's category lists, or the saved playlists' copies),
-// then runs again; what was learnt is kept for the run. The lock itself is judged in
-// mainwindow_parental.cpp.
+// Where a stream belongs: a play whose stream is not placed yet (an account's address on every
+// road, another address when its road does not say) waits for one lookup on a worker (the
+// account's category lists, or the saved playlists' copies), then runs again. What was learnt is
+// kept for the run (the copies' part while they are unchanged) and written into the entries
+// stored without a category. The lock itself is judged in mainwindow_parental.cpp.
 #include "base/debug.h"
 #include "base/guarded.h"
 #include "base/json_text.h"
+#include "browser/browser_access.h"
+#include "library/library_access.h"
+#include "library/library_lists.h"
+#include "library/library_state.h"
+#include "library/parental_rules.h"
 #include "library/placement_state.h"
 #include "library/profile_state.h"
 #include "mainwindow/mainwindow.h"
@@ -12,6 +18,7 @@
 #include "playlists/playlist_cache.h"
 #include "xtream/xtream_request_thread.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
@@ -33,6 +40,54 @@ void show_lookup_notice(MainWindow& w, const QString& text) {
     w.statusLabel->setVisible(true);
 }
 
+// The copies of the saved playlists a lookup reads, and a name for them as they are now: each
+// saved playlist's source with its copy's size and time.
+struct PlaylistCopies {
+    QStringList paths;
+    QString name;
+};
+
+PlaylistCopies playlist_copies(const MainWindow& w) {
+    PlaylistCopies copies;
+    const QString cache_dir = playlist_cache_dir(get_config_dir());
+    const json playlists = w._get_config_dict("savedPlaylists");
+    for (const auto& [name, entry] : playlists.items()) {
+        const QString source =
+            entry.is_object() ? w._playlist_entry_source(entry) : json_scalar_text(entry);
+        if (source.isEmpty())
+            continue;
+        std::optional<QString> path;
+        if (w._is_local_file(source))
+            path = source;
+        else
+            path = playlist_cached_copy(cache_dir, source);
+        copies.name += source + QLatin1Char('\n');
+        if (!path)
+            continue;
+        const QFileInfo info(*path);
+        copies.name += *path + QLatin1Char('\n') + QString::number(info.size()) +
+                       QLatin1Char('\n') +
+                       QString::number(info.lastModified().toMSecsSinceEpoch()) + QLatin1Char('\n');
+        if (info.exists())
+            copies.paths << *path;
+    }
+    return copies;
+}
+
+// What the saved playlists' copies as they are now say of the address: none when they were not
+// asked yet. What was learnt from other copies is dropped first.
+std::optional<QStringList> copy_groups(PlacementState& s, const PlaylistCopies& copies,
+                                       const QString& url) {
+    if (s.playlist_copies != copies.name) {
+        s.playlist_groups.clear();
+        s.playlist_copies = copies.name;
+    }
+    const auto it = s.playlist_groups.constFind(placement::address_key(url));
+    if (it == s.playlist_groups.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
 } // namespace
 
 std::optional<PlacementLookup> MainWindow::_placement_lookup_for(const QString& url) const {
@@ -41,46 +96,66 @@ std::optional<PlacementLookup> MainWindow::_placement_lookup_for(const QString& 
     PlacementState& s = _profile->_placement;
     const json list = _get_protected_categories();
     if (const auto address = placement::xtream_address(_get_xtream_accounts(), url)) {
-        const QString key = placement::kind_key(address->account, address->kind);
-        if (s.failed.contains(key) ||
-            placement::protected_homes(s.xtream.value(key), address->id, list))
+        // An address that names no id a server reads is not placed: it asks the PIN.
+        if (address->id.isEmpty())
             return std::nullopt;
-        PlacementLookup lookup;
-        lookup.key = key;
-        placement::XtreamLookup& x = lookup.xtream;
-        x.snap = _xtream_request_snapshot(address->account);
-        x.kind = address->kind;
-        for (const json& name : list)
-            if (name.is_string())
-                x.protected_names << QString::fromStdString(name.get<std::string>());
-        const placement::KindPlacement& known = s.xtream.value(key);
-        for (auto it = known.members.constBegin(); it != known.members.constEnd(); ++it)
-            x.known_ids.insert(it.key());
-        return lookup;
-    }
-    const QString key = PLAYLIST_KEY_LEAD + url;
-    if (s.playlist_groups.contains(url) || s.failed.contains(key) || _is_local_file(url))
+        // The short form may be any kind: each is asked in turn.
+        for (const QString& kind : address->kinds) {
+            const QString key = placement::kind_key(address->account, kind);
+            if (s.failed.contains(key) ||
+                placement::protected_homes(s.xtream.value(key), address->id, list))
+                continue;
+            PlacementLookup lookup;
+            lookup.key = key;
+            placement::XtreamLookup& x = lookup.xtream;
+            x.snap = _xtream_request_snapshot(address->account);
+            x.kind = kind;
+            for (const json& name : list)
+                if (name.is_string())
+                    x.protected_names << QString::fromStdString(name.get<std::string>());
+            const placement::KindPlacement& known = s.xtream.value(key);
+            for (auto it = known.members.constBegin(); it != known.members.constEnd(); ++it)
+                x.known_ids.insert(it.key());
+            return lookup;
+        }
         return std::nullopt;
+    }
+    if (_is_local_file(url))
+        return std::nullopt;
+    const PlaylistCopies copies = playlist_copies(*this);
+    const QString address = placement::address_key(url);
+    const QString key = PLAYLIST_KEY_LEAD + address;
+    if (copy_groups(s, copies, url) || s.failed.contains(key))
+        return std::nullopt;
+    if (copies.paths.isEmpty()) {
+        s.playlist_groups.insert(address, {});
+        return std::nullopt;
+    }
     PlacementLookup lookup;
     lookup.key = key;
     lookup.url = url;
-    const QString cache_dir = playlist_cache_dir(get_config_dir());
-    const json playlists = _get_config_dict("savedPlaylists");
-    for (const auto& [name, entry] : playlists.items()) {
-        const QString source =
-            entry.is_object() ? _playlist_entry_source(entry) : json_scalar_text(entry);
-        if (source.isEmpty())
-            continue;
-        if (_is_local_file(source))
-            lookup.paths << source;
-        else if (const std::optional<QString> copy = playlist_cached_copy(cache_dir, source))
-            lookup.paths << *copy;
-    }
-    if (lookup.paths.isEmpty()) {
-        s.playlist_groups.insert(url, {});
-        return std::nullopt;
-    }
+    lookup.paths = copies.paths;
+    s.asked_copies.insert(key, copies.name);
     return lookup;
+}
+
+void MainWindow::_learn_playlist_groups(const QString& key, const QString& url,
+                                        const QStringList& groups) {
+    PlacementState& s = _profile->_placement;
+    // Copies that changed meanwhile are asked again by the play.
+    if (s.asked_copies.take(key) == s.playlist_copies)
+        s.playlist_groups.insert(placement::address_key(url), groups);
+}
+
+bool MainWindow::_placement_wanted(const QString& url, const QString& category,
+                                   bool category_unlocked) const {
+    if (category.isEmpty())
+        return true;
+    // A road's category places a stream of a playlist; an account's address is its account's,
+    // whatever list it came by, unless the road's own category asks the PIN anyway.
+    return placement::xtream_address(_get_xtream_accounts(), url) &&
+           !parental::locking_category(_get_protected_categories(), {category},
+                                       _unlocked_categories(category, category_unlocked));
 }
 
 bool MainWindow::_placement_defer(const QStringList& urls, std::function<void()> retry) {
@@ -95,8 +170,8 @@ bool MainWindow::_placement_defer(const QStringList& urls, std::function<void()>
 }
 
 bool MainWindow::_placement_defer(const QString& url, const QString& category,
-                                  std::function<void()> retry) {
-    if (!category.isEmpty())
+                                  std::function<void()> retry, bool category_unlocked) {
+    if (!_placement_wanted(url, category, category_unlocked))
         return false;
     return _placement_defer(QStringList{url}, std::move(retry));
 }
@@ -141,8 +216,9 @@ void MainWindow::_start_placement_lookup(PlacementLookup lookup, std::function<v
                         QStringList groups;
                         for (const json& g : json_member(data, "groups"))
                             groups << json_scalar_text(g);
-                        st.playlist_groups.insert(url, groups);
+                        _learn_playlist_groups(key, url, groups);
                     }
+                    _keep_learnt_categories();
                 });
                 _end_placement_lookup(key, false);
             });
@@ -195,19 +271,192 @@ void MainWindow::_retire_placement_lookup() {
 }
 
 QStringList MainWindow::_placed_categories(const QString& url, bool* unplaceable) const {
-    const PlacementState& s = _profile->_placement;
+    PlacementState& s = _profile->_placement;
     const json list = _get_protected_categories();
     if (const auto address = placement::xtream_address(_get_xtream_accounts(), url)) {
-        const QString key = placement::kind_key(address->account, address->kind);
-        const placement::KindPlacement known = s.xtream.value(key);
-        if (!s.failed.contains(key))
-            if (const std::optional<QStringList> homes =
-                    placement::protected_homes(known, address->id, list))
-                return *homes;
-        // Not placed (the server did not answer, or no lookup was made): it may be protected.
-        if (unplaceable)
-            *unplaceable = placement::has_protected(known, list);
-        return {};
+        QStringList homes;
+        for (const QString& kind : address->kinds) {
+            const QString key = placement::kind_key(address->account, kind);
+            const placement::KindPlacement known = s.xtream.value(key);
+            if (!address->id.isEmpty() && !s.failed.contains(key))
+                if (const std::optional<QStringList> found =
+                        placement::protected_homes(known, address->id, list)) {
+                    for (const QString& home : *found)
+                        if (!homes.contains(home))
+                            homes << home;
+                    continue;
+                }
+            // Not placed (the server did not answer, or no lookup was made): it may be
+            // protected.
+            if (unplaceable && placement::has_protected(known, list))
+                *unplaceable = true;
+        }
+        return homes;
     }
-    return s.playlist_groups.value(url);
+    return copy_groups(s, playlist_copies(*this), url).value_or(QStringList());
+}
+
+bool MainWindow::_stream_placed(const QString& url) const {
+    if (_is_local_file(url) || !_stream_categories(url).isEmpty() ||
+        !copy_groups(_profile->_placement, playlist_copies(*this), url)
+             .value_or(QStringList())
+             .isEmpty())
+        return true;
+    // A channel of the open playlist without a group is placed there.
+    const placement::SameAddress same(url);
+    for (const Channel& ch : browser::open_channels(*_browser))
+        if (same(ch.url))
+            return true;
+    return false;
+}
+
+namespace {
+
+constexpr const char* TYPED = "typed";
+
+// Whether a stored record of the address says the user typed or dropped it.
+bool typed_record(const json& entry, const QString& url) {
+    return entry.is_object() && json_text(entry, "url") == url && json_member(entry, TYPED) == true;
+}
+
+// The account record a stored reference ({server, username}) names, or null.
+json referenced_account(const json& accounts, const json& reference) {
+    if (!accounts.is_array() || !reference.is_object())
+        return nullptr;
+    const QString server = xtream::normalize_server(json_text(reference, "server"));
+    const QString user = json_text(reference, "username");
+    for (const json& account : accounts)
+        if (account.is_object() &&
+            xtream::normalize_server(json_text(account, "server")) == server &&
+            json_text(account, "username") == user)
+            return account;
+    return nullptr;
+}
+
+} // namespace
+
+void MainWindow::_pass_typed(const QString& url) {
+    _profile->_placement.typed_pass = url;
+}
+
+bool MainWindow::_take_typed_pass(const QString& url) {
+    if (std::exchange(_profile->_placement.typed_pass, QString()) == url)
+        return true;
+    // Played again from its record.
+    if (typed_record(json_member(config, "lastChannel"), url))
+        return true;
+    for (const json& entry : library::held_list(*_library, library::List::RecentChannels))
+        if (typed_record(entry, url))
+            return true;
+    return false;
+}
+
+void MainWindow::_play_typed_source(const QString& source, const QString& label) {
+    _pass_typed(source);
+    _play_single_source(source, label);
+    _profile->_placement.typed_pass.clear();
+}
+
+void MainWindow::_mark_typed_records(const QString& url) {
+    json last = json_member(config, "lastChannel");
+    if (last.is_object() && json_text(last, "url") == url && json_member(last, TYPED) != true) {
+        last[TYPED] = true;
+        _update_config_value("lastChannel", std::move(last));
+    }
+    json& recents = _library->recent_channels;
+    bool changed = false;
+    if (recents.is_array())
+        for (json& entry : recents)
+            if (entry.is_object() && json_text(entry, "url") == url &&
+                json_member(entry, TYPED) != true) {
+                entry[TYPED] = true;
+                changed = true;
+            }
+    if (changed)
+        save_recent_channels();
+}
+
+void MainWindow::_keep_learnt_categories() {
+    PlacementState& s = _profile->_placement;
+    const json list = _get_protected_categories();
+    const json accounts = _get_xtream_accounts();
+    const PlaylistCopies copies = playlist_copies(*this);
+    // The category a lookup found: a protected home first, else the first named group.
+    const auto pick = [&list](const QStringList& found) {
+        for (const QString& category : found)
+            if (parental::is_protected(list, category))
+                return category;
+        for (const QString& category : found)
+            if (!category.isEmpty())
+                return category;
+        return QString();
+    };
+    const auto xtream_home = [&](const json& account, const QString& kind, const QString& id) {
+        if (id.isEmpty())
+            return QString();
+        const std::optional<QStringList> homes = placement::protected_homes(
+            s.xtream.value(placement::kind_key(account, kind)), id, list);
+        return homes ? pick(*homes) : QString();
+    };
+    const auto learnt = [&](const QString& url) {
+        if (url.isEmpty())
+            return QString();
+        if (const auto address = placement::xtream_address(accounts, url)) {
+            for (const QString& kind : address->kinds)
+                if (const QString home = xtream_home(address->account, kind, address->id);
+                    !home.isEmpty())
+                    return home;
+            return QString();
+        }
+        return pick(copy_groups(s, copies, url).value_or(QStringList()));
+    };
+    // Fills the category of each entry stored without one; true when any was filled.
+    const auto fill = [&](json& entry, const QString& url) {
+        if (!entry.is_object() || !json_text(entry, "category").isEmpty())
+            return false;
+        const QString category = learnt(url);
+        if (category.isEmpty())
+            return false;
+        entry["category"] = category.toStdString();
+        return true;
+    };
+    const auto fill_list = [&](json& entries) {
+        bool changed = false;
+        if (entries.is_array())
+            for (json& entry : entries)
+                changed = fill(entry, json_text(entry, "url")) || changed;
+        return changed;
+    };
+
+    if (fill_list(_library->favorites))
+        save_favorites();
+    if (fill_list(_library->recent_channels))
+        save_recent_channels();
+    json last = json_member(config, "lastChannel");
+    if (fill(last, json_text(last, "url")))
+        _update_config_value("lastChannel", std::move(last));
+    json grid = json_member(config, "lastMultiView");
+    if (grid.is_object() && grid.contains("streams") && fill_list(grid["streams"]))
+        _update_config_value("lastMultiView", std::move(grid));
+    // A film kept for later names its account and id, not its address.
+    bool films = false;
+    json& later = _library->watch_later;
+    if (later.is_array())
+        for (json& entry : later) {
+            if (!entry.is_object() || json_text(entry, "type") != QLatin1String("movie") ||
+                !json_text(entry, "category").isEmpty())
+                continue;
+            const json account = referenced_account(accounts, json_member(entry, "account"));
+            if (account.is_null())
+                continue;
+            const QString home =
+                xtream_home(account, QStringLiteral("vod"),
+                            placement::stream_id_key(library::watch_later_entry_id(entry)));
+            if (home.isEmpty())
+                continue;
+            entry["category"] = home.toStdString();
+            films = true;
+        }
+    if (films)
+        _save_watch_later();
 }

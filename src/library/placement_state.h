@@ -25,8 +25,16 @@ struct PlacementLookup {
 struct PlacementState {
     // Per account and kind (placement::kind_key).
     QHash<QString, placement::KindPlacement> xtream;
-    // Per address: the groups it has in the saved playlists' copies.
+    // Per address (placement::address_key): the groups it has in the saved playlists' copies,
+    // as learnt from the copies `playlist_copies` names (each saved playlist's source, its
+    // copy's size and time). A playlist added, changed, removed, loaded or reloaded, or a copy
+    // cleared, changes that name, and what was learnt goes.
     QHash<QString, QStringList> playlist_groups;
+    QString playlist_copies;
+    // Per playlist lookup (its key): the copies it read.
+    QHash<QString, QString> asked_copies;
+    // A single-source play of an address the user typed or dropped, for the play that takes it.
+    QString typed_pass;
     // Lookups that failed, held only for the retry of the play that waited on them.
     QSet<QString> failed;
 

@@ -5,6 +5,7 @@
 #include "playlists/playlist_file.h"
 
 #include <QElapsedTimer>
+#include <QUrl>
 #include <algorithm>
 #include <atomic>
 #include <stdexcept>
@@ -13,16 +14,54 @@ namespace placement {
 
 namespace {
 
-const char* const KINDS[] = {"live", "vod", "series"};
+// The kind a path segment names, as the account's stream addresses spell it.
+QString kind_of_segment(const QString& segment) {
+    if (segment.compare(QLatin1String("live"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("live");
+    if (segment.compare(QLatin1String("movie"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("vod");
+    if (segment.compare(QLatin1String("series"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("series");
+    return QString();
+}
 
-// The address of the account's stream "" of a kind, less its "." and extension.
-QString kind_prefix(const Json& account, const QString& kind) {
-    QString prefix = xtream::build_stream_url(json_scalar_text(json_member(account, "server")),
-                                              json_scalar_text(json_member(account, "username")),
-                                              json_scalar_text(json_member(account, "password")),
-                                              kind, Json(""), QStringLiteral("x"), QString());
-    prefix.chop(2);
-    return prefix;
+// A user name or password as such servers compare them: many look them up without regard to
+// case or to trailing blanks.
+bool same_credential(const QString& segment, const QString& stored) {
+    const auto trimmed = [](QString s) {
+        while (!s.isEmpty() && s.back().isSpace())
+            s.chop(1);
+        return s;
+    };
+    return !stored.isEmpty() && trimmed(segment).compare(trimmed(stored), Qt::CaseInsensitive) == 0;
+}
+
+// The id a server reads from the last segment: its leading digits as a number.
+QString id_of_segment(const QString& segment) {
+    qsizetype digits = 0;
+    while (digits < segment.size() && segment.at(digits) >= QLatin1Char('0') &&
+           segment.at(digits) <= QLatin1Char('9'))
+        ++digits;
+    return digits == 0 ? QString() : stream_id_key(segment.left(digits));
+}
+
+std::optional<XtreamAddress> account_stream(const Json& account, const QStringList& segments) {
+    const QString user = json_scalar_text(json_member(account, "username"));
+    const QString password = json_scalar_text(json_member(account, "password"));
+    const qsizetype n = segments.size();
+    if (n >= 4) {
+        const QString kind = kind_of_segment(segments.at(n - 4));
+        if (!kind.isEmpty() && same_credential(segments.at(n - 3), user) &&
+            same_credential(segments.at(n - 2), password))
+            return XtreamAddress{account, {kind}, id_of_segment(segments.at(n - 1))};
+    }
+    if (n >= 3 && same_credential(segments.at(n - 3), user) &&
+        same_credential(segments.at(n - 2), password))
+        return XtreamAddress{
+            account,
+            {QStringLiteral("live"), QStringLiteral("vod"), QStringLiteral("series")},
+            id_of_segment(segments.at(n - 1))};
+    return std::nullopt;
 }
 
 // Whether an item of a category's answer is listed in that category: a server that ignores the
@@ -37,6 +76,24 @@ bool in_category(const Json& item, const QString& category_id) {
     }
     const QString own = xtream::id_text(json_member(item, "category_id"));
     return own.isEmpty() || own == category_id;
+}
+
+// The text after an address's last slash, less its query and fragment.
+QStringView last_segment(QStringView url) {
+    qsizetype end = url.size();
+    if (const qsizetype query = url.indexOf(u'?'); query >= 0)
+        end = query;
+    if (const qsizetype fragment = url.left(end).indexOf(u'#'); fragment >= 0)
+        end = fragment;
+    while (end > 0 && url.at(end - 1) == u'/')
+        --end;
+    const qsizetype start = url.left(end).lastIndexOf(u'/') + 1;
+    return url.mid(start, end - start);
+}
+
+QString decoded(QStringView segment) {
+    return segment.contains(u'%') ? QUrl::fromPercentEncoding(segment.toUtf8())
+                                  : segment.toString();
 }
 
 void add_episode_ids(const Json& episodes, QSet<QString>& out) {
@@ -59,23 +116,95 @@ void add_episode_ids(const Json& episodes, QSet<QString>& out) {
 
 } // namespace
 
-std::optional<XtreamAddress> xtream_address(const Json& accounts, const QString& url) {
-    const Json account = xtream::account_for_stream_url(accounts, url);
-    if (account.is_null())
+std::optional<AddressParts> address_parts(const QString& url) {
+    QString text = url.trimmed();
+    // The player hands an address behind these straight to its demuxer library.
+    for (const QLatin1String wrapper : {QLatin1String("lavf://"), QLatin1String("ffmpeg://")})
+        while (text.startsWith(wrapper, Qt::CaseInsensitive))
+            text.remove(0, wrapper.size());
+    const QUrl parsed(text, QUrl::TolerantMode);
+    const QString scheme = parsed.scheme().toLower();
+    if (!parsed.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return std::nullopt;
-    for (const char* kind : KINDS) {
-        const QString prefix = kind_prefix(account, QString::fromLatin1(kind));
-        if (!url.startsWith(prefix))
+    AddressParts parts;
+    parts.scheme = scheme;
+    parts.host = parsed.host().toLower();
+    parts.port = parsed.port();
+    if (parts.port == (scheme == QLatin1String("http") ? 80 : 443))
+        parts.port = -1;
+    const QString path = parsed.path(QUrl::FullyEncoded);
+    for (const QString& segment : path.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+        parts.segments << QUrl::fromPercentEncoding(segment.toUtf8());
+    parts.decoded_segments =
+        QUrl::fromPercentEncoding(path.toUtf8()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    parts.query = parsed.query(QUrl::FullyDecoded);
+    return parts;
+}
+
+QString address_key(const QString& url) {
+    const std::optional<AddressParts> parts = address_parts(url);
+    if (!parts)
+        return url;
+    QString key = parts->scheme + QStringLiteral("://") + parts->host;
+    if (parts->port >= 0)
+        key += QLatin1Char(':') + QString::number(parts->port);
+    for (const QString& segment : parts->segments)
+        key += QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(segment));
+    if (!parts->query.isEmpty())
+        key += QLatin1Char('?') + parts->query;
+    return key;
+}
+
+QString stream_id_key(const QString& id) {
+    if (id.isEmpty())
+        return id;
+    for (const QChar c : id)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return id;
+    qsizetype zeros = 0;
+    while (zeros < id.size() - 1 && id.at(zeros) == QLatin1Char('0'))
+        ++zeros;
+    return id.mid(zeros);
+}
+
+SameAddress::SameAddress(const QString& url)
+    : url_(url), key_(address_key(url)), last_(decoded(last_segment(url))) {}
+
+bool SameAddress::operator()(const QString& other) const {
+    if (other == url_)
+        return true;
+    // Most addresses differ in their last segment: only those that share it are parsed.
+    const QStringView last = last_segment(other);
+    if (last.contains(u'%') ? decoded(last) != last_ : last != last_)
+        return false;
+    return address_key(other) == key_;
+}
+
+std::optional<XtreamAddress> xtream_address(const Json& accounts, const QString& url) {
+    if (!accounts.is_array())
+        return std::nullopt;
+    const std::optional<AddressParts> parts = address_parts(url);
+    if (!parts)
+        return std::nullopt;
+    std::optional<XtreamAddress> found;
+    for (const Json& account : accounts) {
+        if (!account.is_object())
             continue;
-        QString file = url.mid(prefix.size());
-        file = file.section(QLatin1Char('?'), 0, 0).section(QLatin1Char('#'), 0, 0);
-        if (file.isEmpty() || file.contains(QLatin1Char('/')))
-            return std::nullopt;
-        const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
-        const QString id = dot > 0 ? file.left(dot) : file;
-        return XtreamAddress{account, QString::fromLatin1(kind), id};
+        for (const QStringList* segments : {&parts->segments, &parts->decoded_segments}) {
+            std::optional<XtreamAddress> address = account_stream(account, *segments);
+            if (!address)
+                continue;
+            // Two accounts of one user name and password: the one whose server it names.
+            const std::optional<AddressParts> server =
+                address_parts(xtream::normalize_server(json_text(account, "server")));
+            if (server && server->host == parts->host && server->port == parts->port)
+                return address;
+            if (!found)
+                found = std::move(address);
+            break;
+        }
     }
-    return std::nullopt;
+    return found;
 }
 
 QString kind_key(const Json& account, const QString& kind) {
@@ -172,12 +301,13 @@ void merge(KindPlacement& known, const Json& answer) {
         for (const auto& [id, list] : members.items()) {
             QSet<QString>& ids = known.members[QString::fromStdString(id)];
             for (const Json& stream : list)
-                ids.insert(json_scalar_text(stream));
+                ids.insert(stream_id_key(json_scalar_text(stream)));
         }
 }
 
 QStringList playlist_groups(const QStringList& paths, const QString& url) {
     QStringList groups;
+    const SameAddress same(url);
     const std::atomic<bool> never{false};
     for (const QString& path : paths) {
         QString error;
@@ -186,7 +316,7 @@ QStringList playlist_groups(const QStringList& paths, const QString& url) {
         if (!channels)
             continue;
         for (const Channel& ch : *channels)
-            if (ch.url == url && !groups.contains(ch.category))
+            if (same(ch.url) && !groups.contains(ch.category))
                 groups << ch.category;
     }
     return groups;

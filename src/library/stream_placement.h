@@ -1,8 +1,9 @@
 #pragma once
-// Placing a stream whose road does not say its category: an address of a saved Xtream account
-// is placed by that account's own category lists of the address's kind, an address found among
-// the channels of a saved playlist's copy by its group. The lookups run on a worker from copies
-// made on the GUI thread; what they learn is kept for the run.
+// Placing a stream: an address of a saved Xtream account, however it is spelt and whatever road
+// it came by, is placed by that account's own category lists of the address's kind; an address
+// a road gives without its category and found among the channels of a saved playlist's copy by
+// its group. The lookups run on a worker from copies made on the GUI thread; what they learn is
+// kept for the run.
 
 #include "xtream/xtream_api.h"
 
@@ -17,11 +18,48 @@ namespace placement {
 
 using Json = nlohmann::ordered_json;
 
-// An address of a saved Xtream account: the account record, the kind the address names ("live",
-// "vod" or "series") and the stream's id (the last path segment without its extension).
+// An http(s) address as a server reads it, whatever its spelling: the scheme and host in lower
+// case (a numeric host in its dotted form), the port unless it is the scheme's default, and the
+// path's segments with their escapes decoded (repeated slashes make no segment). None for any
+// other address.
+struct AddressParts {
+    QString scheme;
+    QString host;
+    int port = -1;
+    QStringList segments;
+    // The same path decoded before it is cut at its slashes, as a server that decodes an escaped
+    // slash reads it.
+    QStringList decoded_segments;
+    QString query;
+};
+std::optional<AddressParts> address_parts(const QString& url);
+// The form in which two addresses are compared: one text for every spelling of an http(s)
+// address; any other address as it is.
+QString address_key(const QString& url);
+// A stream id as a number reads it ("06" and "6" are one id); other text as it is.
+QString stream_id_key(const QString& id);
+
+// Compares addresses with one by address_key, after a quick test of their last segments.
+class SameAddress {
+public:
+    explicit SameAddress(const QString& url);
+    bool operator()(const QString& other) const;
+
+private:
+    QString url_;
+    QString key_;
+    QString last_;
+};
+
+// An address of a saved Xtream account: the account record, the kinds the address may name
+// ("live", "vod" or "series"; all three for the short form, which servers read as they like)
+// and the stream's id (stream_id_key; empty when the address names none a server would read).
+// Any http(s) address whose path ends in /live/, /movie/ or /series/, the account's user name
+// and password and an id, or in the short /USER/PASS/ID, is the account's, whatever host it
+// names.
 struct XtreamAddress {
     Json account;
-    QString kind;
+    QStringList kinds;
     QString id;
 };
 std::optional<XtreamAddress> xtream_address(const Json& accounts, const QString& url);
@@ -63,9 +101,9 @@ Json lookup_xtream(const XtreamLookup& lookup);
 // Adds a lookup's answer to what is known.
 void merge(KindPlacement& known, const Json& answer);
 
-// The groups under which the channels of `url` appear in the playlist files at `paths`, in
-// order, without repeats ("" for a channel without one). Files that cannot be read are passed
-// over.
+// The groups under which the channels of `url` (compared by address_key) appear in the playlist
+// files at `paths`, in order, without repeats ("" for a channel without one). Files that cannot
+// be read are passed over.
 QStringList playlist_groups(const QStringList& paths, const QString& url);
 
 } // namespace placement

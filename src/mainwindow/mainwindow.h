@@ -524,26 +524,50 @@ public:
     QStringList _stream_categories(const QString& url) const;
     // Whether starting the stream needs the PIN: its category (`category`, the one the road
     // came from, or when the road gives none those above) is protected and not the open one,
-    // nor the road's own when the road opened it with the PIN (`category_unlocked`); or it is
-    // an address of an account that could not be placed.
+    // nor the road's own when the road opened it with the PIN (`category_unlocked`); for an
+    // address of a saved account, also a protected category of the account that holds it, or
+    // the account could not place it; for another address that no road category names and
+    // that nothing places, while protected categories exist, unless the user typed or dropped
+    // it (`typed`).
     bool _stream_locked(const QString& url, const QString& category = QString(),
-                        bool category_unlocked = false) const;
+                        bool category_unlocked = false, bool typed = false) const;
+    // The categories a play does not ask the PIN for: the open one, and the road's own when
+    // the road opened it with the PIN.
+    QStringList _unlocked_categories(const QString& category, bool category_unlocked) const;
     // The one check before any stream starts, whatever road asked: true when the stream is not
     // locked or the PIN was given.
     bool _pin_allows_stream(const QString& url, const QString& category = QString(),
-                            bool category_unlocked = false);
+                            bool category_unlocked = false, bool typed = false);
     // ---- Where a stream belongs (src/library/mainwindow_placement.cpp) ----
-    // True when the play must wait: a stream given without its category and not yet placed
-    // (an address of a saved account, or one a saved playlist's copy may hold) is looked up
-    // on a worker, and `retry` runs the play again once the answer is in. A newer wait
-    // replaces an older one.
-    bool _placement_defer(const QString& url, const QString& category, std::function<void()> retry);
+    // True when the play must wait: a stream not yet placed (an address of a saved account,
+    // whatever its road says, or one given without its category that a saved playlist's copy
+    // may hold) is looked up on a worker, and `retry` runs the play again once the answer is
+    // in. A newer wait replaces an older one.
+    bool _placement_defer(const QString& url, const QString& category, std::function<void()> retry,
+                          bool category_unlocked = false);
     bool _placement_defer(const QStringList& urls, std::function<void()> retry);
+    // Whether a play of the stream from a road of `category` is to be placed first.
+    bool _placement_wanted(const QString& url, const QString& category,
+                           bool category_unlocked = false) const;
     // The protected categories of the stream's account that hold it, or the groups the saved
     // playlists' copies give it. `unplaceable` is set when it is an account's address that
     // could not be placed while that account may have protected categories.
     QStringList _placed_categories(const QString& url, bool* unplaceable = nullptr) const;
+    // Whether any source places the stream: its stored entries, a saved playlist's copy or the
+    // open playlist (a local file names no source and counts as placed).
+    bool _stream_placed(const QString& url) const;
     std::optional<PlacementLookup> _placement_lookup_for(const QString& url) const;
+    void _learn_playlist_groups(const QString& key, const QString& url, const QStringList& groups);
+    // Writes what the lookups found into the entries stored without a category (favourites,
+    // recents, the last channel, the saved grid, films kept for later), so that they stay
+    // placed once the copy or the source is gone.
+    void _keep_learnt_categories();
+    // A single-source play of an address the user typed or dropped; such a play, and one of a
+    // record that says so, plays though nothing places it.
+    void _play_typed_source(const QString& source, const QString& label);
+    void _pass_typed(const QString& url);
+    bool _take_typed_pass(const QString& url);
+    void _mark_typed_records(const QString& url);
     void _start_placement_lookup(PlacementLookup lookup, std::function<void()> retry);
     void _end_placement_lookup(const QString& key, bool failed);
     void _retire_placement_lookup();

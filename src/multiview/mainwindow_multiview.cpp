@@ -289,11 +289,12 @@ void MainWindow::_restore_multiview_state(const Json& state) {
         layout_id = layout->id;
     }
     // Cells saved without their category (by an older version, or of a road that gave none)
-    // are placed first: the restore runs again once they are.
+    // and streams of a saved account are placed first: the restore runs again once they are.
     QStringList unplaced;
     for (const Json& entry : streams)
-        if (json_text(entry, "category").isEmpty() && !multiview::stream_url(entry).isEmpty())
-            unplaced << multiview::stream_url(entry);
+        if (const QString url = multiview::stream_url(entry);
+            !url.isEmpty() && _placement_wanted(url, json_text(entry, "category")))
+            unplaced << url;
     if (_placement_defer(unplaced, [this, state] { _restore_multiview_state(state); }))
         return;
     debug_print(QStringLiteral("[MultiView] Restoring state: layout=") + layout_id);

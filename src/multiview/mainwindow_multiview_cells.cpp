@@ -139,11 +139,12 @@ void MainWindow::on_channel_selected(int cell_index, const QString& url, const Q
                                      const QString& logo, const QString& category,
                                      bool category_unlocked) {
     if (!multiview_widget ||
-        _placement_defer(url, category,
-                         [=, this] {
-                             on_channel_selected(cell_index, url, name, logo, category,
-                                                 category_unlocked);
-                         }) ||
+        _placement_defer(
+            url, category,
+            [=, this] {
+                on_channel_selected(cell_index, url, name, logo, category, category_unlocked);
+            },
+            category_unlocked) ||
         !_pin_allows_stream(url, category, category_unlocked))
         return;
     _play_in_multiview_cell(cell_index, url, name, logo, category);

@@ -34,6 +34,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -104,7 +105,8 @@ protected:
         QFile f(playlist_path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(("#EXTM3U\n#EXTINF:-1 group-title=\"Adult\",Late\n" + LATE_URL.toStdString() +
-                 "\n#EXTINF:-1 group-title=\"News\",Elsewhere Too\nhttp://127.0.0.1:9/x.ts\n")
+                 "\n#EXTINF:-1 group-title=\"News\",Elsewhere Too\nhttp://127.0.0.1:9/x.ts\n"
+                 "#EXTINF:-1 group-title=\"Adult\",Night\nhttp://127.0.0.1/night.ts\n")
                     .c_str());
     }
 
@@ -157,6 +159,12 @@ protected:
     }
 
     bool played() const { return w->_playback->current_channel_name.has_value(); }
+    // File > Open Stream with `url` typed in.
+    void open_stream(const QString& url) {
+        std::unique_ptr<QDialog> dialog(w->_build_open_stream_dialog());
+        dialog->findChild<QLineEdit*>(S("openStreamUrlEdit"))->setText(url);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    }
     // Until the stream played or the PIN was asked (the lookup ran meanwhile).
     bool settle() {
         return wait_until([this] { return played() || !pins.prompts.isEmpty(); }, 20000);
@@ -177,13 +185,19 @@ protected:
 
 // Every road that hands over an address without its category, against every kind of
 // placement: the PIN is asked exactly when the stream's own source places it in a protected
-// category or cannot place it; given the PIN, it plays and its entries keep the category.
+// category or cannot place it, or when a stored entry of a list is of no source left; given the
+// PIN, it plays and its entries, the one it started from too, keep the category.
 TEST_F(Placement, EveryRoadPlacesTheStreamBeforeItPlays) {
     struct Road {
         const char* name;
         std::vector<Place> places;
         // Starts the road; `url` is the live address of the case.
         std::function<void(const QString& url)> start;
+        // The user typed or dropped the address, now or when its record was made: one of no
+        // known source plays. Another record may be of a source that is gone, and asks.
+        bool typed = false;
+        // The stored list whose first entry the road started from, saved without a category.
+        const char* record = nullptr;
         // The address that plays (the film and the episode are the server's own).
         std::function<QString(const QString& url)> played_url = [](const QString& url) {
             return url;
@@ -194,13 +208,8 @@ TEST_F(Placement, EveryRoadPlacesTheStreamBeforeItPlays) {
     const std::vector<Place> account_only = {Place::AccountAdult, Place::AccountOpen,
                                              Place::LookupFails};
     const Road roads[] = {
-        {"Open Stream", every,
-         [this](const QString& url) {
-             std::unique_ptr<QDialog> dialog(w->_build_open_stream_dialog());
-             dialog->findChild<QLineEdit*>(S("openStreamUrlEdit"))->setText(url);
-             dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-         }},
-        {"dropped URL", every, [this](const QString& url) { w->_handle_url_drop(url); }},
+        {"Open Stream", every, [this](const QString& url) { open_stream(url); }, true},
+        {"dropped URL", every, [this](const QString& url) { w->_handle_url_drop(url); }, true},
         {"Recent Streams", every,
          [this](const QString& url) {
              const json recents =
@@ -212,12 +221,32 @@ TEST_F(Placement, EveryRoadPlacesTheStreamBeforeItPlays) {
                  if (a->text().startsWith(S("Recent One")))
                      a->trigger();
          }},
+        {"Recent Streams of a typed address", every,
+         [this](const QString& url) {
+             const json recents = json::array(
+                 {{{"name", "Recent One"}, {"url", url.toStdString()}, {"typed", true}}});
+             w->config["recentChannels"] = recents;
+             w->_library->recent_channels = w->load_recent_channels();
+             w->update_recent_menu();
+             for (QAction* a : w->recentMenu->actions())
+                 if (a->text().startsWith(S("Recent One")))
+                     a->trigger();
+         },
+         true},
         {"start-up last stream", every,
          [this](const QString& url) {
              w->config["lastChannel"] = {{"name", "Last One"}, {"url", url.toStdString()}};
              w->_menus->startup_action = "lastChannel";
              w->_run_startup_action();
          }},
+        {"start-up last stream of a typed address", every,
+         [this](const QString& url) {
+             w->config["lastChannel"] = {
+                 {"name", "Last One"}, {"url", url.toStdString()}, {"typed", true}};
+             w->_menus->startup_action = "lastChannel";
+             w->_run_startup_action();
+         },
+         true},
         {"favourite saved with an empty category", every,
          [this](const QString& url) {
              w->config["favorites"] =
@@ -227,7 +256,8 @@ TEST_F(Placement, EveryRoadPlacesTheStreamBeforeItPlays) {
              QListWidgetItem* item = row(S("Fav One"));
              ASSERT_NE(item, nullptr) << rows().join(S(" | ")).toStdString();
              Q_EMIT w->sidebar->itemClicked(item);
-         }},
+         },
+         false, "favorites"},
         {"Watch Later film", account_only,
          [this](const QString&) {
              w->_library->watch_later = json::array({{{"key", "movie:66"},
@@ -240,6 +270,7 @@ TEST_F(Placement, EveryRoadPlacesTheStreamBeforeItPlays) {
              wait_for_detail_page();
              w->detailWatchButton->click();
          },
+         false, "watchLater",
          [this](const QString&) {
              // The film page builds the address from the entry's id and the info's extension.
              return stream("movie", "66.mkv");
@@ -258,7 +289,7 @@ TEST_F(Placement, EveryRoadPlacesTheStreamBeforeItPlays) {
              w->_on_detail_episode_clicked(w->detailEpisodesList->item(0));
              w->detailWatchButton->click();
          },
-         [this](const QString&) { return stream("series", "901.mkv"); }},
+         false, nullptr, [this](const QString&) { return stream("series", "901.mkv"); }},
     };
     for (const Road& road : roads)
         for (const Place place : road.places) {
@@ -270,7 +301,8 @@ TEST_F(Placement, EveryRoadPlacesTheStreamBeforeItPlays) {
                 return;
             ASSERT_TRUE(settle());
             const bool guarded = place == Place::AccountAdult || place == Place::PlaylistAdult ||
-                                 place == Place::LookupFails;
+                                 place == Place::LookupFails ||
+                                 (place == Place::Unknown && !road.typed);
             EXPECT_EQ(pins.prompts, guarded ? QStringList{PIN_PROMPT} : QStringList{});
             ASSERT_TRUE(wait_until([this] { return played(); }, 5000)) << "given the PIN, it plays";
             const QString expected_url = road.played_url(url);
@@ -280,6 +312,16 @@ TEST_F(Placement, EveryRoadPlacesTheStreamBeforeItPlays) {
                 EXPECT_EQ(json_text(w->config["lastChannel"], "category"), S("Adult"));
                 ASSERT_FALSE(w->_library->recent_channels.empty());
                 EXPECT_EQ(json_text(w->_library->recent_channels[0], "category"), S("Adult"));
+                // The stored entry the road started from learnt it too.
+                if (road.record) {
+                    const json& stored = w->config[road.record];
+                    ASSERT_TRUE(stored.is_array() && !stored.empty()) << road.record;
+                    EXPECT_EQ(json_text(stored[0], "category"), S("Adult"));
+                }
+            }
+            // A typed address's records say so, and only those.
+            if (place == Place::Unknown) {
+                EXPECT_EQ(w->config["lastChannel"].value("typed", false), road.typed);
             }
         }
 }
@@ -549,6 +591,168 @@ TEST(PlacementLookup, AReplyThatKeepsComingEndsWithTheLookupsBound) {
     clock.start();
     EXPECT_THROW(placement::lookup_xtream(lookup), std::exception);
     EXPECT_LT(clock.elapsed(), 6000) << "ended with the lookup's bound, not the reply";
+}
+
+// However an address of the saved account is written, a server of its kind reads it as the
+// account's stream: typed in, each spelling of each kind is judged by the account's lists and
+// asks the PIN (refused: nothing plays). Another user's address of the same server plays.
+TEST_F(Placement, EverySpellingOfAnAccountsAddressIsJudgedByTheAccount) {
+    start(Place::AccountAdult);
+    pins.pins.clear();
+    const QString port = QString::number(QUrl(xt.server_url()).port());
+    const QString user = QString::fromLatin1(QUrl::toPercentEncoding(xt.username));
+    const QString password = QString::fromLatin1(QUrl::toPercentEncoding(xt.password));
+    QString escaped = password; // one letter written as its escape
+    escaped.replace(S("w"), S("%77"));
+    ASSERT_NE(escaped, password);
+    struct Kind {
+        const char* name;
+        const char* segment;
+        const char* id;
+        const char* extension;
+    };
+    const Kind kinds[] = {{"live", "live", "6", ".ts"},
+                          {"film", "movie", "66", ".mkv"},
+                          {"episode", "series", "901", ".mkv"}};
+    const auto path = [&](const Kind& k, const QString& pass, const QString& id) {
+        return S("/") + S(k.segment) + S("/") + user + S("/") + pass + S("/") + id + S(k.extension);
+    };
+    const QString here = S("http://127.0.0.1:") + port;
+    const struct {
+        const char* name;
+        std::function<QString(const Kind&)> url;
+    } spellings[] = {
+        {"host name",
+         [&](const Kind& k) { return S("http://localhost:") + port + path(k, password, S(k.id)); }},
+        {"numeric host",
+         [&](const Kind& k) { return S("http://127.1:") + port + path(k, password, S(k.id)); }},
+        {"doubled slash",
+         [&](const Kind& k) { return here + S("/") + path(k, password, S(k.id)); }},
+        {"escaped letter", [&](const Kind& k) { return here + path(k, escaped, S(k.id)); }},
+        {"short form",
+         [&](const Kind& k) {
+             return here + S("/") + user + S("/") + password + S("/") + S(k.id);
+         }},
+        {"leading zero", [&](const Kind& k) { return here + path(k, password, S("0") + S(k.id)); }},
+        {"scheme in capitals",
+         [&](const Kind& k) { return S("HTTP://127.0.0.1:") + port + path(k, password, S(k.id)); }},
+        {"default port",
+         [&](const Kind& k) { return S("http://127.0.0.1:80") + path(k, password, S(k.id)); }},
+        {"behind the player's demuxer prefix",
+         [&](const Kind& k) { return S("lavf://") + here + path(k, password, S(k.id)); }},
+    };
+    for (const Kind& kind : kinds)
+        for (const auto& spelling : spellings) {
+            const QString url = spelling.url(kind);
+            SCOPED_TRACE(std::string(kind.name) + " / " + spelling.name + ": " + url.toStdString());
+            w->_playback->current_channel_name.reset();
+            pins.prompts.clear();
+            open_stream(url);
+            ASSERT_TRUE(settle());
+            EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT});
+            EXPECT_FALSE(played());
+        }
+    w->_playback->current_channel_name.reset();
+    pins.prompts.clear();
+    open_stream(here + S("/live/someone/else/6.ts"));
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(played()) << "another user's address is of no known source";
+    EXPECT_TRUE(pins.prompts.isEmpty());
+
+    // Another account of the same user name and password, on a server that does not answer:
+    // the address is the account's whose server it names.
+    json other = account;
+    other["server"] = "http://127.0.0.1:9";
+    w->_update_config_value("xtreamAccounts", json::array({other, account}));
+    w->_playback->current_channel_name.reset();
+    open_stream(here + S("/live/") + user + S("/") + password + S("/5.ts"));
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(played()) << "placed in its open category by the account it names";
+    EXPECT_TRUE(pins.prompts.isEmpty());
+}
+
+// A playlist channel's address is found in the saved playlist's copy however its scheme and
+// host are cased, its port is left at the default, a letter is escaped or a slash doubled.
+TEST_F(Placement, APlaylistAddressIsFoundInTheCopyHoweverItIsSpelt) {
+    start(Place::Unknown);
+    pins.pins.clear();
+    const char* spellings[] = {
+        "HTTP://127.0.0.1:9/late.ts",   "http://127.1:9/late.ts",
+        "http://127.0.0.1:9//late.ts",  "http://127.0.0.1:9/l%61te.ts",
+        "http://127.0.0.1:80/night.ts", "http://127.0.0.1/night.ts",
+    };
+    for (const char* url : spellings) {
+        SCOPED_TRACE(url);
+        w->_playback->current_channel_name.reset();
+        pins.prompts.clear();
+        open_stream(S(url));
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT});
+        EXPECT_FALSE(played());
+    }
+}
+
+// An address with the account's user name and password is the account's, whatever list it
+// came by: a playlist that lists it under an open group plays it only as the account's lists
+// place it, on the sidebar and on a road that names the group.
+TEST_F(Placement, AnAccountsAddressListedUnderAnOpenGroupIsJudgedByTheAccount) {
+    start(Place::AccountAdult);
+    pins.pins.clear();
+    const QString six = live_url(Place::AccountAdult);
+    const QList<Channel> open = {Channel(S("Free Six"), six, S("Free")),
+                                 Channel(S("Free Five"), stream("live", "5.ts"), S("Free"))};
+    ASSERT_TRUE(
+        w->_load_playlist_data(QString(), S("http://127.0.0.1:9/free.m3u"), std::nullopt, open));
+    w->show_categories();
+    Q_EMIT w->sidebar->itemClicked(row(S("Free")));
+    QListWidgetItem* item = row(S("Free Six"));
+    ASSERT_NE(item, nullptr) << rows().join(S(" | ")).toStdString();
+    Q_EMIT w->sidebar->itemClicked(item);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT});
+    EXPECT_FALSE(played());
+    for (const json& entry : w->_library->recent_channels)
+        EXPECT_NE(json_text(entry, "url"), six) << "nothing was filed under the open group";
+
+    pins.prompts.clear();
+    w->_play_channel(six, S("Free Six"), nullptr, S("Free"));
+    EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT}) << "a road that names the group";
+    EXPECT_FALSE(played());
+
+    // The account's open stream in the same group plays at once.
+    pins.prompts.clear();
+    Q_EMIT w->sidebar->itemClicked(row(S("Free Five")));
+    EXPECT_TRUE(played());
+    EXPECT_TRUE(pins.prompts.isEmpty());
+}
+
+// What the run learnt of the saved playlists' copies goes when they change: an address asked
+// before its playlist was saved is found in it after; its records keep what was found once the
+// playlist is removed.
+TEST_F(Placement, APlaylistSavedAfterAnAddressWasAskedPlacesItThen) {
+    start(Place::Unknown);
+    const json saved = w->_get_config_dict("savedPlaylists");
+    w->_update_config_value("savedPlaylists", json::object());
+    pins.pins.clear();
+    open_stream(LATE_URL);
+    EXPECT_TRUE(played()) << "typed, of no known source";
+    EXPECT_TRUE(pins.prompts.isEmpty());
+
+    w->_update_config_value("savedPlaylists", saved);
+    w->_playback->current_channel_name.reset();
+    open_stream(LATE_URL);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT}) << "found in the playlist saved since";
+    EXPECT_FALSE(played());
+
+    EXPECT_EQ(json_text(w->config["lastChannel"], "category"), S("Adult"));
+    ASSERT_FALSE(w->_library->recent_channels.empty());
+    EXPECT_EQ(json_text(w->_library->recent_channels[0], "category"), S("Adult"));
+    w->_update_config_value("savedPlaylists", json::object());
+    pins.prompts.clear();
+    open_stream(LATE_URL);
+    EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT}) << "its records keep the category";
+    EXPECT_FALSE(played());
 }
 
 } // namespace

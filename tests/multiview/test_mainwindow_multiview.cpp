@@ -26,7 +26,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -442,7 +444,10 @@ TEST_F(MultiviewWindow, RestoringProtectedStreamsAsksOnceBeforeAnyCellPlays) {
     const Json state = {
         {"layout_id", "2x2"},
         {"streams",
-         Json::array({{{"url", source(1).toStdString()}, {"name", "Free"}, {"logo", ""}},
+         Json::array({{{"url", source(1).toStdString()},
+                       {"name", "Free"},
+                       {"logo", ""},
+                       {"category", "Free"}},
                       {{"url", source(2).toStdString()},
                        {"name", "Locked"},
                        {"logo", ""},
@@ -494,7 +499,7 @@ TEST_F(MultiviewWindow, RestoringProtectedStreamsAsksOnceBeforeAnyCellPlays) {
 
 // A saved grid's cells are placed before any of them plays: a cell saved without its category
 // (by an older version) by its account's own lists or a saved playlist's copy, asking the PIN
-// when that places it in a protected category or cannot place it; a cell saved with its
+// when that places it in a protected category or nothing can place it; a cell saved with its
 // category by that category.
 TEST_F(MultiviewWindow, ARestoredGridPlacesTheCellsSavedWithoutTheirCategory) {
     PinAnswers pins;
@@ -521,7 +526,7 @@ TEST_F(MultiviewWindow, ARestoredGridPlacesTheCellsSavedWithoutTheirCategory) {
         {"no category, placed by the account in an open category", Server::Open, "", false},
         {"no category, the account's server does not answer", Server::Failing, "", true},
         {"no category, placed by a saved playlist's copy", Server::None, "", true},
-        {"no category, of no known source", Server::None, "", false},
+        {"no category, of no known source (left)", Server::None, "", true},
         {"saved with its protected category, of no known source", Server::None, "Adult", true},
     };
     int round = 0;
@@ -551,10 +556,12 @@ TEST_F(MultiviewWindow, ARestoredGridPlacesTheCellsSavedWithoutTheirCategory) {
         Json cell = {{"url", url.toStdString()}, {"name", "Cell"}, {"logo", ""}};
         if (*c.category)
             cell["category"] = c.category;
-        w->config["lastMultiView"] = {
-            {"layout_id", "1x2_horizontal"},
-            {"streams", Json::array({cell, {{"url", source(2).toStdString()}, {"name", "Free"}}})},
-            {"active_cell", 0}};
+        w->config["lastMultiView"] = {{"layout_id", "1x2_horizontal"},
+                                      {"streams", Json::array({cell,
+                                                               {{"url", source(2).toStdString()},
+                                                                {"name", "Free"},
+                                                                {"category", "Free"}}})},
+                                      {"active_cell", 0}};
         pins.pins.clear(); // refused
         pins.prompts.clear();
         w->_restore_last_multiview();
@@ -565,6 +572,60 @@ TEST_F(MultiviewWindow, ARestoredGridPlacesTheCellsSavedWithoutTheirCategory) {
         EXPECT_TRUE(wait_until([&] { return cell_urls() == expected; }, 2000))
             << cell_urls().join(u' ').toStdString();
         w->_exit_multiview(false, false);
+    }
+}
+
+// An old grid's cell saved without its category stays guarded when its playlist's copy is gone:
+// with no copy at all nothing places it and it asks; a copy loaded later places it, and the
+// saved cell keeps the category, so that clearing the cache leaves it guarded.
+TEST_F(MultiviewWindow, AnOldGridStaysGuardedWhenItsPlaylistsCopyIsGone) {
+    PinAnswers pins;
+    pins.lock(*w, "Adult");
+    const QString late = u"http://127.0.0.1:9/late.ts"_s;
+    const QString playlist = u"http://127.0.0.1:9/saved.m3u"_s;
+    w->_update_config_value("savedPlaylists", Json{{"Saved", {{"url", playlist.toStdString()}}}});
+    const Json old_grid = {
+        {"layout_id", "1x2_horizontal"},
+        {"streams", Json::array({{{"url", late.toStdString()}, {"name", "Late"}, {"logo", ""}},
+                                 {{"url", source(2).toStdString()},
+                                  {"name", "Free"},
+                                  {"logo", ""},
+                                  {"category", "Free"}}})},
+        {"active_cell", 0}};
+    const auto restore = [&](std::deque<QString> given, const QStringList& expected) {
+        pins.pins = std::move(given);
+        pins.prompts.clear();
+        w->_restore_last_multiview();
+        ASSERT_TRUE(wait_until([&] { return w->multiview_active && grid(); }, 20000));
+        EXPECT_EQ(pins.prompts, QStringList{u"Enter PIN to access this category:"_s});
+        EXPECT_TRUE(wait_until([&] { return cell_urls() == expected; }, 2000))
+            << cell_urls().join(u' ').toStdString();
+        w->_exit_multiview(false, false);
+    };
+    {
+        SCOPED_TRACE("no copy at all");
+        w->config["lastMultiView"] = old_grid;
+        restore({}, {QString(), source(2)});
+    }
+    {
+        SCOPED_TRACE("the copy loaded since");
+        const std::optional<QString> copy = w->_playlist_cache_path(playlist);
+        ASSERT_TRUE(copy);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(*copy).absolutePath()));
+        QFile f(*copy);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(("#EXTM3U\n#EXTINF:-1 group-title=\"Adult\",Late\n" + late.toStdString() + "\n")
+                    .c_str());
+        f.close();
+        w->config["lastMultiView"] = old_grid;
+        restore({u"1234"_s}, {late, source(2)});
+        EXPECT_EQ(w->config["lastMultiView"]["streams"][0]["category"], "Adult");
+    }
+    {
+        SCOPED_TRACE("the copy cleared in the run");
+        w->clear_playlist_cache();
+        restore({}, {QString(), source(2)});
+        EXPECT_EQ(w->config["lastMultiView"]["streams"][0]["category"], "Adult");
     }
 }
 

@@ -1085,8 +1085,11 @@ TEST_F(GuideGridTest, AnXtreamChannelOfAProtectedCategoryPlaysOnlyWithThePin) {
             }
         }
     }
+    // The open one plays without the PIN once the account's own lists place it.
+    w->_playback->current_channel_name.reset();
     pins.prompts.clear();
     g._on_channel_double_clicked(1, 0);
+    EXPECT_TRUE(wait_until([&] { return w->_playback->current_channel_name.has_value(); }));
     EXPECT_TRUE(pins.prompts.isEmpty());
     EXPECT_EQ(w->_playback->current_channel_name, u"Headlines"_s);
 
