@@ -3,6 +3,7 @@
 // parental_rules'; this file asks, writes and redraws.
 #include "base/debug.h"
 #include "base/guarded.h"
+#include "base/handover.h"
 #include "base/json_text.h"
 #include "base/prompter.h"
 #include "browser/browser_access.h"
@@ -19,6 +20,7 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +29,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -222,20 +225,55 @@ bool MainWindow::_verify_parental_pin(const QString& title) {
     connect(countdown, &QTimer::timeout, &dialog, _show_wait);
 
     bool outcome = false;
+    bool checking = false;
+    bool cancelled = false;
+    connect(&dialog, &QDialog::rejected, &dialog, [&] { cancelled = true; });
     const auto _check = [&] {
-        // The try counts as wrong from here on until the PIN is found right.
-        if (!backoff.begin_try()) {
-            _show_wait();
+        if (checking)
             return;
-        }
-        if (parental::verify_pin(stored, pin->text())) {
-            backoff.right_try();
+        checking = true;
+        // No second try of the same entry while this one is checked; the keyboard stays in
+        // the prompt, not on Cancel.
+        if (dialog.focusWidget() == ok)
+            pin->setFocus();
+        ok->setEnabled(false);
+        pin->setReadOnly(true);
+        // The record of tries is read and written, and the PIN hashed, on a worker: another
+        // window holding the record, or a busy disk, does not stop this one. The prompt waits
+        // for the answer with its events still turning, as its own loop does.
+        using Answer = std::pair<parental::TryOutcome, parental::PinBackoff>;
+        const auto answer = std::make_shared<Handover<Answer>>();
+        run_on_pool([answer, copy = backoff.detached(), stored, entry = pin->text()]() mutable {
+            // The try counts as wrong from here on until the PIN is found right.
+            const parental::TryOutcome tried = parental::try_pin(copy, stored, entry);
+            answer->put({tried, std::move(copy)});
+        });
+        std::optional<Answer> got;
+        QEventLoop wait;
+        QTimer poll;
+        poll.setInterval(2);
+        connect(&poll, &QTimer::timeout, &wait, [&] {
+            if ((got = answer->take()))
+                wait.quit();
+        });
+        poll.start();
+        wait.exec();
+        checking = false;
+        pin->setReadOnly(false);
+        if (!got)
+            return; // the program is ending
+        backoff.take_count(got->second);
+        if (got->first == parental::TryOutcome::Right) {
+            if (cancelled)
+                return;
             outcome = true;
             dialog.accept();
             return;
         }
-        wrong_here = true;
-        pin->clear();
+        if (got->first == parental::TryOutcome::Wrong) {
+            wrong_here = true;
+            pin->clear();
+        }
         _show_wait();
     };
     connect(buttons, &QDialogButtonBox::accepted, &dialog, _check);

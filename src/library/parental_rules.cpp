@@ -432,15 +432,42 @@ int PinBackoff::wrong_tries() {
 }
 
 double PinBackoff::remaining() {
-    double left = 0;
+    // A read alone takes no lock (the record is replaced whole), so that a prompt does not wait
+    // while another window writes it; only a wait set on an earlier run of the clock is stored.
+    PinTries tries = load();
+    bool rebased = false;
+    double left = wait_left(tries, clock_(), rebased);
+    if (!rebased)
+        return left;
     locked([&] {
-        PinTries tries = load();
-        bool rebased = false;
+        tries = load();
+        rebased = false;
         left = wait_left(tries, clock_(), rebased);
         if (rebased)
             save(tries);
     });
     return left;
+}
+
+PinBackoff PinBackoff::detached() const {
+    PinBackoff copy = *this;
+    if (kept_)
+        copy.kept_ = [kept = kept_()] { return kept; };
+    return copy;
+}
+
+void PinBackoff::take_count(const PinBackoff& copy) {
+    held_ = copy.held_;
+    unsaved_ = copy.unsaved_;
+}
+
+TryOutcome try_pin(PinBackoff& backoff, const Json& stored, const QString& entry) {
+    if (!backoff.begin_try())
+        return TryOutcome::Waiting;
+    if (!verify_pin(stored, entry))
+        return TryOutcome::Wrong;
+    backoff.right_try();
+    return TryOutcome::Right;
 }
 
 // ---- Redrawing ----

@@ -77,6 +77,11 @@ public:
     int wrong_tries();
     // Seconds until the next try may be made; 0 when it may be made now.
     double remaining();
+    // A copy for a worker: it asks its window nothing (whether the record was kept before is
+    // asked now).
+    PinBackoff detached() const;
+    // Takes up the count that a detached copy holds in memory (one it could not store).
+    void take_count(const PinBackoff& copy);
 
 private:
     PinTries load();
@@ -90,6 +95,13 @@ private:
     PinTries held_;
     bool unsaved_ = false;
 };
+
+// What one press of OK in a PIN prompt came to.
+enum class TryOutcome { Waiting, Right, Wrong };
+// Tries `entry` against `stored`: none while the wait runs; otherwise the try is counted before
+// the PIN is checked, and a right PIN starts the count afresh. Reads and writes the record of
+// tries and hashes the entry: slow on a busy disk, so run it off the GUI thread.
+TryOutcome try_pin(PinBackoff& backoff, const Json& stored, const QString& entry);
 
 // ---- Protected categories ----
 

@@ -27,6 +27,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -40,6 +41,11 @@
 #include <deque>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -379,6 +385,44 @@ TEST_F(Profile, TheWaitGoesOnAfterARestartAndInASecondWindow) {
     EXPECT_FALSE(w->_verify_parental_pin(S("Enter PIN")));
 }
 
+// Another window or a second run of the program holds the record of wrong tries while it
+// writes it (a write can wait long on a busy disk): the check waits for the record, and the
+// window goes on answering meanwhile.
+TEST_F(Profile, TheCheckWaitsForTheRecordOfTriesWithoutHoldingTheWindowUp) {
+    set_pin(S("1234"));
+    dialogs.clear();
+    const QByteArray lock = QFile::encodeName(get_config_dir() + S("/pin_tries.json.lock"));
+    const int fd = ::open(lock.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    std::thread holder([fd] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        ::close(fd);
+    });
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    qint64 worst = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 t = clock.elapsed();
+        worst = std::max(worst, t - last - 10);
+        last = t;
+    });
+    tick.start(10);
+    answer({{S("1234")}});
+    const bool passed = w->_verify_parental_pin(S("Enter PIN"));
+    const qint64 took = clock.elapsed();
+    holder.join();
+    spin(30); // the timer's turn after the check counts too
+    EXPECT_TRUE(passed);
+    EXPECT_GE(took, 350) << "the check waited for the record";
+    EXPECT_LE(worst, 100) << "the window stood still while it waited";
+    EXPECT_EQ(w->_profile->_pin_backoff.wrong_tries(), 0) << "the right PIN was counted";
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].errors, QStringList{QString()});
+}
+
 // A PIN set here leaves its count file: taken away or spoilt later, the program, started
 // again or not, grants no try until the longest wait has run, counted from then.
 TEST_F(Profile, ACountFileTakenAwayGivesNoFreeTries) {
@@ -459,6 +503,9 @@ TEST_F(Profile, DuringTheWaitReturnDoesNothingAndTheCountdownShowsWhole) {
     w->_profile->_pin_backoff = parental::PinBackoff([&now] { return now; });
     std::function<void(QDialog&)> script;
     w->_profile->_run_pin_dialog = [&](QDialog& d) {
+        // The window's own activation, still on its way after the PIN was set, comes first:
+        // the check turns the events while it waits.
+        spin(50);
         d.show();
         QApplication::setActiveWindow(&d);
         EXPECT_TRUE(wait_until([&] { return d.isActiveWindow(); }));
@@ -831,6 +878,12 @@ TEST_F(Profile, StarredXtreamCategoriesComeFirstAndAreListedAtTheRoot) {
 // ---- Export and import ----
 
 TEST_F(Profile, ExportThenImportOnAFreshProfileReproducesEveryKey) {
+    // The player's first report of its volume is stored, and it comes while a PIN is checked
+    // at the latest: it is in before a record is made or read.
+    const auto reported = [this] {
+        return wait_until([this] { return w->config.contains("volume"); });
+    };
+    ASSERT_TRUE(reported());
     w->_update_config_value("savedPlaylists",
                             {{"Ünïcode", {{"mode", "url"}, {"value", "http://h/ü.m3u"}}}});
     w->_update_config_value("xtreamAccounts",
@@ -865,6 +918,7 @@ TEST_F(Profile, ExportThenImportOnAFreshProfileReproducesEveryKey) {
     w.reset();
     QDir(get_config_dir()).removeRecursively();
     open_window();
+    ASSERT_TRUE(reported());
     fake.calls.clear();
     fake.file_answers.push_back(file);
     w->import_config();

@@ -1042,6 +1042,11 @@ TEST_F(GuideGridTest, AnXtreamChannelOfAProtectedCategoryPlaysOnlyWithThePin) {
         {"epg_channel_id": "chan1.uk", "stream_id": 42, "name": "Match", "category_id": 2},
         {"epg_channel_id": "chan2.uk", "stream_id": 43, "name": "Headlines", "category_id": "1"}
     ])"));
+    // The streams keep the player waiting for their answer: one that failed at once would bring
+    // the offline clip, which clears the channel's name before it is looked at.
+    for (const char* file : {"42.ts", "43.ts"})
+        xt.http.set_route(xt.stream_path(u"live"_s, QString::fromLatin1(file)),
+                          TestXtreamServer::slow(60, Json::object()));
     EpgIndex index;
     index.set(u"chan1.uk"_s, hourly(u"S"_s, DAY, 24));
     index.set(u"chan2.uk"_s, hourly(u"N"_s, DAY, 24));
