@@ -149,6 +149,10 @@ void MainWindow::unstar_category(const QString& category) {
 }
 
 void MainWindow::_refresh_library_lists() {
+    // Read anew before the deferred start took the long lists made from the start's read:
+    // those are of the old record.
+    if (_library->_long_lists_waiting)
+        _hold_long_lists();
     const auto& dirty = _cfg->_config_store.dirty_keys;
     auto take = [&dirty](const char* key, nlohmann::ordered_json& held,
                          nlohmann::ordered_json fresh) {

@@ -529,10 +529,26 @@ void MPVWidget::set_recording_mode(bool enabled, bool low_latency) {
         if (!player)
             throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
         const bool low = enabled && low_latency;
-        player->set_property(names::DEMUXER_MAX_BYTES,
-                             low ? QStringLiteral("52428800") : QStringLiteral("104857600"));
-        player->set_property(names::DEMUXER_MAX_BACK_BYTES, QStringLiteral("0"));
-        player->set_property(names::CACHE_SECS, low ? QStringLiteral("2") : QStringLiteral("10"));
+        // Sent without waiting: the owner sets the mode right after making the player, whose
+        // core is then busy bringing its video output up. libmpv applies them in this order;
+        // a later refusal is told on the event thread.
+        const auto refused = [this](const QString& name) {
+            return [this, name](int error, const QVariant&) {
+                if (error < 0)
+                    _debug(
+                        QStringLiteral("Failed to configure recording mode: %1 refused (error %2)")
+                            .arg(name)
+                            .arg(error));
+            };
+        };
+        const std::pair<QString, QString> rows[] = {
+            {names::DEMUXER_MAX_BYTES,
+             low ? QStringLiteral("52428800") : QStringLiteral("104857600")},
+            {names::DEMUXER_MAX_BACK_BYTES, QStringLiteral("0")},
+            {names::CACHE_SECS, low ? QStringLiteral("2") : QStringLiteral("10")},
+        };
+        for (const auto& [name, value] : rows)
+            player->set_property_async(name, value, refused(name));
         if (low)
             _debug(QStringLiteral("Recording mode: Low Latency (minimal buffering)"));
         else if (enabled)
