@@ -1266,20 +1266,59 @@ void MPVWidget::closeEvent(QCloseEvent* event) {
 // ---- Teardown ------------------------------------------------------------------------------
 
 void MPVWidget::cleanup() {
+    // An ending under way finishes first: its player draws into this widget's window.
+    if (_ending.joinable())
+        _ending.join();
     if (!player)
         return;
     release_render_surface();
+    _end_player(*player);
+    player.reset();
+}
+
+void MPVWidget::_end_player(PlayerHandle& ending) const {
     try {
-        player->command({names::CMD_STOP});
+        ending.command({names::CMD_STOP});
     } catch (const std::exception& e) {
         _debug(QStringLiteral("stop() failed during cleanup, continuing: ") + error_text(e));
     }
     try {
         // Stops the event thread (mpv_wakeup, join), then mpv_terminate_destroy, while this
         // widget's native window still exists.
-        player->terminate();
+        ending.terminate();
     } catch (const std::exception& e) {
         _debug(QStringLiteral("terminate() failed during cleanup: ") + error_text(e));
     }
-    player.reset();
+}
+
+bool MPVWidget::end_player_elsewhere(std::function<void()> ended) {
+    if (_ending.joinable())
+        _ending.join(); // not expected: a widget gets one player
+    if (!player)
+        return false;
+    release_render_surface();
+    // The handlers read `player` on the event thread: it stops before `player` is handed over.
+    if (auto* mpv = dynamic_cast<MpvPlayer*>(player.get())) {
+        try {
+            mpv->stop_events();
+        } catch (const std::exception& e) {
+            _debug(QStringLiteral("Stopping the player's events failed: ") + error_text(e));
+        }
+    }
+    cancel_pending_start();
+    std::unique_ptr<PlayerHandle> ending = std::move(player);
+    CallMailbox* const calls = _calls;
+    _ending =
+        std::thread([this, calls, ending = std::move(ending), ended = std::move(ended)]() mutable {
+            _end_player(*ending);
+            ending.reset();
+            // Dropped when the widget went meanwhile (its cleanup waited for this thread).
+            calls->post([this, ended = std::move(ended)] {
+                if (_ending.joinable())
+                    _ending.join();
+                if (ended)
+                    ended();
+            });
+        });
+    return true;
 }
