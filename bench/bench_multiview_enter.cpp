@@ -202,12 +202,8 @@ double longest_turn(const std::function<void()>& step, int after_ms) {
     tick.setInterval(0);
     QObject::connect(&tick, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
-        if (last >= 0) {
+        if (last >= 0)
             longest = std::max(longest, now - last);
-            if (now - last > 16'000'000 && qEnvironmentVariableIsSet("BENCH_TURNS"))
-                std::fprintf(stderr, "TURN %.1f ms ending at %.1f ms\n", (now - last) / 1e6,
-                             now / 1e6);
-        }
         last = now;
     });
     clock.start();
