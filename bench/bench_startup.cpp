@@ -320,41 +320,61 @@ int main(int argc, char** argv) {
 
     // The GUI turns from the first frame of the 1.2 MB profile to 2 s after it, as the program's
     // stall watchdog times them: the gap between two of its 16 ms ticks, so a gap over 50 ms
-    // holds a turn of at least 34 ms. A gap counts when it ends in that span.
+    // holds a turn of at least 34 ms. A gap counts when it ends in that span. The empty profile
+    // beside it, for what the machine and the rest of the start give.
     constexpr int TURN_STARTS = 15;
     constexpr double TURN_LIMIT_MS = 50.0;
-    int turns_over = 0, starts_over = 0, starts_measured = 0;
-    double worst_turn = 0;
-    for (int start = 0; start < TURN_STARTS; ++start) {
-        QTemporaryDir large;
-        write_large_profile(large.path());
-        const Run r = run_once(program, large.path(), {"deferred-start"}, QString(), 2200);
-        const double frame = r.phase("first-expose");
-        if (frame < 0 || r.phase("deferred-start") < 0) {
-            std::printf("  start %d: no first frame or deferred start seen\n", start + 1);
-            continue;
+    for (const bool large_profile : {true, false}) {
+        int turns_over = 0, starts_over = 0, starts_measured = 0;
+        double worst_turn = 0;
+        std::vector<double> longest, deferred;
+        for (int start = 0; start < TURN_STARTS; ++start) {
+            QTemporaryDir home;
+            if (large_profile)
+                write_large_profile(home.path());
+            const Run r = run_once(program, home.path(), {"deferred-start"}, QString(), 2200);
+            const double frame = r.phase("first-expose");
+            if (frame < 0 || r.phase("deferred-start") < 0)
+                continue;
+            ++starts_measured;
+            int over = 0;
+            double worst = 0;
+            for (const auto& [ms, at] : r.turns)
+                if (at >= frame && at <= frame + 2000.0) {
+                    worst = std::max(worst, ms);
+                    if (ms > TURN_LIMIT_MS)
+                        ++over;
+                }
+            longest.push_back(worst);
+            deferred.push_back(r.phase("deferred-start") - frame);
+            worst_turn = std::max(worst_turn, worst);
+            turns_over += over;
+            starts_over += over > 0 ? 1 : 0;
         }
-        ++starts_measured;
-        int over = 0;
-        double worst = 0;
-        for (const auto& [ms, at] : r.turns)
-            if (at >= frame && at <= frame + 2000.0) {
-                worst = std::max(worst, ms);
-                if (ms > TURN_LIMIT_MS)
-                    ++over;
-            }
-        const double deferred = r.phase("deferred-start") - r.phase("first-expose");
-        std::printf("  start %2d: longest gap %3.0f ms, gaps over 50 ms: %d (deferred start done "
-                    "%.0f ms after the first frame)\n",
-                    start + 1, worst, over, deferred);
-        worst_turn = std::max(worst_turn, worst);
-        turns_over += over;
-        starts_over += over > 0 ? 1 : 0;
+        std::string gaps, done;
+        for (size_t i = 0; i < longest.size(); ++i) {
+            char one[32];
+            std::snprintf(one, sizeof one, "%s%.0f", i ? " " : "", longest[i]);
+            gaps += one;
+            std::snprintf(one, sizeof one, "%s%.0f", i ? " " : "", deferred[i]);
+            done += one;
+        }
+        std::printf("  %s: longest gap after the first frame per start (ms): %s\n",
+                    large_profile ? "1.2 MB profile" : "empty profile", gaps.c_str());
+        std::printf("  %s: deferred start done after the first frame (ms): %s\n",
+                    large_profile ? "1.2 MB profile" : "empty profile", done.c_str());
+        if (large_profile)
+            std::printf("GUI turns over 50 ms from the first frame to 2 s after it, %.2f MB "
+                        "profile: %d in %d of %d starts (longest %.0f ms) (target 0 in 15 "
+                        "starts: %s)\n",
+                        static_cast<double>(large_bytes) / 1e6, turns_over, starts_over,
+                        starts_measured, worst_turn,
+                        turns_over == 0 && starts_measured == TURN_STARTS ? "met" : "MISSED");
+        else
+            std::printf("the same, empty profile (no target): %d in %d of %d starts (longest "
+                        "%.0f ms)\n",
+                        turns_over, starts_over, starts_measured, worst_turn);
     }
-    std::printf("GUI turns over 50 ms from the first frame to 2 s after it, %.2f MB profile: %d in "
-                "%d of %d starts (longest %.0f ms) (target 0 in 15 starts: %s)\n",
-                static_cast<double>(large_bytes) / 1e6, turns_over, starts_over, starts_measured,
-                worst_turn, turns_over == 0 && starts_measured == TURN_STARTS ? "met" : "MISSED");
 
     // The watchdog's lines (a GUI turn over 100 ms) while the cached list starts and fills, up to
     // the end of the start-up action's turn (a line comes at the tick after a long turn).
