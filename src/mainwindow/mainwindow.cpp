@@ -72,8 +72,7 @@ MainWindow::MainWindow(PlayerStart player_start, std::shared_ptr<config::ConfigR
     _deferred_start_pending = player_start == PlayerStart::AfterFirstFrame;
     // Only a build of the file the store read is of the record it holds.
     if (_deferred_start_pending)
-        _begin_start_lists(long_lists && long_lists->path() == _cfg->config_path ? long_lists
-                                                                                 : nullptr);
+        _begin_start_lists(std::move(long_lists));
     // Before any player or worker exists: players take the global proxy when they are
     // created.
     _set_proxy_env_vars();

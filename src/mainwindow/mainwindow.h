@@ -1053,7 +1053,8 @@ public:
     void _init_logo_state(); // src/logos/mainwindow_logos.cpp
     void _init_search_timers();
     void _init_lists();
-    // Copies the long stored lists (favourites, watch later) into the window's own.
+    // Copies the long stored lists (favourites, watch later) into the window's own
+    // (src/library/mainwindow_library.cpp, as the two below).
     void _hold_long_lists();
     // With the player after the first frame the long lists are held then, which the frame
     // does not show: made meanwhile on a pool thread from the start's read of the record

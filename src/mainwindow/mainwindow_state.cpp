@@ -4,10 +4,8 @@
 #include "adverts/watermark_state.h"
 #include "browser/search_state.h"
 #include "browser/sidebar_state.h"
-#include "config/config_state.h"
 #include "controls/toolbar_access.h"
 #include "library/library_access.h"
-#include "library/library_state.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/menu_state.h"
 #include "mainwindow/overlay_state.h"
@@ -104,31 +102,4 @@ void MainWindow::_init_lists() {
     _sidebar_state->channel_sort_order = json_member_or(config, "channelSortOrder", "playlist");
     library::hold_list(*_library, library::List::RecentChannels, load_recent_channels());
     _menus->startup_action = json_member_or(config, "startupAction", "lastPlaylist");
-}
-
-void MainWindow::_hold_long_lists() {
-    _library->_long_lists_waiting = false;
-    _library->_start_lists.reset();
-    library::hold_list(*_library, library::List::WatchLater, _get_watch_later());
-    library::hold_list(*_library, library::List::Favorites, load_favorites());
-}
-
-void MainWindow::_begin_start_lists(std::shared_ptr<library::LongListsBuild> build) {
-    _library->_long_lists_waiting = true;
-    _library->_start_lists = std::move(build);
-}
-
-void MainWindow::_take_start_lists() {
-    if (!std::exchange(_library->_long_lists_waiting, false))
-        return;
-    const std::shared_ptr<library::LongListsBuild> build =
-        std::exchange(_library->_start_lists, nullptr);
-    // Made long before the first frame is painted; a loaded machine may still be at it.
-    std::optional<library::LongLists> lists = build ? build->take(config) : std::nullopt;
-    if (!lists) {
-        _hold_long_lists();
-        return;
-    }
-    library::hold_list(*_library, library::List::WatchLater, std::move(lists->watch_later));
-    library::hold_list(*_library, library::List::Favorites, std::move(lists->favorites));
 }
