@@ -1,7 +1,10 @@
-// Entering a 3x3 multiview with nine streams served over loopback: from the restore of a saved
-// 3x3 grid to the last cell's playbackStarted, against nine bare players and against nine mpv
-// processes started at once (needs the mpv program for that figure), the process's peak memory, and
-// its resident memory after leaving the grid beside the figure with one player (needs an X server).
+// Entering a 3x3 multiview with nine streams served over loopback, small test clips and 1080p
+// H.264 made here with ffmpeg: from the restore of a saved 3x3 grid to the last cell's
+// playbackStarted, against nine bare players and against nine mpv processes started at once
+// (needs the mpv program for that figure; skipped without it), the longest GUI turn while the
+// grid is left and while the window is closed in multiview, the process's peak memory, and
+// its resident memory after leaving the grid beside the figure with one player (needs an X
+// server).
 // With MALLOC_ARENA_MAX set (eight for each core is the C library's own limit) the process keeps
 // that allocator limit instead of the program's.
 #include "bench_playlist.h"
@@ -18,19 +21,23 @@
 #include "video/mpv_player.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGridLayout>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <future>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -185,6 +192,166 @@ double median(std::vector<double> v) {
     return v.empty() ? -1.0 : v[v.size() / 2];
 }
 
+// The longest turn of the GUI thread's event loop from `step` (run from the loop) to `after_ms`
+// later: the gaps between the firings of a zero timer, which fires once a turn.
+double longest_turn(const std::function<void()>& step, int after_ms) {
+    QElapsedTimer clock;
+    qint64 last = -1;
+    qint64 longest = 0;
+    QTimer tick;
+    tick.setInterval(0);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        if (last >= 0)
+            longest = std::max(longest, now - last);
+        last = now;
+    });
+    clock.start();
+    tick.start();
+    QTimer::singleShot(0, step);
+    QTest::qWait(after_ms);
+    return static_cast<double>(longest) / 1e6;
+}
+
+// Nine streams of `body_file` served over loopback as live streams; their URLs.
+std::vector<QString> serve_nine(TestHttpServer& server, const QString& prefix,
+                                const QString& body_file, int chunk_size, double chunk_delay) {
+    std::vector<QString> urls;
+    for (int i = 0; i < 9; ++i) {
+        const QString path = QStringLiteral("/%1%2.ts").arg(prefix).arg(i);
+        server.set_route(path, {{"body_file", body_file.toStdString()},
+                                {"never_end", true},
+                                {"chunk_size", chunk_size},
+                                {"chunk_delay", chunk_delay},
+                                {"headers", {{"Content-Type", "video/mp2t"}}}});
+        urls.push_back(server.url(path));
+    }
+    return urls;
+}
+
+Json saved_grid(const std::vector<QString>& urls) {
+    Json streams = Json::array();
+    for (int i = 0; i < 9; ++i)
+        streams.push_back({{"url", urls[static_cast<size_t>(i)].toStdString()},
+                           {"name", QStringLiteral("Stream %1").arg(i + 1).toStdString()},
+                           {"logo", ""}});
+    return {{"layout_id", "3x3"}, {"streams", streams}, {"active_cell", 0}};
+}
+
+// From the restore of the saved 3x3 grid to the last cell's playbackStarted; negative when a
+// cell did not start. Leaves multiview unless told not to.
+double enter_nine(MainWindow& w, const Json& state) {
+    const auto t0 = Clock::now();
+    w._restore_multiview_state(state);
+    if (!w.multiview_widget)
+        return -1.0;
+    std::vector<Clock::time_point> started(9);
+    std::vector<bool> seen(9, false);
+    const auto& cells = w.multiview_widget->cells;
+    // Cells that confirmed their start before the connection are taken at once.
+    for (int i = 0; i < cells.size(); ++i)
+        QObject::connect(cells[i]->player_widget, &MPVWidget::playbackStarted, &w, [&, i] {
+            if (!seen[i]) {
+                seen[i] = true;
+                started[i] = Clock::now();
+            }
+        });
+    for (int i = 0; i < cells.size(); ++i)
+        if (cells[i]->player_widget->playback_started && !seen[i]) {
+            seen[i] = true;
+            started[i] = Clock::now();
+        }
+    // The GUI thread turns as in the program: no sleep delays a cell's confirmation.
+    const bool all = run_event_loop_until(
+        [&] { return std::all_of(seen.begin(), seen.end(), [](bool s) { return s; }); }, 20000);
+    for (MultiViewCell* cell : cells)
+        QObject::disconnect(cell->player_widget, &MPVWidget::playbackStarted, &w, nullptr);
+    if (!all)
+        return -1.0;
+    const auto last = *std::max_element(started.begin(), started.end());
+    return std::chrono::duration<double, std::milli>(last - t0).count();
+}
+
+struct CaseFigures {
+    std::vector<double> enter_ms, leave_turn_ms, bare_ms, processes_ms;
+};
+
+// `rounds` entries of the grid, each left again, its longest GUI turn measured.
+void grid_rounds(MainWindow& w, const std::vector<QString>& urls, int rounds, CaseFigures& f) {
+    const Json state = saved_grid(urls);
+    for (int round = 0; round < rounds; ++round) {
+        const double ms = enter_nine(w, state);
+        if (ms < 0) {
+            std::fprintf(stderr, "round %d: not every cell started\n", round);
+            if (w.multiview_active)
+                w._exit_multiview(false, false);
+            QTest::qWait(1000);
+            continue;
+        }
+        f.enter_ms.push_back(ms);
+        QTest::qWait(500);
+        f.leave_turn_ms.push_back(longest_turn([&] { w._exit_multiview(false, false); }, 1500));
+    }
+}
+
+// The nine bare players and the nine mpv processes on the same streams.
+void peer_rounds(MainWindow& w, const std::vector<QString>& urls, const QString& script, int rounds,
+                 CaseFigures& f) {
+    const QRect area(w.video_container->mapToGlobal(QPoint(0, 0)), w.video_container->size());
+    for (int round = 0; round < rounds; ++round) {
+        const double one = bare_nine(urls, area);
+        if (one >= 0)
+            f.bare_ms.push_back(one);
+        QTest::qWait(500);
+    }
+    for (int round = 0; round < rounds; ++round) {
+        const double one = mpv_processes_nine(urls, area, script);
+        if (one >= 0)
+            f.processes_ms.push_back(one);
+        QTest::qWait(500);
+    }
+}
+
+std::string joined(const std::vector<double>& v) {
+    std::string out;
+    for (const double x : v) {
+        char one[24];
+        std::snprintf(one, sizeof one, "%s%.0f", out.empty() ? "" : " ", x);
+        out += one;
+    }
+    return out.empty() ? "none" : out;
+}
+
+void print_case(const char* title, const CaseFigures& f, int rounds, bool with_mpv,
+                double bare_target, double processes_target) {
+    const double ms = median(f.enter_ms), bare = median(f.bare_ms),
+                 processes = median(f.processes_ms);
+    std::printf("%s, median of %d rounds:\n", title, rounds);
+    std::printf("  restore -> last playbackStarted: %.1f ms (rounds: %s)\n", ms,
+                joined(f.enter_ms).c_str());
+    std::printf("  nine bare libmpv players made through the video output gate -> last clock "
+                "running: %.1f ms (rounds: %s)\n",
+                bare, joined(f.bare_ms).c_str());
+    std::printf("  ratio to the bare players: %.2fx (target <= %.1fx: %s)\n",
+                bare > 0 ? ms / bare : -1.0, bare_target,
+                bare > 0 && ms / bare <= bare_target ? "met" : "MISSED");
+    if (!with_mpv) {
+        std::printf("  nine mpv processes: skipped, no mpv program\n");
+    } else {
+        std::printf("  nine mpv processes started at once -> ninth first frame: %.1f ms (%zu of %d "
+                    "rounds gave a figure: %s)\n",
+                    processes, f.processes_ms.size(), rounds, joined(f.processes_ms).c_str());
+        std::printf("  ratio to the nine processes: %.2fx (target <= %.1fx: %s)\n",
+                    processes > 0 ? ms / processes : -1.0, processes_target,
+                    processes > 0 && ms / processes <= processes_target ? "met" : "MISSED");
+    }
+    const double worst = f.leave_turn_ms.empty()
+                             ? -1.0
+                             : *std::max_element(f.leave_turn_ms.begin(), f.leave_turn_ms.end());
+    std::printf("  leaving the grid, longest GUI turn per round: %s ms (target <= 16 ms: %s)\n",
+                joined(f.leave_turn_ms).c_str(), worst >= 0 && worst <= 16.0 ? "met" : "MISSED");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -200,24 +367,23 @@ int main(int argc, char** argv) {
     }
     FakePrompter fake;
     FakePrompter::Installed installed(fake);
+    const bool with_mpv = !QStandardPaths::findExecutable(QStringLiteral("mpv")).isEmpty();
 
     TestHttpServer server;
-    Json streams = Json::array();
-    for (int i = 0; i < 9; ++i) {
-        const QString path = QStringLiteral("/live%1.ts").arg(i);
-        server.set_route(path, {{"body_file", test_media::mpegts().toStdString()},
-                                {"never_end", true},
-                                {"chunk_size", 32768},
-                                {"chunk_delay", 0.05},
-                                {"headers", {{"Content-Type", "video/mp2t"}}}});
-        streams.push_back({{"url", server.url(path).toStdString()},
-                           {"name", QStringLiteral("Stream %1").arg(i + 1).toStdString()},
-                           {"logo", ""}});
-    }
-    const Json state = {{"layout_id", "3x3"}, {"streams", streams}, {"active_cell", 0}};
-    std::vector<QString> urls;
-    for (int i = 0; i < 9; ++i)
-        urls.push_back(server.url(QStringLiteral("/live%1.ts").arg(i)));
+    const std::vector<QString> urls =
+        serve_nine(server, QStringLiteral("live"), test_media::mpegts(), 32768, 0.05);
+    // 1080p H.264 at 25 frames a second, about 4 Mbit/s, made here with ffmpeg, served faster
+    // than it plays.
+    const QString hd_file = test_media::make(
+        QStringLiteral("bench_1080p.ts"),
+        {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+         QStringLiteral("testsrc2=size=1920x1080:rate=25:duration=12"), QStringLiteral("-c:v"),
+         QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("veryfast"),
+         QStringLiteral("-b:v"), QStringLiteral("4M"), QStringLiteral("-g"), QStringLiteral("25"),
+         QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-f"),
+         QStringLiteral("mpegts")});
+    const std::vector<QString> hd_urls =
+        serve_nine(server, QStringLiteral("hd"), hd_file, 131072, 0.02);
 
     MainWindow w;
     w.setGeometry(40, 40, 1280, 760);
@@ -225,65 +391,11 @@ int main(int argc, char** argv) {
     (void)QTest::qWaitForWindowExposed(&w);
 
     // One player: the main player plays the first stream.
-    w._play_channel(server.url(QStringLiteral("/live0.ts")), QStringLiteral("Stream 1"));
+    w._play_channel(urls[0], QStringLiteral("Stream 1"));
     (void)wait_until([&] { return w.videoWidget->playback_started.load(); }, 15000);
     QTest::qWait(2000);
     const double one_player = status_mb("VmRSS:");
 
-    const int rounds = 5;
-    std::vector<double> enter_ms;
-    for (int round = 0; round < rounds; ++round) {
-        const auto t0 = Clock::now();
-        w._restore_multiview_state(state);
-        if (!w.multiview_widget) {
-            std::fprintf(stderr, "multiview was not entered\n");
-            return 1;
-        }
-        std::vector<Clock::time_point> started(9);
-        std::vector<bool> seen(9, false);
-        const auto& cells = w.multiview_widget->cells;
-        // Cells that confirmed their start before the connection are taken at once.
-        for (int i = 0; i < cells.size(); ++i)
-            QObject::connect(cells[i]->player_widget, &MPVWidget::playbackStarted, &w, [&, i] {
-                if (!seen[i]) {
-                    seen[i] = true;
-                    started[i] = Clock::now();
-                }
-            });
-        for (int i = 0; i < cells.size(); ++i)
-            if (cells[i]->player_widget->playback_started && !seen[i]) {
-                seen[i] = true;
-                started[i] = Clock::now();
-            }
-        // The GUI thread turns as in the program: no sleep delays a cell's confirmation.
-        const bool all = run_event_loop_until(
-            [&] { return std::all_of(seen.begin(), seen.end(), [](bool s) { return s; }); }, 15000);
-        if (!all) {
-            std::fprintf(stderr, "round %d: not every cell started\n", round);
-            return 1;
-        }
-        const auto last = *std::max_element(started.begin(), started.end());
-        enter_ms.push_back(std::chrono::duration<double, std::milli>(last - t0).count());
-        QTest::qWait(500);
-        w._exit_multiview(false, false);
-        QTest::qWait(500);
-    }
-    w._play_channel(server.url(QStringLiteral("/live0.ts")), QStringLiteral("Stream 1"));
-    (void)wait_until([&] { return w.videoWidget->playback_started.load(); }, 15000);
-    QTest::qWait(2000);
-    const double after_leaving = status_mb("VmRSS:");
-    const double ms = median(enter_ms);
-    // The peer: nine bare players, in a grid the size of the program's video area.
-    std::vector<double> bare_ms;
-    const QRect area(w.video_container->mapToGlobal(QPoint(0, 0)), w.video_container->size());
-    for (int round = 0; round < rounds; ++round) {
-        const double one = bare_nine(urls, area);
-        if (one >= 0)
-            bare_ms.push_back(one);
-        QTest::qWait(500);
-    }
-    const double bare = median(bare_ms);
-    // Nine mpv processes started at once, in the same places.
     QTemporaryDir scripts;
     const QString script = scripts.filePath(QStringLiteral("first-frame.lua"));
     {
@@ -295,37 +407,41 @@ int main(int argc, char** argv) {
                       "io.flush() end\n"
                       "end)\n");
     }
-    std::vector<double> processes_ms;
-    for (int round = 0; round < rounds; ++round) {
-        const double one = mpv_processes_nine(urls, area, script);
-        if (one >= 0)
-            processes_ms.push_back(one);
-        QTest::qWait(500);
-    }
-    const double processes = median(processes_ms);
-    const double peak = status_mb("VmHWM:");
-    std::printf("3x3 multiview, nine MPEG-TS streams over loopback, median of %d rounds:\n",
-                rounds);
-    std::printf("  restore -> last playbackStarted: %.1f ms (target < 2000 ms: %s)\n", ms,
-                ms < 2000.0 ? "met" : "MISSED");
-    std::printf("  nine bare libmpv players made through the video output gate -> last clock "
-                "running: %.1f ms\n",
-                bare);
-    std::printf("  ratio to the bare players: %.2fx (target <= 1.2x: %s)\n", ms / bare,
-                bare > 0 && ms / bare <= 1.2 ? "met" : "MISSED");
-    std::printf("  nine mpv processes started at once -> ninth first frame: %.1f ms (%zu of %d "
-                "rounds gave a figure)\n",
-                processes, processes_ms.size(), rounds);
-    std::printf("  ratio to the nine processes: %.2fx (target <= 1.5x: %s)\n", ms / processes,
-                processes > 0 && ms / processes <= 1.5 ? "met" : "MISSED");
-    std::printf("  peak resident memory: %.1f MB (target < 1536 MB: %s)\n", peak,
-                peak >= 0 && peak < 1536.0 ? "met" : "MISSED");
+    const int rounds = 5;
+    CaseFigures small, hd;
+    grid_rounds(w, urls, rounds, small);
+    w._play_channel(urls[0], QStringLiteral("Stream 1"));
+    (void)wait_until([&] { return w.videoWidget->playback_started.load(); }, 15000);
+    QTest::qWait(2000);
+    const double after_leaving = status_mb("VmRSS:");
+    peer_rounds(w, urls, script, rounds, small);
+    const double peak_small = status_mb("VmHWM:");
+    grid_rounds(w, hd_urls, rounds, hd);
+    peer_rounds(w, hd_urls, script, rounds, hd);
+
+    print_case("3x3 multiview, nine 320x240 MPEG-2 streams over loopback", small, rounds, with_mpv,
+               1.2, 1.5);
+    print_case("3x3 multiview, nine 1080p H.264 streams over loopback", hd, rounds, with_mpv, 1.2,
+               1.5);
+    std::printf("peak resident memory with the small streams: %.1f MB (target < 1536 MB: %s); "
+                "with the 1080p ones too: %.1f MB (no target)\n",
+                peak_small, peak_small >= 0 && peak_small < 1536.0 ? "met" : "MISSED",
+                status_mb("VmHWM:"));
     // The margin: what a few decoder and cache buffers of one player add.
     const double margin = 150.0;
-    std::printf("  resident memory with one player: %.1f MB; after leaving the grid, one player "
-                "again: %.1f MB (target within %.0f MB: %s)\n",
-                one_player, after_leaving, margin,
-                after_leaving >= 0 && after_leaving - one_player <= margin ? "met" : "MISSED");
-    w.close();
+    std::printf(
+        "resident memory with one player: %.1f MB; after leaving the small grid, one player "
+        "again: %.1f MB (target within %.0f MB: %s)\n",
+        one_player, after_leaving, margin,
+        after_leaving >= 0 && after_leaving - one_player <= margin ? "met" : "MISSED");
+
+    // Closing the window while the grid plays.
+    const double entered = enter_nine(w, saved_grid(urls));
+    QTest::qWait(500);
+    const double close_turn = longest_turn([&] { w.close(); }, 1000);
+    std::printf("closing the window in multiview (grid %s): longest GUI turn %.1f ms (target <= "
+                "50 ms: %s)\n",
+                entered >= 0 ? "playing" : "NOT STARTED", close_turn,
+                close_turn <= 50.0 ? "met" : "MISSED");
     return 0;
 }

@@ -2,7 +2,8 @@
 // (--force-window=yes --idle=yes), side by side on one X server, medians of five (needs an X
 // server, xdotool and the mpv program). Three cases: an empty profile, a profile whose start-up
 // action opens a cached 100,000-channel playlist, where the figure is the time until the list is
-// filled, and a 1.2 MB profile of long library lists, against the empty one. The program's own
+// filled, and a 1.2 MB profile of long library lists, against the empty one, and the GUI turns
+// after that profile's first frame. The program's own
 // phase marks (DANETH_STARTUP_TIMING) show where its time goes: in the cached case also the
 // start-up action, the worker's read of the cached copy and the fill.
 #include "platform/runtime_timing.h"
@@ -59,6 +60,9 @@ struct Run {
     double mapped_ms = -1;
     // Each phase mark in the order written, as milliseconds after the start.
     std::vector<std::pair<std::string, double>> phases;
+    // The GUI turns the program marked (over 32 ms): how long, and when each ended, as
+    // milliseconds after the start.
+    std::vector<std::pair<double, double>> turns;
 
     double phase(const std::string& name) const {
         for (const auto& [n, ms] : phases)
@@ -89,6 +93,23 @@ std::vector<std::pair<std::string, double>> read_marks(const QByteArray& text, d
         const double us = parts.size() == 2 ? parts[1].toDouble(&ok) : 0;
         if (ok)
             out.emplace_back(parts[0].toStdString(), (us - t0_us) / 1000.0);
+    }
+    return out;
+}
+
+// The turns of `text` ("[gui-turn] milliseconds microseconds" lines), relative to `t0_us`.
+std::vector<std::pair<double, double>> read_turns(const QByteArray& text, double t0_us) {
+    std::vector<std::pair<double, double>> out;
+    const QByteArray prefix(runtime::GUI_TURN_PREFIX);
+    for (const QByteArray& line : text.split('\n')) {
+        if (!line.startsWith(prefix))
+            continue;
+        const QList<QByteArray> parts = line.mid(prefix.size()).split(' ');
+        bool ok_ms = false, ok_us = false;
+        const double ms = parts.size() == 2 ? parts[0].toDouble(&ok_ms) : 0;
+        const double us = parts.size() == 2 ? parts[1].toDouble(&ok_us) : 0;
+        if (ok_ms && ok_us)
+            out.emplace_back(ms, (us - t0_us) / 1000.0);
     }
     return out;
 }
@@ -140,8 +161,11 @@ Run run_once(const QStringList& args, const QString& home,
     p.kill();
     p.waitForFinished(5000);
     QFile f(err_path);
-    if (f.open(QIODevice::ReadOnly))
-        run.phases = read_marks(f.readAll(), microseconds_of(t0));
+    if (f.open(QIODevice::ReadOnly)) {
+        const QByteArray text = f.readAll();
+        run.phases = read_marks(text, microseconds_of(t0));
+        run.turns = read_turns(text, microseconds_of(t0));
+    }
     return run;
 }
 
@@ -293,6 +317,64 @@ int main(int argc, char** argv) {
                 "map median %.0f ms: %.2fx (target <= 1.50x: %s)\n",
                 list, range_of(cached_list_ms).c_str(), ref, ratio(list),
                 verdict(ratio(list), 1.5));
+
+    // The GUI turns from the first frame of the 1.2 MB profile to 2 s after it, as the program's
+    // stall watchdog times them: the gap between two of its 16 ms ticks, so a gap over 50 ms
+    // holds a turn of at least 34 ms. A gap counts when it ends in that span. The empty profile
+    // beside it, for what the machine and the rest of the start give.
+    constexpr int TURN_STARTS = 15;
+    constexpr double TURN_LIMIT_MS = 50.0;
+    for (const bool large_profile : {true, false}) {
+        int turns_over = 0, starts_over = 0, starts_measured = 0;
+        double worst_turn = 0;
+        std::vector<double> longest, deferred;
+        for (int start = 0; start < TURN_STARTS; ++start) {
+            QTemporaryDir home;
+            if (large_profile)
+                write_large_profile(home.path());
+            const Run r = run_once(program, home.path(), {"deferred-start"}, QString(), 2200);
+            const double frame = r.phase("first-expose");
+            if (frame < 0 || r.phase("deferred-start") < 0)
+                continue;
+            ++starts_measured;
+            int over = 0;
+            double worst = 0;
+            for (const auto& [ms, at] : r.turns)
+                if (at >= frame && at <= frame + 2000.0) {
+                    worst = std::max(worst, ms);
+                    if (ms > TURN_LIMIT_MS)
+                        ++over;
+                }
+            longest.push_back(worst);
+            deferred.push_back(r.phase("deferred-start") - frame);
+            worst_turn = std::max(worst_turn, worst);
+            turns_over += over;
+            starts_over += over > 0 ? 1 : 0;
+        }
+        std::string gaps, done;
+        for (size_t i = 0; i < longest.size(); ++i) {
+            char one[32];
+            std::snprintf(one, sizeof one, "%s%.0f", i ? " " : "", longest[i]);
+            gaps += one;
+            std::snprintf(one, sizeof one, "%s%.0f", i ? " " : "", deferred[i]);
+            done += one;
+        }
+        std::printf("  %s: longest gap after the first frame per start (ms): %s\n",
+                    large_profile ? "1.2 MB profile" : "empty profile", gaps.c_str());
+        std::printf("  %s: deferred start done after the first frame (ms): %s\n",
+                    large_profile ? "1.2 MB profile" : "empty profile", done.c_str());
+        if (large_profile)
+            std::printf("GUI turns over 50 ms from the first frame to 2 s after it, %.2f MB "
+                        "profile: %d in %d of %d starts (longest %.0f ms) (target 0 in 15 "
+                        "starts: %s)\n",
+                        static_cast<double>(large_bytes) / 1e6, turns_over, starts_over,
+                        starts_measured, worst_turn,
+                        turns_over == 0 && starts_measured == TURN_STARTS ? "met" : "MISSED");
+        else
+            std::printf("the same, empty profile (no target): %d in %d of %d starts (longest "
+                        "%.0f ms)\n",
+                        turns_over, starts_over, starts_measured, worst_turn);
+    }
 
     // The watchdog's lines (a GUI turn over 100 ms) while the cached list starts and fills, up to
     // the end of the start-up action's turn (a line comes at the tick after a long turn).

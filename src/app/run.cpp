@@ -6,6 +6,7 @@
 #include "base/prompter.h"
 #include "browser/playlist_prepare.h"
 #include "config/config_store.h"
+#include "library/library_lists.h"
 #include "library/startup_rules.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/app_paths.h"
@@ -134,6 +135,11 @@ int run(int argc, char** argv) {
     const nlohmann::ordered_json& record = startup_record(*config_read);
     const nlohmann::ordered_json language = startup_language(record);
     runtime::mark_startup_phase("language-read");
+    // Beside loading libmpv and building the window: the window takes the long lists after its
+    // first frame.
+    std::shared_ptr<library::LongListsBuild> long_lists;
+    if (config_read->load.status == config::LoadStatus::Good)
+        long_lists = library::LongListsBuild::begin(config_read->path, config_read->text);
     // Beside loading libmpv and building the window: the playlist the start-up action opens
     // is then ready about when the window shows.
     std::unique_ptr<StartupPlaylistRead> playlist_read =
@@ -151,8 +157,8 @@ int run(int argc, char** argv) {
 
     runtime::enable_crash_log(paths::get_log_dir()); // none on Linux; the result is not needed
 
-    const auto window =
-        start_main_window(app, language, std::move(playlist_read), std::move(config_read));
+    const auto window = start_main_window(app, language, std::move(playlist_read),
+                                          std::move(config_read), std::move(long_lists));
     return app.exec();
 }
 
@@ -257,9 +263,10 @@ private:
 std::unique_ptr<MainWindow> start_main_window(QApplication& app,
                                               const nlohmann::ordered_json& language,
                                               std::unique_ptr<StartupPlaylistRead> playlist_read,
-                                              std::shared_ptr<config::ConfigRead> config_read) {
+                                              std::shared_ptr<config::ConfigRead> config_read,
+                                              std::shared_ptr<library::LongListsBuild> long_lists) {
     auto window = std::make_unique<MainWindow>(MainWindow::PlayerStart::AfterFirstFrame,
-                                               std::move(config_read));
+                                               std::move(config_read), std::move(long_lists));
     window->active_language = language;
     window->_adopt_startup_playlist_read(std::move(playlist_read));
     app.installEventFilter(window.get());

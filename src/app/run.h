@@ -14,6 +14,9 @@ class Prompter;
 namespace config {
 struct ConfigRead;
 }
+namespace library {
+class LongListsBuild;
+}
 
 // The proxy variables removed at start; `no_proxy` stays as inherited.
 const QStringList& STARTUP_PROXY_VARIABLES();
@@ -56,11 +59,12 @@ void report_start_failure(const char* what);
 // frame (MainWindow::complete_deferred_start), before the start-up action runs. The window
 // takes over `playlist_read`, the start-up playlist's read begun before it, and its
 // configuration store `config_read`, the read of config.json made before it (none: the store
-// reads the file).
+// reads the file), and `long_lists` the build of its long lists begun from that read.
 std::unique_ptr<MainWindow>
 start_main_window(QApplication& app, const nlohmann::ordered_json& language,
                   std::unique_ptr<StartupPlaylistRead> playlist_read,
-                  std::shared_ptr<config::ConfigRead> config_read = nullptr);
+                  std::shared_ptr<config::ConfigRead> config_read = nullptr,
+                  std::shared_ptr<library::LongListsBuild> long_lists = nullptr);
 std::unique_ptr<MainWindow> start_main_window(QApplication& app,
                                               const nlohmann::ordered_json& language);
 

@@ -19,6 +19,7 @@
 #include "guide/epg_item_delegate.h"
 #include "guide/epg_sources.h"
 #include "platform/app_constants.h"
+#include "platform/runtime_timing.h"
 
 #include <QElapsedTimer>
 #include <QIcon>
@@ -318,6 +319,7 @@ void MainWindow::_on_stall_tick() {
     const qint64 gap = now - last;
     if (static_cast<double>(gap) > _guide->_stall_worst_ms)
         _guide->_stall_worst_ms = static_cast<double>(gap);
+    runtime::mark_gui_turn(gap);
     if (gap > 100) {
         ++_guide->_stall_over_100;
         debug_print(QStringLiteral("[STALL] GUI thread blocked %1 ms").arg(gap));

@@ -1,9 +1,12 @@
 #include "library/library_lists.h"
 
 #include "base/debug.h"
+#include "base/guarded.h"
+#include "base/handover.h"
 #include "base/json_text.h"
 #include "base/pysem.h"
 #include "base/window_text.h"
+#include "config/config_store.h"
 #include "xtream/xtream_api.h"
 
 #include <QUrl>
@@ -179,6 +182,75 @@ Json load_favorites(const Json& raw) {
         out.push_back(std::move(fav));
     }
     return out;
+}
+
+namespace {
+
+// The stored list under `key` (config::get_list's rule: anything else counts as none).
+template <typename J> J* stored_list(J& record, const char* key) {
+    if (!record.is_object())
+        return nullptr;
+    const auto it = record.find(key);
+    return it != record.end() && it->is_array() ? &*it : nullptr;
+}
+
+bool same_list(const Json* stored, const Json& list) {
+    return stored ? *stored == list : list.empty();
+}
+
+} // namespace
+
+LongLists long_lists_of(const Json& record) {
+    return {load_favorites(config::get_list(record, "favorites")),
+            config::get_list(record, "watchLater")};
+}
+
+LongLists long_lists_from_text(const QByteArray& text, Json* stored_favorites) {
+    Json record = Json::parse(text.constData(), text.constData() + text.size());
+    LongLists lists;
+    if (Json* favorites = stored_list(record, "favorites")) {
+        lists.favorites = load_favorites(*favorites);
+        if (stored_favorites)
+            *stored_favorites = std::move(*favorites);
+    } else if (stored_favorites) {
+        *stored_favorites = Json::array();
+    }
+    // Taken out of this parse rather than copied.
+    if (Json* later = stored_list(record, "watchLater"))
+        lists.watch_later = std::move(*later);
+    return lists;
+}
+
+bool long_lists_match(const LongLists& lists, const Json& stored_favorites, const Json& record) {
+    return same_list(stored_list(record, "favorites"), stored_favorites) &&
+           same_list(stored_list(record, "watchLater"), lists.watch_later);
+}
+
+std::shared_ptr<LongListsBuild> LongListsBuild::begin(const QString& path, const QByteArray& text) {
+    std::shared_ptr<LongListsBuild> build(new LongListsBuild(path));
+    // The text is shared, not copied; the pool thread's own parse is freed there.
+    run_on_pool([build, text] {
+        std::optional<LongLists> lists;
+        Json stored;
+        guarded(QStringLiteral("[Library] Reading the long lists at start failed: "),
+                [&] { lists = long_lists_from_text(text, &stored); });
+        std::lock_guard lock(build->_mutex);
+        build->_lists = std::move(lists);
+        build->_stored_favorites = std::move(stored);
+        build->_done = true;
+        build->_made.notify_all();
+    });
+    return build;
+}
+
+std::optional<LongLists> LongListsBuild::take(const Json& record) {
+    std::unique_lock lock(_mutex);
+    _made.wait(lock, [this] { return _done; });
+    std::optional<LongLists> lists = std::exchange(_lists, std::nullopt);
+    // Comparing costs far less than copying.
+    if (lists && !long_lists_match(*lists, _stored_favorites, record))
+        lists.reset();
+    return lists;
 }
 
 Json load_recent_channels(const Json& raw) {

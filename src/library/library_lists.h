@@ -10,8 +10,12 @@
 // value, junk included) and mutators return the new list plus what the caller has to do (save,
 // show a message). The main window keeps the lists and does the saving and showing.
 
+#include <QByteArray>
 #include <QString>
+#include <condition_variable>
 #include <cstddef>
+#include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -64,6 +68,42 @@ Json load_recent_channels(const Json& raw);
 
 // favoriteCategories: the non-empty text elements, one each, in order.
 Json load_favorite_categories(const Json& raw);
+
+// The two long lists of a record as the window holds them: the favourites loaded as above and
+// the watch-later list as stored (a value that is no list gives an empty one).
+struct LongLists {
+    Json favorites = Json::array();
+    Json watch_later = Json::array();
+};
+LongLists long_lists_of(const Json& record);
+// The same from the text of a configuration file that read as a good record, parsed anew here,
+// so a worker needs nothing of the record the window holds; `stored_favorites` gets the
+// favourites as the text stores them. Throws when the text is no JSON.
+LongLists long_lists_from_text(const QByteArray& text, Json* stored_favorites = nullptr);
+// Whether `lists`, made from a text as above, are those of `record` (both lists as stored
+// compared whole, nothing copied).
+bool long_lists_match(const LongLists& lists, const Json& stored_favorites, const Json& record);
+
+// long_lists_from_text on a thread of Qt's pool, begun as soon as the program's start has read
+// its record, and taken by the window once its first frame is painted.
+class LongListsBuild {
+public:
+    // The text's path goes with it: the window takes it only for the file it reads.
+    static std::shared_ptr<LongListsBuild> begin(const QString& path, const QByteArray& text);
+    const QString& path() const { return _path; }
+    // Waits for the build; the lists are those of `record` or none (the text would not
+    // parse, or `record` is not the text's).
+    std::optional<LongLists> take(const Json& record);
+
+private:
+    explicit LongListsBuild(const QString& path) : _path(path) {}
+    QString _path;
+    std::mutex _mutex;
+    std::condition_variable _made;
+    bool _done = false;
+    std::optional<LongLists> _lists;
+    Json _stored_favorites;
+};
 
 // ---- Playlist history ----
 

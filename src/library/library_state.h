@@ -3,9 +3,11 @@
 // categories, recent channels and watch later.
 
 #include "library/library_access.h"
+#include "library/library_lists.h"
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
@@ -54,6 +56,12 @@ struct LibraryState {
     QString list_search;
     // Tests run the sidebar's context menu without its modal loop.
     std::function<void(QMenu*, const QPoint&)> _run_context_menu;
+
+    // While the player comes after the first frame: the long lists are not held yet, and the
+    // pool makes them from the start's read; the deferred start takes them, unless the record
+    // was read anew meanwhile (which holds them itself).
+    bool _long_lists_waiting = false;
+    std::shared_ptr<library::LongListsBuild> _start_lists;
 
     std::optional<LibraryFill> _fill;
     QTimer* _fill_timer = nullptr;

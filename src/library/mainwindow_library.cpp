@@ -9,6 +9,8 @@
 #include "library/library_lists.h"
 #include "library/library_menus.h"
 
+#include <QDir>
+
 namespace {
 
 void show_notice(QWidget* parent, const library::Notice& notice) {
@@ -149,6 +151,10 @@ void MainWindow::unstar_category(const QString& category) {
 }
 
 void MainWindow::_refresh_library_lists() {
+    // Read anew before the deferred start took the long lists made from the start's read:
+    // those are of the old record.
+    if (_library->_long_lists_waiting)
+        _hold_long_lists();
     const auto& dirty = _cfg->_config_store.dirty_keys;
     auto take = [&dirty](const char* key, nlohmann::ordered_json& held,
                          nlohmann::ordered_json fresh) {
@@ -194,4 +200,35 @@ void MainWindow::update_recent_menu() {
     library::fill_recent_menu(
         recentMenu, _library->recent_channels,
         [this](const library::RecentSelection& sel) { on_recent_channel_selected(sel); });
+}
+
+// ---- The long lists at start ----
+
+void MainWindow::_hold_long_lists() {
+    _library->_long_lists_waiting = false;
+    _library->_start_lists.reset();
+    library::hold_list(*_library, library::List::WatchLater, _get_watch_later());
+    library::hold_list(*_library, library::List::Favorites, load_favorites());
+}
+
+void MainWindow::_begin_start_lists(std::shared_ptr<library::LongListsBuild> build) {
+    _library->_long_lists_waiting = true;
+    // Only a build of the file the store read is of the record it holds.
+    if (build && build->path() == QDir(config_dir).filePath(QStringLiteral("config.json")))
+        _library->_start_lists = std::move(build);
+}
+
+void MainWindow::_take_start_lists() {
+    if (!std::exchange(_library->_long_lists_waiting, false))
+        return;
+    const std::shared_ptr<library::LongListsBuild> build =
+        std::exchange(_library->_start_lists, nullptr);
+    // Made long before the first frame is painted; a loaded machine may still be at it.
+    std::optional<library::LongLists> lists = build ? build->take(config) : std::nullopt;
+    if (!lists) {
+        _hold_long_lists();
+        return;
+    }
+    library::hold_list(*_library, library::List::WatchLater, std::move(lists->watch_later));
+    library::hold_list(*_library, library::List::Favorites, std::move(lists->favorites));
 }

@@ -27,6 +27,7 @@
 #include "xtream/xtream_state.h"
 
 #include "base/debug.h"
+#include "library/library_lists.h"
 #include "platform/app_constants.h"
 #include "platform/app_paths.h"
 #include "platform/channel.h"
@@ -43,7 +44,8 @@
 #include <utility>
 
 // Each block relies on what the blocks before it built.
-MainWindow::MainWindow(PlayerStart player_start, std::shared_ptr<config::ConfigRead> config_read)
+MainWindow::MainWindow(PlayerStart player_start, std::shared_ptr<config::ConfigRead> config_read,
+                       std::shared_ptr<library::LongListsBuild> long_lists)
     : QMainWindow(nullptr), _cfg(std::make_unique<ConfigState>()),
       _playlists(std::make_unique<PlaylistState>()), _library(std::make_unique<LibraryState>()),
       _guide(std::make_unique<GuideState>()), _xtream(std::make_unique<XtreamState>()),
@@ -61,10 +63,16 @@ MainWindow::MainWindow(PlayerStart player_start, std::shared_ptr<config::ConfigR
     setWindowTitle(PLAYER_NAME);
     setObjectName(QStringLiteral("MainWindow"));
     setAcceptDrops(true);
+    if (player_start == PlayerStart::AfterFirstFrame && !long_lists && config_read &&
+        config_read->load.status == config::LoadStatus::Good)
+        long_lists = library::LongListsBuild::begin(config_read->path, config_read->text);
     _init_config_store(get_config_dir(), config_read.get());
     config_read.reset();
     runtime::mark_startup_phase("config-store");
     _deferred_start_pending = player_start == PlayerStart::AfterFirstFrame;
+    // Only a build of the file the store read is of the record it holds.
+    if (_deferred_start_pending)
+        _begin_start_lists(std::move(long_lists));
     // Before any player or worker exists: players take the global proxy when they are
     // created.
     _set_proxy_env_vars();
@@ -127,7 +135,8 @@ void MainWindow::complete_deferred_start() {
         return;
     _create_main_player();
     runtime::mark_startup_phase("player");
-    _hold_long_lists();
+    _take_start_lists();
+    runtime::mark_startup_phase("long-lists");
     _init_player_recording_mode();
     _sync_toolbar_state_from_player();
     _update_subtitle_margin();

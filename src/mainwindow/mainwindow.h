@@ -117,6 +117,9 @@ namespace config {
 struct ConfigRead;
 } // namespace config
 namespace library {
+class LongListsBuild;
+} // namespace library
+namespace library {
 enum class List;
 struct HistorySelection;
 struct RecentSelection;
@@ -177,8 +180,11 @@ public:
     enum class PlayerStart { WithWindow, AfterFirstFrame };
     // With `config_read`, the store takes the record the program's start read from config.json
     // instead of reading the file again.
+    // `long_lists`: the build of the long lists begun from `config_read`'s text (else the
+    // window begins it).
     explicit MainWindow(PlayerStart player_start = PlayerStart::WithWindow,
-                        std::shared_ptr<config::ConfigRead> config_read = nullptr);
+                        std::shared_ptr<config::ConfigRead> config_read = nullptr,
+                        std::shared_ptr<library::LongListsBuild> long_lists = nullptr);
     // With AfterFirstFrame: creates the player and gives it, the toolbar and the idle clip what
     // construction left for it; called once the window is exposed (or sooner: the first click
     // or key, or a short time after showing). Does nothing when done already.
@@ -1071,9 +1077,14 @@ public:
     void _init_logo_state(); // src/logos/mainwindow_logos.cpp
     void _init_search_timers();
     void _init_lists();
-    // Copies the long stored lists (favourites, watch later) into the window's own; with the
-    // player after the first frame, that follows the frame, which does not show them.
+    // Copies the long stored lists (favourites, watch later) into the window's own
+    // (src/library/mainwindow_library.cpp, as the two below).
     void _hold_long_lists();
+    // With the player after the first frame the long lists are held then, which the frame
+    // does not show: made meanwhile on a pool thread from the start's read of the record
+    // (none: they are copied from the record then).
+    void _begin_start_lists(std::shared_ptr<library::LongListsBuild> build);
+    void _take_start_lists();
     void _build_sidebar(); // src/browser/mainwindow_sidebar.cpp
     QWidget* _build_search_row();
     QWidget* _build_back_row();

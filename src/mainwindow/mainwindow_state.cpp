@@ -103,8 +103,3 @@ void MainWindow::_init_lists() {
     library::hold_list(*_library, library::List::RecentChannels, load_recent_channels());
     _menus->startup_action = json_member_or(config, "startupAction", "lastPlaylist");
 }
-
-void MainWindow::_hold_long_lists() {
-    library::hold_list(*_library, library::List::WatchLater, _get_watch_later());
-    library::hold_list(*_library, library::List::Favorites, load_favorites());
-}

@@ -355,14 +355,16 @@ void MainWindow::_remove_multiview_grid() {
         MultiViewWidget* grid = multiview_widget;
         multiview_widget = nullptr;
         guarded(QStringLiteral("[MultiView] Grid cleanup failed: "), [grid] { grid->cleanup(); });
-        grid->hide();
-        grid->deleteLater();
-        // The cells' players have ended; once their widgets are gone too, the memory they
+        // Its cells' players end off the GUI thread, in the cells' kept windows.
+        grid->delete_when_players_ended();
+        // Once the players have ended and the widgets are gone too, the memory they
         // freed goes back to the system rather than staying with the process. On a pool
         // thread: the trim walks the whole heap for tens of milliseconds.
-        QTimer::singleShot(500, this, [release = _multiview->_release_free_memory] {
-            if (release)
-                run_on_pool(release);
+        connect(grid, &QObject::destroyed, qApp, [release = _multiview->_release_free_memory] {
+            QTimer::singleShot(500, qApp, [release] {
+                if (release)
+                    run_on_pool(release);
+            });
         });
     }
     multiview_active = false;

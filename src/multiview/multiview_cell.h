@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -76,6 +77,10 @@ public:
     void _on_load_failed(bool reconnect, const QString& error);
     // Stops the reconnect timer and ends the player; the cell's last operation.
     void cleanup();
+    // The same with the player ended on a thread of its own: `ended` runs on the GUI thread
+    // once it has, and the cell (whose window the player draws into) is kept until then.
+    // False, and no call, when the cell has no player to end.
+    bool release(std::function<void()> ended);
 
     // --- Fields.
     int cell_index = 0;
@@ -101,6 +106,8 @@ public:
     // The grid has the player made on its worker; a stream given meanwhile waits for it.
     bool player_coming = false;
     bool _load_on_adoption = false;
+    // Released: the cell waits only for its player to end, and makes none again.
+    bool _released = false;
 
 signals:
     void clicked();

@@ -14,7 +14,7 @@
 namespace names = mpv_names;
 
 void MultiViewCell::start_player() {
-    if (!player_widget || player_widget->player || player_coming)
+    if (!player_widget || player_widget->player || player_coming || _released)
         return;
     start_player(player_widget->player_maker()());
 }
@@ -260,6 +260,17 @@ void MultiViewCell::stop_stream() {
     _hide_loading();
     placeholder->show();
     _update_placeholder_text();
+}
+
+bool MultiViewCell::release(std::function<void()> ended) {
+    _released = true;
+    _reconnect_timer->stop();
+    // Nothing of this cell loads again: a switch waiting out its delay finds no stream.
+    _pending_url.reset();
+    _pending_name.reset();
+    _pending_logo.reset();
+    _load_on_adoption = false;
+    return player_widget && player_widget->end_player_elsewhere(std::move(ended));
 }
 
 void MultiViewCell::cleanup() {

@@ -9,6 +9,7 @@
 #include "video/video_output_gate.h"
 
 #include <QGridLayout>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QThread>
 #include <chrono>
@@ -16,6 +17,7 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -35,8 +37,23 @@ MultiViewWidget::MultiViewWidget(QWidget* parent, bool debug_enabled, DebugCallb
     set_default_spacing(grid_layout);
 }
 
+struct MultiViewWidget::Retired {
+    int waiting = 0; // player endings and stopped makings still under way
+    QList<QPointer<MultiViewCell>> cells;
+    // Threads that end players of these cells; each has posted its end when `waiting` is 0.
+    std::vector<std::thread> threads;
+};
+
 MultiViewWidget::~MultiViewWidget() {
-    _stop_making_players();
+    // Players still ending draw into the cells' windows, which go with this widget: the
+    // makings end first here, each cell's own player as its player widget goes.
+    auto last = std::make_shared<Retired>();
+    _stop_making_players(last);
+    _retired.push_back(last);
+    for (const std::shared_ptr<Retired>& retired : _retired)
+        for (std::thread& thread : retired->threads)
+            if (thread.joinable())
+                thread.join();
 }
 
 void MultiViewWidget::_debug(const QString& msg) const {
@@ -53,9 +70,10 @@ struct MultiViewWidget::PlayerMaking {
     std::mutex mutex;
     bool cancelled = false;
     bool finished = false;
-    std::deque<Made> made; // made, not yet taken by their cells
-    int count = 0;         // players to make
-    int waited_ms = 0;     // for the cells' windows to appear
+    std::shared_ptr<Retired> retired; // set with `cancelled`: what waits for this making
+    std::deque<Made> made;            // made, not yet taken by their cells
+    int count = 0;                    // players to make
+    int waited_ms = 0;                // for the cells' windows to appear
     std::thread worker;
 };
 
@@ -63,7 +81,12 @@ void MultiViewWidget::start_players() {
     using clock = std::chrono::steady_clock;
     const auto deadline = clock::now() + std::chrono::seconds(1);
     int waited = 0;
-    _stop_making_players();
+    if (_making) {
+        auto retired = std::make_shared<Retired>();
+        _stop_making_players(retired);
+        if (retired->waiting > 0)
+            _retired.push_back(retired);
+    }
     // The players are made from options taken here, on a worker: each waits there for the
     // video output made before it (two outputs coming up at once damage libX11's state).
     std::vector<std::pair<int, std::function<std::unique_ptr<MpvPlayer>()>>> makers;
@@ -125,13 +148,25 @@ void MultiViewWidget::start_players() {
             }
             std::lock_guard lock(making->mutex);
             making->made.push_back(std::move(m));
-            if (!making->cancelled) // else the grid is waiting for this thread to end
+            if (!making->cancelled)
                 calls->post([this] { _adopt_made_players(); });
         }
-        std::lock_guard lock(making->mutex);
-        making->finished = true;
-        if (!making->cancelled)
-            calls->post([this] { _adopt_made_players(); });
+        std::deque<PlayerMaking::Made> left;
+        std::shared_ptr<Retired> retired;
+        {
+            std::lock_guard lock(making->mutex);
+            making->finished = true;
+            if (!making->cancelled) {
+                calls->post([this] { _adopt_made_players(); });
+                return;
+            }
+            left.swap(making->made);
+            retired = std::exchange(making->retired, nullptr);
+        }
+        // Stopped: what this thread made and no cell took ends here, while the cells' windows
+        // still exist (the grid keeps them until told).
+        left.clear();
+        calls->post([this, retired] { _retired_part_ended(retired); });
     });
 }
 
@@ -182,24 +217,68 @@ void MultiViewWidget::_adopt_made_players() {
     _debug(line);
 }
 
-void MultiViewWidget::_stop_making_players() {
+void MultiViewWidget::_stop_making_players(const std::shared_ptr<Retired>& retired) {
     const std::shared_ptr<PlayerMaking> making = std::exchange(_making, nullptr);
     if (!making)
         return;
+    std::deque<PlayerMaking::Made> left;
+    bool finished = false;
     {
         std::lock_guard lock(making->mutex);
         making->cancelled = true;
+        finished = making->finished;
+        if (finished)
+            left.swap(making->made);
+        else
+            making->retired = retired;
     }
-    if (making->worker.joinable())
-        making->worker.join(); // the player being made, at most
-    std::deque<PlayerMaking::Made> left;
-    {
-        std::lock_guard lock(making->mutex);
-        left.swap(making->made);
-    }
-    left.clear(); // each ends here, before its cell's window goes
     for (MultiViewCell* cell : cells)
         cell->player_coming = false;
+    if (!finished) {
+        // It ends what it made itself once the player it is making is done.
+        ++retired->waiting;
+        retired->threads.push_back(std::move(making->worker));
+        return;
+    }
+    if (making->worker.joinable())
+        making->worker.join(); // it has finished
+    if (left.empty())
+        return;
+    // Made and not taken yet: ended on a thread of their own.
+    ++retired->waiting;
+    CallMailbox* const calls = CallMailbox::of(this);
+    retired->threads.emplace_back([this, calls, retired, left = std::move(left)]() mutable {
+        left.clear();
+        calls->post([this, retired] { _retired_part_ended(retired); });
+    });
+}
+
+void MultiViewWidget::_retired_part_ended(const std::shared_ptr<Retired>& retired) {
+    if (!retired || --retired->waiting > 0)
+        return;
+    for (std::thread& thread : retired->threads)
+        if (thread.joinable())
+            thread.join(); // each has posted its end
+    for (const QPointer<MultiViewCell>& cell : retired->cells)
+        if (cell)
+            cell->deleteLater();
+    std::erase(_retired, retired);
+    if (_delete_when_ended && _retired.empty())
+        deleteLater();
+}
+
+int MultiViewWidget::players_ending() const {
+    int waiting = 0;
+    for (const std::shared_ptr<Retired>& retired : _retired)
+        waiting += retired->waiting;
+    return waiting;
+}
+
+void MultiViewWidget::delete_when_players_ended() {
+    hide();
+    _delete_when_ended = true;
+    if (_retired.empty())
+        deleteLater();
 }
 
 // A cell whose player cannot be created stays without one (its streams then fail to load);
@@ -392,15 +471,24 @@ QString MultiViewWidget::get_layout_id() const {
 }
 
 void MultiViewWidget::cleanup() {
-    _stop_making_players();
+    auto retired = std::make_shared<Retired>();
+    _stop_making_players(retired);
     for (MultiViewCell* cell : cells) {
         grid_layout->removeWidget(cell);
-        cell->cleanup();
-        // Hidden and left a child until the event loop deletes it: detached, its native window
-        // would be made anew as a window of its own (and a show the layout queued for it would
-        // open that).
+        // Hidden and left a child until its player has ended: detached, its native window
+        // would be made anew as a window of its own (and a show the layout queued for it
+        // would open that).
         cell->hide();
-        cell->deleteLater();
+        retired->cells << cell;
+        ++retired->waiting;
+        bool ending = false;
+        try {
+            ending = cell->release([this, retired] { _retired_part_ended(retired); });
+        } catch (const std::exception& e) {
+            cell->_debug(QStringLiteral("Cleanup error: ") + error_text(e));
+        }
+        if (!ending)
+            --retired->waiting;
     }
     cells.clear();
     while (grid_layout->count() > 0) {
@@ -411,6 +499,13 @@ void MultiViewWidget::cleanup() {
         }
         delete item;
     }
+    if (retired->waiting > 0) {
+        _retired.push_back(retired);
+        return;
+    }
+    for (const QPointer<MultiViewCell>& cell : retired->cells)
+        if (cell)
+            cell->deleteLater();
 }
 
 void MultiViewWidget::resizeEvent(QResizeEvent* event) {

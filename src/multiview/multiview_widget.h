@@ -63,9 +63,14 @@ public:
     // One record per cell, in cell order, cells without a stream included.
     QList<CellStream> get_all_streams() const;
     QString get_layout_id() const;
-    // Stops the making of players, releases every cell's player and deletes the cells
-    // (deferred).
+    // Stops the making of players and releases every cell's player; the cells leave the grid
+    // at once and are kept, hidden, until their players have ended off the GUI thread (they
+    // draw into the cells' windows), then deleted.
     void cleanup();
+    // deleteLater once every player released has ended; the grid is hidden meanwhile.
+    void delete_when_players_ended();
+    // Players released and not ended yet, and makings stopped and not finished.
+    int players_ending() const;
 
     bool debug_enabled = false;
     DebugCallback debug_cb;
@@ -95,11 +100,17 @@ protected:
 
 private:
     struct PlayerMaking;
+    struct Retired;
     void _start_cell_player(MultiViewCell* cell);
     // Gives each cell the player made for it so far.
     void _adopt_made_players();
-    // Waits for the player being made, if any, and ends those made and not yet taken, while the
-    // cells' windows still exist.
-    void _stop_making_players();
+    // Stops the making of players for `retired`'s cells: the worker finishes the player it is
+    // making and ends those made and not yet taken, on its own thread; `retired` waits for it.
+    void _stop_making_players(const std::shared_ptr<Retired>& retired);
+    // One thing `retired` waited for has ended (GUI thread): its cells go with the last.
+    void _retired_part_ended(const std::shared_ptr<Retired>& retired);
     std::shared_ptr<PlayerMaking> _making;
+    // Cleanups whose players have not all ended.
+    std::vector<std::shared_ptr<Retired>> _retired;
+    bool _delete_when_ended = false;
 };

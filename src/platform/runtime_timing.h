@@ -17,4 +17,10 @@ bool startup_timing_enabled();
 // `phase`: a word without spaces.
 void mark_startup_phase(const char* phase);
 
+// With the same variable, a turn of the GUI thread's event loop longer than GUI_TURN_MARK_MS, as
+// the stall watchdog saw it, writes "[gui-turn] <milliseconds> <microseconds at its end>".
+inline constexpr const char* GUI_TURN_PREFIX = "[gui-turn] ";
+inline constexpr long long GUI_TURN_MARK_MS = 32;
+void mark_gui_turn(long long milliseconds);
+
 } // namespace runtime

@@ -67,7 +67,7 @@ std::unique_ptr<MpvPlayer> MpvPlayer::create(const Options& options, LogHandler 
 
 void MpvPlayer::start_events() {
     std::lock_guard lock(terminate_mutex_);
-    if (terminated_ || thread_.joinable())
+    if (terminated_ || stop_ || thread_.joinable())
         return;
     thread_ = std::thread([this] { run(); });
 }
@@ -88,13 +88,16 @@ bool MpvPlayer::on_event_thread() const {
     return std::this_thread::get_id() == thread_.get_id();
 }
 
-void MpvPlayer::terminate() {
+void MpvPlayer::stop_events() {
     std::lock_guard lock(terminate_mutex_);
+    stop_events_locked();
+}
+
+void MpvPlayer::stop_events_locked() {
     if (terminated_)
         return;
     if (on_event_thread())
-        throw std::logic_error("a player cannot be terminated from its own event thread");
-    terminated_ = true;
+        throw std::logic_error("a player cannot stop its events from its own event thread");
     {
         std::lock_guard wait_lock(wait_mutex_);
         stop_ = true;
@@ -103,6 +106,16 @@ void MpvPlayer::terminate() {
     api_->mpv_wakeup_fn(handle_);
     if (thread_.joinable())
         thread_.join();
+}
+
+void MpvPlayer::terminate() {
+    std::lock_guard lock(terminate_mutex_);
+    if (terminated_)
+        return;
+    if (on_event_thread())
+        throw std::logic_error("a player cannot be terminated from its own event thread");
+    stop_events_locked();
+    terminated_ = true;
     mpv_handle* handle = handle_;
     handle_ = nullptr;
     VideoOutputGate::instance().terminate_destroy(api_, handle); // its video output ends here

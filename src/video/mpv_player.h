@@ -72,6 +72,9 @@ public:
     // Stops the event thread (woken with mpv_wakeup, then joined), then mpv_terminate_destroy.
     // Not from the event thread itself; later calls do nothing.
     void terminate() override;
+    // The first half of terminate: no handler runs after it returns, and none is started
+    // again; the player itself still answers (from any one thread at a time).
+    void stop_events();
 
     bool on_event_thread() const;
     const MpvApi* api() const { return api_; }
@@ -83,6 +86,7 @@ public:
 private:
     MpvPlayer(const MpvApi* api, mpv_handle* handle);
     void run();
+    void stop_events_locked();
     void dispatch(mpv_event* event);
     mpv_handle* handle_or_throw() const;
     quint64 add_reply(Reply reply);

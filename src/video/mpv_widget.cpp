@@ -534,10 +534,26 @@ void MPVWidget::set_recording_mode(bool enabled, bool low_latency) {
         if (!player)
             throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
         const bool low = enabled && low_latency;
-        player->set_property(names::DEMUXER_MAX_BYTES,
-                             low ? QStringLiteral("52428800") : QStringLiteral("104857600"));
-        player->set_property(names::DEMUXER_MAX_BACK_BYTES, QStringLiteral("0"));
-        player->set_property(names::CACHE_SECS, low ? QStringLiteral("2") : QStringLiteral("10"));
+        // Sent without waiting: the owner sets the mode right after making the player, whose
+        // core is then busy bringing its video output up. libmpv applies them in this order;
+        // a later refusal is told on the event thread.
+        const auto refused = [this](const QString& name) {
+            return [this, name](int error, const QVariant&) {
+                if (error < 0)
+                    _debug(
+                        QStringLiteral("Failed to configure recording mode: %1 refused (error %2)")
+                            .arg(name)
+                            .arg(error));
+            };
+        };
+        const std::pair<QString, QString> rows[] = {
+            {names::DEMUXER_MAX_BYTES,
+             low ? QStringLiteral("52428800") : QStringLiteral("104857600")},
+            {names::DEMUXER_MAX_BACK_BYTES, QStringLiteral("0")},
+            {names::CACHE_SECS, low ? QStringLiteral("2") : QStringLiteral("10")},
+        };
+        for (const auto& [name, value] : rows)
+            player->set_property_async(name, value, refused(name));
         if (low)
             _debug(QStringLiteral("Recording mode: Low Latency (minimal buffering)"));
         else if (enabled)
@@ -1255,20 +1271,59 @@ void MPVWidget::closeEvent(QCloseEvent* event) {
 // ---- Teardown ------------------------------------------------------------------------------
 
 void MPVWidget::cleanup() {
+    // An ending under way finishes first: its player draws into this widget's window.
+    if (_ending.joinable())
+        _ending.join();
     if (!player)
         return;
     release_render_surface();
+    _end_player(*player);
+    player.reset();
+}
+
+void MPVWidget::_end_player(PlayerHandle& ending) const {
     try {
-        player->command({names::CMD_STOP});
+        ending.command({names::CMD_STOP});
     } catch (const std::exception& e) {
         _debug(QStringLiteral("stop() failed during cleanup, continuing: ") + error_text(e));
     }
     try {
         // Stops the event thread (mpv_wakeup, join), then mpv_terminate_destroy, while this
         // widget's native window still exists.
-        player->terminate();
+        ending.terminate();
     } catch (const std::exception& e) {
         _debug(QStringLiteral("terminate() failed during cleanup: ") + error_text(e));
     }
-    player.reset();
+}
+
+bool MPVWidget::end_player_elsewhere(std::function<void()> ended) {
+    if (_ending.joinable())
+        _ending.join(); // not expected: a widget gets one player
+    if (!player)
+        return false;
+    release_render_surface();
+    // The handlers read `player` on the event thread: it stops before `player` is handed over.
+    if (auto* mpv = dynamic_cast<MpvPlayer*>(player.get())) {
+        try {
+            mpv->stop_events();
+        } catch (const std::exception& e) {
+            _debug(QStringLiteral("Stopping the player's events failed: ") + error_text(e));
+        }
+    }
+    cancel_pending_start();
+    std::unique_ptr<PlayerHandle> ending = std::move(player);
+    CallMailbox* const calls = _calls;
+    _ending =
+        std::thread([this, calls, ending = std::move(ending), ended = std::move(ended)]() mutable {
+            _end_player(*ending);
+            ending.reset();
+            // Dropped when the widget went meanwhile (its cleanup waited for this thread).
+            calls->post([this, ended = std::move(ended)] {
+                if (_ending.joinable())
+                    _ending.join();
+                if (ended)
+                    ended();
+            });
+        });
+    return true;
 }

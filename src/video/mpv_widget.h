@@ -21,6 +21,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 class CallMailbox;
 class QTimer;
@@ -108,8 +109,17 @@ public:
     // A step of create_player: the saved volume and mute and the other settings a new player
     // starts with.
     void _apply_start_settings();
-    // Stops and terminates the player (render surface first); any number of calls.
+    // Stops and terminates the player (render surface first); any number of calls. Waits for
+    // an ending that end_player_elsewhere began.
     void cleanup();
+    // cleanup's work on a thread of its own, for an owner that ends several players at once
+    // without holding the GUI thread: `player` is gone when this returns (the event thread is
+    // stopped here first), and `ended` runs on the GUI thread once the player has ended. The
+    // player draws into this widget's native window until then: the owner keeps the widget
+    // (hidden, say) until `ended`. False, and no call, when there is no player.
+    bool end_player_elsewhere(std::function<void()> ended);
+    // Whether a player handed to end_player_elsewhere has not ended yet.
+    bool player_ending() const { return _ending.joinable(); }
     void release_render_surface();
     // The start timeout of play(), 10000 ms unless a test shortens it.
     void set_start_timeout_ms(int ms) { _start_timeout_ms = ms; }
@@ -261,6 +271,10 @@ private:
     void _observe_player(MpvPlayer& mpv);
 
     int _start_timeout_ms = START_TIMEOUT_MS;
+    // The thread that ends a player handed to end_player_elsewhere (GUI thread only).
+    std::thread _ending;
+    // Stop and terminate, as cleanup does them (any thread).
+    void _end_player(PlayerHandle& ending) const;
     // The playlist entry that the latest play() loaded: 0 before any play() (loads made by the
     // owner are then all accepted), -1 while its load has not answered or failed.
     qint64 _play_entry_id = 0;

@@ -191,6 +191,45 @@ TEST_F(DeferredStart, TheWindowTakesTheStartsReadAndItsLongListsFollowTheFirstFr
     EXPECT_EQ(on_disk["watchLater"].size(), 1u);
 }
 
+// The long lists made from the start's read are of that record: a file another instance
+// changed after the read gives the window the new lists, whenever the new record comes.
+TEST_F(DeferredStart, LongListsOfARecordReadAnewAreTheNewRecords) {
+    const QByteArray old_record = R"({"startupAction": "none",
+        "favorites": [{"url": "http://127.0.0.1:9/a.ts", "name": "A"}],
+        "watchLater": [{"type": "movie", "id": "1", "name": "M", "key": "movie:1"}]})";
+    write_config(old_record);
+    const QString path = QDir(get_config_dir()).filePath(QStringLiteral("config.json"));
+    auto read = std::make_shared<config::ConfigRead>(config::read_config_once(path));
+    write_config(R"({"startupAction": "none",
+        "favorites": [{"url": "http://127.0.0.1:9/a.ts", "name": "A"},
+                      {"url": "http://127.0.0.1:9/c.ts", "name": "C"}],
+        "watchLater": []})");
+    window = std::make_unique<MainWindow>(MainWindow::PlayerStart::AfterFirstFrame, read);
+    EXPECT_EQ(window->config["favorites"].size(), 1u);
+    // The new record is adopted before the first frame: the deferred start keeps its lists.
+    ASSERT_TRUE(wait_until([&] { return window->config["favorites"].size() == 2u; }, 5000));
+    window->complete_deferred_start();
+    EXPECT_EQ(library::held_list(*window->_library, library::List::Favorites).size(), 2u);
+    EXPECT_TRUE(library::held_list(*window->_library, library::List::WatchLater).empty());
+    window.reset();
+
+    // Adopted after the first frame: the lists follow the record then.
+    write_config(old_record);
+    read = std::make_shared<config::ConfigRead>(config::read_config_once(path));
+    window = std::make_unique<MainWindow>(MainWindow::PlayerStart::AfterFirstFrame, read);
+    window->complete_deferred_start();
+    const nlohmann::ordered_json& taken =
+        library::held_list(*window->_library, library::List::Favorites);
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0]["url"], "http://127.0.0.1:9/a.ts");
+    EXPECT_EQ(library::held_list(*window->_library, library::List::WatchLater).size(), 1u);
+    write_config(R"({"startupAction": "none", "favorites": [], "watchLater": []})");
+    window->_on_config_file_changed(path);
+    EXPECT_TRUE(wait_until(
+        [&] { return library::held_list(*window->_library, library::List::Favorites).empty(); },
+        5000));
+}
+
 TEST_F(DeferredStart, AFileChangedAfterTheStartsReadIsAdopted) {
     write_config(R"({"startupAction": "none", "lastLocalDir": "/a"})");
     const QString path = QDir(get_config_dir()).filePath(QStringLiteral("config.json"));

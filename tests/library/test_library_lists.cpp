@@ -164,6 +164,48 @@ TEST(FavoritesLoad, Table) {
         EXPECT_EQ(library::load_favorites(J(bad)), Json::array()) << bad;
 }
 
+// The long lists a worker makes from a good file's text are the window's own from its record.
+TEST(LongLists, FromTheFilesTextAsFromItsRecord) {
+    const std::vector<LoadRow> rows = {
+        {"both lists", R"({"favorites":["http://a",{"url":"http://a"},{"url":"U","name":"N"}],
+                          "watchLater":[{"key":"movie:1","type":"movie","meta":{"n":1}},"x"]})",
+         R"({"favorites":[{"url":"http://a","name":"","category":"","logo":""},
+                          {"url":"U","name":"N","category":"","logo":""}],
+             "watchLater":[{"key":"movie:1","type":"movie","meta":{"n":1}},"x"]})"},
+        {"neither stored", R"({"theme":"dark"})", R"({"favorites":[],"watchLater":[]})"},
+        {"values that are no lists", R"({"favorites":{"url":"U"},"watchLater":"movie:1"})",
+         R"({"favorites":[],"watchLater":[]})"},
+    };
+    for (const auto& r : rows) {
+        Json stored;
+        const library::LongLists lists = library::long_lists_from_text(QByteArray(r.raw), &stored);
+        EXPECT_TRUE(library::long_lists_match(lists, stored, J(r.raw))) << r.what;
+        const Json expected = J(r.expected);
+        EXPECT_EQ(lists.favorites, expected["favorites"]) << r.what;
+        EXPECT_EQ(lists.watch_later, expected["watchLater"]) << r.what;
+        const library::LongLists held = library::long_lists_of(J(r.raw));
+        EXPECT_EQ(held.favorites, lists.favorites) << r.what;
+        EXPECT_EQ(held.watch_later, lists.watch_later) << r.what;
+    }
+    EXPECT_THROW(library::long_lists_from_text(QByteArray("{\"favorites\": [")), std::exception);
+
+    // A record that is not the text's: any difference in either list as stored counts, also
+    // one that loading the favourites would drop.
+    const QByteArray text = R"({"favorites":["U"],"watchLater":[{"key":"k"}]})";
+    Json stored;
+    const library::LongLists lists = library::long_lists_from_text(text, &stored);
+    const char* others[] = {
+        R"({"favorites":["U","U"],"watchLater":[{"key":"k"}]})",
+        R"({"favorites":["U"],"watchLater":[{"key":"k","name":"n"}]})",
+        R"({"favorites":["U"]})",
+        R"({"watchLater":[{"key":"k"}]})",
+    };
+    for (const char* other : others)
+        EXPECT_FALSE(library::long_lists_match(lists, stored, J(other))) << other;
+    EXPECT_TRUE(library::long_lists_match(
+        lists, stored, J(R"({"theme":"dark","watchLater":[{"key":"k"}],"favorites":["U"]})")));
+}
+
 TEST(Favorites, AddRemoveFind) {
     Json favs = Json::array();
     auto r = library::add_to_favorites(favs, Q("http://a"), Q("A"), Q("News"), Q("http://l/a.png"));

@@ -11,11 +11,13 @@
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
 #include "support/x_server.h"
+#include "video/mpv_player.h"
 #include "video/mpv_widget.h"
 #include "video/player_handle.h"
 
 #include <QAction>
 #include <QDir>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -125,6 +127,32 @@ TEST_F(MultiviewMpv, FourServedStreamsOneHeardSwitchBackLeaveAndRestoreAfterRest
     QTest::qWait(400);
     EXPECT_FALSE(cell_muted(2));
     EXPECT_TRUE(cell_muted(1));
+}
+
+// Closing the window while nine cells play: their players end off the GUI thread, and every
+// player has ended, in windows that still existed, once the window is gone.
+TEST_F(MultiviewMpv, ClosingTheWindowInMultiviewLeavesNoPlayer) {
+    for (const bool wait_for_them : {true, false}) {
+        SCOPED_TRACE(wait_for_them);
+        w->_enter_multiview_layout(u"3x3"_s);
+        ASSERT_TRUE(w->multiview_active);
+        for (int i = 0; i < 9; ++i)
+            w->multiview_widget->play_in_cell(i, url(i % 4), u"Stream %1"_s.arg(i + 1));
+        ASSERT_TRUE(wait_until([&] { return all_started(9); }, 30000));
+        QPointer<MultiViewWidget> grid = w->multiview_widget;
+        w->close();
+        EXPECT_FALSE(w->multiview_active);
+        // Left, hidden, while its players end.
+        ASSERT_FALSE(grid.isNull());
+        EXPECT_TRUE(grid->isHidden());
+        if (wait_for_them) {
+            EXPECT_TRUE(wait_until([&] { return grid.isNull(); }, 15000));
+        }
+        w.reset();
+        EXPECT_TRUE(grid.isNull());
+        EXPECT_EQ(MpvPlayer::live_count(), 0);
+        open_shown_window();
+    }
 }
 
 // The stream the single player hands to the first cell and a stream picked for another cell are

@@ -360,16 +360,24 @@ TEST(MultiviewGrid, CleanupReleasesThePlayersOnce) {
     std::vector<FakePlayer*> fakes = g.fakes;
     const int before = FakePlayer::terminations;
     g.widget->cleanup();
-    EXPECT_EQ(FakePlayer::terminations - before, 4);
     EXPECT_TRUE(g.widget->cells.isEmpty());
     EXPECT_EQ(g.widget->grid_layout->count(), 0);
+    // The players end off the GUI thread; the cells, whose windows they draw into, are kept
+    // hidden until then.
+    for (const auto& c : old) {
+        ASSERT_FALSE(c.isNull());
+        EXPECT_TRUE(c->isHidden());
+        EXPECT_EQ(c->player_widget->player, nullptr);
+    }
+    EXPECT_TRUE(wait_until([&] { return FakePlayer::terminations - before == 4; }, 2000));
     g.widget->cleanup();
-    EXPECT_EQ(FakePlayer::terminations - before, 4);
     EXPECT_TRUE(wait_until(
         [&] {
             return std::all_of(old.begin(), old.end(), [](const auto& p) { return p.isNull(); });
         },
         2000));
+    EXPECT_EQ(FakePlayer::terminations - before, 4);
+    EXPECT_EQ(g.widget->players_ending(), 0);
     EXPECT_TRUE(g.lines(QStringLiteral("Could not remove")).isEmpty());
 }
 

@@ -12,6 +12,7 @@
 #include "support/wait_until.h"
 #include "support/x_server.h"
 #include "video/fake_libmpv.h"
+#include "video/mpv_player.h"
 #include "video/mpv_widget.h"
 #include "video/player_handle.h"
 
@@ -24,8 +25,11 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -229,6 +233,74 @@ TEST_F(MultiviewMpvTest, NineCellsTakeTheirPlayersAsTheirOutputsComeUpOneAtATime
     EXPECT_LT(rec.count(fake_libmpv::Step::SetUp), 9);
     EXPECT_EQ(rec.count(fake_libmpv::Step::Ending), rec.count(fake_libmpv::Step::SetUp));
     EXPECT_EQ(rec.most_at_once(), 1);
+}
+
+// The cells' windows as their players' "wid" names them, each with when it went.
+struct CellWindows {
+    explicit CellWindows(const QList<MultiViewCell*>& cells) {
+        for (MultiViewCell* cell : cells) {
+            const std::string wid =
+                std::to_string(static_cast<qint64>(cell->player_widget->winId()));
+            kept[wid] = cell;
+            QObject::connect(cell, &QObject::destroyed,
+                             [this, wid] { gone[wid] = std::chrono::steady_clock::now(); });
+        }
+    }
+    bool all_gone() const { return gone.size() == kept.size(); }
+    // Every output of these windows ended off `gui`, one at a time, before its window went.
+    void expect_ended_before_their_windows(std::thread::id gui) const {
+        const auto endings = fake_libmpv::record().steps_of(fake_libmpv::Step::Ending);
+        EXPECT_EQ(endings.size(), kept.size());
+        for (const auto& step : endings) {
+            EXPECT_NE(step.thread, gui) << "player " << step.player << " ended on the GUI thread";
+            const auto it = gone.find(step.wid);
+            if (it == gone.end()) {
+                ADD_FAILURE() << "the window of player " << step.player << " is still there";
+                continue;
+            }
+            EXPECT_LT(step.end, it->second)
+                << "the window of player " << step.player << " went before its output ended";
+        }
+        EXPECT_EQ(fake_libmpv::record().most_at_once(), 1);
+    }
+    std::map<std::string, QPointer<MultiViewCell>> kept;
+    std::map<std::string, std::chrono::steady_clock::time_point> gone;
+};
+
+// Leaving the grid holds no GUI turn for the players' endings: each ends on a thread of its
+// own, their outputs one at a time, while its cell's window is kept (hidden); the cells are
+// freed once their players have ended. A window closed while they end waits for them.
+TEST_F(MultiviewMpvTest, CellsAreKeptHiddenUntilTheirPlayersEndedOffTheGuiThread) {
+    auto& rec = fake_libmpv::record();
+    const std::thread::id gui = std::this_thread::get_id();
+    for (const bool close_at_once : {false, true}) {
+        SCOPED_TRACE(close_at_once);
+        rec.reset();
+        std::unique_ptr<CellWindows> windows;
+        {
+            GridWindow g("3x3", fake_libmpv::api());
+            {
+                std::lock_guard lock(rec.mutex);
+                rec.step_time = std::chrono::milliseconds(60);
+            }
+            windows = std::make_unique<CellWindows>(g.grid->cells);
+            g.grid->cleanup();
+            EXPECT_TRUE(g.grid->cells.isEmpty());
+            EXPECT_LT(rec.count(fake_libmpv::Step::Ending), 9);
+            for (const auto& [wid, cell] : windows->kept) {
+                ASSERT_FALSE(cell.isNull()) << wid;
+                EXPECT_TRUE(cell->isHidden()) << wid;
+            }
+            if (!close_at_once) {
+                EXPECT_TRUE(wait_until([&] { return windows->all_gone(); }, 10000));
+                EXPECT_EQ(g.grid->players_ending(), 0);
+            }
+        }
+        // Nothing left: every player ended, every cell gone.
+        EXPECT_TRUE(windows->all_gone());
+        EXPECT_EQ(MpvPlayer::live_count(), 0);
+        windows->expect_ended_before_their_windows(gui);
+    }
 }
 
 // A cell's stream goes to its player only once the player's video output is up: libmpv makes

@@ -34,6 +34,7 @@ struct Step {
     int player = 0;
     std::thread::id thread;
     std::chrono::steady_clock::time_point begin, end;
+    std::string wid; // the window the output draws into ("wid"), if any
 };
 
 struct Handle {
@@ -83,6 +84,14 @@ struct Record {
         }
         changed.notify_all();
     }
+    std::vector<Step> steps_of(Step::Kind kind) {
+        std::lock_guard lock(mutex);
+        std::vector<Step> out;
+        for (const Step& s : steps)
+            if (s.kind == kind)
+                out.push_back(s);
+        return out;
+    }
     int most_at_once() {
         std::lock_guard lock(mutex);
         return most_busy;
@@ -118,7 +127,13 @@ inline Handle* of(mpv_handle* h) {
 // One output step of `h`, recorded; a set-up waits while `hold` is set.
 inline void run_step(Handle* h, Step::Kind kind) {
     Record& r = record();
-    Step step{kind, h->number, std::this_thread::get_id(), std::chrono::steady_clock::now(), {}};
+    const auto wid = h->options.find("wid"); // set before mpv_initialize, read only since
+    Step step{kind,
+              h->number,
+              std::this_thread::get_id(),
+              std::chrono::steady_clock::now(),
+              {},
+              wid != h->options.end() ? wid->second : std::string()};
     {
         std::lock_guard lock(r.mutex);
         r.most_busy = std::max(r.most_busy, ++r.busy);

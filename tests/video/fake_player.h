@@ -21,9 +21,11 @@ public:
         return properties.value(n);
     }
     void set_property(const QString& name, const QVariant& value) override {
-        std::lock_guard lock(mutex);
-        sets << qMakePair(mpv_property_name(name), value);
-        properties.insert(mpv_property_name(name), value);
+        {
+            std::lock_guard lock(mutex);
+            waited_sets << mpv_property_name(name);
+        }
+        store(name, value);
     }
     QVariant command(const QStringList& args) override {
         std::lock_guard lock(mutex);
@@ -61,7 +63,7 @@ public:
     void set_property_async(const QString& name, const QVariant& value, Reply reply) override {
         answer(
             [&] {
-                set_property(name, value);
+                store(name, value);
                 return QVariant();
             },
             reply);
@@ -92,17 +94,28 @@ public:
             reply(error, result);
     }
 
+    void store(const QString& name, const QVariant& value) {
+        std::lock_guard lock(mutex);
+        if (refused_properties.contains(mpv_property_name(name)))
+            throw MpvError(-5, QStringLiteral("property refused"));
+        sets << qMakePair(mpv_property_name(name), value);
+        properties.insert(mpv_property_name(name), value);
+    }
+
     std::mutex mutex;
     QMap<QString, QVariant> properties;
     QSet<QString> failing_reads;
     QSet<QString> refused_commands;
     QList<QVariantList> node_commands; // as given to command_node, maps and numbers kept
     QSet<QString> refused_sets;
+    QSet<QString> refused_properties; // set_property and set_property_async refuse these
     std::function<bool(const QStringList&)> refuse; // any other command to refuse
     QList<QStringList> commands;
     QList<QPair<QString, QVariant>> sets;
     // The names read by get_property, which waits on the player's core.
     QStringList gets;
+    // The names set by set_property, which waits on the player's core as well.
+    QStringList waited_sets;
     qlonglong next_entry = 0;
     int terminated = 0;
 };

@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
 #include <gtest/gtest.h>
 
@@ -960,7 +961,21 @@ TEST(MpvWidgetLogic, RecordingModesSetTheDemuxerCache) {
         EXPECT_EQ(f.fake->sets[1], qMakePair(QStringLiteral("demuxer-max-back-bytes"),
                                              QVariant(QStringLiteral("0"))));
         EXPECT_EQ(f.fake->sets[2], qMakePair(QStringLiteral("cache-secs"), QVariant(r.secs)));
+        // Sent without waiting: the main window sets the mode just after making its player,
+        // whose core is then busy bringing its video output up.
+        EXPECT_EQ(f.fake->waited_sets, QStringList());
         EXPECT_TRUE(f.log().contains(r.line));
+    }
+    {
+        // A refusal that comes with the answer is reported as one at once is.
+        Fixture f;
+        f.fake->refused_properties.insert(QStringLiteral("cache-secs"));
+        f.widget->set_recording_mode(true, true);
+        const QStringList log = f.log();
+        EXPECT_TRUE(std::any_of(log.cbegin(), log.cend(), [](const QString& line) {
+            return line.startsWith(QStringLiteral("Failed to configure recording mode: ")) &&
+                   line.contains(QStringLiteral("cache-secs"));
+        }));
     }
     QWidget holder;
     QStringList lines;
