@@ -10,6 +10,7 @@
 #include "library/library_access.h"
 #include "library/library_lists.h"
 #include "library/library_state.h"
+#include "library/library_views.h"
 #include "library/parental_rules.h"
 #include "library/placement_state.h"
 #include "library/profile_state.h"
@@ -30,6 +31,11 @@ namespace {
 using json = nlohmann::ordered_json;
 
 const QString PLAYLIST_KEY_LEAD = QStringLiteral("playlist\n");
+
+// What the status line says while a play waits on a lookup.
+QString lookup_notice() {
+    return MainWindow::tr("Checking the stream's category...");
+}
 
 // The lookup's notice on the status line, while no error has the line: an error keeps its time
 // there, and the notice comes back once it is over.
@@ -179,7 +185,7 @@ bool MainWindow::_placement_defer(const QString& url, const QString& category,
 void MainWindow::_start_placement_lookup(PlacementLookup lookup, std::function<void()> retry) {
     PlacementState& s = _profile->_placement;
     s.waiting = std::move(retry);
-    const QString notice = tr("Checking the stream's category...");
+    const QString notice = lookup_notice();
     show_lookup_notice(*this, notice);
     // The same lookup already running answers this play too.
     if (s.worker && s.worker_key == lookup.key)
@@ -249,7 +255,7 @@ void MainWindow::_end_placement_lookup(const QString& key, bool failed) {
     s.worker_key.clear();
     std::function<void()> retry = std::exchange(s.waiting, nullptr);
     // Only the lookup's own notice goes: an error shown meanwhile keeps its time.
-    if (statusLabel && statusLabel->text() == tr("Checking the stream's category..."))
+    if (statusLabel && statusLabel->text() == lookup_notice())
         clear_status();
     // A failure counts for this play alone: the next one asks the server again.
     if (failed)
@@ -317,20 +323,6 @@ constexpr const char* TYPED = "typed";
 // Whether a stored record of the address says the user typed or dropped it.
 bool typed_record(const json& entry, const QString& url) {
     return entry.is_object() && json_text(entry, "url") == url && json_member(entry, TYPED) == true;
-}
-
-// The account record a stored reference ({server, username}) names, or null.
-json referenced_account(const json& accounts, const json& reference) {
-    if (!accounts.is_array() || !reference.is_object())
-        return nullptr;
-    const QString server = xtream::normalize_server(json_text(reference, "server"));
-    const QString user = json_text(reference, "username");
-    for (const json& account : accounts)
-        if (account.is_object() &&
-            xtream::normalize_server(json_text(account, "server")) == server &&
-            json_text(account, "username") == user)
-            return account;
-    return nullptr;
 }
 
 } // namespace
@@ -446,9 +438,12 @@ void MainWindow::_keep_learnt_categories() {
             if (!entry.is_object() || json_text(entry, "type") != QLatin1String("movie") ||
                 !json_text(entry, "category").isEmpty())
                 continue;
-            const json account = referenced_account(accounts, json_member(entry, "account"));
-            if (account.is_null())
+            // The saved account the entry's replay would load.
+            const library::EntryAccountPlan plan =
+                library::plan_entry_account(json_member(entry, "account"), json(), accounts);
+            if (plan.step != library::EntryAccountStep::Load)
                 continue;
+            const json& account = plan.account;
             const QString home =
                 xtream_home(account, QStringLiteral("vod"),
                             placement::stream_id_key(library::watch_later_entry_id(entry)));
