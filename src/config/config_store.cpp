@@ -2,6 +2,7 @@
 
 #include "base/debug.h"
 #include "base/guarded.h"
+#include "base/json_parse.h"
 #include "base/pysem.h"
 #include "base/reply_json.h"
 #include "platform/app_constants.h"
@@ -257,7 +258,7 @@ LoadResult read_config_file(const QString& path, QByteArray* text, bool report) 
                      .arg(CONFIG_MAX_BYTES));
         if (json_nests_deeper_than(data, MAX_NESTING))
             fail(QStringLiteral("nesting deeper than %1").arg(MAX_NESTING));
-        Json parsed = Json::parse(data.constData(), data.constData() + data.size());
+        Json parsed = parse_ordered_json(data.constData(), data.constData() + data.size());
         if (!parsed.is_object()) {
             result.status = LoadStatus::NotObject;
             return result;
@@ -491,7 +492,7 @@ void ConfigFile::settle_base() {
         return;
     const QByteArray text = std::exchange(base_text_, QByteArray());
     try {
-        Json parsed = Json::parse(text.constData(), text.constData() + text.size());
+        Json parsed = parse_ordered_json(text.constData(), text.constData() + text.size());
         if (parsed.is_object()) {
             base_ = std::move(parsed);
             return;
@@ -834,9 +835,28 @@ void ConfigStore::load_into(ConfigRead read) {
     config = file_->adopt_read(std::move(read)).record;
 }
 
+namespace {
+
+// An ordered object grows as a vector of (const key, value) pairs, which it copies rather than
+// moves: one new key in a record of long lists would copy those lists whole. Regrown here with
+// each value moved.
+void make_room_for_key(Json& object, const std::string& key) {
+    auto& members = object.get_ref<Json::object_t&>();
+    if (members.size() < members.capacity() || object.contains(key))
+        return;
+    Json::object_t grown;
+    grown.reserve(std::max<std::size_t>(16, members.capacity() * 2));
+    for (auto& [name, value] : members)
+        grown.emplace_back(name, std::move(value));
+    members.swap(grown);
+}
+
+} // namespace
+
 void ConfigStore::update_value(const std::string& key, Json value) {
     if (!config.is_object())
         config = Json::object();
+    make_room_for_key(config, key);
     if (LIST_MERGE_KEYS().count(key) && !dirty_keys.count(key)) {
         // The old value is replaced anyway: kept as the base, not copied.
         const auto it = config.find(key);

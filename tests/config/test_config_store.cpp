@@ -236,6 +236,28 @@ TEST(ConfigMerge, DirtyKeysReplaceOrRemoveOthersStay) {
     EXPECT_EQ(merged.dump(), R"({"a":1,"b":20,"z":5,"d":4})");
 }
 
+// An ordered object's members cannot be moved when it grows (their keys are const): a new key in
+// a record of long lists must not copy those lists.
+TEST(ConfigStoreUpdate, ANewKeyMovesTheRecordsValuesInsteadOfCopyingThem) {
+    ConfigStore s;
+    s.config = Json::object();
+    Json favorites = Json::array();
+    for (int i = 0; i < 100; ++i)
+        favorites.push_back({{"url", "http://127.0.0.1/" + std::to_string(i)}});
+    s.update_value("favorites", favorites);
+    const auto* held = &s.config["favorites"].get_ref<const Json::array_t&>();
+    for (int i = 0; i < 40; ++i)
+        s.update_value("key" + std::to_string(i), i);
+    EXPECT_EQ(&s.config["favorites"].get_ref<const Json::array_t&>(), held);
+    EXPECT_EQ(s.config["favorites"], favorites);
+    ASSERT_EQ(s.config.size(), 41u);
+    EXPECT_EQ(s.config.begin().key(), "favorites");
+    EXPECT_EQ(s.config["key39"], 39);
+    s.update_value("key0", "again");
+    EXPECT_EQ(s.config.size(), 41u);
+    EXPECT_EQ(s.config["key0"], "again");
+}
+
 TEST(ConfigRestart, StampTable) {
     const std::vector<std::pair<Json, double>> ok = {
         {nullptr, 0},       {0, 0},    {"", 0},      {false, 0},
