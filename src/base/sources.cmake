@@ -13,6 +13,8 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/pytime.cpp
     ${CMAKE_CURRENT_LIST_DIR}/json_text.h
     ${CMAKE_CURRENT_LIST_DIR}/json_text.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/json_parse.h
+    ${CMAKE_CURRENT_LIST_DIR}/json_parse.cpp
     ${CMAKE_CURRENT_LIST_DIR}/json_variant.h
     ${CMAKE_CURRENT_LIST_DIR}/json_variant.cpp
     ${CMAKE_CURRENT_LIST_DIR}/reply_json.h

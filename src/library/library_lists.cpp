@@ -3,6 +3,7 @@
 #include "base/debug.h"
 #include "base/guarded.h"
 #include "base/handover.h"
+#include "base/json_parse.h"
 #include "base/json_text.h"
 #include "base/pysem.h"
 #include "base/window_text.h"
@@ -206,7 +207,7 @@ LongLists long_lists_of(const Json& record) {
 }
 
 LongLists long_lists_from_text(const QByteArray& text, Json* stored_favorites) {
-    Json record = Json::parse(text.constData(), text.constData() + text.size());
+    Json record = parse_ordered_json(text.constData(), text.constData() + text.size());
     LongLists lists;
     if (Json* favorites = stored_list(record, "favorites")) {
         lists.favorites = load_favorites(*favorites);
