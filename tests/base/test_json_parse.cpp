@@ -43,9 +43,8 @@ TEST(ParseOrderedJson, GivesTheLibrarysRecord) {
 
 // Text that is not JSON fails as the library's parse fails: a parse_error at the same byte.
 TEST(ParseOrderedJson, RefusesWhatTheLibraryRefusesAtTheSameByte) {
-    for (const std::string text :
-         {"", "{", R"({"a": 1,})", R"({"a" 1})", "[1, 2", R"({"a": tru})", "[1] 2", "\"open",
-          R"({"a": [1, {"b": }]})", "// note\n{}"}) {
+    for (const std::string text : {"", "{", R"({"a": 1,})", R"({"a" 1})", "[1, 2", R"({"a": tru})",
+                                   "[1] 2", "\"open", R"({"a": [1, {"b": }]})", "// note\n{}"}) {
         std::size_t want_byte = 0;
         try {
             const Json took = Json::parse(text);
