@@ -58,6 +58,11 @@ double microseconds_of(Clock::time_point t) {
 
 struct Run {
     double mapped_ms = -1;
+    bool started = false;
+    // The program had ended before it was stopped: its exit code and the end of its errors.
+    bool ended_early = false;
+    int exit_code = 0;
+    QByteArray last_errors;
     // Each phase mark in the order written, as milliseconds after the start.
     std::vector<std::pair<std::string, double>> phases;
     // The GUI turns the program marked (over 32 ms): how long, and when each ended, as
@@ -158,6 +163,9 @@ Run run_once(const QStringList& args, const QString& home,
         ::usleep(5000);
     }
     ::usleep(static_cast<useconds_t>(linger_ms) * 1000);
+    run.started = true;
+    run.ended_early = p.state() == QProcess::NotRunning;
+    run.exit_code = run.ended_early ? p.exitCode() : 0;
     p.kill();
     p.waitForFinished(5000);
     QFile f(err_path);
@@ -165,6 +173,7 @@ Run run_once(const QStringList& args, const QString& home,
         const QByteArray text = f.readAll();
         run.phases = read_marks(text, microseconds_of(t0));
         run.turns = read_turns(text, microseconds_of(t0));
+        run.last_errors = text.right(300);
     }
     return run;
 }
@@ -334,8 +343,20 @@ int main(int argc, char** argv) {
                 write_large_profile(home.path());
             const Run r = run_once(program, home.path(), {"deferred-start"}, QString(), 2200);
             const double frame = r.phase("first-expose");
-            if (frame < 0 || r.phase("deferred-start") < 0)
+            if (frame < 0 || r.phase("deferred-start") < 0) {
+                // Not counted, and why, so that a start that goes wrong is seen.
+                std::printf("  start %d not measured: %s, window %s, first frame %s, deferred "
+                            "start %s%s\n",
+                            start + 1, r.started ? "started" : "did not start",
+                            r.mapped_ms >= 0 ? "mapped" : "not mapped",
+                            frame >= 0 ? "marked" : "not marked",
+                            r.phase("deferred-start") >= 0 ? "marked" : "not marked",
+                            r.ended_early ? qPrintable(QStringLiteral(", ended early (code %1): %2")
+                                                           .arg(r.exit_code)
+                                                           .arg(QString::fromUtf8(r.last_errors)))
+                                          : "");
                 continue;
+            }
             ++starts_measured;
             int over = 0;
             double worst = 0;
