@@ -5,8 +5,9 @@
 // grid is left and while the window is closed in multiview, the process's peak memory, and
 // its resident memory after leaving the grid beside the figure with one player (needs an X
 // server).
-// With MALLOC_ARENA_MAX set (eight for each core is the C library's own limit) the process keeps
-// that allocator limit instead of the program's.
+// With MALLOC_ARENA_MAX (eight for each core is the C library's own limit), MALLOC_TRIM_THRESHOLD_
+// or MALLOC_MMAP_THRESHOLD_ set, the process keeps that allocator setting instead of the
+// program's.
 #include "bench_playlist.h"
 #include "mainwindow/mainwindow.h"
 #include "multiview/multiview_cell.h"
@@ -34,6 +35,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <future>
 #include <memory>
@@ -201,6 +203,12 @@ double longest_turn(const std::function<void()>& step, int after_ms) {
     QTimer tick;
     tick.setInterval(0);
     QObject::connect(&tick, &QTimer::timeout, [&] {
+        // As the window's own turns do (a paint, a list row, a reply): an allocation beyond the
+        // thread's own cache, which waits while another thread holds the allocator's arena.
+        char* volatile scratch = static_cast<char*>(std::malloc(16384));
+        if (scratch)
+            scratch[0] = 0;
+        std::free(scratch);
         const qint64 now = clock.nsecsElapsed();
         if (last >= 0)
             longest = std::max(longest, now - last);

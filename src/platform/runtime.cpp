@@ -56,15 +56,23 @@ void _stdio_never_raises() {
 
 void _limit_allocator_arenas() {
 #ifdef __GLIBC__
-    // The C library gives each new thread an arena of its own, up to eight for each core. A
-    // player's many threads spread their buffers over dozens of arenas, and the free space at the
-    // end of each stays with the process after the player ends (malloc_trim does not reach it):
-    // 500 MB and more after a grid of players. Two arenas keep that space few and reused. A
-    // limit the environment gives the library is left alone.
-    if (qEnvironmentVariableIsSet("MALLOC_ARENA_MAX") ||
-        qgetenv("GLIBC_TUNABLES").contains("malloc.arena_max"))
-        return;
-    mallopt(M_ARENA_MAX, ALLOCATOR_ARENAS);
+    // Left to itself the C library raises its thresholds as a player's large buffers come and
+    // go, so that they and the free end of each arena stay with the process after the player
+    // ends (malloc_trim does not reach an arena's end): 500 MB and more after a grid. A fixed
+    // threshold gives both back when freed. The arenas are limited too, but not to a few: the
+    // GUI thread allocates from the first one, and a trim holds each arena while it hands back
+    // the free space it finds there; with two, half of a 1080p grid's player threads shared it,
+    // and the trim after the grid held it (and the GUI thread) for 60 ms. What the environment
+    // gives the library is left alone.
+    const QByteArray tunables = qgetenv("GLIBC_TUNABLES");
+    if (!qEnvironmentVariableIsSet("MALLOC_ARENA_MAX") && !tunables.contains("malloc.arena_max"))
+        mallopt(M_ARENA_MAX, ALLOCATOR_ARENAS);
+    if (!qEnvironmentVariableIsSet("MALLOC_TRIM_THRESHOLD_") &&
+        !tunables.contains("malloc.trim_threshold"))
+        mallopt(M_TRIM_THRESHOLD, ALLOCATOR_TRIM_THRESHOLD);
+    if (!qEnvironmentVariableIsSet("MALLOC_MMAP_THRESHOLD_") &&
+        !tunables.contains("malloc.mmap_threshold"))
+        mallopt(M_MMAP_THRESHOLD, ALLOCATOR_TRIM_THRESHOLD);
 #endif
 }
 

@@ -11,6 +11,9 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <map>
 #include <string>
@@ -199,6 +202,25 @@ TEST(PrepareProcess, MacRunsTheGlDefaultsAndLinuxNothing) {
     }
     expect_os_error([] { runtime::_mac_gl_defaults(); }, "macOS OpenGL setup on linux");
 }
+
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+// A block of a player's buffer size goes back to the system when freed. Left to raise its
+// threshold, the allocator would keep the next such block in an arena, where only a trim gives it
+// back, holding the arena (and any thread allocating from it) meanwhile.
+TEST(PrepareProcess, LargeBlocksGoBackToTheSystemWhenFreed) {
+    runtime::prepare_process(QStringLiteral("linux"));
+    constexpr std::size_t size = 4 << 20;
+    for (int round = 0; round < 2; ++round) {
+        const std::size_t mapped_before = mallinfo2().hblkhd;
+        char* volatile block = static_cast<char*>(std::malloc(size));
+        ASSERT_NE(block, nullptr);
+        block[size - 1] = 1;
+        EXPECT_GE(mallinfo2().hblkhd, mapped_before + size) << "round " << round;
+        std::free(block);
+        EXPECT_LT(mallinfo2().hblkhd, mapped_before + size) << "round " << round;
+    }
+}
+#endif
 
 // --- macOS -----------------------------------------------------------------------------------
 
