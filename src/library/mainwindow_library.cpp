@@ -205,10 +205,14 @@ void MainWindow::update_recent_menu() {
 // ---- The long lists at start ----
 
 void MainWindow::_hold_long_lists() {
+    _hold_long_lists(library::long_lists_of(config));
+}
+
+void MainWindow::_hold_long_lists(library::LongLists lists) {
     _library->_long_lists_waiting = false;
     _library->_start_lists.reset();
-    library::hold_list(*_library, library::List::WatchLater, _get_watch_later());
-    library::hold_list(*_library, library::List::Favorites, load_favorites());
+    library::hold_list(*_library, library::List::WatchLater, std::move(lists.watch_later));
+    library::hold_list(*_library, library::List::Favorites, std::move(lists.favorites));
 }
 
 void MainWindow::_begin_start_lists(std::shared_ptr<library::LongListsBuild> build) {
@@ -225,10 +229,5 @@ void MainWindow::_take_start_lists() {
         std::exchange(_library->_start_lists, nullptr);
     // Made long before the first frame is painted; a loaded machine may still be at it.
     std::optional<library::LongLists> lists = build ? build->take(config) : std::nullopt;
-    if (!lists) {
-        _hold_long_lists();
-        return;
-    }
-    library::hold_list(*_library, library::List::WatchLater, std::move(lists->watch_later));
-    library::hold_list(*_library, library::List::Favorites, std::move(lists->favorites));
+    _hold_long_lists(lists ? std::move(*lists) : library::long_lists_of(config));
 }

@@ -118,8 +118,7 @@ struct ConfigRead;
 } // namespace config
 namespace library {
 class LongListsBuild;
-} // namespace library
-namespace library {
+struct LongLists;
 enum class List;
 struct HistorySelection;
 struct RecentSelection;
@@ -1077,9 +1076,10 @@ public:
     void _init_logo_state(); // src/logos/mainwindow_logos.cpp
     void _init_search_timers();
     void _init_lists();
-    // Copies the long stored lists (favourites, watch later) into the window's own
-    // (src/library/mainwindow_library.cpp, as the two below).
+    // Copies the long stored lists (favourites, watch later) into the window's own, or holds
+    // those given (src/library/mainwindow_library.cpp, as the two below).
     void _hold_long_lists();
+    void _hold_long_lists(library::LongLists lists);
     // With the player after the first frame the long lists are held then, which the frame
     // does not show: made meanwhile on a pool thread from the start's read of the record
     // (none: they are copied from the record then).
