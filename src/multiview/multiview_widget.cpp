@@ -472,6 +472,8 @@ QString MultiViewWidget::get_layout_id() const {
 
 void MultiViewWidget::cleanup() {
     auto retired = std::make_shared<Retired>();
+    _retired.push_back(retired);
+    ++retired->waiting; // this cleanup's own part, ended below once every cell is released
     _stop_making_players(retired);
     for (MultiViewCell* cell : cells) {
         grid_layout->removeWidget(cell);
@@ -499,13 +501,7 @@ void MultiViewWidget::cleanup() {
         }
         delete item;
     }
-    if (retired->waiting > 0) {
-        _retired.push_back(retired);
-        return;
-    }
-    for (const QPointer<MultiViewCell>& cell : retired->cells)
-        if (cell)
-            cell->deleteLater();
+    _retired_part_ended(retired);
 }
 
 void MultiViewWidget::resizeEvent(QResizeEvent* event) {
