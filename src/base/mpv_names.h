@@ -22,6 +22,8 @@ inline const QString PAUSED_FOR_CACHE = QStringLiteral("paused-for-cache");
 inline const QString IDLE_ACTIVE = QStringLiteral("idle-active");
 inline const QString PATH = QStringLiteral("path");
 inline const QString CURRENT_VO = QStringLiteral("current-vo");
+// True while the video output has a window configured for a picture.
+inline const QString VO_CONFIGURED = QStringLiteral("vo-configured");
 // The audio output libmpv opened; "null" when no sound device could be opened.
 inline const QString CURRENT_AO = QStringLiteral("current-ao");
 inline const QString AO_NULL = QStringLiteral("null");

@@ -7,6 +7,7 @@
 #include <dlfcn.h>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 X11ProbeRecord X11_PROBE;
 
@@ -16,6 +17,8 @@ using OpenDisplayFn = Display* (*)(const char*);
 using QueryTreeFn = Status (*)(Display*, Window, Window*, Window*, Window**, unsigned int*);
 using GetWindowAttributesFn = Status (*)(Display*, Window, XWindowAttributes*);
 using FreeFn = int (*)(void*);
+using MapWindowFn = int (*)(Display*, Window);
+using SyncFn = int (*)(Display*, Bool);
 using ErrorHandlerFn = int (*)(Display*, XErrorEvent*);
 using SetErrorHandlerFn = ErrorHandlerFn (*)(ErrorHandlerFn);
 
@@ -24,6 +27,8 @@ struct XFunctions {
     QueryTreeFn query_tree = nullptr;
     GetWindowAttributesFn get_window_attributes = nullptr;
     FreeFn free = nullptr;
+    MapWindowFn map_window = nullptr;
+    SyncFn sync = nullptr;
     SetErrorHandlerFn set_error_handler = nullptr;
 };
 XFunctions x;
@@ -105,6 +110,8 @@ std::optional<QString> set_up() {
         found.get_window_attributes =
             reinterpret_cast<GetWindowAttributesFn>(resolve(lib, "XGetWindowAttributes"));
         found.free = reinterpret_cast<FreeFn>(resolve(lib, "XFree"));
+        found.map_window = reinterpret_cast<MapWindowFn>(resolve(lib, "XMapWindow"));
+        found.sync = reinterpret_cast<SyncFn>(resolve(lib, "XSync"));
         found.set_error_handler =
             reinterpret_cast<SetErrorHandlerFn>(resolve(lib, "XSetErrorHandler"));
         x = found;
@@ -117,52 +124,59 @@ std::optional<QString> set_up() {
     }
 }
 
-QString read_description(Window container) {
-    auto* dpy = static_cast<Display*>(X11_PROBE.dpy);
-    ErrorTrap trap;
-    XWindowAttributes wa;
-    if (!read_attributes(container, &wa))
-        return QStringLiteral("(container not readable)");
+// The window's children in the server's stacking order; none when the tree cannot be read.
+std::optional<std::vector<Window>> read_children(Window window) {
     Window root = 0;
     Window parent = 0;
     Window* children = nullptr;
     unsigned int count = 0;
     const int errors_before = probe_errors;
-    if (x.query_tree(dpy, container, &root, &parent, &children, &count) == 0 ||
-        probe_errors != errors_before) {
-        if (children)
-            x.free(children);
-        return QStringLiteral("(could not read the window tree)");
-    }
-    QString text;
-    try {
-        QStringList parts;
-        parts << QStringLiteral("container %1 %2x%3 %4")
-                     .arg(hex_id(container))
-                     .arg(wa.width)
-                     .arg(wa.height)
-                     .arg(x11_map_state_name(wa.map_state));
-        if (count == 0)
-            parts << QStringLiteral("NO VIDEO WINDOW INSIDE IT");
-        for (unsigned int i = 0; i < count; ++i) {
-            XWindowAttributes child;
-            if (!read_attributes(children[i], &child))
-                continue; // gone since the tree was read
-            parts << QStringLiteral("video %1 %2x%3+%4+%5 %6")
-                         .arg(hex_id(children[i]))
-                         .arg(child.width)
-                         .arg(child.height)
-                         .arg(child.x)
-                         .arg(child.y)
-                         .arg(x11_map_state_name(child.map_state));
-        }
-        text = parts.join(QStringLiteral("; "));
-    } catch (const std::exception& e) {
-        text = QStringLiteral("(probe failed: %1)").arg(error_text(e));
-    }
+    const Status status = x.query_tree(static_cast<Display*>(X11_PROBE.dpy), window, &root, &parent,
+                                       &children, &count);
+    std::optional<std::vector<Window>> list;
+    if (status != 0 && probe_errors == errors_before)
+        list.emplace(children, children + count);
     if (children)
         x.free(children);
-    return text;
+    return list;
+}
+
+QString read_description(Window container) {
+    ErrorTrap trap;
+    XWindowAttributes wa;
+    if (!read_attributes(container, &wa))
+        return QStringLiteral("(container not readable)");
+    const std::optional<std::vector<Window>> children = read_children(container);
+    if (!children)
+        return QStringLiteral("(could not read the window tree)");
+    QStringList parts;
+    parts << QStringLiteral("container %1 %2x%3 %4")
+                 .arg(hex_id(container))
+                 .arg(wa.width)
+                 .arg(wa.height)
+                 .arg(x11_map_state_name(wa.map_state));
+    if (children->empty())
+        parts << QStringLiteral("NO VIDEO WINDOW INSIDE IT");
+    for (const Window id : *children) {
+        XWindowAttributes child;
+        if (!read_attributes(id, &child))
+            continue; // gone since the tree was read
+        parts << QStringLiteral("video %1 %2x%3+%4+%5 %6")
+                     .arg(hex_id(id))
+                     .arg(child.width)
+                     .arg(child.height)
+                     .arg(child.x)
+                     .arg(child.y)
+                     .arg(x11_map_state_name(child.map_state));
+    }
+    return parts.join(QStringLiteral("; "));
+}
+
+// Whether the probe is ready to ask; sets it up on first use.
+bool ready() {
+    if (X11_PROBE.off)
+        return false;
+    return X11_PROBE.lib || !set_up();
 }
 
 } // namespace
@@ -201,4 +215,28 @@ bool window_is_mapped(qint64 wid) {
     if (text.isEmpty() || text.startsWith(QLatin1Char('(')))
         return true;
     return text.section(QLatin1Char(';'), 0, 0).contains(QLatin1String(" VIEWABLE"));
+}
+
+int map_unmapped_children(qint64 parent_wid, const QList<qint64>& own) {
+    if (parent_wid == 0 || !ready())
+        return 0;
+    int mapped = 0;
+    try {
+        ErrorTrap trap;
+        const std::optional<std::vector<Window>> children =
+            read_children(static_cast<Window>(parent_wid));
+        for (const Window id : children.value_or(std::vector<Window>())) {
+            XWindowAttributes wa;
+            if (own.contains(static_cast<qint64>(id)) || !read_attributes(id, &wa) ||
+                wa.map_state != IsUnmapped)
+                continue;
+            x.map_window(static_cast<Display*>(X11_PROBE.dpy), id);
+            ++mapped;
+        }
+        // Inside the trap: a window gone meanwhile fails here, on our connection.
+        x.sync(static_cast<Display*>(X11_PROBE.dpy), False);
+    } catch (const std::exception&) {
+        // Out of memory reading the tree: what was mapped stays mapped.
+    }
+    return mapped;
 }

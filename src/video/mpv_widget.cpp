@@ -8,6 +8,7 @@
 #include "platform/app_paths.h"
 #include "platform/http_client.h"
 #include "platform/paths.h"
+#include "platform/x11_probe.h"
 #include "video/gl_video_surface.h" // also QImage
 #include "video/mpv_platform.h"
 #include "video/mpv_player.h"
@@ -378,6 +379,11 @@ void MPVWidget::_observe_player(MpvPlayer& mpv) {
     mpv.observe_property(names::CACHE_BUFFERING_STATE, bind(&MPVWidget::on_buffering_change));
     mpv.observe_property(names::PAUSED_FOR_CACHE, bind(&MPVWidget::on_paused_for_cache));
     mpv.observe_property(names::CURRENT_AO, bind(&MPVWidget::on_audio_output_change));
+    mpv.observe_property(names::VO_CONFIGURED,
+                         P([this](const QString&, const std::optional<QVariant>& v) {
+                             if (optional_truth(v))
+                                 _calls->post([this] { _map_player_window(); });
+                         }));
     // Read on the GUI thread through observed(): the placeholder check, the start of a play,
     // the menus.
     for (const QString& name : {names::PATH, names::IDLE_ACTIVE, names::TRACK_LIST, names::VID,
@@ -925,6 +931,20 @@ void MPVWidget::on_duration_change(const QString&, const std::optional<QVariant>
 void MPVWidget::on_video_params_change(const QString&, const std::optional<QVariant>& value) {
     if (value && value->isValid() && !value->toMap().isEmpty())
         _log_video_params(value);
+}
+
+// libmpv can leave the window it made inside ours unmapped for good (see
+// map_unmapped_children): once its output is up, that window is mapped here.
+void MPVWidget::_map_player_window() {
+    if (uses_render_api || !player || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    const qint64 wid = static_cast<qint64>(internalWinId());
+    QList<qint64> own;
+    for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->internalWinId())
+            own.append(static_cast<qint64>(child->internalWinId()));
+    if (map_unmapped_children(wid, own) > 0)
+        _debug(QStringLiteral("Mapped the video window the player had left unmapped"));
 }
 
 void MPVWidget::on_eof_reached(const QString&, const std::optional<QVariant>& value) {

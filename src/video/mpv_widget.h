@@ -209,6 +209,7 @@ public:
     QString _format_event(const MpvEvent& event) const;
     void _log_video_params(const std::optional<QVariant>& params = std::nullopt);
     void _log_video_pipeline();
+    void _map_player_window();
     bool _is_local_playback() const;
     void _emit_buffering_state();
     void _maybe_emit_position(double pos);

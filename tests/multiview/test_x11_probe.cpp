@@ -83,6 +83,35 @@ TEST_F(X11ProbeTest, UnknownAndDestroyedWindowsAreNotReadable) {
     XSync(dpy, False);
 }
 
+// Only the unmapped children that are not the caller's own are mapped; a window the server does
+// not know maps nothing and leaves the probe answering.
+TEST_F(X11ProbeTest, MapsTheUnmappedChildrenThatAreNotOurOwn) {
+    const Window container = make(DefaultRootWindow(dpy), 0, 0, 200, 100);
+    const Window theirs = make(container, 0, 0, 200, 100);
+    const Window ours = make(container, 0, 0, 20, 10);
+    const Window shown = make(container, 30, 0, 20, 10);
+    XMapWindow(dpy, shown);
+    XSync(dpy, False);
+    EXPECT_EQ(map_unmapped_children(static_cast<qint64>(container), {static_cast<qint64>(ours)}),
+              1);
+    EXPECT_EQ(describe_video_window(static_cast<qint64>(container)),
+              QStringLiteral("container %1 200x100 UNMAPPED; video %2 200x100+0+0 UNVIEWABLE; "
+                             "video %3 20x10+0+0 UNMAPPED; video %4 20x10+30+0 UNVIEWABLE")
+                  .arg(hex(container), hex(theirs), hex(ours), hex(shown)));
+    EXPECT_EQ(map_unmapped_children(static_cast<qint64>(container), {static_cast<qint64>(ours)}),
+              0);
+
+    const Window gone = make(DefaultRootWindow(dpy), 0, 0, 50, 50);
+    XDestroyWindow(dpy, gone);
+    XSync(dpy, False);
+    EXPECT_EQ(map_unmapped_children(static_cast<qint64>(gone), {}), 0);
+    EXPECT_EQ(map_unmapped_children(0, {}), 0);
+    EXPECT_TRUE(describe_video_window(static_cast<qint64>(container))
+                    .startsWith(QStringLiteral("container %1 ").arg(hex(container))));
+    XDestroyWindow(dpy, container);
+    XSync(dpy, False);
+}
+
 // Qt's own windows, read over the probe's separate connection.
 TEST_F(X11ProbeTest, QtWindowsShownAndHidden) {
     SKIP_OR_FAIL_IN_CI(x_server::missing_xcb());

@@ -1,6 +1,7 @@
 // Real libmpv inside real widgets under the X server, playing generated media from the
 // loopback test server.
 #include "platform/http_client.h"
+#include "platform/x11_probe.h"
 #include "support/coloured_share.h"
 #include "support/locked_log.h"
 #include "support/queued_spy.h"
@@ -9,6 +10,7 @@
 #include "support/test_http_server.h"
 #include "support/test_media.h"
 #include "support/wait_until.h"
+#include "support/x_server.h"
 #include "video/mpv_api.h"
 #include "video/mpv_player.h"
 #include "video/mpv_widget.h"
@@ -488,6 +490,43 @@ TEST_F(MpvWidgetTest, ObservedValuesFollowThePlayAndTheStop) {
         return !p->observed(QStringLiteral("path")).has_value() &&
                p->observed(QStringLiteral("idle-active")).value_or(false).toBool();
     }));
+}
+
+// libmpv makes its own window inside the widget's as soon as the player exists; the widget's
+// window may be mapped only then (a window shown after its player was made). The picture must
+// show however the two meet: the window is shown at once after libmpv's appears, a few times,
+// since the two race.
+TEST_F(MpvWidgetTest, APlayerMadeBeforeItsWindowIsShownShowsItsPicture) {
+    SKIP_OR_FAIL_IN_CI(x_server::missing_xcb());
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        QWidget window;
+        window.setGeometry(100, 100, 360, 280);
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* widget = new MPVWidget(&window, false, {}, false, QString(), true);
+        layout->addWidget(widget);
+        widget->create_player();
+        ASSERT_NE(widget->player, nullptr);
+        widget->player->set_property(QStringLiteral("ao"), QStringLiteral("null"));
+        const qint64 wid = static_cast<qint64>(widget->winId());
+        // Asked without a pause: the show comes right after libmpv's window appears.
+        QElapsedTimer waited;
+        waited.start();
+        while (!describe_video_window(wid).contains(QLatin1String("; video ")) &&
+               waited.elapsed() < 5000) {
+        }
+        ASSERT_LT(waited.elapsed(), 5000) << qPrintable(describe_video_window(wid));
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy started(widget, &MPVWidget::playbackStarted);
+        widget->play(QStringLiteral("av://lavfi:testsrc2=size=320x240:rate=25"));
+        ASSERT_TRUE(wait_for_records(started, 1, 8000));
+        double coloured = 0;
+        wait_until([&] { return (coloured = coloured_share(widget)) > 0.2; }, 3000);
+        EXPECT_GT(coloured, 0.2) << "no picture: " << qPrintable(describe_video_window(wid));
+        widget->cleanup();
+    }
 }
 
 TEST_F(MpvWidgetTest, TwentyWidgetsInARowLeaveNoPlayerAndNoThread) {
