@@ -19,8 +19,10 @@ using GetWindowAttributesFn = Status (*)(Display*, Window, XWindowAttributes*);
 using FreeFn = int (*)(void*);
 using MapWindowFn = int (*)(Display*, Window);
 using SyncFn = int (*)(Display*, Bool);
-using ErrorHandlerFn = int (*)(Display*, XErrorEvent*);
-using SetErrorHandlerFn = ErrorHandlerFn (*)(ErrorHandlerFn);
+// Xlib's hook for the errors of one connection (its xError record is not read here).
+using ConnectionErrorFn = int (*)(Display*, void*, XExtCodes*, int*);
+using AddExtensionFn = XExtCodes* (*)(Display*);
+using SetConnectionErrorFn = ConnectionErrorFn (*)(Display*, int, ConnectionErrorFn);
 
 // The functions resolved by the set-up; valid while X11_PROBE.lib is set.
 struct XFunctions {
@@ -29,37 +31,19 @@ struct XFunctions {
     FreeFn free = nullptr;
     MapWindowFn map_window = nullptr;
     SyncFn sync = nullptr;
-    SetErrorHandlerFn set_error_handler = nullptr;
 };
 XFunctions x;
 
-// Errors on the probe's own connection are counted here instead of ending the process; those of
-// other connections go to the handler that was in place.
+// Errors on the probe's own connection are counted here instead of ending the process. They are
+// taken on that connection only: the process-wide handler is left alone, since libmpv's outputs
+// and the toolkit set it from their own threads, and one put back late would be a stale one.
 int probe_errors = 0;
-ErrorHandlerFn previous_handler = nullptr;
 
-int probe_error_handler(Display* display, XErrorEvent* event) {
-    if (display == X11_PROBE.dpy) {
-        ++probe_errors;
-        return 0;
-    }
-    return previous_handler ? previous_handler(display, event) : 0;
+int on_probe_error(Display*, void*, XExtCodes*, int* status) {
+    ++probe_errors;
+    *status = 0; // the failed request's status
+    return 1;    // handled: not passed on to the process-wide handler
 }
-
-// Our handler is in place for the requests of one description only: libmpv and the toolkit
-// install handlers of their own at any time, and Xlib's default one exits the process.
-class ErrorTrap {
-public:
-    ErrorTrap() {
-        probe_errors = 0;
-        previous_handler = x.set_error_handler(probe_error_handler);
-        if (previous_handler == probe_error_handler)
-            previous_handler = nullptr;
-    }
-    ~ErrorTrap() { x.set_error_handler(previous_handler); }
-    ErrorTrap(const ErrorTrap&) = delete;
-    ErrorTrap& operator=(const ErrorTrap&) = delete;
-};
 
 // A request that raised a protocol error counts as a zero status.
 bool read_attributes(Window window, XWindowAttributes* wa) {
@@ -112,8 +96,13 @@ std::optional<QString> set_up() {
         found.free = reinterpret_cast<FreeFn>(resolve(lib, "XFree"));
         found.map_window = reinterpret_cast<MapWindowFn>(resolve(lib, "XMapWindow"));
         found.sync = reinterpret_cast<SyncFn>(resolve(lib, "XSync"));
-        found.set_error_handler =
-            reinterpret_cast<SetErrorHandlerFn>(resolve(lib, "XSetErrorHandler"));
+        const auto add_extension = reinterpret_cast<AddExtensionFn>(resolve(lib, "XAddExtension"));
+        const auto set_connection_error =
+            reinterpret_cast<SetConnectionErrorFn>(resolve(lib, "XESetError"));
+        XExtCodes* codes = add_extension(dpy);
+        if (!codes)
+            throw std::runtime_error("no room for the connection's error hook");
+        set_connection_error(dpy, codes->extension, on_probe_error);
         x = found;
         X11_PROBE.lib = lib;
         X11_PROBE.dpy = dpy;
@@ -142,7 +131,6 @@ std::optional<std::vector<Window>> read_children(Window window) {
 }
 
 QString read_description(Window container) {
-    ErrorTrap trap;
     XWindowAttributes wa;
     if (!read_attributes(container, &wa))
         return QStringLiteral("(container not readable)");
@@ -222,7 +210,6 @@ int map_unmapped_children(qint64 parent_wid, const QList<qint64>& own) {
         return 0;
     int mapped = 0;
     try {
-        ErrorTrap trap;
         const std::optional<std::vector<Window>> children =
             read_children(static_cast<Window>(parent_wid));
         for (const Window id : children.value_or(std::vector<Window>())) {
@@ -233,7 +220,7 @@ int map_unmapped_children(qint64 parent_wid, const QList<qint64>& own) {
             x.map_window(static_cast<Display*>(X11_PROBE.dpy), id);
             ++mapped;
         }
-        // Inside the trap: a window gone meanwhile fails here, on our connection.
+        // A window gone meanwhile fails here, counted on our connection.
         x.sync(static_cast<Display*>(X11_PROBE.dpy), False);
     } catch (const std::exception&) {
         // Out of memory reading the tree: what was mapped stays mapped.

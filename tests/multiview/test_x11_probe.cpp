@@ -7,6 +7,9 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include <X11/Xlib.h>
 
 namespace {
@@ -108,6 +111,45 @@ TEST_F(X11ProbeTest, MapsTheUnmappedChildrenThatAreNotOurOwn) {
     EXPECT_EQ(map_unmapped_children(0, {}), 0);
     EXPECT_TRUE(describe_video_window(static_cast<qint64>(container))
                     .startsWith(QStringLiteral("container %1 ").arg(hex(container))));
+    XDestroyWindow(dpy, container);
+    XSync(dpy, False);
+}
+
+// Xlib's error handler is one for the whole process, and libmpv's outputs and the toolkit set it
+// from their own threads: the probe never replaces it, not even for a moment, whatever it asks.
+TEST_F(X11ProbeTest, NeverReplacesTheProcesssErrorHandler) {
+    // The toolkit's platform has turned Xlib's locking on, which this test's second thread needs.
+    SKIP_OR_FAIL_IN_CI(x_server::missing_xcb());
+    const Window container = make(DefaultRootWindow(dpy), 0, 0, 200, 100);
+    make(container, 0, 0, 200, 100);
+    const Window gone = make(DefaultRootWindow(dpy), 0, 0, 50, 50);
+    XDestroyWindow(dpy, gone);
+    XSync(dpy, False);
+    static std::atomic<int> calls{0};
+    const XErrorHandler others = [](Display*, XErrorEvent*) {
+        ++calls;
+        return 0;
+    };
+    const XErrorHandler before = XSetErrorHandler(others);
+    std::atomic<bool> stop{false};
+    std::atomic<int> replaced{0};
+    std::thread watcher([&] {
+        while (!stop)
+            if (XSetErrorHandler(others) != others)
+                ++replaced;
+    });
+    for (int i = 0; i < 200; ++i) {
+        describe_video_window(static_cast<qint64>(container));
+        describe_video_window(static_cast<qint64>(gone)); // an error on the probe's connection
+        map_unmapped_children(static_cast<qint64>(container), {});
+    }
+    stop = true;
+    watcher.join();
+    XSetErrorHandler(before);
+    EXPECT_EQ(replaced, 0);
+    EXPECT_EQ(calls, 0) << "the probe's own errors reached the process's handler";
+    EXPECT_EQ(describe_video_window(static_cast<qint64>(gone)),
+              QStringLiteral("(container not readable)"));
     XDestroyWindow(dpy, container);
     XSync(dpy, False);
 }
