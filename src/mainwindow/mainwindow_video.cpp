@@ -102,11 +102,13 @@ void MainWindow::_recreate_video_widget() {
     videoWidget->set_watermark_enabled(_watermark->watermark_enabled);
     _connect_fullscreen_signals();
     if (videoWidget->player) {
+        // Queued after the new player's own start settings: a waiting call would be taken
+        // before them, and their saved volume would then replace this one.
         guarded(QStringLiteral("[Proxy] Could not restore volume and mute: "), [&] {
             if (volume)
-                videoWidget->player->set_property(mpv_names::VOLUME, *volume);
+                videoWidget->player->set_property_async(mpv_names::VOLUME, *volume);
             if (mute)
-                videoWidget->player->set_property(mpv_names::MUTE, *mute);
+                videoWidget->player->set_property_async(mpv_names::MUTE, *mute);
         });
     }
     // The new widget went to the top of the container's stack; the toolbar goes above it again.
