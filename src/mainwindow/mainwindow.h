@@ -1173,6 +1173,12 @@ public:
     //      with the construction group) ----
     // The steps of the close before the base class closes; each one guarded.
     void _shutdown_for_close();
+    // A close that waits for grids left just now to end their players (see closeEvent): the
+    // window was shut down by the first close, and takes no input until it closes.
+    bool _close_held = false;
+    // True while a grid left earlier still ends or makes players; the first time, the close
+    // is held and comes again once the last such grid is gone.
+    bool _hold_close_for_ending_grids();
     // Fits the overlays over the central widget and the video again.
     void resizeEvent(QResizeEvent* event) override;
 

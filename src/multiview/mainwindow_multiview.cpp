@@ -357,6 +357,8 @@ void MainWindow::_remove_multiview_grid() {
         guarded(QStringLiteral("[MultiView] Grid cleanup failed: "), [grid] { grid->cleanup(); });
         // Its cells' players end off the GUI thread, in the cells' kept windows.
         grid->delete_when_players_ended();
+        _multiview->_ending_grids.removeAll(nullptr);
+        _multiview->_ending_grids.append(grid);
         // Once the players have ended and the widgets are gone too, the memory they
         // freed goes back to the system rather than staying with the process. On a pool
         // thread: the trim walks the whole heap for tens of milliseconds.

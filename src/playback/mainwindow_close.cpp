@@ -5,6 +5,7 @@
 #include "logos/logo_access.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/overlay_state.h"
+#include "multiview/multiview_state.h"
 #include "multiview/multiview_widget.h"
 
 #include "base/debug.h"
@@ -16,21 +17,60 @@
 #include <QCloseEvent>
 #include <QResizeEvent>
 #include <QTimer>
+#include <utility>
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    guarded(QStringLiteral("[Config] Final save failed: "), [this] { _flush_config_at_close(); });
-    // The player widget comes back from the picture-in-picture window before anything closes.
-    guarded(QStringLiteral("[PiP] Closing failed: "), [this] { _close_pip_on_exit(); });
-    // Leaves the grid without starting its stream in the main player; the state is saved.
-    guarded(QStringLiteral("[MultiView] Closing failed: "), [this] { _close_multiview_on_exit(); });
-    _shutdown_for_close();
+    // A held close comes again only to finish: the window was shut down the first time.
+    if (!_close_held) {
+        guarded(QStringLiteral("[Config] Final save failed: "),
+                [this] { _flush_config_at_close(); });
+        // The player widget comes back from the picture-in-picture window before anything
+        // closes.
+        guarded(QStringLiteral("[PiP] Closing failed: "), [this] { _close_pip_on_exit(); });
+        // Leaves the grid without starting its stream in the main player; the state is saved.
+        guarded(QStringLiteral("[MultiView] Closing failed: "),
+                [this] { _close_multiview_on_exit(); });
+        _shutdown_for_close();
+        // End the player while its window still exists and is mapped: the software GL driver
+        // can crash when the video output is still drawing as the window goes.
+        if (videoWidget)
+            guarded(QStringLiteral("[Close] player release failed: "),
+                    [this] { videoWidget->cleanup(); });
+    }
+    // An accepted close destroys every native window inside this one, and a grid left just
+    // now still ends its players (or brings a player's output up) in its cells' windows: the
+    // close waits for them and comes again once they have ended.
+    if (_hold_close_for_ending_grids()) {
+        event->ignore();
+        return;
+    }
+    _close_held = false;
     QMainWindow::closeEvent(event);
     event->accept();
-    // End the player while its window is still mapped: the software GL driver can crash when
-    // the video output is still drawing as the window is hidden.
-    if (videoWidget)
-        guarded(QStringLiteral("[Close] player release failed: "),
-                [this] { videoWidget->cleanup(); });
+}
+
+bool MainWindow::_hold_close_for_ending_grids() {
+    QList<QPointer<QObject>>& grids = _multiview->_ending_grids;
+    grids.removeAll(nullptr);
+    if (grids.isEmpty())
+        return false;
+    if (std::exchange(_close_held, true))
+        return true;
+    setEnabled(false);
+    debug_print(
+        QStringLiteral("[Close] Waiting for the players of %1 grid(s) to end").arg(grids.size()));
+    for (const QPointer<QObject>& grid : grids)
+        connect(grid, &QObject::destroyed, this, [this] {
+            // Queued: the grid is still being destroyed here, and still listed.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (_close_held)
+                        close();
+                },
+                Qt::QueuedConnection);
+        });
+    return true;
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {

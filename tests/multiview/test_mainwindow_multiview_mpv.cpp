@@ -4,6 +4,7 @@
 // in a window made anew.
 #include "multiview/multiview_cell.h"
 #include "multiview/multiview_widget.h"
+#include "platform/x11_probe.h"
 #include "support/spy_wait.h"
 #include "support/test_http_server.h"
 #include "support/test_media.h"
@@ -140,19 +141,65 @@ TEST_F(MultiviewMpv, ClosingTheWindowInMultiviewLeavesNoPlayer) {
             w->multiview_widget->play_in_cell(i, url(i % 4), u"Stream %1"_s.arg(i + 1));
         ASSERT_TRUE(wait_until([&] { return all_started(9); }, 30000));
         QPointer<MultiViewWidget> grid = w->multiview_widget;
+        QList<qint64> windows;
+        for (MultiViewCell* c : grid->cells)
+            windows << static_cast<qint64>(c->player_widget->internalWinId());
+        // A player drawing into a window that is gone, or making its output there, can crash
+        // the software GL driver.
+        int gone_under_a_player = 0;
+        auto check_windows = [&] {
+            if (MpvPlayer::live_count() == 0)
+                return;
+            for (const qint64 id : windows)
+                if (describe_video_window(id).startsWith(u"(container not readable"_s))
+                    ++gone_under_a_player;
+        };
         w->close();
+        check_windows();
         EXPECT_FALSE(w->multiview_active);
-        // Left, hidden, while its players end.
+        // Left, hidden, while its players end; the window closes once they have.
         ASSERT_FALSE(grid.isNull());
         EXPECT_TRUE(grid->isHidden());
         if (wait_for_them) {
-            EXPECT_TRUE(wait_until([&] { return grid.isNull(); }, 15000));
+            EXPECT_TRUE(wait_until(
+                [&] {
+                    check_windows();
+                    return grid.isNull() && !w->isVisible();
+                },
+                15000));
         }
         w.reset();
         EXPECT_TRUE(grid.isNull());
         EXPECT_EQ(MpvPlayer::live_count(), 0);
+        EXPECT_EQ(gone_under_a_player, 0);
         open_shown_window();
     }
+}
+
+// Closed while the grid's players are still being made: the one under way brings its output up
+// after the close, in its cell's window, which stays until every player has ended.
+TEST_F(MultiviewMpv, ClosingTheWindowWhileTheCellsPlayersAreMadeKeepsTheirWindows) {
+    w->_enter_multiview_layout(u"3x3"_s);
+    ASSERT_TRUE(w->multiview_active);
+    QPointer<MultiViewWidget> grid = w->multiview_widget;
+    QList<qint64> windows;
+    for (MultiViewCell* c : grid->cells)
+        windows << static_cast<qint64>(c->player_widget->internalWinId());
+    ASSERT_TRUE(wait_until([&] { return cell(0)->player_widget->player != nullptr; }, 20000));
+    w->close();
+    QStringList gone;
+    EXPECT_TRUE(wait_until(
+        [&] {
+            if (MpvPlayer::live_count() > 0 && gone.isEmpty())
+                for (const qint64 id : windows)
+                    if (describe_video_window(id).startsWith(u"(container not readable"_s))
+                        gone << QString::number(id, 16);
+            return grid.isNull() && !w->isVisible();
+        },
+        15000));
+    EXPECT_TRUE(gone.isEmpty()) << "gone under a live player: " << gone.join(u' ').toStdString();
+    w.reset();
+    EXPECT_EQ(MpvPlayer::live_count(), 0);
 }
 
 // The stream the single player hands to the first cell and a stream picked for another cell are
