@@ -1342,6 +1342,8 @@ public:
     void _switch_multiview_layout(const QString& layout_id, QDialog* dialog = nullptr);
     void _exit_multiview(bool resume_playback = true, bool save_state = true);
     void _close_multiview_on_exit();
+    // The grids left that still end (or make) their cells' players; each deletes itself after.
+    QList<QObject*> _grids_ending_players();
     void _resize_multiview_to_container();
     void _hide_overlays_for_multiview();
     void _show_overlays_after_multiview(bool playing = false);

@@ -619,6 +619,14 @@ void MainWindow::_close_multiview_on_exit() {
         _exit_multiview(false, true);
 }
 
+QList<QObject*> MainWindow::_grids_ending_players() {
+    _multiview->_ending_grids.removeAll(nullptr);
+    QList<QObject*> grids;
+    for (const QPointer<QObject>& grid : _multiview->_ending_grids)
+        grids << grid.data();
+    return grids;
+}
+
 void MainWindow::_resize_multiview_to_container() {
     if (!multiview_widget || !multiview_active || !video_container)
         return;

@@ -5,7 +5,6 @@
 #include "logos/logo_access.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/overlay_state.h"
-#include "multiview/multiview_state.h"
 #include "multiview/multiview_widget.h"
 
 #include "base/debug.h"
@@ -50,8 +49,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::_hold_close_for_ending_grids() {
-    QList<QPointer<QObject>>& grids = _multiview->_ending_grids;
-    grids.removeAll(nullptr);
+    const QList<QObject*> grids = _grids_ending_players();
     if (grids.isEmpty())
         return false;
     if (std::exchange(_close_held, true))
@@ -59,7 +57,7 @@ bool MainWindow::_hold_close_for_ending_grids() {
     setEnabled(false);
     debug_print(
         QStringLiteral("[Close] Waiting for the players of %1 grid(s) to end").arg(grids.size()));
-    for (const QPointer<QObject>& grid : grids)
+    for (QObject* grid : grids)
         connect(grid, &QObject::destroyed, this, [this] {
             // Queued: the grid is still being destroyed here, and still listed.
             QMetaObject::invokeMethod(
