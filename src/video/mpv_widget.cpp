@@ -1339,8 +1339,10 @@ bool MPVWidget::end_player_elsewhere(std::function<void()> ended) {
             ending.reset();
             // Dropped when the widget went meanwhile (its cleanup waited for this thread).
             calls->post([this, ended = std::move(ended)] {
+                // This post is the thread's last step; what is left of it, its own exit (its
+                // stack, its thread-locals), is not waited for here.
                 if (_ending.joinable())
-                    _ending.join();
+                    _ending.detach();
                 if (ended)
                     ended();
             });

@@ -303,6 +303,44 @@ TEST_F(MultiviewMpvTest, CellsAreKeptHiddenUntilTheirPlayersEndedOffTheGuiThread
     }
 }
 
+// A player's ending thread reports its end as its last step: what is left of it, its own exit,
+// holds no GUI turn (nine of them, one after another, when a grid is left).
+TEST_F(MultiviewMpvTest, LeavingTheGridWaitsForNoEndingThreadsExit) {
+    auto& rec = fake_libmpv::record();
+    rec.reset();
+    GridWindow g("2x2", fake_libmpv::api());
+    {
+        std::lock_guard lock(rec.mutex);
+        rec.exit_time = std::chrono::milliseconds(300);
+    }
+    QList<QPointer<MultiViewCell>> cells;
+    for (MultiViewCell* c : g.grid->cells)
+        cells << c;
+    QElapsedTimer clock;
+    qint64 last = -1;
+    qint64 longest = 0;
+    QTimer tick;
+    tick.setInterval(0);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        if (last >= 0)
+            longest = std::max(longest, now - last);
+        last = now;
+    });
+    clock.start();
+    tick.start();
+    g.grid->cleanup();
+    EXPECT_TRUE(wait_until(
+        [&] {
+            return std::all_of(cells.begin(), cells.end(),
+                               [](const auto& c) { return c.isNull(); });
+        },
+        10000));
+    tick.stop();
+    EXPECT_EQ(rec.count(fake_libmpv::Step::Ending), 4);
+    EXPECT_LT(longest, 150) << "longest GUI turn in ms";
+}
+
 // A cell's stream goes to its player only once the player's video output is up: libmpv makes
 // a force-window output only after a stream sent before it has opened, and the gate, held until
 // the output is up, would keep every later cell waiting for that opening.

@@ -14,8 +14,10 @@
 #include "video/mpv_api.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -63,6 +65,9 @@ struct Record {
     int most_busy = 0;
     int next_player = 1;
     std::chrono::milliseconds step_time{30};
+    // How long a thread other than the GUI thread that ended a player takes to exit afterwards
+    // (its stack and thread-locals going).
+    std::chrono::milliseconds exit_time{0};
     // While set, an output that is coming up stays so; failing: it fails instead.
     bool hold = false;
     bool fail = false;
@@ -76,6 +81,7 @@ struct Record {
         busy = most_busy = 0;
         hold = fail = false;
         step_time = std::chrono::milliseconds(30);
+        exit_time = std::chrono::milliseconds(0);
     }
     void release() {
         {
@@ -221,6 +227,16 @@ inline const MpvApi* api() {
         a.mpv_destroy_fn = [](mpv_handle* h) {
             end_output(of(h));
             delete of(h);
+            if (QCoreApplication::instance() &&
+                QThread::currentThread() == QCoreApplication::instance()->thread())
+                return;
+            struct SlowExit {
+                std::chrono::milliseconds time{0};
+                ~SlowExit() { std::this_thread::sleep_for(time); }
+            };
+            thread_local SlowExit slow_exit;
+            std::lock_guard lock(record().mutex);
+            slow_exit.time = record().exit_time;
         };
         a.mpv_terminate_destroy_fn = a.mpv_destroy_fn;
         a.mpv_free_node_contents_fn = [](mpv_node*) {};
