@@ -16,6 +16,7 @@
 #include "support/fake_prompter.h"
 #include "support/test_http_server.h"
 #include "support/test_media.h"
+#include "support/turn_watch.h"
 #include "support/wait_until.h"
 #include "video/mpv_widget.h"
 
@@ -197,28 +198,17 @@ double median(std::vector<double> v) {
 // The longest turn of the GUI thread's event loop from `step` (run from the loop) to `after_ms`
 // later: the gaps between the firings of a zero timer, which fires once a turn.
 double longest_turn(const std::function<void()>& step, int after_ms) {
-    QElapsedTimer clock;
-    qint64 last = -1;
-    qint64 longest = 0;
-    QTimer tick;
-    tick.setInterval(0);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        // As the window's own turns do (a paint, a list row, a reply): an allocation beyond the
-        // thread's own cache, which waits while another thread holds the allocator's arena.
+    // As the window's own turns do (a paint, a list row, a reply): an allocation beyond the
+    // thread's own cache, which waits while another thread holds the allocator's arena.
+    const TurnWatch watch([] {
         char* volatile scratch = static_cast<char*>(std::malloc(16384));
         if (scratch)
             scratch[0] = 0;
         std::free(scratch);
-        const qint64 now = clock.nsecsElapsed();
-        if (last >= 0)
-            longest = std::max(longest, now - last);
-        last = now;
     });
-    clock.start();
-    tick.start();
     QTimer::singleShot(0, step);
     QTest::qWait(after_ms);
-    return static_cast<double>(longest) / 1e6;
+    return watch.longest_ms();
 }
 
 // Nine streams of `body_file` served over loopback as live streams; their URLs.

@@ -9,6 +9,7 @@
 #include "support/spy_wait.h"
 #include "support/test_http_server.h"
 #include "support/test_media.h"
+#include "support/turn_watch.h"
 #include "support/wait_until.h"
 #include "support/x_server.h"
 #include "video/fake_libmpv.h"
@@ -316,19 +317,7 @@ TEST_F(MultiviewMpvTest, LeavingTheGridWaitsForNoEndingThreadsExit) {
     QList<QPointer<MultiViewCell>> cells;
     for (MultiViewCell* c : g.grid->cells)
         cells << c;
-    QElapsedTimer clock;
-    qint64 last = -1;
-    qint64 longest = 0;
-    QTimer tick;
-    tick.setInterval(0);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 now = clock.elapsed();
-        if (last >= 0)
-            longest = std::max(longest, now - last);
-        last = now;
-    });
-    clock.start();
-    tick.start();
+    const TurnWatch watch;
     g.grid->cleanup();
     EXPECT_TRUE(wait_until(
         [&] {
@@ -336,9 +325,8 @@ TEST_F(MultiviewMpvTest, LeavingTheGridWaitsForNoEndingThreadsExit) {
                                [](const auto& c) { return c.isNull(); });
         },
         10000));
-    tick.stop();
     EXPECT_EQ(rec.count(fake_libmpv::Step::Ending), 4);
-    EXPECT_LT(longest, 150) << "longest GUI turn in ms";
+    EXPECT_LT(watch.longest_ms(), 150.0) << "longest GUI turn in ms";
 }
 
 // A cell's stream goes to its player only once the player's video output is up: libmpv makes
