@@ -357,8 +357,6 @@ void MainWindow::_remove_multiview_grid() {
         guarded(QStringLiteral("[MultiView] Grid cleanup failed: "), [grid] { grid->cleanup(); });
         // Its cells' players end off the GUI thread, in the cells' kept windows.
         grid->delete_when_players_ended();
-        _multiview->_ending_grids.removeAll(nullptr);
-        _multiview->_ending_grids.append(grid);
         // Once the players have ended and the widgets are gone too, the memory they
         // freed goes back to the system rather than staying with the process. On a pool
         // thread: the trim walks the whole heap for tens of milliseconds.
@@ -620,10 +618,13 @@ void MainWindow::_close_multiview_on_exit() {
 }
 
 QList<QObject*> MainWindow::_grids_ending_players() {
-    _multiview->_ending_grids.removeAll(nullptr);
+    // A grid left stays a child of the container, hidden, until its players have ended.
     QList<QObject*> grids;
-    for (const QPointer<QObject>& grid : _multiview->_ending_grids)
-        grids << grid.data();
+    if (video_container)
+        for (MultiViewWidget* grid :
+             video_container->findChildren<MultiViewWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (grid != multiview_widget)
+                grids << grid;
     return grids;
 }
 

@@ -5,9 +5,6 @@
 #include "multiview/multiview_rules.h"
 #include "platform/runtime.h"
 
-#include <QList>
-#include <QObject>
-#include <QPointer>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -31,8 +28,6 @@ struct MultiviewControlState {
     // Gives the memory the grid's cells freed back to the system; run on a pool thread, as it
     // walks the whole heap. Tests replace it.
     std::function<void()> _release_free_memory = runtime::release_free_memory;
-    // Grids left that still end (or make) their cells' players and delete themselves after.
-    QList<QPointer<QObject>> _ending_grids;
 
     bool global_muted() const { return _multiview_global_muted.value_or(false); }
     double global_volume() const { return _multiview_global_volume.value_or(100.0); }
