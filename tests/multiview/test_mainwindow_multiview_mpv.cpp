@@ -71,6 +71,24 @@ protected:
                 return false;
         return true;
     }
+    QList<qint64> cell_windows() const {
+        QList<qint64> windows;
+        for (MultiViewCell* c : w->multiview_widget->cells)
+            windows << static_cast<qint64>(c->player_widget->internalWinId());
+        return windows;
+    }
+    // The windows among `windows` that the X server no longer has, while a player still lives:
+    // one drawing into a window that is gone, or making its output there, can crash the
+    // software GL driver.
+    static QStringList gone_under_a_player(const QList<qint64>& windows) {
+        QStringList gone;
+        if (MpvPlayer::live_count() == 0)
+            return gone;
+        for (const qint64 id : windows)
+            if (describe_video_window(id).startsWith(u"(container not readable"_s))
+                gone << QString::number(id, 16);
+        return gone;
+    }
     QStringList cell_urls() const {
         QStringList urls;
         for (MultiViewCell* c : w->multiview_widget->cells)
@@ -141,21 +159,10 @@ TEST_F(MultiviewMpv, ClosingTheWindowInMultiviewLeavesNoPlayer) {
             w->multiview_widget->play_in_cell(i, url(i % 4), u"Stream %1"_s.arg(i + 1));
         ASSERT_TRUE(wait_until([&] { return all_started(9); }, 30000));
         QPointer<MultiViewWidget> grid = w->multiview_widget;
-        QList<qint64> windows;
-        for (MultiViewCell* c : grid->cells)
-            windows << static_cast<qint64>(c->player_widget->internalWinId());
-        // A player drawing into a window that is gone, or making its output there, can crash
-        // the software GL driver.
-        int gone_under_a_player = 0;
-        auto check_windows = [&] {
-            if (MpvPlayer::live_count() == 0)
-                return;
-            for (const qint64 id : windows)
-                if (describe_video_window(id).startsWith(u"(container not readable"_s))
-                    ++gone_under_a_player;
-        };
+        const QList<qint64> windows = cell_windows();
+        QStringList gone;
         w->close();
-        check_windows();
+        gone << gone_under_a_player(windows);
         EXPECT_FALSE(w->multiview_active);
         // Left, hidden, while its players end; the window closes once they have.
         ASSERT_FALSE(grid.isNull());
@@ -163,7 +170,7 @@ TEST_F(MultiviewMpv, ClosingTheWindowInMultiviewLeavesNoPlayer) {
         if (wait_for_them) {
             EXPECT_TRUE(wait_until(
                 [&] {
-                    check_windows();
+                    gone << gone_under_a_player(windows);
                     return grid.isNull() && !w->isVisible();
                 },
                 15000));
@@ -171,7 +178,8 @@ TEST_F(MultiviewMpv, ClosingTheWindowInMultiviewLeavesNoPlayer) {
         w.reset();
         EXPECT_TRUE(grid.isNull());
         EXPECT_EQ(MpvPlayer::live_count(), 0);
-        EXPECT_EQ(gone_under_a_player, 0);
+        EXPECT_TRUE(gone.isEmpty())
+            << "gone under a live player: " << gone.join(u' ').toStdString();
         open_shown_window();
     }
 }
@@ -182,18 +190,13 @@ TEST_F(MultiviewMpv, ClosingTheWindowWhileTheCellsPlayersAreMadeKeepsTheirWindow
     w->_enter_multiview_layout(u"3x3"_s);
     ASSERT_TRUE(w->multiview_active);
     QPointer<MultiViewWidget> grid = w->multiview_widget;
-    QList<qint64> windows;
-    for (MultiViewCell* c : grid->cells)
-        windows << static_cast<qint64>(c->player_widget->internalWinId());
+    const QList<qint64> windows = cell_windows();
     ASSERT_TRUE(wait_until([&] { return cell(0)->player_widget->player != nullptr; }, 20000));
     w->close();
     QStringList gone;
     EXPECT_TRUE(wait_until(
         [&] {
-            if (MpvPlayer::live_count() > 0 && gone.isEmpty())
-                for (const qint64 id : windows)
-                    if (describe_video_window(id).startsWith(u"(container not readable"_s))
-                        gone << QString::number(id, 16);
+            gone << gone_under_a_player(windows);
             return grid.isNull() && !w->isVisible();
         },
         15000));
