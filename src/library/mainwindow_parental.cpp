@@ -108,8 +108,26 @@ nlohmann::ordered_json MainWindow::_get_protected_categories() const {
     return parental::protected_list(json_member(config, "protectedCategories"));
 }
 
+namespace {
+
+const nlohmann::ordered_json& stored_list(const nlohmann::ordered_json& config, const char* key) {
+    static const nlohmann::ordered_json none = nlohmann::ordered_json::array();
+    const nlohmann::ordered_json& stored = json_member(config, key);
+    return stored.is_array() ? stored : none;
+}
+
+} // namespace
+
+const nlohmann::ordered_json& MainWindow::_protected_list() const {
+    return stored_list(config, "protectedCategories");
+}
+
+const nlohmann::ordered_json& MainWindow::_stored_xtream_accounts() const {
+    return stored_list(config, "xtreamAccounts");
+}
+
 bool MainWindow::_is_category_protected(const QString& category_name) const {
-    return parental::is_protected(_get_protected_categories(), category_name);
+    return parental::is_protected(_protected_list(), category_name);
 }
 
 bool MainWindow::_prompt_set_parental_pin(bool require_current) {
@@ -352,12 +370,9 @@ QStringList MainWindow::_stream_categories(const QString& url) const {
         if (entry.is_object() && same(json_text(entry, "url")))
             add(json_text(entry, "category"));
     };
-    for (const char* key : {"recentChannels", "favorites"}) {
-        const json list = json_member(config, key);
-        if (list.is_array())
-            for (const json& entry : list)
-                stored_in(entry);
-    }
+    for (const char* key : {"recentChannels", "favorites"})
+        for (const json& entry : stored_list(config, key))
+            stored_in(entry);
     stored_in(json_member(config, "lastChannel"));
     // The open playlist's.
     for (const Channel& ch : browser::open_channels(*_browser))
@@ -389,13 +404,13 @@ QStringList MainWindow::_unlocked_categories(const QString& category,
 }
 
 bool MainWindow::_stream_locked(const QString& url, const QString& category, bool category_unlocked,
-                                bool typed) const {
-    const json list = _get_protected_categories();
+                                bool unplaced_open) const {
+    const json& list = _protected_list();
     if (list.empty())
         return false;
     QStringList categories;
     bool unplaceable = false;
-    if (placement::xtream_address(_get_xtream_accounts(), url)) {
+    if (!placement::xtream_addresses(_stored_xtream_accounts(), url).isEmpty()) {
         // An address with the account's user name and password is the account's, whatever
         // list it came by: its own lists judge it, besides the road's category.
         categories = category.isEmpty() ? _stream_categories(url) : QStringList{category};
@@ -406,9 +421,10 @@ bool MainWindow::_stream_locked(const QString& url, const QString& category, boo
         categories << category;
     } else {
         categories = _stream_categories(url);
-        // An entry of a list that nothing places any more (its playlist's copy or the
-        // playlist is gone) may be a protected one's; an address the user typed is not.
-        unplaceable = !typed && !_stream_placed(url);
+        // What the player opens for an address that no source places cannot be told from its
+        // text (a wrapper, a list, a redirect, a file holding a list): it may be a protected
+        // stream.
+        unplaceable = !unplaced_open && !_stream_placed(url);
     }
     return parental::locking_category(list, categories,
                                       _unlocked_categories(category, category_unlocked))
@@ -417,11 +433,11 @@ bool MainWindow::_stream_locked(const QString& url, const QString& category, boo
 }
 
 bool MainWindow::_pin_allows_stream(const QString& url, const QString& category,
-                                    bool category_unlocked, bool typed) {
+                                    bool category_unlocked) {
     const std::optional<QString> passed = playback::take_pin_pass(*_playback);
     if (passed == url)
         return true;
-    if (!_stream_locked(url, category, category_unlocked, typed))
+    if (!_stream_locked(url, category, category_unlocked))
         return true;
     return _verify_parental_pin(tr("Enter PIN to access this category"));
 }

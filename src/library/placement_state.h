@@ -33,8 +33,6 @@ struct PlacementState {
     QString playlist_copies;
     // Per playlist lookup (its key): the copies it read.
     QHash<QString, QString> asked_copies;
-    // A single-source play of an address the user typed or dropped, for the play that takes it.
-    QString typed_pass;
     // Lookups that failed, held only for the retry of the play that waited on them.
     QSet<QString> failed;
 

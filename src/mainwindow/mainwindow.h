@@ -515,6 +515,10 @@ public:
     // ---- Parental PIN, protected categories and starred Xtream categories
     //      (src/library/mainwindow_parental.cpp). Every call reads the configuration afresh. ----
     nlohmann::ordered_json _get_protected_categories() const override;
+    // The stored lists the lock's checks read where they are (an empty list for a value that
+    // is none): the protected names, and the saved accounts whose addresses the lock knows.
+    const nlohmann::ordered_json& _protected_list() const;
+    const nlohmann::ordered_json& _stored_xtream_accounts() const;
     bool _is_category_protected(const QString& category_name) const override;
     bool _prompt_set_parental_pin(bool require_current = false) override;
     // Without a title the prompt is "Enter PIN".
@@ -531,18 +535,19 @@ public:
     // came from, or when the road gives none those above) is protected and not the open one,
     // nor the road's own when the road opened it with the PIN (`category_unlocked`); for an
     // address of a saved account, also a protected category of the account that holds it, or
-    // the account could not place it; for another address that no road category names and
-    // that nothing places, while protected categories exist, unless the user typed or dropped
-    // it (`typed`).
+    // the account could not place it; for another address that no road category names, also
+    // when nothing places it while protected categories exist (its text cannot tell what the
+    // player will open), unless `unplaced_open` (an entry the player expanded from a play that
+    // its source placed).
     bool _stream_locked(const QString& url, const QString& category = QString(),
-                        bool category_unlocked = false, bool typed = false) const;
+                        bool category_unlocked = false, bool unplaced_open = false) const;
     // The categories a play does not ask the PIN for: the open one, and the road's own when
     // the road opened it with the PIN.
     QStringList _unlocked_categories(const QString& category, bool category_unlocked) const;
     // The one check before any stream starts, whatever road asked: true when the stream is not
     // locked or the PIN was given.
     bool _pin_allows_stream(const QString& url, const QString& category = QString(),
-                            bool category_unlocked = false, bool typed = false);
+                            bool category_unlocked = false);
     // ---- Where a stream belongs (src/library/mainwindow_placement.cpp) ----
     // True when the play must wait: a stream not yet placed (an address of a saved account,
     // whatever its road says, or one given without its category that a saved playlist's copy
@@ -559,7 +564,7 @@ public:
     // could not be placed while that account may have protected categories.
     QStringList _placed_categories(const QString& url, bool* unplaceable = nullptr) const;
     // Whether any source places the stream: its stored entries, a saved playlist's copy or the
-    // open playlist (a local file names no source and counts as placed).
+    // open playlist.
     bool _stream_placed(const QString& url) const;
     std::optional<PlacementLookup> _placement_lookup_for(const QString& url) const;
     void _learn_playlist_groups(const QString& key, const QString& url, const QStringList& groups);
@@ -567,12 +572,6 @@ public:
     // recents, the last channel, the saved grid, films kept for later), so that they stay
     // placed once the copy or the source is gone.
     void _keep_learnt_categories();
-    // A single-source play of an address the user typed or dropped; such a play, and one of a
-    // record that says so, plays though nothing places it.
-    void _play_typed_source(const QString& source, const QString& label);
-    void _pass_typed(const QString& url);
-    bool _take_typed_pass(const QString& url);
-    void _mark_typed_records(const QString& url);
     void _start_placement_lookup(PlacementLookup lookup, std::function<void()> retry);
     void _end_placement_lookup(const QString& key, bool failed);
     void _retire_placement_lookup();

@@ -185,17 +185,15 @@ protected:
 
 // Every road that hands over an address without its category, against every kind of
 // placement: the PIN is asked exactly when the stream's own source places it in a protected
-// category or cannot place it, or when a stored entry of a list is of no source left; given the
-// PIN, it plays and its entries, the one it started from too, keep the category.
+// category or cannot place it, or when no saved source places it at all (typed, dropped or
+// replayed: its text cannot tell what the player opens); given the PIN, it plays and its
+// entries, the one it started from too, keep the category.
 TEST_F(Placement, EveryRoadPlacesTheStreamBeforeItPlays) {
     struct Road {
         const char* name;
         std::vector<Place> places;
         // Starts the road; `url` is the live address of the case.
         std::function<void(const QString& url)> start;
-        // The user typed or dropped the address, now or when its record was made: one of no
-        // known source plays. Another record may be of a source that is gone, and asks.
-        bool typed = false;
         // The stored list whose first entry the road started from, saved without a category.
         const char* record = nullptr;
         // The address that plays (the film and the episode are the server's own).
@@ -208,8 +206,8 @@ TEST_F(Placement, EveryRoadPlacesTheStreamBeforeItPlays) {
     const std::vector<Place> account_only = {Place::AccountAdult, Place::AccountOpen,
                                              Place::LookupFails};
     const Road roads[] = {
-        {"Open Stream", every, [this](const QString& url) { open_stream(url); }, true},
-        {"dropped URL", every, [this](const QString& url) { w->_handle_url_drop(url); }, true},
+        {"Open Stream", every, [this](const QString& url) { open_stream(url); }},
+        {"dropped URL", every, [this](const QString& url) { w->_handle_url_drop(url); }},
         {"Recent Streams", every,
          [this](const QString& url) {
              const json recents =
@@ -221,7 +219,8 @@ TEST_F(Placement, EveryRoadPlacesTheStreamBeforeItPlays) {
                  if (a->text().startsWith(S("Recent One")))
                      a->trigger();
          }},
-        {"Recent Streams of a typed address", every,
+        // An earlier version marked the records of typed addresses: the mark opens nothing.
+        {"Recent Streams of a record marked typed", every,
          [this](const QString& url) {
              const json recents = json::array(
                  {{{"name", "Recent One"}, {"url", url.toStdString()}, {"typed", true}}});
@@ -231,22 +230,20 @@ TEST_F(Placement, EveryRoadPlacesTheStreamBeforeItPlays) {
              for (QAction* a : w->recentMenu->actions())
                  if (a->text().startsWith(S("Recent One")))
                      a->trigger();
-         },
-         true},
+         }},
         {"start-up last stream", every,
          [this](const QString& url) {
              w->config["lastChannel"] = {{"name", "Last One"}, {"url", url.toStdString()}};
              w->_menus->startup_action = "lastChannel";
              w->_run_startup_action();
          }},
-        {"start-up last stream of a typed address", every,
+        {"start-up last stream of a record marked typed", every,
          [this](const QString& url) {
              w->config["lastChannel"] = {
                  {"name", "Last One"}, {"url", url.toStdString()}, {"typed", true}};
              w->_menus->startup_action = "lastChannel";
              w->_run_startup_action();
-         },
-         true},
+         }},
         {"favourite saved with an empty category", every,
          [this](const QString& url) {
              w->config["favorites"] =
@@ -257,7 +254,7 @@ TEST_F(Placement, EveryRoadPlacesTheStreamBeforeItPlays) {
              ASSERT_NE(item, nullptr) << rows().join(S(" | ")).toStdString();
              Q_EMIT w->sidebar->itemClicked(item);
          },
-         false, "favorites"},
+         "favorites"},
         {"Watch Later film", account_only,
          [this](const QString&) {
              w->_library->watch_later = json::array({{{"key", "movie:66"},
@@ -270,7 +267,7 @@ TEST_F(Placement, EveryRoadPlacesTheStreamBeforeItPlays) {
              wait_for_detail_page();
              w->detailWatchButton->click();
          },
-         false, "watchLater",
+         "watchLater",
          [this](const QString&) {
              // The film page builds the address from the entry's id and the info's extension.
              return stream("movie", "66.mkv");
@@ -289,7 +286,7 @@ TEST_F(Placement, EveryRoadPlacesTheStreamBeforeItPlays) {
              w->_on_detail_episode_clicked(w->detailEpisodesList->item(0));
              w->detailWatchButton->click();
          },
-         false, nullptr, [this](const QString&) { return stream("series", "901.mkv"); }},
+         nullptr, [this](const QString&) { return stream("series", "901.mkv"); }},
     };
     for (const Road& road : roads)
         for (const Place place : road.places) {
@@ -300,9 +297,7 @@ TEST_F(Placement, EveryRoadPlacesTheStreamBeforeItPlays) {
             if (::testing::Test::HasFatalFailure())
                 return;
             ASSERT_TRUE(settle());
-            const bool guarded = place == Place::AccountAdult || place == Place::PlaylistAdult ||
-                                 place == Place::LookupFails ||
-                                 (place == Place::Unknown && !road.typed);
+            const bool guarded = place != Place::AccountOpen;
             EXPECT_EQ(pins.prompts, guarded ? QStringList{PIN_PROMPT} : QStringList{});
             ASSERT_TRUE(wait_until([this] { return played(); }, 5000)) << "given the PIN, it plays";
             const QString expected_url = road.played_url(url);
@@ -319,10 +314,8 @@ TEST_F(Placement, EveryRoadPlacesTheStreamBeforeItPlays) {
                     EXPECT_EQ(json_text(stored[0], "category"), S("Adult"));
                 }
             }
-            // A typed address's records say so, and only those.
-            if (place == Place::Unknown) {
-                EXPECT_EQ(w->config["lastChannel"].value("typed", false), road.typed);
-            }
+            // Nothing is marked to play unplaced the next time.
+            EXPECT_FALSE(w->config["lastChannel"].contains("typed"));
         }
 }
 
@@ -595,7 +588,8 @@ TEST(PlacementLookup, AReplyThatKeepsComingEndsWithTheLookupsBound) {
 
 // However an address of the saved account is written, a server of its kind reads it as the
 // account's stream: typed in, each spelling of each kind is judged by the account's lists and
-// asks the PIN (refused: nothing plays). Another user's address of the same server plays.
+// asks the PIN (refused: nothing plays). Another user's address of the same server is of no
+// saved source: it asks too.
 TEST_F(Placement, EverySpellingOfAnAccountsAddressIsJudgedByTheAccount) {
     start(Place::AccountAdult);
     pins.pins.clear();
@@ -656,8 +650,8 @@ TEST_F(Placement, EverySpellingOfAnAccountsAddressIsJudgedByTheAccount) {
     pins.prompts.clear();
     open_stream(here + S("/live/someone/else/6.ts"));
     ASSERT_TRUE(settle());
-    EXPECT_TRUE(played()) << "another user's address is of no known source";
-    EXPECT_TRUE(pins.prompts.isEmpty());
+    EXPECT_FALSE(played()) << "another user's address is of no saved source";
+    EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT});
 
     // Another account of the same user name and password, on a server that does not answer:
     // the address is the account's whose server it names.
@@ -665,6 +659,7 @@ TEST_F(Placement, EverySpellingOfAnAccountsAddressIsJudgedByTheAccount) {
     other["server"] = "http://127.0.0.1:9";
     w->_update_config_value("xtreamAccounts", json::array({other, account}));
     w->_playback->current_channel_name.reset();
+    pins.prompts.clear();
     open_stream(here + S("/live/") + user + S("/") + password + S("/5.ts"));
     ASSERT_TRUE(settle());
     EXPECT_TRUE(played()) << "placed in its open category by the account it names";
@@ -733,11 +728,14 @@ TEST_F(Placement, APlaylistSavedAfterAnAddressWasAskedPlacesItThen) {
     start(Place::Unknown);
     const json saved = w->_get_config_dict("savedPlaylists");
     w->_update_config_value("savedPlaylists", json::object());
-    pins.pins.clear();
     open_stream(LATE_URL);
-    EXPECT_TRUE(played()) << "typed, of no known source";
-    EXPECT_TRUE(pins.prompts.isEmpty());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT}) << "of no saved source";
+    EXPECT_TRUE(played()) << "given the PIN";
+    EXPECT_EQ(json_text(w->config["lastChannel"], "category"), QString());
 
+    pins.pins.clear();
+    pins.prompts.clear();
     w->_update_config_value("savedPlaylists", saved);
     w->_playback->current_channel_name.reset();
     open_stream(LATE_URL);
