@@ -126,6 +126,14 @@ const nlohmann::ordered_json& MainWindow::_stored_xtream_accounts() const {
     return stored_list(config, "xtreamAccounts");
 }
 
+void MainWindow::_lock_inputs_changed() {
+    QStringList credentials;
+    for (const json& account : _stored_xtream_accounts())
+        for (const char* field : {"username", "password"})
+            credentials << json_scalar_text(json_member(account, field));
+    _profile->_redacted_credentials.set(credentials);
+}
+
 bool MainWindow::_is_category_protected(const QString& category_name) const {
     return parental::is_protected(_protected_list(), category_name);
 }

@@ -121,6 +121,7 @@ void MainWindow::import_config() {
         _flush_config_now();
         config = std::move(read.record);
         _cfg->_config_dirty_keys.clear();
+        _lock_inputs_changed();
         const bool saved = save_config(true);
         _apply_loaded_config();
         if (!saved) {

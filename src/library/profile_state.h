@@ -3,13 +3,34 @@
 // the little these keep between calls. Their settings live in the configuration record and
 // are read afresh at every use.
 
+#include "base/debug.h"
 #include "library/parental_rules.h"
 #include "library/placement_state.h"
 
+#include <QStringList>
 #include <functional>
 
 class QDialog;
 class QTimer;
+
+// The saved accounts' user names and passwords that debug lines mask, given for one window
+// while it lives.
+class RedactedCredentials {
+public:
+    RedactedCredentials() = default;
+    RedactedCredentials(const RedactedCredentials&) = delete;
+    RedactedCredentials& operator=(const RedactedCredentials&) = delete;
+    ~RedactedCredentials() { set_redact_credentials(this, {}); }
+    void set(const QStringList& credentials) {
+        if (credentials == given_)
+            return;
+        given_ = credentials;
+        set_redact_credentials(this, credentials);
+    }
+
+private:
+    QStringList given_;
+};
 
 struct ProfileState {
     // Runs a PIN dialog modally and gives its result; tests replace it to answer the dialog.
@@ -21,4 +42,5 @@ struct ProfileState {
     QTimer* _cache_prune_timer = nullptr;
     // Where streams belong, as learnt this run.
     PlacementState _placement;
+    RedactedCredentials _redacted_credentials;
 };

@@ -519,6 +519,9 @@ public:
     // is none): the protected names, and the saved accounts whose addresses the lock knows.
     const nlohmann::ordered_json& _protected_list() const;
     const nlohmann::ordered_json& _stored_xtream_accounts() const;
+    // After the PIN, the protected names, the saved accounts or the saved playlists changed
+    // (set, reloaded or imported): what is kept of them outside the record follows.
+    void _lock_inputs_changed();
     bool _is_category_protected(const QString& category_name) const override;
     bool _prompt_set_parental_pin(bool require_current = false) override;
     // Without a title the prompt is "Enter PIN".

@@ -1,12 +1,12 @@
 // How the lock reads an address: whose account's stream it is, whatever wrapper, escapes, dot
 // segments or form it is written in, and which playlist row it is the same as.
 #include "library/stream_placement.h"
+#include "support/account_spellings.h"
 
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 namespace {
@@ -23,97 +23,39 @@ const json ACCOUNT = {{"name", "Acc"},
                       {"server", "http://127.0.0.1:8000"},
                       {"username", "user one"},
                       {"password", "p@ss/word"}};
-const QString U = S("user%20one");
-const QString P = S("p%40ss%2Fword");
-const QString HOST = S("http://127.0.0.1:8000");
 
-struct Kind {
-    const char* name;
-    const char* segment;
-    const char* kind;
-    const char* id;
-    const char* extension;
-};
-const Kind KINDS[] = {{"live", "live", "live", "8", ".ts"},
-                      {"film", "movie", "vod", "66", ".mkv"},
-                      {"episode", "series", "series", "901", ".mkv"}};
+using account_spellings::Kind;
 
-QString stream(const Kind& k, const QString& user = U, const QString& password = P) {
-    return HOST + S("/") + S(k.segment) + S("/") + user + S("/") + password + S("/") + S(k.id) +
-           S(k.extension);
+const account_spellings::Account SPELT = {S("http://127.0.0.1:8000"), S("user%20one"),
+                                          S("p%40ss%2Fword")};
+const QString U = SPELT.user;
+const QString P = SPELT.password;
+const QString HOST = SPELT.host;
+const Kind& LIVE = account_spellings::kinds()[0];
+const Kind& FILM = account_spellings::kinds()[1];
+
+QString stream(const Kind& k) {
+    return SPELT.stream(k);
 }
 
 // Every spelling a server of the kind, or libmpv in front of it, reads as the account's stream
 // of that kind and id.
 TEST(StreamAddress, EverySpellingOfAnAccountsStreamIsTheAccounts) {
     const QStringList all = {S("live"), S("vod"), S("series")};
-    struct Spelling {
-        const char* name;
-        std::function<QString(const Kind&)> url;
-        bool kind_named = true; // false: the form names no kind, a server reads any
-    };
-    const Spelling spellings[] = {
-        {"as the server gives it", [](const Kind& k) { return stream(k); }},
-        {"lavf://async:", [](const Kind& k) { return S("lavf://async:") + stream(k); }},
-        {"lavf://cache:", [](const Kind& k) { return S("lavf://cache:") + stream(k); }},
-        {"ffmpeg://cache:", [](const Kind& k) { return S("ffmpeg://cache:") + stream(k); }},
-        {"lavf://hls+",
-         [](const Kind& k) {
-             return S("lavf://hls+") + stream(k).replace(S(k.extension), S(".m3u8"));
-         }},
-        {"slice://0@", [](const Kind& k) { return S("slice://0@") + stream(k); }},
-        {"edl://", [](const Kind& k) { return S("edl://") + stream(k); }},
-        {"first of a concat: list",
-         [](const Kind& k) {
-             return S("lavf://concat:") + stream(k) + S("|http://127.0.0.1:9/other.ts");
-         }},
-        {"dot dot segment before the id",
-         [](const Kind& k) {
-             return HOST + S("/") + S(k.segment) + S("/") + U + S("/") + P + S("/x/../") + S(k.id) +
-                    S(k.extension);
-         }},
-        {"dot dot segment after the id", [](const Kind& k) { return stream(k) + S("/x/.."); }},
-        {"dot segment",
-         [](const Kind& k) {
-             return HOST + S("/") + S(k.segment) + S("/") + U + S("/") + P + S("/./") + S(k.id) +
-                    S(k.extension);
-         }},
-        {"escaped dot segment", [](const Kind& k) { return stream(k) + S("/x/%2e%2E"); }},
-        {"double escape", [](const Kind& k) { return stream(k, S("u%2573er%2520one")); }},
-        {"doubled slashes",
-         [](const Kind& k) {
-             return HOST + S("//") + S(k.segment) + S("//") + U + S("//") + P + S("//") + S(k.id) +
-                    S(k.extension);
-         }},
-        {"other case",
-         [](const Kind& k) { return stream(k, S("USER%20One"), S("P%40SS%2FWORD")); }},
-        {"userinfo, query and fragment",
-         [](const Kind& k) {
-             return stream(k).replace(S("http://"), S("http://x:y@")) + S("?token=1#start");
-         }},
-        {"segments before the kind",
-         [](const Kind& k) { return stream(k).replace(HOST, HOST + S("/proxy/a")); }},
-        {"scheme and host in capitals",
-         [](const Kind& k) {
-             return stream(k).replace(S("http://127.0.0.1"), S("HTTP://LOCALHOST"));
-         }},
-        {"short form",
-         [](const Kind& k) { return HOST + S("/") + U + S("/") + P + S("/") + S(k.id); }, false},
-        {"query form of no kind",
-         [](const Kind& k) {
-             return HOST + S("/play.php?username=") + U + S("&password=") + P + S("&stream=") +
-                    S(k.id);
-         },
-         false},
-        {"query form with blanks as +",
-         [](const Kind& k) {
-             return HOST + S("/play.php?stream=") + S(k.id) + S("&username=user+one&password=") + P;
-         },
-         false},
-    };
-    for (const Kind& k : KINDS)
-        for (const Spelling& s : spellings) {
-            const QString url = s.url(k);
+    std::vector<account_spellings::Spelling> spellings = account_spellings::spellings();
+    spellings.push_back(
+        {"scheme and host in capitals", [](const account_spellings::Account& a, const Kind& k) {
+             return a.stream(k).replace(S("http://127.0.0.1"), S("HTTP://LOCALHOST"));
+         }});
+    spellings.push_back({"query form with blanks as +",
+                         [](const account_spellings::Account& a, const Kind& k) {
+                             return a.host + S("/play.php?stream=") + S(k.id) +
+                                    S("&username=user+one&password=") + a.password;
+                         },
+                         false});
+    for (const Kind& k : account_spellings::kinds())
+        for (const account_spellings::Spelling& s : spellings) {
+            const QString url = s.url(SPELT, k);
             SCOPED_TRACE(std::string(k.name) + " / " + s.name + ": " + url.toStdString());
             const auto address = placement::xtream_address(json::array({ACCOUNT}), url);
             ASSERT_TRUE(address.has_value());
@@ -197,15 +139,15 @@ TEST(StreamAddress, TheAccountWhoseServerItNamesAndEveryAddressOfAList) {
     json other = ACCOUNT;
     other["server"] = "http://127.0.0.1:9";
     const json accounts = json::array({other, ACCOUNT});
-    const auto address = placement::xtream_address(accounts, stream(KINDS[0]));
+    const auto address = placement::xtream_address(accounts, stream(LIVE));
     ASSERT_TRUE(address.has_value());
     EXPECT_EQ(address->account, ACCOUNT);
     const auto elsewhere = placement::xtream_address(
-        accounts, stream(KINDS[0]).replace(S("127.0.0.1:8000"), S("127.0.0.1:9")));
+        accounts, stream(LIVE).replace(S("127.0.0.1:8000"), S("127.0.0.1:9")));
     ASSERT_TRUE(elsewhere.has_value());
     EXPECT_EQ(elsewhere->account, other);
 
-    const QString both = S("lavf://concat:") + stream(KINDS[0]) + S("|") + stream(KINDS[1]);
+    const QString both = S("lavf://concat:") + stream(LIVE) + S("|") + stream(FILM);
     const QList<placement::XtreamAddress> found =
         placement::xtream_addresses(json::array({ACCOUNT}), both);
     ASSERT_EQ(found.size(), 2);

@@ -2,6 +2,7 @@
 // of a saved Xtream account by the account's own category lists, one in a saved playlist's copy
 // by its group. Every road that can hand over such an address is tried against a test server
 // and a saved playlist, with the parental lock on "Adult".
+#include "base/debug.h"
 #include "base/json_text.h"
 #include "base/json_variant.h"
 #include "browser/browser_state.h"
@@ -12,6 +13,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/menu_state.h"
 #include "playback/playback_state.h"
+#include "support/account_spellings.h"
 #include "support/pin_answers.h"
 #include "support/test_xtream_server.h"
 #include "support/wait_until.h"
@@ -586,66 +588,72 @@ TEST(PlacementLookup, AReplyThatKeepsComingEndsWithTheLookupsBound) {
     EXPECT_LT(clock.elapsed(), 6000) << "ended with the lookup's bound, not the reply";
 }
 
-// However an address of the saved account is written, a server of its kind reads it as the
-// account's stream: typed in, each spelling of each kind is judged by the account's lists and
-// asks the PIN (refused: nothing plays). Another user's address of the same server is of no
-// saved source: it asks too.
+// However an address of the saved account is written, a server of its kind, or libmpv in front
+// of it, reads it as the account's stream: typed in, each spelling of each kind is judged by
+// the account's lists, so that the protected stream asks the PIN (refused: nothing plays) and
+// the open one plays at once; and no debug line of it shows the user name or the password.
+// Another user's address of the same server is of no saved source: it asks.
 TEST_F(Placement, EverySpellingOfAnAccountsAddressIsJudgedByTheAccount) {
     start(Place::AccountAdult);
     pins.pins.clear();
     const QString port = QString::number(QUrl(xt.server_url()).port());
-    const QString user = QString::fromLatin1(QUrl::toPercentEncoding(xt.username));
-    const QString password = QString::fromLatin1(QUrl::toPercentEncoding(xt.password));
-    QString escaped = password; // one letter written as its escape
-    escaped.replace(S("w"), S("%77"));
-    ASSERT_NE(escaped, password);
-    struct Kind {
-        const char* name;
-        const char* segment;
-        const char* id;
-        const char* extension;
-    };
-    const Kind kinds[] = {{"live", "live", "6", ".ts"},
-                          {"film", "movie", "66", ".mkv"},
-                          {"episode", "series", "901", ".mkv"}};
-    const auto path = [&](const Kind& k, const QString& pass, const QString& id) {
-        return S("/") + S(k.segment) + S("/") + user + S("/") + pass + S("/") + id + S(k.extension);
-    };
     const QString here = S("http://127.0.0.1:") + port;
-    const struct {
-        const char* name;
-        std::function<QString(const Kind&)> url;
-    } spellings[] = {
-        {"host name",
-         [&](const Kind& k) { return S("http://localhost:") + port + path(k, password, S(k.id)); }},
-        {"numeric host",
-         [&](const Kind& k) { return S("http://127.1:") + port + path(k, password, S(k.id)); }},
-        {"doubled slash",
-         [&](const Kind& k) { return here + S("/") + path(k, password, S(k.id)); }},
-        {"escaped letter", [&](const Kind& k) { return here + path(k, escaped, S(k.id)); }},
-        {"short form",
-         [&](const Kind& k) {
-             return here + S("/") + user + S("/") + password + S("/") + S(k.id);
-         }},
-        {"leading zero", [&](const Kind& k) { return here + path(k, password, S("0") + S(k.id)); }},
-        {"scheme in capitals",
-         [&](const Kind& k) { return S("HTTP://127.0.0.1:") + port + path(k, password, S(k.id)); }},
-        {"default port",
-         [&](const Kind& k) { return S("http://127.0.0.1:80") + path(k, password, S(k.id)); }},
-        {"behind the player's demuxer prefix",
-         [&](const Kind& k) { return S("lavf://") + here + path(k, password, S(k.id)); }},
+    const account_spellings::Account spelt = {
+        here, QString::fromLatin1(QUrl::toPercentEncoding(xt.username)),
+        QString::fromLatin1(QUrl::toPercentEncoding(xt.password))};
+    const QString& user = spelt.user;
+    const QString& password = spelt.password;
+    using account_spellings::Kind;
+    std::vector<account_spellings::Spelling> spellings = account_spellings::spellings();
+    const auto elsewhere = [](const char* host) {
+        return [host](const account_spellings::Account& a, const Kind& k) {
+            return a.stream(k).replace(a.host, S(host) + a.host.section(QLatin1Char(':'), 2));
+        };
     };
-    for (const Kind& kind : kinds)
-        for (const auto& spelling : spellings) {
-            const QString url = spelling.url(kind);
-            SCOPED_TRACE(std::string(kind.name) + " / " + spelling.name + ": " + url.toStdString());
-            w->_playback->current_channel_name.reset();
-            pins.prompts.clear();
-            open_stream(url);
-            ASSERT_TRUE(settle());
-            EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT});
-            EXPECT_FALSE(played());
-        }
+    spellings.push_back({"host name", elsewhere("http://localhost:")});
+    spellings.push_back({"numeric host", elsewhere("http://127.1:")});
+    spellings.push_back({"scheme in capitals", elsewhere("HTTP://127.0.0.1:")});
+    spellings.push_back({"default port", [](const account_spellings::Account& a, const Kind& k) {
+                             return a.stream(k).replace(a.host, S("http://127.0.0.1:80"));
+                         }});
+    spellings.push_back({"escaped letter", [](const account_spellings::Account& a, const Kind& k) {
+                             return a.stream(k, a.user,
+                                             QString(a.password).replace(S("w"), S("%77")));
+                         }});
+    spellings.push_back({"leading zero", [](const account_spellings::Account& a, const Kind& k) {
+                             Kind zero = k;
+                             const std::string id = std::string("0") + k.id;
+                             zero.id = id.c_str();
+                             return a.stream(zero);
+                         }});
+    // The server's protected stream of each kind, and an open one.
+    const struct {
+        Kind kind;
+        const char* open_id;
+    } kinds[] = {{{"live", "live", "live", "6", ".ts"}, "5"},
+                 {{"film", "movie", "vod", "66", ".mkv"}, "55"},
+                 {{"episode", "series", "series", "901", ".mkv"}, "902"}};
+    for (const auto& k : kinds)
+        for (const auto& spelling : spellings)
+            for (const bool open : {false, true}) {
+                Kind kind = k.kind;
+                if (open)
+                    kind.id = k.open_id;
+                const QString url = spelling.url(spelt, kind);
+                SCOPED_TRACE(std::string(kind.name) + " / " + spelling.name + ": " +
+                             url.toStdString());
+                w->_playback->current_channel_name.reset();
+                pins.prompts.clear();
+                open_stream(url);
+                ASSERT_TRUE(settle());
+                EXPECT_EQ(pins.prompts, open ? QStringList{} : QStringList{PIN_PROMPT});
+                EXPECT_EQ(played(), open);
+                QString line = redact(S("Starting playback: ") + url);
+                for (int i = 0; i < 3; ++i)
+                    line = QUrl::fromPercentEncoding(line.toUtf8());
+                EXPECT_FALSE(line.contains(xt.username, Qt::CaseInsensitive)) << line.toStdString();
+                EXPECT_FALSE(line.contains(xt.password, Qt::CaseInsensitive)) << line.toStdString();
+            }
     w->_playback->current_channel_name.reset();
     pins.prompts.clear();
     open_stream(here + S("/live/someone/else/6.ts"));
