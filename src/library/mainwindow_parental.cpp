@@ -78,24 +78,28 @@ parental::BrowseState browse_state(const BrowserState& b, const XtreamState& x) 
 }
 
 // Wrong PINs are counted in a file beside the configuration, so that a restart or another
-// window goes on with the same wait. Setting a PIN makes the file and marks the configuration:
-// the file missing after that gives no free tries and the longest wait.
+// window goes on with the same wait. Setting a PIN makes the file and marks the configuration
+// as this installation's: the file missing after that gives no free tries and the longest wait.
 constexpr const char* PIN_TRIES_KEPT = "parentalPinTriesKept";
 
 parental::PinBackoff& pin_backoff(MainWindow& w) {
     parental::PinBackoff& backoff = w._profile->_pin_backoff;
+    const json own = parental::tries_record_mark(get_config_dir());
     if (backoff.file().isEmpty()) {
         const MainWindow* window = &w;
-        backoff.keep_in(get_config_dir() + QStringLiteral("/pin_tries.json"),
-                        [window] { return json_member(window->config, PIN_TRIES_KEPT) == true; });
+        backoff.keep_in(get_config_dir() + QStringLiteral("/pin_tries.json"), [window, own] {
+            return parental::tries_record_kept_here(json_member(window->config, PIN_TRIES_KEPT),
+                                                    own);
+        });
     }
-    // A PIN set before wrong PINs were counted has no file yet: its count starts afresh, once,
-    // and is marked at once, so that from then on a missing file was taken away.
-    if (parental::pin_is_set(json_member(w.config, "parentalPin")) &&
-        json_member(w.config, PIN_TRIES_KEPT) != true) {
-        if (!QFile::exists(backoff.file()))
+    // A PIN set before wrong PINs were counted, or one that came from elsewhere (an imported
+    // or copied configuration), has no file here yet: its count starts afresh, once, and is
+    // marked at once, so that from then on a missing file was taken away.
+    const json& mark = json_member(w.config, PIN_TRIES_KEPT);
+    if (parental::pin_is_set(json_member(w.config, "parentalPin")) && mark != own) {
+        if (!parental::tries_record_kept_here(mark, own) && !QFile::exists(backoff.file()))
             backoff.right_try();
-        w._update_config_value(PIN_TRIES_KEPT, true, true);
+        w._update_config_value(PIN_TRIES_KEPT, own, true);
     }
     return backoff;
 }

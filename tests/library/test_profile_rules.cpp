@@ -185,6 +185,22 @@ TEST(PinBackoff, TheStoredRecordReadsOnlyWhenWhole) {
     EXPECT_EQ(parental::read_pin_tries(parental::pin_tries_bytes(tries)), tries);
 }
 
+// The mark of a kept record names this machine and this configuration folder: a mark made for
+// another folder, or another machine, says the record was never kept here.
+TEST(PinTriesMark, KeptOnlyWhereItWasMade) {
+    const json here = parental::tries_record_mark(QStringLiteral("/home/a/.config/p"));
+    EXPECT_EQ(here, parental::tries_record_mark(QStringLiteral("/home/a/.config/p/")));
+    const json other = parental::tries_record_mark(QStringLiteral("/home/b/.config/p"));
+    if (here != json(true)) { // the machine names an identity
+        EXPECT_TRUE(here.is_string());
+        EXPECT_NE(here, other);
+    }
+    EXPECT_TRUE(parental::tries_record_kept_here(here, here));
+    EXPECT_TRUE(parental::tries_record_kept_here(true, here)) << "an older mark: kept";
+    for (const json& mark : {json(), json(false), json("machine:elsewhere"), json(1)})
+        EXPECT_FALSE(parental::tries_record_kept_here(mark, here)) << mark.dump();
+}
+
 // Kept in a file, the count is the same for every reader of it: a program started again, or
 // another window, goes on with the wait, and a right PIN anywhere lifts it.
 class StoredBackoff : public ::testing::Test {
