@@ -42,6 +42,7 @@ QString lookup_notice() {
 void show_lookup_notice(MainWindow& w, const QString& text) {
     if (!w.statusLabel || w.statusHideTimer->isActive())
         return;
+    w._mark_status_notice(true);
     w.statusLabel->setText(text);
     w.statusLabel->setVisible(true);
 }

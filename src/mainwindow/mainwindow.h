@@ -1151,6 +1151,9 @@ public:
     // Shows "Channel error" for 3000 ms when `error` is set and `text` is not empty.
     void show_status(const QString& text, bool error = false);
     void clear_status();
+    // The status line drawn for a notice (a wait's reason, in its plain text colour) or, as
+    // it is otherwise, for an error.
+    void _mark_status_notice(bool notice);
     // Says on the status line that the stream failed and why, for 8000 ms; the offline clip's
     // start leaves it standing.
     void _show_playback_failure(const StreamFailure& failure);

@@ -516,6 +516,13 @@ TEST_F(Placement, TheStatusLineSaysWhyThePlayWaitsAndTheEndTakesAwayOnlyThat) {
         return w->statusLabel->isHidden() ? QString() : w->statusLabel->text();
     };
     const auto lookup_runs = [this] { return w->_profile->_placement.worker != nullptr; };
+    // The notice is drawn in the line's plain colour, an error in its red.
+    const auto colour = [this] {
+        w->statusLabel->ensurePolished();
+        return w->statusLabel->palette().color(QPalette::WindowText);
+    };
+    const QColor red(Qt::red);
+    const QColor plain(Qt::white);
     enum class Error { None, Before, During };
     for (const Error error : {Error::None, Error::Before, Error::During}) {
         SCOPED_TRACE(error == Error::None     ? "no error"
@@ -536,11 +543,13 @@ TEST_F(Placement, TheStatusLineSaysWhyThePlayWaitsAndTheEndTakesAwayOnlyThat) {
             EXPECT_EQ(line(), checking);
         } else {
             EXPECT_EQ(line(), channel_error) << "the error keeps the line";
+            EXPECT_EQ(colour(), red);
             w->statusHideTimer->start(100); // its time over before the lookup's end
             ASSERT_TRUE(wait_until([&] { return line() != channel_error; }, 2000));
             EXPECT_TRUE(lookup_runs());
             EXPECT_EQ(line(), checking) << "then the notice shows";
         }
+        EXPECT_EQ(colour(), plain);
         ASSERT_TRUE(settle());
         EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT});
         EXPECT_EQ(line(), QString()) << "the notice went with the lookup";
@@ -556,6 +565,7 @@ TEST_F(Placement, TheStatusLineSaysWhyThePlayWaitsAndTheEndTakesAwayOnlyThat) {
     ASSERT_TRUE(settle());
     EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT});
     EXPECT_EQ(line(), S("Channel error"));
+    EXPECT_EQ(colour(), red);
     EXPECT_TRUE(w->statusHideTimer->isActive()) << "with the rest of its three seconds";
 }
 
