@@ -12,10 +12,12 @@
 #include "library/profile_state.h"
 #include "library/stream_placement.h"
 #include "mainwindow/mainwindow.h"
+#include "multiview/multiview_cell.h"
 #include "platform/app_paths.h"
 #include "playback/playback_access.h"
 #include "screen_fit/fitter.h"
 #include "theme/theme.h"
+#include "video/mpv_widget.h"
 #include "xtream/xtream_access.h"
 
 #include <QDialog>
@@ -135,7 +137,8 @@ void MainWindow::_lock_inputs_changed() {
     for (const json& account : _stored_xtream_accounts())
         for (const char* field : {"username", "password"})
             credentials << json_scalar_text(json_member(account, field));
-    _profile->_redacted_credentials.set(credentials);
+    _profile->_redacted_credentials.add(credentials);
+    _sync_load_gate(true);
 }
 
 bool MainWindow::_is_category_protected(const QString& category_name) const {
@@ -446,12 +449,68 @@ bool MainWindow::_stream_locked(const QString& url, const QString& category, boo
 
 bool MainWindow::_pin_allows_stream(const QString& url, const QString& category,
                                     bool category_unlocked) {
+    // The players judge what the stream expands by the lock as it is now.
+    _sync_load_gate();
     const std::optional<QString> passed = playback::take_pin_pass(*_playback);
     if (passed == url)
         return true;
     if (!_stream_locked(url, category, category_unlocked))
         return true;
-    return _verify_parental_pin(tr("Enter PIN to access this category"));
+    if (!_verify_parental_pin(tr("Enter PIN to access this category")))
+        return false;
+    _pin_given_for(url);
+    return true;
+}
+
+void MainWindow::_pin_given_for(const QString& url) {
+    _profile->_placement.gate->unlock(url);
+}
+
+void MainWindow::_guard_player(MPVWidget* widget) {
+    if (!widget)
+        return;
+    _sync_load_gate();
+    widget->load_judge.set(
+        [gate = _profile->_placement.gate](const QString& play, const QString& entry) {
+            return gate->allows(play, entry);
+        });
+    connect(widget, &MPVWidget::loadRefused, this, &MainWindow::_on_load_refused,
+            Qt::UniqueConnection);
+}
+
+void MainWindow::_on_load_refused(const QString& play, const QString& entry) {
+    _judge_refused_entry(QPointer<MPVWidget>(qobject_cast<MPVWidget*>(sender())), play, entry);
+}
+
+void MainWindow::_judge_refused_entry(QPointer<MPVWidget> widget, const QString& play,
+                                      const QString& entry) {
+    if (!widget || !widget->refusal_is(play, entry))
+        return;
+    // Placed first, as a play of the entry would be; the copy the player judged by follows.
+    if (_placement_defer(entry, QString(), [this, widget, play, entry] {
+            _judge_refused_entry(widget, play, entry);
+        }))
+        return;
+    // An entry of no saved source, of a play that its own source placed: the play's own.
+    bool go_on = !_stream_locked(entry, QString(), false, true);
+    if (go_on) {
+        _profile->_placement.gate->allow(entry);
+    } else if (_verify_parental_pin(tr("Enter PIN to access this category"))) {
+        _pin_given_for(play);
+        go_on = true;
+    }
+    // The prompt ran its own event loop: the play may be over.
+    if (!widget || !widget->refusal_is(play, entry))
+        return;
+    debug_print(QStringLiteral("[PIN] An entry the play expanded ") +
+                (go_on ? QStringLiteral("may open: ") : QStringLiteral("stays closed: ")) + entry);
+    widget->answer_refusal(go_on);
+    if (go_on)
+        return;
+    if (widget == videoWidget)
+        _stop_playback();
+    else if (auto* cell = qobject_cast<MultiViewCell*>(widget->parentWidget()))
+        cell->stop_stream();
 }
 
 // ---- Starred Xtream categories ----

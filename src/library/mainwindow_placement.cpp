@@ -237,6 +237,8 @@ void MainWindow::_start_placement_lookup(PlacementLookup lookup, std::function<v
                     }
                     _keep_learnt_categories();
                 });
+                ++st.learnt;
+                _sync_load_gate();
                 _end_placement_lookup(key, false);
             });
     connect(worker, &XtreamRequestThread::error, this, [this, number, key](const WorkerError& err) {
@@ -280,11 +282,89 @@ void MainWindow::_end_placement_lookup(const QString& key, bool failed) {
 void MainWindow::_retire_placement_lookup() {
     PlacementState& s = _profile->_placement;
     s.serial.supersede();
+    s.rows_serial.supersede();
     s.waiting = nullptr;
     s.retirer.retire(s.worker, this);
+    s.retirer.retire(s.rows_worker, this);
     s.worker = nullptr;
+    s.rows_worker = nullptr;
     s.worker_key.clear();
     s.retirer.wait(100);
+}
+
+void MainWindow::_sync_load_gate(bool fresh) {
+    PlacementState& s = _profile->_placement;
+    const json& list = _protected_list();
+    if (!parental::pin_is_set(json_member(config, "parentalPin")) || list.empty()) {
+        if (fresh || s.gate_active)
+            s.gate->set(std::make_shared<const placement::LockSnapshot>(), fresh);
+        s.gate_active = false;
+        return;
+    }
+    bool changed = fresh || !s.gate_active || s.gate_learnt != s.learnt;
+    const PlaylistCopies copies = playlist_copies(*this);
+    const QString rows_for = copies.name + QLatin1Char('\n') + QString::fromStdString(list.dump());
+    if (s.rows_for != rows_for) {
+        s.rows_for = rows_for;
+        s.rows.reset();
+        changed = true;
+        _read_protected_rows(copies.paths);
+    }
+    if (!changed)
+        return;
+    auto snapshot = std::make_shared<placement::LockSnapshot>();
+    snapshot->active = true;
+    snapshot->protected_list = list;
+    snapshot->accounts = _stored_xtream_accounts();
+    snapshot->xtream = s.xtream;
+    snapshot->protected_rows = s.rows;
+    s.gate->set(std::move(snapshot), fresh);
+    s.gate_active = true;
+    s.gate_learnt = s.learnt;
+}
+
+void MainWindow::_read_protected_rows(const QStringList& paths) {
+    PlacementState& s = _profile->_placement;
+    s.retirer.retire(s.rows_worker, this);
+    s.rows_worker = nullptr;
+    const quint64 number = s.rows_serial.next();
+    if (paths.isEmpty()) {
+        s.rows = QSet<QString>();
+        return;
+    }
+    auto* worker = new XtreamRequestThread(
+        [paths, list = _protected_list()](const QString&, const json&) {
+            json rows = json::array();
+            for (const QString& row : placement::protected_rows(paths, list))
+                rows.push_back(row.toStdString());
+            return json{{"rows", std::move(rows)}};
+        },
+        QString());
+    connect(worker, &XtreamRequestThread::resultReady, this,
+            [this, number, rows_for = s.rows_for](const XtreamAnswer& answer) {
+                PlacementState& st = _profile->_placement;
+                if (!st.rows_serial.is_current(number) || st.rows_for != rows_for)
+                    return;
+                QSet<QString> rows;
+                if (answer.data)
+                    for (const json& row : json_member(*answer.data, "rows"))
+                        rows.insert(json_scalar_text(row));
+                st.rows = std::move(rows);
+                ++st.learnt;
+                _sync_load_gate();
+            });
+    connect(worker, &XtreamRequestThread::error, this, [](const WorkerError& err) {
+        // Unread, the rows refuse every entry the players expand until the next try.
+        debug_print(QStringLiteral("[PIN] Could not read the saved playlists' protected rows: ") +
+                    redact(err.text()));
+    });
+    connect(worker, &QThread::finished, this,
+            [this, guard = QPointer<XtreamRequestThread>(worker)] {
+                if (guard && _profile->_placement.rows_worker == guard.data())
+                    _profile->_placement.rows_worker = nullptr;
+            });
+    s.rows_worker = worker;
+    s.retirer.start(worker);
 }
 
 QStringList MainWindow::_placed_categories(const QString& url, bool* unplaceable) const {

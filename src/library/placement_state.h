@@ -2,6 +2,7 @@
 // What the window has learnt, this run, of where streams belong, and the one lookup that may be
 // running for a play that waits on it.
 
+#include "library/load_gate.h"
 #include "library/stream_placement.h"
 #include "workers/worker_retirer.h"
 
@@ -10,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <optional>
 
 class XtreamRequestThread;
 
@@ -41,4 +44,17 @@ struct PlacementState {
     RequestSerial serial;
     std::function<void()> waiting; // the play to retry once the lookup ends
     WorkerRetirer retirer;
+
+    // What the players judge the entries they expand by: a copy of the lock's inputs and of
+    // what was learnt, taken again when they change (`learnt` counts the answers merged).
+    std::shared_ptr<placement::LoadGate> gate = std::make_shared<placement::LoadGate>();
+    bool gate_active = false;
+    quint64 learnt = 0;
+    quint64 gate_learnt = 0;
+    // The protected rows of the saved playlists' copies, read on a worker for `rows_for` (the
+    // copies' name and the protected names); none until read.
+    std::optional<QSet<QString>> rows;
+    QString rows_for;
+    XtreamRequestThread* rows_worker = nullptr;
+    RequestSerial rows_serial;
 };

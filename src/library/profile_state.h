@@ -14,18 +14,20 @@ class QDialog;
 class QTimer;
 
 // The saved accounts' user names and passwords that debug lines mask, given for one window
-// while it lives.
+// while it lives. An account removed stays masked: its addresses may still be played or logged.
 class RedactedCredentials {
 public:
     RedactedCredentials() = default;
     RedactedCredentials(const RedactedCredentials&) = delete;
     RedactedCredentials& operator=(const RedactedCredentials&) = delete;
     ~RedactedCredentials() { set_redact_credentials(this, {}); }
-    void set(const QStringList& credentials) {
-        if (credentials == given_)
-            return;
-        given_ = credentials;
-        set_redact_credentials(this, credentials);
+    void add(const QStringList& credentials) {
+        const qsizetype before = given_.size();
+        for (const QString& credential : credentials)
+            if (!credential.isEmpty() && !given_.contains(credential))
+                given_ << credential;
+        if (given_.size() != before)
+            set_redact_credentials(this, given_);
     }
 
 private:

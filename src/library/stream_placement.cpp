@@ -340,6 +340,16 @@ QString address_path_key(const QString& url) {
     return end < 0 ? url : url.left(end);
 }
 
+QStringList address_forms(const QString& url) {
+    QStringList forms;
+    for (const AddressParts& parts : embedded_addresses(url))
+        if (is_web(parts))
+            forms << key_of(parts, true) << key_of(parts, false);
+    if (forms.isEmpty())
+        forms << url << address_path_key(url);
+    return forms;
+}
+
 QString stream_id_key(const QString& id) {
     if (id.isEmpty())
         return id;
@@ -520,6 +530,22 @@ QStringList playlist_groups(const QStringList& paths, const QString& url) {
                 groups << ch.category;
     }
     return groups;
+}
+
+QSet<QString> protected_rows(const QStringList& paths, const Json& protected_list) {
+    QSet<QString> rows;
+    const std::atomic<bool> never{false};
+    for (const QString& path : paths) {
+        QString error;
+        const std::optional<QList<Channel>> channels = read_playlist_channels(
+            path, never, [] {}, &error);
+        if (!channels)
+            continue;
+        for (const Channel& ch : *channels)
+            if (parental::is_protected(protected_list, ch.category))
+                rows.insert(address_key(ch.url));
+    }
+    return rows;
 }
 
 } // namespace placement

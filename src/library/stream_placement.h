@@ -46,6 +46,9 @@ std::optional<AddressParts> address_parts(const QString& url);
 QString address_key(const QString& url);
 // The same without the query: a server that ignores it serves that address.
 QString address_path_key(const QString& url);
+// The forms a row's address_key is compared with: address_key and address_path_key of each
+// http(s) address the text holds, or of the text itself when it holds none.
+QStringList address_forms(const QString& url);
 // A stream id as a number reads it ("06" and "6" are one id); other text as it is.
 QString stream_id_key(const QString& id);
 
@@ -121,5 +124,7 @@ void merge(KindPlacement& known, const Json& answer);
 // files at `paths`, in order, without repeats ("" for a channel without one). Files that cannot
 // be read are passed over.
 QStringList playlist_groups(const QStringList& paths, const QString& url);
+// The address_key of every channel of the playlist files at `paths` whose group is protected.
+QSet<QString> protected_rows(const QStringList& paths, const Json& protected_list);
 
 } // namespace placement

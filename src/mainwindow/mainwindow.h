@@ -578,6 +578,22 @@ public:
     void _start_placement_lookup(PlacementLookup lookup, std::function<void()> retry);
     void _end_placement_lookup(const QString& key, bool failed);
     void _retire_placement_lookup();
+    // Takes a new copy of what the players judge the entries they expand by, when the lock's
+    // inputs (`fresh`), what was learnt or the saved playlists' copies changed; the copies'
+    // protected rows are read on a worker meanwhile.
+    void _sync_load_gate(bool fresh = false);
+    void _read_protected_rows(const QStringList& paths);
+    // Gives a player widget the window's judge of the entries it expands, and takes its
+    // refusals; the copy it judges by is brought up to date.
+    void _guard_player(MPVWidget* widget);
+    // A widget's refusal of `entry`, expanded from the play of `play`: judged as a play is
+    // (its account's lists or the saved playlists' copies looked up first), with the PIN when
+    // it is locked; then the play goes on or ends.
+    void _on_load_refused(const QString& play, const QString& entry);
+    void _judge_refused_entry(QPointer<MPVWidget> widget, const QString& play,
+                              const QString& entry);
+    // The PIN was given for the play of `url`: what it expands opens.
+    void _pin_given_for(const QString& url);
     nlohmann::ordered_json _get_xtream_favorite_categories() const;
     bool _is_xtream_category_favorite(const QString& category_name) const;
     void star_xtream_category(const QString& category_name,

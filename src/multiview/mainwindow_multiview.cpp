@@ -322,6 +322,8 @@ void MainWindow::_restore_multiview_state(const Json& state) {
         const QString url = multiview::stream_url(entry);
         if (url.isEmpty() || (locked[static_cast<std::size_t>(i)] && !unlocked))
             continue;
+        if (locked[static_cast<std::size_t>(i)])
+            _pin_given_for(url);
         _play_in_multiview_cell(i, url, json_text(entry, "name"), json_text(entry, "logo"),
                                 json_text(entry, "category"));
     }

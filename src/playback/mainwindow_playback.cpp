@@ -101,6 +101,7 @@ void MainWindow::_init_playback() {
 void MainWindow::_connect_player_signals() {
     if (!videoWidget)
         return;
+    _guard_player(videoWidget);
     connect(videoWidget, &MPVWidget::playbackStarted, this, &MainWindow::_on_playback_started);
     connect(videoWidget, &MPVWidget::playbackFailed, this, &MainWindow::_on_playback_failed);
     connect(videoWidget, &MPVWidget::playbackEnded, this, &MainWindow::_on_playback_ended);

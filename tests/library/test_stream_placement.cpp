@@ -690,9 +690,12 @@ TEST_F(Placement, APlaylistAddressIsFoundInTheCopyHoweverItIsSpelt) {
     start(Place::Unknown);
     pins.pins.clear();
     const char* spellings[] = {
-        "HTTP://127.0.0.1:9/late.ts",   "http://127.1:9/late.ts",
-        "http://127.0.0.1:9//late.ts",  "http://127.0.0.1:9/l%61te.ts",
-        "http://127.0.0.1:80/night.ts", "http://127.0.0.1/night.ts",
+        "HTTP://127.0.0.1:9/late.ts",      "http://127.1:9/late.ts",
+        "http://127.0.0.1:9//late.ts",     "http://127.0.0.1:9/l%61te.ts",
+        "http://127.0.0.1:80/night.ts",    "http://127.0.0.1/night.ts",
+        "http://127.0.0.1:9/late.ts?x=1",  "http://127.0.0.1:9/./late.ts",
+        "http://127.0.0.1:9/x/../late.ts", "http://127.0.0.1:9/late.ts#start",
+        "http://127.0.0.1:9/%2Flate.ts",   "http://127.0.0.1:9/l%2561te.ts",
     };
     for (const char* url : spellings) {
         SCOPED_TRACE(url);
@@ -702,7 +705,26 @@ TEST_F(Placement, APlaylistAddressIsFoundInTheCopyHoweverItIsSpelt) {
         ASSERT_TRUE(settle());
         EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT});
         EXPECT_FALSE(played());
+        // Asked for as the protected row, not as an address of no source.
+        EXPECT_TRUE(w->_stream_categories(S(url)).contains(S("Adult")));
     }
+}
+
+// An account taken away asks no PIN (File > Playlists > Xtream API > Remove); its protected
+// stream typed afterwards names no saved source and asks it, and its debug line stays masked.
+TEST_F(Placement, AnAccountsAddressAfterTheAccountIsRemovedAsksThePin) {
+    start(Place::AccountAdult);
+    pins.pins.clear();
+    const QString url = live_url(Place::AccountAdult);
+    w->_update_config_value("xtreamAccounts", json::array());
+    open_stream(url);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT});
+    EXPECT_FALSE(played());
+    QString doubled = url;
+    doubled.replace(S("/live/"), S("/live//"));
+    const QString line = QUrl::fromPercentEncoding(redact(doubled).toUtf8());
+    EXPECT_FALSE(line.contains(xt.password)) << line.toStdString();
 }
 
 // An address with the account's user name and password is the account's, whatever list it
