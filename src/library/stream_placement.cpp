@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <stdexcept>
 
 namespace placement {
@@ -515,36 +516,40 @@ void merge(KindPlacement& known, const Json& answer) {
         }
 }
 
-QStringList playlist_groups(const QStringList& paths, const QString& url) {
-    QStringList groups;
-    const SameAddress same(url);
+namespace {
+
+// Each channel of the playlist files at `paths`, in order; files that cannot be read are
+// passed over.
+void for_each_channel(const QStringList& paths, const std::function<void(const Channel&)>& f) {
     const std::atomic<bool> never{false};
     for (const QString& path : paths) {
         QString error;
         const std::optional<QList<Channel>> channels = read_playlist_channels(
             path, never, [] {}, &error);
-        if (!channels)
-            continue;
-        for (const Channel& ch : *channels)
-            if (same(ch.url) && !groups.contains(ch.category))
-                groups << ch.category;
+        if (channels)
+            for (const Channel& ch : *channels)
+                f(ch);
     }
+}
+
+} // namespace
+
+QStringList playlist_groups(const QStringList& paths, const QString& url) {
+    QStringList groups;
+    const SameAddress same(url);
+    for_each_channel(paths, [&](const Channel& ch) {
+        if (same(ch.url) && !groups.contains(ch.category))
+            groups << ch.category;
+    });
     return groups;
 }
 
 QSet<QString> protected_rows(const QStringList& paths, const Json& protected_list) {
     QSet<QString> rows;
-    const std::atomic<bool> never{false};
-    for (const QString& path : paths) {
-        QString error;
-        const std::optional<QList<Channel>> channels = read_playlist_channels(
-            path, never, [] {}, &error);
-        if (!channels)
-            continue;
-        for (const Channel& ch : *channels)
-            if (parental::is_protected(protected_list, ch.category))
-                rows.insert(address_key(ch.url));
-    }
+    for_each_channel(paths, [&](const Channel& ch) {
+        if (parental::is_protected(protected_list, ch.category))
+            rows.insert(address_key(ch.url));
+    });
     return rows;
 }
 

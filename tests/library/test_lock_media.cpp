@@ -125,6 +125,17 @@ protected:
         dialog->findChild<QLineEdit*>(S("openStreamUrlEdit"))->setText(url);
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     }
+    // A new round: the server's log emptied, the prompts forgotten, and the PIN given to the
+    // next prompt or not.
+    void begin_round(bool give_pin) {
+        QTest::qWait(200);
+        xt.http.clear_requests();
+        at_prompt = json::array();
+        pins.prompts.clear();
+        pins.pins.clear();
+        if (give_pin)
+            pins.pins.push_back(S("1234"));
+    }
     bool started(MPVWidget* widget, int ms = 15000) {
         return wait_until([widget] { return widget->playback_started.load(); }, ms);
     }
@@ -169,13 +180,7 @@ TEST_F(LockMedia, AnAddressOfNoSavedSourceAsksThePinBeforeAnythingIsFetched) {
         for (const bool given : {false, true}) {
             SCOPED_TRACE(std::string(road.name) + (given ? ", PIN given" : ", PIN refused"));
             w->_stop_playback();
-            QTest::qWait(200);
-            xt.http.clear_requests();
-            at_prompt = json::array();
-            pins.prompts.clear();
-            pins.pins.clear();
-            if (given)
-                pins.pins.push_back(S("1234"));
+            begin_round(given);
             road.road();
             ASSERT_TRUE(wait_until([&] { return !pins.prompts.isEmpty(); }, 20000));
             EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT});
@@ -211,12 +216,7 @@ TEST_F(LockMedia, TheLoadHookJudgesTheEntriesOfASavedPlaylistsList) {
     for (const bool given : {false, true}) {
         SCOPED_TRACE(given ? "PIN given" : "PIN refused");
         w->_stop_playback();
-        QTest::qWait(200);
-        xt.http.clear_requests();
-        pins.prompts.clear();
-        pins.pins.clear();
-        if (given)
-            pins.pins.push_back(S("1234"));
+        begin_round(given);
         QSignalSpy refused(w->videoWidget, &MPVWidget::loadRefused);
         w->_play_channel(protected_list, S("Protected List"), nullptr, S("Free"));
         ASSERT_TRUE(wait_until([&] { return !pins.prompts.isEmpty(); }, 20000));
@@ -239,9 +239,7 @@ TEST_F(LockMedia, TheLoadHookJudgesTheEntriesOfASavedPlaylistsList) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round == 0 ? "first" : "again");
         w->_stop_playback();
-        QTest::qWait(200);
-        xt.http.clear_requests();
-        pins.prompts.clear();
+        begin_round(false);
         QSignalSpy refused(w->videoWidget, &MPVWidget::loadRefused);
         w->_play_channel(xt.http.url(S("/open.m3u")), S("Open List"), nullptr, S("Free"));
         EXPECT_TRUE(started(w->videoWidget));
@@ -260,12 +258,7 @@ TEST_F(LockMedia, TheLoadHookJudgesACellsEntriesToo) {
     for (const bool given : {false, true}) {
         SCOPED_TRACE(given ? "PIN given" : "PIN refused");
         cell->stop_stream();
-        QTest::qWait(200);
-        xt.http.clear_requests();
-        pins.prompts.clear();
-        pins.pins.clear();
-        if (given)
-            pins.pins.push_back(S("1234"));
+        begin_round(given);
         cell->player_widget->playback_started = false;
         w->on_channel_selected(0, xt.http.url(S("/protected.m3u")), S("Protected List"), QString(),
                                S("Free"));
