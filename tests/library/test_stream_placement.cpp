@@ -794,3 +794,22 @@ TEST_F(Placement, APlaylistSavedAfterAnAddressWasAskedPlacesItThen) {
 }
 
 } // namespace
+
+namespace {
+
+// The program's own clips are no source's streams: after a failed stream the offline clip
+// plays with no PIN asked, while the lock is on and nothing places the clip.
+TEST_F(Placement, TheOfflineClipPlaysWithoutThePin) {
+    start(Place::Unknown);
+    pins.pins.clear();
+    const QString clip = w->_playback->offline_video_path;
+    ASSERT_TRUE(QFile::exists(clip)) << clip.toStdString();
+    w->_play_channel(S("http://127.0.0.1:9/x.ts"), S("X"), nullptr, S("News"));
+    ASSERT_TRUE(played());
+    Q_EMIT w->videoWidget->playbackFailed();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->videoWidget->current_url.get(), clip);
+    EXPECT_TRUE(pins.prompts.isEmpty());
+}
+
+} // namespace
