@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
+#include <string>
 #include <utility>
 
 namespace {
@@ -295,6 +296,14 @@ void MainWindow::_retire_placement_lookup() {
 void MainWindow::_sync_load_gate(bool fresh) {
     PlacementState& s = _profile->_placement;
     const json& list = _protected_list();
+    // What was let open stays so while the PIN, the names and the accounts are the same (a
+    // saved playlist's status written again changes none of them).
+    if (fresh) {
+        std::string inputs = json_member(config, "parentalPin").dump() + '\n' + list.dump() + '\n' +
+                             _stored_xtream_accounts().dump();
+        fresh = inputs != s.gate_inputs;
+        s.gate_inputs = std::move(inputs);
+    }
     if (!parental::pin_is_set(json_member(config, "parentalPin")) || list.empty()) {
         if (fresh || s.gate_active)
             s.gate->set(std::make_shared<const placement::LockSnapshot>(), fresh);

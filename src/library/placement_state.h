@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 class XtreamRequestThread;
 
@@ -49,6 +50,7 @@ struct PlacementState {
     // what was learnt, taken again when they change (`learnt` counts the answers merged).
     std::shared_ptr<placement::LoadGate> gate = std::make_shared<placement::LoadGate>();
     bool gate_active = false;
+    std::string gate_inputs; // the PIN, the names and the accounts it was taken for
     quint64 learnt = 0;
     quint64 gate_learnt = 0;
     // The protected rows of the saved playlists' copies, read on a worker for `rows_for` (the

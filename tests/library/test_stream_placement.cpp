@@ -797,6 +797,23 @@ TEST_F(Placement, APlaylistSavedAfterAnAddressWasAskedPlacesItThen) {
 
 namespace {
 
+// The PIN given for a play lets what it expands open until the lock's inputs change: the saved
+// playlists written again (a status field) leave it so, another protected name does not.
+TEST_F(Placement, ThePinGivenForAPlayLastsUntilTheLockChanges) {
+    start(Place::AccountAdult);
+    const QString play = S("http://127.0.0.1:9/list.m3u");
+    const QString entry = live_url(Place::AccountAdult);
+    const placement::LoadGate& gate = *w->_profile->_placement.gate;
+    EXPECT_FALSE(gate.allows(play, entry)) << "the account's lists are not known yet";
+    w->_pin_given_for(play);
+    EXPECT_TRUE(gate.allows(play, entry));
+    EXPECT_FALSE(gate.allows(S("http://127.0.0.1:9/other.m3u"), entry));
+    w->_update_config_value("savedPlaylists", w->_get_config_dict("savedPlaylists"));
+    EXPECT_TRUE(gate.allows(play, entry));
+    w->_update_config_value("protectedCategories", json::array({"Adult", "Kids"}));
+    EXPECT_FALSE(gate.allows(play, entry));
+}
+
 // The program's own clips are no source's streams: after a failed stream the offline clip
 // plays with no PIN asked, while the lock is on and nothing places the clip.
 TEST_F(Placement, TheOfflineClipPlaysWithoutThePin) {
