@@ -864,6 +864,25 @@ protected:
             out << w->epgList->item(i)->text();
         return out;
     }
+    // Saves the playlist `name` served as `m3u` with its guide served as `xml`, opens it and
+    // waits until its guide is indexed.
+    void open_served_playlist(const QString& name, const std::string& m3u, const QString& xml) {
+        server.set_route(QLatin1Char('/') + name + Q(".m3u"), {{"body", m3u}});
+        server.set_route(QLatin1Char('/') + name + Q(".xml"), {{"body", xml.toStdString()}});
+        const QString list = server.url(QLatin1Char('/') + name + Q(".m3u"));
+        w->_update_config_value(
+            "savedPlaylists",
+            Json{{name.toStdString(),
+                  Json{{"mode", "url"},
+                       {"value", list.toStdString()},
+                       {"epg_url",
+                        server.url(QLatin1Char('/') + name + Q(".xml")).toStdString()}}}});
+        w->load_playlist_from_url(list, name);
+        ASSERT_TRUE(wait_until([&] { return !w->_browser->categories.isEmpty(); }));
+        w->_trigger_playlist_epg_background(name);
+        ASSERT_TRUE(wait_until(
+            [&] { return w->_guide->_epg_indices.contains(Q("playlist::") + name); }, 20000));
+    }
 };
 
 } // namespace
@@ -1004,22 +1023,11 @@ TEST_F(EpgPanelServer, APlayingPlaylistChannelListsItsProgrammesWithTheCurrentOn
     xml += Q("</tv>\n");
     // The channel stays starting while the test looks: a refused address fails at once.
     server.set_route(Q("/1.ts"), {{"no_response", true}, {"stall_seconds", 4}});
-    server.set_route(Q("/news.m3u"),
-                     {{"body", "#EXTM3U\n#EXTINF:-1 tvg-id=\"ch1.tv\" group-title=\"News\","
-                               "First\n" +
-                                   server.url(Q("/1.ts")).toStdString() + "\n"}});
-    server.set_route(Q("/news.xml"), {{"body", xml.toStdString()}});
-    const QString list = server.url(Q("/news.m3u"));
-    w->_update_config_value(
-        "savedPlaylists",
-        Json{{"News", Json{{"mode", "url"},
-                           {"value", list.toStdString()},
-                           {"epg_url", server.url(Q("/news.xml")).toStdString()}}}});
-    w->load_playlist_from_url(list, Q("News"));
-    ASSERT_TRUE(wait_until([&] { return w->_browser->categories == QStringList{Q("News")}; }));
-    w->_trigger_playlist_epg_background(Q("News"));
-    ASSERT_TRUE(
-        wait_until([&] { return w->_guide->_epg_indices.contains(Q("playlist::News")); }, 20000));
+    open_served_playlist(Q("news"),
+                         "#EXTM3U\n#EXTINF:-1 tvg-id=\"ch1.tv\" group-title=\"News\",First\n" +
+                             server.url(Q("/1.ts")).toStdString() + "\n",
+                         xml);
+    ASSERT_EQ(w->_browser->categories, QStringList{Q("News")});
     w->show_channels_for(Q("News"));
     QListWidgetItem* item = nullptr;
     ASSERT_TRUE(wait_until([&] {
@@ -1095,19 +1103,8 @@ TEST_F(EpgPanelServer, TheHeaderShowsThePlayingChannelsOwnLogo) {
         server.url(Q("/news.ts")).toStdString() + "\n#EXTINF:-1 tvg-id=\"sport.tv\" tvg-logo=\"" +
         server.url(Q("/sport.png")).toStdString() + "\" group-title=\"Sport\",Sport Arena\n" +
         server.url(Q("/sport.ts")).toStdString() + "\n";
-    server.set_route(Q("/two.m3u"), {{"body", m3u}});
-    server.set_route(Q("/two.xml"), {{"body", xml.toStdString()}});
-    const QString list = server.url(Q("/two.m3u"));
-    w->_update_config_value(
-        "savedPlaylists",
-        Json{{"Two", Json{{"mode", "url"},
-                          {"value", list.toStdString()},
-                          {"epg_url", server.url(Q("/two.xml")).toStdString()}}}});
-    w->load_playlist_from_url(list, Q("Two"));
-    ASSERT_TRUE(wait_until([&] { return w->_browser->categories.size() == 2; }));
-    w->_trigger_playlist_epg_background(Q("Two"));
-    ASSERT_TRUE(
-        wait_until([&] { return w->_guide->_epg_indices.contains(Q("playlist::Two")); }, 20000));
+    open_served_playlist(Q("two"), m3u, xml);
+    ASSERT_EQ(w->_browser->categories.size(), 2);
 
     // News One plays from its row, whose logo the list shows.
     w->show_channels_for(Q("News"));
