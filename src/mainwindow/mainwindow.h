@@ -884,6 +884,9 @@ public:
     nlohmann::ordered_json _live_epg_offset_source(const nlohmann::ordered_json& ctx) const;
     void _hide_epg_panel();
     void _update_epg_header_logo(const nlohmann::ordered_json& ctx);
+    // The header's logo has come in (a null icon when it could not be had).
+    void _on_epg_header_logo_ready(const QString& logo_url);
+    void _show_epg_header_pixmap(const std::optional<QPixmap>& pixmap);
     void _open_epg_for_current();
     bool _show_epg_from_index(const nlohmann::ordered_json& ctx);
     // After an index is stored under `key`: a cached listing of that source is built again.
@@ -1747,6 +1750,9 @@ public:
     void on_loader_finished(const QString& logo_url);
     void clear_icon_queue();
     void _cleanup_abandoned_loaders();
+    // Fetches the guide panel header's logo through the queue like a row's; it is handed to
+    // `_on_epg_header_logo_ready` when it is in. An empty URL leaves the header waiting for none.
+    void _queue_header_logo(const QString& logo_url);
     // The 48 x 28 channel icon of an image (any format, whatever the file's suffix); none for
     // no image.
     static std::optional<QIcon> _make_channel_icon(const QPixmap& source);

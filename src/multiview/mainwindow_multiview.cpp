@@ -654,6 +654,8 @@ void MainWindow::_hide_overlays_for_multiview() {
         recordIndicator->hide();
     if (epgPanel)
         epgPanel->hide();
+    // Its own rule keeps the advert away over a grid.
+    _layout_watermark_overlay();
     if (floatingToolbar) {
         floatingToolbar->show();
         floatingToolbar->raise();

@@ -1103,7 +1103,12 @@ void MPVWidget::on_volume_change(const QString&, const std::optional<QVariant>& 
         return;
     }
     const double v = *volume;
-    _calls->post([o, v] { o->save_volume(v); });
+    // A report that reaches the window's thread after its player was ended or replaced speaks
+    // of a player that is gone: it changes no setting.
+    _calls->post([this, o, v, from = player.get()] {
+        if (player.get() == from)
+            o->save_volume(v);
+    });
 }
 
 void MPVWidget::on_mute_change(const QString&, const std::optional<QVariant>& value) {
@@ -1111,7 +1116,10 @@ void MPVWidget::on_mute_change(const QString&, const std::optional<QVariant>& va
     if (!o)
         return;
     const bool muted = optional_truth(value);
-    _calls->post([o, muted] { o->save_mute(muted); });
+    _calls->post([this, o, muted, from = player.get()] {
+        if (player.get() == from)
+            o->save_mute(muted);
+    });
 }
 
 void MPVWidget::on_fullscreen_change(const QString&, const std::optional<QVariant>& value) {

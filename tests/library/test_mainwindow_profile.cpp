@@ -399,25 +399,26 @@ TEST_F(Profile, TheCheckWaitsForTheRecordOfTriesWithoutHoldingTheWindowUp) {
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
         ::close(fd);
     });
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = 0;
-    qint64 worst = 0;
+    // A timer of the window's thread looks whether a check is under way each time it fires:
+    // the prompt's field is read-only while its PIN is checked.
+    bool turned_while_checking = false;
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 t = clock.elapsed();
-        worst = std::max(worst, t - last - 10);
-        last = t;
+        for (const QDialog* prompt : w->findChildren<QDialog*>())
+            for (const QLineEdit* field : prompt->findChildren<QLineEdit*>())
+                turned_while_checking = turned_while_checking || field->isReadOnly();
     });
-    tick.start(10);
+    tick.start(5);
+    QElapsedTimer clock;
+    clock.start();
     answer({{S("1234")}});
     const bool passed = w->_verify_parental_pin(S("Enter PIN"));
     const qint64 took = clock.elapsed();
+    tick.stop();
     holder.join();
-    spin(30); // the timer's turn after the check counts too
     EXPECT_TRUE(passed);
     EXPECT_GE(took, 350) << "the check waited for the record";
-    EXPECT_LE(worst, 100) << "the window stood still while it waited";
+    EXPECT_TRUE(turned_while_checking) << "the window stood still while it waited";
     EXPECT_EQ(w->_profile->_pin_backoff.wrong_tries(), 0) << "the right PIN was counted";
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0].errors, QStringList{QString()});

@@ -6,7 +6,6 @@
 #include "library/startup_rules.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -14,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -108,13 +108,16 @@ TEST(ParentalPin, HashesOfExcessiveCostAreRefused) {
         SCOPED_TRACE(c.cost);
         EXPECT_EQ(parental::is_pin_hash(with(c.cost)), c.accepted);
     }
-    QElapsedTimer clock;
-    clock.start();
+    // Refused before any hashing: the 1 GiB that its cost asks for is never taken.
+    rusage before{};
+    ASSERT_EQ(getrusage(RUSAGE_SELF, &before), 0);
     EXPECT_FALSE(parental::verify_pin(with("m=1048576,t=8,p=1"), QStringLiteral("1234")));
     EXPECT_FALSE(parental::verify_pin(with("m=1048576,t=8,p=1"),
                                       QString::fromStdString(with("m=1048576,t=8,p=1"))))
         << "not compared as typed either";
-    EXPECT_LT(clock.elapsed(), 1000);
+    rusage after{};
+    ASSERT_EQ(getrusage(RUSAGE_SELF, &after), 0);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 256 * 1024) << "KiB taken at the peak";
     EXPECT_TRUE(parental::verify_pin(with("m=65536,t=2,p=1"), QStringLiteral("1234")));
 }
 

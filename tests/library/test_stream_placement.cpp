@@ -26,7 +26,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -592,10 +591,14 @@ TEST(PlacementLookup, AReplyThatKeepsComingEndsWithTheLookupsBound) {
     lookup.kind = S("live");
     lookup.protected_names = {S("Adult")};
     lookup.deadline = 1.5;
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_THROW(placement::lookup_xtream(lookup), std::exception);
-    EXPECT_LT(clock.elapsed(), 6000) << "ended with the lookup's bound, not the reply";
+    std::string failure;
+    try {
+        placement::lookup_xtream(lookup);
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    EXPECT_NE(failure.find("(deadline)"), std::string::npos)
+        << "ended with the lookup's bound, not the reply: " << failure;
 }
 
 // However an address of the saved account is written, a server of its kind, or libmpv in front
