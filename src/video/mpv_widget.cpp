@@ -302,6 +302,13 @@ OptionTable MPVWidget::_player_options() {
     table.set(names::OPT_SCREENSHOT_DIRECTORY, screenshot_dir);
     // The volume slider goes to 200.
     table.set(names::OPT_VOLUME_MAX, 200.0);
+    // The saved volume and mute from the player's first moment: its first reports (and the
+    // toolbar's first read of it) would otherwise give libmpv's defaults, which the owner would
+    // store over the saved settings before the start settings below reach the core.
+    if (PlayerOwner* o = owner()) {
+        table.set(names::OPT_VOLUME, o->get_saved_volume().value_or(100.0));
+        table.set(names::OPT_MUTE, o->get_saved_mute().value_or(false));
+    }
     table.set(names::OPT_AUDIO_CLIENT_NAME, QStringLiteral("Daneth Player"));
     // HTTPS peers are verified against the system's authorities.
     table.set(names::OPT_TLS_VERIFY, true);

@@ -438,6 +438,26 @@ TEST_F(MpvWidgetTest, CreationAppliesTheOptionTableTheOwnersVolumeAndTheProxy) {
               QVariant(QString()));
 }
 
+// A new player holds the owner's saved volume and mute from its first moment: what it reports
+// first (and what a call that overtakes the queued start settings reads) is the saved setting,
+// never libmpv's own default, which the owner would store over the saved one.
+TEST_F(MpvWidgetTest, ANewPlayersFirstVolumeAndMuteAreTheSavedOnes) {
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        VolumeOwner owner;
+        MPVWidget w(&owner, false, {}, true, QString(), true, false);
+        w.create_player();
+        ASSERT_NE(w.player, nullptr);
+        EXPECT_EQ(w.player->get_property(QStringLiteral("mute")).value_or(QVariant()).toBool(), true);
+        EXPECT_EQ(w.player->get_property(QStringLiteral("volume")).value_or(QVariant()).toDouble(), 0.0);
+        ASSERT_TRUE(wait_until([&] { return !owner.mutes.isEmpty() && !owner.volumes.isEmpty(); },
+                               5000));
+        EXPECT_FALSE(owner.mutes.contains(false));
+        for (const double v : owner.volumes)
+            EXPECT_EQ(v, 0.0);
+    }
+}
+
 // The deinterlacer comes with the player's options: it heads the video chain before any file
 // plays, so no command is needed after the first frame.
 TEST_F(MpvWidgetTest, TheDeinterlacerHeadsTheChainFromCreation) {
