@@ -256,6 +256,11 @@ public:
     // Hands the pending changes to the save worker and returns; a save asked for while one
     // runs follows it, holding every change made meanwhile.
     void _queue_config_save();
+    // The same at once, a pending debounced save included: the save starts now and the window
+    // does not wait for it (a later flush does).
+    void _save_config_soon();
+    // Stops the debounce timer when it belongs to this thread.
+    void _stop_config_save_timer();
     // Hands the changed keys to the save worker; false when nothing was changed.
     bool _hand_over_config_save(bool full_replace);
     // Asks the save worker to look for another instance's save; the result is adopted later.

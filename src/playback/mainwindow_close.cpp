@@ -43,6 +43,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // Leaving the grid handed its saved state to the saver without waiting: it is on disk
+    // before the window goes.
+    guarded(QStringLiteral("[Config] Final save failed: "), [this] { _flush_config_at_close(); });
     _close_held = false;
     QMainWindow::closeEvent(event);
     event->accept();
