@@ -329,6 +329,45 @@ TEST_F(MultiviewMpvTest, LeavingTheGridWaitsForNoEndingThreadsExit) {
     EXPECT_LT(watch.longest_ms(), 150.0) << "longest GUI turn in ms";
 }
 
+// A handler of cell_player_started that leaves the grid while further players are made and not
+// taken yet: every player, the one just taken and those waiting, ends on a thread of its own,
+// counted among the grid's players still ending, and the cells stay until they have.
+TEST_F(MultiviewMpvTest, ALeaveFromInsideCellPlayerStartedEndsEveryPlayerOffTheGuiThread) {
+    auto& rec = fake_libmpv::record();
+    rec.reset();
+    const std::thread::id gui = std::this_thread::get_id();
+    GridWindow g("2x2", fake_libmpv::api(), /*wait=*/false);
+    // Every player made and its output up before the GUI thread takes any.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (rec.count(fake_libmpv::Step::SetUp) < 4 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(rec.count(fake_libmpv::Step::SetUp), 4);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50)); // the maker's posts are in
+    QList<QPointer<MultiViewCell>> cells;
+    for (MultiViewCell* c : g.grid->cells)
+        cells << c;
+    int ending_after_leave = -1;
+    QObject::connect(g.grid, &MultiViewWidget::cell_player_started, g.grid, [&] {
+        if (ending_after_leave >= 0)
+            return;
+        g.grid->cleanup();
+        ending_after_leave = g.grid->players_ending();
+    });
+    EXPECT_TRUE(wait_until([&] { return ending_after_leave >= 0; }, 5000));
+    EXPECT_GE(ending_after_leave, 1);
+    EXPECT_TRUE(wait_until([&] { return rec.count(fake_libmpv::Step::Ending) == 4; }, 10000));
+    EXPECT_TRUE(wait_until([&] { return g.grid->players_ending() == 0; }, 5000));
+    for (const fake_libmpv::Step& step : rec.steps_of(fake_libmpv::Step::Ending))
+        EXPECT_NE(step.thread, gui) << "player " << step.player << " ended on the GUI thread";
+    EXPECT_TRUE(wait_until(
+        [&] {
+            return std::all_of(cells.begin(), cells.end(),
+                               [](const auto& c) { return c.isNull(); });
+        },
+        5000));
+    EXPECT_EQ(rec.most_at_once(), 1);
+}
+
 // A cell's stream goes to its player only once the player's video output is up: libmpv makes
 // a force-window output only after a stream sent before it has opened, and the gate, held until
 // the output is up, would keep every later cell waiting for that opening.
