@@ -368,6 +368,53 @@ TEST_F(MultiviewMpvTest, ALeaveFromInsideCellPlayerStartedEndsEveryPlayerOffTheG
     EXPECT_EQ(rec.most_at_once(), 1);
 }
 
+// The cells' event threads are stopped off the GUI thread too: with every cell's event thread
+// busy in a handler (one waiting for its player's core, say), leaving the grid returns at once,
+// and the players end once their handlers are done.
+TEST_F(MultiviewMpvTest, LeavingTheGridWaitsForNoCellsEventThread) {
+    auto& rec = fake_libmpv::record();
+    rec.reset();
+    GridWindow g("2x2", fake_libmpv::api());
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool released = false;
+    std::atomic<int> busy{0};
+    std::atomic<int> done{0};
+    for (MultiViewCell* c : g.grid->cells) {
+        auto* mpv = dynamic_cast<MpvPlayer*>(c->player_widget->player.get());
+        ASSERT_TRUE(mpv);
+        mpv->on_event(MPV_EVENT_IDLE, [&](const MpvEvent&) {
+            ++busy;
+            std::unique_lock lock(mutex);
+            cv.wait_for(lock, std::chrono::seconds(3), [&] { return released; });
+            ++done;
+        });
+        fake_libmpv::post_event(mpv->raw_handle(), MPV_EVENT_IDLE);
+    }
+    ASSERT_TRUE(wait_until([&] { return busy == 4; }, 5000));
+    QList<QPointer<MultiViewCell>> cells;
+    for (MultiViewCell* c : g.grid->cells)
+        cells << c;
+    g.grid->cleanup();
+    const int done_when_left = done;
+    const int ended_when_left = rec.count(fake_libmpv::Step::Ending);
+    {
+        std::lock_guard lock(mutex);
+        released = true;
+    }
+    cv.notify_all();
+    EXPECT_EQ(done_when_left, 0) << "the leave waited for a cell's event thread";
+    EXPECT_EQ(ended_when_left, 0);
+    EXPECT_TRUE(wait_until(
+        [&] {
+            return std::all_of(cells.begin(), cells.end(),
+                               [](const auto& c) { return c.isNull(); });
+        },
+        10000));
+    EXPECT_EQ(rec.count(fake_libmpv::Step::Ending), 4);
+    EXPECT_EQ(MpvPlayer::live_count(), 0);
+}
+
 // A cell's stream goes to its player only once the player's video output is up: libmpv makes
 // a force-window output only after a stream sent before it has opened, and the gate, held until
 // the output is up, would keep every later cell waiting for that opening.
