@@ -19,7 +19,9 @@
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
 #include "theme/theme.h"
+#include "video/fake_libmpv.h"
 #include "video/fake_player.h"
+#include "video/mpv_player.h"
 #include "video/mpv_widget.h"
 #include "video/placeholder_video_widget.h"
 #include "video/unanswering_player.h"
@@ -1049,8 +1051,58 @@ TEST_F(MultiviewWindow, ClosingTheWindowSavesAndResumesNothing) {
     };
     w->close();
     EXPECT_FALSE(w->multiview_active);
+    // The main player ends beside the cells' players; the window goes once all have.
+    ASSERT_TRUE(wait_until([&] { return !w->isVisible(); }, 5000));
     EXPECT_EQ(loads, 0);
     EXPECT_EQ(saved()["streams"][2]["url"], source(2).toStdString());
+}
+
+// The close in multiview ends every player off the GUI thread, the main player's among them:
+// its output's end waits in the gate for the cells' there, not on the GUI thread, and the
+// window goes once all have ended, one output at a time.
+TEST_F(MultiviewWindow, ClosingInMultiviewEndsTheMainPlayerBesideTheCellsOffTheGuiThread) {
+    auto& rec = fake_libmpv::record();
+    rec.reset();
+    {
+        std::lock_guard lock(rec.mutex);
+        rec.step_time = std::chrono::milliseconds(80);
+    }
+    fake_cells.stop();
+    const auto fake_api = [] { return fake_libmpv::api(); };
+    QTimer real_cells; // players of the fake libmpv, made as the program makes them
+    QObject::connect(&real_cells, &QTimer::timeout, [&] {
+        if (grid())
+            for (MultiViewCell* c : grid()->cells)
+                c->player_widget->player_api = fake_api;
+    });
+    real_cells.start(0);
+    w->videoWidget->cleanup();
+    w->videoWidget->player_api = fake_api;
+    w->videoWidget->create_player();
+    const int main_player =
+        fake_libmpv::of(dynamic_cast<MpvPlayer*>(w->videoWidget->player.get())->raw_handle())
+            ->number;
+    w->_enter_multiview_layout(u"2x2"_s);
+    ASSERT_TRUE(w->multiview_active);
+    ASSERT_TRUE(wait_until(
+        [&] {
+            return std::all_of(grid()->cells.begin(), grid()->cells.end(), [](MultiViewCell* c) {
+                return c->player_widget->player != nullptr;
+            });
+        },
+        10000));
+    w->close();
+    ASSERT_TRUE(wait_until([&] { return !w->isVisible(); }, 10000));
+    const std::thread::id gui = std::this_thread::get_id();
+    bool main_ended = false;
+    for (const fake_libmpv::Step& step : rec.steps_of(fake_libmpv::Step::Ending)) {
+        main_ended = main_ended || step.player == main_player;
+        EXPECT_NE(step.thread, gui) << "player " << step.player << " ended on the GUI thread";
+    }
+    EXPECT_TRUE(main_ended);
+    EXPECT_EQ(rec.count(fake_libmpv::Step::Ending), 5);
+    EXPECT_EQ(rec.most_at_once(), 1);
+    EXPECT_EQ(MpvPlayer::live_count(), 0);
 }
 
 TEST_F(MultiviewWindow, StreamInformationDescribesTheActiveCell) {
