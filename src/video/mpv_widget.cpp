@@ -391,6 +391,10 @@ void MPVWidget::_observe_player(MpvPlayer& mpv) {
     for (const QString& name : {names::PATH, names::IDLE_ACTIVE, names::TRACK_LIST, names::VID,
                                 names::AID, names::SID, names::VF, names::AF, names::DEINTERLACE})
         mpv.observe_property(name, {});
+    // The debug line of a confirmed start reads these as reported.
+    if (debug_enabled)
+        for (const QString& name : {names::CURRENT_VO, names::HWDEC_CURRENT})
+            mpv.observe_property(name, {});
     // The audio devices go to the debug log as the player first reports them: asking for them
     // would wait while the player's core brings its outputs up.
     auto logged = std::make_shared<std::pair<bool, bool>>(false, false); // event thread only
@@ -875,8 +879,10 @@ void MPVWidget::_log_video_pipeline() {
     try {
         if (!player)
             throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
-        const auto vo = player->get_property(names::CURRENT_VO);
-        const auto hwdec = player->get_property(names::HWDEC_CURRENT);
+        // As the player last reported them: asking would wait while its core is busy (a grid's
+        // other players starting, say).
+        const auto vo = player->observed(names::CURRENT_VO);
+        const auto hwdec = player->observed(names::HWDEC_CURRENT);
         const QString vo_text = vo ? vo->toString() : QString();
         _debug(QStringLiteral("video pipeline: vo=") + value_text(vo) + QStringLiteral(" hwdec=") +
                value_text(hwdec));
