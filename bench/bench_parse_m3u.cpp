@@ -1,19 +1,25 @@
 // Reads, decodes and parses a generated 100,000-entry playlist file as the fetch worker's file
 // road does, then parses its text alone; prints the throughput and the memory the channel list
-// holds. Run it from a Release or RelWithDebInfo build.
+// holds, all under the program's process settings (runtime::prepare_process). Then the file road
+// in processes of their own, pairs of one under the program's settings and one under the C
+// library's own allocator rule, side by side. Run it from a Release or RelWithDebInfo build.
 #include "base/pysem.h"
+#include "platform/runtime.h"
 #include "playlists/m3u_parser.h"
 #include "playlists/playlist_file.h"
 #include "playlists/playlist_gen.h"
 #include "playlists/playlist_parse.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <malloc.h>
 #include <vector>
 
@@ -45,9 +51,98 @@ size_t heap_in_use() {
     return mallinfo2().uordblks + mallinfo2().hblkhd;
 }
 
+// The file road of the fetch worker, `rounds` times: the median in seconds (and the first).
+double file_road(const QString& path, int rounds, double* first = nullptr) {
+    std::vector<double> runs;
+    for (int r = 0; r < rounds; ++r) {
+        std::atomic<bool> cancelled{false};
+        QElapsedTimer t;
+        t.start();
+        const auto channels = read_playlist_channels(path, cancelled, nullptr, nullptr);
+        runs.push_back(t.nsecsElapsed() / 1e9);
+        if (!channels || channels->isEmpty())
+            return -1.0;
+    }
+    if (first)
+        *first = runs.front();
+    return median(runs);
+}
+
+constexpr const char* ROAD_ARG = "--file-road";
+
+struct Road {
+    double first = -1.0; // the process's first road, from a fresh heap
+    double median = -1.0;
+};
+
+// The file road in a process of its own, the program's settings or the library's own.
+Road road_in_process(const QString& self, const QString& path, bool program_settings) {
+    QProcess child;
+    child.start(self, {QString::fromLatin1(ROAD_ARG), path,
+                       program_settings ? QStringLiteral("program") : QStringLiteral("library")});
+    if (!child.waitForFinished(300000) || child.exitCode() != 0)
+        return {};
+    const QStringList figures =
+        QString::fromLatin1(child.readAllStandardOutput()).simplified().split(QLatin1Char(' '));
+    bool ok_first = false, ok_median = false;
+    const double first = figures.value(0).toDouble(&ok_first);
+    const double med = figures.value(1).toDouble(&ok_median);
+    return ok_first && ok_median ? Road{first, med} : Road{};
+}
+
+// Pairs of file roads in processes of their own, the order inside each pair alternating.
+void compare_settings(const QString& self, const QString& path, double file_mb, int pairs) {
+    std::vector<double> program, library, ratios, program_first_road, library_first_road,
+        first_ratios;
+    for (int i = 0; i < pairs; ++i) {
+        const bool program_first = i % 2 == 0;
+        const Road a = road_in_process(self, path, program_first);
+        const Road b = road_in_process(self, path, !program_first);
+        const Road& p = program_first ? a : b;
+        const Road& l = program_first ? b : a;
+        if (p.median <= 0 || l.median <= 0)
+            continue;
+        program.push_back(p.median);
+        library.push_back(l.median);
+        ratios.push_back(p.median / l.median);
+        program_first_road.push_back(p.first);
+        library_first_road.push_back(l.first);
+        first_ratios.push_back(p.first / l.first);
+    }
+    if (ratios.empty()) {
+        std::printf("file road, program's settings against the library's: no figure (a process "
+                    "failed)\n");
+        return;
+    }
+    for (const bool first : {true, false}) {
+        const auto& p = first ? program_first_road : program;
+        const auto& l = first ? library_first_road : library;
+        const double ratio = median(first ? first_ratios : ratios);
+        std::printf("file road in processes of their own, %s, median of %zu pairs: %.3f s (%.0f "
+                    "MB/s) under the program's allocator settings, %.3f s (%.0f MB/s) under the "
+                    "C library's own rule; the program's %.3fx the library's (target <= 1.05x: "
+                    "%s)\n",
+                    first ? "each process's first road" : "the median of five roads each",
+                    ratios.size(), median(p), file_mb / median(p), median(l), file_mb / median(l),
+                    ratio, ratio <= 1.05 ? "met" : "MISSED");
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    // A file road of its own: as the program sets the process up, or with the library's rule.
+    if (argc == 4 && std::strcmp(argv[1], ROAD_ARG) == 0) {
+        if (std::strcmp(argv[3], "program") == 0)
+            runtime::prepare_process();
+        double first = -1.0;
+        const double s = file_road(QString::fromLocal8Bit(argv[2]), 5, &first);
+        std::printf("%.6f %.6f\n", first, s);
+        return s > 0 ? 0 : 1;
+    }
+    // As the program prepares itself, before any thread exists.
+    runtime::prepare_process();
+    QCoreApplication app(argc, argv);
     const int entries = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
     playlist_gen::Options opt;
@@ -155,5 +250,7 @@ int main(int argc, char** argv) {
                 held_mb, held_mb / mb, (rss_after - rss_before) / 1024.0);
     std::printf("peak RSS (VmHWM, includes the generated text): %.1f MB\n",
                 status_kib("VmHWM:") / 1024.0);
+    std::fflush(stdout);
+    compare_settings(QCoreApplication::applicationFilePath(), path, file_mb, 8);
     return held.isEmpty() ? 1 : 0;
 }
