@@ -927,6 +927,8 @@ public:
     static constexpr int SIDEBAR_FILL_TURN_MS = 6;
     // Empty rows of a long list are listed this many at a time, for up to half a step.
     static constexpr int SIDEBAR_LIST_SLICE = 8192;
+    // A list of the fills' rows this long is cleared in steps (its rows freed in later turns).
+    static constexpr int SIDEBAR_CLEAR_IN_STEPS_FROM = 16384;
     // Lists the open playlist's channels at `positions` (none: all of them), in `sort_order`.
     void _start_sidebar_fill(std::optional<std::vector<size_t>> positions,
                              const QString& sort_order);
@@ -986,6 +988,8 @@ public:
     static int _sidebar_name_room(int list_width);
     void _cancel_sidebar_fill();
     void _clear_sidebar();
+    // Rows a long list's clear gave up left the list: the rows after them moved up.
+    void _on_retired_sidebar_rows_removed(int count);
     void _apply_item_tooltip(QListWidgetItem* item, const QString& text);
     // The Favorite Streams, Recent Streams and Watch Later rows that head the first level.
     void _add_library_rows();
