@@ -203,7 +203,8 @@ double median(std::vector<double> v) {
 // later: the gaps between the firings of a zero timer, which fires once a turn. `each_turn` runs
 // in every turn.
 double longest_turn(const std::function<void()>& step, int after_ms,
-                    const std::function<void()>& each_turn = {}) {
+                    const std::function<void()>& each_turn = {},
+                    double* began_after_step_ms = nullptr) {
     // As the window's own turns do (a paint, a list row, a reply): an allocation beyond the
     // thread's own cache, which waits while another thread holds the allocator's arena.
     const TurnWatch watch([each_turn] {
@@ -215,8 +216,16 @@ double longest_turn(const std::function<void()>& step, int after_ms,
             each_turn();
     });
     // A timer, not a posted call: those run before the watch's first turn, unmeasured.
-    QTimer::singleShot(5, step);
+    QElapsedTimer since_watch;
+    since_watch.start();
+    double step_at_ms = 0;
+    QTimer::singleShot(5, [&] {
+        step_at_ms = since_watch.nsecsElapsed() / 1e6;
+        step();
+    });
     QTest::qWait(after_ms);
+    if (began_after_step_ms)
+        *began_after_step_ms = watch.longest_began_ms() - step_at_ms;
     return watch.longest_ms();
 }
 
@@ -298,6 +307,8 @@ double enter_nine(MainWindow& w, const Json& state) {
 
 struct LeaveFigures {
     std::vector<double> turn_ms;
+    // When each round's longest turn began, in ms after the key press (0: the leave's own).
+    std::vector<double> turn_at_ms;
     // Resume only: from the last cell's player's end to the resumed stream's confirmed start,
     // and from the key press to that start.
     std::vector<double> start_after_cells_ms, start_after_key_ms;
@@ -324,6 +335,7 @@ void measure_leave(MainWindow& w, FakePrompter& prompter, Road road, LeaveFigure
             if (resumed == Clock::time_point{})
                 resumed = Clock::now();
         });
+    double turn_at_ms = 0;
     const double turn = longest_turn(
         [&] {
             pressed = Clock::now();
@@ -334,9 +346,11 @@ void measure_leave(MainWindow& w, FakePrompter& prompter, Road road, LeaveFigure
             if (pressed != Clock::time_point{} && cells_ended == Clock::time_point{} &&
                 MpvPlayer::live_count() <= own_players)
                 cells_ended = Clock::now();
-        });
+        },
+        &turn_at_ms);
     QObject::disconnect(started);
     f.turn_ms.push_back(turn);
+    f.turn_at_ms.push_back(turn_at_ms);
     if (road != Road::ExitMultiView || resumed == Clock::time_point{} ||
         cells_ended == Clock::time_point{})
         return;
@@ -403,9 +417,10 @@ void print_leaves(const CaseFigures& f, const char* profile = nullptr) {
         const double worst =
             l.turn_ms.empty() ? -1.0 : *std::max_element(l.turn_ms.begin(), l.turn_ms.end());
         std::printf("  leaving the grid by %s%s%s, longest GUI turn from the key press on, per "
-                    "round: %s ms (target <= 16 ms: %s)\n",
+                    "round: %s ms (target <= 16 ms: %s); it began %s ms after the key press\n",
                     road_name(road), profile ? ", " : "", profile ? profile : "",
-                    joined(l.turn_ms).c_str(), worst >= 0 && worst <= 16.0 ? "met" : "MISSED");
+                    joined(l.turn_ms).c_str(), worst >= 0 && worst <= 16.0 ? "met" : "MISSED",
+                    joined(l.turn_at_ms).c_str());
         if (road != Road::ExitMultiView)
             continue;
         // The main player's output is made with the window and stays up: no output comes up

@@ -20,6 +20,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <malloc.h>
 #include <vector>
 
@@ -51,32 +52,41 @@ size_t heap_in_use() {
     return mallinfo2().uordblks + mallinfo2().hblkhd;
 }
 
-// The file road of the fetch worker, `rounds` times: the median in seconds (and the first).
-double file_road(const QString& path, int rounds, double* first = nullptr) {
-    std::vector<double> runs;
+// Seconds of processor time this process has used, on every thread: unlike the time on the
+// wall, hardly moved by other programs that load the machine.
+double cpu_seconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
+struct RoadTimes {
+    double first = -1.0, median = -1.0;         // on the wall
+    double cpu_first = -1.0, cpu_median = -1.0; // processor time
+};
+
+// The file road of the fetch worker, `rounds` times.
+RoadTimes file_road(const QString& path, int rounds) {
+    std::vector<double> runs, cpu;
     for (int r = 0; r < rounds; ++r) {
         std::atomic<bool> cancelled{false};
         QElapsedTimer t;
         t.start();
+        const double c0 = cpu_seconds();
         const auto channels = read_playlist_channels(path, cancelled, nullptr, nullptr);
         runs.push_back(t.nsecsElapsed() / 1e9);
+        cpu.push_back(cpu_seconds() - c0);
         if (!channels || channels->isEmpty())
-            return -1.0;
+            return {};
     }
-    if (first)
-        *first = runs.front();
-    return median(runs);
+    return {runs.front(), median(runs), cpu.front(), median(cpu)};
 }
 
 constexpr const char* ROAD_ARG = "--file-road";
 
-struct Road {
-    double first = -1.0; // the process's first road, from a fresh heap
-    double median = -1.0;
-};
-
-// The file road in a process of its own, the program's settings or the library's own.
-Road road_in_process(const QString& self, const QString& path, bool program_settings) {
+// The file road in a process of its own, the program's settings or the library's own: its first
+// road (from a fresh heap) and the median of five, on the wall and in processor time.
+RoadTimes road_in_process(const QString& self, const QString& path, bool program_settings) {
     QProcess child;
     child.start(self, {QString::fromLatin1(ROAD_ARG), path,
                        program_settings ? QStringLiteral("program") : QStringLiteral("library")});
@@ -84,47 +94,60 @@ Road road_in_process(const QString& self, const QString& path, bool program_sett
         return {};
     const QStringList figures =
         QString::fromLatin1(child.readAllStandardOutput()).simplified().split(QLatin1Char(' '));
-    bool ok_first = false, ok_median = false;
-    const double first = figures.value(0).toDouble(&ok_first);
-    const double med = figures.value(1).toDouble(&ok_median);
-    return ok_first && ok_median ? Road{first, med} : Road{};
+    double values[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        values[i] = figures.value(i).toDouble(&ok);
+        if (!ok)
+            return {};
+    }
+    return {values[0], values[1], values[2], values[3]};
 }
 
 // Pairs of file roads in processes of their own, the order inside each pair alternating.
 void compare_settings(const QString& self, const QString& path, double file_mb, int pairs) {
-    std::vector<double> program, library, ratios, program_first_road, library_first_road,
-        first_ratios;
+    // For each of the four figures: the program's, the library's, and their ratios by pair.
+    struct Figure {
+        const char* what;
+        double RoadTimes::*field;
+        std::vector<double> program, library, ratios;
+    };
+    Figure figures[] = {
+        {"each process's first road, on the wall", &RoadTimes::first, {}, {}, {}},
+        {"the median of five roads each, on the wall", &RoadTimes::median, {}, {}, {}},
+        {"each process's first road, processor time", &RoadTimes::cpu_first, {}, {}, {}},
+        {"the median of five roads each, processor time", &RoadTimes::cpu_median, {}, {}, {}},
+    };
+    int complete = 0;
     for (int i = 0; i < pairs; ++i) {
         const bool program_first = i % 2 == 0;
-        const Road a = road_in_process(self, path, program_first);
-        const Road b = road_in_process(self, path, !program_first);
-        const Road& p = program_first ? a : b;
-        const Road& l = program_first ? b : a;
+        const RoadTimes a = road_in_process(self, path, program_first);
+        const RoadTimes b = road_in_process(self, path, !program_first);
+        const RoadTimes& p = program_first ? a : b;
+        const RoadTimes& l = program_first ? b : a;
         if (p.median <= 0 || l.median <= 0)
             continue;
-        program.push_back(p.median);
-        library.push_back(l.median);
-        ratios.push_back(p.median / l.median);
-        program_first_road.push_back(p.first);
-        library_first_road.push_back(l.first);
-        first_ratios.push_back(p.first / l.first);
+        ++complete;
+        for (Figure& f : figures) {
+            f.program.push_back(p.*f.field);
+            f.library.push_back(l.*f.field);
+            f.ratios.push_back(p.*f.field / l.*f.field);
+        }
     }
-    if (ratios.empty()) {
+    if (complete == 0) {
         std::printf("file road, program's settings against the library's: no figure (a process "
                     "failed)\n");
         return;
     }
-    for (const bool first : {true, false}) {
-        const auto& p = first ? program_first_road : program;
-        const auto& l = first ? library_first_road : library;
-        const double ratio = median(first ? first_ratios : ratios);
-        std::printf("file road in processes of their own, %s, median of %zu pairs: %.3f s (%.0f "
+    for (const Figure& f : figures) {
+        const double ratio = median(f.ratios);
+        std::printf("file road in processes of their own, %s, median of %d pairs: %.3f s (%.0f "
                     "MB/s) under the program's allocator settings, %.3f s (%.0f MB/s) under the "
                     "C library's own rule; the program's %.3fx the library's (target <= 1.05x: "
                     "%s)\n",
-                    first ? "each process's first road" : "the median of five roads each",
-                    ratios.size(), median(p), file_mb / median(p), median(l), file_mb / median(l),
-                    ratio, ratio <= 1.05 ? "met" : "MISSED");
+                    f.what, complete, median(f.program), file_mb / median(f.program),
+                    median(f.library), file_mb / median(f.library), ratio,
+                    ratio <= 1.05 ? "met" : "MISSED");
     }
 }
 
@@ -135,10 +158,9 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], ROAD_ARG) == 0) {
         if (std::strcmp(argv[3], "program") == 0)
             runtime::prepare_process();
-        double first = -1.0;
-        const double s = file_road(QString::fromLocal8Bit(argv[2]), 5, &first);
-        std::printf("%.6f %.6f\n", first, s);
-        return s > 0 ? 0 : 1;
+        const RoadTimes t = file_road(QString::fromLocal8Bit(argv[2]), 5);
+        std::printf("%.6f %.6f %.6f %.6f\n", t.first, t.median, t.cpu_first, t.cpu_median);
+        return t.median > 0 ? 0 : 1;
     }
     // As the program prepares itself, before any thread exists.
     runtime::prepare_process();
