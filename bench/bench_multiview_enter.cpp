@@ -307,8 +307,9 @@ double enter_nine(MainWindow& w, const Json& state) {
 
 struct LeaveFigures {
     std::vector<double> turn_ms;
-    // When each round's longest turn began, in ms after the key press (0: the leave's own).
-    std::vector<double> turn_at_ms;
+    // When each round's longest turn began, in ms after the key press (0: the leave's own), and
+    // how long the key's own handling took (the leave's call, without the rest of its turn).
+    std::vector<double> turn_at_ms, key_call_ms;
     // Resume only: from the last cell's player's end to the resumed stream's confirmed start,
     // and from the key press to that start.
     std::vector<double> start_after_cells_ms, start_after_key_ms;
@@ -336,10 +337,12 @@ void measure_leave(MainWindow& w, FakePrompter& prompter, Road road, LeaveFigure
                 resumed = Clock::now();
         });
     double turn_at_ms = 0;
+    double key_call_ms = 0;
     const double turn = longest_turn(
         [&] {
             pressed = Clock::now();
             leave_by(w, prompter, road);
+            key_call_ms = std::chrono::duration<double, std::milli>(Clock::now() - pressed).count();
         },
         road == Road::ExitMultiView ? 4000 : 1500,
         [&] {
@@ -351,6 +354,7 @@ void measure_leave(MainWindow& w, FakePrompter& prompter, Road road, LeaveFigure
     QObject::disconnect(started);
     f.turn_ms.push_back(turn);
     f.turn_at_ms.push_back(turn_at_ms);
+    f.key_call_ms.push_back(key_call_ms);
     if (road != Road::ExitMultiView || resumed == Clock::time_point{} ||
         cells_ended == Clock::time_point{})
         return;
@@ -417,10 +421,11 @@ void print_leaves(const CaseFigures& f, const char* profile = nullptr) {
         const double worst =
             l.turn_ms.empty() ? -1.0 : *std::max_element(l.turn_ms.begin(), l.turn_ms.end());
         std::printf("  leaving the grid by %s%s%s, longest GUI turn from the key press on, per "
-                    "round: %s ms (target <= 16 ms: %s); it began %s ms after the key press\n",
+                    "round: %s ms (target <= 16 ms: %s); it began %s ms after the key press; "
+                    "the key's own handling took %s ms\n",
                     road_name(road), profile ? ", " : "", profile ? profile : "",
                     joined(l.turn_ms).c_str(), worst >= 0 && worst <= 16.0 ? "met" : "MISSED",
-                    joined(l.turn_at_ms).c_str());
+                    joined(l.turn_at_ms).c_str(), joined(l.key_call_ms).c_str());
         if (road != Road::ExitMultiView)
             continue;
         // The main player's output is made with the window and stays up: no output comes up

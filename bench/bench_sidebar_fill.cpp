@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -71,6 +72,14 @@ void finish_opening(FillRun& run, GapWatch& gaps, QTimer* done, QApplication& ap
     run.longest_ms = gaps.longest_ms;
     done->stop();
     app.quit();
+}
+
+// `count` runs of `open`.
+std::vector<FillRun> repeat(int count, const std::function<FillRun()>& open) {
+    std::vector<FillRun> runs;
+    for (int i = 0; i < count; ++i)
+        runs.push_back(open());
+    return runs;
 }
 
 // The openings sorted by their time to the last row, and the longest gap of any of them.
@@ -223,9 +232,7 @@ int main(int argc, char** argv) {
         // A short fill lasts a few turns, so one opening more or less of paint moves its cost a
         // row by half: its figures are the median opening's of several, its gap the longest.
         const int openings = size < 100000 ? 5 : 3;
-        std::vector<FillRun> runs;
-        for (int i = 0; i < openings; ++i)
-            runs.push_back(open_category(app, size));
+        std::vector<FillRun> runs = repeat(openings, [&] { return open_category(app, size); });
         const double longest_ms = sort_openings(runs);
         const FillRun& r = runs[runs.size() / 2];
         per_row.push_back(r.rows > 0 ? 1000 * r.full_ms / r.rows : -1);
@@ -255,9 +262,7 @@ int main(int argc, char** argv) {
     for (int size : sizes) {
         if (size < 100000)
             continue;
-        std::vector<FillRun> runs;
-        for (int i = 0; i < 3; ++i)
-            runs.push_back(open_category(app, size, true));
+        std::vector<FillRun> runs = repeat(3, [&] { return open_category(app, size, true); });
         const double longest_ms = sort_openings(runs);
         const FillRun& r = runs[runs.size() / 2];
         std::printf("%d-channel category sorted again (natural order reversed), median of %zu "
@@ -271,9 +276,7 @@ int main(int argc, char** argv) {
     // The library lists are listed as the channel lists are.
     {
         const int size = 100000;
-        std::vector<FillRun> runs;
-        for (int i = 0; i < 3; ++i)
-            runs.push_back(open_favorites(app, size));
+        std::vector<FillRun> runs = repeat(3, [&] { return open_favorites(app, size); });
         const double longest_ms = sort_openings(runs);
         const FillRun& r = runs[runs.size() / 2];
         std::printf("Favorite Streams of %d favourites, median of %zu openings: opened in a %.1f "

@@ -120,6 +120,16 @@ struct GridWindow {
     QPointer<MultiViewWidget> grid;
 };
 
+// Whether every cell of `cells` has gone within `ms` milliseconds, the event loop turning.
+bool cells_gone(const QList<QPointer<MultiViewCell>>& cells, int ms) {
+    return wait_until(
+        [&] {
+            return std::all_of(cells.begin(), cells.end(),
+                               [](const auto& c) { return c.isNull(); });
+        },
+        ms);
+}
+
 class MultiviewMpvTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -181,12 +191,7 @@ TEST_F(MultiviewMpvTest, CellsPlayServedStreamsMutedInTheirOwnWindows) {
     g.grid->cleanup();
     for (const auto& c : cells)
         EXPECT_EQ(c->player_widget->player, nullptr);
-    EXPECT_TRUE(wait_until(
-        [&] {
-            return std::all_of(cells.begin(), cells.end(),
-                               [](const auto& p) { return p.isNull(); });
-        },
-        3000));
+    EXPECT_TRUE(cells_gone(cells, 3000));
 }
 
 // A restored 3x3 grid: start_players hands the making of the nine players to a worker and
@@ -319,12 +324,7 @@ TEST_F(MultiviewMpvTest, LeavingTheGridWaitsForNoEndingThreadsExit) {
         cells << c;
     const TurnWatch watch;
     g.grid->cleanup();
-    EXPECT_TRUE(wait_until(
-        [&] {
-            return std::all_of(cells.begin(), cells.end(),
-                               [](const auto& c) { return c.isNull(); });
-        },
-        10000));
+    EXPECT_TRUE(cells_gone(cells, 10000));
     EXPECT_EQ(rec.count(fake_libmpv::Step::Ending), 4);
     EXPECT_LT(watch.longest_ms(), 150.0) << "longest GUI turn in ms";
 }
@@ -359,12 +359,7 @@ TEST_F(MultiviewMpvTest, ALeaveFromInsideCellPlayerStartedEndsEveryPlayerOffTheG
     EXPECT_TRUE(wait_until([&] { return g.grid->players_ending() == 0; }, 5000));
     for (const fake_libmpv::Step& step : rec.steps_of(fake_libmpv::Step::Ending))
         EXPECT_NE(step.thread, gui) << "player " << step.player << " ended on the GUI thread";
-    EXPECT_TRUE(wait_until(
-        [&] {
-            return std::all_of(cells.begin(), cells.end(),
-                               [](const auto& c) { return c.isNull(); });
-        },
-        5000));
+    EXPECT_TRUE(cells_gone(cells, 5000));
     EXPECT_EQ(rec.most_at_once(), 1);
 }
 
@@ -405,12 +400,7 @@ TEST_F(MultiviewMpvTest, LeavingTheGridWaitsForNoCellsEventThread) {
     cv.notify_all();
     EXPECT_EQ(done_when_left, 0) << "the leave waited for a cell's event thread";
     EXPECT_EQ(ended_when_left, 0);
-    EXPECT_TRUE(wait_until(
-        [&] {
-            return std::all_of(cells.begin(), cells.end(),
-                               [](const auto& c) { return c.isNull(); });
-        },
-        10000));
+    EXPECT_TRUE(cells_gone(cells, 10000));
     EXPECT_EQ(rec.count(fake_libmpv::Step::Ending), 4);
     EXPECT_EQ(MpvPlayer::live_count(), 0);
 }
