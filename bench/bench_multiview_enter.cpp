@@ -591,15 +591,28 @@ int main(int argc, char** argv) {
         after_leaving_hd, margin,
         after_leaving_hd >= 0 && after_leaving_hd - one_player <= margin ? "met" : "MISSED");
 
-    // Closing the window while the 1080p grid plays, the profile of 1.2 MB held, nothing
-    // pending: the close's settings flush has nothing to write.
-    const double entered = enter_nine(w, saved_grid(hd_urls));
-    QTest::qWait(500);
-    w._flush_config_now();
-    const double close_turn = longest_turn([&] { w.close(); }, 2000);
-    std::printf("closing the window in multiview (1080p grid %s, %s, no change pending): "
-                "longest GUI turn %.1f ms (target <= 50 ms: %s)\n",
-                entered >= 0 ? "playing" : "NOT STARTED", profile, close_turn,
-                close_turn <= 50.0 ? "met" : "MISSED");
+    // Closing the window while the 1080p grid plays, nothing pending (the close's settings flush
+    // has nothing to write): with the profile of 1.2 MB, then in a window of its own with an
+    // empty one.
+    const auto close_in_multiview = [&](MainWindow& window, const char* what) {
+        const double entered = enter_nine(window, saved_grid(hd_urls));
+        QTest::qWait(500);
+        window._flush_config_now();
+        const double close_turn = longest_turn([&] { window.close(); }, 2000);
+        std::printf("closing the window in multiview (1080p grid %s, %s, no change pending): "
+                    "longest GUI turn %.1f ms (target <= 50 ms: %s)\n",
+                    entered >= 0 ? "playing" : "NOT STARTED", what, close_turn,
+                    close_turn <= 50.0 ? "met" : "MISSED");
+    };
+    close_in_multiview(w, profile);
+    {
+        w._update_config_value("favorites", Json::array());
+        w._flush_config_now();
+        MainWindow empty;
+        empty.setGeometry(40, 40, 1280, 760);
+        empty.show();
+        (void)QTest::qWaitForWindowExposed(&empty);
+        close_in_multiview(empty, "empty profile");
+    }
     return 0;
 }
