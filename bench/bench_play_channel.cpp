@@ -1,5 +1,6 @@
 // From _play_channel to playbackStarted in the main window, against libmpv alone to its first
-// frame, on the same MPEG-TS stream served over loopback, in one run (needs an X server).
+// frame, on the same MPEG-TS stream served over loopback, in one run (needs an X server); and
+// the same start with the parental lock on, its stream in an open category.
 #include "bench_playlist.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/runtime.h"
@@ -112,6 +113,13 @@ int main(int argc, char** argv) {
                                                   {"chunk_delay", 0.05},
                                                   {"headers", {{"Content-Type", "video/mp2t"}}}});
     const QString url = server.url(QStringLiteral("/live.ts"));
+    // A list holding the stream: libmpv expands it, and its entry passes the load hook.
+    server.set_route(
+        QStringLiteral("/list.m3u"),
+        {{"body", (QStringLiteral("#EXTM3U\n#EXTINF:-1,Bench\n") + url + QStringLiteral("\n"))
+                      .toStdString()},
+         {"headers", {{"Content-Type", "audio/x-mpegurl"}}}});
+    const QString list = server.url(QStringLiteral("/list.m3u"));
 
     BarePlayer bare;
     MainWindow w;
@@ -126,26 +134,54 @@ int main(int argc, char** argv) {
         started = true;
     });
 
-    // Both start on a stream paced in 50 ms chunks, so one start may wait a chunk longer than
-    // the other: each round pairs the two starts, and the figure is the median of the pairs.
-    const int rounds = 15;
-    std::vector<double> first_frame, first_clock, window_start, paired;
-    for (int i = 0; i < rounds; ++i) {
-        const auto [frame, clock] = bare.run(url);
-        QTest::qWait(300);
+    // One start in the window, its milliseconds to playbackStarted; negative on a time-out.
+    const auto window_run = [&](const QString& address) {
         started = false;
         const auto t0 = Clock::now();
-        w._play_channel(url, QStringLiteral("Bench"));
+        w._play_channel(address, QStringLiteral("Bench"), nullptr, QStringLiteral("Bench"));
         // The window's GUI thread turns as in the program: no sleep delays the confirmation.
         const bool window_started = run_event_loop_until([&] { return started; }, 10000);
         w._stop_playback();
         QTest::qWait(300);
-        if (frame < 0 || !window_started)
+        return window_started ? ms_since(t0, started_at) : -1.0;
+    };
+    // The parental lock on, the stream in an open category: every entry libmpv opens passes
+    // the load hook's judgement, and the play asks the lock first.
+    const auto lock = [&](bool on) {
+        w._update_config_value("parentalPin", on ? "1234" : "");
+        w._update_config_value("protectedCategories", on ? nlohmann::ordered_json::array({"Adult"})
+                                                         : nlohmann::ordered_json::array());
+    };
+
+    // Both start on a stream paced in 50 ms chunks, so one start may wait a chunk longer than
+    // the other: each round pairs the starts, and the figure is the median of the pairs.
+    const int rounds = 15;
+    std::vector<double> first_frame, first_clock, window_start, paired, locked_start, lock_cost,
+        locked_paired, list_frame, list_locked, list_paired;
+    for (int i = 0; i < rounds; ++i) {
+        const auto [frame, clock] = bare.run(url);
+        QTest::qWait(300);
+        const double open = window_run(url);
+        lock(true);
+        const double locked = window_run(url);
+        lock(false);
+        const double bare_list = bare.run(list).first;
+        QTest::qWait(300);
+        lock(true);
+        const double locked_list = window_run(list);
+        lock(false);
+        if (frame < 0 || open < 0 || locked < 0 || bare_list < 0 || locked_list < 0)
             continue;
         first_frame.push_back(frame);
         first_clock.push_back(clock);
-        window_start.push_back(ms_since(t0, started_at));
-        paired.push_back(window_start.back() - frame);
+        window_start.push_back(open);
+        paired.push_back(open - frame);
+        locked_start.push_back(locked);
+        lock_cost.push_back(locked - open);
+        locked_paired.push_back(locked - frame);
+        list_frame.push_back(bare_list);
+        list_locked.push_back(locked_list);
+        list_paired.push_back(locked_list - bare_list);
     }
     if (paired.empty()) {
         std::fprintf(stderr, "a playback did not start\n");
@@ -161,6 +197,18 @@ int main(int argc, char** argv) {
     std::printf("  difference to libmpv's first frame, median of the rounds: %.1f ms (target <= "
                 "+10 ms: %s)\n",
                 difference, difference <= 10.0 ? "met" : "MISSED");
+    const double cost = median(lock_cost);
+    std::printf("  with the parental lock on (an open category, each entry judged in libmpv's "
+                "load hook): %.1f ms (median), %.1f ms after libmpv's first frame\n",
+                median(locked_start), median(locked_paired));
+    std::printf("  the lock's own cost, median of the rounds: %.1f ms (target <= +5 ms: %s)\n",
+                cost, cost <= 5.0 ? "met" : "MISSED");
+    const double list_cost = median(list_paired);
+    std::printf("  a list holding the stream: libmpv alone %.1f ms, the window with the lock on "
+                "%.1f ms (medians); difference, median of the rounds: %.1f ms (target <= +5 ms: "
+                "%s)\n",
+                median(list_frame), median(list_locked), list_cost,
+                list_cost <= 5.0 ? "met" : "MISSED");
     w.close();
     return 0;
 }

@@ -3329,6 +3329,14 @@ Replace it?</source>
             <source>Indexing TV guide...</source>
             <translation>جارٍ فهرسة دليل التلفزيون...</translation>
         </message>
+        <message>
+            <source>Playlist Not Found</source>
+            <translation>لم يتم العثور على قائمة التشغيل</translation>
+        </message>
+        <message>
+            <source>Playlist file not found: {path}</source>
+            <translation>لم يتم العثور على ملف قائمة التشغيل: {path}</translation>
+        </message>
     </context>
     <context>
         <name>StreamInfoWindow</name>

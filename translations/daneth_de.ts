@@ -3329,6 +3329,14 @@ Ersetzen?</translation>
             <source>Indexing TV guide...</source>
             <translation>TV-Programm wird indiziert...</translation>
         </message>
+        <message>
+            <source>Playlist Not Found</source>
+            <translation>Playlist nicht gefunden</translation>
+        </message>
+        <message>
+            <source>Playlist file not found: {path}</source>
+            <translation>Playlist-Datei nicht gefunden: {path}</translation>
+        </message>
     </context>
     <context>
         <name>StreamInfoWindow</name>

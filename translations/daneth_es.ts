@@ -3329,6 +3329,14 @@ Replace it?</source>
             <source>Indexing TV guide...</source>
             <translation>Indexando la guía de TV...</translation>
         </message>
+        <message>
+            <source>Playlist Not Found</source>
+            <translation>Lista no encontrada</translation>
+        </message>
+        <message>
+            <source>Playlist file not found: {path}</source>
+            <translation>No se encontró el archivo de lista: {path}</translation>
+        </message>
     </context>
     <context>
         <name>StreamInfoWindow</name>

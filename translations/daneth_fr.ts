@@ -3329,6 +3329,14 @@ Le remplacer ?</translation>
             <source>Indexing TV guide...</source>
             <translation>Indexation du guide TV...</translation>
         </message>
+        <message>
+            <source>Playlist Not Found</source>
+            <translation>Liste introuvable</translation>
+        </message>
+        <message>
+            <source>Playlist file not found: {path}</source>
+            <translation>Fichier de liste introuvable : {path}</translation>
+        </message>
     </context>
     <context>
         <name>StreamInfoWindow</name>

@@ -3329,6 +3329,14 @@ Sostituirlo?</translation>
             <source>Indexing TV guide...</source>
             <translation>Indicizzazione della guida TV...</translation>
         </message>
+        <message>
+            <source>Playlist Not Found</source>
+            <translation>Playlist non trovata</translation>
+        </message>
+        <message>
+            <source>Playlist file not found: {path}</source>
+            <translation>File della playlist non trovato: {path}</translation>
+        </message>
     </context>
     <context>
         <name>StreamInfoWindow</name>

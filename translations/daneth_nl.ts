@@ -3329,6 +3329,14 @@ Vervangen?</translation>
             <source>Indexing TV guide...</source>
             <translation>Tv-gids wordt geïndexeerd...</translation>
         </message>
+        <message>
+            <source>Playlist Not Found</source>
+            <translation>Afspeellijst niet gevonden</translation>
+        </message>
+        <message>
+            <source>Playlist file not found: {path}</source>
+            <translation>Afspeellijstbestand niet gevonden: {path}</translation>
+        </message>
     </context>
     <context>
         <name>StreamInfoWindow</name>

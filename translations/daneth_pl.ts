@@ -3329,6 +3329,14 @@ Zastąpić je?</translation>
             <source>Indexing TV guide...</source>
             <translation>Indeksowanie przewodnika TV...</translation>
         </message>
+        <message>
+            <source>Playlist Not Found</source>
+            <translation>Nie znaleziono listy odtwarzania</translation>
+        </message>
+        <message>
+            <source>Playlist file not found: {path}</source>
+            <translation>Nie znaleziono pliku listy odtwarzania: {path}</translation>
+        </message>
     </context>
     <context>
         <name>StreamInfoWindow</name>

@@ -3329,6 +3329,14 @@ Deseja substituí-la?</translation>
             <source>Indexing TV guide...</source>
             <translation>Indexando o guia de TV...</translation>
         </message>
+        <message>
+            <source>Playlist Not Found</source>
+            <translation>Lista não encontrada</translation>
+        </message>
+        <message>
+            <source>Playlist file not found: {path}</source>
+            <translation>Arquivo de lista não encontrado: {path}</translation>
+        </message>
     </context>
     <context>
         <name>StreamInfoWindow</name>

@@ -3329,6 +3329,14 @@ Replace it?</source>
             <source>Indexing TV guide...</source>
             <translation>Индексирование телепрограммы...</translation>
         </message>
+        <message>
+            <source>Playlist Not Found</source>
+            <translation>Плейлист не найден</translation>
+        </message>
+        <message>
+            <source>Playlist file not found: {path}</source>
+            <translation>Файл плейлиста не найден: {path}</translation>
+        </message>
     </context>
     <context>
         <name>StreamInfoWindow</name>

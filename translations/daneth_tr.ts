@@ -3329,6 +3329,14 @@ Değiştirilsin mi?</translation>
             <source>Indexing TV guide...</source>
             <translation>TV rehberi dizine ekleniyor...</translation>
         </message>
+        <message>
+            <source>Playlist Not Found</source>
+            <translation>Oynatma Listesi Bulunamadı</translation>
+        </message>
+        <message>
+            <source>Playlist file not found: {path}</source>
+            <translation>Oynatma listesi dosyası bulunamadı: {path}</translation>
+        </message>
     </context>
     <context>
         <name>StreamInfoWindow</name>

@@ -3329,6 +3329,14 @@ Replace it?</source>
             <source>Indexing TV guide...</source>
             <translation>正在为电视指南建立索引...</translation>
         </message>
+        <message>
+            <source>Playlist Not Found</source>
+            <translation>未找到播放列表</translation>
+        </message>
+        <message>
+            <source>Playlist file not found: {path}</source>
+            <translation>未找到播放列表文件：{path}</translation>
+        </message>
     </context>
     <context>
         <name>StreamInfoWindow</name>

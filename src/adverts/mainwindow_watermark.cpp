@@ -85,6 +85,9 @@ void MainWindow::_set_watermark_clickable(bool enabled) {
 bool MainWindow::_should_show_watermark_overlay() {
     if (!_watermark->watermark_enabled)
         return false;
+    // Over a grid the main player is stopped and hidden: its last start says nothing.
+    if (multiview_active)
+        return false;
     if (_should_show_placeholder())
         return false;
     if (video_loading_overlay && video_loading_overlay->isVisible())

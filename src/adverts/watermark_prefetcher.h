@@ -20,8 +20,8 @@ public:
     static constexpr double TIMEOUT = 15.0;
     static constexpr int ATTEMPTS = 3;
     static constexpr std::size_t CHUNK_SIZE = 65536;
-    // Advert images: a banner or logo of at most a few MB; a body slower than 1 KiB/s for the
-    // Part's 15 s is given up, and each attempt within 60 s.
+    // Advert images: a banner or logo of at most a few MB; a body slower than 1 KiB/s for 15 s
+    // is given up, and each attempt within 60 s.
     static constexpr http::DownloadPolicy DOWNLOAD{16 * 1024 * 1024, 1024, TIMEOUT, 60.0};
 
     WatermarkPrefetcher(std::vector<watermark::WatermarkEntry> entries, CachePathFn cache_path_fn);

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <mutex>
 
 bool debug_flag_from_env(const char* value) {
@@ -108,8 +110,9 @@ const std::vector<RedactRow>& redact_patterns() {
         const auto opts = QRegularExpression::CaseInsensitiveOption |
                           QRegularExpression::UseUnicodePropertiesOption;
         std::vector<RedactRow> r;
-        r.push_back({QRegularExpression(QStringLiteral("/(live|movie|movies|series|timeshift)/"
-                                                       "([^/\\s'\"]+)/([^/\\s'\"]+)/"),
+        // Repeated slashes make no segment to a server.
+        r.push_back({QRegularExpression(QStringLiteral("/(live|movie|movies|series|timeshift)/+"
+                                                       "([^/\\s'\"]+)/+([^/\\s'\"]+)/"),
                                         opts),
                      QStringLiteral("/\\1/***/***/")});
         // The short live form: server, user, password, stream id.
@@ -129,10 +132,112 @@ const std::vector<RedactRow>& redact_patterns() {
     return rows;
 }
 
+// The saved accounts' user names and passwords, per owner, and all of them in one list.
+struct Credentials {
+    std::mutex mutex;
+    std::map<const void*, QStringList> by_owner;
+    std::shared_ptr<const QStringList> all = std::make_shared<QStringList>();
+};
+
+Credentials& credentials() {
+    static Credentials c;
+    return c;
+}
+
+// A text as a server may read it: decoded again while that changes.
+QStringList decodings(const QString& piece) {
+    QStringList out{piece};
+    for (int i = 0; i < 8 && out.last().contains(QLatin1Char('%')); ++i) {
+        const QString next = QUrl::fromPercentEncoding(out.last().toUtf8());
+        if (next == out.last())
+            break;
+        out << next;
+    }
+    return out;
+}
+
+bool is_credential(const QString& text, const QStringList& all) {
+    QString read = text;
+    while (!read.isEmpty() && read.back().isSpace())
+        read.chop(1);
+    for (const QString& credential : all)
+        if (read.compare(credential, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// Whether a piece of an address is a credential, or holds one behind an escaped separator.
+bool holds_credential(const QString& piece, const QStringList& all) {
+    static const QRegularExpression separators(QStringLiteral("[/?&=#;|,]"));
+    for (const QString& read : decodings(piece)) {
+        if (is_credential(read, all))
+            return true;
+        for (const QString& part : read.split(separators, Qt::SkipEmptyParts))
+            if (is_credential(part, all))
+                return true;
+    }
+    return false;
+}
+
+// Every piece of an address (what lies between its separators, after its scheme) that is a
+// saved credential becomes "***".
+QString mask_credentials(const QString& text, const QStringList& all) {
+    if (all.isEmpty() || !text.contains(QLatin1String("://")))
+        return text;
+    static const QRegularExpression token(QStringLiteral("[^\\s'\"]*://[^\\s'\"]*"));
+    static const QRegularExpression piece(QStringLiteral("[^/?&=#;|,]+"));
+    QString out;
+    qsizetype pos = 0;
+    for (auto t = token.globalMatch(text); t.hasNext();) {
+        const auto m = t.next();
+        const QString address = m.captured();
+        const qsizetype after_scheme = address.indexOf(QLatin1String("://")) + 3;
+        QString masked = address.left(after_scheme);
+        qsizetype at = after_scheme;
+        for (auto p = piece.globalMatch(address, after_scheme); p.hasNext();) {
+            const auto pm = p.next();
+            masked += QStringView(address).mid(at, pm.capturedStart() - at);
+            masked += holds_credential(pm.captured(), all) ? QStringLiteral("***") : pm.captured();
+            at = pm.capturedEnd();
+        }
+        masked += QStringView(address).mid(at);
+        out += QStringView(text).mid(pos, m.capturedStart() - pos);
+        out += masked;
+        pos = m.capturedEnd();
+    }
+    out += QStringView(text).mid(pos);
+    return out;
+}
+
 } // namespace
 
+void set_redact_credentials(const void* owner, const QStringList& list) {
+    Credentials& c = credentials();
+    std::lock_guard lock(c.mutex);
+    QStringList kept;
+    for (const QString& credential : list)
+        if (!credential.trimmed().isEmpty() && !kept.contains(credential))
+            kept << credential;
+    if (kept.isEmpty())
+        c.by_owner.erase(owner);
+    else
+        c.by_owner[owner] = kept;
+    auto all = std::make_shared<QStringList>();
+    for (const auto& [key, owned] : c.by_owner)
+        for (const QString& credential : owned)
+            if (!all->contains(credential))
+                *all << credential;
+    c.all = std::move(all);
+}
+
 QString redact(const QString& text) {
-    QString out = mask_parameters(text);
+    std::shared_ptr<const QStringList> all;
+    {
+        Credentials& c = credentials();
+        std::lock_guard lock(c.mutex);
+        all = c.all;
+    }
+    QString out = mask_credentials(mask_parameters(text), *all);
     for (const auto& row : redact_patterns())
         out.replace(row.pattern, row.replacement);
     return out;

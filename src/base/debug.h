@@ -24,6 +24,11 @@ QString player_log_level(bool debug, bool verbose);
 // Masks passwords, user names, tokens and keys in query parameters, the two credential path
 // segments of stream addresses and the user information of URLs.
 QString redact(const QString& text);
+// The user names and passwords of the saved accounts of `owner` (a window), which `redact`
+// masks wherever an address holds one as a whole piece (a path segment, a parameter's value),
+// however it is escaped and in any letter case: the lock reads such an address as the
+// account's whatever comes around them. An empty list takes the owner's away. Any thread.
+void set_redact_credentials(const void* owner, const QStringList& credentials);
 // A resume key as a debug line may show it: an account key ("<server>|<user>|movie|55") loses its
 // user name, and the rest goes through `redact` (a key may also be a stream address).
 QString redact_resume_key(const QString& key);

@@ -21,6 +21,13 @@ inline const QString CACHE_BUFFERING_STATE = QStringLiteral("cache-buffering-sta
 inline const QString PAUSED_FOR_CACHE = QStringLiteral("paused-for-cache");
 inline const QString IDLE_ACTIVE = QStringLiteral("idle-active");
 inline const QString PATH = QStringLiteral("path");
+// The address libmpv is about to open for the entry it loads; read and set in the on_load hook.
+inline const QString STREAM_OPEN_FILENAME = QStringLiteral("stream-open-filename");
+// The hook libmpv runs before it opens each entry of its playlist, the program's own and those
+// it expanded from a list.
+inline const QString HOOK_ON_LOAD = QStringLiteral("on_load");
+// A source that opens nothing: an entry set to it fails to load without a request.
+inline const QString NULL_SOURCE = QStringLiteral("null://");
 inline const QString CURRENT_VO = QStringLiteral("current-vo");
 // True while the video output has a window configured for a picture.
 inline const QString VO_CONFIGURED = QStringLiteral("vo-configured");

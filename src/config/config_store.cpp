@@ -9,7 +9,6 @@
 #include "platform/fsutil.h"
 
 #include <QDateTime>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +18,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <iterator>
 #include <stdexcept>
@@ -421,6 +421,16 @@ bool take_newer_restart_request(const Json& record, double& seen) {
     return true;
 }
 
+LockWaitClock LockWaitClock::real() {
+    return {[] { return QDateTime::currentDateTime(); },
+            [] {
+                return std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::steady_clock::now().time_since_epoch())
+                    .count();
+            },
+            [](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }};
+}
+
 namespace {
 
 // A lock file is created first and its owner's process id written after: a process killed in
@@ -428,7 +438,7 @@ namespace {
 // CONFIG_LOCK_STALE_MS old. A live owner holds a kernel lock on its file (QLockFile sets one),
 // so a file that names no owner and that nobody holds is removed; one a moment old is left to
 // the process that is still writing it.
-void remove_ownerless_lock(const QString& path) {
+void remove_ownerless_lock(const QString& path, const QDateTime& now) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
@@ -437,8 +447,7 @@ void remove_ownerless_lock(const QString& path) {
     if (names_owner)
         return; // QLockFile asks whether that process still runs
     const QDateTime modified = QFileInfo(path).lastModified();
-    if (modified.isValid() &&
-        modified.msecsTo(QDateTime::currentDateTime()) < CONFIG_LOCK_EMPTY_GRACE_MS)
+    if (modified.isValid() && modified.msecsTo(now) < CONFIG_LOCK_EMPTY_GRACE_MS)
         return;
     if (::flock(file.handle(), LOCK_EX | LOCK_NB) != 0)
         return; // held: its owner lives
@@ -651,13 +660,14 @@ SaveResult ConfigFile::write(SaveJob& job) {
         lock->setStaleLockTime(CONFIG_LOCK_STALE_MS);
         // Polled in short steps: Qt's own wait doubles its pauses and can sleep past the
         // moment the other instance lets go.
-        QDeadlineTimer deadline(CONFIG_LOCK_WAIT_MS);
-        remove_ownerless_lock(lock_path_);
+        const LockWaitClock& clock = job.lock_clock;
+        const qint64 give_up_at = clock.steady_ms() + CONFIG_LOCK_WAIT_MS;
+        remove_ownerless_lock(lock_path_, clock.now());
         lock_held = lock->tryLock(0);
         while (!lock_held && lock->error() == QLockFile::LockFailedError &&
-               !deadline.hasExpired()) {
-            QThread::msleep(20);
-            remove_ownerless_lock(lock_path_);
+               clock.steady_ms() < give_up_at) {
+            clock.pause(CONFIG_LOCK_POLL_MS);
+            remove_ownerless_lock(lock_path_, clock.now());
             lock_held = lock->tryLock(0);
         }
         if (!lock_held) {
@@ -800,7 +810,7 @@ void ConfigFile::remove_stale_temps() {
     // Every save, here or in another instance, writes its temporary while it holds the lock.
     QLockFile lock(lock_path_);
     lock.setStaleLockTime(CONFIG_LOCK_STALE_MS);
-    remove_ownerless_lock(lock_path_);
+    remove_ownerless_lock(lock_path_, QDateTime::currentDateTime());
     if (!lock.tryLock(0))
         return;
     const QDateTime limit = QDateTime::currentDateTime().addSecs(-CONFIG_TEMP_STALE_SECONDS);
@@ -914,6 +924,7 @@ std::optional<SaveJob> ConfigStore::take_save_job(bool full_replace) {
         job.edits[key] = it != edits_.end() ? it->second : 0;
     }
     job.step_hook = step_hook;
+    job.lock_clock = lock_clock;
     saving = true;
     return job;
 }

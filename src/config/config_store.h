@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <QByteArray>
+#include <QDateTime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -27,6 +28,8 @@ inline constexpr int CONFIG_LOCK_STALE_MS = 15000;
 inline constexpr int CONFIG_LOCK_WAIT_MS = 3000;
 // A lock file naming no owner and held by nobody is left over once it is this old.
 inline constexpr int CONFIG_LOCK_EMPTY_GRACE_MS = 500;
+// The pause between two tries for a lock another instance holds.
+inline constexpr int CONFIG_LOCK_POLL_MS = 20;
 
 // Every key of the record with the value readers use when it is absent (null where the
 // reader has no value: `volume`, `channelPickerLastSource`).
@@ -122,6 +125,16 @@ bool take_newer_restart_request(const Json& record, double& seen);
 // Points of a save where a test may interrupt it.
 enum class SaveStep { LockTaken, BaseRead, TempWritten, BackupMade, Replaced };
 
+// Where a save's wait for the lock reads the time and how it pauses between its tries: the
+// time of day an ownerless lock file's age is taken against, a steady count of milliseconds
+// for the wait's own bound, and the pause. Tests step it by hand.
+struct LockWaitClock {
+    std::function<QDateTime()> now;
+    std::function<qint64()> steady_ms;
+    std::function<void(int ms)> pause;
+    static LockWaitClock real();
+};
+
 struct SaveOutcome {
     bool attempted = false; // false: nothing dirty, nothing touched
     bool ok = true;
@@ -141,6 +154,7 @@ struct SaveJob {
     // The edit count of each dirty key when the job was taken.
     std::map<std::string, quint64> edits;
     std::function<void(SaveStep)> step_hook;
+    LockWaitClock lock_clock = LockWaitClock::real();
     // A dirty stored list given as runs of its list base (which the job holds already), each
     // followed by items the base does not hold there: the thread that owns the record copies
     // only those. Its place in `values` holds an empty list until the thread that writes puts
@@ -270,6 +284,8 @@ public:
 
     // Test seam: called at each step of a save; may throw or end the process.
     std::function<void(SaveStep)> step_hook;
+    // Test seam: the clock of the saves' wait for the lock.
+    LockWaitClock lock_clock = LockWaitClock::real();
 
 private:
     std::shared_ptr<ConfigFile> file_ = std::make_shared<ConfigFile>();

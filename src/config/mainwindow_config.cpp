@@ -163,6 +163,7 @@ void MainWindow::_adopt_config_results(std::optional<bool>* last_ok) {
                 return;
             debug_print(
                 QStringLiteral("[Config] Reloaded after external change (another instance)"));
+            _lock_inputs_changed();
             if (lists)
                 _refresh_library_lists();
             _check_restart_request();
@@ -353,6 +354,9 @@ void MainWindow::_save_watch_later() {
 void MainWindow::_update_config_value(const std::string& key, nlohmann::ordered_json value,
                                       bool immediate) {
     _cfg->_config_store.update_value(key, std::move(value));
+    if (key == "xtreamAccounts" || key == "protectedCategories" || key == "parentalPin" ||
+        key == "savedPlaylists")
+        _lock_inputs_changed();
     if (immediate)
         _flush_config_now();
     else

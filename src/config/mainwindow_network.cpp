@@ -234,6 +234,7 @@ void MainWindow::_play_in_multiview_cell(int cell_index, const QString& url, con
         guarded(QStringLiteral("[MultiView] Cell player not made: "),
                 [&] { cell->start_player(); });
         _apply_stream_network_to_cell(cell, url);
+        _guard_player(cell->player_widget);
     }
     multiview_widget->play_in_cell(cell_index, url, name, logo, category);
 }

@@ -113,7 +113,7 @@ qint64 EPGXmlFetchThread::_download(const QString& tmp) {
     req.chunk_size = 262144;
     req.ca_file = ca_file;
     req.cancel_flag = &_cancelled; // waits for the server end early too
-    // The Part bounds each wait only: no deadline.
+    // Only a stall is given up: a large guide that keeps coming may take as long as it needs.
     const http::DownloadPolicy policy{max_download_bytes, MIN_RATE_BPS, stall_seconds,
                                       std::nullopt};
     qint64 total = -1;

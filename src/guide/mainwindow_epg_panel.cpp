@@ -21,7 +21,6 @@
 #include "guide/epg_panel_rules.h"
 #include "guide/epg_sources.h"
 #include "guide/guide_views.h"
-#include "guide/sidebar_epg_card.h"
 #include "theme/theme.h"
 #include "video/mpv_widget.h"
 
@@ -179,27 +178,35 @@ void MainWindow::_hide_epg_panel() {
 void MainWindow::_update_epg_header_logo(const Json& ctx) {
     if (!epgLogo)
         return;
+    // The channel's own logo only: the list's current row may be another channel.
     const QString url = json_text(ctx, "logo");
-    const QSize size = epgLogo->size();
     std::optional<QPixmap> pixmap;
     if (const QIcon* cached = logos::cached_logo(*_logos, url)) {
+        _queue_header_logo(QString());
         try {
-            pixmap = cached->pixmap(size);
+            pixmap = cached->pixmap(epgLogo->size());
         } catch (...) {
             pixmap.reset();
         }
+    } else {
+        // Not in yet: fetched like a row's, and shown once it comes.
+        _queue_header_logo(url);
     }
-    if (!pixmap) {
-        QListWidgetItem* row = sidebar ? sidebar->currentItem() : nullptr;
-        if (row) {
-            if (const std::optional<SidebarEpgCard> card = epg_card_of(row))
-                pixmap = card->logo;
-            else if (!row->icon().isNull())
-                pixmap = row->icon().pixmap(size);
-        }
-    }
+    _show_epg_header_pixmap(pixmap);
+}
+
+void MainWindow::_on_epg_header_logo_ready(const QString& logo_url) {
+    if (!epgLogo)
+        return;
+    const QIcon* icon = logos::cached_logo(*_logos, logo_url);
+    _show_epg_header_pixmap(icon ? std::optional<QPixmap>(icon->pixmap(epgLogo->size()))
+                                 : std::nullopt);
+}
+
+void MainWindow::_show_epg_header_pixmap(const std::optional<QPixmap>& pixmap) {
     if (pixmap && !pixmap->isNull()) {
-        epgLogo->setPixmap(pixmap->scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        epgLogo->setPixmap(
+            pixmap->scaled(epgLogo->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
         epgLogo->show();
     } else {
         epgLogo->setPixmap(QPixmap());

@@ -44,7 +44,7 @@ const std::vector<std::pair<const char*, unsigned>>& KEY_TYPES() {
         {"xtreamFavoriteCategories", List},
         {"protectedCategories", List},
         {"parentalPin", Text},
-        {"parentalPinTriesKept", Flag},
+        {"parentalPinTriesKept", Flag | Text},
         {"recentChannels", List},
         {"playlistHistory", List},
         {"resumePositions", Mapping},
@@ -123,6 +123,16 @@ bool keep_installation_keys(Json& imported, const Json& current) {
         }
     }
     return differed;
+}
+
+void keep_machine_keys(Json& imported, const Json& current) {
+    for (const char* key : {"parentalPinTriesKept"}) {
+        const auto mine = current.is_object() ? current.find(key) : current.end();
+        if (current.is_object() && mine != current.end())
+            imported[key] = *mine;
+        else
+            imported.erase(key);
+    }
 }
 
 ImportRead read_import_file(const QString& path) {

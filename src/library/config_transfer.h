@@ -39,6 +39,10 @@ const std::vector<std::string>& installation_keys();
 // record lacks is taken out). True when the file held a different value for one of them.
 bool keep_installation_keys(Json& imported, const Json& current);
 
+// The keys that tell of this machine, not of the configuration (the mark that a record of wrong
+// PINs is kept beside it): an import keeps the current record's values of them, or none.
+void keep_machine_keys(Json& imported, const Json& current);
+
 // Whether `path` is, or links to, config.json, config.bak or config.lock of `config_dir`.
 bool is_live_config_file(const QString& path, const QString& config_dir);
 

@@ -284,9 +284,6 @@ Json load_recent_channels(const Json& raw) {
                 rec["category"] = *c;
             if (auto l = text_field(element, "logo"))
                 rec["logo"] = *l;
-            // An address the user typed plays again though nothing places it.
-            if (const auto typed = element.find("typed"); typed != element.end() && *typed == true)
-                rec["typed"] = true;
         } else {
             continue;
         }

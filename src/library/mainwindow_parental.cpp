@@ -12,10 +12,12 @@
 #include "library/profile_state.h"
 #include "library/stream_placement.h"
 #include "mainwindow/mainwindow.h"
+#include "multiview/multiview_cell.h"
 #include "platform/app_paths.h"
 #include "playback/playback_access.h"
 #include "screen_fit/fitter.h"
 #include "theme/theme.h"
+#include "video/mpv_widget.h"
 #include "xtream/xtream_access.h"
 
 #include <QDialog>
@@ -78,24 +80,28 @@ parental::BrowseState browse_state(const BrowserState& b, const XtreamState& x) 
 }
 
 // Wrong PINs are counted in a file beside the configuration, so that a restart or another
-// window goes on with the same wait. Setting a PIN makes the file and marks the configuration:
-// the file missing after that gives no free tries and the longest wait.
+// window goes on with the same wait. Setting a PIN makes the file and marks the configuration
+// as this installation's: the file missing after that gives no free tries and the longest wait.
 constexpr const char* PIN_TRIES_KEPT = "parentalPinTriesKept";
 
 parental::PinBackoff& pin_backoff(MainWindow& w) {
     parental::PinBackoff& backoff = w._profile->_pin_backoff;
+    const json own = parental::tries_record_mark(get_config_dir());
     if (backoff.file().isEmpty()) {
         const MainWindow* window = &w;
-        backoff.keep_in(get_config_dir() + QStringLiteral("/pin_tries.json"),
-                        [window] { return json_member(window->config, PIN_TRIES_KEPT) == true; });
+        backoff.keep_in(get_config_dir() + QStringLiteral("/pin_tries.json"), [window, own] {
+            return parental::tries_record_kept_here(json_member(window->config, PIN_TRIES_KEPT),
+                                                    own);
+        });
     }
-    // A PIN set before wrong PINs were counted has no file yet: its count starts afresh, once,
-    // and is marked at once, so that from then on a missing file was taken away.
-    if (parental::pin_is_set(json_member(w.config, "parentalPin")) &&
-        json_member(w.config, PIN_TRIES_KEPT) != true) {
-        if (!QFile::exists(backoff.file()))
+    // A PIN set before wrong PINs were counted, or one that came from elsewhere (an imported
+    // or copied configuration), has no file here yet: its count starts afresh, once, and is
+    // marked at once, so that from then on a missing file was taken away.
+    const json& mark = json_member(w.config, PIN_TRIES_KEPT);
+    if (parental::pin_is_set(json_member(w.config, "parentalPin")) && mark != own) {
+        if (!parental::tries_record_kept_here(mark, own) && !QFile::exists(backoff.file()))
             backoff.right_try();
-        w._update_config_value(PIN_TRIES_KEPT, true, true);
+        w._update_config_value(PIN_TRIES_KEPT, own, true);
     }
     return backoff;
 }
@@ -108,8 +114,35 @@ nlohmann::ordered_json MainWindow::_get_protected_categories() const {
     return parental::protected_list(json_member(config, "protectedCategories"));
 }
 
+namespace {
+
+const nlohmann::ordered_json& stored_list(const nlohmann::ordered_json& config, const char* key) {
+    static const nlohmann::ordered_json none = nlohmann::ordered_json::array();
+    const nlohmann::ordered_json& stored = json_member(config, key);
+    return stored.is_array() ? stored : none;
+}
+
+} // namespace
+
+const nlohmann::ordered_json& MainWindow::_protected_list() const {
+    return stored_list(config, "protectedCategories");
+}
+
+const nlohmann::ordered_json& MainWindow::_stored_xtream_accounts() const {
+    return stored_list(config, "xtreamAccounts");
+}
+
+void MainWindow::_lock_inputs_changed() {
+    QStringList credentials;
+    for (const json& account : _stored_xtream_accounts())
+        for (const char* field : {"username", "password"})
+            credentials << json_scalar_text(json_member(account, field));
+    _profile->_redacted_credentials.add(credentials);
+    _sync_load_gate(true);
+}
+
 bool MainWindow::_is_category_protected(const QString& category_name) const {
-    return parental::is_protected(_get_protected_categories(), category_name);
+    return parental::is_protected(_protected_list(), category_name);
 }
 
 bool MainWindow::_prompt_set_parental_pin(bool require_current) {
@@ -352,12 +385,9 @@ QStringList MainWindow::_stream_categories(const QString& url) const {
         if (entry.is_object() && same(json_text(entry, "url")))
             add(json_text(entry, "category"));
     };
-    for (const char* key : {"recentChannels", "favorites"}) {
-        const json list = json_member(config, key);
-        if (list.is_array())
-            for (const json& entry : list)
-                stored_in(entry);
-    }
+    for (const char* key : {"recentChannels", "favorites"})
+        for (const json& entry : stored_list(config, key))
+            stored_in(entry);
     stored_in(json_member(config, "lastChannel"));
     // The open playlist's.
     for (const Channel& ch : browser::open_channels(*_browser))
@@ -389,13 +419,13 @@ QStringList MainWindow::_unlocked_categories(const QString& category,
 }
 
 bool MainWindow::_stream_locked(const QString& url, const QString& category, bool category_unlocked,
-                                bool typed) const {
-    const json list = _get_protected_categories();
+                                bool unplaced_open) const {
+    const json& list = _protected_list();
     if (list.empty())
         return false;
     QStringList categories;
     bool unplaceable = false;
-    if (placement::xtream_address(_get_xtream_accounts(), url)) {
+    if (!placement::xtream_addresses(_stored_xtream_accounts(), url).isEmpty()) {
         // An address with the account's user name and password is the account's, whatever
         // list it came by: its own lists judge it, besides the road's category.
         categories = category.isEmpty() ? _stream_categories(url) : QStringList{category};
@@ -406,9 +436,10 @@ bool MainWindow::_stream_locked(const QString& url, const QString& category, boo
         categories << category;
     } else {
         categories = _stream_categories(url);
-        // An entry of a list that nothing places any more (its playlist's copy or the
-        // playlist is gone) may be a protected one's; an address the user typed is not.
-        unplaceable = !typed && !_stream_placed(url);
+        // What the player opens for an address that no source places cannot be told from its
+        // text (a wrapper, a list, a redirect, a file holding a list): it may be a protected
+        // stream.
+        unplaceable = !unplaced_open && !_stream_placed(url);
     }
     return parental::locking_category(list, categories,
                                       _unlocked_categories(category, category_unlocked))
@@ -417,13 +448,69 @@ bool MainWindow::_stream_locked(const QString& url, const QString& category, boo
 }
 
 bool MainWindow::_pin_allows_stream(const QString& url, const QString& category,
-                                    bool category_unlocked, bool typed) {
+                                    bool category_unlocked) {
+    // The players judge what the stream expands by the lock as it is now.
+    _sync_load_gate();
     const std::optional<QString> passed = playback::take_pin_pass(*_playback);
     if (passed == url)
         return true;
-    if (!_stream_locked(url, category, category_unlocked, typed))
+    if (!_stream_locked(url, category, category_unlocked))
         return true;
-    return _verify_parental_pin(tr("Enter PIN to access this category"));
+    if (!_verify_parental_pin(tr("Enter PIN to access this category")))
+        return false;
+    _pin_given_for(url);
+    return true;
+}
+
+void MainWindow::_pin_given_for(const QString& url) {
+    _profile->_placement.gate->unlock(url);
+}
+
+void MainWindow::_guard_player(MPVWidget* widget) {
+    if (!widget)
+        return;
+    _sync_load_gate();
+    widget->load_judge.set(
+        [gate = _profile->_placement.gate](const QString& play, const QString& entry) {
+            return gate->allows(play, entry);
+        });
+    connect(widget, &MPVWidget::loadRefused, this, &MainWindow::_on_load_refused,
+            Qt::UniqueConnection);
+}
+
+void MainWindow::_on_load_refused(const QString& play, const QString& entry) {
+    _judge_refused_entry(QPointer<MPVWidget>(qobject_cast<MPVWidget*>(sender())), play, entry);
+}
+
+void MainWindow::_judge_refused_entry(QPointer<MPVWidget> widget, const QString& play,
+                                      const QString& entry) {
+    if (!widget || !widget->refusal_is(play, entry))
+        return;
+    // Placed first, as a play of the entry would be; the copy the player judged by follows.
+    if (_placement_defer(entry, QString(), [this, widget, play, entry] {
+            _judge_refused_entry(widget, play, entry);
+        }))
+        return;
+    // An entry of no saved source, of a play that its own source placed: the play's own.
+    bool go_on = !_stream_locked(entry, QString(), false, true);
+    if (go_on) {
+        _profile->_placement.gate->allow(entry);
+    } else if (_verify_parental_pin(tr("Enter PIN to access this category"))) {
+        _pin_given_for(play);
+        go_on = true;
+    }
+    // The prompt ran its own event loop: the play may be over.
+    if (!widget || !widget->refusal_is(play, entry))
+        return;
+    debug_print(QStringLiteral("[PIN] An entry the play expanded ") +
+                (go_on ? QStringLiteral("may open: ") : QStringLiteral("stays closed: ")) + entry);
+    widget->answer_refusal(go_on);
+    if (go_on)
+        return;
+    if (widget == videoWidget)
+        _stop_playback();
+    else if (auto* cell = qobject_cast<MultiViewCell*>(widget->parentWidget()))
+        cell->stop_stream();
 }
 
 // ---- Starred Xtream categories ----

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
+#include <string>
 #include <utility>
 
 namespace {
@@ -42,6 +43,7 @@ QString lookup_notice() {
 void show_lookup_notice(MainWindow& w, const QString& text) {
     if (!w.statusLabel || w.statusHideTimer->isActive())
         return;
+    w._mark_status_notice(true);
     w.statusLabel->setText(text);
     w.statusLabel->setVisible(true);
 }
@@ -56,7 +58,9 @@ struct PlaylistCopies {
 PlaylistCopies playlist_copies(const MainWindow& w) {
     PlaylistCopies copies;
     const QString cache_dir = playlist_cache_dir(get_config_dir());
-    const json playlists = w._get_config_dict("savedPlaylists");
+    const json& playlists = json_member(w.config, "savedPlaylists");
+    if (!playlists.is_object())
+        return copies;
     for (const auto& [name, entry] : playlists.items()) {
         const QString source =
             entry.is_object() ? w._playlist_entry_source(entry) : json_scalar_text(entry);
@@ -94,40 +98,48 @@ std::optional<QStringList> copy_groups(PlacementState& s, const PlaylistCopies& 
     return *it;
 }
 
+// What the run knows of an account's kind, read where it is.
+const placement::KindPlacement& known_kind(const PlacementState& s, const QString& key) {
+    static const placement::KindPlacement none;
+    const auto it = s.xtream.constFind(key);
+    return it == s.xtream.constEnd() ? none : *it;
+}
+
 } // namespace
 
 std::optional<PlacementLookup> MainWindow::_placement_lookup_for(const QString& url) const {
-    if (url.isEmpty() || _get_protected_categories().empty())
+    const json& list = _protected_list();
+    if (url.isEmpty() || list.empty())
         return std::nullopt;
     PlacementState& s = _profile->_placement;
-    const json list = _get_protected_categories();
-    if (const auto address = placement::xtream_address(_get_xtream_accounts(), url)) {
+    const QList<placement::XtreamAddress> addresses =
+        placement::xtream_addresses(_stored_xtream_accounts(), url);
+    for (const placement::XtreamAddress& address : addresses) {
         // An address that names no id a server reads is not placed: it asks the PIN.
-        if (address->id.isEmpty())
-            return std::nullopt;
+        if (address.id.isEmpty())
+            continue;
         // The short form may be any kind: each is asked in turn.
-        for (const QString& kind : address->kinds) {
-            const QString key = placement::kind_key(address->account, kind);
-            if (s.failed.contains(key) ||
-                placement::protected_homes(s.xtream.value(key), address->id, list))
+        for (const QString& kind : address.kinds) {
+            const QString key = placement::kind_key(address.account, kind);
+            const placement::KindPlacement& known = known_kind(s, key);
+            if (s.failed.contains(key) || placement::protected_homes(known, address.id, list))
                 continue;
             PlacementLookup lookup;
             lookup.key = key;
             placement::XtreamLookup& x = lookup.xtream;
-            x.snap = _xtream_request_snapshot(address->account);
+            x.snap = _xtream_request_snapshot(address.account);
             x.kind = kind;
             for (const json& name : list)
                 if (name.is_string())
                     x.protected_names << QString::fromStdString(name.get<std::string>());
-            const placement::KindPlacement& known = s.xtream.value(key);
             for (auto it = known.members.constBegin(); it != known.members.constEnd(); ++it)
                 x.known_ids.insert(it.key());
             return lookup;
         }
-        return std::nullopt;
     }
-    if (_is_local_file(url))
+    if (!addresses.isEmpty())
         return std::nullopt;
+    // Any other address, a local file's too, is placed by the saved playlists' copies.
     const PlaylistCopies copies = playlist_copies(*this);
     const QString address = placement::address_key(url);
     const QString key = PLAYLIST_KEY_LEAD + address;
@@ -159,8 +171,8 @@ bool MainWindow::_placement_wanted(const QString& url, const QString& category,
         return true;
     // A road's category places a stream of a playlist; an account's address is its account's,
     // whatever list it came by, unless the road's own category asks the PIN anyway.
-    return placement::xtream_address(_get_xtream_accounts(), url) &&
-           !parental::locking_category(_get_protected_categories(), {category},
+    return placement::xtream_address(_stored_xtream_accounts(), url) &&
+           !parental::locking_category(_protected_list(), {category},
                                        _unlocked_categories(category, category_unlocked));
 }
 
@@ -226,6 +238,8 @@ void MainWindow::_start_placement_lookup(PlacementLookup lookup, std::function<v
                     }
                     _keep_learnt_categories();
                 });
+                ++st.learnt;
+                _sync_load_gate();
                 _end_placement_lookup(key, false);
             });
     connect(worker, &XtreamRequestThread::error, this, [this, number, key](const WorkerError& err) {
@@ -269,41 +283,129 @@ void MainWindow::_end_placement_lookup(const QString& key, bool failed) {
 void MainWindow::_retire_placement_lookup() {
     PlacementState& s = _profile->_placement;
     s.serial.supersede();
+    s.rows_serial.supersede();
     s.waiting = nullptr;
     s.retirer.retire(s.worker, this);
+    s.retirer.retire(s.rows_worker, this);
     s.worker = nullptr;
+    s.rows_worker = nullptr;
     s.worker_key.clear();
     s.retirer.wait(100);
 }
 
+void MainWindow::_sync_load_gate(bool fresh) {
+    PlacementState& s = _profile->_placement;
+    const json& list = _protected_list();
+    // What was let open stays so while the PIN, the names and the accounts are the same (a
+    // saved playlist's status written again changes none of them).
+    if (fresh) {
+        std::string inputs = json_member(config, "parentalPin").dump() + '\n' + list.dump() + '\n' +
+                             _stored_xtream_accounts().dump();
+        fresh = inputs != s.gate_inputs;
+        s.gate_inputs = std::move(inputs);
+    }
+    if (!parental::pin_is_set(json_member(config, "parentalPin")) || list.empty()) {
+        if (fresh || s.gate_active)
+            s.gate->set(std::make_shared<const placement::LockSnapshot>(), fresh);
+        s.gate_active = false;
+        return;
+    }
+    bool changed = fresh || !s.gate_active || s.gate_learnt != s.learnt;
+    const PlaylistCopies copies = playlist_copies(*this);
+    const QString rows_for = copies.name + QLatin1Char('\n') + QString::fromStdString(list.dump());
+    if (s.rows_for != rows_for) {
+        s.rows_for = rows_for;
+        s.rows.reset();
+        changed = true;
+        _read_protected_rows(copies.paths);
+    }
+    if (!changed)
+        return;
+    auto snapshot = std::make_shared<placement::LockSnapshot>();
+    snapshot->active = true;
+    snapshot->protected_list = list;
+    snapshot->accounts = _stored_xtream_accounts();
+    snapshot->xtream = s.xtream;
+    snapshot->protected_rows = s.rows;
+    s.gate->set(std::move(snapshot), fresh);
+    s.gate_active = true;
+    s.gate_learnt = s.learnt;
+}
+
+void MainWindow::_read_protected_rows(const QStringList& paths) {
+    PlacementState& s = _profile->_placement;
+    s.retirer.retire(s.rows_worker, this);
+    s.rows_worker = nullptr;
+    const quint64 number = s.rows_serial.next();
+    if (paths.isEmpty()) {
+        s.rows = QSet<QString>();
+        return;
+    }
+    auto* worker = new XtreamRequestThread(
+        [paths, list = _protected_list()](const QString&, const json&) {
+            json rows = json::array();
+            for (const QString& row : placement::protected_rows(paths, list))
+                rows.push_back(row.toStdString());
+            return json{{"rows", std::move(rows)}};
+        },
+        QString());
+    connect(worker, &XtreamRequestThread::resultReady, this,
+            [this, number, rows_for = s.rows_for](const XtreamAnswer& answer) {
+                PlacementState& st = _profile->_placement;
+                if (!st.rows_serial.is_current(number) || st.rows_for != rows_for)
+                    return;
+                QSet<QString> rows;
+                if (answer.data)
+                    for (const json& row : json_member(*answer.data, "rows"))
+                        rows.insert(json_scalar_text(row));
+                st.rows = std::move(rows);
+                ++st.learnt;
+                _sync_load_gate();
+            });
+    connect(worker, &XtreamRequestThread::error, this, [](const WorkerError& err) {
+        // Unread, the rows refuse every entry the players expand until the next try.
+        debug_print(QStringLiteral("[PIN] Could not read the saved playlists' protected rows: ") +
+                    redact(err.text()));
+    });
+    connect(worker, &QThread::finished, this,
+            [this, guard = QPointer<XtreamRequestThread>(worker)] {
+                if (guard && _profile->_placement.rows_worker == guard.data())
+                    _profile->_placement.rows_worker = nullptr;
+            });
+    s.rows_worker = worker;
+    s.retirer.start(worker);
+}
+
 QStringList MainWindow::_placed_categories(const QString& url, bool* unplaceable) const {
     PlacementState& s = _profile->_placement;
-    const json list = _get_protected_categories();
-    if (const auto address = placement::xtream_address(_get_xtream_accounts(), url)) {
-        QStringList homes;
-        for (const QString& kind : address->kinds) {
-            const QString key = placement::kind_key(address->account, kind);
-            const placement::KindPlacement known = s.xtream.value(key);
-            if (!address->id.isEmpty() && !s.failed.contains(key))
+    const json& list = _protected_list();
+    const QList<placement::XtreamAddress> addresses =
+        placement::xtream_addresses(_stored_xtream_accounts(), url);
+    if (addresses.isEmpty())
+        return copy_groups(s, playlist_copies(*this), url).value_or(QStringList());
+    QStringList homes;
+    for (const placement::XtreamAddress& address : addresses)
+        for (const QString& kind : address.kinds) {
+            const QString key = placement::kind_key(address.account, kind);
+            const placement::KindPlacement& known = known_kind(s, key);
+            if (!address.id.isEmpty() && !s.failed.contains(key))
                 if (const std::optional<QStringList> found =
-                        placement::protected_homes(known, address->id, list)) {
+                        placement::protected_homes(known, address.id, list)) {
                     for (const QString& home : *found)
                         if (!homes.contains(home))
                             homes << home;
                     continue;
                 }
-            // Not placed (the server did not answer, or no lookup was made): it may be
-            // protected.
+            // Not placed (the server did not answer, no lookup was made, or the address names
+            // no id): it may be protected.
             if (unplaceable && placement::has_protected(known, list))
                 *unplaceable = true;
         }
-        return homes;
-    }
-    return copy_groups(s, playlist_copies(*this), url).value_or(QStringList());
+    return homes;
 }
 
 bool MainWindow::_stream_placed(const QString& url) const {
-    if (_is_local_file(url) || !_stream_categories(url).isEmpty() ||
+    if (!_stream_categories(url).isEmpty() ||
         !copy_groups(_profile->_placement, playlist_copies(*this), url)
              .value_or(QStringList())
              .isEmpty())
@@ -316,62 +418,10 @@ bool MainWindow::_stream_placed(const QString& url) const {
     return false;
 }
 
-namespace {
-
-constexpr const char* TYPED = "typed";
-
-// Whether a stored record of the address says the user typed or dropped it.
-bool typed_record(const json& entry, const QString& url) {
-    return entry.is_object() && json_text(entry, "url") == url && json_member(entry, TYPED) == true;
-}
-
-} // namespace
-
-void MainWindow::_pass_typed(const QString& url) {
-    _profile->_placement.typed_pass = url;
-}
-
-bool MainWindow::_take_typed_pass(const QString& url) {
-    if (std::exchange(_profile->_placement.typed_pass, QString()) == url)
-        return true;
-    // Played again from its record.
-    if (typed_record(json_member(config, "lastChannel"), url))
-        return true;
-    for (const json& entry : library::held_list(*_library, library::List::RecentChannels))
-        if (typed_record(entry, url))
-            return true;
-    return false;
-}
-
-void MainWindow::_play_typed_source(const QString& source, const QString& label) {
-    _pass_typed(source);
-    _play_single_source(source, label);
-    _profile->_placement.typed_pass.clear();
-}
-
-void MainWindow::_mark_typed_records(const QString& url) {
-    json last = json_member(config, "lastChannel");
-    if (last.is_object() && json_text(last, "url") == url && json_member(last, TYPED) != true) {
-        last[TYPED] = true;
-        _update_config_value("lastChannel", std::move(last));
-    }
-    json& recents = _library->recent_channels;
-    bool changed = false;
-    if (recents.is_array())
-        for (json& entry : recents)
-            if (entry.is_object() && json_text(entry, "url") == url &&
-                json_member(entry, TYPED) != true) {
-                entry[TYPED] = true;
-                changed = true;
-            }
-    if (changed)
-        save_recent_channels();
-}
-
 void MainWindow::_keep_learnt_categories() {
     PlacementState& s = _profile->_placement;
-    const json list = _get_protected_categories();
-    const json accounts = _get_xtream_accounts();
+    const json& list = _protected_list();
+    const json& accounts = _stored_xtream_accounts();
     const PlaylistCopies copies = playlist_copies(*this);
     // The category a lookup found: a protected home first, else the first named group.
     const auto pick = [&list](const QStringList& found) {
@@ -386,20 +436,22 @@ void MainWindow::_keep_learnt_categories() {
     const auto xtream_home = [&](const json& account, const QString& kind, const QString& id) {
         if (id.isEmpty())
             return QString();
-        const std::optional<QStringList> homes = placement::protected_homes(
-            s.xtream.value(placement::kind_key(account, kind)), id, list);
+        const std::optional<QStringList> homes =
+            placement::protected_homes(known_kind(s, placement::kind_key(account, kind)), id, list);
         return homes ? pick(*homes) : QString();
     };
     const auto learnt = [&](const QString& url) {
         if (url.isEmpty())
             return QString();
-        if (const auto address = placement::xtream_address(accounts, url)) {
-            for (const QString& kind : address->kinds)
-                if (const QString home = xtream_home(address->account, kind, address->id);
+        const QList<placement::XtreamAddress> addresses =
+            placement::xtream_addresses(accounts, url);
+        for (const placement::XtreamAddress& address : addresses)
+            for (const QString& kind : address.kinds)
+                if (const QString home = xtream_home(address.account, kind, address.id);
                     !home.isEmpty())
                     return home;
+        if (!addresses.isEmpty())
             return QString();
-        }
         return pick(copy_groups(s, copies, url).value_or(QStringList()));
     };
     // Fills the category of each entry stored without one; true when any was filled.

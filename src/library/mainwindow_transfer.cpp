@@ -106,6 +106,7 @@ void MainWindow::import_config() {
         return;
     }
     const bool kept_own = config_transfer::keep_installation_keys(read.record, config);
+    config_transfer::keep_machine_keys(read.record, config);
     // Written indented, a file near the cap grows past what the next start reads.
     const qsizetype written = config::serialize_config(read.record).size();
     if (written > config::CONFIG_MAX_BYTES) {
@@ -121,6 +122,7 @@ void MainWindow::import_config() {
         _flush_config_now();
         config = std::move(read.record);
         _cfg->_config_dirty_keys.clear();
+        _lock_inputs_changed();
         const bool saved = save_config(true);
         _apply_loaded_config();
         if (!saved) {

@@ -4,8 +4,11 @@
 #include "platform/fsutil.h"
 
 #include <QChar>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSysInfo>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -459,6 +462,21 @@ PinBackoff PinBackoff::detached() const {
 void PinBackoff::take_count(const PinBackoff& copy) {
     held_ = copy.held_;
     unsaved_ = copy.unsaved_;
+}
+
+Json tries_record_mark(const QString& config_dir) {
+    const QByteArray machine = QSysInfo::machineUniqueId();
+    if (machine.isEmpty())
+        return true;
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    digest.addData(machine);
+    digest.addData(QByteArrayView("\n"));
+    digest.addData(QDir::cleanPath(QDir(config_dir).absolutePath()).toUtf8());
+    return ("machine:" + digest.result().toHex()).toStdString();
+}
+
+bool tries_record_kept_here(const Json& mark, const Json& own) {
+    return mark == true || (mark.is_string() && mark == own);
 }
 
 TryOutcome try_pin(PinBackoff& backoff, const Json& stored, const QString& entry) {

@@ -96,6 +96,15 @@ private:
     bool unsaved_ = false;
 };
 
+// The mark a configuration carries once a record of wrong PINs is kept beside it: a digest of
+// the machine's identity and of the configuration folder, so that a configuration copied or
+// imported from elsewhere, which comes without its record, is told from one whose record was
+// taken away here. True where the machine names no identity.
+Json tries_record_mark(const QString& config_dir);
+// Whether a stored `mark` says the record was kept here (`own` is tries_record_mark's). True, the
+// mark of older versions, counts as kept: nothing tells where it was made.
+bool tries_record_kept_here(const Json& mark, const Json& own);
+
 // What one press of OK in a PIN prompt came to.
 enum class TryOutcome { Waiting, Right, Wrong };
 // Tries `entry` against `stored`: none while the wait runs; otherwise the try is counted before

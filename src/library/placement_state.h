@@ -2,6 +2,7 @@
 // What the window has learnt, this run, of where streams belong, and the one lookup that may be
 // running for a play that waits on it.
 
+#include "library/load_gate.h"
 #include "library/stream_placement.h"
 #include "workers/worker_retirer.h"
 
@@ -10,6 +11,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 
 class XtreamRequestThread;
 
@@ -33,8 +37,6 @@ struct PlacementState {
     QString playlist_copies;
     // Per playlist lookup (its key): the copies it read.
     QHash<QString, QString> asked_copies;
-    // A single-source play of an address the user typed or dropped, for the play that takes it.
-    QString typed_pass;
     // Lookups that failed, held only for the retry of the play that waited on them.
     QSet<QString> failed;
 
@@ -43,4 +45,18 @@ struct PlacementState {
     RequestSerial serial;
     std::function<void()> waiting; // the play to retry once the lookup ends
     WorkerRetirer retirer;
+
+    // What the players judge the entries they expand by: a copy of the lock's inputs and of
+    // what was learnt, taken again when they change (`learnt` counts the answers merged).
+    std::shared_ptr<placement::LoadGate> gate = std::make_shared<placement::LoadGate>();
+    bool gate_active = false;
+    std::string gate_inputs; // the PIN, the names and the accounts it was taken for
+    quint64 learnt = 0;
+    quint64 gate_learnt = 0;
+    // The protected rows of the saved playlists' copies, read on a worker for `rows_for` (the
+    // copies' name and the protected names); none until read.
+    std::optional<QSet<QString>> rows;
+    QString rows_for;
+    XtreamRequestThread* rows_worker = nullptr;
+    RequestSerial rows_serial;
 };

@@ -8,6 +8,7 @@
 #include "xtream/xtream_api.h"
 
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -18,28 +19,41 @@ namespace placement {
 
 using Json = nlohmann::ordered_json;
 
-// An http(s) address as a server reads it, whatever its spelling: the scheme and host in lower
-// case (a numeric host in its dotted form), the port unless it is the scheme's default, and the
-// path's segments with their escapes decoded (repeated slashes make no segment). None for any
-// other address.
+// An address as a server reads it, whatever its spelling: the scheme and host in lower case (a
+// numeric host in its dotted form), the port unless it is the scheme's default, the path's
+// segments with their escapes decoded until they stay the same and dot segments resolved
+// (repeated slashes make no segment), and the query.
 struct AddressParts {
     QString scheme;
     QString host;
     int port = -1;
-    QStringList segments;
-    // The same path decoded before it is cut at its slashes, as a server that decodes an escaped
-    // slash reads it.
+    // The path cut at its slashes first, as a server that decodes each segment reads it: each
+    // segment's readings, decoded once and then again while that changes.
+    QList<QStringList> segments;
+    // The path decoded before it is cut, as a server that decodes an escaped slash reads it.
     QStringList decoded_segments;
-    QString query;
+    QString query;     // decoded
+    QString raw_query; // as written
 };
+// The addresses a text leads libmpv to: each address with a host embedded in it, the one after
+// the last wrapper first (lavf://, ffmpeg://, async:, cache:, hls+, slice://0@, edl://, a
+// concat: list all hold the address they open), each cut where the next one starts.
+QList<AddressParts> embedded_addresses(const QString& url);
+// The last embedded http(s) address; none when the text holds none.
 std::optional<AddressParts> address_parts(const QString& url);
-// The form in which two addresses are compared: one text for every spelling of an http(s)
-// address; any other address as it is.
+// The form in which two addresses are compared: one text for every spelling of the last http(s)
+// address a text holds; any other text as it is.
 QString address_key(const QString& url);
+// The same without the query: a server that ignores it serves that address.
+QString address_path_key(const QString& url);
+// The forms a row's address_key is compared with: address_key and address_path_key of each
+// http(s) address the text holds, or of the text itself when it holds none.
+QStringList address_forms(const QString& url);
 // A stream id as a number reads it ("06" and "6" are one id); other text as it is.
 QString stream_id_key(const QString& id);
 
-// Compares addresses with one by address_key, after a quick test of their last segments.
+// Compares addresses with one by address_key, after a quick test of their last segments: an
+// address is the same as `url`, or the one `url` names without its query.
 class SameAddress {
 public:
     explicit SameAddress(const QString& url);
@@ -48,20 +62,25 @@ public:
 private:
     QString url_;
     QString key_;
+    QString path_key_;
     QString last_;
 };
 
 // An address of a saved Xtream account: the account record, the kinds the address may name
-// ("live", "vod" or "series"; all three for the short form, which servers read as they like)
-// and the stream's id (stream_id_key; empty when the address names none a server would read).
-// Any http(s) address whose path ends in /live/, /movie/ or /series/, the account's user name
-// and password and an id, or in the short /USER/PASS/ID, is the account's, whatever host it
-// names.
+// ("live", "vod" or "series"; all three when it names none a server reads) and the stream's id
+// (stream_id_key; empty when the address names none a server would read). An address whose
+// path holds the account's user name followed by its password, or whose query names them
+// (`username=`, `password=`), is the account's, whatever host it names and whatever comes
+// before or after: its id is the last segment after the password that starts with a digit, or
+// the `stream=` value.
 struct XtreamAddress {
     Json account;
     QStringList kinds;
     QString id;
 };
+// One for each embedded address that is an account's, in the order of embedded_addresses.
+QList<XtreamAddress> xtream_addresses(const Json& accounts, const QString& url);
+// The first of them.
 std::optional<XtreamAddress> xtream_address(const Json& accounts, const QString& url);
 
 // The key of an account's kind in the run's cache: server, user name and kind.
@@ -105,5 +124,7 @@ void merge(KindPlacement& known, const Json& answer);
 // files at `paths`, in order, without repeats ("" for a channel without one). Files that cannot
 // be read are passed over.
 QStringList playlist_groups(const QStringList& paths, const QString& url);
+// The address_key of every channel of the playlist files at `paths` whose group is protected.
+QSet<QString> protected_rows(const QStringList& paths, const Json& protected_list);
 
 } // namespace placement

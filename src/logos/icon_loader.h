@@ -18,8 +18,8 @@ public:
     static constexpr double TIMEOUT = 5.0;
     // Logos come from playlists; a larger body is refused.
     static constexpr std::int64_t MAX_BYTES = 4 * 1024 * 1024;
-    // A body slower than 1 KiB/s for the Part's 5 s is given up, and the whole logo within
-    // 30 s, so a trickling server never keeps a loader (and its queue slot) for long.
+    // A body slower than 1 KiB/s for 5 s is given up, and the whole logo within 30 s, so a
+    // trickling server never keeps a loader (and its queue slot) for long.
     static constexpr http::DownloadPolicy DOWNLOAD{MAX_BYTES, 1024, TIMEOUT, 30.0};
 
     IconLoader(const QString& logo_url, const QString& cache_dir,

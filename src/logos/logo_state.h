@@ -27,6 +27,9 @@ struct LogoState {
     QHash<QString, QList<QListWidgetItem*>> pending_items;
     QHash<QListWidgetItem*, QString> _pending_url_of;
     QHash<QString, IconLoader*> active_loaders;
+    // The logo the guide panel's header waits for: no row holds it, so a clear of the rows
+    // queues it again.
+    QString _header_logo_url;
     int max_concurrent_loaders = 5;
     // Every loader started, freed once its thread has ended; after a clear, the detached ones
     // until they end. A clear supersedes the loaders' requests, so a report already on its way

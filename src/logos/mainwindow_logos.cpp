@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QTimer>
+#include <algorithm>
 
 void MainWindow::_init_logo_state() {
     _logos->icon_cache_dir = QDir(config_dir).filePath(QStringLiteral("icon_cache"));
@@ -114,6 +115,18 @@ void MainWindow::queue_icon(const QString& logo_url, QListWidgetItem* item) {
     _logos->_pending_url_of.insert(item, logo_url);
 }
 
+void MainWindow::_queue_header_logo(const QString& logo_url) {
+    _logos->_header_logo_url = logo_url;
+    if (logo_url.isEmpty() || _logos->channel_icons.contains(logo_url) ||
+        _logos->active_loaders.contains(logo_url) ||
+        std::find(_logos->icon_queue.begin(), _logos->icon_queue.end(), logo_url) !=
+            _logos->icon_queue.end())
+        return;
+    _logos->pending_items.insert(logo_url, _logos->pending_items.value(logo_url));
+    _logos->icon_queue.push_back(logo_url);
+    start_icon_queue();
+}
+
 void MainWindow::start_icon_queue() {
     if (!_logos->icon_queue.empty() || !_logos->active_loaders.isEmpty())
         _logos->icon_queue_timer->start();
@@ -172,6 +185,10 @@ void MainWindow::on_icon_ready(const QString& logo_url, const QString& file_path
             _apply_item_widget_icon(item, shown);
         });
     }
+    if (logo_url == _logos->_header_logo_url) {
+        _logos->_header_logo_url.clear();
+        _on_epg_header_logo_ready(logo_url);
+    }
 }
 
 void MainWindow::on_loader_finished(const QString& logo_url) {
@@ -192,6 +209,9 @@ void MainWindow::clear_icon_queue() {
     _logos->active_loaders.clear();
     if (_logos->_abandoned_loaders.size() > 0)
         QTimer::singleShot(100, this, &MainWindow::_cleanup_abandoned_loaders);
+    // The header's logo is no row's: it is still wanted.
+    if (!_logos->_header_logo_url.isEmpty())
+        _queue_header_logo(_logos->_header_logo_url);
 }
 
 void MainWindow::_cleanup_abandoned_loaders() {

@@ -520,6 +520,13 @@ public:
     // ---- Parental PIN, protected categories and starred Xtream categories
     //      (src/library/mainwindow_parental.cpp). Every call reads the configuration afresh. ----
     nlohmann::ordered_json _get_protected_categories() const override;
+    // The stored lists the lock's checks read where they are (an empty list for a value that
+    // is none): the protected names, and the saved accounts whose addresses the lock knows.
+    const nlohmann::ordered_json& _protected_list() const;
+    const nlohmann::ordered_json& _stored_xtream_accounts() const;
+    // After the PIN, the protected names, the saved accounts or the saved playlists changed
+    // (set, reloaded or imported): what is kept of them outside the record follows.
+    void _lock_inputs_changed();
     bool _is_category_protected(const QString& category_name) const override;
     bool _prompt_set_parental_pin(bool require_current = false) override;
     // Without a title the prompt is "Enter PIN".
@@ -536,18 +543,19 @@ public:
     // came from, or when the road gives none those above) is protected and not the open one,
     // nor the road's own when the road opened it with the PIN (`category_unlocked`); for an
     // address of a saved account, also a protected category of the account that holds it, or
-    // the account could not place it; for another address that no road category names and
-    // that nothing places, while protected categories exist, unless the user typed or dropped
-    // it (`typed`).
+    // the account could not place it; for another address that no road category names, also
+    // when nothing places it while protected categories exist (its text cannot tell what the
+    // player will open), unless `unplaced_open` (an entry the player expanded from a play that
+    // its source placed).
     bool _stream_locked(const QString& url, const QString& category = QString(),
-                        bool category_unlocked = false, bool typed = false) const;
+                        bool category_unlocked = false, bool unplaced_open = false) const;
     // The categories a play does not ask the PIN for: the open one, and the road's own when
     // the road opened it with the PIN.
     QStringList _unlocked_categories(const QString& category, bool category_unlocked) const;
     // The one check before any stream starts, whatever road asked: true when the stream is not
     // locked or the PIN was given.
     bool _pin_allows_stream(const QString& url, const QString& category = QString(),
-                            bool category_unlocked = false, bool typed = false);
+                            bool category_unlocked = false);
     // ---- Where a stream belongs (src/library/mainwindow_placement.cpp) ----
     // True when the play must wait: a stream not yet placed (an address of a saved account,
     // whatever its road says, or one given without its category that a saved playlist's copy
@@ -564,7 +572,7 @@ public:
     // could not be placed while that account may have protected categories.
     QStringList _placed_categories(const QString& url, bool* unplaceable = nullptr) const;
     // Whether any source places the stream: its stored entries, a saved playlist's copy or the
-    // open playlist (a local file names no source and counts as placed).
+    // open playlist.
     bool _stream_placed(const QString& url) const;
     std::optional<PlacementLookup> _placement_lookup_for(const QString& url) const;
     void _learn_playlist_groups(const QString& key, const QString& url, const QStringList& groups);
@@ -572,15 +580,25 @@ public:
     // recents, the last channel, the saved grid, films kept for later), so that they stay
     // placed once the copy or the source is gone.
     void _keep_learnt_categories();
-    // A single-source play of an address the user typed or dropped; such a play, and one of a
-    // record that says so, plays though nothing places it.
-    void _play_typed_source(const QString& source, const QString& label);
-    void _pass_typed(const QString& url);
-    bool _take_typed_pass(const QString& url);
-    void _mark_typed_records(const QString& url);
     void _start_placement_lookup(PlacementLookup lookup, std::function<void()> retry);
     void _end_placement_lookup(const QString& key, bool failed);
     void _retire_placement_lookup();
+    // Takes a new copy of what the players judge the entries they expand by, when the lock's
+    // inputs (`fresh`), what was learnt or the saved playlists' copies changed; the copies'
+    // protected rows are read on a worker meanwhile.
+    void _sync_load_gate(bool fresh = false);
+    void _read_protected_rows(const QStringList& paths);
+    // Gives a player widget the window's judge of the entries it expands, and takes its
+    // refusals; the copy it judges by is brought up to date.
+    void _guard_player(MPVWidget* widget);
+    // A widget's refusal of `entry`, expanded from the play of `play`: judged as a play is
+    // (its account's lists or the saved playlists' copies looked up first), with the PIN when
+    // it is locked; then the play goes on or ends.
+    void _on_load_refused(const QString& play, const QString& entry);
+    void _judge_refused_entry(QPointer<MPVWidget> widget, const QString& play,
+                              const QString& entry);
+    // The PIN was given for the play of `url`: what it expands opens.
+    void _pin_given_for(const QString& url);
     nlohmann::ordered_json _get_xtream_favorite_categories() const;
     bool _is_xtream_category_favorite(const QString& category_name) const;
     void star_xtream_category(const QString& category_name,
@@ -871,6 +889,9 @@ public:
     nlohmann::ordered_json _live_epg_offset_source(const nlohmann::ordered_json& ctx) const;
     void _hide_epg_panel();
     void _update_epg_header_logo(const nlohmann::ordered_json& ctx);
+    // The header's logo has come in (a null icon when it could not be had).
+    void _on_epg_header_logo_ready(const QString& logo_url);
+    void _show_epg_header_pixmap(const std::optional<QPixmap>& pixmap);
     void _open_epg_for_current();
     bool _show_epg_from_index(const nlohmann::ordered_json& ctx);
     // After an index is stored under `key`: a cached listing of that source is built again.
@@ -1158,6 +1179,9 @@ public:
     // Shows "Channel error" for 3000 ms when `error` is set and `text` is not empty.
     void show_status(const QString& text, bool error = false);
     void clear_status();
+    // The status line drawn for a notice (a wait's reason, in its plain text colour) or, as
+    // it is otherwise, for an error.
+    void _mark_status_notice(bool notice);
     // Says on the status line that the stream failed and why, for 8000 ms; the offline clip's
     // start leaves it standing.
     void _show_playback_failure(const StreamFailure& failure);
@@ -1735,6 +1759,9 @@ public:
     void on_loader_finished(const QString& logo_url);
     void clear_icon_queue();
     void _cleanup_abandoned_loaders();
+    // Fetches the guide panel header's logo through the queue like a row's; it is handed to
+    // `_on_epg_header_logo_ready` when it is in. An empty URL leaves the header waiting for none.
+    void _queue_header_logo(const QString& logo_url);
     // The 48 x 28 channel icon of an image (any format, whatever the file's suffix); none for
     // no image.
     static std::optional<QIcon> _make_channel_icon(const QPixmap& source);

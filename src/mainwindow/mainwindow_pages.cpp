@@ -2,6 +2,7 @@
 // overlay, and the last block of construction.
 #include "controls/toolbar_access.h"
 #include "mainwindow/mainwindow.h"
+#include "theme/theme.h"
 
 #include "platform/app_paths.h"
 
@@ -52,8 +53,10 @@ void MainWindow::_build_status_line() {
     statusLabel->setObjectName(QStringLiteral("statusLabel"));
     statusLabel->setAlignment(Qt::AlignCenter);
     statusLabel->setStyleSheet(
-        QStringLiteral("background-color: rgba(0, 0, 0, 180); color: red; font-size: 14px; "
-                       "font-weight: bold; padding: 5px;"));
+        QStringLiteral("QLabel { background-color: rgba(0, 0, 0, 180); color: red; "
+                       "font-size: 14px; font-weight: bold; padding: 5px; } "
+                       "QLabel[%1=\"true\"] { color: white; }")
+            .arg(QLatin1String(theme::STATUS_NOTICE_PROPERTY)));
     statusHideTimer = new QTimer(this);
     statusHideTimer->setSingleShot(true);
     statusHideTimer->setInterval(3000);

@@ -56,6 +56,8 @@ void MainWindow::_init_state() {
                                extension_text(json_member_or(config, "xtreamLiveExtension", "ts")));
     _resume->resume_positions = _get_config_dict("resumePositions");
     playback::set_file_chooser_dir(*_playback, _get_last_local_dir());
+    // What the debug lines mask, and what players judge their entries by.
+    _lock_inputs_changed();
 
     // State timers: each feature connects and starts its own.
     _init_guide_timers();

@@ -324,6 +324,8 @@ void MainWindow::_restore_multiview_state(const Json& state) {
         const QString url = multiview::stream_url(entry);
         if (url.isEmpty() || (locked[static_cast<std::size_t>(i)] && !unlocked))
             continue;
+        if (locked[static_cast<std::size_t>(i)])
+            _pin_given_for(url);
         _play_in_multiview_cell(i, url, json_text(entry, "name"), json_text(entry, "logo"),
                                 json_text(entry, "category"));
     }
@@ -654,6 +656,8 @@ void MainWindow::_hide_overlays_for_multiview() {
         recordIndicator->hide();
     if (epgPanel)
         epgPanel->hide();
+    // Its own rule keeps the advert away over a grid.
+    _layout_watermark_overlay();
     if (floatingToolbar) {
         floatingToolbar->show();
         floatingToolbar->raise();

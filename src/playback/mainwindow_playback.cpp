@@ -10,6 +10,7 @@
 #include "playback/resume_state.h"
 #include "playlists/playlist_state.h"
 #include "recording/recording_access.h"
+#include "theme/theme.h"
 #include "xtream/xtream_access.h"
 
 #include "base/debug.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -99,6 +101,7 @@ void MainWindow::_init_playback() {
 void MainWindow::_connect_player_signals() {
     if (!videoWidget)
         return;
+    _guard_player(videoWidget);
     connect(videoWidget, &MPVWidget::playbackStarted, this, &MainWindow::_on_playback_started);
     connect(videoWidget, &MPVWidget::playbackFailed, this, &MainWindow::_on_playback_failed);
     connect(videoWidget, &MPVWidget::playbackEnded, this, &MainWindow::_on_playback_ended);
@@ -309,6 +312,7 @@ void MainWindow::show_status(const QString& text, bool error) {
     }
     if (!error)
         return;
+    _mark_status_notice(false);
     statusLabel->setText(tr("Channel error"));
     statusLabel->setVisible(true);
     statusHideTimer->stop();
@@ -377,7 +381,16 @@ void MainWindow::_show_connecting_notice() {
     statusLabel->setVisible(true);
 }
 
+void MainWindow::_mark_status_notice(bool notice) {
+    if (statusLabel->property(theme::STATUS_NOTICE_PROPERTY).toBool() == notice)
+        return;
+    statusLabel->setProperty(theme::STATUS_NOTICE_PROPERTY, notice);
+    statusLabel->style()->unpolish(statusLabel);
+    statusLabel->style()->polish(statusLabel);
+}
+
 void MainWindow::clear_status() {
+    _mark_status_notice(false);
     statusLabel->clear();
     statusLabel->setVisible(false);
     if (statusHideTimer->isActive())

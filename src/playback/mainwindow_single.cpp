@@ -76,10 +76,10 @@ bool follow_drop(MainWindow& w, const drops::Decision& d) {
         w.load_playlist_from_url(d.target);
         return true;
     case drops::Road::PlayFile:
-        w._play_typed_source(d.target, d.label.isEmpty() ? MainWindow::tr("File") : d.label);
+        w._play_single_source(d.target, d.label.isEmpty() ? MainWindow::tr("File") : d.label);
         return true;
     case drops::Road::PlayStream:
-        w._play_typed_source(d.target, MainWindow::tr("Stream"));
+        w._play_single_source(d.target, MainWindow::tr("Stream"));
         return true;
     }
     return false;
@@ -98,19 +98,14 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
         return;
     }
     const QString& road = road_category;
-    // An address the user typed or dropped (now or when its record was made) plays though
-    // nothing places it.
-    const bool typed = _take_typed_pass(source);
     // Waits while multiview builds its grid or while the stream is placed; in multiview the
     // source plays in the active cell and nothing else here happens.
     const auto again = [=, this] {
-        if (typed)
-            _pass_typed(source);
         _play_single_source(source, label, record_name, resume_key, entry_type, epg_ctx, road,
                             logo);
     };
     if (_multiview_defer(again) || _placement_defer(source, road, again) ||
-        !_pin_allows_stream(source, road, false, typed) ||
+        !_pin_allows_stream(source, road) ||
         _play_in_active_cell(source, label.value_or(QString()), road))
         return;
     const QString category = road.isEmpty() ? _stream_categories(source).value(0) : road;
@@ -202,8 +197,6 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
     _set_current_live_epg(live_ctx);
     _record_last_channel(channel_name, source, category, logo);
     add_recent_channel(channel_name, source, key, type, guide::live_epg(*_guide), category, logo);
-    if (typed)
-        _mark_typed_records(source);
     // A channel of the open playlist (a recent entry played again) has its guide context too.
     if (live_ctx.is_null())
         _note_playlist_channel_epg(source, channel_name);
@@ -280,7 +273,7 @@ QDialog* MainWindow::_build_open_stream_dialog() {
         if (path.isEmpty())
             return;
         path_edit->setText(path);
-        _play_typed_source(path, file_label(path));
+        _play_single_source(path, file_label(path));
         dialog->accept();
     });
     connect(buttons, &QDialogButtonBox::accepted, dialog,
@@ -292,7 +285,7 @@ QDialog* MainWindow::_build_open_stream_dialog() {
                                            tr("Please enter a stream URL."));
                         return;
                     }
-                    _play_typed_source(url, tr("Stream"));
+                    _play_single_source(url, tr("Stream"));
                 } else {
                     const QString path = py_strip(path_edit->text()).toString();
                     if (path.isEmpty()) {
@@ -300,7 +293,7 @@ QDialog* MainWindow::_build_open_stream_dialog() {
                                            tr("Please choose a local file."));
                         return;
                     }
-                    _play_typed_source(path, file_label(path));
+                    _play_single_source(path, file_label(path));
                 }
                 dialog->accept();
             });

@@ -576,8 +576,9 @@ bool MainWindow::_continue_startup_playlist_read(const startup::Plan& plan) {
 void MainWindow::load_playlist_from_url(const QString& url, const std::optional<QString>& name) {
     debug_print(QStringLiteral("[PLAYLIST] load_playlist_from_url called with url='%1' name='%2'")
                     .arg(url, name.value_or(QString())));
-    // A history entry may be a playlist file: it is read as a file, not downloaded.
-    if (is_local_file(url)) {
+    // A history entry may be a playlist file: it is read as a file, not downloaded. A path
+    // whose file is gone is never tried as an address either.
+    if (is_local_file(url) || names_file_path(url)) {
         load_playlist_from_file(url, name);
         return;
     }

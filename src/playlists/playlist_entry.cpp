@@ -4,6 +4,7 @@
 #include "base/pysem.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 using json = nlohmann::ordered_json;
 
@@ -42,4 +43,14 @@ bool is_local_file(const QString& source) {
     } catch (...) {
         return false;
     }
+}
+
+bool names_file_path(const QString& source, bool file_entry) {
+    if (source.startsWith(QLatin1Char('/')) || source.startsWith(QLatin1String("\\\\")))
+        return true;
+    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:[\\\\/]"));
+    if (drive.match(source).hasMatch())
+        return true;
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
+    return file_entry && !source.isEmpty() && !scheme.match(source).hasMatch();
 }

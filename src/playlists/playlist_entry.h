@@ -23,3 +23,9 @@ PlaylistEpgSettings playlist_entry_epg_settings(const nlohmann::ordered_json& en
 // Whether a playlist source names an existing regular file (taken as a path); false for empty
 // text and when the test itself fails.
 bool is_local_file(const QString& source);
+
+// Whether a playlist source is written as a file path rather than an address: an absolute path
+// of this system or of another one (a drive letter, a network share); a relative path when
+// `file_entry` (the entry's mode is "file") and the text has no address scheme. An address with
+// a scheme never is.
+bool names_file_path(const QString& source, bool file_entry = false);

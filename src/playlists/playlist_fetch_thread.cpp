@@ -166,7 +166,8 @@ bool PlaylistFetchThread::_throttled_download(const QString& tmp_path) {
     req.cancel_flag = &_cancelled; // also ends a wait for a silent server
     const qint64 cap =
         playlist_download_cap(max_download_bytes, QFileInfo(tmp_path).absolutePath());
-    // Capped by the free space too; the Part bounds each wait only: no deadline.
+    // Capped by the free space too. Only a stall is given up: a large list that keeps coming
+    // may take as long as it needs.
     const http::DownloadPolicy policy{cap, MIN_RATE_BPS, stall_seconds, std::nullopt};
 
     QFile file(tmp_path);

@@ -305,11 +305,21 @@ void PlaylistManagerDialog::load_selected_playlist(QListWidgetItem* item) {
     const Json saved = host._get_config_dict("savedPlaylists");
     if (!saved.contains(name.toStdString()))
         return;
-    const QString source = host._playlist_entry_source(saved[name.toStdString()]);
+    const Json& entry = saved[name.toStdString()];
+    const QString source = host._playlist_entry_source(entry);
     debug_print(QStringLiteral("[PLAYLIST] Manager load: name=") + name +
                 QStringLiteral(" source=") + source);
+    const bool exists = !source.isEmpty() && QFileInfo::exists(source);
+    // A path is never tried as an address: a file that is gone (a configuration brought from
+    // another machine) is named, and the manager stays open for the entry to be mended.
+    if (!exists && names_file_path(source, json_text(entry, "mode") == QLatin1String("file"))) {
+        prompter().warning(
+            this, tr("Playlist Not Found"),
+            tr("Playlist file not found: {path}").replace(QStringLiteral("{path}"), source));
+        return;
+    }
     accept();
-    if (!source.isEmpty() && QFileInfo::exists(source))
+    if (exists)
         host.load_playlist_from_file(source, name);
     else
         host.load_playlist_from_url(source, name);

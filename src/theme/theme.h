@@ -65,6 +65,10 @@ QString readable_placeholder(const QString& text, const QString& base);
 // on the selected (playing) row, where the list draws the accent at 0x33 under the card.
 QString card_title_colour(const ThemePalette& palette);
 
+// The dynamic property, set true, that marks the status line's text as a notice (why a play
+// waits) rather than an error: drawn in the line's plain text colour, not its red.
+inline constexpr char STATUS_NOTICE_PROPERTY[] = "notice";
+
 // The dynamic property, set true, that marks an error line (a wrong PIN): drawn in a red that
 // reads on the window and on the panel of the theme.
 inline constexpr char ERROR_PROPERTY[] = "error";

@@ -46,6 +46,8 @@
     X(mpv_request_log_messages)                                                                    \
     X(mpv_wait_event)                                                                              \
     X(mpv_wakeup)                                                                                  \
+    X(mpv_hook_add)                                                                                \
+    X(mpv_hook_continue)                                                                           \
     X(mpv_set_wakeup_callback)                                                                     \
     X(mpv_render_context_create)                                                                   \
     X(mpv_render_context_set_parameter)                                                            \

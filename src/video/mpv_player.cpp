@@ -153,6 +153,12 @@ void MpvPlayer::on_event(mpv_event_id id, EventHandler handler) {
     event_handlers_.emplace(static_cast<int>(id), std::move(handler));
 }
 
+void MpvPlayer::add_hook(const QString& name, int priority) {
+    const int rc = api_->mpv_hook_add_fn(handle_or_throw(), 0, name.toUtf8().constData(), priority);
+    if (rc < 0)
+        throw MpvError(rc, QStringLiteral("hook %1: %2").arg(name, error_text(api_, rc)));
+}
+
 void MpvPlayer::on_any_event(EventHandler handler) {
     std::lock_guard lock(handlers_mutex_);
     any_handlers_.push_back(std::move(handler));
@@ -380,6 +386,22 @@ void MpvPlayer::dispatch(mpv_event* event) {
         return;
     }
 
+    // libmpv waits until the hook is continued: however the handlers end, it is.
+    struct ContinueHook {
+        const MpvApi* api;
+        mpv_handle* handle;
+        uint64_t id = 0;
+        ~ContinueHook() {
+            if (id)
+                api->mpv_hook_continue_fn(handle, id);
+        }
+    } continue_hook{api_, handle_};
+    const auto* hook = event->event_id == MPV_EVENT_HOOK
+                           ? static_cast<const mpv_event_hook*>(event->data)
+                           : nullptr;
+    if (hook)
+        continue_hook.id = hook->id;
+
     std::vector<EventHandler> handlers;
     {
         std::lock_guard lock(handlers_mutex_);
@@ -409,6 +431,8 @@ void MpvPlayer::dispatch(mpv_event* event) {
         ev.playlist_insert_id = end->playlist_insert_id;
         ev.playlist_insert_num_entries = end->playlist_insert_num_entries;
     }
+    if (hook)
+        ev.hook_name = QString::fromUtf8(hook->name ? hook->name : "");
     for (const EventHandler& h : handlers)
         guarded(QStringLiteral("[mpv] Event handler failed: "), [&] { h(ev); });
 }

@@ -30,6 +30,7 @@ struct MpvEvent {
     // end-file of an entry that libmpv expanded (a playlist): the entries put in its place.
     qint64 playlist_insert_id = 0;
     int playlist_insert_num_entries = 0;
+    QString hook_name; // hook: the hook that runs ("on_load")
 };
 
 class MpvPlayer final : public PlayerHandle {
@@ -59,6 +60,10 @@ public:
     // An empty handler only keeps the property's latest value for observed().
     void observe_property(const QString& name, PropertyHandler handler);
     void on_event(mpv_event_id id, EventHandler handler);
+    // libmpv waits at hook `name` ("on_load": before it opens each entry) until the handlers of
+    // MPV_EVENT_HOOK have run on the event thread; the player continues the hook then, whatever
+    // they did (a handler changes what libmpv goes on with before it returns). Throws MpvError.
+    void add_hook(const QString& name, int priority = 0);
     void on_any_event(EventHandler handler);
 
     std::optional<QVariant> get_property(const QString& name) override;

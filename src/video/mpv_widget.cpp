@@ -176,6 +176,7 @@ MPVWidget::MPVWidget(QWidget* parent, bool debug_enabled_, DebugCallback debug_c
     connect(this, &MPVWidget::_playbackFailedFor, this, &MPVWidget::_on_playback_failed_for);
     connect(this, &MPVWidget::_playbackRedirected, this, &MPVWidget::_on_playback_redirected);
     connect(this, &MPVWidget::_loadAnswered, this, &MPVWidget::_on_load_answered);
+    connect(this, &MPVWidget::_entryRefused, this, &MPVWidget::_on_entry_refused);
 
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -418,6 +419,8 @@ void MPVWidget::_observe_player(MpvPlayer& mpv) {
     if (debug_enabled && MPV_LOG_ALL_EVENTS)
         mpv.on_any_event([this](const MpvEvent& e) { on_any_event(e); });
     mpv.on_event(MPV_EVENT_CLIENT_MESSAGE, [this](const MpvEvent& e) { on_client_message(e); });
+    mpv.on_event(MPV_EVENT_HOOK, [this](const MpvEvent& e) { on_load_hook(e); });
+    mpv.add_hook(names::HOOK_ON_LOAD);
 }
 
 // ---- Render surface ------------------------------------------------------------------------
@@ -700,6 +703,7 @@ void MPVWidget::play(const QString& url, const std::optional<QString>& record_pa
     _last_position_emit = 0.0;
     _debug(QStringLiteral("Starting playback: ") + url);
     _failure.set(StreamFailure{});
+    _refusal.reset();
     record_path_provider.set(std::move(provider));
     _stop_and_clear_for_new_playback();
     _pending_record_path = record_path;
@@ -795,6 +799,7 @@ void MPVWidget::_on_load_answered(int serial, int error, qint64 entry) {
 
 void MPVWidget::cancel_pending_start() {
     _starting_new_playback = false;
+    _refusal.reset();
     if (error_timeout) {
         error_timeout->stop();
         error_timeout->deleteLater();
@@ -848,6 +853,10 @@ void MPVWidget::_on_playback_confirmed_slot(qint64 active_entry, qint64 restart_
 }
 
 void MPVWidget::_on_playback_failed_for(qint64 entry) {
+    if (_refusal) {
+        _debug(QStringLiteral("Ignoring a failure while a refused entry waits for its answer"));
+        return;
+    }
     if (!_accepts_entry(entry)) {
         _debug(QStringLiteral("Ignoring a failure from an earlier playback"));
         return;
@@ -1006,6 +1015,14 @@ void MPVWidget::on_end_file(const MpvEvent& event) {
            error_text + QStringLiteral(" file_error=") + file_error_text + QStringLiteral(" url=") +
            current_url.get().value_or(QStringLiteral("None")));
     if (reason.toLower() == QLatin1String("redirect")) {
+        // The entries put in its place are expanded ones of the same top.
+        {
+            std::lock_guard lock(_entries_mutex);
+            if (event.playlist_entry_id == _top_entry ||
+                _expanded.contains(event.playlist_entry_id))
+                for (int i = 0; i < event.playlist_insert_num_entries; ++i)
+                    _expanded.insert(event.playlist_insert_id + i);
+        }
         // Not an end: the entry was a playlist and playback goes on with its entries.
         emit _playbackRedirected(event.playlist_entry_id, event.playlist_insert_id,
                                  event.playlist_insert_num_entries);
@@ -1095,7 +1112,12 @@ void MPVWidget::on_volume_change(const QString&, const std::optional<QVariant>& 
         return;
     }
     const double v = *volume;
-    _calls->post([o, v] { o->save_volume(v); });
+    // A report that reaches the window's thread after its player was ended or replaced speaks
+    // of a player that is gone: it changes no setting.
+    _calls->post([this, o, v, from = player.get()] {
+        if (player.get() == from)
+            o->save_volume(v);
+    });
 }
 
 void MPVWidget::on_mute_change(const QString&, const std::optional<QVariant>& value) {
@@ -1103,7 +1125,10 @@ void MPVWidget::on_mute_change(const QString&, const std::optional<QVariant>& va
     if (!o)
         return;
     const bool muted = optional_truth(value);
-    _calls->post([o, muted] { o->save_mute(muted); });
+    _calls->post([this, o, muted, from = player.get()] {
+        if (player.get() == from)
+            o->save_mute(muted);
+    });
 }
 
 void MPVWidget::on_fullscreen_change(const QString&, const std::optional<QVariant>& value) {

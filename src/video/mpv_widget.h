@@ -13,6 +13,7 @@
 #include <QList>
 #include <QPair>
 #include <QPoint>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -53,6 +54,11 @@ public:
     // Gives the next recording file (and makes its folder), or nullopt for none. Called on the
     // player's event thread when playback resumes after a pause.
     using RecordPathProvider = std::function<std::optional<QString>()>;
+    // Whether libmpv may open `entry`, an entry it expanded from a list (a playlist file, a
+    // data: list, a remote list) that the play of `play` (the address the player was given)
+    // led to. Called on the player's event thread while libmpv waits: it must not wait on the
+    // GUI thread.
+    using LoadJudge = std::function<bool(const QString& play, const QString& entry)>;
 
     static constexpr int START_TIMEOUT_MS = 10000;
     static constexpr bool MPV_LOG_ALL_EVENTS = false;
@@ -84,6 +90,17 @@ public:
     // Why the latest play() failed, as far as libmpv's log and end-file tell it; read when
     // playbackFailed arrives.
     StreamFailure last_failure() const { return _failure.get(); }
+
+    // --- Entries libmpv expands. With a judge, each entry libmpv expanded from a list is
+    // judged before it is opened; one refused is not opened (nor is any later entry of that
+    // play), and loadRefused tells the owner, which answers with answer_refusal. The entries
+    // the owner loads itself are not judged: it judged them before.
+    SharedValue<LoadJudge> load_judge;
+    // The play and the entry of the refusal not yet answered.
+    bool refusal_is(const QString& play, const QString& entry) const;
+    // `go_on`: the play starts again from its own address, and what the judge now lets open
+    // opens; otherwise nothing more of it does (the owner ends it).
+    void answer_refusal(bool go_on);
 
     // --- Recording through libmpv's stream recorder.
     // Records into `record_path` (non-empty), else stops. A given provider replaces the stored
@@ -200,6 +217,7 @@ public:
     void on_start_file(const MpvEvent& event);
     void on_end_file(const MpvEvent& event);
     void on_client_message(const MpvEvent& event);
+    void on_load_hook(const MpvEvent& event);
     void on_any_event(const MpvEvent& event);
     void _mpv_log(const QString& level, const QString& component, const QString& message);
 
@@ -233,6 +251,9 @@ signals:
     void recordingStopped();
     // A recording could not start or libmpv's recorder gave up on it (GUI or event thread).
     void recordingFailed(const QString& path, const QString& error);
+    // libmpv was stopped before it opened `entry`, an entry it expanded from the play of `play`:
+    // the judge did not let it open (GUI thread).
+    void loadRefused(const QString& play, const QString& entry);
     // The audio output libmpv opened (names::AO_NULL: none could be opened).
     void audioOutputOpened(const QString& name);
     // Internal: carries a confirmation (or an end-file failure) from the event thread to the GUI
@@ -243,6 +264,7 @@ signals:
     void _playbackRedirected(qint64 from, qint64 first, int count);
     // The answer to the load numbered `serial`: libmpv's error code, else the entry it made.
     void _loadAnswered(int serial, int error, qint64 entry);
+    void _entryRefused(qint64 top, const QString& play, const QString& entry);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -257,6 +279,7 @@ private:
     void _on_playback_failed_for(qint64 entry);
     void _on_playback_redirected(qint64 from, qint64 first, int count);
     void _on_load_answered(int serial, int error, qint64 entry);
+    void _on_entry_refused(qint64 top, const QString& play, const QString& entry);
     void _check_playback_timeout();
     void _stop_and_clear_for_new_playback();
     bool _accepts_entry(qint64 entry) const;
@@ -298,4 +321,20 @@ private:
     SharedValue<StreamFailure> _failure;
     std::mutex _failure_mutex;
     void _note_failure(const StreamFailure& failure);
+
+    // The entries libmpv opens, as the event thread learns them: the latest entry an owner
+    // loaded (its top), the address it was given for it, and the entries libmpv expanded from
+    // it, directly or through another list.
+    mutable std::mutex _entries_mutex;
+    qint64 _top_entry = 0;
+    QString _top_play;
+    QSet<qint64> _expanded;
+    bool _top_refused = false; // an entry of the top was refused: the later ones are too
+    // The refusal the owner has not answered yet (GUI thread).
+    struct Refusal {
+        qint64 top = 0;
+        QString play;
+        QString entry;
+    };
+    std::optional<Refusal> _refusal;
 };

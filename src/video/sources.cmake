@@ -23,6 +23,7 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/gl_video_surface.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mpv_widget.h
     ${CMAKE_CURRENT_LIST_DIR}/mpv_widget.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/mpv_widget_entries.cpp
     ${CMAKE_CURRENT_LIST_DIR}/placeholder_video_widget.h
     ${CMAKE_CURRENT_LIST_DIR}/placeholder_video_widget.cpp
 )

@@ -71,7 +71,7 @@ class EPGFetchThread : public QThread {
 public:
     static constexpr double TIMEOUT = 7.0;
     // A short guide is a few dozen programmes (well under 1 MB); a body slower than 1 KiB/s
-    // for the Part's 7 s is given up, and the whole fetch within 30 s.
+    // for 7 s is given up, and the whole fetch within 30 s.
     static constexpr http::DownloadPolicy DOWNLOAD{16 * 1024 * 1024, 1024, TIMEOUT, 30.0};
     explicit EPGFetchThread(const QString& url);
 

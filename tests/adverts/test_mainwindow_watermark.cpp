@@ -68,13 +68,12 @@ TEST(WatermarkLabelEvents, CursorFollowsEnabledAndOnlyAnEnabledLeftPressClicks) 
 
 class Watermark : public WatermarkWindow {
 protected:
-    // A shown window whose placeholder is out of the way (multiview) and whose player has
-    // confirmed playback: nothing forbids the overlay.
+    // A shown window whose player has confirmed playback (so the idle placeholder is not
+    // due): nothing forbids the overlay.
     MainWindow& playing_window() {
         make_window();
         w->resize(1280, 720);
         w->show();
-        w->multiview_active = true;
         w->videoWidget->playback_started = true;
         w->_show_video_loading_overlay(false);
         return *w;
@@ -142,20 +141,18 @@ TEST_F(Watermark, TheVisibilityRuleAndTheLayoutAgree) {
         [&] { w->_playback->_offline_playback_active = false; });
     hidden_by(
         "guide panel", [&] { w->epgPanel->show(); }, [&] { w->epgPanel->hide(); });
+    // Nothing loaded and nothing started: the idle placeholder is due.
     hidden_by(
         "not started", [&] { w->videoWidget->playback_started = false; },
         [&] { w->videoWidget->playback_started = true; });
-    // Nothing loaded and nothing started: the idle placeholder is due.
+    ASSERT_TRUE(w->_should_show_watermark_overlay());
+    w->videoWidget->playback_started = false;
+    EXPECT_TRUE(w->_should_show_placeholder());
+    w->videoWidget->playback_started = true;
+    // Over a grid the main player, stopped, is no longer playing: its start of before counts
+    // for nothing.
     hidden_by(
-        "placeholder",
-        [&] {
-            w->multiview_active = false;
-            w->videoWidget->playback_started = false;
-        },
-        [&] {
-            w->multiview_active = true;
-            w->videoWidget->playback_started = true;
-        });
+        "multiview", [&] { w->multiview_active = true; }, [&] { w->multiview_active = false; });
 
     // No usable image: hidden and unclickable, the geometry left as it was.
     const QRect before = w->watermarkOverlay->geometry();
@@ -179,11 +176,9 @@ TEST_F(Watermark, TheLinkOpensTrimmedUnlessEmptyOrCovered) {
     w->_open_watermark_link();
     w->epgPanel->hide();
     // The idle placeholder is due: nothing plays.
-    w->multiview_active = false;
     w->videoWidget->playback_started = false;
     w->_open_watermark_link();
     EXPECT_TRUE(opened.isEmpty());
-    w->multiview_active = true;
     w->videoWidget->playback_started = true;
     // Through the label's own click.
     w->_layout_watermark_overlay();

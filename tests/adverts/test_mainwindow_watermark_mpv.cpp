@@ -1,6 +1,7 @@
 // The advert watermark over a real playing stream under the X server: a manifest signed by a
 // test key is verified, its image fetched over HTTPS from loopback, checked against its digest,
-// cached, and shown over the picture at the top right of the letterboxed video.
+// cached, and shown over the picture at the top right of the letterboxed video; over a
+// multiview grid it stays away.
 #include "adverts/watermark_fixture.h"
 #include "adverts/watermark_label.h"
 #include "support/test_media.h"
@@ -8,7 +9,9 @@
 #include "video/mpv_widget.h"
 #include "video/player_handle.h"
 
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace wm_test;
@@ -96,6 +99,67 @@ TEST_F(WatermarkMpv, AVerifiedRemoteAdvertShowsOverThePlayingStream) {
     const QColor centre = shot.pixelColor(expected.center());
     EXPECT_GT(centre.red(), 200);
     EXPECT_LT(centre.blue(), 60);
+}
+
+// Over a grid the main player plays nothing: the advert stays away while the grid is up, also
+// through the overlay layouts that follow entering and a resize, whatever cell stands under its
+// corner. It comes back once the stream resumed in the main player shows, and stays away when
+// the grid is left with nothing to resume.
+TEST_F(WatermarkMpv, TheAdvertStaysAwayOverAGridAndComesBackWithTheResumedStream) {
+    test_media::use_null_alsa_default(QDir::homePath());
+    server.set_route(u"/live/one.ts"_s, {{"body_file", test_media::mpegts().toStdString()},
+                                         {"never_end", true},
+                                         {"chunk_size", 32768},
+                                         {"chunk_delay", 0.05},
+                                         {"headers", {{"Content-Type", "video/mp2t"}}}});
+    make_window();
+    w->setWindowTitle(u"watermark grid test"_s);
+    w->setGeometry(100, 100, 1100, 700);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    ASSERT_TRUE(w->videoWidget->player);
+    w->videoWidget->player->set_property(u"ao"_s, u"null"_s);
+    w->_play_channel(server.url(u"/live/one.ts"_s), u"One"_s);
+    ASSERT_TRUE(wait_until([&] { return w->watermarkOverlay->isVisible(); }, 20000))
+        << "the advert over the playing stream";
+
+    // The timers that entering starts have all fired once a later one has.
+    const auto overlays_laid_out_again = [&] {
+        bool later = false;
+        QTimer::singleShot(200, w.get(), [&later] { later = true; });
+        EXPECT_TRUE(wait_until([&] { return later; }));
+        w->resize(w->width() + 10, w->height());
+        QCoreApplication::processEvents();
+        w->_layout_overlays();
+    };
+    for (const QString& layout : {u"2x2"_s, u"3x3"_s}) {
+        SCOPED_TRACE(layout.toStdString());
+        w->_enter_multiview_layout(layout);
+        ASSERT_TRUE(w->multiview_active);
+        EXPECT_FALSE(w->watermarkOverlay->isVisible()) << "put away on entering";
+        overlays_laid_out_again();
+        EXPECT_FALSE(w->_should_show_watermark_overlay());
+        EXPECT_FALSE(w->watermarkOverlay->isVisible());
+        EXPECT_TRUE(w->watermarkOverlay->testAttribute(Qt::WA_TransparentForMouseEvents))
+            << "no clicks for a hidden advert";
+
+        QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
+        w->_exit_multiview(true, false);
+        ASSERT_FALSE(w->multiview_active);
+        EXPECT_TRUE(wait_until([&] { return w->watermarkOverlay->isVisible(); }, 20000))
+            << "back over the resumed stream";
+        EXPECT_GE(started.count(), 1);
+        EXPECT_TRUE(w->watermarkOverlay->isEnabled());
+    }
+
+    // The toolbar's Stop leaves the grid with nothing resumed: the idle picture, no advert.
+    w->_enter_multiview_layout(u"2x2"_s);
+    ASSERT_TRUE(w->multiview_active);
+    w->_exit_multiview(false, false);
+    overlays_laid_out_again();
+    EXPECT_TRUE(w->_should_show_placeholder());
+    EXPECT_FALSE(w->_should_show_watermark_overlay());
+    EXPECT_FALSE(w->watermarkOverlay->isVisible());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "base/debug.h"
+#include "support/account_spellings.h"
 
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -78,9 +80,53 @@ INSTANTIATE_TEST_SUITE_P(
         RedactCase{"(http://srv/bob/pw/7), http://srv/u/p/8: gone",
                    "(http://srv/***/***/7), http://srv/***/***/8: gone"},
         RedactCase{"http://srv/bob/pw/1001.ts.", "http://srv/***/***/1001.ts."},
+        // a kind segment followed by doubled slashes
+        RedactCase{"http://srv//live//bob//pw//1.ts", "http://srv//live/***/***//1.ts"},
         // untouched text
         RedactCase{"nothing to see /here?x=1", "nothing to see /here?x=1"},
         RedactCase{"monkey=1 usernames=2 xuser=3", "monkey=1 usernames=2 xuser=3"}));
+
+// Whether a text shows `credential` in any form a server reads: as it is, escaped, escaped
+// twice, in another case.
+bool shows(const QString& text, const QString& credential) {
+    QString read = text;
+    for (int i = 0; i < 4; ++i)
+        read = QUrl::fromPercentEncoding(read.toUtf8());
+    return read.contains(credential, Qt::CaseInsensitive);
+}
+
+// With an account's user name and password given to it, every spelling of the account's stream
+// address loses both in a debug line, whatever wraps or spells it; text outside an address and
+// the other parts of the address stay. Taken away, they are no longer known.
+TEST(RedactCredentials, EverySpellingOfAnAccountsAddressIsMasked) {
+    const int owner = 0;
+    const QString user = QStringLiteral("user one");
+    const QString password = QStringLiteral("p@ss/word");
+    set_redact_credentials(&owner, {user, password});
+    const account_spellings::Account account = {QStringLiteral("http://127.0.0.1:8000"),
+                                                QStringLiteral("user%20one"),
+                                                QStringLiteral("p%40ss%2Fword")};
+    for (const auto& kind : account_spellings::kinds())
+        for (const auto& spelling : account_spellings::spellings()) {
+            const QString line =
+                QStringLiteral("[MPVWidget] Starting playback: ") + spelling.url(account, kind);
+            SCOPED_TRACE(line.toStdString());
+            const QString masked = redact(line);
+            EXPECT_FALSE(shows(masked, user)) << masked.toStdString();
+            EXPECT_FALSE(shows(masked, QStringLiteral("p@ss"))) << masked.toStdString();
+            EXPECT_TRUE(masked.contains(QStringLiteral("127.0.0.1:8000")));
+            EXPECT_TRUE(masked.contains(QString::fromUtf8(kind.id)));
+        }
+    EXPECT_EQ(redact(QStringLiteral("user one said: p@ss/word is right")),
+              QStringLiteral("user one said: p@ss/word is right"))
+        << "only addresses are masked";
+    EXPECT_EQ(redact(QStringLiteral("http://h/a/USER%20ONE/b")),
+              QStringLiteral("http://h/a/***/b"));
+
+    set_redact_credentials(&owner, {});
+    EXPECT_EQ(redact(QStringLiteral("http://h/a/user%20one/b")),
+              QStringLiteral("http://h/a/user%20one/b"));
+}
 
 TEST(DebugFlag, OnlyExactlyOneOrMpv) {
     EXPECT_TRUE(debug_flag_from_env("1"));

@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QSysInfo>
 #include <fcntl.h>
 #include <optional>
@@ -668,20 +667,50 @@ TEST(ConfigReload, AdoptsOtherInstancesKeepsOwnChangesAndRemovals) {
     EXPECT_FALSE(mine.reload_from_disk());
 }
 
+// A save's wait for the lock on a clock the test steps: every pause moves it on by the pause's
+// length, and each pause notes whether the lock file was still there.
+struct SteppedLockClock {
+    QDateTime start = QDateTime::currentDateTime();
+    qint64 t = 0;
+    QString lock;
+    int pauses_with_lock = 0;
+    int pauses = 0;
+    config::LockWaitClock clock() {
+        return {[this] { return start.addMSecs(t); }, [this] { return t; },
+                [this](int ms) {
+                    ++pauses;
+                    pauses_with_lock += QFileInfo::exists(lock) ? 1 : 0;
+                    t += ms;
+                }};
+    }
+};
+
 TEST(ConfigSave, ALockHeldTooLongIsWaitedForThenTheSaveGoesOn) {
     Folder f;
     const QString lock = f.dir + QStringLiteral("/config.lock");
     QProcess holder;
+    // Held until the test ends it: the wait's bound is on the stepped clock.
     holder.start(QStringLiteral(CONFIG_HELPER),
-                 {QStringLiteral("hold-lock"), lock, QStringLiteral("5000")});
+                 {QStringLiteral("hold-lock"), lock, QStringLiteral("600000")});
     ASSERT_TRUE(holder.waitForReadyRead(20000));
     ConfigStore s;
     s.set_config_dir(f.dir);
     s.update_value("theme", "dark");
+    SteppedLockClock stepped;
+    stepped.lock = lock;
+    s.lock_clock = stepped.clock();
+    qint64 taken_at = -1;
+    s.step_hook = [&stepped, &taken_at](config::SaveStep st) {
+        if (st == config::SaveStep::LockTaken)
+            taken_at = stepped.t;
+    };
     CaptureStdout();
     const auto outcome = s.save();
     const std::string out = GetCapturedStdout();
     EXPECT_TRUE(outcome.ok);
+    // Tried again after every pause for the whole wait, then given up.
+    EXPECT_EQ(taken_at, config::CONFIG_LOCK_WAIT_MS);
+    EXPECT_EQ(stepped.pauses, config::CONFIG_LOCK_WAIT_MS / config::CONFIG_LOCK_POLL_MS);
     EXPECT_NE(out.find("[Config] Could not acquire lock in time; merging anyway"),
               std::string::npos)
         << out;
@@ -690,71 +719,74 @@ TEST(ConfigSave, ALockHeldTooLongIsWaitedForThenTheSaveGoesOn) {
     holder.waitForFinished();
 }
 
-// A lock left by a killed process is taken at once: an empty one (killed before it wrote its
-// id) that no process holds a kernel lock on, one with garbage, or one naming a process that
-// is gone. An empty lock a live process holds is waited for.
+// A lock left by a killed process is taken without waiting out the other instance: an old
+// empty one (killed before it wrote its id) that no process holds a kernel lock on, or one
+// naming a process that is gone, at the first try; one a moment old, empty or with garbage, is
+// left alone for its grace (its writer may still be at work) and taken at the first try after
+// it. An empty lock a live process holds is waited for to the end of the wait.
 TEST(ConfigSave, ALockLeftByAKilledProcessIsTakenAtOnce) {
+    using config::CONFIG_LOCK_EMPTY_GRACE_MS;
+    using config::CONFIG_LOCK_POLL_MS;
+    const qint64 after_grace = (CONFIG_LOCK_EMPTY_GRACE_MS + CONFIG_LOCK_POLL_MS - 1) /
+                               CONFIG_LOCK_POLL_MS * CONFIG_LOCK_POLL_MS;
     const struct {
         const char* name;
         QByteArray content;
-        int age_seconds;
+        qint64 age_ms;
+        bool held;
+        qint64 taken_at; // on the stepped clock
     } cases[] = {
-        {"empty", QByteArray(), 60},
-        {"empty, just left", QByteArray(), 0},
-        {"garbage", QByteArray("\x01\x02not a lock"), 0},
+        {"empty", QByteArray(), 60000, false, 0},
+        {"empty, just left", QByteArray(), 0, false, after_grace},
+        {"empty, nearly past its grace", QByteArray(), CONFIG_LOCK_EMPTY_GRACE_MS - 1, false,
+         CONFIG_LOCK_POLL_MS},
+        {"garbage", QByteArray("\x01\x02not a lock"), 0, false, after_grace},
         {"gone process",
-         QByteArray("2147483646\ndaneth-player\n") + QSysInfo::machineHostName().toUtf8() + "\n",
-         0},
+         QByteArray("2147483646\ndaneth-player\n") + QSysInfo::machineHostName().toUtf8() + "\n", 0,
+         false, 0},
+        {"empty, held by a live process", QByteArray(), 60000, true, config::CONFIG_LOCK_WAIT_MS},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Folder f;
-        const QString lock = f.dir + QStringLiteral("/config.lock");
-        write_file(lock, c.content);
-        if (c.age_seconds) {
-            QFile file(lock);
+        SteppedLockClock stepped;
+        stepped.lock = f.dir + QStringLiteral("/config.lock");
+        write_file(stepped.lock, c.content);
+        {
+            QFile file(stepped.lock);
             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-            ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-c.age_seconds),
+            ASSERT_TRUE(file.setFileTime(stepped.start.addMSecs(-c.age_ms),
                                          QFileDevice::FileModificationTime));
+        }
+        int fd = -1;
+        if (c.held) {
+            fd = ::open(QFile::encodeName(stepped.lock).constData(), O_RDWR);
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
         }
         ConfigStore s;
         s.set_config_dir(f.dir);
         s.update_value("theme", "dark");
-        // Timed to the moment the lock is taken: the writes and fsyncs after it are slow on a
-        // busy disk and say nothing about a wait for the lock.
-        QElapsedTimer clock;
-        qint64 lock_taken_after = -1;
-        s.step_hook = [&clock, &lock_taken_after](config::SaveStep st) {
+        s.lock_clock = stepped.clock();
+        qint64 taken_at = -1;
+        s.step_hook = [&stepped, &taken_at](config::SaveStep st) {
             if (st == config::SaveStep::LockTaken)
-                lock_taken_after = clock.elapsed();
+                taken_at = stepped.t;
         };
-        clock.start();
         CaptureStdout();
         const auto outcome = s.save();
         const std::string out = GetCapturedStdout();
         EXPECT_TRUE(outcome.ok);
-        ASSERT_GE(lock_taken_after, 0);
-        EXPECT_LT(lock_taken_after, config::CONFIG_LOCK_WAIT_MS / 2);
-        EXPECT_EQ(out.find("Could not acquire lock"), std::string::npos) << out;
+        EXPECT_EQ(taken_at, c.taken_at);
+        // Until then the lock stayed where it was: the save only waited.
+        EXPECT_EQ(stepped.pauses_with_lock, stepped.pauses);
+        EXPECT_EQ(out.find("Could not acquire lock in time") != std::string::npos, c.held) << out;
         EXPECT_EQ(read_json(f.json).dump(), R"({"theme":"dark"})");
-        EXPECT_FALSE(QFileInfo::exists(lock));
+        // A lock its owner holds stays; one taken over is given up with the save.
+        EXPECT_EQ(QFileInfo::exists(stepped.lock), c.held);
+        if (fd >= 0)
+            ::close(fd);
     }
-
-    Folder f;
-    const QString lock = f.dir + QStringLiteral("/config.lock");
-    write_file(lock, QByteArray());
-    const int fd = ::open(QFile::encodeName(lock).constData(), O_RDWR);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
-    ConfigStore s;
-    s.set_config_dir(f.dir);
-    s.update_value("theme", "dark");
-    CaptureStdout();
-    EXPECT_TRUE(s.save().ok);
-    const std::string out = GetCapturedStdout();
-    EXPECT_NE(out.find("Could not acquire lock in time"), std::string::npos) << out;
-    EXPECT_TRUE(QFileInfo::exists(lock)) << "a lock its owner holds stays";
-    ::close(fd);
 }
 
 // Stored lists are edited item by item in every instance: a save brings its own additions and

@@ -5,9 +5,11 @@
 #include "playback/playback_fixture.h"
 #include "recording/recording_state.h"
 #include "support/menu_texts.h"
+#include "video/player_handle.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMenu>
@@ -15,6 +17,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+#include <QThread>
 
 #include <cmath>
 
@@ -797,6 +800,30 @@ TEST_F(Controls, DirectVolumeMuteAndExtrastereoBringTheToolbarInLine) {
     fake->properties.insert(u"volume"_s, 120.0);
     w->_toggle_extrastereo(true);
     EXPECT_EQ(w->toolbar_volume_slider->value(), 120);
+}
+
+// A player ended while its last reports still wait for the window's thread (a busy machine
+// runs its event thread before the window's next turn): they speak of a player that is gone and
+// change no setting saved since.
+TEST_F(Controls, TheLastReportsOfAnEndedPlayerChangeNoSavedSetting) {
+    close_window();
+    open_window();
+    PlayerHandle* real = w->videoWidget->player.get();
+    ASSERT_NE(real, nullptr);
+    // Its first reports of volume and mute are made: the handlers that post them have run, or
+    // run until the player is ended below, without a turn of the window's events.
+    QElapsedTimer waited;
+    waited.start();
+    while (!(real->observed(u"volume"_s) && real->observed(u"mute"_s)) && waited.elapsed() < 30000)
+        QThread::msleep(5);
+    ASSERT_TRUE(real->observed(u"volume"_s) && real->observed(u"mute"_s));
+    w->videoWidget->cleanup();
+    w->videoWidget->player = std::make_unique<FakePlayer>();
+    w->save_volume(57.9);
+    w->save_mute(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->config["volume"], 57.9);
+    EXPECT_EQ(w->config["muted"], true);
 }
 
 TEST_F(Controls, VolumeAndMuteOutliveTheWindow) {

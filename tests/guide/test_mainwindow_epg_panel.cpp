@@ -12,6 +12,7 @@
 #include "guide/guide_state.h"
 #include "guide/sidebar_epg_card.h"
 #include "library/library_state.h"
+#include "logos/logo_access.h"
 #include "logos/logo_state.h"
 #include "mainwindow/mainwindow.h"
 #include "playback/playback_state.h"
@@ -19,13 +20,16 @@
 #include "support/test_http_server.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
+#include "tv_guide/tv_guide_window.h"
 #include "video/fake_player.h"
 #include "video/mpv_widget.h"
 #include "xtream/xtream_state.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,6 +39,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -430,40 +435,58 @@ TEST_F(EpgPanel, TheCloseButtonHidesThePanelAndTheWatermarkTakesClicksWhereItSho
     EXPECT_FALSE(panel_shown());
 }
 
-TEST_F(EpgPanel, TheHeaderLogoComesFromTheIconCacheElseTheCurrentSidebarRow) {
-    QPixmap red(60, 60);
-    red.fill(Qt::red);
-    w->_logos->channel_icons.insert(Q("http://h/logo.png"), QIcon(red));
+// The header shows the context's own logo, kept in shape, and nothing else: a context without a
+// logo hides it whatever the channel list's current row shows, and one whose logo is not in yet
+// hides it while the logo queue fetches it (also across a clear of the rows).
+TEST_F(EpgPanel, TheHeaderLogoIsTheContextsOwn) {
+    QPixmap wide(48, 28);
+    wide.fill(Qt::red);
+    w->_logos->channel_icons.insert(Q("http://h/logo.png"), QIcon(wide));
     w->_update_epg_header_logo(Json{{"logo", "http://h/logo.png"}});
     EXPECT_FALSE(w->epgLogo->isHidden());
-    EXPECT_EQ(w->epgLogo->pixmap().size(), QSize(28, 28));
-    EXPECT_EQ(w->epgLogo->pixmap().toImage().pixelColor(14, 14), QColor(Qt::red));
+    EXPECT_EQ(w->epgLogo->pixmap().size(), QSize(28, 16));
+    EXPECT_EQ(w->epgLogo->pixmap().toImage().pixelColor(14, 8), QColor(Qt::red));
 
-    // No logo: the current sidebar row's card icon, 48 x 28 kept in shape.
     w->sidebar->clear();
     auto* item = new QListWidgetItem(Q("Row"));
     w->sidebar->addItem(item);
     SidebarEpgCard card;
-    QPixmap wide(48, 28);
-    wide.fill(Qt::blue);
-    card.logo = wide;
+    QPixmap blue(48, 28);
+    blue.fill(Qt::blue);
+    card.logo = blue;
     set_epg_card(item, card);
+    item->setIcon(QIcon(blue));
     w->sidebar->setCurrentItem(item);
-    w->_update_epg_header_logo(Json{{"logo", nullptr}});
-    EXPECT_EQ(w->epgLogo->pixmap().size(), QSize(28, 16));
-    EXPECT_FALSE(w->epgLogo->isHidden());
-
-    // A cached icon that gives no picture hides the logo, whatever the row shows.
+    const struct {
+        const char* what;
+        Json ctx;
+    } hidden[] = {
+        {"no logo", Json{{"logo", nullptr}}},
+        {"no record", Json::object()},
+        {"a cached icon without a picture", Json{{"logo", "http://h/null.png"}}},
+        {"a logo not in yet", Json{{"logo", "http://127.0.0.1:9/later.png"}}},
+    };
     w->_logos->channel_icons.insert(Q("http://h/null.png"), QIcon());
-    w->_update_epg_header_logo(Json{{"logo", "http://h/null.png"}});
-    EXPECT_TRUE(w->epgLogo->isHidden());
-    EXPECT_TRUE(w->epgLogo->pixmap().isNull());
-
-    // No logo and no current row.
-    w->sidebar->clear();
-    w->_update_epg_header_logo(Json::object());
-    EXPECT_TRUE(w->epgLogo->isHidden());
-    EXPECT_TRUE(w->epgLogo->pixmap().isNull());
+    for (const auto& c : hidden) {
+        SCOPED_TRACE(c.what);
+        w->_update_epg_header_logo(Json{{"logo", "http://h/logo.png"}});
+        ASSERT_FALSE(w->epgLogo->isHidden());
+        w->_update_epg_header_logo(c.ctx);
+        EXPECT_TRUE(w->epgLogo->isHidden());
+        EXPECT_TRUE(w->epgLogo->pixmap().isNull());
+    }
+    const auto queued = [&](const QString& url) {
+        return std::find(w->_logos->icon_queue.begin(), w->_logos->icon_queue.end(), url) !=
+                   w->_logos->icon_queue.end() ||
+               w->_logos->active_loaders.contains(url);
+    };
+    EXPECT_TRUE(queued(Q("http://127.0.0.1:9/later.png")));
+    w->clear_icon_queue();
+    EXPECT_TRUE(queued(Q("http://127.0.0.1:9/later.png"))) << "no row's: still wanted";
+    // Once another context is shown, its logo is no longer waited for.
+    w->_update_epg_header_logo(Json{{"logo", "http://h/logo.png"}});
+    w->clear_icon_queue();
+    EXPECT_FALSE(queued(Q("http://127.0.0.1:9/later.png")));
 }
 
 // ---- Row fitting ----
@@ -841,6 +864,25 @@ protected:
             out << w->epgList->item(i)->text();
         return out;
     }
+    // Saves the playlist `name` served as `m3u` with its guide served as `xml`, opens it and
+    // waits until its guide is indexed.
+    void open_served_playlist(const QString& name, const std::string& m3u, const QString& xml) {
+        server.set_route(QLatin1Char('/') + name + Q(".m3u"), {{"body", m3u}});
+        server.set_route(QLatin1Char('/') + name + Q(".xml"), {{"body", xml.toStdString()}});
+        const QString list = server.url(QLatin1Char('/') + name + Q(".m3u"));
+        w->_update_config_value(
+            "savedPlaylists",
+            Json{{name.toStdString(),
+                  Json{{"mode", "url"},
+                       {"value", list.toStdString()},
+                       {"epg_url",
+                        server.url(QLatin1Char('/') + name + Q(".xml")).toStdString()}}}});
+        w->load_playlist_from_url(list, name);
+        ASSERT_TRUE(wait_until([&] { return !w->_browser->categories.isEmpty(); }));
+        w->_trigger_playlist_epg_background(name);
+        ASSERT_TRUE(wait_until(
+            [&] { return w->_guide->_epg_indices.contains(Q("playlist::") + name); }, 20000));
+    }
 };
 
 } // namespace
@@ -981,22 +1023,11 @@ TEST_F(EpgPanelServer, APlayingPlaylistChannelListsItsProgrammesWithTheCurrentOn
     xml += Q("</tv>\n");
     // The channel stays starting while the test looks: a refused address fails at once.
     server.set_route(Q("/1.ts"), {{"no_response", true}, {"stall_seconds", 4}});
-    server.set_route(Q("/news.m3u"),
-                     {{"body", "#EXTM3U\n#EXTINF:-1 tvg-id=\"ch1.tv\" group-title=\"News\","
-                               "First\n" +
-                                   server.url(Q("/1.ts")).toStdString() + "\n"}});
-    server.set_route(Q("/news.xml"), {{"body", xml.toStdString()}});
-    const QString list = server.url(Q("/news.m3u"));
-    w->_update_config_value(
-        "savedPlaylists",
-        Json{{"News", Json{{"mode", "url"},
-                           {"value", list.toStdString()},
-                           {"epg_url", server.url(Q("/news.xml")).toStdString()}}}});
-    w->load_playlist_from_url(list, Q("News"));
-    ASSERT_TRUE(wait_until([&] { return w->_browser->categories == QStringList{Q("News")}; }));
-    w->_trigger_playlist_epg_background(Q("News"));
-    ASSERT_TRUE(
-        wait_until([&] { return w->_guide->_epg_indices.contains(Q("playlist::News")); }, 20000));
+    open_served_playlist(Q("news"),
+                         "#EXTM3U\n#EXTINF:-1 tvg-id=\"ch1.tv\" group-title=\"News\",First\n" +
+                             server.url(Q("/1.ts")).toStdString() + "\n",
+                         xml);
+    ASSERT_EQ(w->_browser->categories, QStringList{Q("News")});
     w->show_channels_for(Q("News"));
     QListWidgetItem* item = nullptr;
     ASSERT_TRUE(wait_until([&] {
@@ -1031,6 +1062,90 @@ TEST_F(EpgPanelServer, APlayingPlaylistChannelListsItsProgrammesWithTheCurrentOn
     const double start = base + current[0] * 30 * M;
     EXPECT_LE(start, now);
     EXPECT_LT(now, start + 30 * M);
+}
+
+namespace {
+
+// A PNG of one colour, as a route of the test server serves it.
+Json png_route(QRgb colour) {
+    QImage img(40, 40, QImage::Format_RGB32);
+    img.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "PNG");
+    return Json{{"body_b64", bytes.toBase64().toStdString()},
+                {"headers", {{"Content-Type", "image/png"}}}};
+}
+
+} // namespace
+
+// A channel played from the TV guide window while the channel list's current row is another
+// channel: the guide panel's header shows the playing channel's own logo, fetched from the
+// server since no row had shown it, and never the current row's.
+TEST_F(EpgPanelServer, TheHeaderShowsThePlayingChannelsOwnLogo) {
+    ASSERT_TRUE(server.running());
+    now = static_cast<double>(QDateTime::currentSecsSinceEpoch());
+    w->videoWidget->set_start_timeout_ms(600000); // the channels stay starting while it looks
+    const double base = std::floor(now / 1800.0) * 1800.0 - H;
+    QString xml = Q("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n");
+    for (const char* id : {"news.tv", "sport.tv"})
+        xml += Q("<channel id=\"%1\"><display-name>%1</display-name></channel>\n"
+                 "<programme start=\"%2\" stop=\"%3\" channel=\"%1\"><title>On %1</title>"
+                 "</programme>\n")
+                   .arg(Q(id), xmltv_time(base), xmltv_time(base + 4 * H));
+    xml += Q("</tv>\n");
+    server.set_route(Q("/news.png"), png_route(qRgb(220, 0, 0)));
+    server.set_route(Q("/sport.png"), png_route(qRgb(0, 0, 220)));
+    const std::string m3u =
+        "#EXTM3U\n#EXTINF:-1 tvg-id=\"news.tv\" tvg-logo=\"" +
+        server.url(Q("/news.png")).toStdString() + "\" group-title=\"News\",News One\n" +
+        server.url(Q("/news.ts")).toStdString() + "\n#EXTINF:-1 tvg-id=\"sport.tv\" tvg-logo=\"" +
+        server.url(Q("/sport.png")).toStdString() + "\" group-title=\"Sport\",Sport Arena\n" +
+        server.url(Q("/sport.ts")).toStdString() + "\n";
+    open_served_playlist(Q("two"), m3u, xml);
+    ASSERT_EQ(w->_browser->categories.size(), 2);
+
+    // News One plays from its row, whose logo the list shows.
+    w->show_channels_for(Q("News"));
+    QListWidgetItem* news = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        news = list_row(w->sidebar, Q("News One"));
+        return news && logos::cached_logo(*w->_logos, server.url(Q("/news.png")));
+    }));
+    w->sidebar->setCurrentItem(news);
+    w->on_sidebar_clicked(news);
+    ASSERT_EQ(w->_playback->current_channel_name, Q("News One"));
+
+    // Sport Arena, from the TV guide window.
+    w->_show_global_tv_guide();
+    TVGuideWindow* guide = w->_tv_guide_dialog;
+    ASSERT_NE(guide, nullptr);
+    int sport_row = -1;
+    ASSERT_TRUE(wait_until([&] {
+        for (size_t i = 0; i < guide->_channels.size(); ++i)
+            if (guide->_channels[i].name == Q("Sport Arena"))
+                sport_row = static_cast<int>(i);
+        return sport_row >= 0;
+    }));
+    guide->_on_channel_double_clicked(sport_row, 0);
+    ASSERT_EQ(w->_playback->current_channel_name, Q("Sport Arena"));
+    ASSERT_EQ(w->sidebar->currentItem(), news);
+    guide->close();
+
+    w->tvGuideAction->trigger();
+    ASSERT_TRUE(panel_shown());
+    EXPECT_EQ(w->epgTitle->text(), Q("TV Guide - Sport Arena"));
+    const auto logo_colour = [&] {
+        const QPixmap shown = w->epgLogo->pixmap();
+        return w->epgLogo->isHidden() || shown.isNull()
+                   ? QColor()
+                   : shown.toImage().pixelColor(shown.width() / 2, shown.height() / 2);
+    };
+    EXPECT_NE(logo_colour(), QColor(220, 0, 0)) << "News One's logo beside Sport Arena";
+    ASSERT_TRUE(wait_until([&] { return logo_colour() == QColor(0, 0, 220); }))
+        << "Sport Arena's own logo";
+    EXPECT_EQ(w->epgLogo->pixmap().size(), QSize(28, 28));
 }
 
 // A request still running when the window goes reaches nothing; its worker is never destroyed

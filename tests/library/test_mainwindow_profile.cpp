@@ -399,25 +399,26 @@ TEST_F(Profile, TheCheckWaitsForTheRecordOfTriesWithoutHoldingTheWindowUp) {
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
         ::close(fd);
     });
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = 0;
-    qint64 worst = 0;
+    // A timer of the window's thread looks whether a check is under way each time it fires:
+    // the prompt's field is read-only while its PIN is checked.
+    bool turned_while_checking = false;
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 t = clock.elapsed();
-        worst = std::max(worst, t - last - 10);
-        last = t;
+        for (const QDialog* prompt : w->findChildren<QDialog*>())
+            for (const QLineEdit* field : prompt->findChildren<QLineEdit*>())
+                turned_while_checking = turned_while_checking || field->isReadOnly();
     });
-    tick.start(10);
+    tick.start(5);
+    QElapsedTimer clock;
+    clock.start();
     answer({{S("1234")}});
     const bool passed = w->_verify_parental_pin(S("Enter PIN"));
     const qint64 took = clock.elapsed();
+    tick.stop();
     holder.join();
-    spin(30); // the timer's turn after the check counts too
     EXPECT_TRUE(passed);
     EXPECT_GE(took, 350) << "the check waited for the record";
-    EXPECT_LE(worst, 100) << "the window stood still while it waited";
+    EXPECT_TRUE(turned_while_checking) << "the window stood still while it waited";
     EXPECT_EQ(w->_profile->_pin_backoff.wrong_tries(), 0) << "the right PIN was counted";
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0].errors, QStringList{QString()});
@@ -483,8 +484,8 @@ TEST_F(Profile, APinOfAnOlderVersionStartsItsCountOnceAndKeepsIt) {
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_EQ(json_member(json::parse(file_bytes(config_json()).toStdString(), nullptr, false),
                           "parentalPinTriesKept"),
-              true)
-        << "marked on the disk at once";
+              parental::tries_record_mark(get_config_dir()))
+        << "marked on the disk at once, as this machine's";
 
     w.reset();
     ASSERT_TRUE(QFile::remove(file));
@@ -925,9 +926,13 @@ TEST_F(Profile, ExportThenImportOnAFreshProfileReproducesEveryKey) {
     ASSERT_EQ(fake.count(S("information")), 1);
     EXPECT_EQ(fake.last(S("information"))->text, S("Configuration imported successfully."));
     EXPECT_EQ(fake.count(S("warning")), 0);
-    for (auto it = exported_record.begin(); it != exported_record.end(); ++it)
+    // The mark that this machine keeps a record of wrong PINs is this machine's own.
+    json carried = exported_record;
+    carried.erase("parentalPinTriesKept");
+    for (auto it = carried.begin(); it != carried.end(); ++it)
         EXPECT_EQ(w->config[it.key()], it.value()) << it.key();
-    EXPECT_EQ(json::parse(file_bytes(config_json()).toStdString()), exported_record)
+    EXPECT_FALSE(w->config.contains("parentalPinTriesKept"));
+    EXPECT_EQ(json::parse(file_bytes(config_json()).toStdString()), carried)
         << "config.json holds exactly the imported record";
     // Re-derived: the start-up action reads "lastStream" as "lastChannel", the record keeps it.
     EXPECT_EQ(w->_menus->startup_action, "lastChannel");
@@ -940,6 +945,69 @@ TEST_F(Profile, ExportThenImportOnAFreshProfileReproducesEveryKey) {
     w->import_config();
     EXPECT_EQ(fake.count(S("get_open_file_name")), 0);
     EXPECT_EQ(dialogs.back().prompt, S("Enter PIN to import configuration:"));
+}
+
+// A profile imported on a machine that never kept its record of wrong PINs, or its
+// config.json copied there, comes without that record: the first prompt gives its free tries,
+// with no wait and no false message. On the machine that keeps the record, the record taken
+// away still gives the whole wait, in the prompt that guards the next import too.
+TEST_F(Profile, AnImportedOrCopiedProfilesFirstPromptGivesItsFreeTries) {
+    set_pin(S("1234"));
+    const QString tries = get_config_dir() + S("/pin_tries.json");
+    ASSERT_TRUE(QFile::exists(tries));
+    QTemporaryDir out;
+    const QString file = out.filePath(S("backup.json"));
+    answer({{S("1234")}});
+    fake.file_answers.push_back(file);
+    w->export_config();
+    ASSERT_EQ(fake.count(S("information")), 1);
+    const QByteArray exported = file_bytes(file);
+    ASSERT_TRUE(json::parse(exported.toStdString()).contains("parentalPinTriesKept"));
+    double now = 500;
+    const QString longest = S("Too many incorrect PINs. Try again in 30 s.");
+
+    enum class Road { Import, CopiedFile };
+    for (const Road road : {Road::Import, Road::CopiedFile}) {
+        SCOPED_TRACE(road == Road::Import ? "imported" : "config.json copied");
+        // Another machine: a profile of its own, with no record of tries.
+        w.reset();
+        QDir(get_config_dir()).removeRecursively();
+        if (road == Road::CopiedFile) {
+            ASSERT_TRUE(QDir().mkpath(get_config_dir()));
+            json copied = json::parse(exported.toStdString());
+            copied["parentalPinTriesKept"] = "machine:0123456789abcdef"; // made elsewhere
+            write_file(config_json(), QByteArray::fromStdString(copied.dump()));
+        }
+        open_window();
+        w->_profile->_pin_backoff = parental::PinBackoff([&now] { return now; });
+        if (road == Road::Import) {
+            fake.calls.clear();
+            fake.file_answers.push_back(file);
+            w->import_config();
+            ASSERT_EQ(fake.count(S("information")), 1);
+        }
+        dialogs.clear();
+        answer({{S("0000")}, {S("1111")}, {S("1234")}});
+        EXPECT_TRUE(w->_verify_parental_pin(S("Enter PIN")));
+        ASSERT_EQ(dialogs.size(), 1u);
+        // Two wrong PINs cost nothing; the right one closes the prompt, whose line still
+        // shows the last wrong one.
+        EXPECT_EQ(dialogs[0].errors,
+                  (QStringList{S("Incorrect PIN"), S("Incorrect PIN"), S("Incorrect PIN")}));
+        EXPECT_TRUE(QFile::exists(tries)) << "the record is kept from now on";
+    }
+
+    // The machine that keeps the record now: taken away.
+    w->_flush_config_now();
+    ASSERT_TRUE(QFile::remove(tries));
+    fake.calls.clear();
+    fake.file_answers.push_back(file);
+    dialogs.clear();
+    answer({{S("1234")}}); // the import asks the PIN: the wait holds
+    w->import_config();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].errors, QStringList{longest});
+    EXPECT_EQ(fake.count(S("get_open_file_name")), 0);
 }
 
 TEST_F(Profile, ADamagedOrForeignFileChangesNothing) {

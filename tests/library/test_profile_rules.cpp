@@ -6,7 +6,6 @@
 #include "library/startup_rules.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -14,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -108,13 +108,16 @@ TEST(ParentalPin, HashesOfExcessiveCostAreRefused) {
         SCOPED_TRACE(c.cost);
         EXPECT_EQ(parental::is_pin_hash(with(c.cost)), c.accepted);
     }
-    QElapsedTimer clock;
-    clock.start();
+    // Refused before any hashing: the 1 GiB that its cost asks for is never taken.
+    rusage before{};
+    ASSERT_EQ(getrusage(RUSAGE_SELF, &before), 0);
     EXPECT_FALSE(parental::verify_pin(with("m=1048576,t=8,p=1"), QStringLiteral("1234")));
     EXPECT_FALSE(parental::verify_pin(with("m=1048576,t=8,p=1"),
                                       QString::fromStdString(with("m=1048576,t=8,p=1"))))
         << "not compared as typed either";
-    EXPECT_LT(clock.elapsed(), 1000);
+    rusage after{};
+    ASSERT_EQ(getrusage(RUSAGE_SELF, &after), 0);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 256 * 1024) << "KiB taken at the peak";
     EXPECT_TRUE(parental::verify_pin(with("m=65536,t=2,p=1"), QStringLiteral("1234")));
 }
 
@@ -183,6 +186,22 @@ TEST(PinBackoff, TheStoredRecordReadsOnlyWhenWhole) {
         EXPECT_EQ(parental::read_pin_tries(QByteArray(c.text)), c.tries) << c.text;
     const parental::PinTries tries{5, 98765.25};
     EXPECT_EQ(parental::read_pin_tries(parental::pin_tries_bytes(tries)), tries);
+}
+
+// The mark of a kept record names this machine and this configuration folder: a mark made for
+// another folder, or another machine, says the record was never kept here.
+TEST(PinTriesMark, KeptOnlyWhereItWasMade) {
+    const json here = parental::tries_record_mark(QStringLiteral("/home/a/.config/p"));
+    EXPECT_EQ(here, parental::tries_record_mark(QStringLiteral("/home/a/.config/p/")));
+    const json other = parental::tries_record_mark(QStringLiteral("/home/b/.config/p"));
+    if (here != json(true)) { // the machine names an identity
+        EXPECT_TRUE(here.is_string());
+        EXPECT_NE(here, other);
+    }
+    EXPECT_TRUE(parental::tries_record_kept_here(here, here));
+    EXPECT_TRUE(parental::tries_record_kept_here(true, here)) << "an older mark: kept";
+    for (const json& mark : {json(), json(false), json("machine:elsewhere"), json(1)})
+        EXPECT_FALSE(parental::tries_record_kept_here(mark, here)) << mark.dump();
 }
 
 // Kept in a file, the count is the same for every reader of it: a program started again, or

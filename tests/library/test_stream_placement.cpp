@@ -2,6 +2,7 @@
 // of a saved Xtream account by the account's own category lists, one in a saved playlist's copy
 // by its group. Every road that can hand over such an address is tried against a test server
 // and a saved playlist, with the parental lock on "Adult".
+#include "base/debug.h"
 #include "base/json_text.h"
 #include "base/json_variant.h"
 #include "browser/browser_state.h"
@@ -12,6 +13,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/menu_state.h"
 #include "playback/playback_state.h"
+#include "support/account_spellings.h"
 #include "support/pin_answers.h"
 #include "support/test_xtream_server.h"
 #include "support/wait_until.h"
@@ -24,7 +26,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -185,17 +186,15 @@ protected:
 
 // Every road that hands over an address without its category, against every kind of
 // placement: the PIN is asked exactly when the stream's own source places it in a protected
-// category or cannot place it, or when a stored entry of a list is of no source left; given the
-// PIN, it plays and its entries, the one it started from too, keep the category.
+// category or cannot place it, or when no saved source places it at all (typed, dropped or
+// replayed: its text cannot tell what the player opens); given the PIN, it plays and its
+// entries, the one it started from too, keep the category.
 TEST_F(Placement, EveryRoadPlacesTheStreamBeforeItPlays) {
     struct Road {
         const char* name;
         std::vector<Place> places;
         // Starts the road; `url` is the live address of the case.
         std::function<void(const QString& url)> start;
-        // The user typed or dropped the address, now or when its record was made: one of no
-        // known source plays. Another record may be of a source that is gone, and asks.
-        bool typed = false;
         // The stored list whose first entry the road started from, saved without a category.
         const char* record = nullptr;
         // The address that plays (the film and the episode are the server's own).
@@ -208,8 +207,8 @@ TEST_F(Placement, EveryRoadPlacesTheStreamBeforeItPlays) {
     const std::vector<Place> account_only = {Place::AccountAdult, Place::AccountOpen,
                                              Place::LookupFails};
     const Road roads[] = {
-        {"Open Stream", every, [this](const QString& url) { open_stream(url); }, true},
-        {"dropped URL", every, [this](const QString& url) { w->_handle_url_drop(url); }, true},
+        {"Open Stream", every, [this](const QString& url) { open_stream(url); }},
+        {"dropped URL", every, [this](const QString& url) { w->_handle_url_drop(url); }},
         {"Recent Streams", every,
          [this](const QString& url) {
              const json recents =
@@ -221,7 +220,8 @@ TEST_F(Placement, EveryRoadPlacesTheStreamBeforeItPlays) {
                  if (a->text().startsWith(S("Recent One")))
                      a->trigger();
          }},
-        {"Recent Streams of a typed address", every,
+        // An earlier version marked the records of typed addresses: the mark opens nothing.
+        {"Recent Streams of a record marked typed", every,
          [this](const QString& url) {
              const json recents = json::array(
                  {{{"name", "Recent One"}, {"url", url.toStdString()}, {"typed", true}}});
@@ -231,22 +231,20 @@ TEST_F(Placement, EveryRoadPlacesTheStreamBeforeItPlays) {
              for (QAction* a : w->recentMenu->actions())
                  if (a->text().startsWith(S("Recent One")))
                      a->trigger();
-         },
-         true},
+         }},
         {"start-up last stream", every,
          [this](const QString& url) {
              w->config["lastChannel"] = {{"name", "Last One"}, {"url", url.toStdString()}};
              w->_menus->startup_action = "lastChannel";
              w->_run_startup_action();
          }},
-        {"start-up last stream of a typed address", every,
+        {"start-up last stream of a record marked typed", every,
          [this](const QString& url) {
              w->config["lastChannel"] = {
                  {"name", "Last One"}, {"url", url.toStdString()}, {"typed", true}};
              w->_menus->startup_action = "lastChannel";
              w->_run_startup_action();
-         },
-         true},
+         }},
         {"favourite saved with an empty category", every,
          [this](const QString& url) {
              w->config["favorites"] =
@@ -257,7 +255,7 @@ TEST_F(Placement, EveryRoadPlacesTheStreamBeforeItPlays) {
              ASSERT_NE(item, nullptr) << rows().join(S(" | ")).toStdString();
              Q_EMIT w->sidebar->itemClicked(item);
          },
-         false, "favorites"},
+         "favorites"},
         {"Watch Later film", account_only,
          [this](const QString&) {
              w->_library->watch_later = json::array({{{"key", "movie:66"},
@@ -270,7 +268,7 @@ TEST_F(Placement, EveryRoadPlacesTheStreamBeforeItPlays) {
              wait_for_detail_page();
              w->detailWatchButton->click();
          },
-         false, "watchLater",
+         "watchLater",
          [this](const QString&) {
              // The film page builds the address from the entry's id and the info's extension.
              return stream("movie", "66.mkv");
@@ -289,7 +287,7 @@ TEST_F(Placement, EveryRoadPlacesTheStreamBeforeItPlays) {
              w->_on_detail_episode_clicked(w->detailEpisodesList->item(0));
              w->detailWatchButton->click();
          },
-         false, nullptr, [this](const QString&) { return stream("series", "901.mkv"); }},
+         nullptr, [this](const QString&) { return stream("series", "901.mkv"); }},
     };
     for (const Road& road : roads)
         for (const Place place : road.places) {
@@ -300,9 +298,7 @@ TEST_F(Placement, EveryRoadPlacesTheStreamBeforeItPlays) {
             if (::testing::Test::HasFatalFailure())
                 return;
             ASSERT_TRUE(settle());
-            const bool guarded = place == Place::AccountAdult || place == Place::PlaylistAdult ||
-                                 place == Place::LookupFails ||
-                                 (place == Place::Unknown && !road.typed);
+            const bool guarded = place != Place::AccountOpen;
             EXPECT_EQ(pins.prompts, guarded ? QStringList{PIN_PROMPT} : QStringList{});
             ASSERT_TRUE(wait_until([this] { return played(); }, 5000)) << "given the PIN, it plays";
             const QString expected_url = road.played_url(url);
@@ -319,10 +315,8 @@ TEST_F(Placement, EveryRoadPlacesTheStreamBeforeItPlays) {
                     EXPECT_EQ(json_text(stored[0], "category"), S("Adult"));
                 }
             }
-            // A typed address's records say so, and only those.
-            if (place == Place::Unknown) {
-                EXPECT_EQ(w->config["lastChannel"].value("typed", false), road.typed);
-            }
+            // Nothing is marked to play unplaced the next time.
+            EXPECT_FALSE(w->config["lastChannel"].contains("typed"));
         }
 }
 
@@ -521,6 +515,13 @@ TEST_F(Placement, TheStatusLineSaysWhyThePlayWaitsAndTheEndTakesAwayOnlyThat) {
         return w->statusLabel->isHidden() ? QString() : w->statusLabel->text();
     };
     const auto lookup_runs = [this] { return w->_profile->_placement.worker != nullptr; };
+    // The notice is drawn in the line's plain colour, an error in its red.
+    const auto colour = [this] {
+        w->statusLabel->ensurePolished();
+        return w->statusLabel->palette().color(QPalette::WindowText);
+    };
+    const QColor red(Qt::red);
+    const QColor plain(Qt::white);
     enum class Error { None, Before, During };
     for (const Error error : {Error::None, Error::Before, Error::During}) {
         SCOPED_TRACE(error == Error::None     ? "no error"
@@ -541,11 +542,13 @@ TEST_F(Placement, TheStatusLineSaysWhyThePlayWaitsAndTheEndTakesAwayOnlyThat) {
             EXPECT_EQ(line(), checking);
         } else {
             EXPECT_EQ(line(), channel_error) << "the error keeps the line";
+            EXPECT_EQ(colour(), red);
             w->statusHideTimer->start(100); // its time over before the lookup's end
             ASSERT_TRUE(wait_until([&] { return line() != channel_error; }, 2000));
             EXPECT_TRUE(lookup_runs());
             EXPECT_EQ(line(), checking) << "then the notice shows";
         }
+        EXPECT_EQ(colour(), plain);
         ASSERT_TRUE(settle());
         EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT});
         EXPECT_EQ(line(), QString()) << "the notice went with the lookup";
@@ -561,6 +564,7 @@ TEST_F(Placement, TheStatusLineSaysWhyThePlayWaitsAndTheEndTakesAwayOnlyThat) {
     ASSERT_TRUE(settle());
     EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT});
     EXPECT_EQ(line(), S("Channel error"));
+    EXPECT_EQ(colour(), red);
     EXPECT_TRUE(w->statusHideTimer->isActive()) << "with the rest of its three seconds";
 }
 
@@ -587,77 +591,88 @@ TEST(PlacementLookup, AReplyThatKeepsComingEndsWithTheLookupsBound) {
     lookup.kind = S("live");
     lookup.protected_names = {S("Adult")};
     lookup.deadline = 1.5;
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_THROW(placement::lookup_xtream(lookup), std::exception);
-    EXPECT_LT(clock.elapsed(), 6000) << "ended with the lookup's bound, not the reply";
+    std::string failure;
+    try {
+        placement::lookup_xtream(lookup);
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    EXPECT_NE(failure.find("(deadline)"), std::string::npos)
+        << "ended with the lookup's bound, not the reply: " << failure;
 }
 
-// However an address of the saved account is written, a server of its kind reads it as the
-// account's stream: typed in, each spelling of each kind is judged by the account's lists and
-// asks the PIN (refused: nothing plays). Another user's address of the same server plays.
+// However an address of the saved account is written, a server of its kind, or libmpv in front
+// of it, reads it as the account's stream: typed in, each spelling of each kind is judged by
+// the account's lists, so that the protected stream asks the PIN (refused: nothing plays) and
+// the open one plays at once; and no debug line of it shows the user name or the password.
+// Another user's address of the same server is of no saved source: it asks.
 TEST_F(Placement, EverySpellingOfAnAccountsAddressIsJudgedByTheAccount) {
     start(Place::AccountAdult);
     pins.pins.clear();
     const QString port = QString::number(QUrl(xt.server_url()).port());
-    const QString user = QString::fromLatin1(QUrl::toPercentEncoding(xt.username));
-    const QString password = QString::fromLatin1(QUrl::toPercentEncoding(xt.password));
-    QString escaped = password; // one letter written as its escape
-    escaped.replace(S("w"), S("%77"));
-    ASSERT_NE(escaped, password);
-    struct Kind {
-        const char* name;
-        const char* segment;
-        const char* id;
-        const char* extension;
-    };
-    const Kind kinds[] = {{"live", "live", "6", ".ts"},
-                          {"film", "movie", "66", ".mkv"},
-                          {"episode", "series", "901", ".mkv"}};
-    const auto path = [&](const Kind& k, const QString& pass, const QString& id) {
-        return S("/") + S(k.segment) + S("/") + user + S("/") + pass + S("/") + id + S(k.extension);
-    };
     const QString here = S("http://127.0.0.1:") + port;
-    const struct {
-        const char* name;
-        std::function<QString(const Kind&)> url;
-    } spellings[] = {
-        {"host name",
-         [&](const Kind& k) { return S("http://localhost:") + port + path(k, password, S(k.id)); }},
-        {"numeric host",
-         [&](const Kind& k) { return S("http://127.1:") + port + path(k, password, S(k.id)); }},
-        {"doubled slash",
-         [&](const Kind& k) { return here + S("/") + path(k, password, S(k.id)); }},
-        {"escaped letter", [&](const Kind& k) { return here + path(k, escaped, S(k.id)); }},
-        {"short form",
-         [&](const Kind& k) {
-             return here + S("/") + user + S("/") + password + S("/") + S(k.id);
-         }},
-        {"leading zero", [&](const Kind& k) { return here + path(k, password, S("0") + S(k.id)); }},
-        {"scheme in capitals",
-         [&](const Kind& k) { return S("HTTP://127.0.0.1:") + port + path(k, password, S(k.id)); }},
-        {"default port",
-         [&](const Kind& k) { return S("http://127.0.0.1:80") + path(k, password, S(k.id)); }},
-        {"behind the player's demuxer prefix",
-         [&](const Kind& k) { return S("lavf://") + here + path(k, password, S(k.id)); }},
+    const account_spellings::Account spelt = {
+        here, QString::fromLatin1(QUrl::toPercentEncoding(xt.username)),
+        QString::fromLatin1(QUrl::toPercentEncoding(xt.password))};
+    const QString& user = spelt.user;
+    const QString& password = spelt.password;
+    using account_spellings::Kind;
+    std::vector<account_spellings::Spelling> spellings = account_spellings::spellings();
+    const auto elsewhere = [](const char* host) {
+        return [host](const account_spellings::Account& a, const Kind& k) {
+            return a.stream(k).replace(a.host, S(host) + a.host.section(QLatin1Char(':'), 2));
+        };
     };
-    for (const Kind& kind : kinds)
-        for (const auto& spelling : spellings) {
-            const QString url = spelling.url(kind);
-            SCOPED_TRACE(std::string(kind.name) + " / " + spelling.name + ": " + url.toStdString());
-            w->_playback->current_channel_name.reset();
-            pins.prompts.clear();
-            open_stream(url);
-            ASSERT_TRUE(settle());
-            EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT});
-            EXPECT_FALSE(played());
-        }
+    spellings.push_back({"host name", elsewhere("http://localhost:")});
+    spellings.push_back({"numeric host", elsewhere("http://127.1:")});
+    spellings.push_back({"scheme in capitals", elsewhere("HTTP://127.0.0.1:")});
+    spellings.push_back({"default port", [](const account_spellings::Account& a, const Kind& k) {
+                             return a.stream(k).replace(a.host, S("http://127.0.0.1:80"));
+                         }});
+    spellings.push_back({"escaped letter", [](const account_spellings::Account& a, const Kind& k) {
+                             return a.stream(k, a.user,
+                                             QString(a.password).replace(S("w"), S("%77")));
+                         }});
+    spellings.push_back({"leading zero", [](const account_spellings::Account& a, const Kind& k) {
+                             Kind zero = k;
+                             const std::string id = std::string("0") + k.id;
+                             zero.id = id.c_str();
+                             return a.stream(zero);
+                         }});
+    // The server's protected stream of each kind, and an open one.
+    const struct {
+        Kind kind;
+        const char* open_id;
+    } kinds[] = {{{"live", "live", "live", "6", ".ts"}, "5"},
+                 {{"film", "movie", "vod", "66", ".mkv"}, "55"},
+                 {{"episode", "series", "series", "901", ".mkv"}, "902"}};
+    for (const auto& k : kinds)
+        for (const auto& spelling : spellings)
+            for (const bool open : {false, true}) {
+                Kind kind = k.kind;
+                if (open)
+                    kind.id = k.open_id;
+                const QString url = spelling.url(spelt, kind);
+                SCOPED_TRACE(std::string(kind.name) + " / " + spelling.name + ": " +
+                             url.toStdString());
+                w->_playback->current_channel_name.reset();
+                pins.prompts.clear();
+                open_stream(url);
+                ASSERT_TRUE(settle());
+                EXPECT_EQ(pins.prompts, open ? QStringList{} : QStringList{PIN_PROMPT});
+                EXPECT_EQ(played(), open);
+                QString line = redact(S("Starting playback: ") + url);
+                for (int i = 0; i < 3; ++i)
+                    line = QUrl::fromPercentEncoding(line.toUtf8());
+                EXPECT_FALSE(line.contains(xt.username, Qt::CaseInsensitive)) << line.toStdString();
+                EXPECT_FALSE(line.contains(xt.password, Qt::CaseInsensitive)) << line.toStdString();
+            }
     w->_playback->current_channel_name.reset();
     pins.prompts.clear();
     open_stream(here + S("/live/someone/else/6.ts"));
     ASSERT_TRUE(settle());
-    EXPECT_TRUE(played()) << "another user's address is of no known source";
-    EXPECT_TRUE(pins.prompts.isEmpty());
+    EXPECT_FALSE(played()) << "another user's address is of no saved source";
+    EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT});
 
     // Another account of the same user name and password, on a server that does not answer:
     // the address is the account's whose server it names.
@@ -665,6 +680,7 @@ TEST_F(Placement, EverySpellingOfAnAccountsAddressIsJudgedByTheAccount) {
     other["server"] = "http://127.0.0.1:9";
     w->_update_config_value("xtreamAccounts", json::array({other, account}));
     w->_playback->current_channel_name.reset();
+    pins.prompts.clear();
     open_stream(here + S("/live/") + user + S("/") + password + S("/5.ts"));
     ASSERT_TRUE(settle());
     EXPECT_TRUE(played()) << "placed in its open category by the account it names";
@@ -677,9 +693,12 @@ TEST_F(Placement, APlaylistAddressIsFoundInTheCopyHoweverItIsSpelt) {
     start(Place::Unknown);
     pins.pins.clear();
     const char* spellings[] = {
-        "HTTP://127.0.0.1:9/late.ts",   "http://127.1:9/late.ts",
-        "http://127.0.0.1:9//late.ts",  "http://127.0.0.1:9/l%61te.ts",
-        "http://127.0.0.1:80/night.ts", "http://127.0.0.1/night.ts",
+        "HTTP://127.0.0.1:9/late.ts",      "http://127.1:9/late.ts",
+        "http://127.0.0.1:9//late.ts",     "http://127.0.0.1:9/l%61te.ts",
+        "http://127.0.0.1:80/night.ts",    "http://127.0.0.1/night.ts",
+        "http://127.0.0.1:9/late.ts?x=1",  "http://127.0.0.1:9/./late.ts",
+        "http://127.0.0.1:9/x/../late.ts", "http://127.0.0.1:9/late.ts#start",
+        "http://127.0.0.1:9/%2Flate.ts",   "http://127.0.0.1:9/l%2561te.ts",
     };
     for (const char* url : spellings) {
         SCOPED_TRACE(url);
@@ -689,7 +708,26 @@ TEST_F(Placement, APlaylistAddressIsFoundInTheCopyHoweverItIsSpelt) {
         ASSERT_TRUE(settle());
         EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT});
         EXPECT_FALSE(played());
+        // Asked for as the protected row, not as an address of no source.
+        EXPECT_TRUE(w->_stream_categories(S(url)).contains(S("Adult")));
     }
+}
+
+// An account taken away asks no PIN (File > Playlists > Xtream API > Remove); its protected
+// stream typed afterwards names no saved source and asks it, and its debug line stays masked.
+TEST_F(Placement, AnAccountsAddressAfterTheAccountIsRemovedAsksThePin) {
+    start(Place::AccountAdult);
+    pins.pins.clear();
+    const QString url = live_url(Place::AccountAdult);
+    w->_update_config_value("xtreamAccounts", json::array());
+    open_stream(url);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT});
+    EXPECT_FALSE(played());
+    QString doubled = url;
+    doubled.replace(S("/live/"), S("/live//"));
+    const QString line = QUrl::fromPercentEncoding(redact(doubled).toUtf8());
+    EXPECT_FALSE(line.contains(xt.password)) << line.toStdString();
 }
 
 // An address with the account's user name and password is the account's, whatever list it
@@ -733,11 +771,14 @@ TEST_F(Placement, APlaylistSavedAfterAnAddressWasAskedPlacesItThen) {
     start(Place::Unknown);
     const json saved = w->_get_config_dict("savedPlaylists");
     w->_update_config_value("savedPlaylists", json::object());
-    pins.pins.clear();
     open_stream(LATE_URL);
-    EXPECT_TRUE(played()) << "typed, of no known source";
-    EXPECT_TRUE(pins.prompts.isEmpty());
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT}) << "of no saved source";
+    EXPECT_TRUE(played()) << "given the PIN";
+    EXPECT_EQ(json_text(w->config["lastChannel"], "category"), QString());
 
+    pins.pins.clear();
+    pins.prompts.clear();
     w->_update_config_value("savedPlaylists", saved);
     w->_playback->current_channel_name.reset();
     open_stream(LATE_URL);
@@ -753,6 +794,42 @@ TEST_F(Placement, APlaylistSavedAfterAnAddressWasAskedPlacesItThen) {
     open_stream(LATE_URL);
     EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT}) << "its records keep the category";
     EXPECT_FALSE(played());
+}
+
+} // namespace
+
+namespace {
+
+// The PIN given for a play lets what it expands open until the lock's inputs change: the saved
+// playlists written again (a status field) leave it so, another protected name does not.
+TEST_F(Placement, ThePinGivenForAPlayLastsUntilTheLockChanges) {
+    start(Place::AccountAdult);
+    const QString play = S("http://127.0.0.1:9/list.m3u");
+    const QString entry = live_url(Place::AccountAdult);
+    const placement::LoadGate& gate = *w->_profile->_placement.gate;
+    EXPECT_FALSE(gate.allows(play, entry)) << "the account's lists are not known yet";
+    w->_pin_given_for(play);
+    EXPECT_TRUE(gate.allows(play, entry));
+    EXPECT_FALSE(gate.allows(S("http://127.0.0.1:9/other.m3u"), entry));
+    w->_update_config_value("savedPlaylists", w->_get_config_dict("savedPlaylists"));
+    EXPECT_TRUE(gate.allows(play, entry));
+    w->_update_config_value("protectedCategories", json::array({"Adult", "Kids"}));
+    EXPECT_FALSE(gate.allows(play, entry));
+}
+
+// The program's own clips are no source's streams: after a failed stream the offline clip
+// plays with no PIN asked, while the lock is on and nothing places the clip.
+TEST_F(Placement, TheOfflineClipPlaysWithoutThePin) {
+    start(Place::Unknown);
+    pins.pins.clear();
+    const QString clip = w->_playback->offline_video_path;
+    ASSERT_TRUE(QFile::exists(clip)) << clip.toStdString();
+    w->_play_channel(S("http://127.0.0.1:9/x.ts"), S("X"), nullptr, S("News"));
+    ASSERT_TRUE(played());
+    Q_EMIT w->videoWidget->playbackFailed();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->videoWidget->current_url.get(), clip);
+    EXPECT_TRUE(pins.prompts.isEmpty());
 }
 
 } // namespace

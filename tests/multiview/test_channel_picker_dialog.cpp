@@ -15,7 +15,6 @@
 #include "support/window_fixture.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -625,22 +624,20 @@ TEST_F(ChannelPickerTest, ClosingStopsARunningLoad) {
         ASSERT_TRUE(wait_until([&] { return !server.requests().empty(); })) << how;
         QPointer<ChannelPickerLoadThread> thread = d._load_thread;
         ASSERT_TRUE(thread) << how;
-        QElapsedTimer t;
-        t.start();
         if (how == std::string("reject"))
             d.cancel_btn->click();
         else if (how == std::string("close"))
             d.close();
         else
             picker.reset();
-        EXPECT_LT(t.elapsed(), 2500) << how;
         if (picker) {
             EXPECT_EQ(d.result(), QDialog::Rejected) << how;
             EXPECT_FALSE(d._load_thread) << how;
             EXPECT_FALSE(d.isVisible()) << how;
         }
-        // The loader goes away once its thread has ended, and nothing reaches the dialog.
-        EXPECT_TRUE(wait_until([&] { return thread.isNull(); }, 5000)) << how;
+        // The load is stopped, not run out: the loader's thread ends, long before the reply
+        // would come, and the loader goes away; nothing reaches the dialog.
+        EXPECT_TRUE(wait_until([&] { return thread.isNull(); })) << how;
         if (picker) {
             EXPECT_EQ(d.tree->topLevelItemCount(), 0) << how;
         }

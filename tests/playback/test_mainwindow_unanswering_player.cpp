@@ -3,10 +3,10 @@
 #include "browser/channel_model.h"
 #include "controls/toolbar_state.h"
 #include "playback_fixture.h"
+#include "support/wait_until.h"
 #include "video/unanswering_player.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
@@ -26,24 +26,15 @@ protected:
         stuck->answer_again();
         PlaybackWindow::TearDown();
     }
-    // Runs `step` from the event loop while a 10 ms timer measures how late it fires.
-    qint64 longest_gap(const std::function<void()>& step) {
-        QElapsedTimer clock;
-        qint64 last = 0;
-        qint64 longest = 0;
-        QTimer tick;
-        tick.setInterval(10);
-        QObject::connect(&tick, &QTimer::timeout, [&] {
-            const qint64 now = clock.elapsed();
-            longest = std::max(longest, now - last);
-            last = now;
+    // Runs `step` from the event loop, and the turns after it.
+    void from_the_event_loop(const std::function<void()>& step) {
+        bool ran = false;
+        QTimer::singleShot(20, [&] {
+            step();
+            ran = true;
         });
-        clock.start();
-        tick.start();
-        QTimer::singleShot(20, step);
+        EXPECT_TRUE(wait_until([&] { return ran; }));
         QTest::qWait(200);
-        const qint64 now = clock.elapsed();
-        return std::max(longest, now - last);
     }
     UnansweringPlayer* stuck = nullptr;
 };
@@ -110,8 +101,8 @@ TEST_F(UnansweringPlayerWindow, TheWindowKeepsTurningWhileThePlayerDoesNotAnswer
     for (const auto& s : steps) {
         SCOPED_TRACE(s.what);
         stuck->stop_answering();
-        const qint64 gap = longest_gap(s.step);
-        EXPECT_LT(gap, UnansweringPlayer::BLOCK_MS / 2);
+        from_the_event_loop(s.step);
+        // Every call this thread made of the player that waits for its core is listed here.
         EXPECT_EQ(stuck->waited().join(QStringLiteral(", ")).toStdString(), "");
         stuck->answer_again(); // a fault in one step does not spill into the next
     }

@@ -401,12 +401,17 @@ TEST_F(WindowPlaylists, FailuresAreShownAndRecorded) {
     EXPECT_TRUE(w->_playlists->_playlist_workers.empty());
     EXPECT_EQ(prompts.last(QStringLiteral("warning"))->text,
               QStringLiteral("Failed to read playlist file:\n") + nowhere);
+    // Nor does one handed over as an address: a path is never downloaded.
+    w->load_playlist_from_url(QStringLiteral("/nonexistent/other.m3u"), QStringLiteral("Other"));
+    EXPECT_TRUE(w->_playlists->_playlist_workers.empty());
+    EXPECT_EQ(prompts.last(QStringLiteral("warning"))->text,
+              QStringLiteral("Failed to read playlist file:\n/nonexistent/other.m3u"));
 
     // A failed background refresh shows no box.
     write_file(*w->_playlist_cache_path(url), PLAYLIST);
     ASSERT_TRUE(w->_start_playlist_refresh(url, QStringLiteral("Gone")));
     ASSERT_TRUE(wait_idle());
-    EXPECT_EQ(prompts.count(QStringLiteral("warning")), 2);
+    EXPECT_EQ(prompts.count(QStringLiteral("warning")), 3);
     ASSERT_FALSE(loads.failed.empty());
     EXPECT_TRUE(loads.failed.back().second);
     EXPECT_EQ(read_file(*w->_playlist_cache_path(url)), PLAYLIST);

@@ -68,4 +68,21 @@ TEST(PlaylistEntry, LocalFileMeansAnExistingRegularFile) {
     EXPECT_FALSE(is_local_file(QStringLiteral("http://host/tv.m3u")));
 }
 
+TEST(PlaylistEntry, APathIsToldFromAnAddress) {
+    const struct {
+        const char* source;
+        bool file_entry;
+        bool path;
+    } cases[] = {
+        {"/home/ann/tv.m3u", false, true},     {"C:\\Users\\ann\\tv.m3u", false, true},
+        {"d:/lists/tv.m3u", false, true},      {"\\\\nas\\share\\tv.m3u", false, true},
+        {"lists/tv.m3u", true, true},          {"lists/tv.m3u", false, false},
+        {"http://host/tv.m3u", true, false},   {"file:///home/ann/tv.m3u", true, false},
+        {"host.example/tv.m3u", false, false}, {"", true, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(names_file_path(QString::fromUtf8(c.source), c.file_entry), c.path)
+            << c.source << " file entry " << c.file_entry;
+}
+
 } // namespace

@@ -39,6 +39,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <fcntl.h>
@@ -324,6 +325,57 @@ TEST_F(Manager, DoubleClickLoadsASavedPlaylistAndCloses) {
     ASSERT_TRUE(wait_until([&] { return idle() && !loaded.empty(); }));
     EXPECT_EQ(loaded.back(), url);
     EXPECT_EQ(w->current_playlist_name, QStringLiteral("Net"));
+}
+
+// A saved file playlist whose file is gone (a configuration brought from another machine keeps
+// the paths it had there): the message names the file, the manager stays open for the entry to
+// be mended, and no download is started. A file that is there is read as a file.
+TEST_F(Manager, ASavedPlaylistWhoseFileIsGoneSaysSoAndDownloadsNothing) {
+    QTemporaryDir dir;
+    const QString gone = QDir(dir.path()).filePath(QStringLiteral("moved/list.m3u"));
+    const QString other_system = QStringLiteral("C:\\Users\\ann\\tv.m3u");
+    const struct {
+        const char* what;
+        json entry;
+        QString path;
+    } cases[] = {
+        {"file entry", json{{"mode", "file"}, {"value", gone.toStdString()}}, gone},
+        {"address entry holding a path", json{{"mode", "url"}, {"value", gone.toStdString()}},
+         gone},
+        {"older entry of text", json(gone.toStdString()), gone},
+        {"path of another system", json{{"mode", "file"}, {"value", other_system.toStdString()}},
+         other_system},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        w->_update_config_value("savedPlaylists", json{{"Lost", c.entry}});
+        prompts.calls.clear();
+        PlaylistManagerDialog* d = open();
+        d->show();
+        Q_EMIT d->playlist_list->itemDoubleClicked(d->playlist_list->item(0));
+        EXPECT_TRUE(d->isVisible()) << "left open to mend the entry";
+        EXPECT_TRUE(w->_playlists->_playlist_workers.empty()) << "nothing downloaded";
+        ASSERT_EQ(prompts.calls.size(), 1);
+        EXPECT_EQ(prompts.calls[0].kind, QStringLiteral("warning"));
+        EXPECT_EQ(prompts.calls[0].title, QStringLiteral("Playlist Not Found"));
+        EXPECT_EQ(prompts.calls[0].text, QStringLiteral("Playlist file not found: ") + c.path);
+    }
+
+    QDir().mkpath(QFileInfo(gone).absolutePath());
+    QFile file(gone);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(PLAYLIST);
+    file.close();
+    w->_update_config_value("savedPlaylists",
+                            json{{"Lost", json{{"mode", "file"}, {"value", gone.toStdString()}}}});
+    PlaylistManagerDialog* d = open();
+    d->show();
+    prompts.calls.clear();
+    Q_EMIT d->playlist_list->itemDoubleClicked(d->playlist_list->item(0));
+    EXPECT_FALSE(d->isVisible());
+    ASSERT_TRUE(wait_until([&] { return idle() && !loaded.empty(); }));
+    EXPECT_EQ(loaded.back(), gone);
+    EXPECT_TRUE(prompts.calls.isEmpty());
 }
 
 TEST_F(Manager, ListsNamesInCodePointOrderAndKeepsTheRowOnRefill) {

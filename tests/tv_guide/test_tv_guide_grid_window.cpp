@@ -153,28 +153,6 @@ Json account(const QString& name, const QString& server, const QString& user, co
                 {"epg_auto", false}};
 }
 
-// How long the event loop stood still while it lives: the worst lateness of a 10 ms timer.
-class LoopWatch {
-public:
-    LoopWatch() {
-        QObject::connect(&_tick, &QTimer::timeout, [this] {
-            const qint64 t = _clock.elapsed();
-            _worst = std::max(_worst, t - _last - 10);
-            _last = t;
-        });
-        _clock.start();
-        _tick.start(10);
-    }
-    qint64 worst() const { return _worst; }
-    qint64 elapsed() const { return _clock.elapsed(); }
-
-private:
-    QElapsedTimer _clock;
-    QTimer _tick;
-    qint64 _last = 0;
-    qint64 _worst = 0;
-};
-
 } // namespace
 
 // ---- Population and lazy filling ----
@@ -872,18 +850,18 @@ TEST_F(GuideGridTest, AnXtreamRenderWaitsForTheLiveStreamsWithoutStoppingTheWind
     // channel before the check below could see it.
     const QString match = xt.server_url() + xt.stream_path(u"live"_s, u"101.ts"_s);
 
-    auto watch = std::make_unique<LoopWatch>();
+    QElapsedTimer watch;
+    watch.start();
     g._render_epg_data(key, index);
     ASSERT_EQ(g._channels.size(), 1u);
+    EXPECT_NE(g._streams_request, nullptr) << "the render came back before the answer";
     g._on_channel_double_clicked(0, 0);
-    EXPECT_FALSE(w->_playback->current_channel_name.has_value());
-    ASSERT_TRUE(wait_until([&] { return w->_playback->current_channel_name.has_value(); }, 8000));
+    EXPECT_FALSE(w->_playback->current_channel_name.has_value())
+        << "the double-click came back before the answer";
+    ASSERT_TRUE(wait_until([&] { return w->_playback->current_channel_name.has_value(); }));
     EXPECT_EQ(w->_playback->current_channel_name, u"Stream One"_s);
     EXPECT_EQ(w->videoWidget->current_url.get(), match);
-    spin(50);                          // the timer's turns after the answer count too
-    EXPECT_GE(watch->elapsed(), 1500); // the answer really was slow
-    EXPECT_LE(watch->worst(), 100);
-    watch.reset();
+    EXPECT_GE(watch.elapsed(), 1500); // the answer really was slow
     EXPECT_EQ(g._channels[0].name, u"Stream One"_s);
     EXPECT_EQ(g.channel_table->item(0, 0)->text(), u"Stream One"_s);
 
@@ -1107,15 +1085,14 @@ TEST_F(GuideGridTest, AnXtreamChannelOfAProtectedCategoryPlaysOnlyWithThePin) {
     pins.prompts.clear();
     pins.pins = {u"1234"_s};
     {
-        LoopWatch watch;
+        QElapsedTimer watch;
+        watch.start();
         g._on_channel_double_clicked(0, 0);
-        EXPECT_TRUE(pins.prompts.isEmpty());
+        EXPECT_TRUE(pins.prompts.isEmpty()) << "the double-click came back before the names";
         ASSERT_TRUE(wait_until(categories_known));
         EXPECT_EQ(pins.prompts.size(), 1);
         EXPECT_EQ(w->_playback->current_channel_name, u"Match"_s);
-        spin(50);
         EXPECT_GE(watch.elapsed(), 900);
-        EXPECT_LE(watch.worst(), 100);
     }
     pins.prompts.clear();
 

@@ -331,6 +331,8 @@ inline const MpvApi* api() {
             p->wake.notify_all();
         };
         a.mpv_set_wakeup_callback_fn = [](mpv_handle*, void (*)(void*), void*) {};
+        a.mpv_hook_add_fn = [](mpv_handle*, uint64_t, const char*, int) { return 0; };
+        a.mpv_hook_continue_fn = [](mpv_handle*, uint64_t) { return 0; };
         return a;
     }();
     return &table;

@@ -160,12 +160,16 @@ int icons_loaded(const QString& url, const QString& cache_dir) {
     return loaded;
 }
 
-// The listings and errors a short-guide fetch of `url` gave.
-std::pair<int, int> fetch_short_guide(const QString& url) {
+// The listings and errors a short-guide fetch of `url` gave; the errors' kinds go to `kinds`.
+std::pair<int, int> fetch_short_guide(const QString& url, QStringList* kinds = nullptr) {
     std::pair<int, int> counts{0, 0};
     auto* guide = new EPGFetchThread(url);
     QObject::connect(guide, &EPGFetchThread::resultReady, guide, [&] { ++counts.first; });
-    QObject::connect(guide, &EPGFetchThread::error, guide, [&] { ++counts.second; });
+    QObject::connect(guide, &EPGFetchThread::error, guide, [&](const WorkerError& e) {
+        ++counts.second;
+        if (kinds)
+            *kinds << e.kind;
+    });
     run_to_end(guide, 60000);
     delete guide;
     return counts;
@@ -224,13 +228,17 @@ qint64 bytes_under(const QString& dir) {
 }
 
 // The objects and errors a manifest fetch of `url` gave.
-std::pair<int, int> fetch_manifest(const QString& url) {
+std::pair<int, int> fetch_manifest(const QString& url, QStringList* kinds = nullptr) {
     auto manifest = DaemonWorker::create<JsonObjectFetcher>(url, 5.0);
     std::pair<int, int> counts{0, 0};
     QObject ctx;
     QObject::connect(manifest.get(), &JsonObjectFetcher::resultReady, &ctx,
                      [&] { ++counts.first; });
-    QObject::connect(manifest.get(), &JsonObjectFetcher::error, &ctx, [&] { ++counts.second; });
+    QObject::connect(manifest.get(), &JsonObjectFetcher::error, &ctx, [&](const WorkerError& e) {
+        ++counts.second;
+        if (kinds)
+            *kinds << e.kind;
+    });
     manifest->start();
     worker_test::finish(manifest, 60000);
     return counts;
@@ -289,29 +297,33 @@ TEST(DownloadRoads, FileAndImageRoadsStopHostileBodies) {
     }
 }
 
-// A body of a byte now and then never trips a wait-for-data time-out; each road's stall rule
-// ends it.
+// A body of a byte now and then never trips a wait-for-data time-out, nor lasts until a road's
+// deadline: each road's stall rule ends it, once its window has run.
 TEST(DownloadRoads, TricklingBodiesEndWithinTheStallRule) {
     server().set_route(QStringLiteral("/trickle"),
                        {{"body", "x"}, {"never_end", true}, {"chunk_delay", 0.2}});
     const QString u = server().url(QStringLiteral("/trickle"));
-    const auto within = [](const QElapsedTimer& clock, const http::DownloadPolicy& p) {
+    const auto not_before = [](const QElapsedTimer& clock, const http::DownloadPolicy& p) {
         EXPECT_GE(clock.elapsed(), qint64(p.stall_seconds * 1000) - 100);
-        EXPECT_LT(clock.elapsed(), qint64(p.stall_seconds * 1000) + 5000);
     };
     QTemporaryDir tmp;
     QElapsedTimer clock;
     clock.start();
+    testing::internal::CaptureStdout();
     EXPECT_EQ(icons_loaded(u, tmp.path()), 0);
-    within(clock, IconLoader::DOWNLOAD);
+    const std::string icon_log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(icon_log.find("[Icon] TooSlow for "), std::string::npos) << icon_log;
+    not_before(clock, IconLoader::DOWNLOAD);
+
+    QStringList kinds;
+    clock.restart();
+    EXPECT_EQ(fetch_short_guide(u, &kinds), (std::pair<int, int>{0, 1}));
+    not_before(clock, EPGFetchThread::DOWNLOAD);
 
     clock.restart();
-    EXPECT_EQ(fetch_short_guide(u), (std::pair<int, int>{0, 1}));
-    within(clock, EPGFetchThread::DOWNLOAD);
-
-    clock.restart();
-    EXPECT_EQ(fetch_manifest(u), (std::pair<int, int>{0, 1}));
-    within(clock, JsonObjectFetcher::DOWNLOAD);
+    EXPECT_EQ(fetch_manifest(u, &kinds), (std::pair<int, int>{0, 1}));
+    not_before(clock, JsonObjectFetcher::DOWNLOAD);
+    EXPECT_EQ(kinds, (QStringList{QStringLiteral("TooSlow"), QStringLiteral("TooSlow")}));
 }
 
 // The errors of a thread worker run to its end with its deadline shortened to 1 s.

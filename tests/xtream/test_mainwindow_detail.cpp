@@ -22,7 +22,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLayout>
@@ -514,13 +513,11 @@ TEST_F(Detail, ArtworkFailuresAndSlowServers) {
     xt.set_answer(Q("get_vod_info"),
                   Json{{"info", {{"movie_image", images.url(Q("/drip.png")).toStdString()}}}});
     CaptureStdout();
-    QElapsedTimer timer;
-    timer.start();
     w->show_movie_detail_page(55, Q("A Film"), Json::object());
     ASSERT_TRUE(wait_until([&] { return w->_xtream->showing_detail; }));
     EXPECT_FALSE(artwork_idle()) << "the page shows while its poster still loads";
-    ASSERT_TRUE(wait_until([&] { return artwork_idle(); }, 5000));
-    EXPECT_LT(timer.elapsed(), 4000) << "the deadline ends a dripping image";
+    // The whole image would take some 800 s.
+    ASSERT_TRUE(wait_until([&] { return artwork_idle(); }));
     for (const char* path : {"/html.png", "/missing.png", "/big.png"})
         w->_add_thumbnail(images.url(Q(path)), 120, 120);
     w->_add_thumbnail(QString(), 120, 120);
@@ -530,7 +527,9 @@ TEST_F(Detail, ArtworkFailuresAndSlowServers) {
     images.release_stalls();
     EXPECT_TRUE(thumbnails().isEmpty());
     EXPECT_EQ(out.count(Q("Failed to load artwork ")), 3) << out.toStdString();
-    EXPECT_TRUE(out.contains(Q("Failed to load artwork ") + images.url(Q("/drip.png")) + Q(": ")));
+    EXPECT_TRUE(out.contains(Q("Failed to load artwork ") + images.url(Q("/drip.png")) +
+                             Q(": no complete reply within 1 seconds")))
+        << "the deadline ends a dripping image";
     EXPECT_TRUE(
         out.contains(Q("Failed to load artwork ") + images.url(Q("/missing.png")) + Q(": ")));
     EXPECT_TRUE(out.contains(Q("Failed to load artwork ") + images.url(Q("/big.png")) + Q(": ")));

@@ -787,17 +787,19 @@ TEST_F(Xtream, ANewerLoadOfEitherKindVoidsTheOlder) {
 TEST_F(Xtream, BackAndEscapeCancelAHeldListRequest) {
     activate();
     xt.set_action(Q("get_live_categories"),
-                  TestXtreamServer::slow(1.5, TestXtreamServer::fixture(Q("get_live_categories"))));
+                  TestXtreamServer::slow(4.0, TestXtreamServer::fixture(Q("get_live_categories"))));
     w->on_sidebar_clicked(row(Q("LIVE TV")));
     EXPECT_TRUE(w->loadingOverlay->isVisible());
-    QElapsedTimer held;
-    held.start();
+    ASSERT_EQ(w->_xtream->list_workers.size(), 1);
+    const QPointer<XtreamRequestThread> request = *w->_xtream->list_workers.begin();
     w->on_back_clicked();
-    EXPECT_LT(held.elapsed(), 500);
+    // A request given up still runs out: back came before its answer, not after it.
+    EXPECT_TRUE(request && request->isRunning());
     EXPECT_FALSE(w->loadingOverlay->isVisible());
     EXPECT_EQ(w->_xtream->xtream_level, Q("root"));
     EXPECT_EQ(rows().size(), 6);
-    ASSERT_TRUE(wait_until([&] { return list_idle(); }, 5000));
+    // The request given up runs out and its late answer comes.
+    ASSERT_TRUE(wait_until([&] { return list_idle() && w->_xtream->_workers->size() == 0; }));
     QCoreApplication::processEvents();
     EXPECT_EQ(w->_xtream->xtream_level, Q("root"));
     EXPECT_EQ(rows().size(), 6);
@@ -813,7 +815,7 @@ TEST_F(Xtream, BackAndEscapeCancelAHeldListRequest) {
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(w.get(), &escape);
     EXPECT_FALSE(w->loadingOverlay->isVisible());
-    ASSERT_TRUE(wait_until([&] { return list_idle(); }, 5000));
+    ASSERT_TRUE(wait_until([&] { return list_idle() && w->_xtream->_workers->size() == 0; }));
     QCoreApplication::processEvents();
     EXPECT_EQ(w->_xtream->xtream_level, Q("category_list"));
     EXPECT_EQ(rows(), (QStringList{Q("News"), Q("Sport")}));
