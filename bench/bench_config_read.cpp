@@ -1,7 +1,9 @@
 // Reads a generated configuration record of about 10 MB (long lists of favourites, recents
 // and watch-later entries, as a big profile holds) through the program's own reader, as
-// start-up, an import and a save that finds another instance's file do. Prints the median time.
+// start-up, an import and a save that finds another instance's file do. Prints the median time,
+// taken under the program's process settings.
 #include "config/config_store.h"
+#include "platform/runtime.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -47,6 +49,7 @@ double median_read(const QByteArray& text, const config::Json& record, int round
 } // namespace
 
 int main(int argc, char** argv) {
+    runtime::prepare_process(); // as the program prepares itself, before any thread exists
     const qint64 target_bytes = argc > 1 ? std::atoll(argv[1]) : 10'000'000;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
     config::Json record = config::Json::object();

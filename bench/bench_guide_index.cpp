@@ -1,10 +1,12 @@
 // Indexes a generated guide of about 200 MB (2,000 channels, 7 days) and compares the time with a
-// bare expat parse of the same file; then loads the index file back. Prints the figures.
+// bare expat parse of the same file; then loads the index file back. Prints the figures, taken
+// under the program's process settings.
 #include "base/pytime.h"
 #include "guide/epg_index.h"
 #include "guide/epg_index_builder.h"
 #include "guide/epg_index_thread.h"
 #include "guide/epg_memory_cache.h"
+#include "platform/runtime.h"
 
 #include <QCoreApplication>
 #include <QThreadPool>
@@ -169,6 +171,7 @@ bool bare_parse(const char* path, bool namespaces = false) {
 } // namespace
 
 int main() {
+    runtime::prepare_process(); // as the program prepares itself, before any thread exists
     const int channels = 2000;
     const int days = 7;
     char path_buf[] = "/tmp/bench_guide_index_XXXXXX";

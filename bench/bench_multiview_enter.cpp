@@ -1,10 +1,13 @@
 // Entering a 3x3 multiview with nine streams served over loopback, small test clips and 1080p
 // H.264 made here with ffmpeg: from the restore of a saved 3x3 grid to the last cell's
 // playbackStarted, against nine bare players and against nine mpv processes started at once
-// (needs the mpv program for that figure; skipped without it), the longest GUI turn while the
-// grid is left and while the window is closed in multiview, the process's peak memory, and
-// its resident memory after leaving the grid beside the figure with one player (needs an X
-// server).
+// (needs the mpv program for that figure; skipped without it); leaving the grid by the user's
+// roads (Ctrl+S, and M then "Exit Multi-View", which save the grid and, for the second,
+// resume its stream), with an empty profile and with one of 1.2 MB: the longest GUI turn from
+// the key press on, and for the resume the time from the last cell's player's end to the
+// resumed stream's start; the longest GUI turn while the window is closed in multiview; the
+// process's peak memory, and its resident memory after leaving the grid beside the figure with
+// one player (needs an X server). An argument gives the number of rounds (5).
 // With MALLOC_ARENA_MAX (eight for each core is the C library's own limit), MALLOC_TRIM_THRESHOLD_
 // or MALLOC_MMAP_THRESHOLD_ set, the process keeps that allocator setting instead of the
 // program's.
@@ -25,6 +28,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QProcess>
 #include <QStandardPaths>
@@ -196,19 +200,50 @@ double median(std::vector<double> v) {
 }
 
 // The longest turn of the GUI thread's event loop from `step` (run from the loop) to `after_ms`
-// later: the gaps between the firings of a zero timer, which fires once a turn.
-double longest_turn(const std::function<void()>& step, int after_ms) {
+// later: the gaps between the firings of a zero timer, which fires once a turn. `each_turn` runs
+// in every turn.
+double longest_turn(const std::function<void()>& step, int after_ms,
+                    const std::function<void()>& each_turn = {},
+                    double* began_after_step_ms = nullptr) {
     // As the window's own turns do (a paint, a list row, a reply): an allocation beyond the
     // thread's own cache, which waits while another thread holds the allocator's arena.
-    const TurnWatch watch([] {
+    const TurnWatch watch([each_turn] {
         char* volatile scratch = static_cast<char*>(std::malloc(16384));
         if (scratch)
             scratch[0] = 0;
         std::free(scratch);
+        if (each_turn)
+            each_turn();
     });
-    QTimer::singleShot(0, step);
+    // A timer, not a posted call: those run before the watch's first turn, unmeasured.
+    QElapsedTimer since_watch;
+    since_watch.start();
+    double step_at_ms = 0;
+    QTimer::singleShot(5, [&] {
+        step_at_ms = since_watch.nsecsElapsed() / 1e6;
+        step();
+    });
     QTest::qWait(after_ms);
+    if (began_after_step_ms)
+        *began_after_step_ms = watch.longest_began_ms() - step_at_ms;
     return watch.longest_ms();
+}
+
+// The user's roads out of a grid: the Stop key (Ctrl+S), and the multiview key M answered with
+// "Exit Multi-View" (which resumes the grid's stream in the main player). Both save the grid.
+enum class Road { StopKey, ExitMultiView };
+
+const char* road_name(Road road) {
+    return road == Road::StopKey ? "Ctrl+S" : "M, \"Exit Multi-View\"";
+}
+
+void leave_by(MainWindow& w, FakePrompter& prompter, Road road) {
+    if (road == Road::StopKey) {
+        QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+        return;
+    }
+    prompter.choice_answers.push_back(1); // "Exit Multi-View"
+    QTest::keyClick(&w, Qt::Key_M);
 }
 
 // Nine streams of `body_file` served over loopback as live streams; their URLs.
@@ -270,14 +305,71 @@ double enter_nine(MainWindow& w, const Json& state) {
     return std::chrono::duration<double, std::milli>(last - t0).count();
 }
 
-struct CaseFigures {
-    std::vector<double> enter_ms, leave_turn_ms, bare_ms, processes_ms;
+struct LeaveFigures {
+    std::vector<double> turn_ms;
+    // When each round's longest turn began, in ms after the key press (0: the leave's own), and
+    // how long the key's own handling took (the leave's call, without the rest of its turn).
+    std::vector<double> turn_at_ms, key_call_ms;
+    // Resume only: from the last cell's player's end to the resumed stream's confirmed start,
+    // and from the key press to that start.
+    std::vector<double> start_after_cells_ms, start_after_key_ms;
 };
 
-// `rounds` entries of the grid, each left again, its longest GUI turn measured.
-void grid_rounds(MainWindow& w, const std::vector<QString>& urls, int rounds, CaseFigures& f) {
+struct CaseFigures {
+    std::vector<double> enter_ms, bare_ms, processes_ms;
+    LeaveFigures stop_key, exit_multiview;
+    LeaveFigures& leave(Road road) { return road == Road::StopKey ? stop_key : exit_multiview; }
+    const LeaveFigures& leave(Road road) const {
+        return road == Road::StopKey ? stop_key : exit_multiview;
+    }
+};
+
+// Leaves the grid by `road`, measuring the turns from the key press on; for the resume, when
+// the grid's players have all ended and when the resumed stream has started.
+void measure_leave(MainWindow& w, FakePrompter& prompter, Road road, LeaveFigures& f) {
+    // The players before the grid: the main one (and the idle clip's, when it plays).
+    const int own_players =
+        MpvPlayer::live_count() - static_cast<int>(w.multiview_widget->cells.size());
+    Clock::time_point pressed{}, cells_ended{}, resumed{};
+    QMetaObject::Connection started =
+        QObject::connect(w.videoWidget, &MPVWidget::playbackStarted, &w, [&] {
+            if (resumed == Clock::time_point{})
+                resumed = Clock::now();
+        });
+    double turn_at_ms = 0;
+    double key_call_ms = 0;
+    const double turn = longest_turn(
+        [&] {
+            pressed = Clock::now();
+            leave_by(w, prompter, road);
+            key_call_ms = std::chrono::duration<double, std::milli>(Clock::now() - pressed).count();
+        },
+        road == Road::ExitMultiView ? 4000 : 1500,
+        [&] {
+            if (pressed != Clock::time_point{} && cells_ended == Clock::time_point{} &&
+                MpvPlayer::live_count() <= own_players)
+                cells_ended = Clock::now();
+        },
+        &turn_at_ms);
+    QObject::disconnect(started);
+    f.turn_ms.push_back(turn);
+    f.turn_at_ms.push_back(turn_at_ms);
+    f.key_call_ms.push_back(key_call_ms);
+    if (road != Road::ExitMultiView || resumed == Clock::time_point{} ||
+        cells_ended == Clock::time_point{})
+        return;
+    f.start_after_cells_ms.push_back(
+        std::chrono::duration<double, std::milli>(resumed - cells_ended).count());
+    f.start_after_key_ms.push_back(
+        std::chrono::duration<double, std::milli>(resumed - pressed).count());
+}
+
+// `rounds` entries of the grid for each road out, each left by that road.
+void grid_rounds(MainWindow& w, FakePrompter& prompter, const std::vector<QString>& urls,
+                 int rounds, CaseFigures& f) {
     const Json state = saved_grid(urls);
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; round < 2 * rounds; ++round) {
+        const Road road = round % 2 == 0 ? Road::StopKey : Road::ExitMultiView;
         const double ms = enter_nine(w, state);
         if (ms < 0) {
             std::fprintf(stderr, "round %d: not every cell started\n", round);
@@ -288,7 +380,10 @@ void grid_rounds(MainWindow& w, const std::vector<QString>& urls, int rounds, Ca
         }
         f.enter_ms.push_back(ms);
         QTest::qWait(500);
-        f.leave_turn_ms.push_back(longest_turn([&] { w._exit_multiview(false, false); }, 1500));
+        measure_leave(w, prompter, road, f.leave(road));
+        // The resumed stream is stopped before the next grid, as the Stop key leaves it.
+        w._stop_playback();
+        QTest::qWait(300);
     }
 }
 
@@ -320,6 +415,29 @@ std::string joined(const std::vector<double>& v) {
     return out.empty() ? "none" : out;
 }
 
+void print_leaves(const CaseFigures& f, const char* profile = nullptr) {
+    for (const Road road : {Road::StopKey, Road::ExitMultiView}) {
+        const LeaveFigures& l = f.leave(road);
+        const double worst =
+            l.turn_ms.empty() ? -1.0 : *std::max_element(l.turn_ms.begin(), l.turn_ms.end());
+        std::printf("  leaving the grid by %s%s%s, longest GUI turn from the key press on, per "
+                    "round: %s ms (target <= 16 ms: %s); it began %s ms after the key press; "
+                    "the key's own handling took %s ms\n",
+                    road_name(road), profile ? ", " : "", profile ? profile : "",
+                    joined(l.turn_ms).c_str(), worst >= 0 && worst <= 16.0 ? "met" : "MISSED",
+                    joined(l.turn_at_ms).c_str(), joined(l.key_call_ms).c_str());
+        if (road != Road::ExitMultiView)
+            continue;
+        // The main player's output is made with the window and stays up: no output comes up
+        // at the resume, whenever the resumed stream's first frame comes (it may come while
+        // the last cells end).
+        std::printf("    the main player's output: made with the window, up throughout (none comes "
+                    "up at the resume); the resumed stream started %s ms after the last cell's "
+                    "player ended, %s ms after the key press\n",
+                    joined(l.start_after_cells_ms).c_str(), joined(l.start_after_key_ms).c_str());
+    }
+}
+
 void print_case(const char* title, const CaseFigures& f, int rounds, bool with_mpv,
                 double bare_target, double processes_target) {
     const double ms = median(f.enter_ms), bare = median(f.bare_ms),
@@ -343,11 +461,7 @@ void print_case(const char* title, const CaseFigures& f, int rounds, bool with_m
                     processes > 0 ? ms / processes : -1.0, processes_target,
                     processes > 0 && ms / processes <= processes_target ? "met" : "MISSED");
     }
-    const double worst = f.leave_turn_ms.empty()
-                             ? -1.0
-                             : *std::max_element(f.leave_turn_ms.begin(), f.leave_turn_ms.end());
-    std::printf("  leaving the grid, longest GUI turn per round: %s ms (target <= 16 ms: %s)\n",
-                joined(f.leave_turn_ms).c_str(), worst >= 0 && worst <= 16.0 ? "met" : "MISSED");
+    print_leaves(f);
 }
 
 } // namespace
@@ -405,22 +519,63 @@ int main(int argc, char** argv) {
                       "io.flush() end\n"
                       "end)\n");
     }
-    const int rounds = 5;
-    CaseFigures small, hd;
-    grid_rounds(w, urls, rounds, small);
-    w._play_channel(urls[0], QStringLiteral("Stream 1"));
-    (void)wait_until([&] { return w.videoWidget->playback_started.load(); }, 15000);
-    QTest::qWait(2000);
-    const double after_leaving = status_mb("VmRSS:");
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    // One player again after a grid: what stays with the process.
+    const auto resident_with_one_player = [&] {
+        w._play_channel(urls[0], QStringLiteral("Stream 1"));
+        (void)wait_until([&] { return w.videoWidget->playback_started.load(); }, 15000);
+        QTest::qWait(2000);
+        return status_mb("VmRSS:");
+    };
+    CaseFigures small, hd, hd_profile;
+    grid_rounds(w, fake, urls, rounds, small);
+    const double after_leaving = resident_with_one_player();
     peer_rounds(w, urls, script, rounds, small);
     const double peak_small = status_mb("VmHWM:");
-    grid_rounds(w, hd_urls, rounds, hd);
+    grid_rounds(w, fake, hd_urls, rounds, hd);
+    const double after_leaving_hd = resident_with_one_player();
     peer_rounds(w, hd_urls, script, rounds, hd);
+
+    // The same 1080p grid with a profile of 1.2 MB: favourites of a big playlist, on disk and in
+    // the window's record, which the leave's save writes whole.
+    {
+        Json favorites = Json::array();
+        for (int i = 0; Json({{"favorites", favorites}}).dump(2).size() < 1200 * 1000; i += 100)
+            for (int j = i; j < i + 100; ++j)
+                favorites.push_back(
+                    {{"name", "Favourite channel " + std::to_string(j)},
+                     {"url", "http://127.0.0.1:9/live/user/pass/" + std::to_string(j) + ".ts"},
+                     {"category", "Group " + std::to_string(j % 40)},
+                     {"logo", "http://127.0.0.1:9/logos/" + std::to_string(j) + ".png"}});
+        w._update_config_value("favorites", std::move(favorites));
+        w._flush_config_now();
+    }
+    const double profile_mb = QFileInfo(w.config_dir + QStringLiteral("/config.json")).size() / 1e6;
+    grid_rounds(w, fake, hd_urls, rounds, hd_profile);
+    // The lock's check of the nine cells as the leave makes it (the streams were saved without
+    // their category): each reads the stored lists.
+    double lock_check_ms = 0;
+    {
+        QElapsedTimer clock;
+        clock.start();
+        for (const QString& url : hd_urls)
+            (void)w._stream_categories(url);
+        lock_check_ms = clock.nsecsElapsed() / 1e6;
+    }
 
     print_case("3x3 multiview, nine 320x240 MPEG-2 streams over loopback", small, rounds, with_mpv,
                1.2, 1.5);
     print_case("3x3 multiview, nine 1080p H.264 streams over loopback", hd, rounds, with_mpv, 1.2,
                1.5);
+    char profile[64];
+    std::snprintf(profile, sizeof profile, "profile of %.2f MB", profile_mb);
+    std::printf("3x3 multiview, nine 1080p H.264 streams, with a %s:\n", profile);
+    std::printf("  restore -> last playbackStarted: %.1f ms (rounds: %s)\n",
+                median(hd_profile.enter_ms), joined(hd_profile.enter_ms).c_str());
+    print_leaves(hd_profile, profile);
+    std::printf("  the lock's check of the nine cells in a leave (the category each cell's stream "
+                "is saved with): %.1f ms on the GUI thread, within the leave's turn\n",
+                lock_check_ms);
     std::printf("peak resident memory with the small streams: %.1f MB (target < 1536 MB: %s); "
                 "with the 1080p ones too: %.1f MB (no target)\n",
                 peak_small, peak_small >= 0 && peak_small < 1536.0 ? "met" : "MISSED",
@@ -429,17 +584,35 @@ int main(int argc, char** argv) {
     const double margin = 150.0;
     std::printf(
         "resident memory with one player: %.1f MB; after leaving the small grid, one player "
-        "again: %.1f MB (target within %.0f MB: %s)\n",
+        "again: %.1f MB (target within %.0f MB: %s); after leaving the 1080p grid: %.1f MB "
+        "(target within %.0f MB: %s)\n",
         one_player, after_leaving, margin,
-        after_leaving >= 0 && after_leaving - one_player <= margin ? "met" : "MISSED");
+        after_leaving >= 0 && after_leaving - one_player <= margin ? "met" : "MISSED",
+        after_leaving_hd, margin,
+        after_leaving_hd >= 0 && after_leaving_hd - one_player <= margin ? "met" : "MISSED");
 
-    // Closing the window while the grid plays.
-    const double entered = enter_nine(w, saved_grid(urls));
-    QTest::qWait(500);
-    const double close_turn = longest_turn([&] { w.close(); }, 1000);
-    std::printf("closing the window in multiview (grid %s): longest GUI turn %.1f ms (target <= "
-                "50 ms: %s)\n",
-                entered >= 0 ? "playing" : "NOT STARTED", close_turn,
-                close_turn <= 50.0 ? "met" : "MISSED");
+    // Closing the window while the 1080p grid plays, nothing pending (the close's settings flush
+    // has nothing to write): with the profile of 1.2 MB, then in a window of its own with an
+    // empty one.
+    const auto close_in_multiview = [&](MainWindow& window, const char* what) {
+        const double entered = enter_nine(window, saved_grid(hd_urls));
+        QTest::qWait(500);
+        window._flush_config_now();
+        const double close_turn = longest_turn([&] { window.close(); }, 2000);
+        std::printf("closing the window in multiview (1080p grid %s, %s, no change pending): "
+                    "longest GUI turn %.1f ms (target <= 50 ms: %s)\n",
+                    entered >= 0 ? "playing" : "NOT STARTED", what, close_turn,
+                    close_turn <= 50.0 ? "met" : "MISSED");
+    };
+    close_in_multiview(w, profile);
+    {
+        w._update_config_value("favorites", Json::array());
+        w._flush_config_now();
+        MainWindow empty;
+        empty.setGeometry(40, 40, 1280, 760);
+        empty.show();
+        (void)QTest::qWaitForWindowExposed(&empty);
+        close_in_multiview(empty, "empty profile");
+    }
     return 0;
 }

@@ -2,8 +2,10 @@
 // 1,000,000 entries (or the counts given as arguments), measures the longest gap between turns
 // of the GUI thread's event loop (target: at most 16 ms at 100,000 entries, 50 ms at 1,000,000),
 // including the delivery of the result, which the receiver keeps as the window does. The
-// download runs against the loopback test server. Prints one line per road.
+// download runs against the loopback test server. Prints one line per road, under the program's
+// process settings.
 #include "bench_playlist.h"
+#include "platform/runtime.h"
 #include "playlists/playlist_fetch_thread.h"
 #include "playlists/playlist_gen.h"
 #include "support/test_http_server.h"
@@ -124,6 +126,7 @@ int bench_size(int entries) {
 } // namespace
 
 int main(int argc, char** argv) {
+    runtime::prepare_process(); // as the program prepares itself, before any thread exists
     QCoreApplication app(argc, argv);
     const std::vector<int> sizes = sizes_from_args(argc, argv, {100000, 1000000});
     int rc = 0;

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -73,6 +74,14 @@ void finish_opening(FillRun& run, GapWatch& gaps, QTimer* done, QApplication& ap
     app.quit();
 }
 
+// `count` runs of `open`.
+std::vector<FillRun> repeat(int count, const std::function<FillRun()>& open) {
+    std::vector<FillRun> runs;
+    for (int i = 0; i < count; ++i)
+        runs.push_back(open());
+    return runs;
+}
+
 // The openings sorted by their time to the last row, and the longest gap of any of them.
 double sort_openings(std::vector<FillRun>& runs) {
     std::sort(runs.begin(), runs.end(),
@@ -83,8 +92,10 @@ double sort_openings(std::vector<FillRun>& runs) {
     return longest_ms;
 }
 
-// Opens a category of `size` channels (natural order) in a fresh window and waits for its last row.
-FillRun open_category(QApplication& app, int size) {
+// Opens a category of `size` channels (natural order) in a fresh window and waits for its last
+// row; with `resort`, then sorts it the other way (the sort menu's road) and measures that, from
+// the sort on, instead.
+FillRun open_category(QApplication& app, int size, bool resort = false) {
     MainWindow w;
     w.resize(1200, 800);
     w.show();
@@ -106,12 +117,24 @@ FillRun open_category(QApplication& app, int size) {
     FillRun run;
     GapWatch gaps;
     QElapsedTimer open_clock;
+    // The opening the re-sort follows, not measured.
+    const auto opened = [&] {
+        w.show_channels_for(QStringLiteral("Wide"));
+        while (!w._sidebar_state->_sidebar_fill_items.empty())
+            QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
     QTimer::singleShot(0, [&] {
         w.show_categories();
+        if (resort)
+            opened();
         QTimer::singleShot(100, [&] {
             gaps.begin();
             open_clock.start();
-            w.show_channels_for(QStringLiteral("Wide"));
+            if (resort)
+                w._set_channel_sort("natural_desc");
+            else
+                w.show_channels_for(QStringLiteral("Wide"));
             run.open_turn_ms = open_clock.nsecsElapsed() / 1e6;
             // A long category is sorted off the GUI thread: its first rows come later.
             // A long list is listed whole at once in empty rows: its first rows are there
@@ -209,9 +232,7 @@ int main(int argc, char** argv) {
         // A short fill lasts a few turns, so one opening more or less of paint moves its cost a
         // row by half: its figures are the median opening's of several, its gap the longest.
         const int openings = size < 100000 ? 5 : 3;
-        std::vector<FillRun> runs;
-        for (int i = 0; i < openings; ++i)
-            runs.push_back(open_category(app, size));
+        std::vector<FillRun> runs = repeat(openings, [&] { return open_category(app, size); });
         const double longest_ms = sort_openings(runs);
         const FillRun& r = runs[runs.size() / 2];
         per_row.push_back(r.rows > 0 ? 1000 * r.full_ms / r.rows : -1);
@@ -237,12 +258,25 @@ int main(int argc, char** argv) {
                         runs.back().full_ms <= 2000 ? "met" : "MISSED");
         std::fflush(stdout);
     }
+    // A long category sorted again: the old rows go as the new ones come.
+    for (int size : sizes) {
+        if (size < 100000)
+            continue;
+        std::vector<FillRun> runs = repeat(3, [&] { return open_category(app, size, true); });
+        const double longest_ms = sort_openings(runs);
+        const FillRun& r = runs[runs.size() / 2];
+        std::printf("%d-channel category sorted again (natural order reversed), median of %zu "
+                    "sorts: the sort's turn %.1f ms; first %d rows after %.1f ms; all %d rows "
+                    "after %.1f ms; longest gap between event-loop iterations in any sort %.1f ms "
+                    "(target <= 16 ms: %s)\n",
+                    size, runs.size(), r.open_turn_ms, r.first_rows, r.first_rows_ms, r.rows,
+                    r.full_ms, longest_ms, longest_ms <= 16 ? "met" : "MISSED");
+        std::fflush(stdout);
+    }
     // The library lists are listed as the channel lists are.
     {
         const int size = 100000;
-        std::vector<FillRun> runs;
-        for (int i = 0; i < 3; ++i)
-            runs.push_back(open_favorites(app, size));
+        std::vector<FillRun> runs = repeat(3, [&] { return open_favorites(app, size); });
         const double longest_ms = sort_openings(runs);
         const FillRun& r = runs[runs.size() / 2];
         std::printf("Favorite Streams of %d favourites, median of %zu openings: opened in a %.1f "

@@ -7,6 +7,7 @@
 #include "browser/channel_model.h"
 #include "browser/channel_sort_thread.h"
 #include "browser/measured_list_widget.h"
+#include "browser/sidebar_row_item.h"
 #include "browser/sidebar_state.h"
 #include "browser/sorting.h"
 #include "library/library_access.h"
@@ -181,6 +182,8 @@ void MainWindow::_measure_sidebar_rows(size_t rows) {
 void MainWindow::_begin_sidebar_rows(size_t rows, size_t at_once) {
     SidebarState& st = *_sidebar_state;
     st._sidebar_first_row = sidebar ? sidebar->count() : 0;
+    // The rows from here on are made by the fills (SidebarRowItem).
+    st._sidebar_rows_made = true;
     if (rows <= at_once)
         return;
     auto* list = qobject_cast<MeasuredListWidget*>(sidebar);
@@ -450,7 +453,7 @@ void MainWindow::_make_sidebar_row(size_t pos, const SidebarRowMaker& make) {
         return;
     std::unique_ptr<QListWidgetItem> made;
     if (!item) {
-        made = std::make_unique<QListWidgetItem>();
+        made = std::make_unique<SidebarRowItem>();
         item = made.get();
     }
     // Made before the row is listed: a change to a listed row is a change the view handles.
@@ -608,8 +611,31 @@ void MainWindow::_clear_sidebar() {
     _cancel_sidebar_fill();
     // A result list still being added belongs to the view being cleared.
     _stop_search_render();
-    if (sidebar)
+    if (!sidebar)
+        return;
+    // A long list made by the fills is given up at once and freed in slices in later turns (a
+    // clear frees every row in one); the few rows before its fill's first one hold nothing
+    // from now on either.
+    SidebarState& st = *_sidebar_state;
+    auto* list = qobject_cast<MeasuredListWidget*>(sidebar);
+    const int rows = sidebar->count() - (list ? list->retired_rows() : 0);
+    if (list && st._sidebar_rows_made && rows >= SIDEBAR_CLEAR_IN_STEPS_FROM) {
+        for (int row = list->retired_rows(); row < st._sidebar_first_row; ++row)
+            if (QListWidgetItem* item = sidebar->item(row);
+                item && item->type() != SidebarRowItem::RowType)
+                *item = QListWidgetItem();
+        SidebarRowItem::retire_all();
+        list->retire_rows();
+    } else {
         sidebar->clear();
+    }
+    st._sidebar_rows_made = false;
+}
+
+void MainWindow::_on_retired_sidebar_rows_removed(int count) {
+    SidebarState& st = *_sidebar_state;
+    st._sidebar_first_row = std::max(0, st._sidebar_first_row - count);
+    playback::shift_channel_row(*_playback, count);
 }
 
 void MainWindow::_add_library_rows() {

@@ -32,7 +32,10 @@ QHBoxLayout* row_layout(QWidget* on, int bottom_margin) {
 void MainWindow::_build_sidebar() {
     auto* search_row = _build_search_row();
     // Rows that grow (cards, wrapped names) move the rows below without a layout of the list.
-    sidebar = new MeasuredListWidget();
+    auto* list = new MeasuredListWidget();
+    sidebar = list;
+    connect(list, &MeasuredListWidget::retiredRowsRemoved, this,
+            &MainWindow::_on_retired_sidebar_rows_removed);
     sidebar->setMinimumWidth(360);
     sidebar->setIconSize(QSize(CHANNEL_ICON_W, CHANNEL_ICON_H));
     sidebar->setItemDelegate(new EpgItemDelegate(sidebar));

@@ -1,12 +1,17 @@
 #include "browser/measured_list_widget.h"
 
+#include "browser/sidebar_row_item.h"
+
 #include <QAbstractItemDelegate>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <algorithm>
+#include <utility>
 
 MeasuredListWidget::MeasuredListWidget(QWidget* parent) : QListWidget(parent) {
     setVerticalScrollMode(ScrollPerPixel);
@@ -20,24 +25,45 @@ MeasuredListWidget::MeasuredListWidget(QWidget* parent) : QListWidget(parent) {
     connect(model(), &QAbstractItemModel::layoutChanged, this, reordered);
     connect(model(), &QAbstractItemModel::rowsMoved, this, reordered);
     connect(model(), &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex& parent) {
-        if (parent == rootIndex())
+        if (parent == rootIndex()) {
             _removing = 0;
+            _retired -= std::exchange(_retired_going, 0);
+            _rows_before_removal = -1;
+        }
         update_scroll_range();
         viewport()->update();
     });
+    _retired_timer.setInterval(0);
+    connect(&_retired_timer, &QTimer::timeout, this, &MeasuredListWidget::_remove_retired_rows);
 }
 
 QModelIndex MeasuredListWidget::row_index(int row) const {
-    return model()->index(row, modelColumn(), rootIndex());
+    return model()->index(row + retired_now(), modelColumn(), rootIndex());
+}
+
+bool MeasuredListWidget::removal_done() const {
+    return model()->rowCount(rootIndex()) < _rows_before_removal;
+}
+
+int MeasuredListWidget::retired_now() const {
+    return _retired - (removal_done() ? _retired_going : 0);
+}
+
+int MeasuredListWidget::live_rows() const {
+    return model()->rowCount(rootIndex()) - (removal_done() ? 0 : _removing) - retired_now();
+}
+
+int MeasuredListWidget::live_row(const QModelIndex& index) const {
+    return index.isValid() && index.parent() == rootIndex() ? index.row() - retired_now() : -1;
 }
 
 int MeasuredListWidget::uniform_height() const {
-    const int rows = model()->rowCount(rootIndex()) - _removing;
+    const int rows = live_rows();
     return rows > 0 ? measure(rows - 1, -1) : 0;
 }
 
 int MeasuredListWidget::measure(int row, int uniform) const {
-    if (isRowHidden(row))
+    if (isRowHidden(row + retired_now()))
         return 0;
     const QModelIndex index = row_index(row);
     // A row that gives its own size keeps it, as the delegates do; asked here, the row needs no
@@ -61,7 +87,7 @@ int MeasuredListWidget::measure(int row, int uniform) const {
 }
 
 void MeasuredListWidget::ensure_measured() const {
-    const int rows = model()->rowCount(rootIndex()) - _removing;
+    const int rows = live_rows();
     const int width = viewport()->width();
     const bool uniform = uniformItemSizes();
     if (!_remeasure && width == _measured_width && rows == _rows.count() &&
@@ -99,8 +125,8 @@ QRect MeasuredListWidget::visualRect(const QModelIndex& index) const {
     if (!index.isValid() || index.parent() != rootIndex() || index.column() != modelColumn())
         return {};
     ensure_measured();
-    const int row = index.row();
-    if (row >= _rows.count() || _rows.height(row) == 0)
+    const int row = live_row(index);
+    if (row < 0 || row >= _rows.count() || _rows.height(row) == 0)
         return {};
     return {-horizontalOffset(), static_cast<int>(_rows.top(row)) - verticalOffset(),
             viewport()->width(), _rows.height(row)};
@@ -171,7 +197,7 @@ QModelIndex MeasuredListWidget::moveCursor(CursorAction action, Qt::KeyboardModi
         return -1;
     };
     const QModelIndex current = currentIndex();
-    const int at = current.isValid() ? current.row() : -1;
+    const int at = std::max(-1, live_row(current));
     int row = -1;
     switch (action) {
     case MoveUp:
@@ -306,7 +332,8 @@ void MeasuredListWidget::scrollContentsBy(int dx, int dy) {
 }
 
 void MeasuredListWidget::reserve_rows(int rows, int height) {
-    _reserved_rows = std::max(0, rows);
+    // Counted in the model's rows, the retired ones among them.
+    _reserved_rows = std::max(0, rows - retired_now());
     _reserved_height = std::max(0, height);
     update_scroll_range();
     // The scroll area shows the bar a new range brings only in a later turn, and the narrower
@@ -323,13 +350,22 @@ void MeasuredListWidget::append_blank_rows(int n, int height) {
         return;
     _blank_height = std::max(0, height);
     _appending_blank = _blank_height;
-    model()->insertRows(model()->rowCount(rootIndex()), n, rootIndex());
+    // Rows of the fills' kind, one by one (the model makes only plain ones), the model kept
+    // quiet meanwhile: the view is told once for all of them, as for rows the model inserts.
+    const int first = model()->rowCount(rootIndex());
+    {
+        const QSignalBlocker quiet(model());
+        for (int i = 0; i < n; ++i)
+            addItem(new SidebarRowItem());
+    }
+    rowsInserted(rootIndex(), first, first + n - 1);
     _appending_blank = -1;
+    updateGeometries();
 }
 
 void MeasuredListWidget::refresh_rows(int first, int last) {
-    first = std::max(0, first);
-    last = std::min(last, model()->rowCount(rootIndex()) - _removing - 1);
+    first = std::max(0, first - retired_now());
+    last = std::min(last - retired_now(), live_rows() - 1);
     if (first > last)
         return;
     if (_remeasure || viewport()->width() != _measured_width) {
@@ -344,11 +380,17 @@ void MeasuredListWidget::refresh_rows(int first, int last) {
         viewport()->update();
 }
 
-void MeasuredListWidget::rowsInserted(const QModelIndex& parent, int start, int end) {
-    if (parent == rootIndex() && !_remeasure && viewport()->width() == _measured_width &&
-        _rows.count() == model()->rowCount(rootIndex()) - (end - start + 1)) {
+void MeasuredListWidget::rowsInserted(const QModelIndex& parent, int start_row, int end_row) {
+    // Rows go in after the retired ones only.
+    const int start = start_row - retired_now();
+    const int end = end_row - retired_now();
+    bool appended_blank = false;
+    if (parent == rootIndex() && start >= 0 && !_remeasure &&
+        viewport()->width() == _measured_width &&
+        _rows.count() == live_rows() - (end - start + 1)) {
         if (_appending_blank >= 0 && start == _rows.count()) {
             _rows.append(end - start + 1, _appending_blank);
+            appended_blank = true;
         } else {
             _rows.insert(start, end - start + 1);
             const int one = uniformItemSizes() ? uniform_height() : -1;
@@ -356,15 +398,26 @@ void MeasuredListWidget::rowsInserted(const QModelIndex& parent, int start, int 
                 _rows.set(row, measure(row, one));
         }
     }
-    QListView::rowsInserted(parent, start, end);
-    update_scroll_range();
+    QListView::rowsInserted(parent, start_row, end_row);
+    // append_blank_rows sets the range once it has told of all its rows.
+    if (!appended_blank)
+        update_scroll_range();
 }
 
 void MeasuredListWidget::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
-    if (parent == rootIndex()) {
+    // Until the rows have left the model (the view's own handling of their removal lays the
+    // list out in between), the rows are counted as they were.
+    if (parent == rootIndex())
+        _rows_before_removal = model()->rowCount(rootIndex());
+    if (parent == rootIndex() && end < _retired) {
+        // Retired rows are no rows of the list: they leave the model only.
+        _retired_going = end - start + 1;
+    } else if (parent == rootIndex()) {
         ensure_measured();
-        _rows.remove(start, end - start + 1);
-        _removing = end - start + 1;
+        const int first = std::max(0, start - _retired);
+        _rows.remove(first, end - _retired - first + 1);
+        _removing = end - _retired - first + 1;
+        _retired_going = std::max(0, _retired - start);
     }
     QListView::rowsAboutToBeRemoved(parent, start, end);
 }
@@ -374,16 +427,20 @@ void MeasuredListWidget::dataChanged(const QModelIndex& top_left, const QModelIn
     static const QList<int> no_size = {Qt::ToolTipRole, Qt::StatusTipRole, Qt::WhatsThisRole};
     const bool sized = roles.isEmpty() || std::any_of(roles.cbegin(), roles.cend(),
                                                       [](int r) { return !no_size.contains(r); });
-    const int rows = model()->rowCount(rootIndex()) - _removing;
-    if (sized && uniformItemSizes() && top_left.parent() == rootIndex() &&
-        bottom_right.row() >= rows - 1) {
+    const int rows = live_rows();
+    const int first = std::max(0, live_row(top_left));
+    const int last = live_row(bottom_right);
+    if (top_left.parent() == rootIndex() && last < 0) {
+        // Retired rows are not shown.
+    } else if (sized && uniformItemSizes() && top_left.parent() == rootIndex() &&
+               last >= rows - 1) {
         // Every row takes its height from the last one.
         _remeasure = true;
         update_scroll_range();
         viewport()->update();
     } else if (sized && top_left.parent() == rootIndex() && !_remeasure &&
                viewport()->width() == _measured_width) {
-        remeasure(top_left.row(), bottom_right.row());
+        remeasure(first, last);
     }
     QAbstractItemView::dataChanged(top_left, bottom_right, roles);
 }
@@ -415,6 +472,10 @@ void MeasuredListWidget::remeasure(int first, int last) {
 }
 
 void MeasuredListWidget::reset() {
+    _retired = 0;
+    _retired_going = 0;
+    _rows_before_removal = -1;
+    _retired_timer.stop();
     _rows.clear();
     _measured_width = viewport()->width();
     _remeasure = false;
@@ -424,4 +485,33 @@ void MeasuredListWidget::reset() {
     _blank_height = -1;
     QListWidget::reset();
     update_scroll_range();
+}
+
+void MeasuredListWidget::retire_rows() {
+    // As a clear leaves the view: no selection, no current row, the list empty at its top.
+    if (selectionModel())
+        selectionModel()->clear();
+    _retired = model()->rowCount(rootIndex()) - _removing;
+    _rows.clear();
+    _measured_width = viewport()->width();
+    _remeasure = false;
+    _measured_uniform = uniformItemSizes();
+    _reserved_rows = 0;
+    _blank_height = -1;
+    update_scroll_range();
+    viewport()->update();
+    if (_retired > 0)
+        _retired_timer.start();
+}
+
+void MeasuredListWidget::_remove_retired_rows() {
+    QElapsedTimer clock;
+    clock.start();
+    while (_retired > 0 && clock.nsecsElapsed() < RETIRED_TURN_NS) {
+        const int n = std::min(_retired, RETIRED_SLICE);
+        model()->removeRows(0, n, rootIndex());
+        emit retiredRowsRemoved(n);
+    }
+    if (_retired == 0)
+        _retired_timer.stop();
 }

@@ -7,6 +7,7 @@
 #include "browser/row_heights.h"
 
 #include <QListWidget>
+#include <QTimer>
 
 class MeasuredListWidget : public QListWidget {
     Q_OBJECT
@@ -18,9 +19,9 @@ public:
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
     void doItemsLayout() override;
 
-    // The list is to hold `rows` rows: until they are all in, the rows still to come count at
-    // `height` each, so that the scroll range spans them all from the start. Cleared with the
-    // rows.
+    // The list is to hold `rows` rows (of the model, retired ones included): until they are all
+    // in, the rows still to come count at `height` each, so that the scroll range spans them
+    // all from the start. Cleared with the rows.
     void reserve_rows(int rows, int height);
     // Appends `n` rows that hold nothing yet, each `height` tall without asking the delegate.
     // Rows without size or content keep that height until cleared.
@@ -28,6 +29,20 @@ public:
     // Rows whose data changed while the model was kept quiet: measured again, the rows in view
     // staying where they are, and drawn again where they show.
     void refresh_rows(int first, int last);
+    // Gives up every row at once, as a clear does for the view (no selection, nothing shown),
+    // and frees them from the model in slices in later turns (a clear of a long list frees
+    // every row in one turn). Until then they stay the model's first rows, before the rows
+    // added later, and are neither laid out, drawn nor reached from the view; their owner
+    // makes them hold nothing (SidebarRowItem::retire_all).
+    void retire_rows();
+    // Rows given up and not freed yet: the model's first rows.
+    int retired_rows() const { return _retired; }
+    static constexpr int RETIRED_SLICE = 2048;
+    static constexpr qint64 RETIRED_TURN_NS = 4'000'000;
+
+signals:
+    // `count` retired rows left the model: the rows after them moved up by as many.
+    void retiredRowsRemoved(int count);
 
 protected:
     int horizontalOffset() const override;
@@ -61,6 +76,15 @@ private:
     // row stays where it was.
     void remeasure(int first, int last);
     QModelIndex row_index(int row) const;
+    // The rows of the list (the model's less the retired ones), and the list's row of an index
+    // of the model (-1 for a retired row or none).
+    int live_rows() const;
+    int live_row(const QModelIndex& index) const;
+    // While rows are removed: whether they have left the model yet, and the retired rows the
+    // model holds now.
+    bool removal_done() const;
+    int retired_now() const;
+    void _remove_retired_rows();
 
     mutable RowHeights _rows;
     mutable int _measured_width = -1;
@@ -75,4 +99,10 @@ private:
     int _blank_height = -1;
     // Set while blank rows are appended: their height, given without measuring them.
     int _appending_blank = -1;
+    // The model's first rows, given up (retire_rows), and how many of them are leaving it.
+    int _retired = 0;
+    int _retired_going = 0;
+    // The model's rows when a removal began (-1: none under way).
+    int _rows_before_removal = -1;
+    QTimer _retired_timer;
 };

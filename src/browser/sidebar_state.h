@@ -50,6 +50,9 @@ struct SidebarState {
     std::vector<char> _sidebar_row_filled;
     std::size_t _sidebar_rows_listed = 0;
     int _sidebar_first_row = 0;
+    // The rows from `_sidebar_first_row` on were made by the fills since the list was last
+    // cleared (a long list of them is cleared in steps).
+    bool _sidebar_rows_made = false;
     std::optional<QSize> _sidebar_row_hint;
     // Tells which names fit on one line of the list's rows.
     std::optional<NameFit> _sidebar_name_fit;

@@ -24,6 +24,8 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/sidebar_state.h
     ${CMAKE_CURRENT_LIST_DIR}/measured_list_widget.h
     ${CMAKE_CURRENT_LIST_DIR}/measured_list_widget.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sidebar_row_item.h
+    ${CMAKE_CURRENT_LIST_DIR}/sidebar_row_item.cpp
     ${CMAKE_CURRENT_LIST_DIR}/name_fit.h
     ${CMAKE_CURRENT_LIST_DIR}/name_fit.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_browser.cpp

@@ -276,9 +276,18 @@ bool MainWindow::save_config(bool full_replace) {
 }
 
 void MainWindow::_flush_config_now() {
+    _stop_config_save_timer();
+    save_config(false);
+}
+
+void MainWindow::_save_config_soon() {
+    _stop_config_save_timer();
+    _queue_config_save();
+}
+
+void MainWindow::_stop_config_save_timer() {
     if (_cfg->_config_save_timer && _cfg->_config_save_timer->thread() == QThread::currentThread())
         _cfg->_config_save_timer->stop();
-    save_config(false);
 }
 
 namespace {

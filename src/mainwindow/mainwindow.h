@@ -256,6 +256,11 @@ public:
     // Hands the pending changes to the save worker and returns; a save asked for while one
     // runs follows it, holding every change made meanwhile.
     void _queue_config_save();
+    // The same at once, a pending debounced save included: the save starts now and the window
+    // does not wait for it (a later flush does).
+    void _save_config_soon();
+    // Stops the debounce timer when it belongs to this thread.
+    void _stop_config_save_timer();
     // Hands the changed keys to the save worker; false when nothing was changed.
     bool _hand_over_config_save(bool full_replace);
     // Asks the save worker to look for another instance's save; the result is adopted later.
@@ -943,6 +948,8 @@ public:
     static constexpr int SIDEBAR_FILL_TURN_MS = 6;
     // Empty rows of a long list are listed this many at a time, for up to half a step.
     static constexpr int SIDEBAR_LIST_SLICE = 8192;
+    // A list of the fills' rows this long is cleared in steps (its rows freed in later turns).
+    static constexpr int SIDEBAR_CLEAR_IN_STEPS_FROM = 16384;
     // Lists the open playlist's channels at `positions` (none: all of them), in `sort_order`.
     void _start_sidebar_fill(std::optional<std::vector<size_t>> positions,
                              const QString& sort_order);
@@ -1002,6 +1009,8 @@ public:
     static int _sidebar_name_room(int list_width);
     void _cancel_sidebar_fill();
     void _clear_sidebar();
+    // Rows a long list's clear gave up left the list: the rows after them moved up.
+    void _on_retired_sidebar_rows_removed(int count);
     void _apply_item_tooltip(QListWidgetItem* item, const QString& text);
     // The Favorite Streams, Recent Streams and Watch Later rows that head the first level.
     void _add_library_rows();

@@ -252,8 +252,10 @@ void MainWindow::_save_multiview_state() {
     state["layout_id"] = layout_id.toStdString();
     state["streams"] = std::move(streams);
     state["active_cell"] = multiview_widget->active_cell_index;
-    // A merge save at once, without the debounce.
-    _update_config_value("lastMultiView", std::move(state), true);
+    // A merge save that starts at once, without the debounce; the window does not wait for the
+    // disk (the saver writes the file whole, a later save or the close's flush follows it).
+    _update_config_value("lastMultiView", std::move(state));
+    _save_config_soon();
     debug_print(QStringLiteral("[MultiView] Saved state: layout=") + layout_id +
                 QStringLiteral(", ") + QString::number(with_url) + QStringLiteral(" streams"));
     if (restoreMultiviewAction)

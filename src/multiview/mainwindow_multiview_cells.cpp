@@ -128,8 +128,9 @@ void MainWindow::_apply_global_audio_to_main_player() {
                 QStringLiteral(", volume=") + py_float_repr(volume));
     guarded(QStringLiteral("[MultiView] Failed to apply audio to main player: "), [&] {
         if (PlayerHandle* player = _main_player()) {
-            player->command({names::CMD_SET, names::MUTE, mute_word(muted)});
-            player->command({names::CMD_SET, names::VOLUME, py_float_repr(volume)});
+            // Sent without waiting: a resumed stream keeps the player's core busy opening it.
+            player->command_async({names::CMD_SET, names::MUTE, mute_word(muted)});
+            player->command_async({names::CMD_SET, names::VOLUME, py_float_repr(volume)});
         }
     });
     _set_toolbar_audio_controls(muted, volume);

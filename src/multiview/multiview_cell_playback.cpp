@@ -185,6 +185,9 @@ void MultiViewCell::_on_load_failed(bool reconnect, const QString& error) {
 }
 
 void MultiViewCell::_on_playback_started() {
+    // A released player's event thread may report on until it is stopped: nothing of it counts.
+    if (_released)
+        return;
     _debug(QStringLiteral("Playback started: ") + channel_name);
     _reconnect_attempt = 0;
     _reconnect_timer->stop();
@@ -193,6 +196,8 @@ void MultiViewCell::_on_playback_started() {
 }
 
 void MultiViewCell::_on_playback_failed() {
+    if (_released)
+        return;
     _debug(QStringLiteral("Playback failed: ") + channel_name);
     _hide_loading();
     placeholder->setText(_numbered(tr("Cell {num}\n\nStream unavailable\nRight-click to change")));
@@ -200,7 +205,7 @@ void MultiViewCell::_on_playback_failed() {
 }
 
 void MultiViewCell::_on_stream_ended() {
-    if (channel_url.isEmpty() || _reconnect_timer->isActive())
+    if (_released || channel_url.isEmpty() || _reconnect_timer->isActive())
         return;
     const int steps = static_cast<int>(RECONNECT_DELAYS_MS.size());
     if (_reconnect_attempt >= steps) {

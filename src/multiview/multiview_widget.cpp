@@ -61,12 +61,14 @@ void MultiViewWidget::_debug(const QString& msg) const {
         debug_cb(QStringLiteral("[MultiViewWidget]"), msg);
 }
 
+struct MultiViewWidget::MadePlayer {
+    int cell_index = 0;
+    std::unique_ptr<MpvPlayer> player;
+    QString error; // why none was made
+};
+
 struct MultiViewWidget::PlayerMaking {
-    struct Made {
-        int cell_index = 0;
-        std::unique_ptr<MpvPlayer> player;
-        QString error; // why none was made
-    };
+    using Made = MadePlayer;
     std::mutex mutex;
     bool cancelled = false;
     bool finished = false;
@@ -174,17 +176,31 @@ void MultiViewWidget::_adopt_made_players() {
     const std::shared_ptr<PlayerMaking> making = _making;
     if (!making)
         return;
-    std::deque<PlayerMaking::Made> ready;
-    bool finished = false;
-    {
-        std::lock_guard lock(making->mutex);
-        ready.swap(making->made);
-        finished = making->finished;
-    }
-    for (PlayerMaking::Made& m : ready) {
+    // One at a time: a handler of cell_player_started may stop the making (leave the grid),
+    // which then ends those still waiting here off the GUI thread, counted with the cells.
+    for (;;) {
+        PlayerMaking::Made m;
+        {
+            std::lock_guard lock(making->mutex);
+            if (making->made.empty()) {
+                if (!making->finished)
+                    return;
+                break;
+            }
+            m = std::move(making->made.front());
+            making->made.pop_front();
+        }
         MultiViewCell* cell = m.cell_index < cells.size() ? cells[m.cell_index] : nullptr;
-        if (!cell)
-            continue; // ended here, its window still exists
+        if (!cell) {
+            // No cell takes it: it ends elsewhere, as a stopped making's do.
+            auto retired = std::make_shared<Retired>();
+            std::deque<PlayerMaking::Made> left;
+            left.push_back(std::move(m));
+            _end_made_elsewhere(retired, std::move(left));
+            if (retired->waiting > 0)
+                _retired.push_back(retired);
+            continue;
+        }
         cell->player_coming = false;
         if (m.player) {
             try {
@@ -206,8 +222,6 @@ void MultiViewWidget::_adopt_made_players() {
         if (_making != making)
             return;
     }
-    if (!finished)
-        return;
     if (making->worker.joinable())
         making->worker.join();
     _making.reset();
@@ -242,13 +256,18 @@ void MultiViewWidget::_stop_making_players(const std::shared_ptr<Retired>& retir
     }
     if (making->worker.joinable())
         making->worker.join(); // it has finished
-    if (left.empty())
+    _end_made_elsewhere(retired, std::move(left));
+}
+
+void MultiViewWidget::_end_made_elsewhere(const std::shared_ptr<Retired>& retired,
+                                          std::deque<MadePlayer> made) {
+    if (made.empty())
         return;
-    // Made and not taken yet: ended on a thread of their own.
+    // Made and not taken: ended on a thread of their own, while the cells' windows still exist.
     ++retired->waiting;
     CallMailbox* const calls = CallMailbox::of(this);
-    retired->threads.emplace_back([this, calls, retired, left = std::move(left)]() mutable {
-        left.clear();
+    retired->threads.emplace_back([this, calls, retired, made = std::move(made)]() mutable {
+        made.clear();
         calls->post([this, retired] { _retired_part_ended(retired); });
     });
 }

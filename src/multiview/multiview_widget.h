@@ -12,6 +12,7 @@
 #include <QPoint>
 #include <QString>
 #include <QWidget>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -100,6 +101,7 @@ protected:
 
 private:
     struct PlayerMaking;
+    struct MadePlayer;
     struct Retired;
     void _start_cell_player(MultiViewCell* cell);
     // Gives each cell the player made for it so far.
@@ -107,6 +109,8 @@ private:
     // Stops the making of players for `retired`'s cells: the worker finishes the player it is
     // making and ends those made and not yet taken, on its own thread; `retired` waits for it.
     void _stop_making_players(const std::shared_ptr<Retired>& retired);
+    // Ends players made and not taken on a thread of their own, as a part `retired` waits for.
+    void _end_made_elsewhere(const std::shared_ptr<Retired>& retired, std::deque<MadePlayer> made);
     // One thing `retired` waited for has ended (GUI thread): its cells go with the last.
     void _retired_part_ended(const std::shared_ptr<Retired>& retired);
     std::shared_ptr<PlayerMaking> _making;

@@ -58,12 +58,15 @@ void _limit_allocator_arenas() {
 #ifdef __GLIBC__
     // Left to itself the C library raises its thresholds as a player's large buffers come and
     // go, so that they and the free end of each arena stay with the process after the player
-    // ends (malloc_trim does not reach an arena's end): 500 MB and more after a grid. A fixed
-    // threshold gives both back when freed. The arenas are limited too, but not to a few: the
-    // GUI thread allocates from the first one, and a trim holds each arena while it hands back
-    // the free space it finds there; with two, half of a 1080p grid's player threads shared it,
-    // and the trim after the grid held it (and the GUI thread) for 60 ms. What the environment
-    // gives the library is left alone.
+    // ends (malloc_trim does not reach an arena's end): 500 MB and more after a grid. Fixed
+    // thresholds give both back when freed: an arena's free end over ALLOCATOR_TRIM_THRESHOLD,
+    // and a block of ALLOCATOR_MMAP_THRESHOLD or more (a 1080p picture) at once. Blocks below
+    // that come from the arenas: made and freed as mappings of their own, each new one faulted
+    // in page by page, the buffers of a playlist's read and parse took half as long again. The
+    // arenas are limited too, but not to a few: the GUI thread allocates from the first one, and
+    // a trim holds each arena while it hands back the free space it finds there; with two, half
+    // of a 1080p grid's player threads shared it, and the trim after the grid held it (and the
+    // GUI thread) for 60 ms. What the environment gives the library is left alone.
     const QByteArray tunables = qgetenv("GLIBC_TUNABLES");
     if (!qEnvironmentVariableIsSet("MALLOC_ARENA_MAX") && !tunables.contains("malloc.arena_max"))
         mallopt(M_ARENA_MAX, ALLOCATOR_ARENAS);
@@ -72,7 +75,7 @@ void _limit_allocator_arenas() {
         mallopt(M_TRIM_THRESHOLD, ALLOCATOR_TRIM_THRESHOLD);
     if (!qEnvironmentVariableIsSet("MALLOC_MMAP_THRESHOLD_") &&
         !tunables.contains("malloc.mmap_threshold"))
-        mallopt(M_MMAP_THRESHOLD, ALLOCATOR_TRIM_THRESHOLD);
+        mallopt(M_MMAP_THRESHOLD, ALLOCATOR_MMAP_THRESHOLD);
 #endif
 }
 

@@ -33,11 +33,14 @@ void _mac_gl_defaults();
 // Writes to standard output and error never fail on characters the console cannot show.
 void _stdio_never_raises();
 
-// The C library's allocator (where it is glibc) keeps at most this many arenas and gives back
-// the free end of an arena, and any block, over ALLOCATOR_TRIM_THRESHOLD bytes when it is freed,
-// unless the environment sets its own value; called before threads exist.
+// The C library's allocator (where it is glibc) keeps at most this many arenas, gives back the
+// free end of an arena over ALLOCATOR_TRIM_THRESHOLD bytes when a block is freed, and makes any
+// block of ALLOCATOR_MMAP_THRESHOLD bytes or more a mapping of its own, given back when freed
+// (a 1080p picture is one), unless the environment sets its own value; called before threads
+// exist.
 inline constexpr int ALLOCATOR_ARENAS = 16;
 inline constexpr int ALLOCATOR_TRIM_THRESHOLD = 128 * 1024;
+inline constexpr int ALLOCATOR_MMAP_THRESHOLD = 2 * 1024 * 1024;
 void _limit_allocator_arenas();
 
 // The allocator's arenas limited (above); macOS: OpenGL surface defaults; Windows: console

@@ -31,10 +31,19 @@ void MainWindow::closeEvent(QCloseEvent* event) {
                 [this] { _close_multiview_on_exit(); });
         _shutdown_for_close();
         // End the player while its window still exists and is mapped: the software GL driver
-        // can crash when the video output is still drawing as the window goes.
+        // can crash when the video output is still drawing as the window goes. Beside a grid's
+        // players still ending it ends on a thread of its own, its output's end waiting there
+        // for theirs (one at a time), and the close waits for it as for them.
         if (videoWidget)
-            guarded(QStringLiteral("[Close] player release failed: "),
-                    [this] { videoWidget->cleanup(); });
+            guarded(QStringLiteral("[Close] player release failed: "), [this] {
+                if (_grids_ending_players().isEmpty())
+                    videoWidget->cleanup();
+                else
+                    videoWidget->end_player_elsewhere([this] {
+                        if (_close_held)
+                            close();
+                    });
+            });
     }
     // An accepted close destroys every native window inside this one, and a grid left just
     // now still ends its players (or brings a player's output up) in its cells' windows: the
@@ -43,6 +52,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // Leaving the grid handed its saved state to the saver without waiting: it is on disk
+    // before the window goes.
+    guarded(QStringLiteral("[Config] Final save failed: "), [this] { _flush_config_at_close(); });
     _close_held = false;
     QMainWindow::closeEvent(event);
     event->accept();
@@ -50,7 +62,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 bool MainWindow::_hold_close_for_ending_grids() {
     const QList<QObject*> grids = _grids_ending_players();
-    if (grids.isEmpty())
+    // The main player ending elsewhere comes again through its own call.
+    if (grids.isEmpty() && !(videoWidget && videoWidget->player_ending()))
         return false;
     if (std::exchange(_close_held, true))
         return true;

@@ -15,6 +15,13 @@ void set_channel_row(PlaybackState& s, int row) {
     s.current_channel_index = row;
 }
 
+void shift_channel_row(PlaybackState& s, int removed) {
+    if (s.current_channel_index < 0)
+        return;
+    s.current_channel_index =
+        s.current_channel_index >= removed ? s.current_channel_index - removed : -1;
+}
+
 void pass_pin_check(PlaybackState& s, const QString& url) {
     s._pin_passed_url = url;
 }

@@ -12,6 +12,9 @@ namespace playback {
 QString current_channel_name(const PlaybackState& s);
 // The row of the sidebar that Next and Previous step from.
 void set_channel_row(PlaybackState& s, int row);
+// `removed` rows before the sidebar's rows left it: the row of the current channel moves up with
+// them (none when it was one of them).
+void shift_channel_row(PlaybackState& s, int removed);
 
 // A stream already allowed by the parental check (it played in a cell, or before multi-view):
 // its next start is not asked again.

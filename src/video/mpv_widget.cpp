@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QThread>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -256,8 +257,9 @@ void MPVWidget::adopt_player(std::unique_ptr<MpvPlayer> created) {
     if (player || !created)
         return; // ended by its destructor
     MpvPlayer* mpv = created.get();
-    // The handlers read `player` on the event thread: it is set before that thread starts, and
-    // the thread starts however this function ends.
+    // The handlers read the player on the event thread: it is set before that thread starts,
+    // and the thread starts however this function ends.
+    _events_player = mpv;
     player = std::move(created);
     struct StartEvents {
         MpvPlayer* mpv;
@@ -397,6 +399,10 @@ void MPVWidget::_observe_player(MpvPlayer& mpv) {
     for (const QString& name : {names::PATH, names::IDLE_ACTIVE, names::TRACK_LIST, names::VID,
                                 names::AID, names::SID, names::VF, names::AF, names::DEINTERLACE})
         mpv.observe_property(name, {});
+    // The debug line of a confirmed start reads these as reported.
+    if (debug_enabled)
+        for (const QString& name : {names::CURRENT_VO, names::HWDEC_CURRENT})
+            mpv.observe_property(name, {});
     // The audio devices go to the debug log as the player first reports them: asking for them
     // would wait while the player's core brings its outputs up.
     auto logged = std::make_shared<std::pair<bool, bool>>(false, false); // event thread only
@@ -464,7 +470,8 @@ void MPVWidget::release_render_surface() {
 
 bool MPVWidget::_set_stream_record(const QString& path, QString* error) {
     try {
-        if (!player)
+        PlayerHandle* p = _player_here();
+        if (!p)
             throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
         if (!path.isEmpty()) {
             // libmpv opens the file later, on its demuxer thread, and tells of a failure only in
@@ -479,7 +486,7 @@ bool MPVWidget::_set_stream_record(const QString& path, QString* error) {
                 throw std::runtime_error((QStringLiteral("cannot write ") + path).toStdString());
             probe.close();
         }
-        player->command({names::CMD_SET, names::STREAM_RECORD, path});
+        p->command({names::CMD_SET, names::STREAM_RECORD, path});
         _debug(QStringLiteral("Set mpv stream-record -> ") + path);
         return true;
     } catch (const std::exception& e) {
@@ -888,8 +895,10 @@ void MPVWidget::_log_video_pipeline() {
     try {
         if (!player)
             throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
-        const auto vo = player->get_property(names::CURRENT_VO);
-        const auto hwdec = player->get_property(names::HWDEC_CURRENT);
+        // As the player last reported them: asking would wait while its core is busy (a grid's
+        // other players starting, say).
+        const auto vo = player->observed(names::CURRENT_VO);
+        const auto hwdec = player->observed(names::HWDEC_CURRENT);
         const QString vo_text = vo ? vo->toString() : QString();
         _debug(QStringLiteral("video pipeline: vo=") + value_text(vo) + QStringLiteral(" hwdec=") +
                value_text(hwdec));
@@ -1046,8 +1055,8 @@ void MPVWidget::on_pause_change(const QString&, const std::optional<QVariant>& v
     try {
         // As last reported: asking would wait while the core is busy (bringing its video
         // output up at start, opening a stream).
-        if (player)
-            position = number(player->observed(names::TIME_POS)).value_or(0.0);
+        if (PlayerHandle* p = _player_here())
+            position = number(p->observed(names::TIME_POS)).value_or(0.0);
     } catch (...) {
         position = 0.0;
     }
@@ -1065,11 +1074,11 @@ void MPVWidget::on_pause_change(const QString&, const std::optional<QVariant>& v
     if (const RecordPathProvider provider = record_path_provider.get()) {
         if (!_is_local_playback()) {
             try {
+                PlayerHandle* p = _player_here();
                 const QString path =
-                    player ? player->observed(names::PATH).value_or(QVariant()).toString()
-                           : QString();
+                    p ? p->observed(names::PATH).value_or(QVariant()).toString() : QString();
                 if (!path.isEmpty()) {
-                    player->command({names::CMD_DROP_BUFFERS});
+                    p->command({names::CMD_DROP_BUFFERS});
                     _debug(QStringLiteral("Dropped buffers on resume"));
                 }
             } catch (const std::exception& e) {
@@ -1133,8 +1142,8 @@ void MPVWidget::on_fullscreen_change(const QString&, const std::optional<QVarian
     if (optional_truth(value)) {
         emit fullscreenRequested();
         try {
-            if (player)
-                player->set_property(names::FULLSCREEN, false);
+            if (PlayerHandle* p = _player_here())
+                p->set_property(names::FULLSCREEN, false);
         } catch (const std::exception& e) {
             _debug(QStringLiteral("Failed to reset fullscreen: ") + error_text(e));
         }
@@ -1203,8 +1212,8 @@ void MPVWidget::_log_video_params(const std::optional<QVariant>& params_in) {
     std::optional<QVariant> params = params_in;
     if (!params) {
         try {
-            if (player)
-                params = player->get_property(names::VIDEO_PARAMS);
+            if (PlayerHandle* p = _player_here())
+                params = p->get_property(names::VIDEO_PARAMS);
         } catch (...) {
             params.reset();
         }
@@ -1330,7 +1339,16 @@ void MPVWidget::cleanup() {
         return;
     release_render_surface();
     _end_player(*player);
+    _events_player = nullptr; // its event thread has stopped
     player.reset();
+}
+
+PlayerHandle* MPVWidget::_player_here() const {
+    // Off the widget's thread only the event thread calls in: it reads the player it was
+    // started for, which the GUI thread may have handed to an ending thread meanwhile.
+    if (QThread::currentThread() == thread())
+        return player.get();
+    return _events_player.load();
 }
 
 void MPVWidget::_end_player(PlayerHandle& ending) const {
@@ -1354,19 +1372,23 @@ bool MPVWidget::end_player_elsewhere(std::function<void()> ended) {
     if (!player)
         return false;
     release_render_surface();
-    // The handlers read `player` on the event thread: it stops before `player` is handed over.
-    if (auto* mpv = dynamic_cast<MpvPlayer*>(player.get())) {
-        try {
-            mpv->stop_events();
-        } catch (const std::exception& e) {
-            _debug(QStringLiteral("Stopping the player's events failed: ") + error_text(e));
-        }
-    }
     cancel_pending_start();
+    // The event thread is stopped on the ending thread too (a handler may be waiting for the
+    // player's core): until then its handlers read the player through `_events_player`, which
+    // that thread clears once they can no longer run. What they still report is refused here
+    // (cancel_pending_start) or by the owner, which released the player.
     std::unique_ptr<PlayerHandle> ending = std::move(player);
     CallMailbox* const calls = _calls;
     _ending =
         std::thread([this, calls, ending = std::move(ending), ended = std::move(ended)]() mutable {
+            if (auto* mpv = dynamic_cast<MpvPlayer*>(ending.get())) {
+                try {
+                    mpv->stop_events();
+                } catch (const std::exception& e) {
+                    _debug(QStringLiteral("Stopping the player's events failed: ") + error_text(e));
+                }
+            }
+            _events_player = nullptr;
             _end_player(*ending);
             ending.reset();
             // Dropped when the widget went meanwhile (its cleanup waited for this thread).

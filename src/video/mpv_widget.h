@@ -130,10 +130,11 @@ public:
     // an ending that end_player_elsewhere began.
     void cleanup();
     // cleanup's work on a thread of its own, for an owner that ends several players at once
-    // without holding the GUI thread: `player` is gone when this returns (the event thread is
-    // stopped here first), and `ended` runs on the GUI thread once the player has ended. The
-    // player draws into this widget's native window until then: the owner keeps the widget
-    // (hidden, say) until `ended`. False, and no call, when there is no player.
+    // without holding the GUI thread: `player` is gone when this returns (its event thread is
+    // stopped on that thread too, and no start of the player's is reported after this), and
+    // `ended` runs on the GUI thread once the player has ended. The player draws into this
+    // widget's native window until then: the owner keeps the widget (hidden, say) until
+    // `ended`. False, and no call, when there is no player.
     bool end_player_elsewhere(std::function<void()> ended);
     // Whether a player handed to end_player_elsewhere has not ended yet.
     bool player_ending() const { return _ending.joinable(); }
@@ -297,6 +298,10 @@ private:
     int _start_timeout_ms = START_TIMEOUT_MS;
     // The thread that ends a player handed to end_player_elsewhere (GUI thread only).
     std::thread _ending;
+    // The player the event thread was started for, until that thread has stopped.
+    std::atomic<PlayerHandle*> _events_player{nullptr};
+    // `player` on the widget's thread; the event thread's player elsewhere.
+    PlayerHandle* _player_here() const;
     // Stop and terminate, as cleanup does them (any thread).
     void _end_player(PlayerHandle& ending) const;
     // The playlist entry that the latest play() loaded: 0 before any play() (loads made by the

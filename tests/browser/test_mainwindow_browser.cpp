@@ -10,6 +10,7 @@
 #include "mainwindow/mainwindow.h"
 #include "platform/app_constants.h"
 #include "platform/app_paths.h"
+#include "playback/playback_access.h"
 #include "playback/playback_state.h"
 #include "support/fake_prompter.h"
 #include "support/wait_until.h"
@@ -491,6 +492,72 @@ TEST_F(Browser, ABigSortedCategoryListsItsFirstRowsBeforeTheSortEnds) {
         EXPECT_EQ(list_urls(w->sidebar), urls);
         EXPECT_EQ(first, urls.mid(0, MainWindow::SIDEBAR_FILL_FIRST));
     }
+}
+
+// A long category sorted again gives its old rows up at once and frees them over later turns,
+// not in the sort's own turn (a clear of 200,000 rows holds the window for tens of
+// milliseconds). Given up, they hold nothing, are not shown or reached, and the rows the window
+// keeps by number (the row Next and Previous step from) follow them as they go.
+TEST_F(Browser, ALongCategorySortedAgainFreesItsOldRowsOverLaterTurns) {
+    const int n = 120000;
+    load(mixed_channels(n, QStringLiteral("A")));
+    w->_sidebar_state->channel_sort_order = "natural_asc";
+    w->show_channels_for(QStringLiteral("A"));
+    ASSERT_TRUE(wait_until([&] { return fill_done(*w); }, 60000));
+    spin(100);
+    ASSERT_EQ(w->sidebar->count(), n);
+
+    // Rows that leave the model, counted for each turn of the event loop.
+    std::vector<int> freed_in_turn(1, 0);
+    QAbstractItemModel* model = w->sidebar->model();
+    const auto c1 = QObject::connect(
+        model, &QAbstractItemModel::rowsAboutToBeRemoved,
+        [&](const QModelIndex&, int first, int last) { freed_in_turn.back() += last - first + 1; });
+    const auto c2 = QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset,
+                                     [&] { freed_in_turn.back() += model->rowCount(); });
+    QTimer turns;
+    QObject::connect(&turns, &QTimer::timeout, [&] { freed_in_turn.push_back(0); });
+    turns.start(0);
+
+    w->_set_channel_sort("natural_desc");
+    // At most the row that measures a row's height, made and taken away again.
+    const int sort_turn_freed = freed_in_turn.back();
+    EXPECT_LE(sort_turn_freed, 1) << "the sort's own turn freed the old rows";
+    // The old rows are given up: the view shows and reaches none of them.
+    const int first = first_shown_row(w->sidebar);
+    EXPECT_EQ(first, n);
+    for (int row : {0, n / 2, n - 1}) {
+        QListWidgetItem* old = w->sidebar->item(row);
+        ASSERT_TRUE(old);
+        EXPECT_TRUE(old->text().isEmpty());
+        EXPECT_FALSE(old->data(browser::SidebarItemRoles::Url).isValid());
+        EXPECT_FALSE(w->sidebar->visualItemRect(old).isValid());
+    }
+    const QModelIndex top = w->sidebar->indexAt(QPoint(2, 2));
+    EXPECT_TRUE(!top.isValid() || top.row() >= first);
+    // The row Next and Previous step from, in the new list.
+    playback::set_channel_row(*w->_playback, first + 5);
+
+    ASSERT_TRUE(
+        wait_until([&] { return first_shown_row(w->sidebar) == 0 && fill_done(*w); }, 60000));
+    turns.stop();
+    QObject::disconnect(c1);
+    QObject::disconnect(c2);
+    EXPECT_EQ(w->sidebar->count(), n);
+    EXPECT_EQ(w->_playback->current_channel_index, 5);
+    int most = 0, total = 0;
+    for (int freed : freed_in_turn) {
+        most = std::max(most, freed);
+        total += freed;
+    }
+    EXPECT_GE(total, n);
+    EXPECT_LT(most, n / 2) << "the old rows were freed in one or two turns";
+    const std::vector<Channel> expected =
+        w->_sort_list(w->_browser->channels, QStringLiteral("natural_desc"));
+    EXPECT_EQ(w->sidebar->item(0)->text(), expected.front().name);
+    EXPECT_EQ(w->sidebar->item(n - 1)->text(), expected.back().name);
+    EXPECT_EQ(w->sidebar->item(n - 1)->data(browser::SidebarItemRoles::Url).toString(),
+              expected.back().url);
 }
 
 // A list too long to be listed in one turn still scrolls over all its rows from its first

@@ -358,11 +358,11 @@ TEST_F(Nav, ResultsArriveInStepsAndStopWhenSupersededOrCleared) {
     // Another view clearing the sidebar mid-render: none of the old rows join it.
     w->_search->_pending_search_text = S("hit");
     w->_execute_debounced_search();
-    ASSERT_TRUE(poll_until([&] { return w->sidebar->count() > 0; }));
+    ASSERT_TRUE(poll_until([&] { return shown_count(w->sidebar) > 0; }));
     ASSERT_TRUE(w->_search->_search_chunk_timer->isActive());
     w->show_categories();
     wait_until([] { return false; }, 100);
-    EXPECT_EQ(w->sidebar->count(), 3 + 40000);
+    EXPECT_EQ(shown_count(w->sidebar), 3 + 40000);
     EXPECT_TRUE(rows().filter(S("📁")).isEmpty());
     EXPECT_TRUE(rows().filter(S("(hit group")).isEmpty());
 }

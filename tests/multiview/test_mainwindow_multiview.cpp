@@ -15,10 +15,13 @@
 #include "multiview/multiview_widget.h"
 #include "support/pin_answers.h"
 #include "support/test_xtream_server.h"
+#include "support/turn_watch.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
 #include "theme/theme.h"
+#include "video/fake_libmpv.h"
 #include "video/fake_player.h"
+#include "video/mpv_player.h"
 #include "video/mpv_widget.h"
 #include "video/placeholder_video_widget.h"
 #include "video/unanswering_player.h"
@@ -328,11 +331,89 @@ TEST_F(MultiviewWindow, LeavingSavesTheGridAndResumesTheActiveStream) {
         "active_cell":1})")
                                 .dump());
     EXPECT_TRUE(w->restoreMultiviewAction->isEnabled());
-    // Saved at once, not after the debounce.
-    std::ifstream file((w->config_dir + u"/config.json"_s).toStdString());
-    const Json on_disk = Json::parse(file, nullptr, false);
-    ASSERT_TRUE(on_disk.is_object());
-    EXPECT_EQ(on_disk["lastMultiView"], state);
+    // The save started at once, not after the debounce (the leave does not wait for it).
+    EXPECT_TRUE(wait_until(
+        [&] {
+            std::ifstream file((w->config_dir + u"/config.json"_s).toStdString());
+            const Json on_disk = Json::parse(file, nullptr, false);
+            return on_disk.is_object() && on_disk["lastMultiView"] == state;
+        },
+        1500));
+}
+
+// The leave's save starts at once and the window does not wait for it: with a saver that takes
+// 300 ms, each user road out of a grid holds no GUI turn over 50 ms, the save is still under way
+// when the leave has returned, and the file holds the grid once it is done. A second grid left
+// while the first one's save runs is written after it, and the close's flush waits for both.
+TEST_F(MultiviewWindow, LeavingDoesNotWaitForTheSaveAndTheFileHoldsTheGrid) {
+    w->_flush_config_now();
+    std::atomic<int> saving{0};
+    std::atomic<int> saves{0};
+    w->_cfg->_config_store.step_hook = [&](config::SaveStep s) {
+        if (s != config::SaveStep::TempWritten)
+            return;
+        ++saving;
+        QThread::msleep(300);
+        --saving;
+        ++saves;
+    };
+    const std::string path = (w->config_dir + u"/config.json"_s).toStdString();
+    const auto on_disk = [&path] {
+        std::ifstream file(path);
+        const Json disk = Json::parse(file, nullptr, false);
+        return disk.is_object() && disk.contains("lastMultiView") ? disk["lastMultiView"] : Json();
+    };
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        {"Exit Multi-View", [this] { w->_exit_multiview(); }},
+        {"Stop", [this] { w->toolbar_stop_btn->click(); }},
+    };
+    int round = 0;
+    for (const auto& [road, leave] : roads) {
+        SCOPED_TRACE(road);
+        enter(u"2x2"_s);
+        grid()->play_in_cell(round + 1, source(round + 1), u"One"_s);
+        const int before = saves;
+        double longest = 0;
+        bool still_saving = false;
+        {
+            const TurnWatch watch;
+            // A timer, not a posted call: the watch has seen turns before it.
+            bool left = false;
+            QTimer::singleShot(5, [&] {
+                leave();
+                still_saving = w->_cfg->_config_saving;
+                left = true;
+            });
+            while (!left)
+                QTest::qWait(20);
+            QTest::qWait(50); // the turns after the leave's own
+            longest = watch.longest_ms();
+        }
+        EXPECT_FALSE(w->multiview_active);
+        EXPECT_TRUE(still_saving) << "the leave waited for its save";
+        EXPECT_LT(longest, 50.0) << "longest GUI turn in ms";
+        ASSERT_TRUE(wait_until([&] { return saves > before && !w->_cfg->_config_saving; }, 5000));
+        EXPECT_EQ(on_disk(), saved());
+        EXPECT_EQ(on_disk()["streams"][round + 1]["url"], source(round + 1).toStdString());
+        ++round;
+    }
+
+    // Two leaves in a row, then a close in multiview: each grid's save follows the one before,
+    // and the window has not gone before the last one is on disk.
+    enter(u"2x2"_s);
+    grid()->play_in_cell(0, source(7), u"First"_s);
+    w->_exit_multiview(false, true);
+    enter(u"1x2_vertical"_s);
+    grid()->play_in_cell(1, source(8), u"Second"_s);
+    w->_exit_multiview(false, true);
+    enter(u"3x3"_s);
+    grid()->play_in_cell(8, source(9), u"Third"_s);
+    w->close();
+    ASSERT_TRUE(wait_until([&] { return !w->isVisible(); }, 10000));
+    EXPECT_EQ(saving.load(), 0);
+    EXPECT_EQ(on_disk(), saved());
+    EXPECT_EQ(on_disk()["layout_id"], "3x3");
+    EXPECT_EQ(on_disk()["streams"][8]["url"], source(9).toStdString());
 }
 
 TEST_F(MultiviewWindow, TheMemoryFreedByTheGridGoesBackToTheSystemAwayFromTheGuiThread) {
@@ -970,8 +1051,58 @@ TEST_F(MultiviewWindow, ClosingTheWindowSavesAndResumesNothing) {
     };
     w->close();
     EXPECT_FALSE(w->multiview_active);
+    // The main player ends beside the cells' players; the window goes once all have.
+    ASSERT_TRUE(wait_until([&] { return !w->isVisible(); }, 5000));
     EXPECT_EQ(loads, 0);
     EXPECT_EQ(saved()["streams"][2]["url"], source(2).toStdString());
+}
+
+// The close in multiview ends every player off the GUI thread, the main player's among them:
+// its output's end waits in the gate for the cells' there, not on the GUI thread, and the
+// window goes once all have ended, one output at a time.
+TEST_F(MultiviewWindow, ClosingInMultiviewEndsTheMainPlayerBesideTheCellsOffTheGuiThread) {
+    auto& rec = fake_libmpv::record();
+    rec.reset();
+    {
+        std::lock_guard lock(rec.mutex);
+        rec.step_time = std::chrono::milliseconds(80);
+    }
+    fake_cells.stop();
+    const auto fake_api = [] { return fake_libmpv::api(); };
+    QTimer real_cells; // players of the fake libmpv, made as the program makes them
+    QObject::connect(&real_cells, &QTimer::timeout, [&] {
+        if (grid())
+            for (MultiViewCell* c : grid()->cells)
+                c->player_widget->player_api = fake_api;
+    });
+    real_cells.start(0);
+    w->videoWidget->cleanup();
+    w->videoWidget->player_api = fake_api;
+    w->videoWidget->create_player();
+    const int main_player =
+        fake_libmpv::of(dynamic_cast<MpvPlayer*>(w->videoWidget->player.get())->raw_handle())
+            ->number;
+    w->_enter_multiview_layout(u"2x2"_s);
+    ASSERT_TRUE(w->multiview_active);
+    ASSERT_TRUE(wait_until(
+        [&] {
+            return std::all_of(grid()->cells.begin(), grid()->cells.end(), [](MultiViewCell* c) {
+                return c->player_widget->player != nullptr;
+            });
+        },
+        10000));
+    w->close();
+    ASSERT_TRUE(wait_until([&] { return !w->isVisible(); }, 10000));
+    const std::thread::id gui = std::this_thread::get_id();
+    bool main_ended = false;
+    for (const fake_libmpv::Step& step : rec.steps_of(fake_libmpv::Step::Ending)) {
+        main_ended = main_ended || step.player == main_player;
+        EXPECT_NE(step.thread, gui) << "player " << step.player << " ended on the GUI thread";
+    }
+    EXPECT_TRUE(main_ended);
+    EXPECT_EQ(rec.count(fake_libmpv::Step::Ending), 5);
+    EXPECT_EQ(rec.most_at_once(), 1);
+    EXPECT_EQ(MpvPlayer::live_count(), 0);
 }
 
 TEST_F(MultiviewWindow, StreamInformationDescribesTheActiveCell) {

@@ -79,10 +79,14 @@ protected:
     }
     // The windows among `windows` that the X server no longer has, while a player still lives:
     // one drawing into a window that is gone, or making its output there, can crash the
-    // software GL driver.
-    static QStringList gone_under_a_player(const QList<qint64>& windows) {
+    // software GL driver. The main player draws into a window of its own (a close in multiview
+    // ends it beside the cells' players), so it does not count.
+    QStringList gone_under_a_player(const QList<qint64>& windows) const {
         QStringList gone;
-        if (MpvPlayer::live_count() == 0)
+        const int live = MpvPlayer::live_count();
+        const MPVWidget* main = w ? w->videoWidget : nullptr;
+        const int main_live = main && (main->player || main->player_ending()) ? 1 : 0;
+        if (live - main_live <= 0)
             return gone;
         for (const qint64 id : windows)
             if (describe_video_window(id).startsWith(u"(container not readable"_s))
@@ -146,6 +150,37 @@ TEST_F(MultiviewMpv, FourServedStreamsOneHeardSwitchBackLeaveAndRestoreAfterRest
     QTest::qWait(400);
     EXPECT_FALSE(cell_muted(2));
     EXPECT_TRUE(cell_muted(1));
+}
+
+// libmpv's pseudo-gui mode turns force-window on whatever the main player's options ask: its
+// video output comes up once, after the player is made, and stays through the stop of entering
+// and the resumed stream. No output comes up at the resume while the cells' outputs end.
+TEST_F(MultiviewMpv, TheMainPlayersOutputStaysUpThroughMultiviewAndTheResume) {
+    const auto output = [&] {
+        const auto vo = w->videoWidget->player->get_property(u"current-vo"_s);
+        return vo ? vo->toString() : QString();
+    };
+    ASSERT_TRUE(wait_until([&] { return !output().isEmpty(); }, 10000));
+    QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
+    w->_play_channel(url(0), u"Stream 1"_s);
+    ASSERT_TRUE(wait_for_records(started, 1, 15000));
+    w->_enter_multiview_layout(u"2x2"_s);
+    ASSERT_TRUE(w->multiview_active);
+    w->on_channel_selected(1, url(1), u"Stream 2"_s, QString());
+    ASSERT_TRUE(wait_until([&] { return all_started(2); }, 20000));
+    EXPECT_FALSE(output().isEmpty()) << "the stop of entering ended the main player's output";
+    w->multiview_widget->set_active_cell(1);
+    QPointer<MultiViewWidget> grid = w->multiview_widget;
+    w->_exit_multiview();
+    QStringList seen;
+    EXPECT_TRUE(wait_until(
+        [&] {
+            seen << output();
+            return grid.isNull() && started.count() >= 2;
+        },
+        20000));
+    EXPECT_FALSE(seen.contains(QString())) << "the main player's output went and came again";
+    EXPECT_EQ(w->videoWidget->current_url.get().value_or(QString()), url(1));
 }
 
 // Closing the window while nine cells play: their players end off the GUI thread, and every

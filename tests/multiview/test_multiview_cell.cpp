@@ -253,6 +253,24 @@ TEST(MultiviewCell, ConfirmedPlaybackStartsTheScheduleAgain) {
     EXPECT_EQ(c.cell->_reconnect_timer->interval(), 1000);
 }
 
+// A released cell's player reports on until its event thread has stopped elsewhere: nothing
+// of it reconnects, changes the cell's stream or puts a text up.
+TEST(MultiviewCell, AReleasedCellIgnoresWhatItsEndingPlayerStillReports) {
+    Cell c;
+    c.cell->play_stream(URL_A, QStringLiteral("A"));
+    QSignalSpy changed(c.cell.get(), &MultiViewCell::stream_changed);
+    int ended = 0;
+    ASSERT_TRUE(c.cell->release([&ended] { ++ended; }));
+    const QString panel = c.panel();
+    emit c.cell->player_widget->streamEnded();
+    emit c.cell->player_widget->playbackStarted();
+    emit c.cell->player_widget->playbackFailed();
+    EXPECT_FALSE(c.cell->_reconnect_timer->isActive());
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(c.panel(), panel);
+    EXPECT_TRUE(wait_until([&] { return ended == 1; }, 5000));
+}
+
 // Reloads whose load command is refused move on at once and give up after the five steps.
 TEST(MultiviewCell, RefusedReloadsGiveUpAfterFiveSteps) {
     Cell c;

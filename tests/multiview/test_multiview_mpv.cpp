@@ -120,6 +120,16 @@ struct GridWindow {
     QPointer<MultiViewWidget> grid;
 };
 
+// Whether every cell of `cells` has gone within `ms` milliseconds, the event loop turning.
+bool cells_gone(const QList<QPointer<MultiViewCell>>& cells, int ms) {
+    return wait_until(
+        [&] {
+            return std::all_of(cells.begin(), cells.end(),
+                               [](const auto& c) { return c.isNull(); });
+        },
+        ms);
+}
+
 class MultiviewMpvTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -181,12 +191,7 @@ TEST_F(MultiviewMpvTest, CellsPlayServedStreamsMutedInTheirOwnWindows) {
     g.grid->cleanup();
     for (const auto& c : cells)
         EXPECT_EQ(c->player_widget->player, nullptr);
-    EXPECT_TRUE(wait_until(
-        [&] {
-            return std::all_of(cells.begin(), cells.end(),
-                               [](const auto& p) { return p.isNull(); });
-        },
-        3000));
+    EXPECT_TRUE(cells_gone(cells, 3000));
 }
 
 // A restored 3x3 grid: start_players hands the making of the nine players to a worker and
@@ -319,14 +324,85 @@ TEST_F(MultiviewMpvTest, LeavingTheGridWaitsForNoEndingThreadsExit) {
         cells << c;
     const TurnWatch watch;
     g.grid->cleanup();
-    EXPECT_TRUE(wait_until(
-        [&] {
-            return std::all_of(cells.begin(), cells.end(),
-                               [](const auto& c) { return c.isNull(); });
-        },
-        10000));
+    EXPECT_TRUE(cells_gone(cells, 10000));
     EXPECT_EQ(rec.count(fake_libmpv::Step::Ending), 4);
     EXPECT_LT(watch.longest_ms(), 150.0) << "longest GUI turn in ms";
+}
+
+// A handler of cell_player_started that leaves the grid while further players are made and not
+// taken yet: every player, the one just taken and those waiting, ends on a thread of its own,
+// counted among the grid's players still ending, and the cells stay until they have.
+TEST_F(MultiviewMpvTest, ALeaveFromInsideCellPlayerStartedEndsEveryPlayerOffTheGuiThread) {
+    auto& rec = fake_libmpv::record();
+    rec.reset();
+    const std::thread::id gui = std::this_thread::get_id();
+    GridWindow g("2x2", fake_libmpv::api(), /*wait=*/false);
+    // Every player made and its output up before the GUI thread takes any.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (rec.count(fake_libmpv::Step::SetUp) < 4 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(rec.count(fake_libmpv::Step::SetUp), 4);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50)); // the maker's posts are in
+    QList<QPointer<MultiViewCell>> cells;
+    for (MultiViewCell* c : g.grid->cells)
+        cells << c;
+    int ending_after_leave = -1;
+    QObject::connect(g.grid, &MultiViewWidget::cell_player_started, g.grid, [&] {
+        if (ending_after_leave >= 0)
+            return;
+        g.grid->cleanup();
+        ending_after_leave = g.grid->players_ending();
+    });
+    EXPECT_TRUE(wait_until([&] { return ending_after_leave >= 0; }, 5000));
+    EXPECT_GE(ending_after_leave, 1);
+    EXPECT_TRUE(wait_until([&] { return rec.count(fake_libmpv::Step::Ending) == 4; }, 10000));
+    EXPECT_TRUE(wait_until([&] { return g.grid->players_ending() == 0; }, 5000));
+    for (const fake_libmpv::Step& step : rec.steps_of(fake_libmpv::Step::Ending))
+        EXPECT_NE(step.thread, gui) << "player " << step.player << " ended on the GUI thread";
+    EXPECT_TRUE(cells_gone(cells, 5000));
+    EXPECT_EQ(rec.most_at_once(), 1);
+}
+
+// The cells' event threads are stopped off the GUI thread too: with every cell's event thread
+// busy in a handler (one waiting for its player's core, say), leaving the grid returns at once,
+// and the players end once their handlers are done.
+TEST_F(MultiviewMpvTest, LeavingTheGridWaitsForNoCellsEventThread) {
+    auto& rec = fake_libmpv::record();
+    rec.reset();
+    GridWindow g("2x2", fake_libmpv::api());
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool released = false;
+    std::atomic<int> busy{0};
+    std::atomic<int> done{0};
+    for (MultiViewCell* c : g.grid->cells) {
+        auto* mpv = dynamic_cast<MpvPlayer*>(c->player_widget->player.get());
+        ASSERT_TRUE(mpv);
+        mpv->on_event(MPV_EVENT_IDLE, [&](const MpvEvent&) {
+            ++busy;
+            std::unique_lock lock(mutex);
+            cv.wait_for(lock, std::chrono::seconds(3), [&] { return released; });
+            ++done;
+        });
+        fake_libmpv::post_event(mpv->raw_handle(), MPV_EVENT_IDLE);
+    }
+    ASSERT_TRUE(wait_until([&] { return busy == 4; }, 5000));
+    QList<QPointer<MultiViewCell>> cells;
+    for (MultiViewCell* c : g.grid->cells)
+        cells << c;
+    g.grid->cleanup();
+    const int done_when_left = done;
+    const int ended_when_left = rec.count(fake_libmpv::Step::Ending);
+    {
+        std::lock_guard lock(mutex);
+        released = true;
+    }
+    cv.notify_all();
+    EXPECT_EQ(done_when_left, 0) << "the leave waited for a cell's event thread";
+    EXPECT_EQ(ended_when_left, 0);
+    EXPECT_TRUE(cells_gone(cells, 10000));
+    EXPECT_EQ(rec.count(fake_libmpv::Step::Ending), 4);
+    EXPECT_EQ(MpvPlayer::live_count(), 0);
 }
 
 // A cell's stream goes to its player only once the player's video output is up: libmpv makes

@@ -18,8 +18,10 @@ public:
             if (_each_turn)
                 _each_turn();
             const qint64 now = _clock.nsecsElapsed();
-            if (_last >= 0)
-                _longest = std::max(_longest, now - _last);
+            if (_last >= 0 && now - _last > _longest) {
+                _longest = now - _last;
+                _longest_began = _last;
+            }
             _last = now;
         });
         _clock.start();
@@ -27,6 +29,8 @@ public:
     }
 
     double longest_ms() const { return static_cast<double>(_longest) / 1e6; }
+    // When the longest turn began, in ms since the watch was made.
+    double longest_began_ms() const { return static_cast<double>(_longest_began) / 1e6; }
 
 private:
     std::function<void()> _each_turn;
@@ -34,4 +38,5 @@ private:
     QTimer _tick;
     qint64 _last = -1;
     qint64 _longest = 0;
+    qint64 _longest_began = 0;
 };

@@ -2,6 +2,7 @@
 // A main window over a fresh configuration folder, its message boxes answered by a fake.
 
 #include "browser/channel_model.h"
+#include "browser/measured_list_widget.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/app_paths.h"
 #include "support/fake_prompter.h"
@@ -18,15 +19,26 @@ inline void fresh_profile() {
     QDir(get_config_dir()).removeRecursively();
 }
 
+// The first row a list shows: a long list given up stays in the model before it, holding
+// nothing, until it is freed in later turns (MeasuredListWidget::retire_rows).
+inline int first_shown_row(const QListWidget* list) {
+    const auto* measured = qobject_cast<const MeasuredListWidget*>(list);
+    return measured ? measured->retired_rows() : 0;
+}
+// How many rows a list shows.
+inline int shown_count(const QListWidget* list) {
+    return list->count() - first_shown_row(list);
+}
+
 // The rows of a list as the user reads them, and the first row that reads `text`.
 inline QStringList list_texts(const QListWidget* list) {
     QStringList out;
-    for (int i = 0; i < list->count(); ++i)
+    for (int i = first_shown_row(list); i < list->count(); ++i)
         out << list->item(i)->text();
     return out;
 }
 inline QListWidgetItem* list_row(const QListWidget* list, const QString& text) {
-    for (int i = 0; i < list->count(); ++i)
+    for (int i = first_shown_row(list); i < list->count(); ++i)
         if (list->item(i)->text() == text)
             return list->item(i);
     return nullptr;
@@ -34,7 +46,7 @@ inline QListWidgetItem* list_row(const QListWidget* list, const QString& text) {
 // The stream addresses of a channel list's rows, in order.
 inline QStringList list_urls(const QListWidget* list) {
     QStringList out;
-    for (int i = 0; i < list->count(); ++i)
+    for (int i = first_shown_row(list); i < list->count(); ++i)
         out << list->item(i)->data(browser::SidebarItemRoles::Url).toString();
     return out;
 }

@@ -9,7 +9,8 @@
 // names the output once it is up; an output that fails turns `force-window` back to "no". A load
 // sent to a force-window player whose output is still coming up is counted: libmpv would make
 // that output only after the stream has opened.
-// Everything else answers as an idle player would.
+// Events a test posts (post_event) come from the player's waits for events. Everything else
+// answers as an idle player would.
 
 #include "video/mpv_api.h"
 
@@ -51,6 +52,8 @@ struct Handle {
     std::condition_variable wake;
     bool woken = false;
     mpv_event none{};
+    std::vector<mpv_event_id> posted; // events the next waits give, oldest first
+    mpv_event given{};
 };
 
 // What the fake saw; shared by every fake player of the process.
@@ -192,6 +195,16 @@ inline void command_words(mpv_handle* h, const std::vector<std::string>& words) 
         end_output(p);
 }
 
+// The player's next wait for an event gives `id`.
+inline void post_event(mpv_handle* h, mpv_event_id id) {
+    Handle* p = of(h);
+    {
+        std::lock_guard lock(p->wait_mutex);
+        p->posted.push_back(id);
+    }
+    p->wake.notify_all();
+}
+
 inline const MpvApi* api() {
     static const MpvApi table = [] {
         MpvApi a;
@@ -298,8 +311,14 @@ inline const MpvApi* api() {
             std::unique_lock lock(p->wait_mutex);
             const auto limit = std::chrono::milliseconds(
                 timeout < 0 ? 3600000 : static_cast<long>(timeout * 1000));
-            p->wake.wait_for(lock, limit, [&] { return p->woken; });
+            p->wake.wait_for(lock, limit, [&] { return p->woken || !p->posted.empty(); });
             p->woken = false;
+            if (!p->posted.empty()) {
+                p->given = mpv_event{};
+                p->given.event_id = p->posted.front();
+                p->posted.erase(p->posted.begin());
+                return &p->given;
+            }
             p->none.event_id = MPV_EVENT_NONE;
             return &p->none;
         };

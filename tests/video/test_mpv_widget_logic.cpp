@@ -663,11 +663,25 @@ TEST(MpvWidgetLogic, VideoPipelineWarnsAboutNonGpuOutputs) {
                                        .arg(vo)),
                   warns);
     }
+    // Without a player there is nothing to read.
     Fixture f;
-    f.fake->failing_reads.insert(QStringLiteral("current-vo"));
+    f.widget->player.reset();
     f.widget->_log_video_pipeline();
-    EXPECT_TRUE(
-        f.log().contains(QStringLiteral("Could not read video pipeline info: read refused")));
+    EXPECT_TRUE(f.log().contains(QStringLiteral("Could not read video pipeline info: no player")));
+
+    // A core busy with a grid's other players: the line takes what the player last reported
+    // and waits for nothing on the GUI thread.
+    Fixture busy;
+    auto player = std::make_unique<UnansweringPlayer>();
+    UnansweringPlayer* stuck = player.get();
+    stuck->properties.insert(QStringLiteral("current-vo"), QStringLiteral("gpu"));
+    stuck->properties.insert(QStringLiteral("hwdec-current"), QStringLiteral("vaapi"));
+    busy.widget->player = std::move(player);
+    stuck->stop_answering();
+    busy.widget->_log_video_pipeline();
+    EXPECT_EQ(stuck->waited().join(QStringLiteral(", ")).toStdString(), "");
+    EXPECT_TRUE(busy.log().contains(QStringLiteral("video pipeline: vo=gpu hwdec=vaapi")));
+    stuck->answer_again();
 }
 
 TEST(MpvWidgetLogic, CleanupStopsTerminatesAndForgetsThePlayerOnce) {

@@ -404,13 +404,15 @@ TEST_F(Xtream, ALongItemListScrollsOverEveryRowWhileItIsFilled) {
         w->_sidebar_state->channel_sort_order = order;
         const QStringList urls = sorted_urls(*w, *list, order);
         w->_render_xtream_items(list);
-        ASSERT_TRUE(poll_until([&] { return w->sidebar->count() > 0; }));
+        ASSERT_TRUE(poll_until([&] { return shown_count(w->sidebar) > 0; }));
         ASSERT_TRUE(w->_search->_search_chunk_timer->isActive()) << "listed too fast to watch";
-        EXPECT_EQ(w->sidebar->item(0)->data(browser::SidebarItemRoles::Url).toString(),
+        // The list before this one may still leave the model, ahead of its rows.
+        const int first = first_shown_row(w->sidebar);
+        EXPECT_EQ(w->sidebar->item(first)->data(browser::SidebarItemRoles::Url).toString(),
                   urls.front());
         // The range spans every row from the first step.
         QScrollBar* bar = w->sidebar->verticalScrollBar();
-        const int row_h = w->sidebar->visualItemRect(w->sidebar->item(0)).height();
+        const int row_h = w->sidebar->visualItemRect(w->sidebar->item(first)).height();
         EXPECT_EQ(bar->maximum() + w->sidebar->viewport()->height(), n * row_h);
         bar->setValue(bar->maximum());
         const auto bottom = [&] {
@@ -425,7 +427,7 @@ TEST_F(Xtream, ALongItemListScrollsOverEveryRowWhileItIsFilled) {
             << "the rows at the end were filled only in their turn";
         ASSERT_TRUE(wait_until([&] { return w->_search->_pending_search_items.empty(); }, 30000));
         EXPECT_EQ(list_urls(w->sidebar), urls);
-        EXPECT_EQ(row_at_the_end(w->sidebar).row(), n - 1);
+        EXPECT_EQ(row_at_the_end(w->sidebar).row(), first_shown_row(w->sidebar) + n - 1);
     }
 }
 
