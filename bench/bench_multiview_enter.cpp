@@ -556,10 +556,10 @@ int main(int argc, char** argv) {
     // their category): each reads the stored lists.
     double lock_check_ms = 0;
     {
+        const QStringList urls(hd_urls.begin(), hd_urls.end());
         QElapsedTimer clock;
         clock.start();
-        for (const QString& url : hd_urls)
-            (void)w._stream_categories(url);
+        (void)w._streams_categories(urls);
         lock_check_ms = clock.nsecsElapsed() / 1e6;
     }
 

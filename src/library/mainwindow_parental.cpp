@@ -32,7 +32,9 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <memory>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -368,22 +370,37 @@ void MainWindow::_refresh_category_view() {
 }
 
 QStringList MainWindow::_stream_categories(const QString& url) const {
-    QStringList found;
-    const auto add = [&found](const QString& category) {
-        if (!category.isEmpty() && !found.contains(category))
-            found << category;
+    return _streams_categories({url}).value(0);
+}
+
+QList<QStringList> MainWindow::_streams_categories(const QStringList& urls) const {
+    QList<QStringList> found(urls.size());
+    const auto add = [&found](qsizetype i, const QString& category) {
+        if (!category.isEmpty() && !found[i].contains(category))
+            found[i] << category;
     };
     // However the address is spelt.
-    const placement::SameAddress same(url);
+    std::vector<placement::SameAddress> same;
+    same.reserve(static_cast<std::size_t>(urls.size()));
+    for (const QString& url : urls)
+        same.emplace_back(url);
     // Where its own source places it: its account's protected categories that hold it, or its
     // groups in the saved playlists' copies.
-    for (const QString& placed : _placed_categories(url))
-        add(placed);
+    for (qsizetype i = 0; i < urls.size(); ++i)
+        for (const QString& placed : _placed_categories(urls[i]))
+            add(i, placed);
     // The categories stored with the stream's entries, whatever playlist or account they came
-    // from.
+    // from. Long lists: each entry's address is read once for all the streams.
     const auto stored_in = [&](const json& entry) {
-        if (entry.is_object() && same(json_text(entry, "url")))
-            add(json_text(entry, "category"));
+        if (!entry.is_object())
+            return;
+        const auto url = entry.find("url");
+        if (url == entry.end() || !url->is_string())
+            return;
+        const std::string& text = url->get_ref<const std::string&>();
+        for (qsizetype i = 0; i < urls.size(); ++i)
+            if (same[static_cast<std::size_t>(i)](std::string_view(text)))
+                add(i, json_text(entry, "category"));
     };
     for (const char* key : {"recentChannels", "favorites"})
         for (const json& entry : stored_list(config, key))
@@ -391,20 +408,24 @@ QStringList MainWindow::_stream_categories(const QString& url) const {
     stored_in(json_member(config, "lastChannel"));
     // The open playlist's.
     for (const Channel& ch : browser::open_channels(*_browser))
-        if (same(ch.url))
-            add(ch.category);
+        for (qsizetype i = 0; i < urls.size(); ++i)
+            if (same[static_cast<std::size_t>(i)](ch.url))
+                add(i, ch.category);
     // The Xtream category on view, when the stream is one of its items.
     const std::optional<QString>& on_view = browser::current_category(*_browser);
-    const auto items = xtream::items_on_view(*_xtream);
-    if (xtream::in_catalogue(*_xtream) && on_view && items)
-        for (const json& item : *items)
-            if (item.is_object() && same(json_text(item, "url"))) {
-                add(*on_view);
-                break;
-            }
+    if (!xtream::in_catalogue(*_xtream) || !on_view)
+        return found;
+    if (const auto items = xtream::items_on_view(*_xtream))
+        for (qsizetype i = 0; i < urls.size(); ++i)
+            for (const json& item : *items)
+                if (same[static_cast<std::size_t>(i)].same_record(item)) {
+                    add(i, *on_view);
+                    break;
+                }
     // A film or episode started from a detail page of the Xtream category on view.
-    if (xtream::in_catalogue(*_xtream) && on_view && xtream::detail_on_view(*_xtream))
-        add(*on_view);
+    if (xtream::detail_on_view(*_xtream))
+        for (qsizetype i = 0; i < urls.size(); ++i)
+            add(i, *on_view);
     return found;
 }
 

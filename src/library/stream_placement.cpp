@@ -368,6 +368,8 @@ SameAddress::SameAddress(const QString& url)
     const std::optional<AddressParts> parts = address_parts(url);
     last_ = parts && !parts->decoded_segments.isEmpty() ? parts->decoded_segments.last()
                                                         : decoded(last_segment(url));
+    url_utf8_ = url_.toStdString();
+    last_utf8_ = last_.toStdString();
 }
 
 bool SameAddress::operator()(const QString& other) const {
@@ -381,6 +383,31 @@ bool SameAddress::operator()(const QString& other) const {
         return false;
     const QString key = address_key(other);
     return key == key_ || key == path_key_;
+}
+
+bool SameAddress::operator()(std::string_view other) const {
+    if (other == url_utf8_)
+        return true;
+    // The quick test of operator() on the bytes: a last segment of neither escapes nor dots
+    // that differs from this one's is another address.
+    std::string_view::size_type end = std::min(other.find('?'), other.size());
+    end = std::min(other.substr(0, end).find('#'), end);
+    while (end > 0 && other[end - 1] == '/')
+        --end;
+    const std::string_view::size_type slash = other.substr(0, end).rfind('/');
+    const std::string_view::size_type start = slash == std::string_view::npos ? 0 : slash + 1;
+    const std::string_view last = other.substr(start, end - start);
+    if (!last.empty() && last.find('%') == std::string_view::npos && last != "." &&
+        last != ".." && last != last_utf8_)
+        return false;
+    return (*this)(QString::fromUtf8(other.data(), static_cast<qsizetype>(other.size())));
+}
+
+bool SameAddress::same_record(const Json& record) const {
+    if (!record.is_object())
+        return false;
+    const auto url = record.find("url");
+    return url != record.end() && url->is_string() && (*this)(url->get_ref<const std::string&>());
 }
 
 QList<XtreamAddress> xtream_addresses(const Json& accounts, const QString& url) {

@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace placement {
 
@@ -58,12 +60,18 @@ class SameAddress {
 public:
     explicit SameAddress(const QString& url);
     bool operator()(const QString& other) const;
+    // The same for a stored address in UTF-8: most are told apart without a text of their own.
+    bool operator()(std::string_view other) const;
+    // The same for a stored record's "url" (a record of no text address is no match).
+    bool same_record(const nlohmann::ordered_json& record) const;
 
 private:
     QString url_;
     QString key_;
     QString path_key_;
     QString last_;
+    std::string url_utf8_;
+    std::string last_utf8_;
 };
 
 // An address of a saved Xtream account: the account record, the kinds the address may name

@@ -539,6 +539,8 @@ public:
     // places it (as far as learnt), those stored with its recent, favourite and last entries,
     // the open playlist's and the Xtream category on view when it lists the stream.
     QStringList _stream_categories(const QString& url) const;
+    // The same for several addresses, the stored lists read once.
+    QList<QStringList> _streams_categories(const QStringList& urls) const;
     // Whether starting the stream needs the PIN: its category (`category`, the one the road
     // came from, or when the road gives none those above) is protected and not the open one,
     // nor the road's own when the road opened it with the PIN (`category_unlocked`); for an

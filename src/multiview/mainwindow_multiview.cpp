@@ -228,17 +228,23 @@ void MainWindow::_save_multiview_state() {
     if (!multiview_widget || !multiview_active)
         return;
     const QString layout_id = multiview_widget->get_layout_id();
+    const auto cell_streams = multiview_widget->get_all_streams();
+    // The category goes with the stream, so that the restore knows what the PIN guards; a
+    // stream given without one is placed by its stored entries, read once for all of them.
+    QStringList unplaced;
+    for (const auto& stream : cell_streams)
+        if (stream.category.isEmpty() && !stream.url.isEmpty())
+            unplaced << stream.url;
+    const QList<QStringList> found = _streams_categories(unplaced);
     Json streams = Json::array();
-    for (const auto& stream : multiview_widget->get_all_streams()) {
+    for (const auto& stream : cell_streams) {
         Json entry = Json::object();
         entry["url"] = stream.url.toStdString();
         entry["name"] = stream.name.toStdString();
         entry["logo"] = stream.logo.toStdString();
-        // The category goes with the stream, so that the restore knows what the PIN guards;
-        // a stream given without one is placed by its stored entries.
         const QString category = !stream.category.isEmpty() || stream.url.isEmpty()
                                      ? stream.category
-                                     : _stream_categories(stream.url).value(0);
+                                     : found.value(unplaced.indexOf(stream.url)).value(0);
         if (!category.isEmpty())
             entry["category"] = category.toStdString();
         streams.push_back(std::move(entry));

@@ -183,13 +183,22 @@ TEST(StreamAddress, PlaylistAddressesComparedAsAServerReadsThem) {
         {"http://127.0.0.1:9/s/5.ts", "http://127.0.0.1:9/s/4.ts", false},
         {"http://127.0.0.1:9/t/4.ts", "http://127.0.0.1:9/s/4.ts", false},
         {"http://127.0.0.1:10/s/4.ts", "http://127.0.0.1:9/s/4.ts", false},
+        {"http://127.0.0.1:9/s/%C3%A4.ts", "http://127.0.0.1:9/s/\u00e4.ts", true},
+        {"http://127.0.0.1:9/s/\u00e4.ts", "http://127.0.0.1:9/t/\u00e4.ts", false},
+        {"http://127.0.0.1:9/s/4.ts", "http://127.0.0.1:9/s/4.ts/", true},
         {"/media/a.ts", "/media/a.ts", true},
         {"/media/a.ts", "/media/b.ts", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.address) + " / row " + c.row);
-        EXPECT_EQ(placement::SameAddress(S(c.address))(S(c.row)), c.same);
+        const placement::SameAddress same(S(c.address));
+        EXPECT_EQ(same(S(c.row)), c.same);
+        // A stored record's address is read in its UTF-8 form by the same rule.
+        EXPECT_EQ(same(std::string_view(c.row)), c.same);
+        EXPECT_EQ(same.same_record(json{{"url", c.row}}), c.same);
     }
+    EXPECT_FALSE(placement::SameAddress(row).same_record(json{{"url", 4}}));
+    EXPECT_FALSE(placement::SameAddress(row).same_record(json::array({row.toStdString()})));
     EXPECT_EQ(placement::address_key(S("http://127.0.0.1:9/s%2F4.ts?x=1")),
               placement::address_key(row + S("?x=1")));
     EXPECT_EQ(placement::address_path_key(S("http://127.0.0.1:9/s/./4.ts?x=1#f")),

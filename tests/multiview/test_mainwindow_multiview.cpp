@@ -728,6 +728,20 @@ TEST_F(MultiviewWindow, TheSavedGridKeepsEachCellsCategory) {
     EXPECT_EQ(streams[3], Json::parse(R"({"url":")" + source(3).toStdString() +
                                       R"(","name":"Three","logo":""})"));
     EXPECT_EQ(streams[1], Json::parse(R"({"url":"","name":"","logo":""})"));
+
+    // Two cells given without one, each placed by its own stored entry.
+    w->config["recentChannels"] =
+        Json::array({{{"name", "Three"}, {"url", source(3).toStdString()}, {"category", "News"}}});
+    enter(u"2x2"_s);
+    grid()->play_in_cell(0, source(5), u"Kid"_s);
+    w->on_channel_selected(3, source(3), u"Three"_s, QString());
+    ASSERT_TRUE(wait_until([&] { return cell(3)->channel_url == source(3); }, 2000));
+    w->_exit_multiview(false, true);
+    const Json again = saved()["streams"];
+    ASSERT_EQ(again.size(), 4u);
+    EXPECT_EQ(again[0]["category"], "Kids");
+    EXPECT_EQ(again[3]["category"], "News");
+    EXPECT_FALSE(again[1].contains("category"));
 }
 
 // A channel of a protected category chosen in the picker asks in the picker only, when its
