@@ -448,10 +448,12 @@ TEST_F(MpvWidgetTest, ANewPlayersFirstVolumeAndMuteAreTheSavedOnes) {
         MPVWidget w(&owner, false, {}, true, QString(), true, false);
         w.create_player();
         ASSERT_NE(w.player, nullptr);
-        EXPECT_EQ(w.player->get_property(QStringLiteral("mute")).value_or(QVariant()).toBool(), true);
-        EXPECT_EQ(w.player->get_property(QStringLiteral("volume")).value_or(QVariant()).toDouble(), 0.0);
-        ASSERT_TRUE(wait_until([&] { return !owner.mutes.isEmpty() && !owner.volumes.isEmpty(); },
-                               5000));
+        EXPECT_EQ(w.player->get_property(QStringLiteral("mute")).value_or(QVariant()).toBool(),
+                  true);
+        EXPECT_EQ(w.player->get_property(QStringLiteral("volume")).value_or(QVariant()).toDouble(),
+                  0.0);
+        ASSERT_TRUE(
+            wait_until([&] { return !owner.mutes.isEmpty() && !owner.volumes.isEmpty(); }, 5000));
         EXPECT_FALSE(owner.mutes.contains(false));
         for (const double v : owner.volumes)
             EXPECT_EQ(v, 0.0);
