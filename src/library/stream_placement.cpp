@@ -397,8 +397,8 @@ bool SameAddress::operator()(std::string_view other) const {
     const std::string_view::size_type slash = other.substr(0, end).rfind('/');
     const std::string_view::size_type start = slash == std::string_view::npos ? 0 : slash + 1;
     const std::string_view last = other.substr(start, end - start);
-    if (!last.empty() && last.find('%') == std::string_view::npos && last != "." &&
-        last != ".." && last != last_utf8_)
+    if (!last.empty() && last.find('%') == std::string_view::npos && last != "." && last != ".." &&
+        last != last_utf8_)
         return false;
     return (*this)(QString::fromUtf8(other.data(), static_cast<qsizetype>(other.size())));
 }
