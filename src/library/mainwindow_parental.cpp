@@ -33,6 +33,7 @@
 #include <cmath>
 #include <memory>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -382,8 +383,13 @@ QList<QStringList> MainWindow::_streams_categories(const QStringList& urls) cons
     // However the address is spelt.
     std::vector<placement::SameAddress> same;
     same.reserve(static_cast<std::size_t>(urls.size()));
-    for (const QString& url : urls)
-        same.emplace_back(url);
+    std::unordered_set<std::string_view> texts;
+    std::unordered_set<std::string_view> lasts;
+    for (const QString& url : urls) {
+        const placement::SameAddress& added = same.emplace_back(url);
+        texts.insert(added.text());
+        lasts.insert(added.last());
+    }
     // Where its own source places it: its account's protected categories that hold it, or its
     // groups in the saved playlists' copies.
     for (qsizetype i = 0; i < urls.size(); ++i)
@@ -398,6 +404,10 @@ QList<QStringList> MainWindow::_streams_categories(const QStringList& urls) cons
         if (url == entry.end() || !url->is_string())
             return;
         const std::string& text = url->get_ref<const std::string&>();
+        // Most entries are other streams, told apart by their last segment alone.
+        if (const std::optional<std::string_view> last = placement::plain_last_segment(text);
+            last && !lasts.contains(*last) && !texts.contains(text))
+            return;
         for (qsizetype i = 0; i < urls.size(); ++i)
             if (same[static_cast<std::size_t>(i)](std::string_view(text)))
                 add(i, json_text(entry, "category"));

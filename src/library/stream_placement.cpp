@@ -385,20 +385,25 @@ bool SameAddress::operator()(const QString& other) const {
     return key == key_ || key == path_key_;
 }
 
+std::optional<std::string_view> plain_last_segment(std::string_view url) {
+    std::string_view::size_type end = std::min(url.find('?'), url.size());
+    end = std::min(url.substr(0, end).find('#'), end);
+    while (end > 0 && url[end - 1] == '/')
+        --end;
+    const std::string_view::size_type slash = url.substr(0, end).rfind('/');
+    const std::string_view::size_type start = slash == std::string_view::npos ? 0 : slash + 1;
+    const std::string_view last = url.substr(start, end - start);
+    if (last.empty() || last.find('%') != std::string_view::npos || last == "." || last == "..")
+        return std::nullopt;
+    return last;
+}
+
 bool SameAddress::operator()(std::string_view other) const {
     if (other == url_utf8_)
         return true;
-    // The quick test of operator() on the bytes: a last segment of neither escapes nor dots
-    // that differs from this one's is another address.
-    std::string_view::size_type end = std::min(other.find('?'), other.size());
-    end = std::min(other.substr(0, end).find('#'), end);
-    while (end > 0 && other[end - 1] == '/')
-        --end;
-    const std::string_view::size_type slash = other.substr(0, end).rfind('/');
-    const std::string_view::size_type start = slash == std::string_view::npos ? 0 : slash + 1;
-    const std::string_view last = other.substr(start, end - start);
-    if (!last.empty() && last.find('%') == std::string_view::npos && last != "." && last != ".." &&
-        last != last_utf8_)
+    // The quick test of operator() on the bytes.
+    if (const std::optional<std::string_view> last = plain_last_segment(other);
+        last && *last != last_utf8_)
         return false;
     return (*this)(QString::fromUtf8(other.data(), static_cast<qsizetype>(other.size())));
 }

@@ -54,6 +54,11 @@ QStringList address_forms(const QString& url);
 // A stream id as a number reads it ("06" and "6" are one id); other text as it is.
 QString stream_id_key(const QString& id);
 
+// The last segment of a stored address when it alone tells the address apart from those of
+// another last segment (it holds no escape and is no dot segment); none when only the whole
+// address can tell.
+std::optional<std::string_view> plain_last_segment(std::string_view url);
+
 // Compares addresses with one by address_key, after a quick test of their last segments: an
 // address is the same as `url`, or the one `url` names without its query.
 class SameAddress {
@@ -64,6 +69,9 @@ public:
     bool operator()(std::string_view other) const;
     // The same for a stored record's "url" (a record of no text address is no match).
     bool same_record(const nlohmann::ordered_json& record) const;
+    // What the quick test compares: `url` as given and its last segment, in UTF-8.
+    const std::string& text() const { return url_utf8_; }
+    const std::string& last() const { return last_utf8_; }
 
 private:
     QString url_;
