@@ -5,6 +5,7 @@
 #include "adverts/watermark_fixture.h"
 #include "adverts/watermark_label.h"
 #include "support/test_media.h"
+#include "support/window_fixture.h"
 #include "support/x_server.h"
 #include "video/mpv_widget.h"
 #include "video/player_handle.h"
@@ -113,12 +114,7 @@ TEST_F(WatermarkMpv, TheAdvertStaysAwayOverAGridAndComesBackWithTheResumedStream
                                          {"chunk_delay", 0.05},
                                          {"headers", {{"Content-Type", "video/mp2t"}}}});
     make_window();
-    w->setWindowTitle(u"watermark grid test"_s);
-    w->setGeometry(100, 100, 1100, 700);
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    ASSERT_TRUE(w->videoWidget->player);
-    w->videoWidget->player->set_property(u"ao"_s, u"null"_s);
+    ASSERT_TRUE(show_with_player(*w, u"watermark grid test"_s, QRect(100, 100, 1100, 700)));
     w->_play_channel(server.url(u"/live/one.ts"_s), u"One"_s);
     ASSERT_TRUE(wait_until([&] { return w->watermarkOverlay->isVisible(); }, 20000))
         << "the advert over the playing stream";

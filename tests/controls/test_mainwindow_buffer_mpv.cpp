@@ -9,6 +9,7 @@
 #include "support/test_http_server.h"
 #include "support/test_media.h"
 #include "support/wait_until.h"
+#include "support/window_fixture.h"
 #include "support/x_server.h"
 #include "video/mpv_widget.h"
 #include "video/player_handle.h"
@@ -55,12 +56,7 @@ TEST(BufferMpv, ThePollReadsLibmpvsShapesAndShowsPlausibleSeconds) {
     server.set_route(u"/live/ann/pw/7.ts"_s, {{"body_file", live_like_stream().toStdString()}});
 
     auto w = std::make_unique<MainWindow>();
-    w->setWindowTitle(u"buffer poll test"_s);
-    w->setGeometry(120, 120, 960, 540);
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    ASSERT_TRUE(w->videoWidget->player);
-    w->videoWidget->player->set_property(u"ao"_s, u"null"_s);
+    ASSERT_TRUE(show_with_player(*w, u"buffer poll test"_s, QRect(120, 120, 960, 540)));
     w->_play_single_source(server.url(u"/live/ann/pw/7.ts"_s), u"Live"_s);
     ASSERT_TRUE(wait_until([&] { return w->videoWidget->playback_started.load(); }, 15000));
 

@@ -101,12 +101,7 @@ protected:
         env.set("TARNEL_RECORDINGS_DIR", dir.filePath(u"recordings"_s));
         env.set("TARNEL_SCREENSHOTS_DIR", dir.filePath(u"shots"_s));
         open_window();
-        w->setWindowTitle(u"controls test"_s);
-        w->setGeometry(200, 200, 960, 600);
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        ASSERT_TRUE(w->videoWidget->player);
-        w->videoWidget->player->set_property(u"ao"_s, u"null"_s);
+        ASSERT_TRUE(show_with_player(*w, u"controls test"_s, QRect(200, 200, 960, 600)));
         // The player's event thread reads the handle in its handlers: it is swapped once the
         // start's reports are handled (the events thread answers in order, so a reply comes
         // after the reports queued before it).

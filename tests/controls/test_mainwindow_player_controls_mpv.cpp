@@ -7,6 +7,7 @@
 #include "support/fake_prompter.h"
 #include "support/spy_wait.h"
 #include "support/wait_until.h"
+#include "support/window_fixture.h"
 #include "support/x_server.h"
 #include "video/mpv_widget.h"
 #include "video/player_handle.h"
@@ -76,13 +77,8 @@ protected:
     }
     void open() {
         w = std::make_unique<MainWindow>();
-        w->setWindowTitle(u"player controls test"_s);
-        w->setGeometry(200, 200, 960, 600);
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        ASSERT_TRUE(w->videoWidget->player);
+        ASSERT_TRUE(show_with_player(*w, u"player controls test"_s, QRect(200, 200, 960, 600)));
         player = w->videoWidget->player.get();
-        player->set_property(u"ao"_s, u"null"_s);
     }
     void play() {
         QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);

@@ -52,12 +52,7 @@ protected:
     }
     void open_shown_window() {
         open_window();
-        w->setWindowTitle(u"multiview e2e test"_s);
-        w->setGeometry(80, 80, 1100, 700);
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        ASSERT_TRUE(w->videoWidget->player);
-        w->videoWidget->player->set_property(u"ao"_s, u"null"_s);
+        ASSERT_TRUE(show_with_player(*w, u"multiview e2e test"_s, QRect(80, 80, 1100, 700)));
     }
     static QString url(int i) { return server->url(u"/live%1.ts"_s.arg(i)); }
     MultiViewCell* cell(int i) const { return w->multiview_widget->cells.at(i); }

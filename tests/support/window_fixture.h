@@ -6,11 +6,13 @@
 #include "mainwindow/mainwindow.h"
 #include "platform/app_paths.h"
 #include "support/fake_prompter.h"
+#include "video/mpv_widget.h"
 
 #include <QDir>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QStringList>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -64,6 +66,18 @@ inline QString mixed_sort_name(int i) {
     return i % 3 == 0   ? QStringLiteral("Channel %1").arg(v)
            : i % 3 == 1 ? QStringLiteral("channel %1").arg(v, 4, 10, QLatin1Char('0'))
                         : QStringLiteral("News%1 HD").arg(v % 50);
+}
+
+// Shows `w` titled `title` at `geometry` and turns its player's sound output off, as the tests
+// with the real libmpv need it; whether the window came up with its player.
+inline bool show_with_player(MainWindow& w, const QString& title, const QRect& geometry) {
+    w.setWindowTitle(title);
+    w.setGeometry(geometry);
+    w.show();
+    if (!QTest::qWaitForWindowExposed(&w) || !w.videoWidget || !w.videoWidget->player)
+        return false;
+    w.videoWidget->player->set_property(QStringLiteral("ao"), QStringLiteral("null"));
+    return true;
 }
 
 class WindowTest : public ::testing::Test {

@@ -55,13 +55,9 @@ protected:
         SKIP_OR_FAIL_IN_CI(x_server::missing_xcb());
         WindowTest::SetUp();
         open_window();
-        w->setWindowTitle(u"Daneth Player - Test Pattern"_s);
-        w->setGeometry(100, 100, 1000, 640);
-        w->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        ASSERT_TRUE(w->videoWidget->player);
+        ASSERT_TRUE(
+            show_with_player(*w, u"Daneth Player - Test Pattern"_s, QRect(100, 100, 1000, 640)));
         player = w->videoWidget->player.get();
-        player->set_property(u"ao"_s, u"null"_s);
         QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
         w->_play_channel(SOURCE, u"Test Pattern"_s);
         ASSERT_TRUE(wait_for_records(started, 1, 15000));
