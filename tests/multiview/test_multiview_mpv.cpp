@@ -9,7 +9,6 @@
 #include "support/spy_wait.h"
 #include "support/test_http_server.h"
 #include "support/test_media.h"
-#include "support/turn_watch.h"
 #include "support/wait_until.h"
 #include "support/x_server.h"
 #include "video/fake_libmpv.h"
@@ -310,23 +309,35 @@ TEST_F(MultiviewMpvTest, CellsAreKeptHiddenUntilTheirPlayersEndedOffTheGuiThread
 }
 
 // A player's ending thread reports its end as its last step: what is left of it, its own exit,
-// holds no GUI turn (nine of them, one after another, when a grid is left).
+// is not waited for (nine of them, one after another, when a grid is left): the cells go while
+// the threads are still exiting.
 TEST_F(MultiviewMpvTest, LeavingTheGridWaitsForNoEndingThreadsExit) {
     auto& rec = fake_libmpv::record();
     rec.reset();
     GridWindow g("2x2", fake_libmpv::api());
     {
         std::lock_guard lock(rec.mutex);
-        rec.exit_time = std::chrono::milliseconds(300);
+        rec.exit_time = std::chrono::milliseconds(3000);
     }
     QList<QPointer<MultiViewCell>> cells;
     for (MultiViewCell* c : g.grid->cells)
         cells << c;
-    const TurnWatch watch;
     g.grid->cleanup();
     EXPECT_TRUE(cells_gone(cells, 10000));
     EXPECT_EQ(rec.count(fake_libmpv::Step::Ending), 4);
-    EXPECT_LT(watch.longest_ms(), 150.0) << "longest GUI turn in ms";
+    int exited_when_gone = 0;
+    {
+        std::lock_guard lock(rec.mutex);
+        exited_when_gone = rec.exits_done;
+    }
+    EXPECT_LT(exited_when_gone, 4) << "the cells waited for every ending thread's exit";
+    // The threads' exits are over before the next test.
+    EXPECT_TRUE(wait_until(
+        [&] {
+            std::lock_guard lock(rec.mutex);
+            return rec.exits_done == 4;
+        },
+        15000));
 }
 
 // A handler of cell_player_started that leaves the grid while further players are made and not

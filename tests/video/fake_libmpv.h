@@ -71,6 +71,7 @@ struct Record {
     // How long a thread other than the GUI thread that ended a player takes to exit afterwards
     // (its stack and thread-locals going).
     std::chrono::milliseconds exit_time{0};
+    int exits_done = 0; // of those threads, with an exit_time
     // While set, an output that is coming up stays so; failing: it fails instead.
     bool hold = false;
     bool fail = false;
@@ -85,6 +86,7 @@ struct Record {
         hold = fail = false;
         step_time = std::chrono::milliseconds(30);
         exit_time = std::chrono::milliseconds(0);
+        exits_done = 0;
     }
     void release() {
         {
@@ -245,7 +247,13 @@ inline const MpvApi* api() {
                 return;
             struct SlowExit {
                 std::chrono::milliseconds time{0};
-                ~SlowExit() { std::this_thread::sleep_for(time); }
+                ~SlowExit() {
+                    if (time.count() == 0)
+                        return;
+                    std::this_thread::sleep_for(time);
+                    std::lock_guard lock(record().mutex);
+                    ++record().exits_done;
+                }
             };
             thread_local SlowExit slow_exit;
             std::lock_guard lock(record().mutex);
