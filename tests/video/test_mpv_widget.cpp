@@ -398,8 +398,11 @@ TEST_F(MpvWidgetTest, CreationAppliesTheOptionTableTheOwnersVolumeAndTheProxy) {
     auto prop = [&](const char* name) {
         return w->player->get_property(QString::fromLatin1(name)).value_or(QVariant());
     };
-    // The settings sent after creation reach the core in turn, without waiting.
-    ASSERT_TRUE(wait_until([&] { return prop("mute").toBool(); }, 5000));
+    // The settings sent after creation reach the core in turn, without waiting: the screenshot
+    // folder goes after the on-screen controls' settings (the volume and mute are the saved
+    // ones from the start).
+    ASSERT_TRUE(wait_until(
+        [&] { return prop("screenshot-directory").toString() == w->screenshot_dir; }, 5000));
     EXPECT_EQ(prop("wid").toLongLong(), static_cast<qlonglong>(w->winId()));
     EXPECT_EQ(prop("gpu-sw").toBool(), true);
     EXPECT_EQ(prop("vo").toList().value(0).toMap().value(QStringLiteral("name")).toString(),
