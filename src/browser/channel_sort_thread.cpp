@@ -11,6 +11,8 @@ ChannelSortThread::ChannelSortThread(browser::ChannelList channels, std::vector<
     : _channels(std::move(channels)), _positions(std::move(positions)),
       _sort_order(std::move(sort_order)), _request(request), _first_rows(first_rows) {}
 
+std::function<void()> ChannelSortThread::after_first_rows;
+
 std::vector<size_t> ChannelSortThread::take_first_rows() {
     return _first.take().value_or(std::vector<size_t>());
 }
@@ -19,6 +21,8 @@ void ChannelSortThread::run() {
     const auto hand_over_first = [this](std::vector<size_t> head) {
         _first.put(std::move(head));
         emit firstRowsReady();
+        if (after_first_rows)
+            after_first_rows();
     };
     std::optional<std::vector<size_t>> sorted;
     try {

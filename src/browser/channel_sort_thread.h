@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QThread>
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,10 @@ public:
     std::optional<std::vector<size_t>> take_order() { return _order.take(); }
     // After `firstRowsReady`: the first positions of the order.
     std::vector<size_t> take_first_rows();
+
+    // Called on the sort's thread once its first rows are told, before the rest is sorted; set
+    // only while no sort runs (tests hold a sort there to see its first rows listed alone).
+    static std::function<void()> after_first_rows;
 
 signals:
     void firstRowsReady();

@@ -28,7 +28,10 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace {
@@ -470,18 +473,52 @@ TEST_F(Browser, ACategoryOpenedDuringTheSortOfAnotherShowsOnlyItself) {
 TEST_F(Browser, ABigSortedCategoryListsItsFirstRowsBeforeTheSortEnds) {
     const int n = 200000;
     load(mixed_channels(n, QStringLiteral("A")));
+    // Each sort is held once its first rows are told, until they are listed or 10 s have gone:
+    // rows listed only with the whole order would never come while it is held.
+    struct Hold {
+        std::mutex mutex;
+        std::condition_variable cv;
+        bool listed = false;
+        int held = 0;
+        Hold() {
+            ChannelSortThread::after_first_rows = [this] {
+                std::unique_lock lock(mutex);
+                ++held;
+                cv.wait_for(lock, std::chrono::seconds(10), [this] { return listed; });
+                --held;
+                cv.notify_all();
+            };
+        }
+        void set(bool value) {
+            {
+                std::lock_guard lock(mutex);
+                listed = value;
+            }
+            cv.notify_all();
+        }
+        ~Hold() {
+            set(true);
+            std::unique_lock lock(mutex);
+            cv.wait_for(lock, std::chrono::seconds(10), [this] { return held == 0; });
+            ChannelSortThread::after_first_rows = nullptr;
+        }
+    } hold;
     for (const char* order : {"natural_desc", "asc"}) {
         SCOPED_TRACE(order);
+        hold.set(false);
         w->_sidebar_state->channel_sort_order = order;
         w->show_channels_for(QStringLiteral("A"));
         QPointer<QThread> sort = w->_sidebar_state->_sidebar_sort_worker;
         ASSERT_FALSE(sort.isNull());
-        ASSERT_TRUE(wait_until(
+        const bool first_listed = wait_until(
             [&] {
                 return filled_rows(w->sidebar) >= MainWindow::SIDEBAR_FILL_FIRST || sort.isNull();
             },
-            30000));
-        EXPECT_FALSE(sort.isNull()) << "the first rows came only with the whole order";
+            8000);
+        const bool sort_running = !sort.isNull();
+        hold.set(true);
+        EXPECT_TRUE(first_listed && sort_running)
+            << "the first rows came only with the whole order";
         QStringList first;
         for (int i = 0; i < MainWindow::SIDEBAR_FILL_FIRST; ++i)
             first << w->sidebar->item(i)->data(browser::SidebarItemRoles::Url).toString();
