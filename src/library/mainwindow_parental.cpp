@@ -398,12 +398,10 @@ QList<QStringList> MainWindow::_streams_categories(const QStringList& urls) cons
     // The categories stored with the stream's entries, whatever playlist or account they came
     // from. Long lists: each entry's address is read once for all the streams.
     const auto stored_in = [&](const json& entry) {
-        if (!entry.is_object())
+        const std::string* url = placement::record_url(entry);
+        if (!url)
             return;
-        const auto url = entry.find("url");
-        if (url == entry.end() || !url->is_string())
-            return;
-        const std::string& text = url->get_ref<const std::string&>();
+        const std::string& text = *url;
         // Most entries are other streams, told apart by their last segment alone.
         if (const std::optional<std::string_view> last = placement::plain_last_segment(text);
             last && !lasts.contains(*last) && !texts.contains(text))

@@ -408,11 +408,16 @@ bool SameAddress::operator()(std::string_view other) const {
     return (*this)(QString::fromUtf8(other.data(), static_cast<qsizetype>(other.size())));
 }
 
-bool SameAddress::same_record(const Json& record) const {
+const std::string* record_url(const Json& record) {
     if (!record.is_object())
-        return false;
+        return nullptr;
     const auto url = record.find("url");
-    return url != record.end() && url->is_string() && (*this)(url->get_ref<const std::string&>());
+    return url != record.end() && url->is_string() ? &url->get_ref<const std::string&>() : nullptr;
+}
+
+bool SameAddress::same_record(const Json& record) const {
+    const std::string* url = record_url(record);
+    return url && (*this)(std::string_view(*url));
 }
 
 QList<XtreamAddress> xtream_addresses(const Json& accounts, const QString& url) {

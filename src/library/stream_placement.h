@@ -58,6 +58,8 @@ QString stream_id_key(const QString& id);
 // another last segment (it holds no escape and is no dot segment); none when only the whole
 // address can tell.
 std::optional<std::string_view> plain_last_segment(std::string_view url);
+// A stored record's "url" as stored; none when the record is no object or its url no text.
+const std::string* record_url(const nlohmann::ordered_json& record);
 
 // Compares addresses with one by address_key, after a quick test of their last segments: an
 // address is the same as `url`, or the one `url` names without its query.
