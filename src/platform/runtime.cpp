@@ -64,9 +64,11 @@ void _limit_allocator_arenas() {
     // that come from the arenas: made and freed as mappings of their own, each new one faulted
     // in page by page, the buffers of a playlist's read and parse took half as long again. The
     // arenas are limited too, but not to a few: the GUI thread allocates from the first one, and
-    // a trim holds each arena while it hands back the free space it finds there; with two, half
-    // of a 1080p grid's player threads shared it, and the trim after the grid held it (and the
-    // GUI thread) for 60 ms. What the environment gives the library is left alone.
+    // a trim holds each arena while it hands back the free space it finds there. A 1080p grid
+    // runs well over a hundred player threads; with two arenas half of them shared the GUI
+    // thread's, and the trim after the grid held it (and the GUI thread) for 60 ms; with sixteen
+    // it still held 140 MB of theirs and a GUI turn during the trim took 16-20 ms. What the
+    // environment gives the library is left alone.
     const QByteArray tunables = qgetenv("GLIBC_TUNABLES");
     if (!qEnvironmentVariableIsSet("MALLOC_ARENA_MAX") && !tunables.contains("malloc.arena_max"))
         mallopt(M_ARENA_MAX, ALLOCATOR_ARENAS);

@@ -38,7 +38,7 @@ void _stdio_never_raises();
 // block of ALLOCATOR_MMAP_THRESHOLD bytes or more a mapping of its own, given back when freed
 // (a 1080p picture is one), unless the environment sets its own value; called before threads
 // exist.
-inline constexpr int ALLOCATOR_ARENAS = 16;
+inline constexpr int ALLOCATOR_ARENAS = 64;
 inline constexpr int ALLOCATOR_TRIM_THRESHOLD = 128 * 1024;
 inline constexpr int ALLOCATOR_MMAP_THRESHOLD = 2 * 1024 * 1024;
 void _limit_allocator_arenas();

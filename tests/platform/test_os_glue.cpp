@@ -15,8 +15,11 @@
 #include <malloc.h>
 #endif
 
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -219,6 +222,43 @@ TEST(PrepareProcess, LargeBlocksGoBackToTheSystemWhenFreed) {
         std::free(block);
         EXPECT_LT(mallinfo2().hblkhd, mapped_before + size) << "round " << round;
     }
+}
+
+// The threads of a grid's nine players seldom share the GUI thread's arena: the trim after a grid
+// holds each arena while it hands back what that arena's threads freed, and a GUI thread
+// allocating meanwhile waits for it.
+TEST(PrepareProcess, FewOfManyThreadsShareTheFirstThreadsArena) {
+    runtime::prepare_process(QStringLiteral("linux"));
+    // A chunk of the first thread's arena lacks the "not the main arena" bit in its size word.
+    const auto in_first_arena = [](const void* block) {
+        const auto size_word = reinterpret_cast<std::uintptr_t>(block) - sizeof(std::size_t);
+        return (*reinterpret_cast<const volatile std::size_t*>(size_word) & 0x4) == 0;
+    };
+    char* own = static_cast<char*>(std::malloc(16384));
+    ASSERT_TRUE(in_first_arena(own));
+    std::free(own);
+
+    constexpr int threads = 120; // about what nine 1080p players run at once
+    std::atomic<int> ready{0}, sharing{0};
+    std::atomic<bool> done{false};
+    std::vector<std::thread> pool;
+    for (int i = 0; i < threads; ++i)
+        pool.emplace_back([&] {
+            char* volatile block = static_cast<char*>(std::malloc(16384));
+            block[0] = 1;
+            if (in_first_arena(block))
+                ++sharing;
+            ++ready;
+            while (!done.load()) // alive until all have their arena
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::free(block);
+        });
+    while (ready.load() < threads)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    done = true;
+    for (std::thread& t : pool)
+        t.join();
+    EXPECT_LE(sharing.load(), 3) << "of " << threads << " threads";
 }
 #endif
 
