@@ -443,9 +443,11 @@ void MainWindow::_enter_multiview_with_config(const MultiviewLayout& layout_conf
         debug_print(QStringLiteral("[MultiView] Could not stop the main player: no main player"));
     else
         guarded(QStringLiteral("[MultiView] Could not stop the main player: "), [&] {
-            // The stopped stream must not be reported as a failed start.
+            // The stopped stream must not be reported as a failed start, nor taken for playing
+            // once the grid is left.
             videoWidget->cancel_pending_start();
             main->command_async({names::CMD_STOP});
+            videoWidget->playback_started = false;
         });
     if (videoWidget)
         videoWidget->hide();
@@ -609,10 +611,20 @@ void MainWindow::_exit_multiview(bool resume_playback, bool save_state) {
                          ? QStringLiteral("cell")
                          : QStringLiteral("pre-multi-view fallback (may be stale)")) +
                     QLatin1Char(']'));
-        playback::pass_pin_check(*_playback, url); // it played in its cell
-        _play_channel(url, name);
-        _apply_global_audio_to_main_player();
-        _show_overlays_after_multiview(true);
+        // In a turn of its own: the leave's turn ends the grid and lays the window out, which
+        // with the start of a stream held it longer than a frame. A play, stop or grid asked
+        // for before then stands.
+        const unsigned requests = playback::play_requests(*_playback);
+        QTimer::singleShot(0, this, [this, url, name, requests] {
+            if (multiview_active || playback::play_requests(*_playback) != requests)
+                return;
+            guarded(QStringLiteral("[MultiView] Resuming failed: "), [&] {
+                playback::pass_pin_check(*_playback, url); // it played in its cell
+                _play_channel(url, name);
+                _apply_global_audio_to_main_player();
+                _show_overlays_after_multiview(true);
+            });
+        });
     } else {
         debug_print(QStringLiteral("[MultiView] No stream to resume - showing placeholder"));
         _stop_playback();

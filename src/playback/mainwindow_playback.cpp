@@ -128,6 +128,7 @@ void MainWindow::_play_channel(const QString& url, const QString& channel_name,
                                const QString& road_logo) {
     if (url.isEmpty())
         return;
+    ++_playback->play_requests;
     // An Xtream row names the category it is listed in.
     const QString category =
         road_category.isEmpty() ? json_text(xt_meta, "category") : road_category;

@@ -173,6 +173,7 @@ void MainWindow::_on_pause_toggled(bool paused, double position) {
 }
 
 void MainWindow::_stop_playback() {
+    ++_playback->play_requests;
     if (!videoWidget || !videoWidget->player)
         return;
     // A stop before the start was confirmed must not end in the offline clip.

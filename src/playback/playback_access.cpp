@@ -22,6 +22,10 @@ void shift_channel_row(PlaybackState& s, int removed) {
         s.current_channel_index >= removed ? s.current_channel_index - removed : -1;
 }
 
+unsigned play_requests(const PlaybackState& s) {
+    return s.play_requests;
+}
+
 void pass_pin_check(PlaybackState& s, const QString& url) {
     s._pin_passed_url = url;
 }

@@ -312,6 +312,8 @@ TEST_F(MultiviewWindow, LeavingSavesTheGridAndResumesTheActiveStream) {
     EXPECT_EQ(w->multiview_widget, nullptr);
     EXPECT_FALSE(w->_multiview_cell_fullscreen);
     EXPECT_TRUE(w->videoWidget->isVisibleTo(w.get()));
+    ASSERT_TRUE(wait_until([&] { return !main_sent(u"loadfile"_s).isEmpty(); }, 2000));
+    QTest::qWait(20);
     const QList<QStringList> loads = main_sent(u"loadfile"_s);
     ASSERT_EQ(loads.size(), 1);
     EXPECT_EQ(loads[0].value(1), source(1));
@@ -345,6 +347,51 @@ TEST_F(MultiviewWindow, LeavingSavesTheGridAndResumesTheActiveStream) {
 // 300 ms, each user road out of a grid holds no GUI turn over 50 ms, the save is still under way
 // when the leave has returned, and the file holds the grid once it is done. A second grid left
 // while the first one's save runs is written after it, and the close's flush waits for both.
+// The leave's own turn ends the grid; the stream resumes in a turn of its own after it, unless
+// the user asked the main player for something else first.
+TEST_F(MultiviewWindow, TheResumeFollowsTheLeavesTurnAndGivesWayToANewerRequest) {
+    const auto leave_playing = [&](int index) {
+        enter(u"2x2"_s);
+        grid()->play_in_cell(index, source(index), u"Cell"_s);
+        ASSERT_TRUE(wait_until([&] { return cell(index)->channel_url == source(index); }, 2000));
+        grid()->set_active_cell(index);
+        fake->commands.clear();
+        w->_exit_multiview();
+        ASSERT_FALSE(w->multiview_active);
+    };
+    const auto loaded = [&] {
+        QStringList urls;
+        for (const QStringList& load : main_sent(u"loadfile"_s))
+            urls << load.value(1);
+        return urls;
+    };
+
+    leave_playing(1);
+    EXPECT_TRUE(loaded().isEmpty()) << "the leave's own turn started the stream";
+    ASSERT_TRUE(wait_until([&] { return !loaded().isEmpty(); }, 2000));
+    EXPECT_EQ(loaded(), QStringList{source(1)});
+
+    // A stop asked before the resume's turn stands.
+    leave_playing(2);
+    w->_stop_playback();
+    QTest::qWait(100);
+    EXPECT_TRUE(loaded().isEmpty());
+    EXPECT_FALSE(w->videoWidget->current_url.get().has_value());
+
+    // So does a channel played before it.
+    leave_playing(3);
+    w->_play_channel(source(5), u"Five"_s);
+    QTest::qWait(100);
+    EXPECT_EQ(loaded(), QStringList{source(5)});
+
+    // And a grid entered again: its cells keep the streams.
+    leave_playing(0);
+    enter(u"2x2"_s);
+    QTest::qWait(100);
+    EXPECT_TRUE(w->multiview_active);
+    EXPECT_TRUE(loaded().isEmpty());
+}
+
 TEST_F(MultiviewWindow, LeavingDoesNotWaitForTheSaveAndTheFileHoldsTheGrid) {
     w->_flush_config_now();
     std::atomic<int> saving{0};

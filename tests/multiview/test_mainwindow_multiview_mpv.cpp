@@ -129,8 +129,8 @@ TEST_F(MultiviewMpv, FourServedStreamsOneHeardSwitchBackLeaveAndRestoreAfterRest
     QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
     w->_exit_multiview();
     EXPECT_FALSE(w->multiview_active);
-    EXPECT_EQ(w->videoWidget->current_url.get().value_or(QString()), url(2));
     EXPECT_TRUE(wait_for_records(started, 1, 15000));
+    EXPECT_EQ(w->videoWidget->current_url.get().value_or(QString()), url(2));
 
     // A new window finds the saved grid and brings it back.
     close_window();
