@@ -611,11 +611,9 @@ void MainWindow::_exit_multiview(bool resume_playback, bool save_state) {
                          ? QStringLiteral("cell")
                          : QStringLiteral("pre-multi-view fallback (may be stale)")) +
                     QLatin1Char(']'));
-        // In a turn of its own: the leave's turn ends the grid and lays the window out, which
-        // with the start of a stream held it longer than a frame. A play, stop or grid asked
-        // for before then stands.
+        // After the window's repaint: a play, stop or grid asked for before then stands.
         const unsigned requests = playback::play_requests(*_playback);
-        QTimer::singleShot(0, this, [this, url, name, requests] {
+        QTimer::singleShot(MULTIVIEW_RESUME_DELAY_MS, this, [this, url, name, requests] {
             if (multiview_active || playback::play_requests(*_playback) != requests)
                 return;
             guarded(QStringLiteral("[MultiView] Resuming failed: "), [&] {

@@ -10,6 +10,12 @@
 #include <optional>
 #include <vector>
 
+// The stream left by a grid resumes this long after the leave: once the window has laid itself
+// out and repainted where the grid was (a turn each, the second when the X server's expose comes,
+// 5-15 ms apiece), which with the stream's start on top held a turn over a frame. The output
+// comes up later anyway, after the cells' outputs have ended.
+inline constexpr int MULTIVIEW_RESUME_DELAY_MS = 40;
+
 struct MultiviewControlState {
     // The main player's stream when multiview was entered; kept after leaving.
     QString _multiview_original_url;

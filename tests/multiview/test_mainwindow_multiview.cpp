@@ -347,8 +347,8 @@ TEST_F(MultiviewWindow, LeavingSavesTheGridAndResumesTheActiveStream) {
 // 300 ms, each user road out of a grid holds no GUI turn over 50 ms, the save is still under way
 // when the leave has returned, and the file holds the grid once it is done. A second grid left
 // while the first one's save runs is written after it, and the close's flush waits for both.
-// The leave's own turn ends the grid; the stream resumes in a turn of its own after it, unless
-// the user asked the main player for something else first.
+// The leave's own turn ends the grid; the stream resumes after the window's repaint, unless the
+// user asked the main player for something else first.
 TEST_F(MultiviewWindow, TheResumeFollowsTheLeavesTurnAndGivesWayToANewerRequest) {
     const auto leave_playing = [&](int index) {
         enter(u"2x2"_s);
@@ -358,6 +358,12 @@ TEST_F(MultiviewWindow, TheResumeFollowsTheLeavesTurnAndGivesWayToANewerRequest)
         fake->commands.clear();
         w->_exit_multiview();
         ASSERT_FALSE(w->multiview_active);
+    };
+    // A timer started after the resume's, due later, fires after it.
+    const auto past_the_resume = [&] {
+        bool fired = false;
+        QTimer::singleShot(MULTIVIEW_RESUME_DELAY_MS + 10, w.get(), [&fired] { fired = true; });
+        ASSERT_TRUE(wait_until([&] { return fired; }, 5000));
     };
     const auto loaded = [&] {
         QStringList urls;
@@ -371,23 +377,23 @@ TEST_F(MultiviewWindow, TheResumeFollowsTheLeavesTurnAndGivesWayToANewerRequest)
     ASSERT_TRUE(wait_until([&] { return !loaded().isEmpty(); }, 2000));
     EXPECT_EQ(loaded(), QStringList{source(1)});
 
-    // A stop asked before the resume's turn stands.
+    // A stop asked before the resume stands.
     leave_playing(2);
     w->_stop_playback();
-    QTest::qWait(100);
+    past_the_resume();
     EXPECT_TRUE(loaded().isEmpty());
     EXPECT_FALSE(w->videoWidget->current_url.get().has_value());
 
     // So does a channel played before it.
     leave_playing(3);
     w->_play_channel(source(5), u"Five"_s);
-    QTest::qWait(100);
+    past_the_resume();
     EXPECT_EQ(loaded(), QStringList{source(5)});
 
     // And a grid entered again: its cells keep the streams.
     leave_playing(0);
     enter(u"2x2"_s);
-    QTest::qWait(100);
+    past_the_resume();
     EXPECT_TRUE(w->multiview_active);
     EXPECT_TRUE(loaded().isEmpty());
 }
