@@ -6,6 +6,8 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/guarded.cpp
     ${CMAKE_CURRENT_LIST_DIR}/handover.h
     ${CMAKE_CURRENT_LIST_DIR}/handover.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/spare_threads.h
+    ${CMAKE_CURRENT_LIST_DIR}/spare_threads.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pysem.h
     ${CMAKE_CURRENT_LIST_DIR}/pysem.cpp
     ${CMAKE_CURRENT_LIST_DIR}/pysem_text.cpp

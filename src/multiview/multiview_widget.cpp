@@ -3,6 +3,7 @@
 #include "base/debug.h"
 #include "base/guarded.h"
 #include "base/handover.h"
+#include "base/spare_threads.h"
 #include "multiview/multiview_cell.h"
 #include "platform/x11_probe.h"
 #include "video/mpv_player.h"
@@ -153,6 +154,9 @@ void MultiViewWidget::start_players() {
             if (!making->cancelled)
                 calls->post([this] { _adopt_made_players(); });
         }
+        // The threads that end the cells' players (and the main player's, at a close in
+        // multiview), made here rather than in the leave's turn.
+        spare_threads::keep_ready(static_cast<int>(makers.size()) + 1);
         std::deque<PlayerMaking::Made> left;
         std::shared_ptr<Retired> retired;
         {

@@ -1379,8 +1379,10 @@ bool MPVWidget::end_player_elsewhere(std::function<void()> ended) {
     // (cancel_pending_start) or by the owner, which released the player.
     std::unique_ptr<PlayerHandle> ending = std::move(player);
     CallMailbox* const calls = _calls;
+    // On a spare thread: making one here waits for the process's memory map, which a grid's
+    // busy players hold for milliseconds at a time.
     _ending =
-        std::thread([this, calls, ending = std::move(ending), ended = std::move(ended)]() mutable {
+        SpareThread([this, calls, ending = std::move(ending), ended = std::move(ended)]() mutable {
             if (auto* mpv = dynamic_cast<MpvPlayer*>(ending.get())) {
                 try {
                     mpv->stop_events();

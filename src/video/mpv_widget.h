@@ -5,6 +5,7 @@
 // event thread (MpvPlayer); they touch only the atomic fields and shared values below and the
 // player, and reach the GUI thread through queued signals.
 
+#include "base/spare_threads.h"
 #include "video/player_handle.h"
 #include "video/player_owner.h"
 #include "video/shared_value.h"
@@ -297,7 +298,7 @@ private:
 
     int _start_timeout_ms = START_TIMEOUT_MS;
     // The thread that ends a player handed to end_player_elsewhere (GUI thread only).
-    std::thread _ending;
+    SpareThread _ending;
     // The player the event thread was started for, until that thread has stopped.
     std::atomic<PlayerHandle*> _events_player{nullptr};
     // `player` on the widget's thread; the event thread's player elsewhere.

@@ -1,6 +1,7 @@
 // The grid with real libmpv players under the X server, playing streams of the loopback test
 // server: the players start in the cells' windows, a stream that ends is reloaded on the
 // back-off schedule, and hidden cells go on playing while one cell is maximised.
+#include "base/spare_threads.h"
 #include "multiview/multiview_cell.h"
 #include "multiview/multiview_widget.h"
 #include "platform/app_constants.h"
@@ -24,12 +25,15 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <condition_variable>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -308,36 +312,47 @@ TEST_F(MultiviewMpvTest, CellsAreKeptHiddenUntilTheirPlayersEndedOffTheGuiThread
     }
 }
 
-// A player's ending thread reports its end as its last step: what is left of it, its own exit,
-// is not waited for (nine of them, one after another, when a grid is left): the cells go while
-// the threads are still exiting.
-TEST_F(MultiviewMpvTest, LeavingTheGridWaitsForNoEndingThreadsExit) {
+// A grid's players end on spare threads made before the leave (making a thread in the leave's
+// turn waits for the process's memory map, for milliseconds while a grid's players are busy),
+// and a thread that ended a player waits for the next work rather than exiting: the cells go
+// without waiting for any thread's end.
+TEST_F(MultiviewMpvTest, LeavingTheGridEndsItsPlayersOnThreadsMadeBeforeIt) {
     auto& rec = fake_libmpv::record();
     rec.reset();
     GridWindow g("2x2", fake_libmpv::api());
+    // The waiting threads, each seen once: as many jobs as wait, all held until each has begun.
+    spare_threads::keep_ready(spare_threads::MOST_WAITING);
+    std::mutex mutex;
+    std::condition_variable all_in;
+    std::set<std::thread::id> spares;
     {
-        std::lock_guard lock(rec.mutex);
-        rec.exit_time = std::chrono::milliseconds(3000);
+        std::vector<SpareThread> probes;
+        for (int i = 0; i < spare_threads::MOST_WAITING; ++i)
+            probes.emplace_back([&] {
+                std::unique_lock lock(mutex);
+                spares.insert(std::this_thread::get_id());
+                all_in.notify_all();
+                all_in.wait_for(lock, std::chrono::seconds(10), [&] {
+                    return static_cast<int>(spares.size()) == spare_threads::MOST_WAITING;
+                });
+            });
     }
+    ASSERT_EQ(static_cast<int>(spares.size()), spare_threads::MOST_WAITING);
+    ASSERT_TRUE(
+        wait_until([] { return spare_threads::waiting() == spare_threads::MOST_WAITING; }, 5000));
+
     QList<QPointer<MultiViewCell>> cells;
     for (MultiViewCell* c : g.grid->cells)
         cells << c;
     g.grid->cleanup();
     EXPECT_TRUE(cells_gone(cells, 10000));
-    EXPECT_EQ(rec.count(fake_libmpv::Step::Ending), 4);
-    int exited_when_gone = 0;
-    {
-        std::lock_guard lock(rec.mutex);
-        exited_when_gone = rec.exits_done;
-    }
-    EXPECT_LT(exited_when_gone, 4) << "the cells waited for every ending thread's exit";
-    // The threads' exits are over before the next test.
-    EXPECT_TRUE(wait_until(
-        [&] {
-            std::lock_guard lock(rec.mutex);
-            return rec.exits_done == 4;
-        },
-        15000));
+    ASSERT_EQ(rec.count(fake_libmpv::Step::Ending), 4);
+    for (const fake_libmpv::Step& step : rec.steps_of(fake_libmpv::Step::Ending))
+        EXPECT_TRUE(spares.count(step.thread))
+            << "player " << step.player << " ended on a thread made in the leave";
+    EXPECT_TRUE(
+        wait_until([] { return spare_threads::waiting() == spare_threads::MOST_WAITING; }, 5000))
+        << "the threads that ended the players wait for work again";
 }
 
 // A handler of cell_player_started that leaves the grid while further players are made and not
