@@ -398,6 +398,24 @@ TEST_F(MultiviewWindow, TheResumeFollowsTheLeavesTurnAndGivesWayToANewerRequest)
     EXPECT_TRUE(loaded().isEmpty());
 }
 
+// A close in multiview ends once the grid's players have ended and its save is on disk: the
+// window is not destroyed before, or its save would go on into the next window's fresh profile
+// (the next test's), which then read the closed window's settings.
+TEST_F(MultiviewWindow, AWindowClosedInMultiviewGoesWithNoSaveStillRunning) {
+    auto saving = std::make_shared<std::atomic<int>>(0);
+    w->_cfg->_config_store.step_hook = [saving](config::SaveStep s) {
+        if (s != config::SaveStep::TempWritten)
+            return;
+        ++*saving;
+        QThread::msleep(300);
+        --*saving;
+    };
+    enter(u"2x2"_s);
+    grid()->play_in_cell(0, source(1), u"One"_s);
+    close_window();
+    EXPECT_EQ(saving->load(), 0) << "a save of the closed window still runs";
+}
+
 TEST_F(MultiviewWindow, LeavingDoesNotWaitForTheSaveAndTheFileHoldsTheGrid) {
     w->_flush_config_now();
     std::atomic<int> saving{0};

@@ -6,6 +6,7 @@
 #include "mainwindow/mainwindow.h"
 #include "platform/app_paths.h"
 #include "support/fake_prompter.h"
+#include "support/wait_until.h"
 #include "video/mpv_widget.h"
 
 #include <QDir>
@@ -95,6 +96,9 @@ protected:
         if (!w)
             return;
         w->close();
+        // A close in multiview ends once the grid's players have ended, its last save on disk
+        // with it: destroyed before, the window's save would go on into the next profile.
+        (void)wait_until([&] { return !w->isVisible(); }, 10000);
         w.reset();
     }
 
