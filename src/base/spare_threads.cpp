@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 struct SpareThread::Done {
@@ -18,8 +19,8 @@ struct Pool {
     std::mutex mutex;
     std::condition_variable cv;
     std::deque<std::function<void()>> work;
-    // Threads waiting, or made to wait, with no work handed to them yet.
-    int waiting = 0;
+    int waiting = 0;  // threads waiting for work that none has been handed yet
+    int starting = 0; // threads made to wait that have not begun to
 };
 
 Pool& pool() {
@@ -28,15 +29,15 @@ Pool& pool() {
     return *p;
 }
 
-void serve(std::function<void()> first) {
+// Runs `work` (when given), then waits for the next, as long as the spares are not all there.
+void serve(std::function<void()> work) {
     Pool& p = pool();
-    std::function<void()> work = std::move(first);
     for (;;) {
         if (work)
             work();
         work = nullptr;
         std::unique_lock lock(p.mutex);
-        if (p.waiting >= spare_threads::MOST_WAITING)
+        if (p.waiting + p.starting >= spare_threads::MOST_WAITING)
             return;
         ++p.waiting;
         p.cv.wait(lock, [&] { return !p.work.empty(); });
@@ -45,36 +46,34 @@ void serve(std::function<void()> first) {
     }
 }
 
-// A thread counted as waiting from the start, so that work handed over meanwhile is its.
-void start_waiting_thread() {
-    std::thread([] {
-        Pool& p = pool();
-        std::function<void()> work;
-        {
-            std::unique_lock lock(p.mutex);
-            p.cv.wait(lock, [&] { return !p.work.empty(); });
-            work = std::move(p.work.front());
-            p.work.pop_front();
-        }
-        serve(std::move(work));
-    }).detach();
-}
-
 } // namespace
 
 namespace spare_threads {
 
 void keep_ready(int count) {
     Pool& p = pool();
-    int make = 0;
-    {
-        std::lock_guard lock(p.mutex);
-        make = std::min(count, MOST_WAITING) - p.waiting;
-        if (make > 0)
-            p.waiting += make;
+    for (;;) {
+        {
+            std::lock_guard lock(p.mutex);
+            if (p.waiting + p.starting >= std::min(count, MOST_WAITING))
+                return;
+            ++p.starting;
+        }
+        try {
+            std::thread([] {
+                {
+                    std::lock_guard lock(pool().mutex);
+                    --pool().starting;
+                }
+                serve(nullptr);
+            }).detach();
+        } catch (const std::system_error&) {
+            // No thread to be had now: work handed over later gets one made for it.
+            std::lock_guard lock(p.mutex);
+            --p.starting;
+            return;
+        }
     }
-    for (int i = 0; i < make; ++i)
-        start_waiting_thread();
 }
 
 int waiting() {
@@ -96,8 +95,8 @@ SpareThread::SpareThread(Start, std::function<void()> work) : _done(std::make_sh
     {
         std::lock_guard lock(p.mutex);
         if (p.waiting > 0) {
-            p.work.push_back(std::move(run));
             --p.waiting;
+            p.work.push_back(std::move(run));
             p.cv.notify_one();
             return;
         }

@@ -27,8 +27,7 @@ bool wait_for(const std::function<bool()>& done) {
 
 TEST(SpareThreads, WorkHandedToSparesStartsOnThreadsMadeBefore) {
     spare_threads::keep_ready(4);
-    ASSERT_GE(spare_threads::waiting(), 4);
-    ASSERT_TRUE(wait_for([] { return threads_of_process() >= 5; }));
+    ASSERT_TRUE(wait_for([] { return spare_threads::waiting() >= 4; }));
     const int before = threads_of_process();
 
     std::atomic<bool> release{false};

@@ -322,6 +322,8 @@ TEST_F(MultiviewMpvTest, LeavingTheGridEndsItsPlayersOnThreadsMadeBeforeIt) {
     GridWindow g("2x2", fake_libmpv::api());
     // The waiting threads, each seen once: as many jobs as wait, all held until each has begun.
     spare_threads::keep_ready(spare_threads::MOST_WAITING);
+    ASSERT_TRUE(
+        wait_until([] { return spare_threads::waiting() == spare_threads::MOST_WAITING; }, 5000));
     std::mutex mutex;
     std::condition_variable all_in;
     std::set<std::thread::id> spares;
