@@ -42,9 +42,8 @@ public:
     void join();
     void detach() { _done.reset(); }
 
-    struct Done;
-
 private:
+    struct Done;
     struct Start {};
     SpareThread(Start, std::function<void()> work);
 

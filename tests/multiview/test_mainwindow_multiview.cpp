@@ -342,11 +342,6 @@ TEST_F(MultiviewWindow, LeavingSavesTheGridAndResumesTheActiveStream) {
         },
         1500));
 }
-
-// The leave's save starts at once and the window does not wait for it: with a saver that takes
-// 300 ms, each user road out of a grid holds no GUI turn over 50 ms, the save is still under way
-// when the leave has returned, and the file holds the grid once it is done. A second grid left
-// while the first one's save runs is written after it, and the close's flush waits for both.
 // The leave's own turn ends the grid; the stream resumes after the window's repaint, unless the
 // user asked the main player for something else first.
 TEST_F(MultiviewWindow, TheResumeFollowsTheLeavesTurnAndGivesWayToANewerRequest) {
@@ -416,6 +411,10 @@ TEST_F(MultiviewWindow, AWindowClosedInMultiviewGoesWithNoSaveStillRunning) {
     EXPECT_EQ(saving->load(), 0) << "a save of the closed window still runs";
 }
 
+// The leave's save starts at once and the window does not wait for it: with a saver that takes
+// 300 ms, each user road out of a grid holds no GUI turn over 50 ms, the save is still under way
+// when the leave has returned, and the file holds the grid once it is done. A second grid left
+// while the first one's save runs is written after it, and the close's flush waits for both.
 TEST_F(MultiviewWindow, LeavingDoesNotWaitForTheSaveAndTheFileHoldsTheGrid) {
     w->_flush_config_now();
     std::atomic<int> saving{0};

@@ -68,10 +68,6 @@ struct Record {
     int most_busy = 0;
     int next_player = 1;
     std::chrono::milliseconds step_time{30};
-    // How long a thread other than the GUI thread that ended a player takes to exit afterwards
-    // (its stack and thread-locals going).
-    std::chrono::milliseconds exit_time{0};
-    int exits_done = 0; // of those threads, with an exit_time
     // While set, an output that is coming up stays so; failing: it fails instead.
     bool hold = false;
     bool fail = false;
@@ -85,8 +81,6 @@ struct Record {
         busy = most_busy = 0;
         hold = fail = false;
         step_time = std::chrono::milliseconds(30);
-        exit_time = std::chrono::milliseconds(0);
-        exits_done = 0;
     }
     void release() {
         {
@@ -242,22 +236,6 @@ inline const MpvApi* api() {
         a.mpv_destroy_fn = [](mpv_handle* h) {
             end_output(of(h));
             delete of(h);
-            if (QCoreApplication::instance() &&
-                QThread::currentThread() == QCoreApplication::instance()->thread())
-                return;
-            struct SlowExit {
-                std::chrono::milliseconds time{0};
-                ~SlowExit() {
-                    if (time.count() == 0)
-                        return;
-                    std::this_thread::sleep_for(time);
-                    std::lock_guard lock(record().mutex);
-                    ++record().exits_done;
-                }
-            };
-            thread_local SlowExit slow_exit;
-            std::lock_guard lock(record().mutex);
-            slow_exit.time = record().exit_time;
         };
         a.mpv_terminate_destroy_fn = a.mpv_destroy_fn;
         a.mpv_free_node_contents_fn = [](mpv_node*) {};
