@@ -2258,10 +2258,6 @@ Replace it?</source>
         <translation>جارٍ تحميل قائمة التشغيل...</translation>
     </message>
     <message>
-        <source>Failed to read playlist file:</source>
-        <translation>فشلت قراءة ملف قائمة التشغيل:</translation>
-    </message>
-    <message>
         <source>Refresh stopped</source>
         <translation>تم إيقاف التحديث</translation>
     </message>
@@ -2913,6 +2909,10 @@ Replace it?</source>
         <source>Failed to open the playlist file:</source>
         <translation>تعذّر فتح ملف قائمة التشغيل:</translation>
     </message>
+    <message>
+        <source>Playlist file not found: {path}</source>
+        <translation>لم يتم العثور على ملف قائمة التشغيل: {path}</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3320,14 +3320,6 @@ Replace it?</source>
     <message>
         <source>Indexing TV guide...</source>
         <translation>جارٍ فهرسة دليل التلفزيون...</translation>
-    </message>
-    <message>
-        <source>Playlist Not Found</source>
-        <translation>لم يتم العثور على قائمة التشغيل</translation>
-    </message>
-    <message>
-        <source>Playlist file not found: {path}</source>
-        <translation>لم يتم العثور على ملف قائمة التشغيل: {path}</translation>
     </message>
 </context>
 <context>

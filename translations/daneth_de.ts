@@ -2258,10 +2258,6 @@ Ersetzen?</translation>
         <translation>Playlist wird geladen...</translation>
     </message>
     <message>
-        <source>Failed to read playlist file:</source>
-        <translation>Playlist-Datei konnte nicht gelesen werden:</translation>
-    </message>
-    <message>
         <source>Refresh stopped</source>
         <translation>Aktualisierung abgebrochen</translation>
     </message>
@@ -2913,6 +2909,10 @@ Ersetzen?</translation>
         <source>Failed to open the playlist file:</source>
         <translation>Die Playlist-Datei konnte nicht geöffnet werden:</translation>
     </message>
+    <message>
+        <source>Playlist file not found: {path}</source>
+        <translation>Playlist-Datei nicht gefunden: {path}</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3320,14 +3320,6 @@ Ersetzen?</translation>
     <message>
         <source>Indexing TV guide...</source>
         <translation>TV-Programm wird indiziert...</translation>
-    </message>
-    <message>
-        <source>Playlist Not Found</source>
-        <translation>Playlist nicht gefunden</translation>
-    </message>
-    <message>
-        <source>Playlist file not found: {path}</source>
-        <translation>Playlist-Datei nicht gefunden: {path}</translation>
     </message>
 </context>
 <context>

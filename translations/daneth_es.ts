@@ -2258,10 +2258,6 @@ Replace it?</source>
         <translation>Cargando lista de reproducción...</translation>
     </message>
     <message>
-        <source>Failed to read playlist file:</source>
-        <translation>Error al leer el archivo de lista:</translation>
-    </message>
-    <message>
         <source>Refresh stopped</source>
         <translation>Actualización detenida</translation>
     </message>
@@ -2913,6 +2909,10 @@ Replace it?</source>
         <source>Failed to open the playlist file:</source>
         <translation>No se ha podido abrir el archivo de la lista de reproducción:</translation>
     </message>
+    <message>
+        <source>Playlist file not found: {path}</source>
+        <translation>No se encontró el archivo de lista: {path}</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3320,14 +3320,6 @@ Replace it?</source>
     <message>
         <source>Indexing TV guide...</source>
         <translation>Indexando la guía de TV...</translation>
-    </message>
-    <message>
-        <source>Playlist Not Found</source>
-        <translation>Lista no encontrada</translation>
-    </message>
-    <message>
-        <source>Playlist file not found: {path}</source>
-        <translation>No se encontró el archivo de lista: {path}</translation>
     </message>
 </context>
 <context>

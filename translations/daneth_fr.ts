@@ -2258,10 +2258,6 @@ La remplacer&#xa0;?</translation>
         <translation>Chargement de la liste de lecture...</translation>
     </message>
     <message>
-        <source>Failed to read playlist file:</source>
-        <translation>Impossible de lire le fichier de liste&#xa0;:</translation>
-    </message>
-    <message>
         <source>Refresh stopped</source>
         <translation>Actualisation arrêtée</translation>
     </message>
@@ -2913,6 +2909,10 @@ La remplacer&#xa0;?</translation>
         <source>Failed to open the playlist file:</source>
         <translation>Impossible d&apos;ouvrir le fichier de la liste de lecture :</translation>
     </message>
+    <message>
+        <source>Playlist file not found: {path}</source>
+        <translation>Fichier de liste introuvable : {path}</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3320,14 +3320,6 @@ Le remplacer&#xa0;?</translation>
     <message>
         <source>Indexing TV guide...</source>
         <translation>Indexation du guide TV...</translation>
-    </message>
-    <message>
-        <source>Playlist Not Found</source>
-        <translation>Liste introuvable</translation>
-    </message>
-    <message>
-        <source>Playlist file not found: {path}</source>
-        <translation>Fichier de liste introuvable : {path}</translation>
     </message>
 </context>
 <context>

@@ -2258,10 +2258,6 @@ Sostituirla?</translation>
         <translation>Caricamento della playlist...</translation>
     </message>
     <message>
-        <source>Failed to read playlist file:</source>
-        <translation>Impossibile leggere il file della playlist:</translation>
-    </message>
-    <message>
         <source>Refresh stopped</source>
         <translation>Aggiornamento interrotto</translation>
     </message>
@@ -2913,6 +2909,10 @@ Sostituirla?</translation>
         <source>Failed to open the playlist file:</source>
         <translation>Impossibile aprire il file della playlist:</translation>
     </message>
+    <message>
+        <source>Playlist file not found: {path}</source>
+        <translation>File della playlist non trovato: {path}</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3320,14 +3320,6 @@ Sostituirlo?</translation>
     <message>
         <source>Indexing TV guide...</source>
         <translation>Indicizzazione della guida TV...</translation>
-    </message>
-    <message>
-        <source>Playlist Not Found</source>
-        <translation>Playlist non trovata</translation>
-    </message>
-    <message>
-        <source>Playlist file not found: {path}</source>
-        <translation>File della playlist non trovato: {path}</translation>
     </message>
 </context>
 <context>

@@ -2258,10 +2258,6 @@ Vervangen?</translation>
         <translation>Afspeellijst laden...</translation>
     </message>
     <message>
-        <source>Failed to read playlist file:</source>
-        <translation>Kan het afspeellijstbestand niet lezen:</translation>
-    </message>
-    <message>
         <source>Refresh stopped</source>
         <translation>Vernieuwen gestopt</translation>
     </message>
@@ -2913,6 +2909,10 @@ Vervangen?</translation>
         <source>Failed to open the playlist file:</source>
         <translation>Het afspeellijstbestand kon niet worden geopend:</translation>
     </message>
+    <message>
+        <source>Playlist file not found: {path}</source>
+        <translation>Afspeellijstbestand niet gevonden: {path}</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3320,14 +3320,6 @@ Vervangen?</translation>
     <message>
         <source>Indexing TV guide...</source>
         <translation>Tv-gids wordt geïndexeerd...</translation>
-    </message>
-    <message>
-        <source>Playlist Not Found</source>
-        <translation>Afspeellijst niet gevonden</translation>
-    </message>
-    <message>
-        <source>Playlist file not found: {path}</source>
-        <translation>Afspeellijstbestand niet gevonden: {path}</translation>
     </message>
 </context>
 <context>

@@ -2258,10 +2258,6 @@ Zastąpić ją?</translation>
         <translation>Wczytywanie listy odtwarzania...</translation>
     </message>
     <message>
-        <source>Failed to read playlist file:</source>
-        <translation>Nie udało się odczytać pliku listy odtwarzania:</translation>
-    </message>
-    <message>
         <source>Refresh stopped</source>
         <translation>Odświeżanie zatrzymane</translation>
     </message>
@@ -2913,6 +2909,10 @@ Zastąpić ją?</translation>
         <source>Failed to open the playlist file:</source>
         <translation>Nie udało się otworzyć pliku listy odtwarzania:</translation>
     </message>
+    <message>
+        <source>Playlist file not found: {path}</source>
+        <translation>Nie znaleziono pliku listy odtwarzania: {path}</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3320,14 +3320,6 @@ Zastąpić je?</translation>
     <message>
         <source>Indexing TV guide...</source>
         <translation>Indeksowanie przewodnika TV...</translation>
-    </message>
-    <message>
-        <source>Playlist Not Found</source>
-        <translation>Nie znaleziono listy odtwarzania</translation>
-    </message>
-    <message>
-        <source>Playlist file not found: {path}</source>
-        <translation>Nie znaleziono pliku listy odtwarzania: {path}</translation>
     </message>
 </context>
 <context>

@@ -2258,10 +2258,6 @@ Deseja substituí-la?</translation>
         <translation>Carregando lista de reprodução...</translation>
     </message>
     <message>
-        <source>Failed to read playlist file:</source>
-        <translation>Falha ao ler o arquivo de lista:</translation>
-    </message>
-    <message>
         <source>Refresh stopped</source>
         <translation>Atualização interrompida</translation>
     </message>
@@ -2913,6 +2909,10 @@ Deseja substituí-la?</translation>
         <source>Failed to open the playlist file:</source>
         <translation>Não foi possível abrir o arquivo da lista de reprodução:</translation>
     </message>
+    <message>
+        <source>Playlist file not found: {path}</source>
+        <translation>Arquivo de lista não encontrado: {path}</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3320,14 +3320,6 @@ Deseja substituí-la?</translation>
     <message>
         <source>Indexing TV guide...</source>
         <translation>Indexando o guia de TV...</translation>
-    </message>
-    <message>
-        <source>Playlist Not Found</source>
-        <translation>Lista não encontrada</translation>
-    </message>
-    <message>
-        <source>Playlist file not found: {path}</source>
-        <translation>Arquivo de lista não encontrado: {path}</translation>
     </message>
 </context>
 <context>

@@ -2258,10 +2258,6 @@ Replace it?</source>
         <translation>Загрузка плейлиста...</translation>
     </message>
     <message>
-        <source>Failed to read playlist file:</source>
-        <translation>Не удалось прочитать файл плейлиста:</translation>
-    </message>
-    <message>
         <source>Refresh stopped</source>
         <translation>Обновление остановлено</translation>
     </message>
@@ -2913,6 +2909,10 @@ Replace it?</source>
         <source>Failed to open the playlist file:</source>
         <translation>Не удалось открыть файл плейлиста:</translation>
     </message>
+    <message>
+        <source>Playlist file not found: {path}</source>
+        <translation>Файл плейлиста не найден: {path}</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3320,14 +3320,6 @@ Replace it?</source>
     <message>
         <source>Indexing TV guide...</source>
         <translation>Индексирование телепрограммы...</translation>
-    </message>
-    <message>
-        <source>Playlist Not Found</source>
-        <translation>Плейлист не найден</translation>
-    </message>
-    <message>
-        <source>Playlist file not found: {path}</source>
-        <translation>Файл плейлиста не найден: {path}</translation>
     </message>
 </context>
 <context>

@@ -2258,10 +2258,6 @@ Değiştirilsin mi?</translation>
         <translation>Oynatma listesi yükleniyor...</translation>
     </message>
     <message>
-        <source>Failed to read playlist file:</source>
-        <translation>Oynatma listesi dosyası okunamadı:</translation>
-    </message>
-    <message>
         <source>Refresh stopped</source>
         <translation>Yenileme durduruldu</translation>
     </message>
@@ -2913,6 +2909,10 @@ Değiştirilsin mi?</translation>
         <source>Failed to open the playlist file:</source>
         <translation>Oynatma listesi dosyası açılamadı:</translation>
     </message>
+    <message>
+        <source>Playlist file not found: {path}</source>
+        <translation>Oynatma listesi dosyası bulunamadı: {path}</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3320,14 +3320,6 @@ Değiştirilsin mi?</translation>
     <message>
         <source>Indexing TV guide...</source>
         <translation>TV rehberi dizine ekleniyor...</translation>
-    </message>
-    <message>
-        <source>Playlist Not Found</source>
-        <translation>Oynatma Listesi Bulunamadı</translation>
-    </message>
-    <message>
-        <source>Playlist file not found: {path}</source>
-        <translation>Oynatma listesi dosyası bulunamadı: {path}</translation>
     </message>
 </context>
 <context>

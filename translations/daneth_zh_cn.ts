@@ -2258,10 +2258,6 @@ Replace it?</source>
         <translation>正在加载播放列表...</translation>
     </message>
     <message>
-        <source>Failed to read playlist file:</source>
-        <translation>读取播放列表文件失败：</translation>
-    </message>
-    <message>
         <source>Refresh stopped</source>
         <translation>刷新已停止</translation>
     </message>
@@ -2913,6 +2909,10 @@ Replace it?</source>
         <source>Failed to open the playlist file:</source>
         <translation>无法打开播放列表文件：</translation>
     </message>
+    <message>
+        <source>Playlist file not found: {path}</source>
+        <translation>未找到播放列表文件：{path}</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
@@ -3320,14 +3320,6 @@ Replace it?</source>
     <message>
         <source>Indexing TV guide...</source>
         <translation>正在为电视指南建立索引...</translation>
-    </message>
-    <message>
-        <source>Playlist Not Found</source>
-        <translation>未找到播放列表</translation>
-    </message>
-    <message>
-        <source>Playlist file not found: {path}</source>
-        <translation>未找到播放列表文件：{path}</translation>
     </message>
 </context>
 <context>

@@ -611,8 +611,8 @@ void MainWindow::_open_cached_copy(const QString& url, const std::optional<QStri
 void MainWindow::load_playlist_from_file(const QString& path, const std::optional<QString>& name) {
     const QFileInfo info(path);
     if (!info.exists()) {
-        prompter().warning(this, QStringLiteral("Error"),
-                           tr("Failed to read playlist file:") + u'\n' + path);
+        const PlaylistFileGoneNotice notice = playlist_file_gone_notice(path);
+        prompter().warning(this, notice.title, notice.text);
         return;
     }
     QString file_name;

@@ -2,6 +2,7 @@
 
 #include "base/json_text.h"
 #include "base/pysem.h"
+#include "base/window_text.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -53,4 +54,20 @@ bool names_file_path(const QString& source, bool file_entry) {
         return true;
     static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
     return file_entry && !source.isEmpty() && !scheme.match(source).hasMatch();
+}
+
+bool is_file_playlist(const json& entry) {
+    const QString source = playlist_entry_source(entry);
+    return is_local_file(source) ||
+           names_file_path(source, json_text(entry, "mode") == QLatin1String("file"));
+}
+
+bool playlist_file_gone(const json& entry) {
+    return is_file_playlist(entry) && !QFileInfo::exists(playlist_entry_source(entry));
+}
+
+PlaylistFileGoneNotice playlist_file_gone_notice(const QString& path) {
+    return {tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Playlist Not Found")),
+            tr_mw(QT_TRANSLATE_NOOP("MainWindow", "Playlist file not found: {path}"))
+                .replace(QStringLiteral("{path}"), path)};
 }

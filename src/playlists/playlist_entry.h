@@ -29,3 +29,18 @@ bool is_local_file(const QString& source);
 // `file_entry` (the entry's mode is "file") and the text has no address scheme. An address with
 // a scheme never is.
 bool names_file_path(const QString& source, bool file_entry = false);
+
+// Whether a saved playlist (an entry of `savedPlaylists`) is a file playlist: its source is an
+// existing file, or is written as a file path (a relative one only in an entry of mode "file").
+bool is_file_playlist(const nlohmann::ordered_json& entry);
+
+// Whether a saved playlist is a file playlist whose file is not there. Such a playlist is named
+// as a file that is gone, never tried as an address.
+bool playlist_file_gone(const nlohmann::ordered_json& entry);
+
+// The warning that a playlist file is gone: its title and its text naming `path`.
+struct PlaylistFileGoneNotice {
+    QString title;
+    QString text;
+};
+PlaylistFileGoneNotice playlist_file_gone_notice(const QString& path);

@@ -5,6 +5,7 @@
 #include "base/json_text.h"
 #include "base/prompter.h"
 #include "base/pysem.h"
+#include "base/window_text.h"
 #include "platform/app_constants.h"
 #include "platform/app_paths.h"
 #include "playlists/disabled_field_guard.h"
@@ -55,6 +56,17 @@ QLabel* status_line() {
     label->setMinimumHeight(label->sizeHint().height());
     label->clear();
     return label;
+}
+
+// A saved playlist whose file is gone (a configuration brought from another machine keeps the
+// paths it had there) is named, never tried as an address; the manager stays open for the
+// entry to be mended. Whether it was gone.
+bool warn_if_file_gone(QWidget* parent, const Json& entry) {
+    if (!playlist_file_gone(entry))
+        return false;
+    const PlaylistFileGoneNotice notice = playlist_file_gone_notice(playlist_entry_source(entry));
+    prompter().warning(parent, notice.title, notice.text);
+    return true;
 }
 
 } // namespace
@@ -256,7 +268,10 @@ void PlaylistManagerDialog::edit_playlist() {
     epg_offset_spin->setValue(manager::clamp_offset(Json(epg.offset)));
     epg_offset_spin->setSuffix(QStringLiteral(" h"));
     rows->addRow(tr("Playlist Name:"), name_input);
-    rows->addRow(tr("M3U URL:"), url_input);
+    // A file playlist shows its path as a file's, also one whose file is gone.
+    const bool file_playlist = is_file_playlist(entry);
+    rows->addRow(file_playlist ? tr_mw(QT_TRANSLATE_NOOP("MainWindow", "File:")) : tr("M3U URL:"),
+                 url_input);
     rows->addRow(tr("TV Guide URL:"), epg_url_input);
     rows->addRow(QString(), epg_auto_checkbox);
     rows->addRow(tr("TV Guide Offset:"), epg_offset_spin);
@@ -284,8 +299,9 @@ void PlaylistManagerDialog::edit_playlist() {
         !confirm_replace(
             tr("A playlist named \"%1\" is already saved.\nReplace it?").arg(new_name)))
         return;
-    const QString mode = entry.is_object() && !json_text(entry, "mode").isEmpty()
-                             ? json_text(entry, "mode")
+    // Stored as what the form showed it as, unless the text typed is an address now.
+    const QString mode = is_local_file(new_value) || names_file_path(new_value, file_playlist)
+                             ? QStringLiteral("file")
                              : QStringLiteral("url");
     playlists.erase(old_key);
     playlists.erase(new_key);
@@ -309,15 +325,9 @@ void PlaylistManagerDialog::load_selected_playlist(QListWidgetItem* item) {
     const QString source = host._playlist_entry_source(entry);
     debug_print(QStringLiteral("[PLAYLIST] Manager load: name=") + name +
                 QStringLiteral(" source=") + source);
-    const bool exists = !source.isEmpty() && QFileInfo::exists(source);
-    // A path is never tried as an address: a file that is gone (a configuration brought from
-    // another machine) is named, and the manager stays open for the entry to be mended.
-    if (!exists && names_file_path(source, json_text(entry, "mode") == QLatin1String("file"))) {
-        prompter().warning(
-            this, tr("Playlist Not Found"),
-            tr("Playlist file not found: {path}").replace(QStringLiteral("{path}"), source));
+    if (warn_if_file_gone(this, entry))
         return;
-    }
+    const bool exists = !source.isEmpty() && QFileInfo::exists(source);
     accept();
     if (exists)
         host.load_playlist_from_file(source, name);
@@ -346,6 +356,8 @@ void PlaylistManagerDialog::reload_selected_playlist() {
     const std::string key = name->toStdString();
     const Json entry = saved.contains(key) ? saved[key] : Json();
     const QString source = host._playlist_entry_source(entry);
+    if (warn_if_file_gone(this, entry))
+        return;
     if (source.isEmpty() || host._is_local_file(source)) {
         prompter().information(
             this, tr("Reload Playlist"),

@@ -6,6 +6,7 @@
 #include "config/config_store.h"
 #include "dialogs/preferences_dialog.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/menu_state.h"
 #include "platform/app_paths.h"
 #include "playlists/playlist_import_dialog.h"
 #include "playlists/startup_playlist_read.h"
@@ -154,6 +155,21 @@ TEST_F(Language, GermanMenusDialogAndMessageBox) {
     // The program's own words, not Qt's: they carry no mnemonic that could part a ligature.
     EXPECT_EQ(yes, u"Ja"_s);
     EXPECT_EQ(no, u"Nein"_s);
+
+    // The start-up action's box for a saved playlist whose file is gone.
+    w->_update_config_value(
+        "savedPlaylists",
+        nlohmann::ordered_json{{"Local", {{"mode", "file"}, {"value", "/gone/list.m3u"}}}});
+    w->_update_config_value("lastPlaylistURL", "/gone/list.m3u");
+    w->_menus->startup_action = "lastPlaylist";
+    QString gone_title, gone_text;
+    when_modal<QMessageBox>([&](QMessageBox* box) {
+        gone_title = box->windowTitle();
+        gone_text = box->text();
+    });
+    w->_run_startup_action();
+    EXPECT_EQ(gone_title, u"Playlist nicht gefunden"_s);
+    EXPECT_EQ(gone_text, u"Playlist-Datei nicht gefunden: /gone/list.m3u"_s);
 }
 
 TEST_F(Language, ArabicAndChineseMenus) {

@@ -1297,7 +1297,7 @@ TEST_F(Profile, StartupActionTable) {
          {{"lastPlaylistURL", "/gone/list.m3u"},
           {"savedPlaylists", {{"Local", {{"mode", "file"}, {"value", "/gone/list.m3u"}}}}}},
          "warning",
-         "Error",
+         "Playlist Not Found",
          ""},
         {"lastPlaylist", {{"lastPlaylistURL", ""}}, "", "", ""},
     };

@@ -395,17 +395,18 @@ TEST_F(WindowPlaylists, FailuresAreShownAndRecorded) {
     EXPECT_EQ(entry(QStringLiteral("Gone"))["cache_last_error"], reason.toStdString());
     EXPECT_TRUE(loads.loaded.empty());
 
-    // A missing file starts nothing.
+    // A missing file starts nothing and is named as the manager names it.
     const QString nowhere = QStringLiteral("/nonexistent/list.m3u");
     w->load_playlist_from_file(nowhere);
     EXPECT_TRUE(w->_playlists->_playlist_workers.empty());
+    EXPECT_EQ(prompts.last(QStringLiteral("warning"))->title, QStringLiteral("Playlist Not Found"));
     EXPECT_EQ(prompts.last(QStringLiteral("warning"))->text,
-              QStringLiteral("Failed to read playlist file:\n") + nowhere);
+              QStringLiteral("Playlist file not found: ") + nowhere);
     // Nor does one handed over as an address: a path is never downloaded.
     w->load_playlist_from_url(QStringLiteral("/nonexistent/other.m3u"), QStringLiteral("Other"));
     EXPECT_TRUE(w->_playlists->_playlist_workers.empty());
     EXPECT_EQ(prompts.last(QStringLiteral("warning"))->text,
-              QStringLiteral("Failed to read playlist file:\n/nonexistent/other.m3u"));
+              QStringLiteral("Playlist file not found: /nonexistent/other.m3u"));
 
     // A failed background refresh shows no box.
     write_file(*w->_playlist_cache_path(url), PLAYLIST);

@@ -328,8 +328,9 @@ TEST_F(Manager, DoubleClickLoadsASavedPlaylistAndCloses) {
 }
 
 // A saved file playlist whose file is gone (a configuration brought from another machine keeps
-// the paths it had there): the message names the file, the manager stays open for the entry to
-// be mended, and no download is started. A file that is there is read as a file.
+// the paths it had there): opening it and reloading it both name the file, the manager stays
+// open for the entry to be mended, and no download is started; the edit form shows it as the
+// file playlist it is. A file that is there is read as a file.
 TEST_F(Manager, ASavedPlaylistWhoseFileIsGoneSaysSoAndDownloadsNothing) {
     QTemporaryDir dir;
     const QString gone = QDir(dir.path()).filePath(QStringLiteral("moved/list.m3u"));
@@ -354,11 +355,30 @@ TEST_F(Manager, ASavedPlaylistWhoseFileIsGoneSaysSoAndDownloadsNothing) {
         d->show();
         Q_EMIT d->playlist_list->itemDoubleClicked(d->playlist_list->item(0));
         EXPECT_TRUE(d->isVisible()) << "left open to mend the entry";
+        d->playlist_list->setCurrentRow(0);
+        d->reload_button->click();
         EXPECT_TRUE(w->_playlists->_playlist_workers.empty()) << "nothing downloaded";
-        ASSERT_EQ(prompts.calls.size(), 1);
-        EXPECT_EQ(prompts.calls[0].kind, QStringLiteral("warning"));
-        EXPECT_EQ(prompts.calls[0].title, QStringLiteral("Playlist Not Found"));
-        EXPECT_EQ(prompts.calls[0].text, QStringLiteral("Playlist file not found: ") + c.path);
+        ASSERT_EQ(prompts.calls.size(), 2);
+        for (const FakePrompter::Call& box : prompts.calls) {
+            EXPECT_EQ(box.kind, QStringLiteral("warning"));
+            EXPECT_EQ(box.title, QStringLiteral("Playlist Not Found"));
+            EXPECT_EQ(box.text, QStringLiteral("Playlist file not found: ") + c.path);
+        }
+        EXPECT_TRUE(d->isVisible());
+
+        // The form names the path a file, and keeps the entry a file playlist.
+        bool shown_as_file = false;
+        when_modal(QStringLiteral("Edit Playlist"), [&](QDialog* f) {
+            QLineEdit* path = field(f, QStringLiteral("File:"));
+            shown_as_file = path && path->text() == c.path;
+            EXPECT_EQ(field(f, QStringLiteral("M3U URL:")), nullptr);
+            press(f, QDialogButtonBox::Ok);
+        });
+        d->edit_button->click();
+        EXPECT_TRUE(shown_as_file);
+        EXPECT_EQ(saved()["Lost"]["mode"], "file");
+        EXPECT_EQ(saved()["Lost"]["value"], c.path.toStdString());
+        ASSERT_TRUE(wait_until([&] { return idle(); }));
     }
 
     QDir().mkpath(QFileInfo(gone).absolutePath());
@@ -640,13 +660,17 @@ TEST_F(Manager, EditsAPlaylistEntry) {
                                        {"proxy", {{"enabled", false}, {"name", ""}}}}));
     EXPECT_EQ(d->playlist_list->currentItem()->text(), QStringLiteral("Legacy"));
 
-    // A full entry: fields shown, renamed with blanks stripped; status fields and the old key go.
+    // A full entry of a file: fields shown, renamed with blanks stripped; status fields and the
+    // old key go.
     select(d->playlist_list, QStringLiteral("Full"));
     when_modal(QStringLiteral("Edit Playlist"), [](QDialog* f) {
         EXPECT_EQ(field<QSpinBox>(f, QStringLiteral("TV Guide Offset:"))->value(), 24);
         EXPECT_TRUE(field(f, QStringLiteral("TV Guide URL:"))->isEnabled());
         field(f, QStringLiteral("Playlist Name:"))->setText(QStringLiteral("  Renamed "));
-        field(f, QStringLiteral("M3U URL:"))->setText(QStringLiteral(" /lists/new.m3u "));
+        QLineEdit* path = field(f, QStringLiteral("File:"));
+        ASSERT_NE(path, nullptr);
+        EXPECT_EQ(path->text(), QStringLiteral("/lists/full.m3u"));
+        path->setText(QStringLiteral(" /lists/new.m3u "));
         press(f, QDialogButtonBox::Ok);
     });
     d->edit_button->click();
