@@ -13,7 +13,9 @@ PACKAGES=(
   libx11-dev libxfixes-dev libgl-dev libgtest-dev
   # run time
   qt6-translations-l10n qt6-image-formats-plugins libqt6svg6 libgl1-mesa-dri libglx-mesa0 libegl1
-  fonts-dejavu-core fonts-noto-color-emoji ca-certificates
+  # fonts: Latin, Greek, Cyrillic, Arabic; emoji; Chinese (the interface offers Simplified
+  # Chinese, which no other font here covers)
+  fonts-dejavu-core fonts-noto-color-emoji fonts-noto-cjk ca-certificates
   # tests
   xvfb xauth ffmpeg python3 openssl xdotool clang-format
 )

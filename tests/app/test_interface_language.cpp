@@ -70,6 +70,23 @@ bool mark_parts_letters(const QString& text) {
     return false;
 }
 
+// Whether every character of `text` has a glyph in a font it is drawn with (the font itself or
+// one Qt falls back to): a character no font covers is drawn as an empty box.
+bool drawn_whole(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    qsizetype glyphs = 0;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        for (const quint32 glyph : run.glyphIndexes()) {
+            if (glyph == 0)
+                return false;
+            ++glyphs;
+        }
+    return glyphs > 0;
+}
+
 QStringList menu_titles(const MainWindow& w) {
     QStringList out;
     for (const QAction* a : w.menuBar()->actions())
@@ -182,6 +199,9 @@ TEST_F(Language, ArabicAndChineseMenus) {
     start("zh_cn");
     EXPECT_EQ(menu_titles(*w), (QStringList{u"文件"_s, u"查看"_s, u"播放"_s, u"视频"_s, u"音频"_s,
                                             u"录制"_s, u"帮助"_s}));
+    // Readable: drawn in letters, not empty boxes.
+    for (const QString& title : menu_titles(*w))
+        EXPECT_TRUE(drawn_whole(title, w->menuBar()->font())) << title.toStdString();
 }
 
 // The arrow of a day button's text as the button lays it out: which end of the text it stands
@@ -256,6 +276,9 @@ TEST_F(Language, PreferencesListTheTwelveLanguages) {
                                   u"Italiano"_s, u"Nederlands"_s, u"Polski"_s, u"Português"_s,
                                   u"Türkçe"_s, u"Русский"_s, u"العربية"_s, u"简体中文"_s}));
     EXPECT_EQ(d->language_combo->currentData().toString(), u"de"_s);
+    // Each one readable on this machine, whatever language the interface is in.
+    for (const QString& name : names)
+        EXPECT_TRUE(drawn_whole(name, d->language_combo->font())) << name.toStdString();
     d->reject();
 }
 
