@@ -305,6 +305,7 @@ void MainWindow::_layout_overlays() {
         if (video_loading_overlay->isVisible())
             video_loading_overlay->raise();
     }
+    _place_status_line();
     _layout_watermark_overlay();
     _layout_epg_panel();
     _update_subtitle_margin();

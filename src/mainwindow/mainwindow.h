@@ -1131,6 +1131,10 @@ public:
     void _build_video_loading_overlay();
     void _build_buffer_bar();
     void _build_status_line(); // mainwindow_pages.cpp
+    // The status line as a strip above the video, or over the top edge of the multiview grid
+    // while the grid is up, so that no message moves or cuts the grid; fitted to the video
+    // container's width there (mainwindow_pages.cpp).
+    void _place_status_line();
     void _build_detail_page(); // mainwindow_pages.cpp
     void _build_detail_body(QVBoxLayout* detail_layout);
     void _build_detail_buttons(QVBoxLayout* detail_layout);

@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QVBoxLayout* bare_column(QWidget* on) {
@@ -63,6 +65,36 @@ void MainWindow::_build_status_line() {
     connectingNoticeTimer = new QTimer(this);
     connectingNoticeTimer->setSingleShot(true);
     connectingNoticeTimer->setInterval(3000);
+}
+
+void MainWindow::_place_status_line() {
+    QWidget* page = video_container ? video_container->parentWidget() : nullptr;
+    auto* page_layout = page ? qobject_cast<QBoxLayout*>(page->layout()) : nullptr;
+    if (!statusLabel || !page_layout)
+        return;
+    const bool shown = !statusLabel->isHidden();
+    bool moved = false;
+    if (multiview_active && statusLabel->parentWidget() != video_container) {
+        page_layout->removeWidget(statusLabel);
+        statusLabel->setParent(video_container);
+        moved = true;
+    } else if (!multiview_active && statusLabel->parentWidget() != page) {
+        statusLabel->setParent(page);
+        page_layout->insertWidget(0, statusLabel);
+        moved = true;
+    }
+    if (multiview_active) {
+        const int height = std::min(statusLabel->maximumHeight(), statusLabel->sizeHint().height());
+        statusLabel->setGeometry(0, 0, video_container->width(), height);
+        statusLabel->raise();
+    }
+    if (!moved)
+        return;
+    // A new parent hides a widget: a message on the line stays.
+    statusLabel->setVisible(shown);
+    // A message shown as the grid came up took the grid's height from the container.
+    page_layout->activate();
+    _resize_multiview_to_container();
 }
 
 void MainWindow::_build_detail_page() {

@@ -672,6 +672,7 @@ void MainWindow::_hide_overlays_for_multiview() {
         recordIndicator->hide();
     if (epgPanel)
         epgPanel->hide();
+    _place_status_line();
     // Its own rule keeps the advert away over a grid.
     _layout_watermark_overlay();
     if (floatingToolbar) {
@@ -682,6 +683,7 @@ void MainWindow::_hide_overlays_for_multiview() {
 }
 
 void MainWindow::_show_overlays_after_multiview(bool playing) {
+    _place_status_line();
     if (playing) {
         if (floatingToolbar) {
             toolbar::hold_toolbar_up(*_toolbar);

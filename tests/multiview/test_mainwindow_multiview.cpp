@@ -13,6 +13,7 @@
 #include "multiview/multiview_cell.h"
 #include "multiview/multiview_state.h"
 #include "multiview/multiview_widget.h"
+#include "playback/playback_state.h"
 #include "support/pin_answers.h"
 #include "support/test_xtream_server.h"
 #include "support/turn_watch.h"
@@ -1200,4 +1201,74 @@ TEST_F(MultiviewWindow, StreamInformationDescribesTheActiveCell) {
     // An active index outside the cells gives nothing, never the main player.
     grid()->active_cell_index = 7;
     EXPECT_EQ(w->get_current_player_info().first, nullptr);
+}
+
+// A message over a grid is drawn over the grid's top edge: the grid and its cells keep their
+// place and size, inside the video page, before, while and after it shows, also when it was
+// already up as the grid came; back in the single view it is a strip above the video again.
+TEST_F(MultiviewWindow, AStatusMessageNeitherMovesNorCutsTheGrid) {
+    QWidget* page = w->video_container->parentWidget();
+    const QRect page_rect(QPoint(0, 0), page->size());
+    const auto places = [&] {
+        QList<QRect> out{QRect(grid()->mapTo(page, QPoint(0, 0)), grid()->size())};
+        for (MultiViewCell* c : grid()->cells)
+            out << QRect(c->mapTo(page, QPoint(0, 0)), c->size());
+        return out;
+    };
+    const auto settle = [&] {
+        QApplication::processEvents();
+        spin(80); // the overlays' layout after a transition
+    };
+    const auto over_the_grid = [&] {
+        const QRect line(w->statusLabel->mapTo(page, QPoint(0, 0)), w->statusLabel->size());
+        return w->statusLabel->isVisible() && line.top() == 0 && line.width() == page->width() &&
+               line.height() > 0 && w->video_container->childAt(line.center()) == w->statusLabel;
+    };
+
+    for (const bool message_at_entry : {false, true}) {
+        SCOPED_TRACE(message_at_entry ? "a message already up" : "no message at entry");
+        w->clear_status();
+        if (message_at_entry)
+            w->show_status(u"Channel offline"_s, true);
+        enter(u"3x3"_s);
+        settle();
+        const QList<QRect> before = places();
+        EXPECT_EQ(before.first(), page_rect) << "the grid fills the video page";
+
+        w->_playback->_no_sound_told = false;
+        w->_note_audio_output(u"null"_s);
+        settle();
+        EXPECT_TRUE(over_the_grid());
+        EXPECT_EQ(places(), before);
+        w->resize(1040, 660);
+        settle();
+        const QList<QRect> resized = places();
+        EXPECT_EQ(resized.first(), QRect(QPoint(0, 0), page->size()));
+        EXPECT_TRUE(over_the_grid());
+
+        w->clear_status();
+        settle();
+        EXPECT_FALSE(w->statusLabel->isVisible());
+        EXPECT_EQ(places(), resized);
+        w->show_status(u"Channel offline"_s, true);
+        settle();
+        EXPECT_TRUE(over_the_grid());
+        EXPECT_EQ(places(), resized);
+
+        w->_exit_multiview(false, false);
+        settle();
+        w->resize(1000, 640);
+        settle();
+    }
+
+    // The single view: the message is a strip above the video, the video below it.
+    w->show_status(u"Channel offline"_s, true);
+    settle();
+    ASSERT_TRUE(w->statusLabel->isVisible());
+    EXPECT_EQ(w->statusLabel->parentWidget(), page);
+    EXPECT_EQ(w->statusLabel->geometry().top(), 0);
+    EXPECT_EQ(w->video_container->geometry().top(), w->statusLabel->geometry().bottom() + 1);
+    w->clear_status();
+    settle();
+    EXPECT_EQ(w->video_container->geometry(), page_rect);
 }
