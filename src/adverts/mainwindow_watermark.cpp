@@ -88,6 +88,9 @@ bool MainWindow::_should_show_watermark_overlay() {
     // Over a grid the main player is stopped and hidden: its last start says nothing.
     if (multiview_active)
         return false;
+    // The picture plays in its own window; the idle placeholder fills the video area here.
+    if (pip_active)
+        return false;
     if (_should_show_placeholder())
         return false;
     if (video_loading_overlay && video_loading_overlay->isVisible())

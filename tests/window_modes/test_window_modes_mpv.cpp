@@ -3,6 +3,7 @@
 // same playback, its position still advancing, the picture drawn in whichever window holds
 // it, and no X error, which would end the process); the picture-in-picture window takes the
 // video's aspect; full screen hides the chrome and a mouse move brings the toolbar up.
+#include "adverts/watermark_label.h"
 #include "controls/toolbar_state.h"
 #include "support/queued_spy.h"
 #include "support/spy_wait.h"
@@ -94,6 +95,9 @@ protected:
     PlayerHandle* player = nullptr;
 };
 
+// The advert watermark over the main window's video area is away while the picture plays in
+// the picture-in-picture window, through every layout of the overlays there, and back where it
+// is due once the video is home again.
 TEST_F(WindowModesMpv, PlayingStreamMovesIntoPictureInPictureAndBackWithoutRestart) {
     QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
     QSignalSpy failed(w->videoWidget, &MPVWidget::playbackFailed);
@@ -101,6 +105,12 @@ TEST_F(WindowModesMpv, PlayingStreamMovesIntoPictureInPictureAndBackWithoutResta
     const auto path = player->get_property(u"path"_s);
     ASSERT_TRUE(path);
     MPVWidget* const widget = w->videoWidget;
+    auto* const advert = w->watermarkOverlay;
+    ASSERT_NE(advert, nullptr);
+    ASSERT_TRUE(w->videoWidget->playback_started.load());
+    ASSERT_TRUE(wait_until([&] { return advert->isVisible(); }, 10000))
+        << "the advert over the playing stream";
+    const QRect advert_place = advert->geometry();
 
     for (int round = 0; round < 6; ++round) {
         double before = position();
@@ -110,6 +120,10 @@ TEST_F(WindowModesMpv, PlayingStreamMovesIntoPictureInPictureAndBackWithoutResta
         EXPECT_EQ(widget->window(), w->pip_window.data());
         EXPECT_GE(position(), before) << "round " << round << ": the position went back";
         expect_playing_in(w->pip_window, before, "in the picture-in-picture window");
+        ASSERT_TRUE(w->videoWidget->playback_started.load());
+        w->_layout_overlays();
+        EXPECT_FALSE(advert->isVisible()) << "round " << round;
+        EXPECT_FALSE(advert->isEnabled()) << "round " << round;
         if (round == 0) {
             // 640x480 video: the 480-wide window becomes 4:3.
             EXPECT_TRUE(wait_until([&] { return w->pip_window->size() == QSize(480, 360); }, 3000))
@@ -123,6 +137,9 @@ TEST_F(WindowModesMpv, PlayingStreamMovesIntoPictureInPictureAndBackWithoutResta
         EXPECT_GE(position(), before) << "round " << round << ": the position went back";
         QTest::qWait(100); // the restore of the main window's controls
         expect_playing_in(widget, before, "back in the main window");
+        EXPECT_TRUE(wait_until([&] { return advert->isVisible(); }, 5000)) << "round " << round;
+        EXPECT_TRUE(advert->isEnabled());
+        EXPECT_EQ(advert->geometry(), advert_place);
     }
     EXPECT_EQ(w->videoWidget, widget);
     EXPECT_EQ(started.count(), 0) << "the stream was started again";
