@@ -25,8 +25,13 @@ protected:
         if (dpy)
             XCloseDisplay(dpy);
     }
+    // Top-level windows bypass any window manager on the display (override-redirect): one would
+    // map them in its own time, in a frame of its own.
     Window make(Window parent, int x, int y, unsigned w, unsigned h) {
-        const Window win = XCreateSimpleWindow(dpy, parent, x, y, w, h, 0, 0, 0);
+        XSetWindowAttributes attributes{};
+        attributes.override_redirect = True;
+        const Window win = XCreateWindow(dpy, parent, x, y, w, h, 0, CopyFromParent, InputOutput,
+                                         CopyFromParent, CWOverrideRedirect, &attributes);
         XSync(dpy, False);
         return win;
     }
@@ -163,6 +168,7 @@ TEST_F(X11ProbeTest, QtWindowsShownAndHidden) {
     EXPECT_FALSE(window_is_mapped(hidden_id));
 
     QWidget shown;
+    shown.setWindowFlag(Qt::X11BypassWindowManagerHint);
     shown.resize(160, 90);
     auto* inner = new QWidget(&shown);
     inner->setGeometry(10, 12, 50, 40);
