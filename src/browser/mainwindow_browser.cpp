@@ -20,7 +20,6 @@
 #include "workers/pool_dispose.h"
 #include "xtream/xtream_access.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -324,8 +323,7 @@ void MainWindow::_refill_sidebar_from_top() {
         delete sidebar->takeItem(sidebar->count() - 1);
 }
 
-void MainWindow::_list_sidebar_placeholders(size_t least, qint64 until_ns,
-                                            const QElapsedTimer& clock) {
+void MainWindow::_list_sidebar_placeholders(size_t least, qint64 until_ns, const FillTurn& clock) {
     SidebarState& st = *_sidebar_state;
     auto* list = qobject_cast<MeasuredListWidget*>(sidebar);
     if (!list || st._sidebar_row_filled.empty())
@@ -339,7 +337,7 @@ void MainWindow::_list_sidebar_placeholders(size_t least, qint64 until_ns,
         list->append_blank_rows(static_cast<int>(n), height);
         st._sidebar_rows_listed += n;
         least = 0;
-        if (clock.nsecsElapsed() >= until_ns)
+        if (clock.nsecs_elapsed() >= until_ns)
             break;
     }
 }
@@ -478,12 +476,12 @@ size_t MainWindow::_sidebar_rows_ready(size_t total, size_t known) const {
 }
 
 size_t MainWindow::_fill_sidebar_rows(size_t pos, size_t total, size_t known, size_t least,
-                                      const SidebarRowMaker& make, const QElapsedTimer* turn) {
+                                      const SidebarRowMaker& make, const FillTurn* turn) {
     SidebarState& st = *_sidebar_state;
-    QElapsedTimer own;
+    std::optional<FillTurn> own;
     if (!turn)
-        own.start();
-    const QElapsedTimer& clock = turn ? *turn : own;
+        own.emplace(_begin_fill_turn());
+    const FillTurn& clock = turn ? *turn : *own;
     const qint64 budget_ns = qint64{SIDEBAR_FILL_TURN_MS} * 1000000;
     std::vector<char>& filled = st._sidebar_row_filled;
     auto* list = qobject_cast<MeasuredListWidget*>(sidebar);
@@ -520,7 +518,7 @@ size_t MainWindow::_fill_sidebar_rows(size_t pos, size_t total, size_t known, si
         }
         ++pos;
         // A first step lists its first rows; each later one fills for its share of a turn.
-        if (least ? added >= least : added % 32 == 0 && clock.nsecsElapsed() >= budget_ns)
+        if (least ? added >= least : added % 32 == 0 && clock.nsecs_elapsed() >= budget_ns)
             break;
     }
     runs.emplace_back(run_from, pos);
@@ -533,6 +531,10 @@ size_t MainWindow::_fill_sidebar_rows(size_t pos, size_t total, size_t known, si
     }
     start_icon_queue();
     return pos;
+}
+
+FillTurn MainWindow::_begin_fill_turn() const {
+    return FillTurn(_sidebar_state->_fill_clock);
 }
 
 void MainWindow::_fill_sidebar_chunk(std::optional<int> limit) {

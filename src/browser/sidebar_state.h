@@ -4,6 +4,7 @@
 
 #include "browser/channel_list.h"
 #include "browser/channel_sort_thread.h"
+#include "browser/fill_turn.h"
 #include "browser/name_fit.h"
 #include "playlists/m3u_parser.h"
 #include "workers/worker_retirer.h"
@@ -41,6 +42,9 @@ struct SidebarState {
     ChannelSortThread* _sidebar_sort_worker = nullptr;
     WorkerRetirer _sidebar_sort_retirer;
     QTimer* _sidebar_fill_timer = nullptr;
+    // The clock each step of the fills (the channels', the search results' and the library
+    // lists') reads to end its share of a turn.
+    FillClock _fill_clock;
     // Runs while a finished long list is still being laid out in batches.
     QTimer* _sidebar_settle_timer = nullptr;
     // A long list is listed whole in empty rows from `_sidebar_first_row` on, in slices, the

@@ -15,6 +15,7 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/search_scan_thread.cpp
     ${CMAKE_CURRENT_LIST_DIR}/row_heights.h
     ${CMAKE_CURRENT_LIST_DIR}/row_heights.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/fill_turn.h
 )
 list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/browser_state.h

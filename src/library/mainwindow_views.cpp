@@ -8,6 +8,7 @@
 #include "browser/browser_access.h"
 #include "browser/browser_nav.h"
 #include "browser/channel_model.h"
+#include "browser/fill_turn.h"
 #include "library/library_access.h"
 #include "library/library_lists.h"
 #include "library/library_menus.h"
@@ -18,7 +19,6 @@
 #include "xtream/xtream_api.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -228,8 +228,7 @@ void MainWindow::_start_library_fill(library::List list, std::function<bool(cons
                                      LibraryRowMaker make, std::function<void()> done,
                                      const QString& empty) {
     _stop_library_fill();
-    QElapsedTimer clock;
-    clock.start();
+    const FillTurn clock = _begin_fill_turn();
     const Json& held = library::held_list(*_library, list);
     LibraryFill fill;
     fill.list = list;
@@ -264,12 +263,12 @@ void MainWindow::_start_library_fill(library::List list, std::function<bool(cons
     _fill_library_chunk(false);
 }
 
-void MainWindow::_count_library_entries(const QElapsedTimer& clock) {
+void MainWindow::_count_library_entries(const FillTurn& clock) {
     LibraryFill& fill = *_library->_fill;
     if (fill.counted == fill.length)
         return;
     const Json& held = library::held_list(*_library, fill.list);
-    const qint64 until_ns = clock.nsecsElapsed() + qint64{LIBRARY_COUNT_TURN_MS} * 1000000;
+    const qint64 until_ns = clock.nsecs_elapsed() + qint64{LIBRARY_COUNT_TURN_MS} * 1000000;
     if (fill.entries.empty())
         fill.entries.reserve(fill.length);
     while (fill.counted < fill.length) {
@@ -277,7 +276,7 @@ void MainWindow::_count_library_entries(const QElapsedTimer& clock) {
         for (; fill.counted < end; ++fill.counted)
             if (fill.keep(held[fill.counted]))
                 fill.entries.push_back(fill.counted);
-        if (clock.nsecsElapsed() >= until_ns)
+        if (clock.nsecs_elapsed() >= until_ns)
             break;
     }
     // Counted whole after its rows were listed: the rows of entries that are not rows go.
@@ -290,8 +289,7 @@ void MainWindow::_count_library_entries(const QElapsedTimer& clock) {
 void MainWindow::_fill_library_chunk(bool count) {
     if (!_library->_fill || !sidebar)
         return;
-    QElapsedTimer clock;
-    clock.start();
+    const FillTurn clock = _begin_fill_turn();
     const Json& held = library::held_list(*_library, _library->_fill->list);
     if (elements_of(held) != _library->_fill->elements || held.size() != _library->_fill->length) {
         // The list was replaced while it was listed: shown again as it is now.

@@ -43,7 +43,7 @@ class QComboBox;
 class QDialog;
 class QDragEnterEvent;
 class QDropEvent;
-class QElapsedTimer;
+class FillTurn;
 class QFrame;
 class QPixmap;
 class QGroupBox;
@@ -506,7 +506,7 @@ public:
     static constexpr int LIBRARY_COUNT_TURN_MS = 3;
     // Counts the fill's entries for LIBRARY_COUNT_TURN_MS of `clock` at most; once all are
     // counted, the rows listed for entries that are not rows go.
-    void _count_library_entries(const QElapsedTimer& clock);
+    void _count_library_entries(const FillTurn& clock);
     // The next step of the fill; its start has counted already.
     void _fill_library_chunk(bool count = true);
     // Stops a library list's fill; its rows stay as they are.
@@ -971,7 +971,7 @@ public:
                              std::function<void(std::optional<std::vector<size_t>>)> done);
     // Lists the next empty rows of a list filled in place: at least `least`, then slices of
     // SIDEBAR_LIST_SLICE until `clock` reaches `until_ns`.
-    void _list_sidebar_placeholders(size_t least, qint64 until_ns, const QElapsedTimer& clock);
+    void _list_sidebar_placeholders(size_t least, qint64 until_ns, const FillTurn& clock);
     // Adds `limit` rows when given, else rows for SIDEBAR_FILL_TURN_MS; the rows in view
     // first when the list is filled in place.
     void _fill_sidebar_chunk(std::optional<int> limit = std::nullopt);
@@ -988,7 +988,9 @@ public:
     // `least` rows when not 0, else rows for SIDEBAR_FILL_TURN_MS, those in view first when
     // filled in place; the turn's time counted from `turn` when given. Gives the next position.
     size_t _fill_sidebar_rows(size_t pos, size_t total, size_t known, size_t least,
-                              const SidebarRowMaker& make, const QElapsedTimer* turn = nullptr);
+                              const SidebarRowMaker& make, const FillTurn* turn = nullptr);
+    // A turn of a sidebar fill that begins now, on the fills' clock.
+    FillTurn _begin_fill_turn() const;
     // The rows of a list of `total` that can be made now: listed, and among the `known` ones.
     size_t _sidebar_rows_ready(size_t total, size_t known) const;
     // The rows of the plain height that the list's view holds, and one more at each end.

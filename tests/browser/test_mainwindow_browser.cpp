@@ -50,6 +50,10 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         open_window();
+        // A millisecond passes between two looks of a fill step at its clock: each step does
+        // as much on a busy machine as on a quiet one, and the turns a test watches are the
+        // same.
+        w->_sidebar_state->_fill_clock = [now = qint64{0}]() mutable { return now += 1'000'000; };
         w->resize(900, 400);
         w->show();
     }
@@ -64,6 +68,12 @@ protected:
 
 bool fill_done(const MainWindow& w) {
     return w._sidebar_state->_sidebar_fill_items.empty();
+}
+
+// The row of the list at `index`, counted among the rows it shows (the rows of a long list given
+// up stay before them until they are freed in later turns); -1 for none.
+int shown_row(const QListWidget* list, const QModelIndex& index) {
+    return index.isValid() ? index.row() - first_shown_row(list) : -1;
 }
 
 // How many rows from the top carry their channel; the rows after them are still empty.
@@ -347,16 +357,19 @@ TEST_F(Browser, RowSizesAskedByAFillGrowInProportionToItsRows) {
         const long long before = EPG_SIZEHINT_CALLS.load();
         w->show_channels_for(QStringLiteral("A"));
         EXPECT_TRUE(
-            wait_until([&] { return w->_sidebar_state->_sidebar_fill_items.empty(); }, 30000));
+            wait_until([&] { return w->_sidebar_state->_sidebar_fill_items.empty(); }, 120000));
         // The range reaches the last row once it is laid out: at the end it is in view.
         EXPECT_TRUE(wait_until(
             [&] {
-                const QRect last = w->sidebar->visualItemRect(w->sidebar->item(rows - 1));
+                const QListWidgetItem* item =
+                    w->sidebar->item(first_shown_row(w->sidebar) + rows - 1);
+                const QRect last = item ? w->sidebar->visualItemRect(item) : QRect();
                 return last.isValid() && last.bottom() + bar->value() <=
                                              bar->maximum() + w->sidebar->viewport()->height();
             },
-            5000));
-        spin(50);
+            60000));
+        // What the last step left to the event loop (a paint of the rows in view).
+        QCoreApplication::processEvents();
         return EPG_SIZEHINT_CALLS.load() - before;
     };
     const long long small = queries_to_fill(8000);
@@ -370,6 +383,7 @@ TEST_F(Browser, RowSizesAskedByAFillGrowInProportionToItsRows) {
     w->sidebar->scrollToItem(last);
     EXPECT_TRUE(w->sidebar->viewport()->rect().intersects(w->sidebar->visualItemRect(last)));
     EXPECT_EQ(last->text(), QStringLiteral("a31999"));
+    EXPECT_EQ(shown_count(w->sidebar), 32000);
 }
 
 // Names whose orders differ in each of the four sorts, with natural ties kept in playlist order.
@@ -616,10 +630,10 @@ TEST_F(Browser, AListOfMoreRowsThanOneTurnListsSpansThemAllFromItsFirstStep) {
         return w->sidebar->indexAt(QPoint(2, w->sidebar->viewport()->height() - 2));
     };
     ASSERT_TRUE(wait_until(
-        [&] { return bottom().data().toString() == QStringLiteral("flat%1").arg(n - 1); }, 30000));
+        [&] { return bottom().data().toString() == QStringLiteral("flat%1").arg(n - 1); }, 120000));
     EXPECT_FALSE(fill_done(*w)) << "the rows in view were filled only in their turn";
     EXPECT_TRUE(spans_all());
-    ASSERT_TRUE(wait_until([&] { return fill_done(*w); }, 60000));
+    ASSERT_TRUE(wait_until([&] { return fill_done(*w); }, 240000));
     EXPECT_EQ(w->sidebar->count(), n);
     EXPECT_TRUE(spans_all());
     EXPECT_EQ(bottom().row(), n - 1);
@@ -758,46 +772,47 @@ TEST_F(Browser, ALongListRefilledByBackShowsRowsAtOnceAndScrollsOverAllOfThem) {
     const int n = 200000;
     load(make_channels(n, QString(), QStringLiteral("flat")));
     QScrollBar* bar = w->sidebar->verticalScrollBar();
-    const auto top_row = [&] { return w->sidebar->indexAt(QPoint(2, 2)); };
+    const auto top = [&] { return w->sidebar->indexAt(QPoint(2, 2)); };
+    const auto top_row = [&] { return shown_row(w->sidebar, top()); };
     // The scroll range reaches the last row: scrolled to the end, it is the last one in view.
     const auto last_row_at_the_end = [&] {
-        bar->setValue(bar->maximum());
-        const QModelIndex bottom =
-            w->sidebar->indexAt(QPoint(2, w->sidebar->viewport()->height() - 2));
-        return bottom.row() == n - 1;
+        return shown_row(w->sidebar, row_at_the_end(w->sidebar)) == n - 1;
+    };
+    // The row at the top of the view shows its own channel.
+    const auto top_filled = [&] {
+        return top().data().toString() == QStringLiteral("flat%1").arg(top_row());
     };
     w->show_all_channels_flat();
-    ASSERT_TRUE(wait_until([&] { return fill_done(*w); }, 30000));
+    ASSERT_TRUE(wait_until([&] { return fill_done(*w); }, 120000));
     EXPECT_TRUE(last_row_at_the_end());
     w->sidebar->scrollToItem(w->sidebar->item(480), QAbstractItemView::PositionAtTop);
-    spin(50);
 
     const int row_h = w->sidebar->visualItemRect(w->sidebar->item(0)).height();
     w->on_back_clicked();
     // The range spans every row at once; the rows themselves are listed within a few turns.
     EXPECT_EQ(bar->maximum() + w->sidebar->viewport()->height(), n * row_h);
-    spin(30);
-    ASSERT_FALSE(fill_done(*w)) << "the fill ended too soon to be watched";
-    EXPECT_EQ(top_row().data().toString(), QStringLiteral("flat0"));
-    ASSERT_TRUE(wait_until([&] { return w->sidebar->count() == n; }, 3000));
+    EXPECT_EQ(top_row(), 0);
+    EXPECT_TRUE(top_filled());
+    ASSERT_TRUE(wait_until([&] { return shown_count(w->sidebar) == n; }, 60000));
     ASSERT_FALSE(fill_done(*w)) << "the fill ended too soon to be watched";
     EXPECT_TRUE(last_row_at_the_end());
 
     // The thumb dragged to the middle lands on the middle rows, and they are filled next.
     bar->setValue(bar->maximum() / 2);
-    spin(30);
-    ASSERT_FALSE(fill_done(*w));
-    const int middle = top_row().row();
+    const int middle = top_row();
     EXPECT_NEAR(middle, n / 2, n / 100);
-    EXPECT_EQ(top_row().data().toString(), QStringLiteral("flat%1").arg(middle));
+    ASSERT_TRUE(wait_until(top_filled, 60000));
+    EXPECT_FALSE(fill_done(*w)) << "the rows in view were filled before the rest";
+    EXPECT_EQ(top_row(), middle);
 
-    ASSERT_TRUE(wait_until([&] { return fill_done(*w); }, 30000));
+    ASSERT_TRUE(wait_until([&] { return fill_done(*w); }, 120000));
     spin(300); // the layout that follows the fill keeps the place
-    EXPECT_EQ(w->sidebar->count(), n);
-    EXPECT_EQ(top_row().row(), middle);
-    EXPECT_EQ(top_row().data().toString(), QStringLiteral("flat%1").arg(middle));
-    EXPECT_EQ(w->sidebar->item(n - 1)->text(), QStringLiteral("flat%1").arg(n - 1));
-    EXPECT_EQ(w->sidebar->item(n - 1)->data(browser::SidebarItemRoles::Url).toString(),
+    EXPECT_EQ(shown_count(w->sidebar), n);
+    EXPECT_EQ(top_row(), middle);
+    EXPECT_TRUE(top_filled());
+    const QListWidgetItem* last = w->sidebar->item(w->sidebar->count() - 1);
+    EXPECT_EQ(last->text(), QStringLiteral("flat%1").arg(n - 1));
+    EXPECT_EQ(last->data(browser::SidebarItemRoles::Url).toString(),
               QStringLiteral("http://host/flat/%1").arg(n - 1));
 }
 
