@@ -105,7 +105,9 @@ TEST_F(ProgramSmoke, NineCellsWithoutASoundServerAsTheStartUpAction) {
     env.insert(QStringLiteral("ALSA_CONFIG_PATH"), alsa);
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     ASSERT_TRUE(program_run::write_nine_cell_restore(home.filePath(QStringLiteral("data"))));
-    const ProgramRun r = run_and_close("Daneth Player", env, test_paths::program(), 6000);
+    // Left up a while once its nine players have started, however long the start took.
+    const ProgramRun r =
+        run_and_close("Daneth Player", env, test_paths::program(), 1000, "Started 9 players");
     ASSERT_TRUE(r.window_seen);
     EXPECT_TRUE(r.out.contains("Started 9 players")) << r.out.right(3000).toStdString();
     EXPECT_TRUE(r.alive_after_linger);

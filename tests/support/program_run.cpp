@@ -73,7 +73,7 @@ void send_delete(Display* dpy, Window w) {
 } // namespace
 
 ProgramRun run_and_close(const char* title, const QProcessEnvironment& env, const QString& program,
-                         int linger_ms) {
+                         int linger_ms, const QByteArray& after_output) {
     ProgramRun r;
     Display* dpy = XOpenDisplay(nullptr);
     if (!dpy)
@@ -90,6 +90,15 @@ ProgramRun run_and_close(const char* title, const QProcessEnvironment& env, cons
         w = find_window(dpy, DefaultRootWindow(dpy), title, static_cast<long>(p.processId()));
     }
     r.window_seen = w != 0;
+    if (w && !after_output.isEmpty()) {
+        QElapsedTimer waiting;
+        waiting.start();
+        while (!r.out.contains(after_output) && waiting.elapsed() < 120000 &&
+               p.state() == QProcess::Running) {
+            p.waitForReadyRead(100);
+            r.out += p.readAllStandardOutput();
+        }
+    }
     if (w) {
         QThread::msleep(static_cast<unsigned long>(linger_ms));
         r.alive_after_linger = p.state() == QProcess::Running;
@@ -112,7 +121,7 @@ ProgramRun run_and_close(const char* title, const QProcessEnvironment& env, cons
     }
     r.ended_by_signal = !r.hung && p.exitStatus() == QProcess::CrashExit;
     r.exit_code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = p.readAllStandardOutput();
+    r.out += p.readAllStandardOutput();
     r.err = p.readAllStandardError();
     XCloseDisplay(dpy);
     return r;

@@ -22,9 +22,11 @@ struct ProgramRun {
 };
 
 // Starts `program` with `env`, waits (at most 20 s) for its window titled `title`, leaves it
-// `linger_ms`, sends the close and waits up to 15 s for the process to end.
+// `linger_ms` (once its standard output holds `after_output` when that is given, which it may
+// take up to 120 s to write), sends the close and waits up to 15 s for the process to end.
 ProgramRun run_and_close(const char* title, const QProcessEnvironment& env,
-                         const QString& program = test_paths::program(), int linger_ms = 300);
+                         const QString& program = test_paths::program(), int linger_ms = 300,
+                         const QByteArray& after_output = QByteArray());
 
 // A profile under the data folder `data` (XDG_DATA_HOME) whose start-up action restores a 3x3
 // multiview grid of nine generated tones.
