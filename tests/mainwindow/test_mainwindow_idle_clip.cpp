@@ -69,18 +69,22 @@ TEST_F(IdleClip, PlaysWhileNothingElseDoesAndStopsWhenAChannelStarts) {
     PlaceholderVideoWidget* clip = w->videoPlaceholderVideo;
     ASSERT_NE(clip, nullptr);
     EXPECT_TRUE(w->_should_show_placeholder());
-    ASSERT_TRUE(wait_until([&] { return clip->is_playing(); }, 8000)) << "the idle clip never ran";
+    ASSERT_TRUE(wait_until([&] { return clip->is_playing(); }, 60000)) << "the idle clip never ran";
     // The path is there once the clip has opened, which can come after its player leaves idle
     // (later still in a slow build).
     EXPECT_TRUE(wait_until(
-        [&] { return clip_path(clip) == w->_overlays->base_placeholder_video_path; }, 8000))
+        [&] { return clip_path(clip) == w->_overlays->base_placeholder_video_path; }, 60000))
         << clip_path(clip).toStdString();
     // Fitted over the player widget once the window is laid out (the start fits it again).
     EXPECT_EQ(clip->geometry(), w->videoWidget->geometry());
+    // On screen once its frames are drawn there; windows of tests beside this one may cover
+    // ours for a while. The bound is only against a hang.
     bool seen = false;
-    for (int attempt = 0; attempt < 5 && !seen; ++attempt) {
+    QElapsedTimer looking;
+    looking.start();
+    while (!seen && looking.elapsed() < 60000) {
         w->raise();
-        spin(300);
+        spin(200);
         seen = lit_share(clip) > 0.5;
     }
     EXPECT_TRUE(seen) << "the idle clip is not on screen";
@@ -90,19 +94,19 @@ TEST_F(IdleClip, PlaysWhileNothingElseDoesAndStopsWhenAChannelStarts) {
     QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
     w->_play_channel(TEST_SOURCE, QStringLiteral("Test pattern"));
     EXPECT_TRUE(clip->isHidden());
-    EXPECT_TRUE(wait_until([&] { return !clip->is_playing(); }, 5000));
-    ASSERT_TRUE(wait_for_records(started, 1, 8000)) << "the test pattern did not start";
+    EXPECT_TRUE(wait_until([&] { return !clip->is_playing(); }, 60000));
+    ASSERT_TRUE(wait_for_records(started, 1, 60000)) << "the test pattern did not start";
     EXPECT_FALSE(w->_should_show_placeholder());
     spin(300);
     EXPECT_FALSE(clip->is_playing());
     EXPECT_TRUE(clip_path(clip).isEmpty());
     // While the channel plays the clip's player is ended, so its memory goes.
-    EXPECT_TRUE(wait_until([&] { return clip->player == nullptr; }, 6000));
+    EXPECT_TRUE(wait_until([&] { return clip->player == nullptr; }, 60000));
 
     // Stopped: the placeholder is due again and its clip plays again from the start.
     w->_stop_playback();
-    ASSERT_TRUE(wait_until([&] { return w->_should_show_placeholder(); }, 5000));
-    EXPECT_TRUE(wait_until([&] { return clip->is_playing(); }, 8000));
+    ASSERT_TRUE(wait_until([&] { return w->_should_show_placeholder(); }, 60000));
+    EXPECT_TRUE(wait_until([&] { return clip->is_playing(); }, 60000));
     EXPECT_FALSE(clip->isHidden());
     w->close();
 }
@@ -120,9 +124,9 @@ TEST_F(IdleClip, AHiddenPlaceholderNeverStartsItsArmedClip) {
     // With its player made and the clip stopped: a show and a hide within the 50 ms leave
     // the player idle.
     w->_show_video_placeholder(true);
-    ASSERT_TRUE(wait_until([&] { return clip->is_playing(); }, 8000));
+    ASSERT_TRUE(wait_until([&] { return clip->is_playing(); }, 60000));
     w->_show_video_placeholder(false);
-    ASSERT_TRUE(wait_until([&] { return !clip->is_playing(); }, 5000));
+    ASSERT_TRUE(wait_until([&] { return !clip->is_playing(); }, 60000));
     for (int i = 0; i < 3; ++i) {
         w->_show_video_placeholder(true);
         w->_show_video_placeholder(false);
