@@ -3,6 +3,7 @@
 #include "mainwindow/mainwindow.h"
 #include "platform/app_paths.h"
 #include "support/fake_prompter.h"
+#include "support/wait_until.h"
 #include "support/window_fixture.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QImage>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -24,6 +26,23 @@ QList<Channel> two_groups() {
                     QStringLiteral("Sport"))};
 }
 
+// Waits until the screen shows the sidebar as the window last drew it: the native window the
+// strip lies in is exposed (its first paint done), and every layout and paint the window still
+// had to do is done. The bound is only against a hang.
+void painted(MainWindow* w) {
+    QWidget* native = w->playlistHeader;
+    while (native && !native->internalWinId())
+        native = native->parentWidget();
+    ASSERT_NE(native, nullptr);
+    ASSERT_TRUE(wait_until(
+        [&] { return native->windowHandle() && native->windowHandle()->isExposed(); }, 60000));
+    // A layout may post a paint, and a paint a layout of its own.
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
 class HeaderPaint : public WindowTest {
 protected:
     std::unique_ptr<MainWindow> open() {
@@ -33,13 +52,13 @@ protected:
         w->move(0, 0);
         w->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        QTest::qWait(300);
+        painted(w.get());
         return w;
     }
     // What the screen shows over the header strip, where the rows below it stood before it
     // was shown.
     QImage strip(MainWindow* w) {
-        QTest::qWait(400);
+        painted(w);
         const QRect r(w->playlistHeader->mapToGlobal(QPoint(0, 0)), w->playlistHeader->size());
         return QGuiApplication::primaryScreen()
             ->grabWindow(0, r.x(), r.y(), r.width(), r.height())
@@ -91,7 +110,7 @@ TEST_F(HeaderPaint, EveryStateOfTheStripPaintsItsWholeArea) {
         SCOPED_TRACE("a first load over the empty sidebar");
         expect_same_as_fresh(
             [&](MainWindow* w) {
-                QTest::qWait(300);
+                painted(w);
                 first(w);
             },
             first);
@@ -101,7 +120,7 @@ TEST_F(HeaderPaint, EveryStateOfTheStripPaintsItsWholeArea) {
         expect_same_as_fresh(
             [&](MainWindow* w) {
                 first(w);
-                QTest::qWait(300);
+                painted(w);
                 second(w);
             },
             second);
@@ -112,7 +131,7 @@ TEST_F(HeaderPaint, EveryStateOfTheStripPaintsItsWholeArea) {
             [&](MainWindow* w) {
                 first(w);
                 w->_set_playlist_header_busy(true);
-                QTest::qWait(300);
+                painted(w);
                 w->_set_playlist_header_busy(false);
             },
             first);
@@ -122,7 +141,7 @@ TEST_F(HeaderPaint, EveryStateOfTheStripPaintsItsWholeArea) {
         expect_same_as_fresh(
             [&](MainWindow* w) {
                 first(w);
-                QTest::qWait(300);
+                painted(w);
                 failure(w);
             },
             [&](MainWindow* w) {
