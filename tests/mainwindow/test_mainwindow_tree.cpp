@@ -47,6 +47,7 @@
 #include <QStyleOptionButton>
 #include <QTextBrowser>
 #include <QTimer>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -718,4 +719,31 @@ TEST_F(WindowTree, ACheckedBoxShowsItsTickInBothThemes) {
                                    : 0;
         EXPECT_EQ(inner_marks, 0) << "an unticked box is empty inside";
     }
+}
+
+// Ignores every close of the object it watches, as a window held open by a box would.
+class RefusesClose : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Close)
+            return false;
+        event->ignore();
+        return true;
+    }
+};
+
+// The window fixture's close fails the test when the window stays open, so that no window of
+// one test lives on into the next; a window that closes passes.
+TEST_F(WindowTree, TheFixturesCloseFailsWhenTheWindowStaysOpen) {
+    RefusesClose refuses;
+    open_window();
+    w->show();
+    w->installEventFilter(&refuses);
+    EXPECT_NONFATAL_FAILURE(close_window(), "the window did not close");
+    EXPECT_EQ(w, nullptr);
+
+    open_window();
+    w->show();
+    close_window();
+    EXPECT_EQ(w, nullptr);
 }

@@ -98,7 +98,8 @@ protected:
         w->close();
         // A close in multiview ends once the grid's players have ended, its last save on disk
         // with it: destroyed before, the window's save would go on into the next profile.
-        (void)wait_until([&] { return !w->isVisible(); }, 10000);
+        EXPECT_TRUE(wait_until([&] { return !w->isVisible(); }, 10000))
+            << "the window did not close";
         w.reset();
     }
 
