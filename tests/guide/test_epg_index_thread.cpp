@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 namespace {
 
 // A guide whose programmes run far into the future, so the real cut-off keeps them.
@@ -27,15 +29,28 @@ public:
     using EPGIndexThread::EPGIndexThread;
 };
 
-// The spies record on the worker's thread; a test joins the thread before it reads them (a
-// spy's own wait misses an end that came before the wait began).
+// The spies record on the worker's thread; a test reads them only after `joined` (a spy's own
+// wait misses an end that came before the wait began). The thread's end is handed over by a
+// flag the worker sets last, after every spy has recorded: QThread::wait on a thread already
+// finished synchronises inside Qt where the thread checker does not see it.
 struct Spies {
     explicit Spies(EPGIndexThread& t)
         : ready(&t, &EPGIndexThread::resultReady), error(&t, &EPGIndexThread::error),
-          finished(&t, &QThread::finished) {}
+          finished(&t, &QThread::finished) {
+        QObject::connect(
+            &t, &QThread::finished, &t, [this] { ended.store(true, std::memory_order_release); },
+            Qt::DirectConnection);
+    }
+    // Whether the thread ended within 10 s; its spies can be read then.
+    bool joined(EPGIndexThread& t) const {
+        if (!t.wait(10000))
+            return false;
+        return ended.load(std::memory_order_acquire);
+    }
     QSignalSpy ready;
     QSignalSpy error;
     QSignalSpy finished;
+    std::atomic<bool> ended{false};
 };
 
 TEST(EPGIndexThread, BuildsWritesAndReports) {
@@ -46,7 +61,7 @@ TEST(EPGIndexThread, BuildsWritesAndReports) {
     EXPECT_EQ(t.parent(), nullptr);
     Spies run(t);
     t.start();
-    ASSERT_TRUE(t.wait(10000));
+    ASSERT_TRUE(run.joined(t));
     ASSERT_EQ(run.finished.size(), 1);
     ASSERT_EQ(run.ready.size(), 1);
     EXPECT_EQ(run.error.size(), 0);
@@ -73,7 +88,7 @@ TEST(EPGIndexThread, BrokenGuideGivesOnlyAnError) {
     EPGIndexThread t(guide, QStringLiteral("k"));
     Spies run(t);
     t.start();
-    ASSERT_TRUE(t.wait(10000));
+    ASSERT_TRUE(run.joined(t));
     ASSERT_EQ(run.finished.size(), 1);
     EXPECT_EQ(run.ready.size(), 0);
     ASSERT_EQ(run.error.size(), 1);
@@ -92,7 +107,7 @@ TEST(EPGIndexThread, CancelledBeforeTheParseEmitsNothing) {
         Spies run(t);
         t.cancel();
         t.start();
-        ASSERT_TRUE(t.wait(10000));
+        ASSERT_TRUE(run.joined(t));
         ASSERT_EQ(run.finished.size(), 1);
         EXPECT_EQ(run.ready.size(), 0);
         EXPECT_EQ(run.error.size(), 0);
