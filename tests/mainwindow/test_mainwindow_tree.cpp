@@ -176,7 +176,7 @@ TEST_F(WindowTree, VideoContainerHoldsThePlayerAndItsHiddenOverlaysAboveIt) {
     ASSERT_NE(w->videoWidget, nullptr);
     EXPECT_EQ(w->videoWidget->parentWidget(), vc);
     EXPECT_EQ(w->videoWidget->main_parent, w.get());
-    EXPECT_NE(w->videoWidget->player, nullptr);
+    EXPECT_NE(w->videoWidget->player(), nullptr);
     // Without real windows the player gets no window id to draw into.
     EXPECT_FALSE(_wid_option(w->videoWidget).has_value());
     EXPECT_TRUE(w->videoWidget->hasMouseTracking());

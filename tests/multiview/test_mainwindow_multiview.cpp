@@ -107,7 +107,7 @@ protected:
         w->videoWidget->cleanup();
         auto player = std::make_unique<FakePlayer>();
         fake = player.get();
-        w->videoWidget->player = std::move(player);
+        w->videoWidget->set_player(std::move(player));
         fake->properties.insert(u"mute"_s, false);
         fake->properties.insert(u"volume"_s, 100.0);
         start_fake_cell_players(
@@ -126,7 +126,7 @@ protected:
     MultiViewWidget* grid() const { return w->multiview_widget; }
     MultiViewCell* cell(int i) const { return grid()->cells.at(i); }
     PlayerHandle* cell_player(int i) const {
-        return cell(i)->player_widget ? cell(i)->player_widget->player.get() : nullptr;
+        return cell(i)->player_widget ? cell(i)->player_widget->player() : nullptr;
     }
     FakePlayer* cell_fake(int i) const { return dynamic_cast<FakePlayer*>(cell_player(i)); }
     // The value of the last "set" of `name` the cell's player received; empty when none.
@@ -556,7 +556,7 @@ TEST_F(MultiviewWindow, RestoringAGridWaitsForNoPlayer) {
     UnansweringPlayer* stuck_main = main.get();
     main->properties.insert(u"mute"_s, false);
     main->properties.insert(u"volume"_s, 80.0);
-    w->videoWidget->player = std::move(main);
+    w->videoWidget->set_player(std::move(main));
     unanswering_cells = true;
     Json streams = Json::array();
     for (int i = 1; i <= 4; ++i)
@@ -1164,14 +1164,13 @@ TEST_F(MultiviewWindow, ClosingInMultiviewEndsTheMainPlayerBesideTheCellsOffTheG
     w->videoWidget->player_api = fake_api;
     w->videoWidget->create_player();
     const int main_player =
-        fake_libmpv::of(dynamic_cast<MpvPlayer*>(w->videoWidget->player.get())->raw_handle())
-            ->number;
+        fake_libmpv::of(dynamic_cast<MpvPlayer*>(w->videoWidget->player())->raw_handle())->number;
     w->_enter_multiview_layout(u"2x2"_s);
     ASSERT_TRUE(w->multiview_active);
     ASSERT_TRUE(wait_until(
         [&] {
             return std::all_of(grid()->cells.begin(), grid()->cells.end(), [](MultiViewCell* c) {
-                return c->player_widget->player != nullptr;
+                return c->player_widget->player() != nullptr;
             });
         },
         10000));
