@@ -1010,6 +1010,30 @@ TEST_F(Profile, AnImportedOrCopiedProfilesFirstPromptGivesItsFreeTries) {
     EXPECT_EQ(fake.count(S("get_open_file_name")), 0);
 }
 
+// An imported volume beyond the slider's range (a file edited by hand) is held to it, so that
+// the next player libmpv makes takes it.
+TEST_F(Profile, AnImportedVolumeIsHeldToTheSlidersRange) {
+    QTemporaryDir dir;
+    const struct {
+        const char* file;
+        std::optional<double> held;
+    } cases[] = {{R"({"volume": 1500})", 200.0},
+                 {R"({"volume": -5.5})", 0.0},
+                 {R"({"volume": 1e9})", 200.0},
+                 {R"({"volume": 120})", 120.0},
+                 {R"({"volume": null})", std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = dir.filePath(S("volume.json"));
+        write_file(path, QByteArray(c.file));
+        fake.calls.clear();
+        fake.file_answers.push_back(path);
+        w->import_config();
+        ASSERT_EQ(fake.count(S("information")), 1);
+        EXPECT_EQ(w->get_saved_volume(), c.held);
+    }
+}
+
 TEST_F(Profile, ADamagedOrForeignFileChangesNothing) {
     w->_update_config_value("savedPlaylists", {{"Mine", {{"mode", "url"}, {"value", "http://m"}}}});
     w->_flush_config_now();

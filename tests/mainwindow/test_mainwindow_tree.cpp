@@ -437,6 +437,12 @@ TEST_F(WindowTree, StoredSettingsAreReadByTheirGetters) {
          [](const MainWindow& w) { EXPECT_EQ(w._toolbar->last_volume, 80.0); }},
         {R"({"volume": "65"})",
          [](const MainWindow& w) { EXPECT_EQ(w._toolbar->last_volume, 65.0); }},
+        // Held to the slider's range: libmpv refuses a player beyond it.
+        {R"({"volume": 1500})",
+         [](const MainWindow& w) { EXPECT_EQ(w._toolbar->last_volume, 200.0); }},
+        {R"({"volume": -5})", [](const MainWindow& w) { EXPECT_EQ(w._toolbar->last_volume, 0.0); }},
+        {R"({"volume": "nan"})",
+         [](const MainWindow& w) { EXPECT_FALSE(w._toolbar->last_volume); }},
         {R"({"watermarkEnabled": "Yes"})",
          [](const MainWindow& w) { EXPECT_TRUE(w._watermark->watermark_enabled); }},
         {R"({"watermarkEnabled": " yes"})",
