@@ -4,6 +4,7 @@
 // commands sent; the saved grid and its restore, the toolbar over the grid, the cell menu,
 // maximising a cell and the guard of a transition. Real players in the grid:
 // test_mainwindow_multiview_mpv.
+#include "adverts/watermark_state.h"
 #include "browser/browser_state.h"
 #include "config/config_state.h"
 #include "controls/toolbar_state.h"
@@ -1199,4 +1200,27 @@ TEST_F(MultiviewWindow, StreamInformationDescribesTheActiveCell) {
     // An active index outside the cells gives nothing, never the main player.
     grid()->active_cell_index = 7;
     EXPECT_EQ(w->get_current_player_info().first, nullptr);
+}
+
+// The stream a grid's leave resumes starts in a turn the window's repaint where the grid was
+// may share: the advert's next image is loaded and laid out in a turn after the start.
+TEST_F(MultiviewWindow, TheResumedStreamStartsBeforeItsAdvertIsPicked) {
+    ASSERT_GE(w->_watermark->_watermark_entries.size(), 2u) << "the built-in adverts";
+    enter(u"2x2"_s);
+    grid()->play_in_cell(1, source(1), u"One"_s);
+    ASSERT_TRUE(wait_until([&] { return cell(1)->channel_url == source(1); }, 2000));
+    grid()->set_active_cell(1);
+    const std::optional<QString> advert = w->_watermark->watermark_image_path;
+    std::optional<std::optional<QString>> advert_at_start;
+    fake->refuse = [&](const QStringList& args) {
+        if (args.value(0) == u"loadfile"_s && !advert_at_start)
+            advert_at_start = w->_watermark->watermark_image_path;
+        return false;
+    };
+    w->_exit_multiview();
+    ASSERT_TRUE(wait_until([&] { return advert_at_start.has_value(); }, 2000));
+    EXPECT_EQ(*advert_at_start, advert) << "no advert image was loaded in the start's turn";
+    EXPECT_TRUE(wait_until([&] { return w->_watermark->watermark_image_path != advert; }, 2000))
+        << "the next advert comes after the start";
+    fake->refuse = nullptr;
 }
