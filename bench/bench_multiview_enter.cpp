@@ -3,8 +3,9 @@
 // playbackStarted, against nine bare players and against nine mpv processes started at once
 // (needs the mpv program for that figure; skipped without it); leaving the grid by the user's
 // roads (Ctrl+S, and M then "Exit Multi-View", which save the grid and, for the second,
-// resume its stream), with an empty profile and with one of 1.2 MB: the longest GUI turn from
-// the key press on and what the GUI thread delivered in it, and for the resume the time from
+// resume its stream), each grid entered while a stream had played a while (the idle clip's
+// player given back meanwhile), with an empty profile and with one of 1.2 MB: the longest GUI turn
+// from the key press on and what the GUI thread delivered in it, and for the resume the time from
 // the last cell's player's end to the resumed stream's start; the longest GUI turn while the window
 // is closed in multiview; the process's peak memory, and its resident memory after leaving the grid
 // beside the figure with one player (needs an X server). An argument gives the number of rounds
@@ -469,9 +470,11 @@ void grid_rounds(MainWindow& w, FakePrompter& prompter, const std::vector<QStrin
         f.enter_ms.push_back(ms);
         QTest::qWait(500);
         measure_leave(w, prompter, road, f.leave(road));
-        // The resumed stream is stopped before the next grid, as the Stop key leaves it.
-        w._stop_playback();
-        QTest::qWait(300);
+        // A stream plays a while before the next grid, as one does when a grid is opened: the
+        // idle clip's player, not needed meanwhile, is given back.
+        w._play_channel(urls[0], QStringLiteral("Stream 1"));
+        (void)wait_until([&] { return w.videoWidget->playback_started.load(); }, 15000);
+        QTest::qWait(2500);
     }
 }
 
