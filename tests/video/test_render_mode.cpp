@@ -107,8 +107,8 @@ TEST_F(RenderModeTest, IdleClipStartsFromTheReadyNotificationUnlessStopped) {
         PlaceholderVideoWidget w(nullptr, clip);
         w.resize(320, 180);
         ASSERT_NE(w._gl_surface, nullptr);
-        w.play();
-        ASSERT_NE(w.player, nullptr);
+        w.play(); // the player is made off the GUI thread, then the play taken up
+        ASSERT_TRUE(wait_until([&] { return w.player != nullptr; }, 8000));
         EXPECT_EQ(w._pending_render_url, std::optional(clip));
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
