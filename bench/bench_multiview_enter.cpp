@@ -3,14 +3,15 @@
 // playbackStarted, against nine bare players and against nine mpv processes started at once
 // (needs the mpv program for that figure; skipped without it); leaving the grid by the user's
 // roads (Ctrl+S, and M then "Exit Multi-View", which save the grid and, for the second,
-// resume its stream), with an empty profile and with one of 1.2 MB: the longest GUI turn from
-// the key press on, and for the resume the time from the last cell's player's end to the
-// resumed stream's start; the longest GUI turn while the window is closed in multiview; the
-// process's peak memory, and its resident memory after leaving the grid beside the figure with
-// one player (needs an X server). An argument gives the number of rounds (5).
-// With MALLOC_ARENA_MAX (eight for each core is the C library's own limit), MALLOC_TRIM_THRESHOLD_
-// or MALLOC_MMAP_THRESHOLD_ set, the process keeps that allocator setting instead of the
-// program's.
+// resume its stream), each grid entered while a stream had played a while (the idle clip's
+// player given back meanwhile), with an empty profile and with one of 1.2 MB: the longest GUI turn
+// from the key press on and what the GUI thread delivered in it, and for the resume the time from
+// the last cell's player's end to the resumed stream's start; the longest GUI turn while the window
+// is closed in multiview; the process's peak memory, and its resident memory after leaving the grid
+// beside the figure with one player (needs an X server). An argument gives the number of rounds
+// (5). With MALLOC_ARENA_MAX (eight for each core is the C library's own limit),
+// MALLOC_TRIM_THRESHOLD_ or MALLOC_MMAP_THRESHOLD_ set, the process keeps that allocator setting
+// instead of the program's.
 #include "bench_playlist.h"
 #include "mainwindow/mainwindow.h"
 #include "multiview/multiview_cell.h"
@@ -30,10 +31,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QMetaEnum>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -194,6 +197,79 @@ double mpv_processes_nine(const std::vector<QString>& urls, const QRect& area,
     return all ? last_ms : -1.0;
 }
 
+// The events the GUI thread delivers, each timed: those of the event loop's own level and of
+// the level below that took a millisecond or more, so that a long turn can be told by what ran
+// in it.
+class TimedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    struct Delivery {
+        qint64 began_ns;
+        qint64 took_ns;
+        int depth;
+        QString what;
+    };
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (!recording || QThread::currentThread() != thread())
+            return QApplication::notify(receiver, event);
+        const int depth = _depth++;
+        const qint64 began = clock.nsecsElapsed();
+        const QEvent::Type type = event->type();
+        // What the receiver is, read before the delivery: it may go in it.
+        const QString to = describe(receiver);
+        const bool result = QApplication::notify(receiver, event);
+        --_depth;
+        const qint64 took = clock.nsecsElapsed() - began;
+        if (depth <= 1 && took >= 1000000)
+            deliveries.push_back(
+                {began, took, depth,
+                 QStringLiteral("%1 to %2")
+                     .arg(QString::fromLatin1(QMetaEnum::fromType<QEvent::Type>().valueToKey(type)),
+                          to)});
+        return result;
+    }
+
+    // The deliveries that ran between `from_ns` and `to_ns` of `clock`, longest first.
+    std::string within(qint64 from_ns, qint64 to_ns, std::size_t most = 5) const {
+        std::vector<const Delivery*> in;
+        for (const Delivery& d : deliveries)
+            if (d.began_ns >= from_ns - 1000000 && d.began_ns < to_ns)
+                in.push_back(&d);
+        std::sort(in.begin(), in.end(),
+                  [](const Delivery* a, const Delivery* b) { return a->took_ns > b->took_ns; });
+        std::string out;
+        for (std::size_t i = 0; i < in.size() && i < most; ++i) {
+            char one[256];
+            std::snprintf(one, sizeof one, "%s%s%s %.1f ms", out.empty() ? "" : "; ",
+                          in[i]->depth > 0 ? "(inside) " : "", in[i]->what.toUtf8().constData(),
+                          in[i]->took_ns / 1e6);
+            out += one;
+        }
+        return out.empty() ? "no delivery of 1 ms or more" : out;
+    }
+
+    QElapsedTimer clock;
+    bool recording = false;
+    std::vector<Delivery> deliveries;
+
+private:
+    static QString describe(QObject* o) {
+        QString text = QString::fromLatin1(o->metaObject()->className());
+        if (!o->objectName().isEmpty())
+            text += QStringLiteral(" '") + o->objectName() + QLatin1Char('\'');
+        if (QObject* parent = o->parent(); parent && !o->isWidgetType())
+            text += QStringLiteral(" of ") + QString::fromLatin1(parent->metaObject()->className());
+        return text;
+    }
+    int _depth = 0;
+};
+
+TimedApplication* timed_app() {
+    return static_cast<TimedApplication*>(QCoreApplication::instance());
+}
+
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? -1.0 : v[v.size() / 2];
@@ -204,7 +280,7 @@ double median(std::vector<double> v) {
 // in every turn.
 double longest_turn(const std::function<void()>& step, int after_ms,
                     const std::function<void()>& each_turn = {},
-                    double* began_after_step_ms = nullptr) {
+                    double* began_after_step_ms = nullptr, std::string* what_ran = nullptr) {
     // As the window's own turns do (a paint, a list row, a reply): an allocation beyond the
     // thread's own cache, which waits while another thread holds the allocator's arena.
     const TurnWatch watch([each_turn] {
@@ -218,14 +294,23 @@ double longest_turn(const std::function<void()>& step, int after_ms,
     // A timer, not a posted call: those run before the watch's first turn, unmeasured.
     QElapsedTimer since_watch;
     since_watch.start();
+    TimedApplication* app = timed_app();
+    const qint64 watch_at_ns = app->clock.nsecsElapsed();
+    app->deliveries.clear();
+    app->recording = true;
     double step_at_ms = 0;
     QTimer::singleShot(5, [&] {
         step_at_ms = since_watch.nsecsElapsed() / 1e6;
         step();
     });
     QTest::qWait(after_ms);
+    app->recording = false;
     if (began_after_step_ms)
         *began_after_step_ms = watch.longest_began_ms() - step_at_ms;
+    if (what_ran) {
+        const qint64 from = watch_at_ns + static_cast<qint64>(watch.longest_began_ms() * 1e6);
+        *what_ran = app->within(from, from + static_cast<qint64>(watch.longest_ms() * 1e6));
+    }
     return watch.longest_ms();
 }
 
@@ -310,6 +395,8 @@ struct LeaveFigures {
     // When each round's longest turn began, in ms after the key press (0: the leave's own), and
     // how long the key's own handling took (the leave's call, without the rest of its turn).
     std::vector<double> turn_at_ms, key_call_ms;
+    // What the GUI thread delivered in each round's longest turn.
+    std::vector<std::string> turn_what;
     // Resume only: from the last cell's player's end to the resumed stream's confirmed start,
     // and from the key press to that start.
     std::vector<double> start_after_cells_ms, start_after_key_ms;
@@ -338,6 +425,7 @@ void measure_leave(MainWindow& w, FakePrompter& prompter, Road road, LeaveFigure
         });
     double turn_at_ms = 0;
     double key_call_ms = 0;
+    std::string what;
     const double turn = longest_turn(
         [&] {
             pressed = Clock::now();
@@ -350,9 +438,10 @@ void measure_leave(MainWindow& w, FakePrompter& prompter, Road road, LeaveFigure
                 MpvPlayer::live_count() <= own_players)
                 cells_ended = Clock::now();
         },
-        &turn_at_ms);
+        &turn_at_ms, &what);
     QObject::disconnect(started);
     f.turn_ms.push_back(turn);
+    f.turn_what.push_back(what);
     f.turn_at_ms.push_back(turn_at_ms);
     f.key_call_ms.push_back(key_call_ms);
     if (road != Road::ExitMultiView || resumed == Clock::time_point{} ||
@@ -381,9 +470,11 @@ void grid_rounds(MainWindow& w, FakePrompter& prompter, const std::vector<QStrin
         f.enter_ms.push_back(ms);
         QTest::qWait(500);
         measure_leave(w, prompter, road, f.leave(road));
-        // The resumed stream is stopped before the next grid, as the Stop key leaves it.
-        w._stop_playback();
-        QTest::qWait(300);
+        // A stream plays a while before the next grid, as one does when a grid is opened: the
+        // idle clip's player, not needed meanwhile, is given back.
+        w._play_channel(urls[0], QStringLiteral("Stream 1"));
+        (void)wait_until([&] { return w.videoWidget->playback_started.load(); }, 15000);
+        QTest::qWait(2500);
     }
 }
 
@@ -426,6 +517,9 @@ void print_leaves(const CaseFigures& f, const char* profile = nullptr) {
                     road_name(road), profile ? ", " : "", profile ? profile : "",
                     joined(l.turn_ms).c_str(), worst >= 0 && worst <= 16.0 ? "met" : "MISSED",
                     joined(l.turn_at_ms).c_str(), joined(l.key_call_ms).c_str());
+        for (std::size_t i = 0; i < l.turn_what.size(); ++i)
+            std::printf("    round %zu, the longest turn (%.0f ms) delivered: %s\n", i + 1,
+                        l.turn_ms[i], l.turn_what[i].c_str());
         if (road != Road::ExitMultiView)
             continue;
         // The main player's output is made with the window and stays up: no output comes up
@@ -472,7 +566,8 @@ int main(int argc, char** argv) {
     test_media::use_null_alsa_default(home.path());
     runtime::prepare_process(); // as the program prepares itself
     runtime::use_c_numeric_locale();
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
+    app.clock.start();
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         std::fprintf(stderr, "needs an X server (run under xvfb-run)\n");
         return 1;

@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
     w.setGeometry(720, 40, 960, 600);
     w.show();
     (void)QTest::qWaitForWindowExposed(&w);
-    w.videoWidget->player->set_property(QStringLiteral("ao"), QStringLiteral("null"));
+    w.videoWidget->player()->set_property(QStringLiteral("ao"), QStringLiteral("null"));
     Clock::time_point started_at;
     bool started = false;
     QObject::connect(w.videoWidget, &MPVWidget::playbackStarted, [&] {

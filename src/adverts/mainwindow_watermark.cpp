@@ -24,8 +24,10 @@
 #include <QMovie>
 #include <QPixmap>
 #include <QRect>
+#include <QTimer>
 #include <QUrl>
 #include <exception>
+#include <utility>
 
 using watermark::WatermarkEntry;
 
@@ -150,6 +152,10 @@ QRect MainWindow::_watermark_rect() {
 void MainWindow::_layout_watermark_overlay() {
     if (!watermarkOverlay)
         return;
+    if (_watermark->_work_held > 0) {
+        _watermark->_layout_waiting = true;
+        return;
+    }
     const QRect r = _watermark_rect();
     if (r.isNull()) {
         watermarkOverlay->hide();
@@ -375,6 +381,10 @@ void MainWindow::_init_watermarks() {
 }
 
 void MainWindow::_select_random_watermark() {
+    if (_watermark->_work_held > 0) {
+        _watermark->_pick_waiting = true;
+        return;
+    }
     std::vector<WatermarkEntry> candidates = _watermark->_watermark_entries;
     if (candidates.empty())
         candidates = _embedded_watermark_entries();
@@ -423,6 +433,22 @@ void MainWindow::_select_random_watermark() {
     }
     _update_watermark_hover_state(false);
     _layout_watermark_overlay();
+}
+
+void MainWindow::_hold_watermark_work(bool hold) {
+    _watermark->_work_held += hold ? 1 : -1;
+    if (_watermark->_work_held > 0 || (!_watermark->_pick_waiting && !_watermark->_layout_waiting))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        const bool pick = std::exchange(_watermark->_pick_waiting, false);
+        const bool layout = std::exchange(_watermark->_layout_waiting, false);
+        // The pick lays the advert out too.
+        if (pick)
+            guarded(QStringLiteral("[WATERMARK] pick failed: "),
+                    [this] { _select_random_watermark(); });
+        else if (layout)
+            _layout_watermark_overlay();
+    });
 }
 
 void MainWindow::_use_local_watermark_fallback() {

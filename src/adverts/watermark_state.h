@@ -36,6 +36,11 @@ struct WatermarkState {
     QString ca_file;
     // A pick made because a prefetch run ended starts no new run.
     bool _picking_after_prefetch = false;
+    // While held (a start that keeps its turn short), a pick and a layout wait for the turn
+    // after the hold.
+    int _work_held = 0;
+    bool _pick_waiting = false;
+    bool _layout_waiting = false;
     // Draws an index below n.
     std::function<int(int)> _draw = [](int n) {
         return static_cast<int>(QRandomGenerator::global()->bounded(n));

@@ -173,12 +173,12 @@ void MainWindow::_apply_network_to_player(PlayerHandle* player, const QString& p
 
 std::vector<::PlayerHandle*> MainWindow::_all_players() const {
     std::vector<::PlayerHandle*> players;
-    if (videoWidget && videoWidget->player)
-        players.push_back(videoWidget->player.get());
+    if (videoWidget && videoWidget->player())
+        players.push_back(videoWidget->player());
     if (multiview_widget) {
         for (const MultiViewCell* cell : multiview_widget->cells) {
-            if (cell->player_widget && cell->player_widget->player)
-                players.push_back(cell->player_widget->player.get());
+            if (cell->player_widget && cell->player_widget->player())
+                players.push_back(cell->player_widget->player());
         }
     }
     return players;
@@ -213,10 +213,10 @@ Json MainWindow::_network_entry_for_stream(const QString& url) const {
 }
 
 void MainWindow::_apply_stream_network_to_cell(const MultiViewCell* cell, const QString& url) {
-    if (!cell || !cell->player_widget || !cell->player_widget->player)
+    if (!cell || !cell->player_widget || !cell->player_widget->player())
         return;
     const Json entry = _network_entry_for_stream(url);
-    MpvAsyncNetworkTarget target(*cell->player_widget->player);
+    MpvAsyncNetworkTarget target(*cell->player_widget->player());
     network::apply_network_to_player(&target, _entry_effective_proxy_url(entry).value_or(QString()),
                                      _entry_user_agent(entry));
 }

@@ -48,7 +48,7 @@ void MainWindow::_update_buffer_info_labels() {
 }
 
 void MainWindow::_poll_buffer_info() {
-    PlayerHandle* player = videoWidget ? videoWidget->player.get() : nullptr;
+    PlayerHandle* player = videoWidget ? videoWidget->player() : nullptr;
     if (!player)
         return;
     // The latest reported values (the poll never waits for the player's core); a property not
@@ -76,7 +76,7 @@ bool MainWindow::_buffer_bar_can_seek() const {
 }
 
 void MainWindow::_buffer_bar_seek_at_ratio(double ratio) {
-    PlayerHandle* player = videoWidget ? videoWidget->player.get() : nullptr;
+    PlayerHandle* player = videoWidget ? videoWidget->player() : nullptr;
     if (!player)
         return;
     ToolbarState& t = *_toolbar;

@@ -38,7 +38,7 @@ bool read_flag(PlayerHandle* player, const QString& name) {
 } // namespace
 
 PlayerHandle* MainWindow::_main_player() const {
-    return videoWidget ? videoWidget->player.get() : nullptr;
+    return videoWidget ? videoWidget->player() : nullptr;
 }
 
 void MainWindow::_show_osd_text(PlayerHandle* player, const QWidget* picture, const QString& text,
@@ -60,11 +60,11 @@ void MainWindow::_show_osd_text(PlayerHandle* player, const QString& text, int d
 const QWidget* MainWindow::_picture_of(const PlayerHandle* player) const {
     if (!player)
         return nullptr;
-    if (videoWidget && videoWidget->player.get() == player)
+    if (videoWidget && videoWidget->player() == player)
         return videoWidget;
     if (multiview_widget)
         for (const MultiViewCell* cell : multiview_widget->cells)
-            if (cell && cell->player_widget && cell->player_widget->player.get() == player)
+            if (cell && cell->player_widget && cell->player_widget->player() == player)
                 return cell->player_widget;
     return nullptr;
 }

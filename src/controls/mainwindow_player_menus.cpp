@@ -147,7 +147,7 @@ void toggle_filter(MainWindow* window, const FilterKind& kind, QAction* action,
                    const QString& label, const QString& state_key, const QString& filter_string,
                    bool on) {
     MPVWidget* widget = window->videoWidget;
-    PlayerHandle* player = widget ? widget->player.get() : nullptr;
+    PlayerHandle* player = widget ? widget->player() : nullptr;
     if (!player)
         return;
     const FilterFlags prev_flags = widget->*kind.flags;

@@ -1,6 +1,7 @@
 // The floating toolbar over the video: its controls and icons, the play button's two faces, and
 // the one layout pass that places the toolbar, the buffer bar and the other overlays.
 #include "controls/overlay_rules.h"
+#include "controls/toolbar_access.h"
 #include "controls/toolbar_state.h"
 #include "mainwindow/mainwindow.h"
 #include "multiview/multiview_rules.h"
@@ -177,7 +178,7 @@ void MainWindow::_init_floating_toolbar() {
         layout->addWidget(toolbar_mute_btn);
 
         toolbar_volume_slider = new QSlider(Qt::Horizontal);
-        toolbar_volume_slider->setRange(0, 200);
+        toolbar_volume_slider->setRange(toolbar::VOLUME_MIN, toolbar::VOLUME_MAX);
         toolbar_volume_slider->setFixedWidth(140);
         toolbar_volume_slider->setFixedHeight(18);
         connect(toolbar_volume_slider, &QSlider::valueChanged, this,

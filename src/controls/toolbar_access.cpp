@@ -4,10 +4,16 @@
 #include "controls/toolbar_state.h"
 
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 namespace toolbar {
 
 void set_last_volume(ToolbarState& t, std::optional<double> volume) {
+    if (volume && std::isnan(*volume))
+        volume.reset();
+    if (volume)
+        volume = std::clamp(*volume, double(VOLUME_MIN), double(VOLUME_MAX));
     t.last_volume = volume;
 }
 

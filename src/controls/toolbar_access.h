@@ -11,6 +11,12 @@ namespace toolbar {
 
 // ---- Settings ----
 
+// The volume slider's range; every player is made able to play its top.
+inline constexpr int VOLUME_MIN = 0;
+inline constexpr int VOLUME_MAX = 200;
+// The volume a new main player starts with, as stored (config.json, an import): held to the
+// slider's range, so that libmpv never refuses it; no number (none, not a number) leaves the
+// player's default.
 void set_last_volume(ToolbarState& t, std::optional<double> volume);
 bool floating_toolbar_wanted(const ToolbarState& t);
 void set_floating_toolbar_wanted(ToolbarState& t, bool wanted);

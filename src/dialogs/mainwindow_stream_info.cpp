@@ -23,12 +23,12 @@ std::pair<PlayerHandle*, std::optional<QString>> MainWindow::get_current_player_
             return {nullptr, std::nullopt};
         const MultiViewCell* cell = multiview_widget->cells[index];
         PlayerHandle* player =
-            cell && cell->player_widget ? cell->player_widget->player.get() : nullptr;
+            cell && cell->player_widget ? cell->player_widget->player() : nullptr;
         return {player, cell ? std::optional<QString>(cell->channel_url) : std::nullopt};
     }
     if (!videoWidget)
         return {nullptr, std::nullopt};
-    return {videoWidget->player.get(), videoWidget->current_url.get()};
+    return {videoWidget->player(), videoWidget->current_url.get()};
 }
 
 QVariant MainWindow::mpv_prop(PlayerHandle* player, const QString& name, const QVariant& def) {

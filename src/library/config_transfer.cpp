@@ -1,6 +1,7 @@
 #include "library/config_transfer.h"
 
 #include "config/config_store.h"
+#include "library/parental_rules.h"
 #include "platform/fsutil.h"
 
 #include <QDir>
@@ -126,13 +127,25 @@ bool keep_installation_keys(Json& imported, const Json& current) {
 }
 
 void keep_machine_keys(Json& imported, const Json& current) {
-    for (const char* key : {"parentalPinTriesKept"}) {
+    for (const char* key : {parental::TRIES_KEPT_KEY, parental::TRIES_MACHINE_KEY}) {
         const auto mine = current.is_object() ? current.find(key) : current.end();
         if (current.is_object() && mine != current.end())
             imported[key] = *mine;
         else
             imported.erase(key);
     }
+}
+
+Json exported_record(const Json& record) {
+    Json out = record;
+    if (!out.is_object())
+        return out;
+    out.erase(parental::TRIES_MACHINE_KEY);
+    const auto kept = out.find(parental::TRIES_KEPT_KEY);
+    // An earlier form kept the machine's digest here: a record is kept.
+    if (kept != out.end() && !kept->is_boolean())
+        *kept = kept->is_string();
+    return out;
 }
 
 ImportRead read_import_file(const QString& path) {

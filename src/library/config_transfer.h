@@ -43,6 +43,11 @@ bool keep_installation_keys(Json& imported, const Json& current);
 // PINs is kept beside it): an import keeps the current record's values of them, or none.
 void keep_machine_keys(Json& imported, const Json& current);
 
+// The record as an export holds it: without the machine's own mark, and with the flag that a
+// record of wrong PINs is kept as true or false, the form the version before this one reads
+// (its import refuses a file with any other).
+Json exported_record(const Json& record);
+
 // Whether `path` is, or links to, config.json, config.bak or config.lock of `config_dir`.
 bool is_live_config_file(const QString& path, const QString& config_dir);
 

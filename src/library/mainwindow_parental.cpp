@@ -85,7 +85,15 @@ parental::BrowseState browse_state(const BrowserState& b, const XtreamState& x) 
 // Wrong PINs are counted in a file beside the configuration, so that a restart or another
 // window goes on with the same wait. Setting a PIN makes the file and marks the configuration
 // as this installation's: the file missing after that gives no free tries and the longest wait.
-constexpr const char* PIN_TRIES_KEPT = "parentalPinTriesKept";
+constexpr const char* PIN_TRIES_KEPT = parental::TRIES_KEPT_KEY;
+constexpr const char* PIN_TRIES_MACHINE = parental::TRIES_MACHINE_KEY;
+
+// Marks the record as kept here, by `mark` (this machine's, or the one stored in an earlier form).
+void mark_tries_kept(MainWindow& w, const json& mark) {
+    if (mark.is_string() || json_member(w.config, PIN_TRIES_MACHINE).is_string())
+        w._update_config_value(PIN_TRIES_MACHINE, mark.is_string() ? mark : json(), false);
+    w._update_config_value(PIN_TRIES_KEPT, true, true);
+}
 
 parental::PinBackoff& pin_backoff(MainWindow& w) {
     parental::PinBackoff& backoff = w._profile->_pin_backoff;
@@ -93,18 +101,21 @@ parental::PinBackoff& pin_backoff(MainWindow& w) {
     if (backoff.file().isEmpty()) {
         const MainWindow* window = &w;
         backoff.keep_in(get_config_dir() + QStringLiteral("/pin_tries.json"), [window, own] {
-            return parental::tries_record_kept_here(json_member(window->config, PIN_TRIES_KEPT),
+            return parental::tries_record_kept_here(parental::stored_tries_mark(window->config),
                                                     own);
         });
     }
     // A PIN set before wrong PINs were counted, or one that came from elsewhere (an imported
     // or copied configuration), has no file here yet: its count starts afresh, once, and is
-    // marked at once, so that from then on a missing file was taken away.
-    const json& mark = json_member(w.config, PIN_TRIES_KEPT);
+    // marked at once, so that from then on a missing file was taken away. A mark stored in the
+    // flag's place is written in the form every version reads.
+    const json mark = parental::stored_tries_mark(w.config);
     if (parental::pin_is_set(json_member(w.config, "parentalPin")) && mark != own) {
         if (!parental::tries_record_kept_here(mark, own) && !QFile::exists(backoff.file()))
             backoff.right_try();
-        w._update_config_value(PIN_TRIES_KEPT, own, true);
+        mark_tries_kept(w, own);
+    } else if (json_member(w.config, PIN_TRIES_KEPT).is_string()) {
+        mark_tries_kept(w, mark);
     }
     return backoff;
 }

@@ -61,7 +61,7 @@ void MainWindow::export_config() {
         if (!QDir().mkpath(config_dir))
             throw std::runtime_error(
                 QStringLiteral("cannot create the folder %1").arg(config_dir).toStdString());
-        config_transfer::write_export_file(path, config);
+        config_transfer::write_export_file(path, config_transfer::exported_record(config));
         prompter().information(
             this, tr("Export Config"),
             tr("Configuration exported to:") + QStringLiteral("\n") + path +

@@ -479,6 +479,16 @@ bool tries_record_kept_here(const Json& mark, const Json& own) {
     return mark == true || (mark.is_string() && mark == own);
 }
 
+Json stored_tries_mark(const Json& record) {
+    if (!record.is_object())
+        return nullptr;
+    const auto machine = record.find(TRIES_MACHINE_KEY);
+    if (machine != record.end() && machine->is_string())
+        return *machine;
+    const auto kept = record.find(TRIES_KEPT_KEY);
+    return kept != record.end() ? *kept : Json();
+}
+
 TryOutcome try_pin(PinBackoff& backoff, const Json& stored, const QString& entry) {
     if (!backoff.begin_try())
         return TryOutcome::Waiting;

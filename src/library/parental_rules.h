@@ -104,6 +104,14 @@ Json tries_record_mark(const QString& config_dir);
 // Whether a stored `mark` says the record was kept here (`own` is tries_record_mark's). True, the
 // mark of older versions, counts as kept: nothing tells where it was made.
 bool tries_record_kept_here(const Json& mark, const Json& own);
+// Where the configuration keeps that mark: the flag, true once a record is kept (the form every
+// version reads, exports included), and the machine's digest under a key of its own, which
+// stays on this machine (exports leave it out, imports keep this machine's).
+inline constexpr const char* TRIES_KEPT_KEY = "parentalPinTriesKept";
+inline constexpr const char* TRIES_MACHINE_KEY = "parentalPinTriesMachine";
+// The mark `record` holds: the machine's digest, else the digest an earlier form wrote in the
+// flag's place, else the flag (null without one).
+Json stored_tries_mark(const Json& record);
 
 // What one press of OK in a PIN prompt came to.
 enum class TryOutcome { Waiting, Right, Wrong };

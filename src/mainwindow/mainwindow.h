@@ -1383,6 +1383,9 @@ public:
     void _switch_multiview_layout(const QString& layout_id, QDialog* dialog = nullptr);
     void _exit_multiview(bool resume_playback = true, bool save_state = true);
     void _close_multiview_on_exit();
+    // What the resume of a grid's leave does once it runs: the stream's start, the grid's sound
+    // and the overlays brought back, with the advert's image and layout a turn later.
+    void _start_resumed_stream(const QString& url, const QString& name);
     // The grids left that still end (or make) their cells' players; each deletes itself after.
     QList<QObject*> _grids_ending_players();
     void _resize_multiview_to_container();
@@ -1948,6 +1951,9 @@ public:
     void _on_watermark_download_failed(const QString& error);
     void _init_watermarks();
     void _select_random_watermark();
+    // Holds the advert's pick and layout (its image load, its native window's move) while a
+    // start that keeps its turn short runs; released, what waits runs in the next turn.
+    void _hold_watermark_work(bool hold);
     void _use_local_watermark_fallback();
     void _apply_watermark_image(const std::optional<QString>& path);
     void on_watermark_toggled(bool enabled);

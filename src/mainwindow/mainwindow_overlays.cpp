@@ -92,7 +92,7 @@ void MainWindow::_update_video_loading_geometry() {
 bool MainWindow::_should_show_placeholder() {
     if (multiview_active)
         return false;
-    PlayerHandle* player = videoWidget ? videoWidget->player.get() : nullptr;
+    PlayerHandle* player = videoWidget ? videoWidget->player() : nullptr;
     const bool started = videoWidget && videoWidget->playback_started.load();
     // Asked by the hover poll and every layout: the reported path, never a wait for the core.
     const std::optional<QVariant> path = player ? player->observed(names::PATH) : std::nullopt;
@@ -218,7 +218,7 @@ bool MainWindow::_video_is_playing() {
     }
     if (_should_show_placeholder())
         return false;
-    PlayerHandle* player = videoWidget ? videoWidget->player.get() : nullptr;
+    PlayerHandle* player = videoWidget ? videoWidget->player() : nullptr;
     if (!player)
         return false;
     const std::optional<QVariant> idle = player->observed(names::IDLE_ACTIVE);

@@ -55,7 +55,7 @@ void MainWindow::_build_player_widget() {
 void MainWindow::_create_main_player() {
     videoWidget->deinterlace_at_start = _get_config_bool("deinterlaceEnabled", true);
     videoWidget->create_player();
-    _apply_open_source_network(videoWidget->player.get());
+    _apply_open_source_network(videoWidget->player());
 }
 
 // A new player widget whose player starts under the current global proxy, in the old one's
@@ -65,13 +65,13 @@ void MainWindow::_recreate_video_widget() {
     std::optional<QVariant> volume;
     std::optional<QVariant> mute;
     MPVWidget* old = videoWidget;
-    if (old && old->player) {
+    if (old && old->player()) {
         guarded(QStringLiteral("[Proxy] Could not read volume and mute: "), [&] {
-            volume = old->player->get_property(mpv_names::VOLUME);
-            mute = old->player->get_property(mpv_names::MUTE);
+            volume = old->player()->get_property(mpv_names::VOLUME);
+            mute = old->player()->get_property(mpv_names::MUTE);
         });
         guarded(QStringLiteral("[Proxy] Could not stop the old player: "),
-                [&] { old->player->command({mpv_names::CMD_STOP}); });
+                [&] { old->player()->command({mpv_names::CMD_STOP}); });
     }
     auto* layout = video_container ? video_container->layout() : nullptr;
     if (old) {
@@ -101,14 +101,14 @@ void MainWindow::_recreate_video_widget() {
     _connect_recording_signals();
     videoWidget->set_watermark_enabled(_watermark->watermark_enabled);
     _connect_fullscreen_signals();
-    if (videoWidget->player) {
+    if (videoWidget->player()) {
         // Queued after the new player's own start settings: a waiting call would be taken
         // before them, and their saved volume would then replace this one.
         guarded(QStringLiteral("[Proxy] Could not restore volume and mute: "), [&] {
             if (volume)
-                videoWidget->player->set_property_async(mpv_names::VOLUME, *volume);
+                videoWidget->player()->set_property_async(mpv_names::VOLUME, *volume);
             if (mute)
-                videoWidget->player->set_property_async(mpv_names::MUTE, *mute);
+                videoWidget->player()->set_property_async(mpv_names::MUTE, *mute);
         });
     }
     // The new widget went to the top of the container's stack; the toolbar goes above it again.

@@ -32,6 +32,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -616,12 +617,8 @@ void MainWindow::_exit_multiview(bool resume_playback, bool save_state) {
         QTimer::singleShot(MULTIVIEW_RESUME_DELAY_MS, this, [this, url, name, requests] {
             if (multiview_active || playback::play_requests(*_playback) != requests)
                 return;
-            guarded(QStringLiteral("[MultiView] Resuming failed: "), [&] {
-                playback::pass_pin_check(*_playback, url); // it played in its cell
-                _play_channel(url, name);
-                _apply_global_audio_to_main_player();
-                _show_overlays_after_multiview(true);
-            });
+            guarded(QStringLiteral("[MultiView] Resuming failed: "),
+                    [&] { _start_resumed_stream(url, name); });
         });
     } else {
         debug_print(QStringLiteral("[MultiView] No stream to resume - showing placeholder"));
@@ -635,6 +632,20 @@ void MainWindow::_exit_multiview(bool resume_playback, bool save_state) {
 void MainWindow::_close_multiview_on_exit() {
     if (multiview_active)
         _exit_multiview(false, true);
+}
+
+void MainWindow::_start_resumed_stream(const QString& url, const QString& name) {
+    // Its turn may be the one of the window's repaint where the grid was: what can wait, the
+    // advert's image and its layout, the overlays brought back, comes in the turns after.
+    _hold_watermark_work(true);
+    const auto release = qScopeGuard([this] { _hold_watermark_work(false); });
+    playback::pass_pin_check(*_playback, url); // it played in its cell
+    _play_channel(url, name);
+    _apply_global_audio_to_main_player();
+    QTimer::singleShot(0, this, [this] {
+        if (!multiview_active)
+            _show_overlays_after_multiview(true);
+    });
 }
 
 QList<QObject*> MainWindow::_grids_ending_players() {

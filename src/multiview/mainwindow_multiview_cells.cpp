@@ -43,7 +43,7 @@ PlayerHandle* MainWindow::_active_cell_player() const {
     MultiViewCell* cell = multiview_widget->cells[index];
     if (!cell || !cell->player_widget)
         return nullptr;
-    return cell->player_widget->player.get();
+    return cell->player_widget->player();
 }
 
 bool MainWindow::_play_in_active_cell(const QString& url, const QString& name,
@@ -79,8 +79,7 @@ void MainWindow::_apply_audio_to_active_cell() {
         if (!cell)
             continue;
         try {
-            PlayerHandle* player =
-                cell->player_widget ? cell->player_widget->player.get() : nullptr;
+            PlayerHandle* player = cell->player_widget ? cell->player_widget->player() : nullptr;
             if (!player)
                 continue;
             // Sent without waiting: a cell's player may still be bringing up its video output.
@@ -105,8 +104,7 @@ void MainWindow::_sync_toolbar_to_active_cell(int cell_index) {
         return;
     _apply_audio_to_active_cell();
     MultiViewCell* cell = multiview_widget->cells[cell_index];
-    PlayerHandle* player =
-        cell && cell->player_widget ? cell->player_widget->player.get() : nullptr;
+    PlayerHandle* player = cell && cell->player_widget ? cell->player_widget->player() : nullptr;
     if (!player)
         return;
     guarded(QStringLiteral("[MultiView] Toolbar sync error: "), [&] {

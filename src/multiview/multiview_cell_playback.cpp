@@ -14,13 +14,13 @@
 namespace names = mpv_names;
 
 void MultiViewCell::start_player() {
-    if (!player_widget || player_widget->player || player_coming || _released)
+    if (!player_widget || player_widget->player() || player_coming || _released)
         return;
     start_player(player_widget->player_maker()());
 }
 
 void MultiViewCell::start_player(std::unique_ptr<MpvPlayer> made) {
-    if (!player_widget || player_widget->player)
+    if (!player_widget || player_widget->player())
         return;
     player_widget->adopt_player(std::move(made));
     // The player draws into this window: it ends before the window is destroyed.
@@ -30,12 +30,12 @@ void MultiViewCell::start_player(std::unique_ptr<MpvPlayer> made) {
 }
 
 void MultiViewCell::_set_muted(bool muted) {
-    if (!player_widget || !player_widget->player) {
+    if (!player_widget || !player_widget->player()) {
         _debug(QStringLiteral("Failed to set mute: no player"));
         return;
     }
     try {
-        player_widget->player->set_property_async(names::MUTE, muted);
+        player_widget->player()->set_property_async(names::MUTE, muted);
     } catch (const std::exception& e) {
         _debug(QStringLiteral("Failed to set mute: ") + error_text(e));
     }
@@ -66,8 +66,8 @@ void MultiViewCell::play_stream(const QString& url, const QString& name, const Q
     if (!channel_url.isEmpty()) {
         _debug(QStringLiteral("Stopping current stream before loading new one"));
         try {
-            if (player_widget->player)
-                player_widget->player->command_async({names::CMD_STOP});
+            if (player_widget->player())
+                player_widget->player()->command_async({names::CMD_STOP});
         } catch (const std::exception&) {
             // The load that follows replaces the stream whether or not the stop was taken.
         }
@@ -101,12 +101,12 @@ void MultiViewCell::_do_play_stream(const QString& url, const QString& name, con
            QStringLiteral("...)"));
     player_widget->playback_started = false;
     player_widget->current_url.set(url);
-    if (!player_widget->player) {
+    if (!player_widget->player()) {
         if (!player_coming)
             _debug(QStringLiteral("Could not unpause before loading: no player"));
     } else {
         try {
-            player_widget->player->set_property_async(names::PAUSE, false);
+            player_widget->player()->set_property_async(names::PAUSE, false);
         } catch (const std::exception& e) {
             _debug(QStringLiteral("Could not unpause before loading: ") + error_text(e));
         }
@@ -119,7 +119,7 @@ void MultiViewCell::_do_play_stream(const QString& url, const QString& name, con
     } else {
         name_label->hide();
     }
-    if (!player_widget->player && player_coming) {
+    if (!player_widget->player() && player_coming) {
         _load_on_adoption = true; // loaded once the player is here
         return;
     }
@@ -133,7 +133,7 @@ void MultiViewCell::_do_play_stream(const QString& url, const QString& name, con
 void MultiViewCell::load_waiting_stream() {
     if (!std::exchange(_load_on_adoption, false) || channel_url.isEmpty())
         return;
-    if (!player_widget->player) {
+    if (!player_widget->player()) {
         // None could be made there: the cell's own play tries and shows the failure.
         const QString url = std::exchange(channel_url, QString());
         const QString name = channel_name;
@@ -149,17 +149,17 @@ void MultiViewCell::load_waiting_stream() {
 }
 
 void MultiViewCell::_send_load(const QString& url, bool reconnect) {
-    if (!player_widget->player)
+    if (!player_widget->player())
         throw std::runtime_error("no player");
     // Sent without waiting: a player that has just been made is busy bringing up its video
     // output. A later refusal comes back on the player's event thread (or at once from a player
     // that answers at once) and is handled as one made at once; a newer load or a stop drops it.
     const int serial = ++_load_serial;
-    player_widget->player->command_async({names::CMD_LOADFILE, url, names::LOADFILE_REPLACE},
-                                         [this, serial, reconnect](int error, const QVariant&) {
-                                             if (error < 0)
-                                                 emit _loadRefused(serial, reconnect, error);
-                                         });
+    player_widget->player()->command_async({names::CMD_LOADFILE, url, names::LOADFILE_REPLACE},
+                                           [this, serial, reconnect](int error, const QVariant&) {
+                                               if (error < 0)
+                                                   emit _loadRefused(serial, reconnect, error);
+                                           });
 }
 
 void MultiViewCell::_on_load_refused(int serial, bool reconnect, int error) {
@@ -228,10 +228,10 @@ void MultiViewCell::_retry_current_stream() {
     if (channel_url.isEmpty())
         return;
     _debug(QStringLiteral("Reconnecting: ") + channel_name);
-    if (!player_widget->player)
+    if (!player_widget->player())
         return;
     try {
-        player_widget->player->set_property_async(names::PAUSE, false);
+        player_widget->player()->set_property_async(names::PAUSE, false);
     } catch (const std::exception& e) {
         _debug(QStringLiteral("Could not clear pause before reconnecting: ") + error_text(e));
     }
@@ -256,8 +256,8 @@ void MultiViewCell::stop_stream() {
     // Nor does a late refusal of the removed stream's load.
     ++_load_serial;
     try {
-        if (player_widget->player)
-            player_widget->player->command_async({names::CMD_STOP});
+        if (player_widget->player())
+            player_widget->player()->command_async({names::CMD_STOP});
     } catch (const std::exception&) {
         // The cell is emptied all the same; a stream that would not stop ends with its player.
     }

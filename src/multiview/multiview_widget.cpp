@@ -108,7 +108,7 @@ void MultiViewWidget::start_players() {
             ++waited;
             QThread::msleep(5);
         }
-        if (cell->player_widget->player)
+        if (cell->player_widget->player())
             continue;
         try {
             makers.emplace_back(cell->cell_index, cell->player_widget->player_maker());

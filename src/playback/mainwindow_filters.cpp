@@ -40,12 +40,12 @@ void report_refusal(int error, const QVariant&) {
 } // namespace
 
 bool MainWindow::_is_deinterlace_enabled(bool reported) const {
-    if (!videoWidget || !videoWidget->player)
+    if (!videoWidget || !videoWidget->player())
         return false;
     if (_is_filter_active(mpv_names::VF, mpv_names::DEINTERLACE_LABEL.mid(1), reported))
         return true;
     // A player told to deinterlace every frame deinterlaces too.
-    PlayerHandle* player = videoWidget->player.get();
+    PlayerHandle* player = videoWidget->player();
     try {
         return playback::deinterlace_value_on(reported
                                                   ? player->observed(mpv_names::DEINTERLACE)
@@ -69,12 +69,12 @@ void MainWindow::_apply_deinterlace(bool enabled) {
 }
 
 void MainWindow::_toggle_deinterlace(bool enabled) {
-    if (!videoWidget || !videoWidget->player)
+    if (!videoWidget || !videoWidget->player())
         return;
-    PlayerHandle* player = videoWidget->player.get();
+    PlayerHandle* player = videoWidget->player();
     // Saved and shown once the player took it; the answer may come on the player's thread.
     const auto taken = [this, player, enabled] {
-        if (!videoWidget || videoWidget->player.get() != player)
+        if (!videoWidget || videoWidget->player() != player)
             return;
         guarded(QStringLiteral("Toggle deinterlace failed: "), [&] {
             player->command_async({mpv_names::CMD_SHOW_TEXT,
@@ -111,9 +111,9 @@ void MainWindow::_toggle_deinterlace(bool enabled) {
 }
 
 bool MainWindow::_is_filter_active(const QString& prop, const QString& label, bool reported) const {
-    if (!videoWidget || !videoWidget->player)
+    if (!videoWidget || !videoWidget->player())
         return false;
-    PlayerHandle* player = videoWidget->player.get();
+    PlayerHandle* player = videoWidget->player();
     QStringList entries;
     try {
         entries = playback::filter_entry_texts(reported ? player->observed(prop)
@@ -130,9 +130,9 @@ bool MainWindow::_is_extrastereo_active(bool reported) const {
 }
 
 void MainWindow::_toggle_extrastereo(bool enabled) {
-    if (!videoWidget || !videoWidget->player)
+    if (!videoWidget || !videoWidget->player())
         return;
-    PlayerHandle* player = videoWidget->player.get();
+    PlayerHandle* player = videoWidget->player();
     guarded(QStringLiteral("Toggle extrastereo failed: "), [&] {
         const bool active = _is_extrastereo_active();
         if (enabled && !active) {

@@ -93,7 +93,7 @@ void MainWindow::_init_playback() {
     if (recording::record_enabled(*_recording))
         ensure_record_dir();
     // A player made after the first frame gets it then.
-    if (videoWidget->player)
+    if (videoWidget->player())
         _init_player_recording_mode();
 }
 
@@ -270,11 +270,11 @@ void MainWindow::restart_current_playback() {
 // libmpv knows each property under its hyphenated name only, so the spellings callers use
 // ("video_params", "video-params") are one read of that name.
 QVariant MainWindow::_mpv_prop(const QString& name, const QVariant& default_value) const {
-    if (!videoWidget || !videoWidget->player)
+    if (!videoWidget || !videoWidget->player())
         return default_value;
     // The latest reported value: a layout never waits for the player's core. An unreadable
     // property gives the default, as an absent one does.
-    const std::optional<QVariant> value = videoWidget->player->observed(mpv_property_name(name));
+    const std::optional<QVariant> value = videoWidget->player()->observed(mpv_property_name(name));
     if (value && value->isValid())
         return *value;
     return default_value;

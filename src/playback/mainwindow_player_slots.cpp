@@ -59,14 +59,14 @@ void MainWindow::_on_playback_started() {
     // The clip stands in for a failed stream: the line that says why stays.
     if (!_playback->_offline_playback_active)
         clear_status();
-    if (videoWidget->player)
+    if (videoWidget->player())
         _note_audio_output(
-            videoWidget->player->observed(mpv_names::CURRENT_AO).value_or(QVariant()).toString());
+            videoWidget->player()->observed(mpv_names::CURRENT_AO).value_or(QVariant()).toString());
     _update_playlist_refresh_rate_limits();
     _update_play_button_icon(false, true);
     if (_resume->pending_seek_position && *_resume->pending_seek_position > 0) {
         const double position = *_resume->pending_seek_position;
-        if (seek_exactly(videoWidget->player.get(), position,
+        if (seek_exactly(videoWidget->player(), position,
                          QStringLiteral("Failed to seek to resume position"),
                          QStringLiteral("Seeking to resume position")))
             _resume->_resume_seek_target = position;
@@ -110,8 +110,8 @@ void MainWindow::_end_current_stream() {
     if (!videoWidget)
         return;
     guarded(QStringLiteral("Failed to stop playback: "), [&] {
-        if (videoWidget->player)
-            videoWidget->player->command({mpv_names::CMD_STOP});
+        if (videoWidget->player())
+            videoWidget->player()->command({mpv_names::CMD_STOP});
     });
     videoWidget->playback_started = false;
     videoWidget->current_url.set(std::nullopt);
@@ -127,11 +127,11 @@ void MainWindow::_on_playback_ended(const QString& reason) {
     _show_video_loading_overlay(false);
     _set_current_live_epg(nullptr);
     _update_watermark_click_target();
-    if (_playback->direct_local_playback && videoWidget->player) {
+    if (_playback->direct_local_playback && videoWidget->player()) {
         guarded(QStringLiteral("Failed to reset local playback after end: "), [&] {
-            videoWidget->player->command({mpv_names::CMD_SEEK, QStringLiteral("0"),
-                                          mpv_names::SEEK_ABSOLUTE, mpv_names::SEEK_EXACT});
-            videoWidget->player->set_property(mpv_names::PAUSE, true);
+            videoWidget->player()->command({mpv_names::CMD_SEEK, QStringLiteral("0"),
+                                            mpv_names::SEEK_ABSOLUTE, mpv_names::SEEK_EXACT});
+            videoWidget->player()->set_property(mpv_names::PAUSE, true);
             _resume->current_resume_key.reset();
             _resume->pending_seek_position.reset();
             _update_play_button_icon(true, false);
@@ -166,7 +166,7 @@ void MainWindow::_on_pause_toggled(bool paused, double position) {
     }
     if (!_playback->last_paused_position)
         return;
-    seek_exactly(videoWidget->player.get(), *_playback->last_paused_position,
+    seek_exactly(videoWidget->player(), *_playback->last_paused_position,
                  QStringLiteral("Failed to seek back to paused position"),
                  QStringLiteral("Resuming from paused position"));
     _playback->last_paused_position.reset();
@@ -174,12 +174,12 @@ void MainWindow::_on_pause_toggled(bool paused, double position) {
 
 void MainWindow::_stop_playback() {
     ++_playback->play_requests;
-    if (!videoWidget || !videoWidget->player)
+    if (!videoWidget || !videoWidget->player())
         return;
     // A stop before the start was confirmed must not end in the offline clip.
     videoWidget->cancel_pending_start();
     guarded(QStringLiteral("Failed to stop playback: "), [&] {
-        videoWidget->player->command({mpv_names::CMD_STOP});
+        videoWidget->player()->command({mpv_names::CMD_STOP});
         videoWidget->playback_started = false;
         videoWidget->current_url.set(std::nullopt);
         _playback->current_channel_name.reset();

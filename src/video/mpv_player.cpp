@@ -1,5 +1,6 @@
 #include "video/mpv_player.h"
 
+#include "base/debug.h"
 #include "base/guarded.h"
 #include "video/mpv_node.h"
 #include "video/video_output_gate.h"
@@ -44,12 +45,11 @@ std::unique_ptr<MpvPlayer> MpvPlayer::create(const Options& options, LogHandler 
     for (const auto& [name, value] : options) {
         const int rc = api->mpv_set_option_string_fn(handle, name.toUtf8().constData(),
                                                      value.toUtf8().constData());
-        if (rc < 0) {
-            const QString text =
-                QStringLiteral("option %1=%2: %3").arg(name, value, error_text(api, rc));
-            VideoOutputGate::instance().terminate_destroy(api, handle);
-            throw MpvError(rc, text);
-        }
+        // A value this libmpv refuses (a stored setting it cannot take, an option it does not
+        // know) is left out: the player is made with libmpv's own for it.
+        if (rc < 0)
+            debug_print(QStringLiteral("[mpv] Option left out, libmpv refused it: %1=%2: %3")
+                            .arg(name, value, error_text(api, rc)));
     }
     // The player's video output comes up just after this, on libmpv's threads.
     if (const int rc = VideoOutputGate::instance().initialize(api, handle); rc < 0) {

@@ -43,10 +43,11 @@ public:
     // Options in order: libmpv name and value text.
     using Options = QList<QPair<QString, QString>>;
 
-    // Creates and initialises a player with `options` (each set before initialisation), installs
-    // `log` with log messages requested at `log_level` ("no" for none) and, unless told not to,
-    // starts the event thread. Throws MpvError (or std::runtime_error when libmpv is not loaded
-    // or the numeric locale is not "C").
+    // Creates and initialises a player with `options` (each set before initialisation; one that
+    // libmpv refuses is left out, with a debug line), installs `log` with log messages requested
+    // at `log_level` ("no" for none) and, unless told not to, starts the event thread. Throws
+    // MpvError (or std::runtime_error when libmpv is not loaded or the numeric locale is not
+    // "C").
     static std::unique_ptr<MpvPlayer> create(const Options& options, LogHandler log = {},
                                              const QString& log_level = QStringLiteral("no"),
                                              const MpvApi* api = mpv_api(),

@@ -157,9 +157,11 @@ protected:
     }
 };
 
+MpvPlayerEvents::MpvPlayerEvents(QWidget* parent) : QWidget(parent) {}
+
 MPVWidget::MPVWidget(QWidget* parent, bool debug_enabled_, DebugCallback debug_cb_,
                      bool force_window, const QString& tag, bool defer_player, bool keep_open_pause)
-    : QWidget(parent) {
+    : MpvPlayerEvents(parent) {
     log_tag = tag;
     main_parent = parent;
     // The event thread's calls to the GUI thread: they run while the widget lives, which
@@ -177,6 +179,7 @@ MPVWidget::MPVWidget(QWidget* parent, bool debug_enabled_, DebugCallback debug_c
     connect(this, &MPVWidget::_playbackRedirected, this, &MPVWidget::_on_playback_redirected);
     connect(this, &MPVWidget::_loadAnswered, this, &MPVWidget::_on_load_answered);
     connect(this, &MPVWidget::_entryRefused, this, &MPVWidget::_on_entry_refused);
+    connect(this, &MPVWidget::_videoOutputUp, this, &MPVWidget::_map_player_window);
 
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -219,22 +222,22 @@ MPVWidget::~MPVWidget() {
     _guarded(QStringLiteral("cleanup failed: "), [this] { cleanup(); });
 }
 
-PlayerOwner* MPVWidget::owner() const {
+PlayerOwner* MpvPlayerEvents::owner() const {
     return dynamic_cast<PlayerOwner*>(main_parent);
 }
 
-bool MPVWidget::_guarded(const QString& failure, const std::function<void()>& body) const {
+bool MpvPlayerEvents::_guarded(const QString& failure, const std::function<void()>& body) const {
     return guarded(failure, body, [this](const QString& line) { _debug(line); });
 }
 
-void MPVWidget::_debug(const QString& msg) const {
+void MpvPlayerEvents::_debug(const QString& msg) const {
     if (!debug_enabled)
         return;
     debug_cb(QStringLiteral("[MPVWidget") + log_tag + QStringLiteral("]"), msg);
 }
 
 void MPVWidget::create_player() {
-    if (player)
+    if (_player)
         return;
     adopt_player(player_maker()());
 }
@@ -246,26 +249,25 @@ std::function<std::unique_ptr<MpvPlayer>()> MPVWidget::player_maker() {
     const QString level = player_log_level(debug_enabled, mpv_verbose_enabled());
     const MpvApi* api = player_api ? player_api() : mpv_api();
     // The log handler runs on the event thread, which adopt_player starts.
-    MpvPlayer::LogHandler log = [this](const QString& lvl, const QString& component,
-                                       const QString& text) { _mpv_log(lvl, component, text); };
+    MpvPlayer::LogHandler log = _log_handler();
     return [options, level, api, log] {
         return MpvPlayer::create(options, log, level, api, /*start_events=*/false);
     };
 }
 
 void MPVWidget::adopt_player(std::unique_ptr<MpvPlayer> created) {
-    if (player || !created)
+    if (_player || !created)
         return; // ended by its destructor
     MpvPlayer* mpv = created.get();
-    // The handlers read the player on the event thread: it is set before that thread starts,
+    // The handlers reach the player on the event thread: it is set before that thread starts,
     // and the thread starts however this function ends.
     _events_player = mpv;
-    player = std::move(created);
+    _player = std::move(created);
     struct StartEvents {
         MpvPlayer* mpv;
         ~StartEvents() { mpv->start_events(); }
     } start_events{mpv};
-    mpv_after_create(*player);
+    mpv_after_create(*_player);
 
     _apply_start_settings();
 
@@ -346,53 +348,63 @@ void MPVWidget::_apply_start_settings() {
     // Sent without waiting: a new player's core is busy bringing up its video output, and
     // libmpv handles the requests in the order sent.
     _guarded(QStringLiteral("Failed to switch the on-screen controls off: "), [this] {
-        player->set_property_async(names::OSC, false);
+        _player->set_property_async(names::OSC, false);
         for (const QString& name :
              {names::OSC, names::OSD_BAR, names::INPUT_CURSOR, names::CURSOR_AUTOHIDE})
-            player->command_async({names::CMD_SET, name, QStringLiteral("no")});
+            _player->command_async({names::CMD_SET, name, QStringLiteral("no")});
     });
     _guarded(QStringLiteral("Failed to set screenshot directory: "), [this] {
-        player->command_async({names::CMD_SET, names::SCREENSHOT_DIRECTORY, screenshot_dir});
+        _player->command_async({names::CMD_SET, names::SCREENSHOT_DIRECTORY, screenshot_dir});
         _debug(QStringLiteral("Screenshot directory set to ") + screenshot_dir);
     });
     PlayerOwner* o = owner();
     _guarded(QStringLiteral("Failed to set initial volume: "), [&] {
         const double target = o ? o->get_saved_volume().value_or(100.0) : 100.0;
-        player->set_property_async(names::VOLUME, target);
-        player->command_async({names::CMD_SET, names::VOLUME, py_float_repr(target)});
+        _player->set_property_async(names::VOLUME, target);
+        _player->command_async({names::CMD_SET, names::VOLUME, py_float_repr(target)});
         _debug(QStringLiteral("Volume set to ") + py_float_repr(target));
     });
     _guarded(QStringLiteral("Failed to set initial mute: "), [&] {
         const bool target = o ? o->get_saved_mute().value_or(false) : false;
-        player->command_async(
+        _player->command_async(
             {names::CMD_SET, names::MUTE, target ? QStringLiteral("yes") : QStringLiteral("no")});
         _debug(QStringLiteral("Mute set to ") +
                (target ? QStringLiteral("True") : QStringLiteral("False")));
     });
 }
 
-void MPVWidget::_observe_player(MpvPlayer& mpv) {
-    using P = MpvPlayer::PropertyHandler;
-    auto bind = [this](void (MPVWidget::*fn)(const QString&, const std::optional<QVariant>&)) {
-        return P(
-            [this, fn](const QString& n, const std::optional<QVariant>& v) { (this->*fn)(n, v); });
+std::function<void(const QString&, const QString&, const QString&)>
+MpvPlayerEvents::_log_handler() {
+    return [this](const QString& level, const QString& component, const QString& text) {
+        _mpv_log(level, component, text);
     };
-    mpv.observe_property(names::FULLSCREEN, bind(&MPVWidget::on_fullscreen_change));
-    mpv.observe_property(names::VOLUME, bind(&MPVWidget::on_volume_change));
-    mpv.observe_property(names::MUTE, bind(&MPVWidget::on_mute_change));
-    mpv.observe_property(names::PAUSE, bind(&MPVWidget::on_pause_change));
-    mpv.observe_property(names::TIME_POS, bind(&MPVWidget::on_time_pos_change));
-    mpv.observe_property(names::ESTIMATED_FRAME_COUNT, bind(&MPVWidget::on_frame_count_change));
-    mpv.observe_property(names::DURATION, bind(&MPVWidget::on_duration_change));
-    mpv.observe_property(names::VIDEO_PARAMS, bind(&MPVWidget::on_video_params_change));
-    mpv.observe_property(names::EOF_REACHED, bind(&MPVWidget::on_eof_reached));
-    mpv.observe_property(names::CACHE_BUFFERING_STATE, bind(&MPVWidget::on_buffering_change));
-    mpv.observe_property(names::PAUSED_FOR_CACHE, bind(&MPVWidget::on_paused_for_cache));
-    mpv.observe_property(names::CURRENT_AO, bind(&MPVWidget::on_audio_output_change));
+}
+
+void MpvPlayerEvents::_observe_player(MpvPlayer& mpv) {
+    using P = MpvPlayer::PropertyHandler;
+    auto bind =
+        [this](void (MpvPlayerEvents::*fn)(const QString&, const std::optional<QVariant>&)) {
+            return P([this, fn](const QString& n, const std::optional<QVariant>& v) {
+                (this->*fn)(n, v);
+            });
+        };
+    mpv.observe_property(names::FULLSCREEN, bind(&MpvPlayerEvents::on_fullscreen_change));
+    mpv.observe_property(names::VOLUME, bind(&MpvPlayerEvents::on_volume_change));
+    mpv.observe_property(names::MUTE, bind(&MpvPlayerEvents::on_mute_change));
+    mpv.observe_property(names::PAUSE, bind(&MpvPlayerEvents::on_pause_change));
+    mpv.observe_property(names::TIME_POS, bind(&MpvPlayerEvents::on_time_pos_change));
+    mpv.observe_property(names::ESTIMATED_FRAME_COUNT,
+                         bind(&MpvPlayerEvents::on_frame_count_change));
+    mpv.observe_property(names::DURATION, bind(&MpvPlayerEvents::on_duration_change));
+    mpv.observe_property(names::VIDEO_PARAMS, bind(&MpvPlayerEvents::on_video_params_change));
+    mpv.observe_property(names::EOF_REACHED, bind(&MpvPlayerEvents::on_eof_reached));
+    mpv.observe_property(names::CACHE_BUFFERING_STATE, bind(&MpvPlayerEvents::on_buffering_change));
+    mpv.observe_property(names::PAUSED_FOR_CACHE, bind(&MpvPlayerEvents::on_paused_for_cache));
+    mpv.observe_property(names::CURRENT_AO, bind(&MpvPlayerEvents::on_audio_output_change));
     mpv.observe_property(names::VO_CONFIGURED,
                          P([this](const QString&, const std::optional<QVariant>& v) {
                              if (optional_truth(v))
-                                 _calls->post([this] { _map_player_window(); });
+                                 emit _videoOutputUp();
                          }));
     // Read on the GUI thread through observed(): the placeholder check, the start of a play,
     // the menus.
@@ -433,9 +445,9 @@ void MPVWidget::_observe_player(MpvPlayer& mpv) {
 // ---- Render surface ------------------------------------------------------------------------
 
 void MPVWidget::_attach_render_surface() {
-    if (!_gl_surface || !player)
+    if (!_gl_surface || !_player)
         return;
-    auto* mpv = dynamic_cast<MpvPlayer*>(player.get());
+    auto* mpv = dynamic_cast<MpvPlayer*>(_player.get());
     if (mpv && mpv->raw_handle())
         _gl_surface->attach(mpv->raw_handle());
 }
@@ -446,7 +458,7 @@ bool MPVWidget::_render_ready() const {
 
 void MPVWidget::_on_render_ready() {
     const std::optional<QString> url = std::exchange(_pending_render_url, std::nullopt);
-    if (!url || url->isEmpty() || !player)
+    if (!url || url->isEmpty() || !_player)
         return;
     _debug(QStringLiteral("render context ready -> starting deferred playback"));
     try {
@@ -468,7 +480,7 @@ void MPVWidget::release_render_surface() {
 
 // ---- Recording -----------------------------------------------------------------------------
 
-bool MPVWidget::_set_stream_record(const QString& path, QString* error) {
+bool MpvPlayerEvents::_set_stream_record(const QString& path, QString* error) {
     try {
         PlayerHandle* p = _player_here();
         if (!p)
@@ -498,7 +510,7 @@ bool MPVWidget::_set_stream_record(const QString& path, QString* error) {
     }
 }
 
-bool MPVWidget::_start_recording(const QString& path) {
+bool MpvPlayerEvents::_start_recording(const QString& path) {
     std::unique_lock lock(_record_mutex);
     current_record_path.set(path);
     QString error;
@@ -519,7 +531,7 @@ bool MPVWidget::_start_recording(const QString& path) {
     return true;
 }
 
-bool MPVWidget::_stop_recording() {
+bool MpvPlayerEvents::_stop_recording() {
     std::unique_lock lock(_record_mutex);
     current_record_path.set(std::nullopt);
     const bool ok = _set_stream_record(QString());
@@ -530,8 +542,8 @@ bool MPVWidget::_stop_recording() {
     return ok;
 }
 
-bool MPVWidget::set_record_path(const std::optional<QString>& record_path,
-                                RecordPathProvider provider) {
+bool MpvPlayerEvents::set_record_path(const std::optional<QString>& record_path,
+                                      RecordPathProvider provider) {
     if (provider)
         record_path_provider.set(std::move(provider));
     if (!record_path || record_path->isEmpty())
@@ -539,7 +551,7 @@ bool MPVWidget::set_record_path(const std::optional<QString>& record_path,
     return _start_recording(*record_path);
 }
 
-void MPVWidget::_on_recorder_error(const QString& message) {
+void MpvPlayerEvents::_on_recorder_error(const QString& message) {
     std::unique_lock lock(_record_mutex);
     if (!recording_active.exchange(false))
         return;
@@ -554,7 +566,7 @@ void MPVWidget::_on_recorder_error(const QString& message) {
 
 void MPVWidget::set_recording_mode(bool enabled, bool low_latency) {
     _guarded(QStringLiteral("Failed to configure recording mode: "), [&] {
-        if (!player)
+        if (!_player)
             throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
         const bool low = enabled && low_latency;
         // Sent without waiting: the owner sets the mode right after making the player, whose
@@ -576,7 +588,7 @@ void MPVWidget::set_recording_mode(bool enabled, bool low_latency) {
             {names::CACHE_SECS, low ? QStringLiteral("2") : QStringLiteral("10")},
         };
         for (const auto& [name, value] : rows)
-            player->set_property_async(name, value, refused(name));
+            _player->set_property_async(name, value, refused(name));
         if (low)
             _debug(QStringLiteral("Recording mode: Low Latency (minimal buffering)"));
         else if (enabled)
@@ -628,8 +640,8 @@ void MPVWidget::set_watermark_enabled(bool enabled) {
     watermark_filter_applied = false;
     if (!enabled) {
         _guarded(QStringLiteral("Failed to remove watermark filter: "), [this] {
-            if (player)
-                player->command({names::CMD_SET, names::LAVFI_COMPLEX, QString()});
+            if (_player)
+                _player->command({names::CMD_SET, names::LAVFI_COMPLEX, QString()});
         });
         return;
     }
@@ -645,11 +657,11 @@ void MPVWidget::_apply_watermark_filter() {
     const QString loop = watermark_loop_option(*watermark_path);
     const QString rest = QStringLiteral("[wm];[vid1][wm]overlay=W-w-10:10[vo]");
     try {
-        if (!player)
+        if (!_player)
             throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
-        player->command({names::CMD_SET, names::LAVFI_COMPLEX, QString()});
-        player->command({names::CMD_SET, names::LAVFI_COMPLEX,
-                         QStringLiteral("movie=") + quoted + loop + rest});
+        _player->command({names::CMD_SET, names::LAVFI_COMPLEX, QString()});
+        _player->command({names::CMD_SET, names::LAVFI_COMPLEX,
+                          QStringLiteral("movie=") + quoted + loop + rest});
         watermark_filter_applied = true;
         _debug(QStringLiteral("Watermark filter applied via lavfi-complex"));
         return;
@@ -657,14 +669,14 @@ void MPVWidget::_apply_watermark_filter() {
         _debug(QStringLiteral("Failed to apply watermark filter: ") + error_text(e));
     }
     _guarded(QStringLiteral("Watermark filter fallback failed: "), [&] {
-        if (!player)
+        if (!_player)
             throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
         if (!loop.isEmpty()) {
-            player->command(
+            _player->command(
                 {names::CMD_SET, names::LAVFI_COMPLEX, QStringLiteral("movie=") + quoted + rest});
             _debug(QStringLiteral("Watermark filter applied without loop fallback"));
         } else {
-            player->command({names::CMD_SET, names::LAVFI_COMPLEX, QString()});
+            _player->command({names::CMD_SET, names::LAVFI_COMPLEX, QString()});
         }
     });
     watermark_filter_applied = true; // given up until a setter or a new player resets it
@@ -680,9 +692,9 @@ void MPVWidget::_stop_and_clear_for_new_playback() {
     _pending_record_path.reset();
 
     bool has_content = false;
-    if (player) {
-        const bool idle = optional_truth(player->observed(names::IDLE_ACTIVE));
-        const QString path = player->observed(names::PATH).value_or(QVariant()).toString();
+    if (_player) {
+        const bool idle = optional_truth(_player->observed(names::IDLE_ACTIVE));
+        const QString path = _player->observed(names::PATH).value_or(QVariant()).toString();
         has_content = !idle && !path.isEmpty();
     }
     if (!has_content) {
@@ -690,7 +702,7 @@ void MPVWidget::_stop_and_clear_for_new_playback() {
         return;
     }
     try {
-        player->command_async({names::CMD_STOP});
+        _player->command_async({names::CMD_STOP});
         _debug(QStringLiteral("Stopped playback to clear state"));
     } catch (const std::exception& e) {
         _debug(QStringLiteral("Failed to stop playback: ") + error_text(e));
@@ -726,9 +738,9 @@ void MPVWidget::play(const QString& url, const std::optional<QString>& record_pa
 
     _apply_watermark_filter();
     try {
-        if (!player)
+        if (!_player)
             throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
-        player->set_property_async(names::PAUSE, false);
+        _player->set_property_async(names::PAUSE, false);
     } catch (const std::exception& e) {
         _debug(QStringLiteral("Failed to unpause before play: ") + error_text(e));
     }
@@ -747,7 +759,7 @@ void MPVWidget::_load_url(const QString& url) {
     // Until the load answers, nothing that the event thread reports belongs to this play.
     _play_entry_id = -1;
     _redirect_last = -1;
-    if (!player)
+    if (!_player)
         throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
     // A player that answers at once (not libmpv, whose answer comes on its event thread) and
     // refuses: the caller hears of it, as of any refusal made at once.
@@ -767,15 +779,15 @@ void MPVWidget::_loadfile(const QString& url, int serial) {
     };
     const StreamLoad load = split_stream_options(url);
     if (load.file_options.isEmpty()) {
-        player->command_async({names::CMD_LOADFILE, load.url, names::LOADFILE_REPLACE}, answered);
+        _player->command_async({names::CMD_LOADFILE, load.url, names::LOADFILE_REPLACE}, answered);
         return;
     }
     // The headers travel as a map of per-file options, so no value is read as another option.
     // libmpv 0.38 and later take an insertion index before them: that form follows a refusal.
-    PlayerHandle* handle = player.get();
+    PlayerHandle* handle = _player.get();
     const QVariantList indexed{names::CMD_LOADFILE, load.url, names::LOADFILE_REPLACE, qint64(-1),
                                load.file_options};
-    player->command_node_async(
+    _player->command_node_async(
         {names::CMD_LOADFILE, load.url, names::LOADFILE_REPLACE, load.file_options},
         [handle, indexed, answered](int error, const QVariant& result) {
             if (error >= 0) {
@@ -871,7 +883,7 @@ void MPVWidget::_on_playback_failed_for(qint64 entry) {
     emit playbackFailed();
 }
 
-void MPVWidget::_note_failure(const StreamFailure& failure) {
+void MpvPlayerEvents::_note_failure(const StreamFailure& failure) {
     if (failure.kind == StreamFailureKind::Unknown)
         return;
     std::lock_guard lock(_failure_mutex);
@@ -893,12 +905,12 @@ void MPVWidget::_log_video_pipeline() {
     if (!debug_enabled)
         return;
     try {
-        if (!player)
+        if (!_player)
             throw MpvError(MPV_ERROR_UNINITIALIZED, QStringLiteral("no player"));
         // As the player last reported them: asking would wait while its core is busy (a grid's
         // other players starting, say).
-        const auto vo = player->observed(names::CURRENT_VO);
-        const auto hwdec = player->observed(names::HWDEC_CURRENT);
+        const auto vo = _player->observed(names::CURRENT_VO);
+        const auto hwdec = _player->observed(names::HWDEC_CURRENT);
         const QString vo_text = vo ? vo->toString() : QString();
         _debug(QStringLiteral("video pipeline: vo=") + value_text(vo) + QStringLiteral(" hwdec=") +
                value_text(hwdec));
@@ -914,17 +926,17 @@ void MPVWidget::_log_video_pipeline() {
 
 // ---- Event thread -------------------------------------------------------------------------
 
-void MPVWidget::on_start_file(const MpvEvent& event) {
+void MpvPlayerEvents::on_start_file(const MpvEvent& event) {
     _active_entry = event.playlist_entry_id;
 }
 
-void MPVWidget::on_playback_restart(const MpvEvent&) {
+void MpvPlayerEvents::on_playback_restart(const MpvEvent&) {
     _restart_entry = _active_entry.load();
     _playback_restart_seen = true;
     _debug(QStringLiteral("mpv event: playback-restart"));
 }
 
-void MPVWidget::on_time_pos_change(const QString&, const std::optional<QVariant>& value) {
+void MpvPlayerEvents::on_time_pos_change(const QString&, const std::optional<QVariant>& value) {
     const auto pos = number(value);
     if (!pos)
         return;
@@ -933,13 +945,13 @@ void MPVWidget::on_time_pos_change(const QString&, const std::optional<QVariant>
     _maybe_emit_position(*pos);
 }
 
-void MPVWidget::on_frame_count_change(const QString&, const std::optional<QVariant>& value) {
+void MpvPlayerEvents::on_frame_count_change(const QString&, const std::optional<QVariant>& value) {
     const auto count = number(value);
     if (count && *count > 0 && !playback_started && _playback_restart_seen)
         emit _playbackConfirmed(_active_entry.load(), _restart_entry.load());
 }
 
-void MPVWidget::_maybe_emit_position(double pos) {
+void MpvPlayerEvents::_maybe_emit_position(double pos) {
     const double now = monotonic_seconds();
     const double last = _last_position_emit.load();
     if (last != 0.0 && now - last < position_emit_interval.load())
@@ -949,11 +961,11 @@ void MPVWidget::_maybe_emit_position(double pos) {
     emit positionUpdated(pos, duration > 0.0 || duration < 0.0 ? duration : 0.0);
 }
 
-void MPVWidget::on_duration_change(const QString&, const std::optional<QVariant>& value) {
+void MpvPlayerEvents::on_duration_change(const QString&, const std::optional<QVariant>& value) {
     current_duration = number(value).value_or(0.0);
 }
 
-void MPVWidget::on_video_params_change(const QString&, const std::optional<QVariant>& value) {
+void MpvPlayerEvents::on_video_params_change(const QString&, const std::optional<QVariant>& value) {
     if (value && value->isValid() && !value->toMap().isEmpty())
         _log_video_params(value);
 }
@@ -961,7 +973,7 @@ void MPVWidget::on_video_params_change(const QString&, const std::optional<QVari
 // libmpv can leave the window it made inside ours unmapped for good (see
 // map_unmapped_children): once its output is up, that window is mapped here.
 void MPVWidget::_map_player_window() {
-    if (uses_render_api || !player || QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (uses_render_api || !_player || QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
     const qint64 wid = static_cast<qint64>(internalWinId());
     QList<qint64> own;
@@ -972,26 +984,26 @@ void MPVWidget::_map_player_window() {
         _debug(QStringLiteral("Mapped the video window the player had left unmapped"));
 }
 
-void MPVWidget::on_eof_reached(const QString&, const std::optional<QVariant>& value) {
+void MpvPlayerEvents::on_eof_reached(const QString&, const std::optional<QVariant>& value) {
     if (value && value->metaType().id() == QMetaType::Bool && value->toBool()) {
         _debug(QStringLiteral("mpv reached end of stream"));
         emit streamEnded();
     }
 }
 
-void MPVWidget::on_buffering_change(const QString&, const std::optional<QVariant>& value) {
+void MpvPlayerEvents::on_buffering_change(const QString&, const std::optional<QVariant>& value) {
     const auto percent = number(value);
     _buffering_percent = percent.value_or(0.0);
     _buffering_known = percent.has_value();
     _emit_buffering_state();
 }
 
-void MPVWidget::on_paused_for_cache(const QString&, const std::optional<QVariant>& value) {
+void MpvPlayerEvents::on_paused_for_cache(const QString&, const std::optional<QVariant>& value) {
     _paused_for_cache = optional_truth(value);
     _emit_buffering_state();
 }
 
-void MPVWidget::on_audio_output_change(const QString&, const std::optional<QVariant>& value) {
+void MpvPlayerEvents::on_audio_output_change(const QString&, const std::optional<QVariant>& value) {
     const QString name = value ? value->toString() : QString();
     if (name.isEmpty())
         return;
@@ -999,12 +1011,12 @@ void MPVWidget::on_audio_output_change(const QString&, const std::optional<QVari
     emit audioOutputOpened(name);
 }
 
-void MPVWidget::_emit_buffering_state() {
+void MpvPlayerEvents::_emit_buffering_state() {
     const double percent = _buffering_known ? _buffering_percent.load() : -1.0;
     emit bufferingChanged(percent, _paused_for_cache.load());
 }
 
-void MPVWidget::on_end_file(const MpvEvent& event) {
+void MpvPlayerEvents::on_end_file(const MpvEvent& event) {
     const QString reason = event.node.value(names::EV_REASON).toString();
     const QVariant file_error = event.node.value(names::EV_FILE_ERROR);
     const QString file_error_text =
@@ -1050,7 +1062,7 @@ void MPVWidget::on_end_file(const MpvEvent& event) {
     emit playbackEnded(reason.toLower());
 }
 
-void MPVWidget::on_pause_change(const QString&, const std::optional<QVariant>& value) {
+void MpvPlayerEvents::on_pause_change(const QString&, const std::optional<QVariant>& value) {
     double position = 0.0;
     try {
         // As last reported: asking would wait while the core is busy (bringing its video
@@ -1109,7 +1121,7 @@ void MPVWidget::on_pause_change(const QString&, const std::optional<QVariant>& v
     emit pauseToggled(false, position);
 }
 
-void MPVWidget::on_volume_change(const QString&, const std::optional<QVariant>& value) {
+void MpvPlayerEvents::on_volume_change(const QString&, const std::optional<QVariant>& value) {
     PlayerOwner* o = owner();
     if (!o)
         return;
@@ -1121,24 +1133,24 @@ void MPVWidget::on_volume_change(const QString&, const std::optional<QVariant>& 
     const double v = *volume;
     // A report that reaches the window's thread after its player was ended or replaced speaks
     // of a player that is gone: it changes no setting.
-    _calls->post([this, o, v, from = player.get()] {
-        if (player.get() == from)
+    _calls->post([this, o, v, from = _player_here()] {
+        if (_player_here() == from)
             o->save_volume(v);
     });
 }
 
-void MPVWidget::on_mute_change(const QString&, const std::optional<QVariant>& value) {
+void MpvPlayerEvents::on_mute_change(const QString&, const std::optional<QVariant>& value) {
     PlayerOwner* o = owner();
     if (!o)
         return;
     const bool muted = optional_truth(value);
-    _calls->post([this, o, muted, from = player.get()] {
-        if (player.get() == from)
+    _calls->post([this, o, muted, from = _player_here()] {
+        if (_player_here() == from)
             o->save_mute(muted);
     });
 }
 
-void MPVWidget::on_fullscreen_change(const QString&, const std::optional<QVariant>& value) {
+void MpvPlayerEvents::on_fullscreen_change(const QString&, const std::optional<QVariant>& value) {
     if (optional_truth(value)) {
         emit fullscreenRequested();
         try {
@@ -1151,7 +1163,7 @@ void MPVWidget::on_fullscreen_change(const QString&, const std::optional<QVarian
     _debug(QStringLiteral("mpv fullscreen property changed -> ") + value_text(value));
 }
 
-void MPVWidget::on_client_message(const MpvEvent& event) {
+void MpvPlayerEvents::on_client_message(const MpvEvent& event) {
     const QVariantList args = event.node.value(names::EV_ARGS).toList();
     if (args.isEmpty())
         return;
@@ -1168,11 +1180,12 @@ void MPVWidget::on_client_message(const MpvEvent& event) {
     }
 }
 
-void MPVWidget::on_any_event(const MpvEvent& event) {
+void MpvPlayerEvents::on_any_event(const MpvEvent& event) {
     _debug(QStringLiteral("mpv event: ") + _format_event(event));
 }
 
-void MPVWidget::_mpv_log(const QString& level, const QString& component, const QString& message) {
+void MpvPlayerEvents::_mpv_log(const QString& level, const QString& component,
+                               const QString& message) {
     // The stream recorder opens its file on libmpv's demuxer thread; a refusal shows only here.
     const bool error = level == QLatin1String("error") || level == QLatin1String("fatal");
     if ((error && component == QLatin1String("recorder")) ||
@@ -1189,7 +1202,7 @@ void MPVWidget::_mpv_log(const QString& level, const QString& component, const Q
            QStringLiteral(": ") + message);
 }
 
-QString MPVWidget::_format_event(const MpvEvent& event) const {
+QString MpvPlayerEvents::_format_event(const MpvEvent& event) const {
     try {
         QVariantMap map = event.node;
         if (map.isEmpty()) {
@@ -1206,7 +1219,7 @@ QString MPVWidget::_format_event(const MpvEvent& event) const {
     }
 }
 
-void MPVWidget::_log_video_params(const std::optional<QVariant>& params_in) {
+void MpvPlayerEvents::_log_video_params(const std::optional<QVariant>& params_in) {
     if (!debug_enabled || _video_params_logged)
         return;
     std::optional<QVariant> params = params_in;
@@ -1251,7 +1264,7 @@ void MPVWidget::_log_video_params(const std::optional<QVariant>& params_in) {
             _debug(QStringLiteral("  ") + it.key() + QLatin1Char('=') + fmt(it.value()));
 }
 
-bool MPVWidget::_is_local_playback() const {
+bool MpvPlayerEvents::_is_local_playback() const {
     // The owner's answer when it gives one, else the rule for the URL being played.
     std::optional<bool> owners;
     if (PlayerOwner* o = owner())
@@ -1335,19 +1348,25 @@ void MPVWidget::cleanup() {
     // An ending under way finishes first: its player draws into this widget's window.
     if (_ending.joinable())
         _ending.join();
-    if (!player)
+    if (!_player)
         return;
     release_render_surface();
-    _end_player(*player);
+    _end_player(*_player);
     _events_player = nullptr; // its event thread has stopped
-    player.reset();
+    _player.reset();
+}
+
+std::unique_ptr<PlayerHandle> MPVWidget::set_player(std::unique_ptr<PlayerHandle> handle) {
+    std::swap(handle, _player);
+    _events_player = _player.get();
+    return handle;
 }
 
 PlayerHandle* MPVWidget::_player_here() const {
     // Off the widget's thread only the event thread calls in: it reads the player it was
     // started for, which the GUI thread may have handed to an ending thread meanwhile.
     if (QThread::currentThread() == thread())
-        return player.get();
+        return _player.get();
     return _events_player.load();
 }
 
@@ -1369,15 +1388,16 @@ void MPVWidget::_end_player(PlayerHandle& ending) const {
 bool MPVWidget::end_player_elsewhere(std::function<void()> ended) {
     if (_ending.joinable())
         _ending.join(); // not expected: a widget gets one player
-    if (!player)
+    if (!_player)
         return false;
     release_render_surface();
     cancel_pending_start();
     // The event thread is stopped on the ending thread too (a handler may be waiting for the
-    // player's core): until then its handlers read the player through `_events_player`, which
-    // that thread clears once they can no longer run. What they still report is refused here
-    // (cancel_pending_start) or by the owner, which released the player.
-    std::unique_ptr<PlayerHandle> ending = std::move(player);
+    // player's core): until then its handlers reach the player through _player_here(), which
+    // there answers `_events_player`, cleared by that thread once they can no longer run. What they
+    // still report is refused here (cancel_pending_start) or by the owner, which released the
+    // player.
+    std::unique_ptr<PlayerHandle> ending = std::move(_player);
     CallMailbox* const calls = _calls;
     // On a spare thread: making one here waits for the process's memory map, which a grid's
     // busy players hold for milliseconds at a time.

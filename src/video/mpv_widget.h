@@ -1,9 +1,12 @@
 #pragma once
 // The player widget: one libmpv player drawing into this widget's own native window (or, where
 // the embedding policy says "render", into an OpenGL render surface child), its events turned
-// into Qt signals. The player's observers and event callbacks run on the player's
-// event thread (MpvPlayer); they touch only the atomic fields and shared values below and the
-// player, and reach the GUI thread through queued signals.
+// into Qt signals. It comes in two halves: what the player's event thread (MpvPlayer) runs, its
+// observers, event callbacks, log handler and on_load hook, with the atomic fields and shared
+// values they touch (MpvPlayerEvents); and the widget that holds the player (MPVWidget), which
+// only the GUI thread touches. The first half cannot name the second's player: the handlers
+// reach the player they were started for, and the GUI thread only through queued signals and
+// posted calls.
 
 #include "base/spare_threads.h"
 #include "video/player_handle.h"
@@ -48,7 +51,7 @@ QString system_ca_file();
 GLVideoSurface* _new_render_surface(QWidget* owner, std::function<void()> on_ready,
                                     std::function<void(const QString&)> debug_cb = {});
 
-class MPVWidget : public QWidget {
+class MpvPlayerEvents : public QWidget {
     Q_OBJECT
 public:
     using DebugCallback = std::function<void(const QString& tag, const QString& message)>;
@@ -64,30 +67,7 @@ public:
     static constexpr int START_TIMEOUT_MS = 10000;
     static constexpr bool MPV_LOG_ALL_EVENTS = false;
 
-    explicit MPVWidget(QWidget* parent = nullptr, bool debug_enabled = false,
-                       DebugCallback debug_cb = {}, bool force_window = false,
-                       const QString& tag = QString(), bool defer_player = false,
-                       bool keep_open_pause = true);
-    ~MPVWidget() override;
-
-    // Creates the player once (does nothing when one exists). Throws when libmpv refuses.
-    void create_player();
-    // create_player in two steps, for an owner that makes several players at once: a maker,
-    // taken on the GUI thread, that makes the player on any thread (it waits for libmpv to
-    // come up), then adopt_player on the GUI thread. A widget that has a player adopts none.
-    std::function<std::unique_ptr<MpvPlayer>()> player_maker();
-    void adopt_player(std::unique_ptr<MpvPlayer> made);
-    // Starts `url` (a URL or a local path); an empty URL is ignored. A running recording ends
-    // first; `record_path` is recorded once the new playback is confirmed, and the provider
-    // (replacing the stored one, or clearing it) names the files of later resumes. The load
-    // command's error reaches the caller.
-    void play(const QString& url, const std::optional<QString>& record_path = std::nullopt,
-              RecordPathProvider record_path_provider = {});
     bool is_starting_new_playback() const { return _starting_new_playback; }
-    // Ends the start of the current playback without a report: the start timer is stopped and
-    // what the player still reports of that playback (a confirmation, a failure) is ignored.
-    // For an owner that stopped the player.
-    void cancel_pending_start();
     // Why the latest play() failed, as far as libmpv's log and end-file tell it; read when
     // playbackFailed arrives.
     StreamFailure last_failure() const { return _failure.get(); }
@@ -99,9 +79,6 @@ public:
     SharedValue<LoadJudge> load_judge;
     // The play and the entry of the refusal not yet answered.
     bool refusal_is(const QString& play, const QString& entry) const;
-    // `go_on`: the play starts again from its own address, and what the judge now lets open
-    // opens; otherwise nothing more of it does (the owner ends it).
-    void answer_refusal(bool go_on);
 
     // --- Recording through libmpv's stream recorder.
     // Records into `record_path` (non-empty), else stops. A given provider replaces the stored
@@ -112,36 +89,6 @@ public:
     // The only writer of "stream-record" ("" stops). Never throws; false with `error` set when
     // the folder cannot be made, the file cannot be written or libmpv refuses.
     bool _set_stream_record(const QString& path, QString* error = nullptr);
-    // Demuxer cache rows for recording: low latency, buffered, or off.
-    void set_recording_mode(bool enabled, bool low_latency = true);
-
-    // --- Burned-in watermark (libmpv's complex filter graph).
-    void _init_watermark_overlay(bool fallback_only = false);
-    void set_watermark_image(const std::optional<QString>& path);
-    void set_watermark_enabled(bool enabled);
-    void _apply_watermark_filter();
-
-    // --- Render surface (render path only; nothing to do with `wid` embedding).
-    void _attach_render_surface();
-    void _on_render_ready();
-    // A step of create_player: the saved volume and mute and the other settings a new player
-    // starts with.
-    void _apply_start_settings();
-    // Stops and terminates the player (render surface first); any number of calls. Waits for
-    // an ending that end_player_elsewhere began.
-    void cleanup();
-    // cleanup's work on a thread of its own, for an owner that ends several players at once
-    // without holding the GUI thread: `player` is gone when this returns (its event thread is
-    // stopped on that thread too, and no start of the player's is reported after this), and
-    // `ended` runs on the GUI thread once the player has ended. The player draws into this
-    // widget's native window until then: the owner keeps the widget (hidden, say) until
-    // `ended`. False, and no call, when there is no player.
-    bool end_player_elsewhere(std::function<void()> ended);
-    // Whether a player handed to end_player_elsewhere has not ended yet.
-    bool player_ending() const { return _ending.joinable(); }
-    void release_render_surface();
-    // The start timeout of play(), 10000 ms unless a test shortens it.
-    void set_start_timeout_ms(int ms) { _start_timeout_ms = ms; }
 
     // --- State shared with the event thread, and read or written by other subsystems.
     QString log_tag;
@@ -163,43 +110,11 @@ public:
     std::atomic<bool> _paused_for_cache{false};
     std::atomic<bool> _playback_restart_seen{false};
     std::atomic<bool> _video_params_logged{false};
-    QString screenshot_dir;
-    bool uses_render_api = false;
-    GLVideoSurface* _gl_surface = nullptr; // the render surface; never present with `wid` embedding
-    std::optional<QString> _pending_render_url; // a play() waiting for the render context
-    QWidget* _mouse_overlay = nullptr;
-    // The player; other subsystems read properties and send commands through it. Null before
-    // create_player and after cleanup.
-    std::unique_ptr<PlayerHandle> player;
-    bool _force_window = false;
-    bool _keep_open_pause = true;
-    // The player starts with the deinterlacer at the head of its video chain (read by
-    // create_player; the deinterlacer passes progressive frames through untouched).
-    bool deinterlace_at_start = false;
-    // CA bundle for HTTPS peers (tests point it at their own authority before create_player).
-    QString tls_ca_file;
-    // The libmpv that create_player uses (tests give none to see a player that cannot be made).
-    std::function<const MpvApi*()> player_api;
-    // Seconds of the monotonic clock at the last right click that was passed on.
-    double _last_right_click_time = 0.0;
 
     // Recording: shared with the event thread (pause observer, recorder errors in the log).
     std::atomic<bool> recording_active{false};
     SharedValue<std::optional<QString>> current_record_path;
     SharedValue<RecordPathProvider> record_path_provider;
-    std::optional<QString> _pending_record_path; // GUI thread only
-
-    // The menus' video and audio filter toggles: state key -> filter string, in the order the
-    // filters were switched on, which is their order in the chain (GUI thread only).
-    QList<QPair<QString, QString>> _vf_flags;
-    QList<QPair<QString, QString>> _af_flags;
-
-    // Watermark state (GUI thread only).
-    bool watermark_enabled = false;
-    std::optional<QString> watermark_path;
-    bool watermark_filter_applied = false;
-    // The default image: the resource "watermark.gif" (tests may point it elsewhere).
-    QString default_watermark_path;
 
     // --- Observers and callbacks (player's event thread; public for direct tests).
     void on_fullscreen_change(const QString& name, const std::optional<QVariant>& value);
@@ -228,13 +143,9 @@ public:
     bool _guarded(const QString& failure, const std::function<void()>& body) const;
     QString _format_event(const MpvEvent& event) const;
     void _log_video_params(const std::optional<QVariant>& params = std::nullopt);
-    void _log_video_pipeline();
-    void _map_player_window();
     bool _is_local_playback() const;
     void _emit_buffering_state();
     void _maybe_emit_position(double pos);
-    void _emit_right_click(const QPoint& pos);
-    bool _render_ready() const;
 
 signals:
     void errorOccurred(const QString& text);
@@ -266,62 +177,34 @@ signals:
     // The answer to the load numbered `serial`: libmpv's error code, else the entry it made.
     void _loadAnswered(int serial, int error, qint64 entry);
     void _entryRefused(qint64 top, const QString& play, const QString& entry);
+    // The player's video output is up (its window is inside this widget's).
+    void _videoOutputUp();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    explicit MpvPlayerEvents(QWidget* parent);
 
-private:
-    class MouseOverlay;
-    void _on_playback_confirmed_slot(qint64 active_entry, qint64 restart_entry);
-    void _on_playback_failed_for(qint64 entry);
-    void _on_playback_redirected(qint64 from, qint64 first, int count);
-    void _on_load_answered(int serial, int error, qint64 entry);
-    void _on_entry_refused(qint64 top, const QString& play, const QString& entry);
-    void _check_playback_timeout();
-    void _stop_and_clear_for_new_playback();
-    bool _accepts_entry(qint64 entry) const;
-    void _load_url(const QString& url);
-    // The loadfile command, with the header options an address carries after a "|", sent
-    // without waiting; its answer arrives as _loadAnswered.
-    void _loadfile(const QString& url, int serial);
+    // The player on the calling thread: the widget's own on the GUI thread, and on the event
+    // thread the one that thread was started for, which the GUI thread may have handed to an
+    // ending thread meanwhile (it stays until its event thread has stopped). Null when none.
+    virtual PlayerHandle* _player_here() const = 0;
+    // The player the event thread was started for, until that thread has stopped.
+    std::atomic<PlayerHandle*> _events_player{nullptr};
+
+    PlayerOwner* owner() const;
+    // Registers the handlers above on `mpv`, before its event thread starts.
+    void _observe_player(MpvPlayer& mpv);
+    // The log handler a player is made with: it runs on the player's event thread.
+    std::function<void(const QString&, const QString&, const QString&)> _log_handler();
     bool _start_recording(const QString& path);
     bool _stop_recording();
     void _on_recorder_error(const QString& message);
-    PlayerOwner* owner() const;
-    // The steps of create_player: the option table it is made with, and its observers.
-    OptionTable _player_options();
-    void _observe_player(MpvPlayer& mpv);
 
-    int _start_timeout_ms = START_TIMEOUT_MS;
-    // The thread that ends a player handed to end_player_elsewhere (GUI thread only).
-    SpareThread _ending;
-    // The player the event thread was started for, until that thread has stopped.
-    std::atomic<PlayerHandle*> _events_player{nullptr};
-    // `player` on the widget's thread; the event thread's player elsewhere.
-    PlayerHandle* _player_here() const;
-    // Stop and terminate, as cleanup does them (any thread).
-    void _end_player(PlayerHandle& ending) const;
-    // The playlist entry that the latest play() loaded: 0 before any play() (loads made by the
-    // owner are then all accepted), -1 while its load has not answered or failed.
-    qint64 _play_entry_id = 0;
-    int _load_serial = 0; // numbers the loads; only the latest one's answer counts
-    bool _loading_now = false;
-    std::optional<int> _load_refused_now;
-    // The entries libmpv put in place of the play's own (a playlist it expanded); GUI thread.
-    qint64 _redirect_first = 0;
-    qint64 _redirect_last = -1;
-    std::atomic<qint64> _active_entry{0};  // event thread: the entry of the last start-file
-    std::atomic<qint64> _restart_entry{0}; // event thread: the entry of the last restart
-    // Orders a recording's start against a recorder error reported on the event thread.
-    std::mutex _record_mutex;
     // Written on the event thread from log lines and end-file, reset by play().
     SharedValue<StreamFailure> _failure;
-    std::mutex _failure_mutex;
     void _note_failure(const StreamFailure& failure);
+
+    std::atomic<qint64> _active_entry{0};  // event thread: the entry of the last start-file
+    std::atomic<qint64> _restart_entry{0}; // event thread: the entry of the last restart
 
     // The entries libmpv opens, as the event thread learns them: the latest entry an owner
     // loaded (its top), the address it was given for it, and the entries libmpv expanded from
@@ -338,4 +221,158 @@ private:
         QString entry;
     };
     std::optional<Refusal> _refusal;
+
+private:
+    // Orders a recording's start against a recorder error reported on the event thread.
+    std::mutex _record_mutex;
+    std::mutex _failure_mutex;
+};
+
+class MPVWidget : public MpvPlayerEvents {
+    Q_OBJECT
+public:
+    explicit MPVWidget(QWidget* parent = nullptr, bool debug_enabled = false,
+                       DebugCallback debug_cb = {}, bool force_window = false,
+                       const QString& tag = QString(), bool defer_player = false,
+                       bool keep_open_pause = true);
+    ~MPVWidget() override;
+
+    // The player; other subsystems read properties and send commands through it. Null before
+    // create_player and after cleanup. GUI thread only.
+    PlayerHandle* player() const { return _player.get(); }
+    // Puts `handle` in the player's place and gives back the one that was there (tests' stand-
+    // ins); no event thread is started or stopped, and the handlers reach `handle` from any
+    // thread, as an event thread reaches its own.
+    std::unique_ptr<PlayerHandle> set_player(std::unique_ptr<PlayerHandle> handle);
+
+    // Creates the player once (does nothing when one exists). Throws when libmpv refuses.
+    void create_player();
+    // create_player in two steps, for an owner that makes several players at once: a maker,
+    // taken on the GUI thread, that makes the player on any thread (it waits for libmpv to
+    // come up), then adopt_player on the GUI thread. A widget that has a player adopts none.
+    std::function<std::unique_ptr<MpvPlayer>()> player_maker();
+    void adopt_player(std::unique_ptr<MpvPlayer> made);
+    // Starts `url` (a URL or a local path); an empty URL is ignored. A running recording ends
+    // first; `record_path` is recorded once the new playback is confirmed, and the provider
+    // (replacing the stored one, or clearing it) names the files of later resumes. The load
+    // command's error reaches the caller.
+    void play(const QString& url, const std::optional<QString>& record_path = std::nullopt,
+              RecordPathProvider record_path_provider = {});
+    // Ends the start of the current playback without a report: the start timer is stopped and
+    // what the player still reports of that playback (a confirmation, a failure) is ignored.
+    // For an owner that stopped the player.
+    void cancel_pending_start();
+
+    // `go_on`: the play starts again from its own address, and what the judge now lets open
+    // opens; otherwise nothing more of it does (the owner ends it).
+    void answer_refusal(bool go_on);
+
+    // Demuxer cache rows for recording: low latency, buffered, or off.
+    void set_recording_mode(bool enabled, bool low_latency = true);
+
+    // --- Burned-in watermark (libmpv's complex filter graph).
+    void _init_watermark_overlay(bool fallback_only = false);
+    void set_watermark_image(const std::optional<QString>& path);
+    void set_watermark_enabled(bool enabled);
+    void _apply_watermark_filter();
+
+    // --- Render surface (render path only; nothing to do with `wid` embedding).
+    void _attach_render_surface();
+    void _on_render_ready();
+    // A step of create_player: the saved volume and mute and the other settings a new player
+    // starts with.
+    void _apply_start_settings();
+    // Stops and terminates the player (render surface first); any number of calls. Waits for
+    // an ending that end_player_elsewhere began.
+    void cleanup();
+    // cleanup's work on a thread of its own, for an owner that ends several players at once
+    // without holding the GUI thread: `player` is gone when this returns (its event thread is
+    // stopped on that thread too, and no start of the player's is reported after this), and
+    // `ended` runs on the GUI thread once the player has ended. The player draws into this
+    // widget's native window until then: the owner keeps the widget (hidden, say) until
+    // `ended`. False, and no call, when there is no player.
+    bool end_player_elsewhere(std::function<void()> ended);
+    // Whether a player handed to end_player_elsewhere has not ended yet.
+    bool player_ending() const { return _ending.joinable(); }
+    void release_render_surface();
+    // The start timeout of play(), 10000 ms unless a test shortens it.
+    void set_start_timeout_ms(int ms) { _start_timeout_ms = ms; }
+
+    // --- GUI thread state, read or written by other subsystems.
+    QString screenshot_dir;
+    bool uses_render_api = false;
+    GLVideoSurface* _gl_surface = nullptr; // the render surface; never present with `wid` embedding
+    std::optional<QString> _pending_render_url; // a play() waiting for the render context
+    QWidget* _mouse_overlay = nullptr;
+    bool _force_window = false;
+    bool _keep_open_pause = true;
+    // The player starts with the deinterlacer at the head of its video chain (read by
+    // create_player; the deinterlacer passes progressive frames through untouched).
+    bool deinterlace_at_start = false;
+    // CA bundle for HTTPS peers (tests point it at their own authority before create_player).
+    QString tls_ca_file;
+    // The libmpv that create_player uses (tests give none to see a player that cannot be made).
+    std::function<const MpvApi*()> player_api;
+    // Seconds of the monotonic clock at the last right click that was passed on.
+    double _last_right_click_time = 0.0;
+    std::optional<QString> _pending_record_path; // GUI thread only
+
+    // The menus' video and audio filter toggles: state key -> filter string, in the order the
+    // filters were switched on, which is their order in the chain (GUI thread only).
+    QList<QPair<QString, QString>> _vf_flags;
+    QList<QPair<QString, QString>> _af_flags;
+
+    // Watermark state (GUI thread only).
+    bool watermark_enabled = false;
+    std::optional<QString> watermark_path;
+    bool watermark_filter_applied = false;
+    // The default image: the resource "watermark.gif" (tests may point it elsewhere).
+    QString default_watermark_path;
+
+    void _log_video_pipeline();
+    void _map_player_window();
+    void _emit_right_click(const QPoint& pos);
+    bool _render_ready() const;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    PlayerHandle* _player_here() const override;
+
+private:
+    class MouseOverlay;
+    void _on_playback_confirmed_slot(qint64 active_entry, qint64 restart_entry);
+    void _on_playback_failed_for(qint64 entry);
+    void _on_playback_redirected(qint64 from, qint64 first, int count);
+    void _on_load_answered(int serial, int error, qint64 entry);
+    void _on_entry_refused(qint64 top, const QString& play, const QString& entry);
+    void _check_playback_timeout();
+    void _stop_and_clear_for_new_playback();
+    bool _accepts_entry(qint64 entry) const;
+    void _load_url(const QString& url);
+    // The loadfile command, with the header options an address carries after a "|", sent
+    // without waiting; its answer arrives as _loadAnswered.
+    void _loadfile(const QString& url, int serial);
+    // The step of create_player that gives the option table it is made with.
+    OptionTable _player_options();
+
+    // The player; only this half of the widget names it (see player()).
+    std::unique_ptr<PlayerHandle> _player;
+    int _start_timeout_ms = START_TIMEOUT_MS;
+    // The thread that ends a player handed to end_player_elsewhere (GUI thread only).
+    SpareThread _ending;
+    // Stop and terminate, as cleanup does them (any thread).
+    void _end_player(PlayerHandle& ending) const;
+    // The playlist entry that the latest play() loaded: 0 before any play() (loads made by the
+    // owner are then all accepted), -1 while its load has not answered or failed.
+    qint64 _play_entry_id = 0;
+    int _load_serial = 0; // numbers the loads; only the latest one's answer counts
+    bool _loading_now = false;
+    std::optional<int> _load_refused_now;
+    // The entries libmpv put in place of the play's own (a playlist it expanded); GUI thread.
+    qint64 _redirect_first = 0;
+    qint64 _redirect_last = -1;
 };

@@ -12,13 +12,15 @@
 
 namespace names = mpv_names;
 
-void MPVWidget::on_load_hook(const MpvEvent& event) {
-    if (event.hook_name != names::HOOK_ON_LOAD || !player)
+void MpvPlayerEvents::on_load_hook(const MpvEvent& event) {
+    // The player this thread runs for: the widget may have handed it to an ending thread.
+    PlayerHandle* const own = _player_here();
+    if (event.hook_name != names::HOOK_ON_LOAD || !own)
         return;
     const qint64 entry = _active_entry.load();
     std::optional<QString> address;
     _guarded(QStringLiteral("Could not read the address libmpv opens: "), [&] {
-        const std::optional<QVariant> value = player->get_property(names::STREAM_OPEN_FILENAME);
+        const std::optional<QVariant> value = own->get_property(names::STREAM_OPEN_FILENAME);
         address = value ? value->toString() : QString();
     });
     std::unique_lock lock(_entries_mutex);
@@ -48,7 +50,7 @@ void MPVWidget::on_load_hook(const MpvEvent& event) {
         return;
     // Nothing is fetched for it: libmpv opens a source of nothing, and the entry fails.
     const bool stopped = _guarded(QStringLiteral("Could not stop an entry from opening: "), [&] {
-        player->set_property(names::STREAM_OPEN_FILENAME, names::NULL_SOURCE);
+        own->set_property(names::STREAM_OPEN_FILENAME, names::NULL_SOURCE);
     });
     _debug(QStringLiteral("Refused to open an entry the play expanded: ") +
            address.value_or(QStringLiteral("(unread)")) +
@@ -61,6 +63,8 @@ void MPVWidget::on_load_hook(const MpvEvent& event) {
 }
 
 void MPVWidget::_on_entry_refused(qint64 top, const QString& play, const QString& entry) {
+    if (!_player)
+        return; // the player it speaks of was ended: nothing of its play goes on
     {
         std::lock_guard lock(_entries_mutex);
         if (top != _top_entry)
@@ -76,13 +80,13 @@ void MPVWidget::_on_entry_refused(qint64 top, const QString& play, const QString
     emit loadRefused(play, entry);
 }
 
-bool MPVWidget::refusal_is(const QString& play, const QString& entry) const {
+bool MpvPlayerEvents::refusal_is(const QString& play, const QString& entry) const {
     return _refusal && _refusal->play == play && _refusal->entry == entry;
 }
 
 void MPVWidget::answer_refusal(bool go_on) {
     const std::optional<Refusal> refused = std::exchange(_refusal, std::nullopt);
-    if (!refused || !go_on || !player)
+    if (!refused || !go_on || !_player)
         return;
     _debug(QStringLiteral("The refused entry may open: the play starts again"));
     if (_play_entry_id != 0 && current_url.get() == refused->play) {
@@ -92,6 +96,6 @@ void MPVWidget::answer_refusal(bool go_on) {
     }
     // An owner that loads its entries itself.
     _guarded(QStringLiteral("Could not start the play again: "), [&] {
-        player->command_async({names::CMD_LOADFILE, refused->play, names::LOADFILE_REPLACE});
+        _player->command_async({names::CMD_LOADFILE, refused->play, names::LOADFILE_REPLACE});
     });
 }

@@ -1,6 +1,7 @@
 #include "video/placeholder_video_widget.h"
 
 #include "base/guarded.h"
+#include "base/handover.h"
 #include "base/mpv_names.h"
 #include "video/gl_video_surface.h"
 #include "video/mpv_platform.h"
@@ -79,12 +80,71 @@ void PlaceholderVideoWidget::_create_player() {
         MpvPlayer::Options options;
         options.append({names::AUDIO_DISPLAY, QStringLiteral("no")});
         options.append(mpv_option_list(table));
-        player = player_factory(options);
-        if (!player) {
-            _placeholder_log(
-                QStringLiteral("[PlaceholderVideo] Failed to create MPV: no player was made"));
+        // Made off the GUI thread: with force-window its video output comes up inside libmpv's
+        // initialisation, tens of milliseconds, and longer while other players' outputs do.
+        auto made = std::make_shared<Made>();
+        _made = made;
+        _making = SpareThread(
+            [this, made, options, factory = player_factory, calls = CallMailbox::of(this)] {
+                std::unique_ptr<PlayerHandle> player;
+                QString error;
+                try {
+                    player = factory(options);
+                } catch (const std::exception& e) {
+                    error = error_text(e);
+                }
+                std::unique_lock lock(made->mutex);
+                if (made->abandoned) {
+                    lock.unlock();
+                    // The widget waits for this thread before its window goes.
+                    if (player)
+                        guarded(
+                            QStringLiteral("[PlaceholderVideo] Failed to end the player: "),
+                            [&] { player->terminate(); }, _placeholder_log);
+                    return;
+                }
+                made->player = std::move(player);
+                made->error = error;
+                made->done = true;
+                lock.unlock();
+                calls->post([this] { _adopt_made(); });
+            });
+    } catch (const std::exception& e) {
+        _placeholder_log(QStringLiteral("[PlaceholderVideo] Failed to create MPV: ") +
+                         error_text(e));
+    }
+}
+
+void PlaceholderVideoWidget::_adopt_made() {
+    const std::shared_ptr<Made> made = _made;
+    if (!made)
+        return; // given up meanwhile
+    {
+        std::lock_guard lock(made->mutex);
+        if (!made->done)
             return;
-        }
+        player = std::move(made->player);
+        if (!player)
+            _placeholder_log(
+                QStringLiteral("[PlaceholderVideo] Failed to create MPV: ") +
+                (made->error.isEmpty() ? QStringLiteral("no player was made") : made->error));
+    }
+    _made.reset();
+    _making.join(); // its last step was the post of this call
+    if (std::exchange(_release_made, false)) {
+        release_player();
+        return;
+    }
+    if (player)
+        _finish_player();
+    if (std::exchange(_play_waiting, false))
+        play();
+}
+
+// The steps of a made player's creation that run on the GUI thread.
+void PlaceholderVideoWidget::_finish_player() {
+    const std::optional<QString> wid = _wid_option(this);
+    try {
         mpv_after_create(*player);
         // Observed from now on, so that is_playing reads them as libmpv reports them.
         player->observed(names::PAUSE);
@@ -115,6 +175,24 @@ void PlaceholderVideoWidget::_create_player() {
     }
 }
 
+void PlaceholderVideoWidget::_abandon_making() {
+    const std::shared_ptr<Made> made = std::exchange(_made, nullptr);
+    if (!made)
+        return;
+    std::unique_ptr<PlayerHandle> ready;
+    {
+        std::lock_guard lock(made->mutex);
+        made->abandoned = true;
+        ready = std::move(made->player);
+    }
+    // The player it makes draws into this widget's window: it ends before the window does.
+    _making.join();
+    if (ready)
+        guarded(
+            QStringLiteral("[PlaceholderVideo] Failed to end the player: "),
+            [&] { ready->terminate(); }, _placeholder_log);
+}
+
 void PlaceholderVideoWidget::play(const std::optional<QString>& path) {
     if (path && !path->isEmpty())
         video_path = path;
@@ -124,6 +202,11 @@ void PlaceholderVideoWidget::play(const std::optional<QString>& path) {
     }
     if (_destroyed) {
         _placeholder_log(QStringLiteral("[PlaceholderVideo] Widget destroyed, not playing"));
+        return;
+    }
+    if (_made) {
+        _play_waiting = true; // taken up once the player is made
+        _release_made = false;
         return;
     }
     if (!_player_created) {
@@ -142,6 +225,10 @@ void PlaceholderVideoWidget::play(const std::optional<QString>& path) {
                              .arg(height()));
         _create_player();
         _player_created = true;
+        if (_made) {
+            _play_waiting = true;
+            return;
+        }
     }
     if (!player) {
         _placeholder_log(QStringLiteral("[PlaceholderVideo] No player available after creation"));
@@ -180,6 +267,7 @@ void PlaceholderVideoWidget::_on_render_ready() {
 void PlaceholderVideoWidget::stop() {
     _pending_render_url.reset();
     _play_deferred = false;
+    _play_waiting = false;
     if (!player || _destroyed)
         return;
     guarded(
@@ -223,14 +311,29 @@ void PlaceholderVideoWidget::_release_render_surface() {
 void PlaceholderVideoWidget::cleanup() {
     _destroyed = true;
     _play_deferred = false;
+    _play_waiting = false;
+    _abandon_making();
+    _ending.join();
     _end_player();
 }
 
 void PlaceholderVideoWidget::release_player() {
+    if (_made && !_destroyed) {
+        _release_made = true;
+        _play_waiting = false;
+        return;
+    }
     if (!player || _destroyed)
         return;
     _pending_render_url.reset();
-    _end_player();
+    // Ended off the GUI thread, as it was made: its output's end waits its turn in the gate.
+    _release_render_surface();
+    std::unique_ptr<PlayerHandle> ending = std::move(player);
+    _ending = SpareThread([ending = std::move(ending)] {
+        guarded(
+            QStringLiteral("[PlaceholderVideo] Failed to end the player: "),
+            [&] { ending->terminate(); }, _placeholder_log);
+    });
     _player_created = false;
     _placeholder_log(QStringLiteral("[PlaceholderVideo] Player released"));
 }

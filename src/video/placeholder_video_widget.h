@@ -3,6 +3,7 @@
 // clip while nothing else plays. It takes no input (clicks go to the widgets beneath) and
 // registers no observers, callbacks or log handler.
 
+#include "base/spare_threads.h"
 #include "video/mpv_player.h"
 #include "video/player_handle.h"
 
@@ -10,6 +11,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 class GLVideoSurface;
@@ -17,7 +19,8 @@ class GLVideoSurface;
 class PlaceholderVideoWidget : public QWidget {
     Q_OBJECT
 public:
-    // Makes the player from its option list; tests may put another maker in its place.
+    // Makes the player from its option list, on a thread of its own (it waits there for the
+    // player's video output); tests may put another maker in its place.
     using PlayerFactory = std::function<std::unique_ptr<PlayerHandle>(const MpvPlayer::Options&)>;
 
     explicit PlaceholderVideoWidget(QWidget* parent = nullptr,
@@ -25,9 +28,10 @@ public:
     ~PlaceholderVideoWidget() override;
 
     // Starts (or restarts from its beginning) the clip; a non-empty argument replaces the stored
-    // clip. The player is made at the first call, once: a failed creation is final. While
-    // another player's video output is being made the creation waits, off the GUI thread's
-    // time: the play is taken up again once the output is up (a stop meanwhile drops it).
+    // clip. The player is made at the first call, once (a failed creation is final), off the
+    // GUI thread: libmpv brings the player's video output up while it makes it. The play is
+    // taken up once the player is made; while another player's video output is being made, the
+    // making waits until it is up. A stop meanwhile drops the play.
     void play(const std::optional<QString>& video_path = std::nullopt);
     void stop();
     void pause();
@@ -35,22 +39,33 @@ public:
     // pause and resume: sets the player's pause property, quietly.
     void _set_paused(bool paused);
     bool is_playing();
-    // Terminates the player; the widget plays nothing afterwards. Any number of calls.
+    // Terminates the player (waiting for one being made: it draws into this widget's window);
+    // the widget plays nothing afterwards. Any number of calls.
     void cleanup();
-    // Ends a made player to give back its memory while the clip is not needed; the next play
-    // makes a new one. A creation that failed stays final.
+    // Ends a made player, off the GUI thread, to give back its memory while the clip is not
+    // needed (one being made is ended once made); the next play makes a new one. A creation
+    // that failed stays final.
     void release_player();
+    // Whether a player is being made.
+    bool player_making() const { return _made != nullptr; }
 
     std::optional<QString> video_path;
     std::unique_ptr<PlayerHandle> player;
     bool _destroyed = false;
     bool _player_created = false;
     bool _play_deferred = false; // a play waits for the video output gate
+    bool _play_waiting = false;  // a play waits for the player being made
+    bool _release_made = false;  // the player being made is ended once made
     GLVideoSurface* _gl_surface = nullptr;
     std::optional<QString> _pending_render_url;
     PlayerFactory player_factory;
 
+    // Starts making the player: its options are taken here, it is made on a spare thread and
+    // taken in by _adopt_made.
     void _create_player();
+    // The made player, on the GUI thread: its last settings, then the play that waited.
+    void _adopt_made();
+    void _finish_player();
     // The play that waited for the gate, taken up again.
     void _resume_deferred_play();
     void _on_render_ready();
@@ -61,4 +76,20 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    // What the making thread hands over; the widget gives it up when it no longer takes it.
+    struct Made {
+        std::mutex mutex;
+        bool abandoned = false; // the thread ends what it makes
+        bool done = false;
+        std::unique_ptr<PlayerHandle> player;
+        QString error;
+    };
+    std::shared_ptr<Made> _made; // while a player is being made
+    SpareThread _making;
+    // Ends a released player; it draws into this widget's window until then.
+    SpareThread _ending;
+    // Gives up the player being made: waits for its thread, and ends what it made.
+    void _abandon_making();
 };

@@ -187,13 +187,13 @@ QList<QWidget*> MainWindow::_cursor_targets() const {
 
 void MainWindow::_detach_player_video() {
     _window_modes->_video_detached = false;
-    if (!videoWidget || !videoWidget->player || !_wid_option(videoWidget))
+    if (!videoWidget || !videoWidget->player() || !_wid_option(videoWidget))
         return;
     // The output draws into the widget's native window; it must let go of it before the
     // window is moved or replaced.
     _window_modes->_video_detached =
         guarded(QStringLiteral("[PiP] Could not end the video output: "), [this] {
-            videoWidget->player->set_property(mpv_names::OPT_VO, QStringLiteral("null"));
+            videoWidget->player()->set_property(mpv_names::OPT_VO, QStringLiteral("null"));
         });
 }
 
@@ -201,14 +201,14 @@ void MainWindow::_attach_player_video() {
     if (!_window_modes->_video_detached)
         return;
     _window_modes->_video_detached = false;
-    if (!videoWidget || !videoWidget->player)
+    if (!videoWidget || !videoWidget->player())
         return;
     const std::optional<QString> wid = _wid_option(videoWidget);
     if (!wid)
         return;
     guarded(QStringLiteral("[PiP] Could not start the video output again: "), [&] {
-        videoWidget->player->set_property(mpv_names::OPT_WID, *wid);
-        videoWidget->player->set_property(mpv_names::OPT_VO, QStringLiteral("gpu"));
+        videoWidget->player()->set_property(mpv_names::OPT_WID, *wid);
+        videoWidget->player()->set_property(mpv_names::OPT_VO, QStringLiteral("gpu"));
     });
 }
 

@@ -141,11 +141,11 @@ void PiPWindow::set_title(const QString& title) {
 double PiPWindow::_video_aspect() const {
     QWidget* hosted = video_layout->count() > 0 ? video_layout->itemAt(0)->widget() : nullptr;
     auto* video = qobject_cast<MPVWidget*>(hosted);
-    if (!video || !video->player)
+    if (!video || !video->player())
         return pip_rules::aspect_from_video_params(std::nullopt);
     std::optional<QVariant> params;
     try {
-        params = video->player->get_property(mpv_names::VIDEO_PARAMS);
+        params = video->player()->get_property(mpv_names::VIDEO_PARAMS);
     } catch (...) {
         return pip_rules::DEFAULT_ASPECT;
     }

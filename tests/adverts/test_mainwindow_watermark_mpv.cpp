@@ -64,8 +64,8 @@ TEST_F(WatermarkMpv, AVerifiedRemoteAdvertShowsOverThePlayingStream) {
     EXPECT_EQ(read_bytes(cached), img);
     EXPECT_EQ(images.requests().size(), 1u);
 
-    ASSERT_TRUE(w->videoWidget->player);
-    w->videoWidget->player->set_property(u"ao"_s, u"null"_s);
+    ASSERT_TRUE(w->videoWidget->player());
+    w->videoWidget->player()->set_property(u"ao"_s, u"null"_s);
     w->_play_single_source(server.url(u"/live/wide.ts"_s), u"Wide"_s);
     EXPECT_EQ(w->_watermark->watermark_image_path, cached) << "picked at the start";
     EXPECT_EQ(w->_watermark->watermark_click_url, u"https://sun.example/"_s);

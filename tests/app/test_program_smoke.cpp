@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -53,6 +55,35 @@ TEST_F(ProgramSmoke, MissingLibmpvShowsTheReportAndExitsWithOne) {
     const ProgramRun r = run_and_close("Installation Problem", env);
     EXPECT_TRUE(r.window_seen);
     EXPECT_EQ(r.exit_code, 1);
+}
+
+// A stored volume libmpv would refuse (a hand edit of config.json, an imported file) never
+// stops the start: it is held to the slider's range, and a value that is no number gives the
+// default. The volume the player then reports is what is stored at the close.
+TEST_F(ProgramSmoke, AStoredVolumeOutsideTheSlidersRangeStartsTheProgram) {
+    const struct {
+        const char* stored;
+        double played;
+    } cases[] = {{"1500", 200.0}, {"-5", 0.0}, {"1e9", 200.0}, {"\"x\"", 100.0}};
+    const QString folder = home.path() + QStringLiteral("/.local/share/TarnelPlayer");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        QDir(folder).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile cfg(folder + QStringLiteral("/config.json"));
+        ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
+        cfg.write(QByteArray("{\"volume\": ") + c.stored + "}");
+        cfg.close();
+        const ProgramRun r = run_and_close("Daneth Player", env, test_paths::program(), 1500);
+        EXPECT_TRUE(r.window_seen);
+        EXPECT_TRUE(r.alive_after_linger);
+        EXPECT_EQ(r.exit_code, 0) << r.err.right(2000).toStdString();
+        ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
+        const QJsonValue saved =
+            QJsonDocument::fromJson(cfg.readAll()).object().value(QStringLiteral("volume"));
+        cfg.close();
+        EXPECT_EQ(saved.toDouble(-1.0), c.played);
+    }
 }
 
 // The installed copy, started through the link in bin/, finds its resources and translations

@@ -127,7 +127,7 @@ protected:
         auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
         window = start_main_window(*app, nlohmann::ordered_json("en"));
     }
-    PlayerHandle* player() const { return window->videoWidget->player.get(); }
+    PlayerHandle* player() const { return window->videoWidget->player(); }
     QString playing_path() const {
         return player()
                    ? player()->get_property(QStringLiteral("path")).value_or(QVariant()).toString()
@@ -564,7 +564,7 @@ TEST_F(StartupPlaylist, APlayerMadeAfterTheListTakesItsEntrysUserAgent) {
     ASSERT_TRUE(wait_until([&] { return listed(); }, 5000));
     ASSERT_TRUE(window->deferred_start_pending());
     window->complete_deferred_start();
-    PlayerHandle* player = window->videoWidget->player.get();
+    PlayerHandle* player = window->videoWidget->player();
     ASSERT_NE(player, nullptr);
     EXPECT_TRUE(wait_until(
         [&] {

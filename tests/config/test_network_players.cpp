@@ -16,7 +16,7 @@ namespace {
 using json = nlohmann::ordered_json;
 
 QString property_text(MainWindow& w, const char* name) {
-    const auto v = w.videoWidget->player->get_property(QString::fromLatin1(name));
+    const auto v = w.videoWidget->player()->get_property(QString::fromLatin1(name));
     return v ? v->toString() : QStringLiteral("<unavailable>");
 }
 
@@ -24,7 +24,7 @@ TEST(NetworkPlayers, EntryValuesAreSetOnTheMainPlayer) {
     QDir(get_config_dir()).removeRecursively();
     MainWindow w;
     ASSERT_NE(w.videoWidget, nullptr);
-    ASSERT_TRUE(w.videoWidget->player);
+    ASSERT_TRUE(w.videoWidget->player());
     ASSERT_EQ(w._all_players().size(), 1u);
 
     json saved = json::object();
@@ -54,9 +54,9 @@ TEST(NetworkPlayers, RecreatingTheWidgetStartsAPlayerUnderTheNewProxy) {
     QDir(get_config_dir()).removeRecursively();
     MainWindow w;
     MPVWidget* old = w.videoWidget;
-    ASSERT_TRUE(old && old->player);
-    old->player->set_property(QStringLiteral("volume"), 55);
-    old->player->set_property(QStringLiteral("mute"), true);
+    ASSERT_TRUE(old && old->player());
+    old->player()->set_property(QStringLiteral("volume"), 55);
+    old->player()->set_property(QStringLiteral("mute"), true);
     EXPECT_EQ(property_text(w, "http-proxy"), QString());
 
     w._update_config_value("proxySettings", {{"enabled", true},
@@ -68,11 +68,11 @@ TEST(NetworkPlayers, RecreatingTheWidgetStartsAPlayerUnderTheNewProxy) {
     w._apply_proxy_settings(true);
     ASSERT_NE(w.videoWidget, nullptr);
     EXPECT_NE(w.videoWidget, old);
-    ASSERT_TRUE(w.videoWidget->player);
+    ASSERT_TRUE(w.videoWidget->player());
     EXPECT_EQ(w.videoWidget->parentWidget(), w.video_container);
     EXPECT_EQ(property_text(w, "http-proxy"), QStringLiteral("http://g:a%40b@127.0.0.1:3129"));
     // The new player's start settings are sent without waiting: they arrive soon after.
-    PlayerHandle* made = w.videoWidget->player.get();
+    PlayerHandle* made = w.videoWidget->player();
     EXPECT_TRUE(wait_until(
         [&] {
             return made->get_property(QStringLiteral("volume"))->toDouble() == 55.0 &&

@@ -50,14 +50,14 @@ struct Player {
         layout->addWidget(widget);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        widget->player->set_property(mpv_names::AO, QStringLiteral("null"));
+        widget->player()->set_property(mpv_names::AO, QStringLiteral("null"));
     }
     QString text(const QString& name) const {
-        return widget->player->get_property(name).value_or(QVariant()).toString();
+        return widget->player()->get_property(name).value_or(QVariant()).toString();
     }
     double position() const {
         try {
-            return widget->player->get_property(mpv_names::TIME_POS).value_or(-1.0).toDouble();
+            return widget->player()->get_property(mpv_names::TIME_POS).value_or(-1.0).toDouble();
         } catch (const std::exception&) {
             return -1.0;
         }
@@ -166,8 +166,8 @@ TEST_F(ProxyChange, ReachesRequestsAndPlayersWhileTwoPlayAndAWorkerDownloads) {
         for (const auto& url : steps) {
             http::set_global_proxy(url);
             for (Player* p : {&one, &two})
-                MainWindow::_apply_network_to_player(
-                    p->widget->player.get(), url.value_or(QString()), QStringLiteral("Test-UA/1"));
+                MainWindow::_apply_network_to_player(p->widget->player(), url.value_or(QString()),
+                                                     QStringLiteral("Test-UA/1"));
             spin(60); // the players and the worker run on meanwhile
         }
     }

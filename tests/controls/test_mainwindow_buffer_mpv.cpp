@@ -40,7 +40,7 @@ QString live_like_stream() {
 
 std::optional<QVariant> read(MainWindow& w, const QString& name) {
     try {
-        return w.videoWidget->player->get_property(name);
+        return w.videoWidget->player()->get_property(name);
     } catch (...) {
         return std::nullopt;
     }

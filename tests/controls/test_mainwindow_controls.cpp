@@ -274,7 +274,7 @@ TEST_F(Controls, MessagesFitThePictureTheyAreShownOn) {
 
     // A word with no place to break is cut between characters, never inside one.
     const QString word = QString(u"e\u0301"_s).repeated(60);
-    w->_show_osd_text(w->videoWidget->player.get(), word, 900);
+    w->_show_osd_text(w->videoWidget->player(), word, 900);
     const QString cut = sent(u"show-text"_s).last().value(1);
     EXPECT_GT(cut.count(QLatin1Char('\n')), 0);
     EXPECT_EQ(QString(cut).remove(QLatin1Char('\n')), word);
@@ -299,12 +299,12 @@ TEST_F(Controls, AFailingSuccessMessageIsNoFailure) {
 // The one place that sends a note: a refused one is handled there, never by its callers.
 TEST_F(Controls, ARefusedNoteNeverLeavesTheCall) {
     refused.insert(u"show-text"_s);
-    EXPECT_NO_THROW(w->_show_osd_text(w->videoWidget->player.get(), u"Hello"_s, 900));
+    EXPECT_NO_THROW(w->_show_osd_text(w->videoWidget->player(), u"Hello"_s, 900));
     EXPECT_EQ(osd_texts(), QStringList{u"Hello @900"_s});
 }
 
 TEST_F(Controls, WithoutAPlayerNothingIsSent) {
-    w->videoWidget->player.reset();
+    w->videoWidget->set_player(nullptr);
     w->_toolbar_screenshot();
     w->_toolbar_toggle_play_pause();
     w->_set_audio_track(1);
@@ -773,7 +773,7 @@ TEST_F(Controls, SyncShowsThePlayersStateStepByStep) {
     EXPECT_EQ(slider_moves.count(), 0);
 
     // Without a player nothing is read or written.
-    w->videoWidget->player.reset();
+    w->videoWidget->set_player(nullptr);
     w->config.erase("muted");
     w->_sync_toolbar_state_from_player();
     EXPECT_FALSE(w->config.contains("muted"));
@@ -808,7 +808,7 @@ TEST_F(Controls, DirectVolumeMuteAndExtrastereoBringTheToolbarInLine) {
 TEST_F(Controls, TheLastReportsOfAnEndedPlayerChangeNoSavedSetting) {
     close_window();
     open_window();
-    PlayerHandle* real = w->videoWidget->player.get();
+    PlayerHandle* real = w->videoWidget->player();
     ASSERT_NE(real, nullptr);
     // Its first reports of volume and mute are made: the handlers that post them have run, or
     // run until the player is ended below, without a turn of the window's events.
@@ -818,7 +818,7 @@ TEST_F(Controls, TheLastReportsOfAnEndedPlayerChangeNoSavedSetting) {
         QThread::msleep(5);
     ASSERT_TRUE(real->observed(u"volume"_s) && real->observed(u"mute"_s));
     w->videoWidget->cleanup();
-    w->videoWidget->player = std::make_unique<FakePlayer>();
+    w->videoWidget->set_player(std::make_unique<FakePlayer>());
     w->save_volume(57.9);
     w->save_mute(true);
     QCoreApplication::processEvents();

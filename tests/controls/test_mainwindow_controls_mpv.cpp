@@ -105,14 +105,14 @@ protected:
         // The player's event thread reads the handle in its handlers: it is swapped once the
         // start's reports are handled (the events thread answers in order, so a reply comes
         // after the reports queued before it).
-        PlayerHandle* player = w->videoWidget->player.get();
+        PlayerHandle* player = w->videoWidget->player();
         ASSERT_TRUE(wait_until([&] { return player->observed(u"pause"_s).has_value(); }, 10000));
         auto replied = std::make_shared<std::atomic<bool>>(false);
         player->command_async({u"ignore"_s}, [replied](int, const QVariant&) { *replied = true; });
         ASSERT_TRUE(wait_until([&] { return replied->load(); }, 10000));
-        auto spy_handle = std::make_unique<SpyHandle>(std::move(w->videoWidget->player));
+        auto spy_handle = std::make_unique<SpyHandle>(w->videoWidget->set_player(nullptr));
         spy = spy_handle.get();
-        w->videoWidget->player = std::move(spy_handle);
+        w->videoWidget->set_player(std::move(spy_handle));
     }
     void TearDown() override { w.reset(); }
     void play(const QString& url, const QString& name) {
@@ -129,7 +129,7 @@ protected:
 
 TEST_F(ControlsMpv, TrackMenusListTheFilesTracksAndSwitchThem) {
     play(test_media::matroska(), u"Tracks"_s);
-    PlayerHandle* player = w->videoWidget->player.get();
+    PlayerHandle* player = w->videoWidget->player();
     ASSERT_TRUE(wait_until([&] { return text_of(player, u"aid"_s) == u"1"_s; }, 5000));
 
     // The Audio menu's Track submenu.
@@ -181,7 +181,7 @@ TEST_F(ControlsMpv, TrackMenusListTheFilesTracksAndSwitchThem) {
 
 TEST_F(ControlsMpv, EverySliderValueUpTo200IsApplied) {
     play(test_media::matroska(), u"Loud"_s);
-    PlayerHandle* player = w->videoWidget->player.get();
+    PlayerHandle* player = w->videoWidget->player();
     for (int value : {0, 55, 150, 151, 200}) {
         w->_toolbar_volume_changed(value);
         EXPECT_DOUBLE_EQ(player->get_property(u"volume"_s).value_or(-1).toDouble(), value);
@@ -191,7 +191,7 @@ TEST_F(ControlsMpv, EverySliderValueUpTo200IsApplied) {
 // libmpv takes the lifted subtitle margin while the toolbar shows and has its own back after.
 TEST_F(ControlsMpv, TheToolbarLiftsTheSubtitlesOfARealPlayer) {
     play(test_media::matroska(), u"Subs"_s);
-    PlayerHandle* player = w->videoWidget->player.get();
+    PlayerHandle* player = w->videoWidget->player();
     const auto margin = [&] {
         return player->get_property(u"sub-margin-y"_s).value_or(-1).toInt();
     };

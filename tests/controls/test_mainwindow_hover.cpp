@@ -473,9 +473,9 @@ TEST_F(Hover, ARefusedSeekChangesNothing) {
     EXPECT_EQ(t()._buffer_progress_percent, 10.0);
     // Without a player nothing is sent or stored.
     fake->refused_commands.clear();
-    auto player = std::move(w->videoWidget->player);
+    auto player = w->videoWidget->set_player(nullptr);
     w->_buffer_bar_seek_at_ratio(0.5);
-    w->videoWidget->player = std::move(player);
+    w->videoWidget->set_player(std::move(player));
     EXPECT_EQ(sent(u"seek"_s).size(), 1);
     EXPECT_EQ(t()._buffer_play_pos, 12.0);
 }
@@ -508,11 +508,11 @@ TEST_F(Hover, ThePollFillsTheFiguresAndTheLabels) {
     EXPECT_DOUBLE_EQ(t()._buffer_fill_percent, 25.0);
 
     // Without a player nothing changes.
-    auto player = std::move(w->videoWidget->player);
+    auto player = w->videoWidget->set_player(nullptr);
     fake->properties.insert(u"time-pos"_s, 99.0);
     w->_poll_buffer_info();
     EXPECT_EQ(w->buffer_time_left->text(), u"0:30"_s);
-    w->videoWidget->player = std::move(player);
+    w->videoWidget->set_player(std::move(player));
 }
 
 TEST_F(Hover, PlayerReportsRefreshTheLabelsAndTheBar) {

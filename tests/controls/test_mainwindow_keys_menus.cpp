@@ -174,7 +174,7 @@ TEST_F(KeysMenus, KeyLogLinesAndTheKeysLeftToTheEngine) {
     std::tie(handled, lines) = press(Qt::Key_X, u"x"_s);
     EXPECT_FALSE(handled);
     EXPECT_EQ(lines.last(), u"mpv keypress failed: refused"_s);
-    w->videoWidget->player.reset();
+    w->videoWidget->set_player(nullptr);
     std::tie(handled, lines) = press(Qt::Key_X, u"x"_s);
     EXPECT_FALSE(handled);
     EXPECT_EQ(lines.mid(lines.size() - 2), (QStringList{u"Forwarding to mpv as keypress: x"_s,
@@ -509,7 +509,7 @@ TEST_F(KeysMenus, AudioMenuEntriesMuteAndVolume) {
 }
 
 TEST_F(KeysMenus, MenusWithoutAPlayer) {
-    w->videoWidget->player.reset();
+    w->videoWidget->set_player(nullptr);
     for (QMenu* m : {w->playMenu, w->videoMenu, w->audioMenu})
         emit m->aboutToShow();
     EXPECT_EQ(texts(submenu(w->videoMenu, u"Track"_s)), QStringList{u"No video tracks"_s});

@@ -54,8 +54,8 @@ protected:
         w->setGeometry(200, 200, 960, 600);
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        ASSERT_TRUE(w->videoWidget->player);
-        player = w->videoWidget->player.get();
+        ASSERT_TRUE(w->videoWidget->player());
+        player = w->videoWidget->player();
     }
     // Closed as a user closes it: the close ends the idle clip's player first.
     void TearDown() override {

@@ -78,7 +78,7 @@ protected:
     void open() {
         w = std::make_unique<MainWindow>();
         ASSERT_TRUE(show_with_player(*w, u"player controls test"_s, QRect(200, 200, 960, 600)));
-        player = w->videoWidget->player.get();
+        player = w->videoWidget->player();
     }
     void play() {
         QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);

@@ -32,7 +32,7 @@ protected:
         w->setGeometry(150, 150, 960, 600);
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        ASSERT_TRUE(w->videoWidget->player);
+        ASSERT_TRUE(w->videoWidget->player());
     }
     void TearDown() override {
         if (w)
@@ -52,7 +52,7 @@ bool x_right_click(const QPoint& global) {
 }
 
 TEST_F(VideoMenuX, ARealRightClickOnAPlayingVideoOpensOneMenu) {
-    w->videoWidget->player->set_property(u"ao"_s, u"null"_s);
+    w->videoWidget->player()->set_property(u"ao"_s, u"null"_s);
     QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
     w->_play_channel(test_media::matroska(), u"Menu test"_s);
     ASSERT_TRUE(wait_for_records(started, 1, 10000));

@@ -48,7 +48,7 @@ protected:
                                QVariantList{QVariantMap{{S("type"), S("audio")},
                                                         {S("id"), 1},
                                                         {S("title"), S("Main <audio>")}}});
-        w->videoWidget->player = std::move(player);
+        w->videoWidget->set_player(std::move(player));
         w->videoWidget->current_url.set(url);
         return raw;
     }

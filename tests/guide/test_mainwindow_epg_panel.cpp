@@ -94,7 +94,7 @@ protected:
         WindowTest::SetUp();
         open_window();
         w->videoWidget->cleanup();
-        w->videoWidget->player = std::make_unique<FakePlayer>();
+        w->videoWidget->set_player(std::make_unique<FakePlayer>());
         w->resize(1000, 700);
         w->show();
         w->_guide->_epg_clock = [this] { return now; };

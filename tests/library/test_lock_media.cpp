@@ -76,8 +76,8 @@ protected:
         w->setGeometry(80, 80, 1000, 640);
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        ASSERT_TRUE(w->videoWidget->player);
-        w->videoWidget->player->set_property(S("ao"), S("null"));
+        ASSERT_TRUE(w->videoWidget->player());
+        w->videoWidget->player()->set_property(S("ao"), S("null"));
         w->_update_config_value("xtreamAccounts",
                                 json::array({{{"name", "Acc"},
                                               {"server", xt.server_url().toStdString()},

@@ -482,10 +482,11 @@ TEST_F(Profile, APinOfAnOlderVersionStartsItsCountOnceAndKeepsIt) {
     EXPECT_EQ(dialogs.back().errors.value(0), S("Incorrect PIN"))
         << "the free tries of a PIN just set";
     EXPECT_TRUE(QFile::exists(file));
-    EXPECT_EQ(json_member(json::parse(file_bytes(config_json()).toStdString(), nullptr, false),
-                          "parentalPinTriesKept"),
+    const json saved = json::parse(file_bytes(config_json()).toStdString(), nullptr, false);
+    EXPECT_EQ(json_member(saved, "parentalPinTriesKept"), true) << "marked on the disk at once";
+    EXPECT_EQ(json_member(saved, "parentalPinTriesMachine"),
               parental::tries_record_mark(get_config_dir()))
-        << "marked on the disk at once, as this machine's";
+        << "as this machine's";
 
     w.reset();
     ASSERT_TRUE(QFile::remove(file));
@@ -929,6 +930,7 @@ TEST_F(Profile, ExportThenImportOnAFreshProfileReproducesEveryKey) {
     // The mark that this machine keeps a record of wrong PINs is this machine's own.
     json carried = exported_record;
     carried.erase("parentalPinTriesKept");
+    carried.erase("parentalPinTriesMachine");
     for (auto it = carried.begin(); it != carried.end(); ++it)
         EXPECT_EQ(w->config[it.key()], it.value()) << it.key();
     EXPECT_FALSE(w->config.contains("parentalPinTriesKept"));
@@ -966,16 +968,23 @@ TEST_F(Profile, AnImportedOrCopiedProfilesFirstPromptGivesItsFreeTries) {
     double now = 500;
     const QString longest = S("Too many incorrect PINs. Try again in 30 s.");
 
-    enum class Road { Import, CopiedFile };
-    for (const Road road : {Road::Import, Road::CopiedFile}) {
-        SCOPED_TRACE(road == Road::Import ? "imported" : "config.json copied");
+    // config.json copied as this version writes it, and as the one before wrote the mark.
+    enum class Road { Import, CopiedFile, CopiedEarlierForm };
+    for (const Road road : {Road::Import, Road::CopiedFile, Road::CopiedEarlierForm}) {
+        SCOPED_TRACE(road == Road::Import       ? "imported"
+                     : road == Road::CopiedFile ? "config.json copied"
+                                                : "config.json of the earlier form copied");
         // Another machine: a profile of its own, with no record of tries.
         w.reset();
         QDir(get_config_dir()).removeRecursively();
-        if (road == Road::CopiedFile) {
+        if (road != Road::Import) {
             ASSERT_TRUE(QDir().mkpath(get_config_dir()));
             json copied = json::parse(exported.toStdString());
-            copied["parentalPinTriesKept"] = "machine:0123456789abcdef"; // made elsewhere
+            const json elsewhere = "machine:0123456789abcdef";
+            if (road == Road::CopiedFile)
+                copied["parentalPinTriesMachine"] = elsewhere;
+            else
+                copied["parentalPinTriesKept"] = elsewhere;
             write_file(config_json(), QByteArray::fromStdString(copied.dump()));
         }
         open_window();
@@ -1008,6 +1017,30 @@ TEST_F(Profile, AnImportedOrCopiedProfilesFirstPromptGivesItsFreeTries) {
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0].errors, QStringList{longest});
     EXPECT_EQ(fake.count(S("get_open_file_name")), 0);
+}
+
+// An imported volume beyond the slider's range (a file edited by hand) is held to it, so that
+// the next player libmpv makes takes it.
+TEST_F(Profile, AnImportedVolumeIsHeldToTheSlidersRange) {
+    QTemporaryDir dir;
+    const struct {
+        const char* file;
+        std::optional<double> held;
+    } cases[] = {{R"({"volume": 1500})", 200.0},
+                 {R"({"volume": -5.5})", 0.0},
+                 {R"({"volume": 1e9})", 200.0},
+                 {R"({"volume": 120})", 120.0},
+                 {R"({"volume": null})", std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = dir.filePath(S("volume.json"));
+        write_file(path, QByteArray(c.file));
+        fake.calls.clear();
+        fake.file_answers.push_back(path);
+        w->import_config();
+        ASSERT_EQ(fake.count(S("information")), 1);
+        EXPECT_EQ(w->get_saved_volume(), c.held);
+    }
 }
 
 TEST_F(Profile, ADamagedOrForeignFileChangesNothing) {
@@ -1055,6 +1088,117 @@ TEST_F(Profile, ADamagedOrForeignFileChangesNothing) {
 
 // A file under the size cap that would be written back over it (indenting makes it longer) is
 // refused before anything changes: the next start could not read it back.
+// An export holds the flag that a record of wrong PINs is kept as true or false, the form the
+// version before this one reads (its import refuses a file in which a key it knows has another
+// type), and never this machine's mark, which config.json keeps under a key of its own.
+TEST_F(Profile, AnExportAfterAPromptHoldsTheTriesFlagAndNoMachineMark) {
+    set_pin(S("1234"));
+    answer({{S("0000")}, {S("1234")}});
+    ASSERT_TRUE(w->_verify_parental_pin(S("Enter PIN")));
+    const json own = parental::tries_record_mark(get_config_dir());
+    ASSERT_TRUE(own.is_string()) << "this machine names an identity";
+    const json saved = json::parse(file_bytes(config_json()).toStdString());
+    EXPECT_EQ(saved["parentalPinTriesKept"], true);
+    EXPECT_EQ(saved["parentalPinTriesMachine"], own);
+
+    QTemporaryDir out;
+    const QString file = out.filePath(S("backup.json"));
+    answer({{S("1234")}});
+    fake.file_answers.push_back(file);
+    w->export_config();
+    ASSERT_EQ(fake.count(S("information")), 1);
+    const QByteArray bytes = file_bytes(file);
+    const json exported = json::parse(bytes.toStdString());
+    EXPECT_EQ(exported["parentalPinTriesKept"], true);
+    EXPECT_FALSE(exported.contains("parentalPinTriesMachine"));
+    EXPECT_FALSE(bytes.contains(QByteArray::fromStdString(own.get<std::string>())));
+    EXPECT_FALSE(bytes.contains("machine:"));
+    // Everything else as the record holds it.
+    json rest = w->config;
+    rest.erase("parentalPinTriesMachine");
+    EXPECT_EQ(exported, rest);
+}
+
+// An export of the version before this one (the flag true, no mark) imports; a fresh profile's
+// first prompt gives its free tries, and from then on the record is this machine's. Imported on
+// the machine that keeps its record, the machine's mark stays and so does its count.
+TEST_F(Profile, AnExportOfThePreviousVersionImports) {
+    QTemporaryDir out;
+    const QString file = out.filePath(S("previous.json"));
+    const json previous = {{"savedPlaylists", json::object()},
+                           {"protectedCategories", json::array({"Adult"})},
+                           {"parentalPin", parental::hash_pin(S("2468"))},
+                           {"parentalPinTriesKept", true},
+                           {"volume", 80.0},
+                           {"muted", false}};
+    write_file(file, QByteArray::fromStdString(previous.dump(2)));
+    const json own = parental::tries_record_mark(get_config_dir());
+    const QString tries = get_config_dir() + S("/pin_tries.json");
+    double now = 500;
+
+    fake.file_answers.push_back(file);
+    w->import_config();
+    ASSERT_EQ(fake.count(S("information")), 1) << fake.calls.last().text.toStdString();
+    EXPECT_EQ(fake.count(S("warning")), 0);
+    EXPECT_EQ(w->config["protectedCategories"], json::array({"Adult"}));
+    EXPECT_FALSE(w->config.contains("parentalPinTriesKept")) << "this machine kept none";
+    w->_profile->_pin_backoff = parental::PinBackoff([&now] { return now; });
+    answer({{S("0000")}, {S("1111")}, {S("2468")}});
+    EXPECT_TRUE(w->_verify_parental_pin(S("Enter PIN")));
+    EXPECT_EQ(dialogs.back().errors,
+              (QStringList{S("Incorrect PIN"), S("Incorrect PIN"), S("Incorrect PIN")}))
+        << "the free tries of a profile new here";
+    EXPECT_TRUE(QFile::exists(tries));
+    const json saved = json::parse(file_bytes(config_json()).toStdString());
+    EXPECT_EQ(saved["parentalPinTriesKept"], true);
+    EXPECT_EQ(saved["parentalPinTriesMachine"], own);
+
+    // Again, on the machine that now keeps the record: its mark stays, and a record taken
+    // away gives the whole wait.
+    ASSERT_TRUE(QFile::remove(tries));
+    fake.calls.clear();
+    fake.file_answers.push_back(file);
+    answer({{S("2468")}}); // the import asks the PIN: the wait holds
+    w->import_config();
+    EXPECT_EQ(dialogs.back().errors, QStringList{S("Too many incorrect PINs. Try again in 30 s.")});
+    now += 31;
+    answer({{S("2468")}});
+    ASSERT_TRUE(w->_verify_parental_pin(S("Enter PIN")));
+    fake.calls.clear();
+    fake.file_answers.push_back(file);
+    answer({{S("2468")}});
+    w->import_config();
+    ASSERT_EQ(fake.count(S("information")), 1);
+    EXPECT_EQ(w->config["parentalPinTriesKept"], true);
+    EXPECT_EQ(w->config["parentalPinTriesMachine"], own);
+}
+
+// A config.json that holds this machine's mark in the flag's place (as this version wrote it
+// before) reads as this machine's: its count goes on, and the next prompt writes the mark in the
+// form every version reads.
+TEST_F(Profile, TheMarkStoredInTheFlagsPlaceIsReadAndWrittenAnew) {
+    set_pin(S("1234"));
+    const json own = parental::tries_record_mark(get_config_dir());
+    const QString tries = get_config_dir() + S("/pin_tries.json");
+    w->_flush_config_now();
+    w.reset();
+    json earlier = json::parse(file_bytes(config_json()).toStdString());
+    earlier.erase("parentalPinTriesMachine");
+    earlier["parentalPinTriesKept"] = own;
+    write_file(config_json(), QByteArray::fromStdString(earlier.dump(2)));
+    ASSERT_TRUE(QFile::remove(tries)); // taken away here
+    open_window();
+    double now = 500;
+    w->_profile->_pin_backoff = parental::PinBackoff([&now] { return now; });
+    answer({{S("1234")}});
+    EXPECT_FALSE(w->_verify_parental_pin(S("Enter PIN")));
+    EXPECT_EQ(dialogs.back().errors, QStringList{S("Too many incorrect PINs. Try again in 30 s.")})
+        << "the record of this machine, taken away";
+    const json saved = json::parse(file_bytes(config_json()).toStdString());
+    EXPECT_EQ(saved["parentalPinTriesKept"], true);
+    EXPECT_EQ(saved["parentalPinTriesMachine"], own);
+}
+
 TEST_F(Profile, AnImportTooLargeOnceWrittenChangesNothing) {
     w->_update_config_value("theme", "dark");
     w->_flush_config_now();

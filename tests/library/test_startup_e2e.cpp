@@ -57,8 +57,8 @@ protected:
         w->setGeometry(100, 100, 960, 600);
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        ASSERT_TRUE(w->videoWidget->player);
-        w->videoWidget->player->set_property(QStringLiteral("ao"), QStringLiteral("null"));
+        ASSERT_TRUE(w->videoWidget->player());
+        w->videoWidget->player()->set_property(QStringLiteral("ao"), QStringLiteral("null"));
     }
     QString playing() const { return w->videoWidget->current_url.get().value_or(QString()); }
 

@@ -126,7 +126,7 @@ protected:
         w->show();
         // A player that takes every stream: what is judged is whether it is handed over.
         w->videoWidget->cleanup();
-        w->videoWidget->player = std::make_unique<FakePlayer>();
+        w->videoWidget->set_player(std::make_unique<FakePlayer>());
         account = {{"name", "Acc"},
                    {"server", xt.server_url().toStdString()},
                    {"username", xt.username.toStdString()},

@@ -72,7 +72,8 @@ const std::vector<ClassRow>& class_table() {
          sigs({"playlistDataLoaded(PlaylistFetchResult,bool)",
                "playlistLoadFailed(WorkerError,bool)", "configSaveRequested()"})},
         // Video.
-        {&MPVWidget::staticMetaObject, "MPVWidget", "QWidget",
+        // The player widget: its event thread's half declares the signals.
+        {&MpvPlayerEvents::staticMetaObject, "MpvPlayerEvents", "QWidget",
          sigs({"errorOccurred(QString)",
                "playbackStarted()",
                "doubleClicked()",
@@ -93,7 +94,9 @@ const std::vector<ClassRow>& class_table() {
                "_playbackFailedFor(qlonglong)",
                "_playbackRedirected(qlonglong,qlonglong,int)",
                "_loadAnswered(int,int,qlonglong)",
-               "_entryRefused(qlonglong,QString,QString)"})},
+               "_entryRefused(qlonglong,QString,QString)",
+               "_videoOutputUp()"})},
+        {&MPVWidget::staticMetaObject, "MPVWidget", "MpvPlayerEvents", {}},
         {&PlaceholderVideoWidget::staticMetaObject, "PlaceholderVideoWidget", "QWidget", {}},
         {&GLVideoSurface::staticMetaObject, "GLVideoSurface", "QOpenGLWidget",
          sigs({"frameReady()"})},

@@ -61,7 +61,7 @@ protected:
         w->videoWidget->cleanup();
         auto fake_player = std::make_unique<FakePlayer>();
         FakePlayer* raw = fake_player.get();
-        w->videoWidget->player = std::move(fake_player);
+        w->videoWidget->set_player(std::move(fake_player));
         return raw;
     }
 };
@@ -181,12 +181,12 @@ TEST_F(Overlays, PlaceholderIsDueOnlyWithNothingLoadedAndNothingConfirmed) {
     w->videoWidget->playback_started = false;
 
     // No player at all: due unless playback was confirmed.
-    std::unique_ptr<PlayerHandle> kept = std::move(w->videoWidget->player);
+    std::unique_ptr<PlayerHandle> kept = w->videoWidget->set_player(nullptr);
     EXPECT_TRUE(w->_should_show_placeholder());
     w->videoWidget->playback_started = true;
     EXPECT_FALSE(w->_should_show_placeholder());
     w->videoWidget->playback_started = false;
-    w->videoWidget->player = std::move(kept);
+    w->videoWidget->set_player(std::move(kept));
 }
 
 TEST_F(Overlays, SomethingPlaysOnlyWhenTheMainPlayerRunsUnpaused) {

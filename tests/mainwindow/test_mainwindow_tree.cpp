@@ -177,7 +177,7 @@ TEST_F(WindowTree, VideoContainerHoldsThePlayerAndItsHiddenOverlaysAboveIt) {
     ASSERT_NE(w->videoWidget, nullptr);
     EXPECT_EQ(w->videoWidget->parentWidget(), vc);
     EXPECT_EQ(w->videoWidget->main_parent, w.get());
-    EXPECT_NE(w->videoWidget->player, nullptr);
+    EXPECT_NE(w->videoWidget->player(), nullptr);
     // Without real windows the player gets no window id to draw into.
     EXPECT_FALSE(_wid_option(w->videoWidget).has_value());
     EXPECT_TRUE(w->videoWidget->hasMouseTracking());
@@ -438,6 +438,12 @@ TEST_F(WindowTree, StoredSettingsAreReadByTheirGetters) {
          [](const MainWindow& w) { EXPECT_EQ(w._toolbar->last_volume, 80.0); }},
         {R"({"volume": "65"})",
          [](const MainWindow& w) { EXPECT_EQ(w._toolbar->last_volume, 65.0); }},
+        // Held to the slider's range: libmpv refuses a player beyond it.
+        {R"({"volume": 1500})",
+         [](const MainWindow& w) { EXPECT_EQ(w._toolbar->last_volume, 200.0); }},
+        {R"({"volume": -5})", [](const MainWindow& w) { EXPECT_EQ(w._toolbar->last_volume, 0.0); }},
+        {R"({"volume": "nan"})",
+         [](const MainWindow& w) { EXPECT_FALSE(w._toolbar->last_volume); }},
         {R"({"watermarkEnabled": "Yes"})",
          [](const MainWindow& w) { EXPECT_TRUE(w._watermark->watermark_enabled); }},
         {R"({"watermarkEnabled": " yes"})",

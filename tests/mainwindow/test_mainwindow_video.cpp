@@ -183,7 +183,7 @@ TEST_F(WindowVideo, TenWindowsComeAndGoWithoutLeakingAPlayer) {
         spin(100);
         EXPECT_TRUE(w->close());
         EXPECT_EQ(MpvPlayer::live_count(), before) << "closing the window keeps a player";
-        EXPECT_TRUE(w->videoWidget->player == nullptr);
+        EXPECT_TRUE(w->videoWidget->player() == nullptr);
         EXPECT_TRUE(w->videoPlaceholderVideo->player == nullptr);
         w.reset();
         EXPECT_EQ(MpvPlayer::live_count(), before);

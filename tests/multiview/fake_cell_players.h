@@ -25,12 +25,12 @@ inline void start_fake_cell_players(QTimer& timer, std::function<MainWindow*()> 
         if (!w || !w->multiview_widget)
             return;
         for (MultiViewCell* c : w->multiview_widget->cells) {
-            if (!c || !c->player_widget || c->player_widget->player)
+            if (!c || !c->player_widget || c->player_widget->player())
                 continue;
             if (no_player && no_player->contains(c->cell_index))
                 c->player_widget->player_api = []() -> const MpvApi* { return nullptr; };
             else
-                c->player_widget->player = make ? make() : std::make_unique<FakePlayer>();
+                c->player_widget->set_player(make ? make() : std::make_unique<FakePlayer>());
         }
     });
     timer.start(0);

@@ -4,6 +4,7 @@
 // commands sent; the saved grid and its restore, the toolbar over the grid, the cell menu,
 // maximising a cell and the guard of a transition. Real players in the grid:
 // test_mainwindow_multiview_mpv.
+#include "adverts/watermark_state.h"
 #include "browser/browser_state.h"
 #include "config/config_state.h"
 #include "controls/toolbar_state.h"
@@ -108,7 +109,7 @@ protected:
         w->videoWidget->cleanup();
         auto player = std::make_unique<FakePlayer>();
         fake = player.get();
-        w->videoWidget->player = std::move(player);
+        w->videoWidget->set_player(std::move(player));
         fake->properties.insert(u"mute"_s, false);
         fake->properties.insert(u"volume"_s, 100.0);
         start_fake_cell_players(
@@ -127,7 +128,7 @@ protected:
     MultiViewWidget* grid() const { return w->multiview_widget; }
     MultiViewCell* cell(int i) const { return grid()->cells.at(i); }
     PlayerHandle* cell_player(int i) const {
-        return cell(i)->player_widget ? cell(i)->player_widget->player.get() : nullptr;
+        return cell(i)->player_widget ? cell(i)->player_widget->player() : nullptr;
     }
     FakePlayer* cell_fake(int i) const { return dynamic_cast<FakePlayer*>(cell_player(i)); }
     // The value of the last "set" of `name` the cell's player received; empty when none.
@@ -557,7 +558,7 @@ TEST_F(MultiviewWindow, RestoringAGridWaitsForNoPlayer) {
     UnansweringPlayer* stuck_main = main.get();
     main->properties.insert(u"mute"_s, false);
     main->properties.insert(u"volume"_s, 80.0);
-    w->videoWidget->player = std::move(main);
+    w->videoWidget->set_player(std::move(main));
     unanswering_cells = true;
     Json streams = Json::array();
     for (int i = 1; i <= 4; ++i)
@@ -1165,14 +1166,13 @@ TEST_F(MultiviewWindow, ClosingInMultiviewEndsTheMainPlayerBesideTheCellsOffTheG
     w->videoWidget->player_api = fake_api;
     w->videoWidget->create_player();
     const int main_player =
-        fake_libmpv::of(dynamic_cast<MpvPlayer*>(w->videoWidget->player.get())->raw_handle())
-            ->number;
+        fake_libmpv::of(dynamic_cast<MpvPlayer*>(w->videoWidget->player())->raw_handle())->number;
     w->_enter_multiview_layout(u"2x2"_s);
     ASSERT_TRUE(w->multiview_active);
     ASSERT_TRUE(wait_until(
         [&] {
             return std::all_of(grid()->cells.begin(), grid()->cells.end(), [](MultiViewCell* c) {
-                return c->player_widget->player != nullptr;
+                return c->player_widget->player() != nullptr;
             });
         },
         10000));
@@ -1271,4 +1271,27 @@ TEST_F(MultiviewWindow, AStatusMessageNeitherMovesNorCutsTheGrid) {
     w->clear_status();
     settle();
     EXPECT_EQ(w->video_container->geometry(), page_rect);
+}
+
+// The stream a grid's leave resumes starts in a turn the window's repaint where the grid was
+// may share: the advert's next image is loaded and laid out in a turn after the start.
+TEST_F(MultiviewWindow, TheResumedStreamStartsBeforeItsAdvertIsPicked) {
+    ASSERT_GE(w->_watermark->_watermark_entries.size(), 2u) << "the built-in adverts";
+    enter(u"2x2"_s);
+    grid()->play_in_cell(1, source(1), u"One"_s);
+    ASSERT_TRUE(wait_until([&] { return cell(1)->channel_url == source(1); }, 2000));
+    grid()->set_active_cell(1);
+    const std::optional<QString> advert = w->_watermark->watermark_image_path;
+    std::optional<std::optional<QString>> advert_at_start;
+    fake->refuse = [&](const QStringList& args) {
+        if (args.value(0) == u"loadfile"_s && !advert_at_start)
+            advert_at_start = w->_watermark->watermark_image_path;
+        return false;
+    };
+    w->_exit_multiview();
+    ASSERT_TRUE(wait_until([&] { return advert_at_start.has_value(); }, 2000));
+    EXPECT_EQ(*advert_at_start, advert) << "no advert image was loaded in the start's turn";
+    EXPECT_TRUE(wait_until([&] { return w->_watermark->watermark_image_path != advert; }, 2000))
+        << "the next advert comes after the start";
+    fake->refuse = nullptr;
 }

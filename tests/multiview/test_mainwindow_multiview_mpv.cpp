@@ -57,7 +57,7 @@ protected:
     static QString url(int i) { return server->url(u"/live%1.ts"_s.arg(i)); }
     MultiViewCell* cell(int i) const { return w->multiview_widget->cells.at(i); }
     bool cell_muted(int i) const {
-        const auto v = cell(i)->player_widget->player->get_property(u"mute"_s);
+        const auto v = cell(i)->player_widget->player()->get_property(u"mute"_s);
         return v && v->toBool();
     }
     bool all_started(int count) const {
@@ -80,7 +80,7 @@ protected:
         QStringList gone;
         const int live = MpvPlayer::live_count();
         const MPVWidget* main = w ? w->videoWidget : nullptr;
-        const int main_live = main && (main->player || main->player_ending()) ? 1 : 0;
+        const int main_live = main && (main->player() || main->player_ending()) ? 1 : 0;
         if (live - main_live <= 0)
             return gone;
         for (const qint64 id : windows)
@@ -152,7 +152,7 @@ TEST_F(MultiviewMpv, FourServedStreamsOneHeardSwitchBackLeaveAndRestoreAfterRest
 // and the resumed stream. No output comes up at the resume while the cells' outputs end.
 TEST_F(MultiviewMpv, TheMainPlayersOutputStaysUpThroughMultiviewAndTheResume) {
     const auto output = [&] {
-        const auto vo = w->videoWidget->player->get_property(u"current-vo"_s);
+        const auto vo = w->videoWidget->player()->get_property(u"current-vo"_s);
         return vo ? vo->toString() : QString();
     };
     ASSERT_TRUE(wait_until([&] { return !output().isEmpty(); }, 10000));
@@ -221,7 +221,7 @@ TEST_F(MultiviewMpv, ClosingTheWindowWhileTheCellsPlayersAreMadeKeepsTheirWindow
     ASSERT_TRUE(w->multiview_active);
     QPointer<MultiViewWidget> grid = w->multiview_widget;
     const QList<qint64> windows = cell_windows();
-    ASSERT_TRUE(wait_until([&] { return cell(0)->player_widget->player != nullptr; }, 20000));
+    ASSERT_TRUE(wait_until([&] { return cell(0)->player_widget->player() != nullptr; }, 20000));
     w->close();
     QStringList gone;
     EXPECT_TRUE(wait_until(

@@ -28,7 +28,7 @@ struct Cell {
         if (with_player) {
             auto f = std::make_unique<FakePlayer>();
             fake = f.get();
-            cell->player_widget->player = std::move(f);
+            cell->player_widget->set_player(std::move(f));
         }
     }
     QStringList loads() const {
@@ -62,7 +62,7 @@ TEST(MultiviewCell, ConstructionShowsTheIdleCell) {
     EXPECT_FALSE(c.cell->placeholder->isHidden());
     EXPECT_TRUE(c.cell->name_label->isHidden());
     EXPECT_EQ(c.cell->player_widget->log_tag, QStringLiteral(" cell 0"));
-    EXPECT_EQ(c.cell->player_widget->player, nullptr);
+    EXPECT_EQ(c.cell->player_widget->player(), nullptr);
     EXPECT_EQ(c.cell->styleSheet(), QStringLiteral("MultiViewCell { border: 2px solid #333; }"));
     EXPECT_EQ(c.cell->frameShape(), QFrame::Box);
     EXPECT_EQ(c.cell->minimumSize(), QSize(200, 150));
@@ -96,7 +96,7 @@ TEST(MultiviewCell, IdlePanelTextReads) {
 TEST(MultiviewCell, EmptyUrlOnANewCellCreatesNoPlayer) {
     Cell c(1, false);
     c.cell->play_stream(QString());
-    EXPECT_EQ(c.cell->player_widget->player, nullptr);
+    EXPECT_EQ(c.cell->player_widget->player(), nullptr);
     EXPECT_EQ(c.panel(), QStringLiteral("Cell 2\n\nRight-click to add stream"));
     c.cell->cleanup(); // nothing to release, nothing to say
     EXPECT_TRUE(c.log.isEmpty());
@@ -158,7 +158,7 @@ TEST(MultiviewCell, NothingWaitsForABusyPlayer) {
     auto player = std::make_unique<UnansweringPlayer>();
     UnansweringPlayer* stuck = player.get();
     c.fake = stuck;
-    c.cell->player_widget->player = std::move(player);
+    c.cell->player_widget->set_player(std::move(player));
     stuck->stop_answering();
     c.cell->_set_muted(true);
     c.cell->play_stream(URL_A, QStringLiteral("A"));
@@ -327,7 +327,7 @@ TEST(MultiviewCell, LateRefusalOfAReplacedLoadIsDropped) {
         auto player = std::make_unique<LateAnsweringPlayer>();
         LateAnsweringPlayer* late = player.get();
         c.fake = late;
-        c.cell->player_widget->player = std::move(player);
+        c.cell->player_widget->set_player(std::move(player));
         c.cell->play_stream(URL_A, QStringLiteral("A"));
         if (k.reconnect)
             c.cell->_retry_current_stream();

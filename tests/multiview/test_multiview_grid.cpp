@@ -32,7 +32,7 @@ struct Grid {
         for (MultiViewCell* cell : widget->cells) {
             auto fake = std::make_unique<FakePlayer>();
             fakes.push_back(fake.get());
-            cell->player_widget->player = std::move(fake);
+            cell->player_widget->set_player(std::move(fake));
         }
     }
     MultiViewCell* cell(int i) const { return widget->cells[i]; }
@@ -367,7 +367,7 @@ TEST(MultiviewGrid, CleanupReleasesThePlayersOnce) {
     for (const auto& c : old) {
         ASSERT_FALSE(c.isNull());
         EXPECT_TRUE(c->isHidden());
-        EXPECT_EQ(c->player_widget->player, nullptr);
+        EXPECT_EQ(c->player_widget->player(), nullptr);
     }
     EXPECT_TRUE(wait_until([&] { return FakePlayer::terminations - before == 4; }, 2000));
     g.widget->cleanup();

@@ -93,9 +93,10 @@ struct GridWindow {
         EXPECT_TRUE(wait_until(
             [this] { return count(QStringLiteral("[MultiViewWidget] Started ")) == 1; }, 30000));
         for (MultiViewCell* cell : grid->cells) {
-            EXPECT_TRUE(cell->player_widget->player);
+            EXPECT_TRUE(cell->player_widget->player());
             // The test machine has no sound device.
-            cell->player_widget->player->set_property(QStringLiteral("ao"), QStringLiteral("null"));
+            cell->player_widget->player()->set_property(QStringLiteral("ao"),
+                                                        QStringLiteral("null"));
         }
     }
     ~GridWindow() {
@@ -112,7 +113,7 @@ struct GridWindow {
     }
     MultiViewCell* cell(int i) const { return grid->cells[i]; }
     double time_pos(int i) const {
-        const auto v = cell(i)->player_widget->player->get_property(QStringLiteral("time-pos"));
+        const auto v = cell(i)->player_widget->player()->get_property(QStringLiteral("time-pos"));
         return v ? v->toDouble() : -1.0;
     }
 
@@ -159,11 +160,14 @@ TEST_F(MultiviewMpvTest, CellsPlayServedStreamsMutedInTheirOwnWindows) {
     for (int i = 0; i < 4; ++i) {
         // Sent without waiting: it reaches the core in turn.
         EXPECT_TRUE(wait_until([&] {
-            return g.cell(i)->player_widget->player->get_property(QStringLiteral("mute"))->toBool();
+            return g.cell(i)
+                ->player_widget->player()
+                ->get_property(QStringLiteral("mute"))
+                ->toBool();
         }));
         // The player draws into the cell's native window.
         EXPECT_EQ(
-            g.cell(i)->player_widget->player->get_property(QStringLiteral("wid"))->toLongLong(),
+            g.cell(i)->player_widget->player()->get_property(QStringLiteral("wid"))->toLongLong(),
             static_cast<qint64>(g.cell(i)->player_widget->winId()));
     }
     std::vector<std::unique_ptr<QSignalSpy>> started;
@@ -193,7 +197,7 @@ TEST_F(MultiviewMpvTest, CellsPlayServedStreamsMutedInTheirOwnWindows) {
         cells << c;
     g.grid->cleanup();
     for (const auto& c : cells)
-        EXPECT_EQ(c->player_widget->player, nullptr);
+        EXPECT_EQ(c->player_widget->player(), nullptr);
     EXPECT_TRUE(cells_gone(cells, 3000));
 }
 
@@ -207,7 +211,7 @@ TEST_F(MultiviewMpvTest, NineCellsTakeTheirPlayersAsTheirOutputsComeUpOneAtATime
     {
         GridWindow g("3x3", fake_libmpv::api(), /*wait=*/false);
         for (int i = 0; i < 9; ++i) {
-            EXPECT_EQ(g.cell(i)->player_widget->player, nullptr) << "cell " << i;
+            EXPECT_EQ(g.cell(i)->player_widget->player(), nullptr) << "cell " << i;
             g.grid->play_in_cell(i, QStringLiteral("av://lavfi:testsrc=s=%1x10").arg(i + 1),
                                  QStringLiteral("C%1").arg(i));
         }
@@ -215,7 +219,7 @@ TEST_F(MultiviewMpvTest, NineCellsTakeTheirPlayersAsTheirOutputsComeUpOneAtATime
             [&] { return g.count(QStringLiteral("[MultiViewWidget] Started 9 players")) == 1; },
             20000));
         for (int i = 0; i < 9; ++i)
-            EXPECT_NE(g.cell(i)->player_widget->player, nullptr) << "cell " << i;
+            EXPECT_NE(g.cell(i)->player_widget->player(), nullptr) << "cell " << i;
         // The last one's output may still be coming up.
         EXPECT_TRUE(wait_until([&] { return rec.count(fake_libmpv::Step::SetUp) == 9; }, 5000));
         QStringList loaded = rec.loaded_urls();
@@ -404,7 +408,7 @@ TEST_F(MultiviewMpvTest, LeavingTheGridWaitsForNoCellsEventThread) {
     std::atomic<int> busy{0};
     std::atomic<int> done{0};
     for (MultiViewCell* c : g.grid->cells) {
-        auto* mpv = dynamic_cast<MpvPlayer*>(c->player_widget->player.get());
+        auto* mpv = dynamic_cast<MpvPlayer*>(c->player_widget->player());
         ASSERT_TRUE(mpv);
         mpv->on_event(MPV_EVENT_IDLE, [&](const MpvEvent&) {
             ++busy;
@@ -451,7 +455,7 @@ TEST_F(MultiviewMpvTest, ACellsStreamIsSentOnlyOnceItsPlayersOutputIsUp) {
         ASSERT_TRUE(wait_until([&] { return rec.initialize_order().size() == 1; }, 10000));
         spin(300); // the first output held coming up
         EXPECT_TRUE(rec.loaded_urls().isEmpty());
-        EXPECT_EQ(g.cell(0)->player_widget->player, nullptr);
+        EXPECT_EQ(g.cell(0)->player_widget->player(), nullptr);
         rec.release();
         EXPECT_TRUE(wait_until(
             [&] { return g.count(QStringLiteral("[MultiViewWidget] Started 4 players")) == 1; },
@@ -568,7 +572,7 @@ TEST_F(MultiviewMpvTest, HiddenCellsKeepPlayingWhileOneIsMaximised) {
         EXPECT_TRUE(g.cell(i)->isVisible());
         EXPECT_EQ(started[static_cast<size_t>(i)]->count(), 1) << i;
         EXPECT_FALSE(
-            g.cell(i)->player_widget->player->get_property(QStringLiteral("pause"))->toBool());
+            g.cell(i)->player_widget->player()->get_property(QStringLiteral("pause"))->toBool());
     }
     EXPECT_EQ(g.lines(QStringLiteral("Playing: ")), before);
 }

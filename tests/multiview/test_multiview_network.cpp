@@ -38,11 +38,11 @@ TEST(MultiviewNetwork, CellPlayersJoinTheWindowsPlayersAndGetTheEntrysValues) {
     for (int i = 0; i < 3; ++i) { // cell 3 has not started its player
         auto fake = std::make_unique<FakePlayer>();
         fakes.push_back(fake.get());
-        grid->cells[i]->player_widget->player = std::move(fake);
+        grid->cells[i]->player_widget->set_player(std::move(fake));
     }
     const auto players = w._all_players();
     ASSERT_EQ(players.size(), 4u);
-    EXPECT_EQ(players[0], w.videoWidget->player.get());
+    EXPECT_EQ(players[0], w.videoWidget->player());
     for (size_t i = 0; i < 3; ++i)
         EXPECT_EQ(players[i + 1], fakes[i]);
 
@@ -66,7 +66,7 @@ TEST(MultiviewNetwork, CellPlayersJoinTheWindowsPlayersAndGetTheEntrysValues) {
                                               QStringLiteral("user-agent=Box/2")}));
     EXPECT_EQ(sets_of(fakes[1]), (QStringList{QStringLiteral("http-proxy=http://127.0.0.1:3128"),
                                               QStringLiteral("user-agent=Box/2")}));
-    EXPECT_EQ(w.videoWidget->player->get_property(QStringLiteral("user-agent"))->toString(),
+    EXPECT_EQ(w.videoWidget->player()->get_property(QStringLiteral("user-agent"))->toString(),
               QStringLiteral("Box/2"));
 
     // No entry remembered: no proxy and the default user agent.
@@ -96,7 +96,7 @@ TEST(MultiviewNetwork, ACellAsksForAnXtreamStreamAsItsAccount) {
     for (int i = 0; i < 3; ++i) {
         auto fake = std::make_unique<FakePlayer>();
         fakes.push_back(fake.get());
-        grid->cells[i]->player_widget->player = std::move(fake);
+        grid->cells[i]->player_widget->set_player(std::move(fake));
     }
     w._update_config_value("savedProxies",
                            {{"office", {{"type", "http"}, {"host", "127.0.0.1"}, {"port", 3128}}}});

@@ -37,7 +37,7 @@ protected:
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
         w->videoWidget->cleanup();
-        w->videoWidget->player = std::make_unique<FakePlayer>();
+        w->videoWidget->set_player(std::make_unique<FakePlayer>());
         start_fake_cell_players(fake_cells, [this] { return w.get(); });
         w->_enter_multiview_layout(u"2x2"_s);
         ASSERT_TRUE(w->multiview_active);

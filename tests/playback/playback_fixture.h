@@ -19,7 +19,7 @@ protected:
         w->videoWidget->cleanup();
         auto player = std::make_unique<FakePlayer>();
         fake = player.get();
-        w->videoWidget->player = std::move(player);
+        w->videoWidget->set_player(std::move(player));
     }
     void TearDown() override { w.reset(); }
     // The commands the fake player received whose name is `name`.

@@ -68,10 +68,10 @@ TEST_F(PlaybackWindow, TogglingDeinterlaceSavesItAndTellsTheUser) {
     EXPECT_EQ(sent(QStringLiteral("show-text")).size(), 0);
     fake->refused_commands.clear();
     // Without a player nothing is saved either.
-    auto keep = std::move(w->videoWidget->player);
+    auto keep = w->videoWidget->set_player(nullptr);
     w->_toggle_deinterlace(true);
     EXPECT_EQ(w->config["deinterlaceEnabled"], false);
-    w->videoWidget->player = std::move(keep);
+    w->videoWidget->set_player(std::move(keep));
 }
 
 TEST_F(PlaybackWindow, AVideoFilterToggleKeepsTheDeinterlacerFirst) {

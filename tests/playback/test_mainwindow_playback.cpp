@@ -408,10 +408,10 @@ TEST_F(PlaybackWindow, StopClearsThePlaybackState) {
 
     // Without a player nothing happens.
     w->_playback->current_channel_name = QStringLiteral("B");
-    auto keep = std::move(w->videoWidget->player);
+    auto keep = w->videoWidget->set_player(nullptr);
     w->_stop_playback();
     EXPECT_EQ(w->_playback->current_channel_name, QStringLiteral("B"));
-    w->videoWidget->player = std::move(keep);
+    w->videoWidget->set_player(std::move(keep));
 }
 
 TEST_F(PlaybackWindow, StatusLineShowsOnlyChannelError) {
@@ -622,9 +622,9 @@ TEST_F(PlaybackWindow, ToleratingPropertyReads) {
     EXPECT_EQ(w->_mpv_prop(QStringLiteral("height"), 7), QVariant(7));
     EXPECT_EQ(w->_mpv_prop(QStringLiteral("no-such"), QStringLiteral("d")),
               QVariant(QStringLiteral("d")));
-    auto keep = std::move(w->videoWidget->player);
+    auto keep = w->videoWidget->set_player(nullptr);
     EXPECT_EQ(w->_mpv_prop(QStringLiteral("width"), 5), QVariant(5));
-    w->videoWidget->player = std::move(keep);
+    w->videoWidget->set_player(std::move(keep));
 }
 
 TEST_F(PlaybackWindow, ClosingStopsTheTimersAndEndsTheRecordingFirst) {
@@ -652,7 +652,7 @@ TEST_F(PlaybackWindow, ClosingStopsTheTimersAndEndsTheRecordingFirst) {
     EXPECT_GE(record_stop, 0);
     EXPECT_LT(record_stop, player_stop);
     EXPECT_EQ(FakePlayer::terminations, terminations + 1);
-    EXPECT_FALSE(w->videoWidget->player);
+    EXPECT_FALSE(w->videoWidget->player());
     ASSERT_NE(w->videoPlaceholderVideo, nullptr); // the idle clip ships with the program
     EXPECT_TRUE(w->videoPlaceholderVideo->_destroyed);
 }

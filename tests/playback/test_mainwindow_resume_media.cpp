@@ -45,7 +45,7 @@ double stored_position(const MainWindow& w, const QString& key) {
 
 double time_pos(const MainWindow& w) {
     try {
-        const auto v = w.videoWidget->player->get_property(Q("time-pos"));
+        const auto v = w.videoWidget->player()->get_property(Q("time-pos"));
         return v ? v->toDouble() : -1;
     } catch (...) {
         return -1;
@@ -76,7 +76,7 @@ TEST_F(ResumeMedia, StopAtAPositionAndResumeThere) {
     w->_play_single_source(url, Q("Film"), Q("Film"), key);
     EXPECT_EQ(prompts.count(Q("question")), 0);
     ASSERT_TRUE(wait_until([&] { return w->videoWidget->playback_started.load(); }, 15000));
-    w->videoWidget->player->command({Q("seek"), Q("20"), Q("absolute"), Q("exact")});
+    w->videoWidget->player()->command({Q("seek"), Q("20"), Q("absolute"), Q("exact")});
     ASSERT_TRUE(wait_until([&] { return stored_position(*w, *key) >= 20.5; }, 15000))
         << "stored: " << stored_position(*w, *key);
     w->_stop_playback();

@@ -281,7 +281,7 @@ TEST_F(SingleSource, StrayReportsNeverReachTheNewKey) {
     // The seek was issued, but a report taken before it landed is still queued: it never
     // lowers the stored place; reports from the resumed place count again.
     w->videoWidget->cleanup();
-    w->videoWidget->player = std::make_unique<FakePlayer>();
+    w->videoWidget->set_player(std::make_unique<FakePlayer>());
     w->_on_playback_started();
     EXPECT_FALSE(w->_resume->pending_seek_position);
     pass(6);
@@ -304,7 +304,7 @@ TEST_F(SingleSource, ReportsBelowTheResumePlaceCountOnceTheSeekIsIssued) {
         ASSERT_EQ(w->_resume->pending_seek_position, 1200.0);
         confirm_start();
         w->videoWidget->cleanup();
-        w->videoWidget->player = std::make_unique<FakePlayer>();
+        w->videoWidget->set_player(std::make_unique<FakePlayer>());
         w->_on_playback_started();
         pass(6);
         w->_on_playback_position(first_report, 2400.0);

@@ -20,7 +20,7 @@ protected:
         auto player = std::make_unique<UnansweringPlayer>();
         stuck = player.get();
         fake = player.get();
-        w->videoWidget->player = std::move(player);
+        w->videoWidget->set_player(std::move(player));
     }
     void TearDown() override {
         stuck->answer_again();

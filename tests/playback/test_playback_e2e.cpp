@@ -108,8 +108,8 @@ protected:
         w->setGeometry(100, 100, 960, 600);
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-        ASSERT_TRUE(w->videoWidget->player);
-        w->videoWidget->player->set_property(QStringLiteral("ao"), QStringLiteral("null"));
+        ASSERT_TRUE(w->videoWidget->player());
+        w->videoWidget->player()->set_property(QStringLiteral("ao"), QStringLiteral("null"));
         w->videoWidget->set_start_timeout_ms(START_TIMEOUT_MS);
     }
     // Loads the served playlist and opens its one category with a click, as the user does.
@@ -160,7 +160,7 @@ TEST_F(PlaybackE2E, DeinterlacingTouchesOnlyInterlacedVideo) {
          QStringLiteral("-b:v"), QStringLiteral("2M")});
     open_shown_window();
     const auto shown_fps = [&] {
-        const auto v = w->videoWidget->player->get_property(QStringLiteral("estimated-vf-fps"));
+        const auto v = w->videoWidget->player()->get_property(QStringLiteral("estimated-vf-fps"));
         return v ? v->toDouble() : 0.0;
     };
     const struct {
@@ -322,7 +322,7 @@ TEST_F(PlaybackE2E, ClosingWhileRecordingLeavesAPlayableFile) {
     ASSERT_TRUE(wait_until([&] { return QFileInfo(path).size() > 150000; }, 10000));
     w->close();
     EXPECT_FALSE(w->videoWidget->recording_active);
-    EXPECT_FALSE(w->videoWidget->player);
+    EXPECT_FALSE(w->videoWidget->player());
     w.reset();
     EXPECT_GT(test_media::video_packets(path), 10) << "not a playable recording";
 }

@@ -75,9 +75,9 @@ inline bool show_with_player(MainWindow& w, const QString& title, const QRect& g
     w.setWindowTitle(title);
     w.setGeometry(geometry);
     w.show();
-    if (!QTest::qWaitForWindowExposed(&w) || !w.videoWidget || !w.videoWidget->player)
+    if (!QTest::qWaitForWindowExposed(&w) || !w.videoWidget || !w.videoWidget->player())
         return false;
-    w.videoWidget->player->set_property(QStringLiteral("ao"), QStringLiteral("null"));
+    w.videoWidget->player()->set_property(QStringLiteral("ao"), QStringLiteral("null"));
     return true;
 }
 

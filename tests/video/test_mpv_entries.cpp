@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -46,7 +47,7 @@ struct Judged {
         layout->setContentsMargins(0, 0, 0, 0);
         widget = new MPVWidget(window.get());
         layout->addWidget(widget);
-        widget->player->set_property(S("ao"), S("null"));
+        widget->player()->set_property(S("ao"), S("null"));
         widget->set_start_timeout_ms(1500);
         widget->load_judge.set([this](const QString& play, const QString& entry) {
             std::lock_guard lock(mutex);
@@ -172,7 +173,7 @@ TEST_F(MpvEntries, TheOwnersAnswerEndsOrStartsThePlayAgain) {
         j.refuse({a()});
         QSignalSpy refused(j.widget, &MPVWidget::loadRefused);
         QSignalSpy started(j.widget, &MPVWidget::playbackStarted);
-        j.widget->player->command_async({S("loadfile"), list, S("replace")});
+        j.widget->player()->command_async({S("loadfile"), list, S("replace")});
         ASSERT_TRUE(wait_for_records(refused, 1, 10000));
         EXPECT_EQ(refused[0][0].toString(), list);
         const int asked = gets("/list.m3u");
@@ -203,6 +204,52 @@ TEST_F(MpvEntries, AnOpenEntryPlaysAndANewPlayIsTheOwnersOwn) {
     ASSERT_TRUE(wait_for_records(started, 2, 10000));
     EXPECT_EQ(refused.count(), 0);
     EXPECT_EQ(j.judged().size(), judged) << "the owner's own load is not judged";
+}
+
+// A grid's leave ends a cell's player on a thread of its own (end_player_elsewhere) while
+// libmpv waits in the hook for the judge of an expanded entry. The judge, held until the
+// player has left the widget, still closes the entry; nothing crashes, the refusal of a player
+// that is gone is told to nobody, the player ends once the judge has answered, and the process
+// goes on playing.
+TEST_F(MpvEntries, AJudgeHeldWhileThePlayerEndsElsewhereStillClosesTheEntry) {
+    Judged j;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool judging = false;
+    bool answer = false;
+    j.widget->load_judge.set([&](const QString&, const QString&) {
+        std::unique_lock lock(mutex);
+        judging = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return answer; });
+        return false;
+    });
+    QSignalSpy refused(j.widget, &MPVWidget::loadRefused);
+    j.widget->play(server.url(S("/list.m3u")));
+    ASSERT_TRUE(wait_until(
+        [&] {
+            std::lock_guard lock(mutex);
+            return judging;
+        },
+        10000));
+    bool ended = false;
+    ASSERT_TRUE(j.widget->end_player_elsewhere([&] { ended = true; }));
+    EXPECT_EQ(j.widget->player(), nullptr);
+    {
+        std::lock_guard lock(mutex);
+        answer = true;
+    }
+    changed.notify_all();
+    ASSERT_TRUE(wait_until([&] { return ended; }, 10000));
+    QTest::qWait(200);
+    EXPECT_EQ(gets("/a.ts"), 0) << "the entry stays closed";
+    EXPECT_EQ(gets("/b.ts"), 0);
+    EXPECT_EQ(refused.count(), 0) << "nobody is asked about a player that is gone";
+
+    Judged next;
+    QSignalSpy started(next.widget, &MPVWidget::playbackStarted);
+    next.widget->play(a());
+    EXPECT_TRUE(wait_for_records(started, 1, 10000));
 }
 
 } // namespace

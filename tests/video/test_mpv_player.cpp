@@ -49,6 +49,22 @@ TEST(MpvPlayer, PropertiesReadWriteAndTellMissingFromUnavailable) {
     }
 }
 
+// An option libmpv refuses (a volume beyond volume-max, a value of the wrong form, a name it
+// does not know) is left out: the player is made with the options around it.
+TEST(MpvPlayer, AnOptionLibmpvRefusesIsLeftOut) {
+    auto p = MpvPlayer::create({{QStringLiteral("vo"), QStringLiteral("null")},
+                                {QStringLiteral("ao"), QStringLiteral("null")},
+                                {QStringLiteral("volume-max"), QStringLiteral("200")},
+                                {QStringLiteral("volume"), QStringLiteral("1500.0")},
+                                {QStringLiteral("keep-open"), QStringLiteral("sometimes")},
+                                {QStringLiteral("no-such-option"), QStringLiteral("1")},
+                                {QStringLiteral("mute"), QStringLiteral("yes")}});
+    ASSERT_NE(p, nullptr);
+    EXPECT_DOUBLE_EQ(p->get_property(QStringLiteral("volume"))->toDouble(), 100.0);
+    EXPECT_EQ(p->get_property(QStringLiteral("mute"))->toBool(), true);
+    EXPECT_DOUBLE_EQ(p->get_property(QStringLiteral("volume-max"))->toDouble(), 200.0);
+}
+
 TEST(MpvPlayer, CommandArgumentsNeverBecomeASecondCommand) {
     auto p = headless_player();
     // Each argument is one string: a newline and "quit" stay inside the title.

@@ -29,7 +29,7 @@ struct PlayerWindow {
         layout->setContentsMargins(0, 0, 0, 0);
         widget = new MPVWidget(window.get());
         layout->addWidget(widget);
-        widget->player->set_property(QStringLiteral("ao"), QStringLiteral("null"));
+        widget->player()->set_property(QStringLiteral("ao"), QStringLiteral("null"));
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }

@@ -42,8 +42,8 @@ TEST(MpvWatermark, MarkIsBurnedInTopRightThroughAQuotedPath) {
     layout->setContentsMargins(0, 0, 0, 0);
     auto* w = new MPVWidget(&window, true, log.sink());
     layout->addWidget(w);
-    ASSERT_NE(w->player, nullptr);
-    w->player->set_property(QStringLiteral("ao"), QStringLiteral("null"));
+    ASSERT_NE(w->player(), nullptr);
+    w->player()->set_property(QStringLiteral("ao"), QStringLiteral("null"));
     // The shipped default was found and checked when the player was made.
     EXPECT_EQ(w->watermark_path, std::optional(w->default_watermark_path));
     window.show();

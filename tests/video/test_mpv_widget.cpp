@@ -53,14 +53,14 @@ struct PlayerWindow {
             },
             false, QString(), defer);
         layout->addWidget(widget);
-        if (widget->player)
+        if (widget->player())
             quiet_audio();
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
     // The test machine has no sound device.
     void quiet_audio() {
-        widget->player->set_property(QStringLiteral("ao"), QStringLiteral("null"));
+        widget->player()->set_property(QStringLiteral("ao"), QStringLiteral("null"));
     }
     // The log outlives the window: the player's event thread writes to it until it ends.
     std::mutex log_mutex;
@@ -106,7 +106,7 @@ double coloured_share(QWidget* widget) {
 
 TEST_F(MpvWidgetTest, GoodStreamStartsOnceAndShowsInTheWidget) {
     PlayerWindow w;
-    ASSERT_NE(w.widget->player, nullptr);
+    ASSERT_NE(w.widget->player(), nullptr);
     spin(100);
     EXPECT_LT(coloured_share(w.widget), 0.01); // nothing coloured before playback
     QSignalSpy started(w.widget, &MPVWidget::playbackStarted);
@@ -191,7 +191,7 @@ TEST_F(MpvWidgetTest, EndOfFileEmitsStreamEndedThenStopEndsTheFile) {
     QSignalSpy failed(w.widget, &MPVWidget::playbackFailed);
     w.widget->play(test_media::matroska());
     ASSERT_TRUE(wait_for_records(started, 1, 8000));
-    w.widget->player->command(
+    w.widget->player()->command(
         {QStringLiteral("seek"), QStringLiteral("4.6"), QStringLiteral("absolute")});
     ASSERT_TRUE(wait_for_records(stream_ended, 1, 8000));
     // keep-open-pause: the end pauses the player. The unpaused report of the start can still
@@ -207,7 +207,7 @@ TEST_F(MpvWidgetTest, EndOfFileEmitsStreamEndedThenStopEndsTheFile) {
     EXPECT_TRUE(pause_seen());
     EXPECT_TRUE(paused.last().at(0).toBool());
     EXPECT_TRUE(ended.isEmpty()); // keep-open: the file is still open
-    w.widget->player->command({QStringLiteral("stop")});
+    w.widget->player()->command({QStringLiteral("stop")});
     ASSERT_TRUE(wait_for_records(ended, 1, 5000));
     EXPECT_EQ(ended.last().at(0).toString(), QStringLiteral("stop"));
     EXPECT_EQ(failed.count(), 0);
@@ -316,7 +316,7 @@ TEST_F(MpvWidgetTest, HttpsIsVerifiedAgainstTheGivenAuthority) {
             ASSERT_TRUE(wait_for_records(failed, 1, 8000));
             EXPECT_EQ(started.count(), 0);
             // The refusal is the certificate check: without it the same server plays.
-            w.widget->player->set_property(QStringLiteral("tls-verify"), false);
+            w.widget->player()->set_property(QStringLiteral("tls-verify"), false);
             w.widget->play(https.url(QStringLiteral("/live.ts")));
             ASSERT_TRUE(wait_for_records(started, 1, 8000));
         }
@@ -362,7 +362,7 @@ TEST_F(MpvWidgetTest, TheAudioDevicesAreLoggedAsReportedWithoutAskingTheCore) {
     PlayerWindow w(true, true);
     w.widget->player_api = [] { return &counting; };
     w.widget->create_player();
-    ASSERT_NE(w.widget->player, nullptr);
+    ASSERT_NE(w.widget->player(), nullptr);
     {
         std::lock_guard lock(gui_reads_mutex);
         EXPECT_FALSE(gui_reads.contains(QStringLiteral("audio-device-list")))
@@ -389,14 +389,14 @@ TEST_F(MpvWidgetTest, CreationAppliesTheOptionTableTheOwnersVolumeAndTheProxy) {
     VolumeOwner owner;
     owner.resize(320, 240);
     auto* w = new MPVWidget(&owner, true, log.sink(), true, QStringLiteral(" cell 1"), true, false);
-    EXPECT_EQ(w->player, nullptr);
+    EXPECT_EQ(w->player(), nullptr);
     const int before = MpvPlayer::live_count();
     w->create_player();
     w->create_player(); // once only
     EXPECT_EQ(MpvPlayer::live_count(), before + 1);
-    ASSERT_NE(w->player, nullptr);
+    ASSERT_NE(w->player(), nullptr);
     auto prop = [&](const char* name) {
-        return w->player->get_property(QString::fromLatin1(name)).value_or(QVariant());
+        return w->player()->get_property(QString::fromLatin1(name)).value_or(QVariant());
     };
     // The settings sent after creation reach the core in turn, without waiting: the screenshot
     // folder goes after the on-screen controls' settings (the volume and mute are the saved
@@ -436,8 +436,8 @@ TEST_F(MpvWidgetTest, CreationAppliesTheOptionTableTheOwnersVolumeAndTheProxy) {
     http::set_global_proxy(std::nullopt);
     MPVWidget plain(&owner, false, {}, true, QString(), true, false);
     plain.create_player();
-    ASSERT_NE(plain.player, nullptr);
-    EXPECT_EQ(plain.player->get_property(QStringLiteral("http-proxy")).value_or(QVariant()),
+    ASSERT_NE(plain.player(), nullptr);
+    EXPECT_EQ(plain.player()->get_property(QStringLiteral("http-proxy")).value_or(QVariant()),
               QVariant(QString()));
 }
 
@@ -450,11 +450,12 @@ TEST_F(MpvWidgetTest, ANewPlayersFirstVolumeAndMuteAreTheSavedOnes) {
         VolumeOwner owner;
         MPVWidget w(&owner, false, {}, true, QString(), true, false);
         w.create_player();
-        ASSERT_NE(w.player, nullptr);
-        EXPECT_EQ(w.player->get_property(QStringLiteral("mute")).value_or(QVariant()).toBool(),
+        ASSERT_NE(w.player(), nullptr);
+        EXPECT_EQ(w.player()->get_property(QStringLiteral("mute")).value_or(QVariant()).toBool(),
                   true);
-        EXPECT_EQ(w.player->get_property(QStringLiteral("volume")).value_or(QVariant()).toDouble(),
-                  0.0);
+        EXPECT_EQ(
+            w.player()->get_property(QStringLiteral("volume")).value_or(QVariant()).toDouble(),
+            0.0);
         ASSERT_TRUE(
             wait_until([&] { return !owner.mutes.isEmpty() && !owner.volumes.isEmpty(); }, 5000));
         EXPECT_FALSE(owner.mutes.contains(false));
@@ -473,9 +474,9 @@ TEST_F(MpvWidgetTest, TheDeinterlacerHeadsTheChainFromCreation) {
         MPVWidget w(&owner, false, {}, true, QString(), true, false);
         w.deinterlace_at_start = on;
         w.create_player();
-        ASSERT_NE(w.player, nullptr);
+        ASSERT_NE(w.player(), nullptr);
         const QVariantList chain =
-            w.player->get_property(QStringLiteral("vf")).value_or(QVariant()).toList();
+            w.player()->get_property(QStringLiteral("vf")).value_or(QVariant()).toList();
         if (on) {
             ASSERT_EQ(chain.size(), 1);
             EXPECT_EQ(chain[0].toMap().value(QStringLiteral("label")).toString(),
@@ -490,8 +491,8 @@ TEST_F(MpvWidgetTest, TheDeinterlacerHeadsTheChainFromCreation) {
 // idle state of a play, then of its stop.
 TEST_F(MpvWidgetTest, ObservedValuesFollowThePlayAndTheStop) {
     PlayerWindow w;
-    ASSERT_NE(w.widget->player, nullptr);
-    PlayerHandle* p = w.widget->player.get();
+    ASSERT_NE(w.widget->player(), nullptr);
+    PlayerHandle* p = w.widget->player();
     const QString url = server->url(QStringLiteral("/live.ts"));
     ASSERT_TRUE(wait_until([&] { return p->observed(QStringLiteral("idle-active")).has_value(); }));
     EXPECT_TRUE(p->observed(QStringLiteral("idle_active"))->toBool());
@@ -532,8 +533,8 @@ TEST_F(MpvWidgetTest, APlayerMadeBeforeItsWindowIsShownShowsItsPicture) {
         auto* widget = new MPVWidget(&window, false, {}, false, QString(), true);
         layout->addWidget(widget);
         widget->create_player();
-        ASSERT_NE(widget->player, nullptr);
-        widget->player->set_property(QStringLiteral("ao"), QStringLiteral("null"));
+        ASSERT_NE(widget->player(), nullptr);
+        widget->player()->set_property(QStringLiteral("ao"), QStringLiteral("null"));
         const qint64 wid = static_cast<qint64>(widget->winId());
         // Asked without a pause: the show comes right after libmpv's window appears.
         QElapsedTimer waited;
@@ -571,7 +572,7 @@ TEST_F(MpvWidgetTest, TwentyWidgetsInARowLeaveNoPlayerAndNoThread) {
     const int players_before = MpvPlayer::live_count();
     for (int i = 0; i < 20; ++i) {
         PlayerWindow w;
-        ASSERT_NE(w.widget->player, nullptr);
+        ASSERT_NE(w.widget->player(), nullptr);
         if (i % 2 == 0)
             w.widget->play(test_media::mpegts());
         spin(i % 5 == 0 ? 300 : 20);

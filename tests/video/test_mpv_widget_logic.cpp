@@ -66,7 +66,7 @@ struct Fixture {
             false, tag, true);
         auto p = std::make_unique<FakePlayer>();
         fake = p.get();
-        widget->player = std::move(p);
+        widget->set_player(std::move(p));
     }
     ~Fixture() {
         if (widget->parent() != &holder)
@@ -148,7 +148,7 @@ TEST(MpvWidgetLogic, DeferredWidgetHasNoPlayerAndCleanupOfNothingIsQuiet) {
     auto* w = new MPVWidget(
         &holder, true, [&](const QString&, const QString& m) { lines << m; }, false, QString(),
         true);
-    EXPECT_EQ(w->player, nullptr);
+    EXPECT_EQ(w->player(), nullptr);
     w->cleanup();
     w->cleanup();
     EXPECT_TRUE(lines.isEmpty());
@@ -495,7 +495,7 @@ TEST(MpvWidgetLogic, StartSettingsNeverWaitForTheCore) {
     MPVWidget widget(&owner, false, {}, false, QString(), true);
     auto player = std::make_unique<UnansweringPlayer>();
     UnansweringPlayer* stuck = player.get();
-    widget.player = std::move(player);
+    widget.set_player(std::move(player));
     stuck->stop_answering();
     widget._apply_start_settings();
     EXPECT_EQ(stuck->waited().join(QStringLiteral(", ")).toStdString(), "");
@@ -507,7 +507,7 @@ TEST(MpvWidgetLogic, StartSettingsNeverWaitForTheCore) {
           QStringList{QStringLiteral("set"), QStringLiteral("volume"), QStringLiteral("35.0")},
           QStringList{QStringLiteral("set"), QStringLiteral("osd-bar"), QStringLiteral("no")}})
         EXPECT_TRUE(stuck->commands.contains(sent)) << sent.join(u' ').toStdString();
-    widget.player.reset();
+    widget.set_player(nullptr);
 }
 
 TEST(MpvWidgetLogic, FullscreenRequestIsTakenBack) {
@@ -665,7 +665,7 @@ TEST(MpvWidgetLogic, VideoPipelineWarnsAboutNonGpuOutputs) {
     }
     // Without a player there is nothing to read.
     Fixture f;
-    f.widget->player.reset();
+    f.widget->set_player(nullptr);
     f.widget->_log_video_pipeline();
     EXPECT_TRUE(f.log().contains(QStringLiteral("Could not read video pipeline info: no player")));
 
@@ -676,7 +676,7 @@ TEST(MpvWidgetLogic, VideoPipelineWarnsAboutNonGpuOutputs) {
     UnansweringPlayer* stuck = player.get();
     stuck->properties.insert(QStringLiteral("current-vo"), QStringLiteral("gpu"));
     stuck->properties.insert(QStringLiteral("hwdec-current"), QStringLiteral("vaapi"));
-    busy.widget->player = std::move(player);
+    busy.widget->set_player(std::move(player));
     stuck->stop_answering();
     busy.widget->_log_video_pipeline();
     EXPECT_EQ(stuck->waited().join(QStringLiteral(", ")).toStdString(), "");
@@ -690,7 +690,7 @@ TEST(MpvWidgetLogic, CleanupStopsTerminatesAndForgetsThePlayerOnce) {
     const int terminations = FakePlayer::terminations;
     f.widget->cleanup();
     EXPECT_EQ(FakePlayer::terminations, terminations + 1); // a failed stop still terminates
-    EXPECT_EQ(f.widget->player, nullptr);
+    EXPECT_EQ(f.widget->player(), nullptr);
     EXPECT_TRUE(
         f.log().contains(QStringLiteral("stop() failed during cleanup, continuing: refused")));
     const qsizetype lines = f.log().size();
@@ -703,7 +703,7 @@ TEST(MpvWidgetLogic, CloseEventTearsDown) {
     QCloseEvent event;
     QApplication::sendEvent(f.widget, &event);
     EXPECT_TRUE(event.isAccepted());
-    EXPECT_EQ(f.widget->player, nullptr);
+    EXPECT_EQ(f.widget->player(), nullptr);
     EXPECT_TRUE(f.log().isEmpty()); // the fake's stop worked: no failure line
 }
 

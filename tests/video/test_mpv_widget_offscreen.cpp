@@ -64,8 +64,8 @@ TEST(OffscreenPlayer, PlaysWithoutPuttingAWindowOnTheDisplay) {
         std::make_unique<MPVWidget>(nullptr, false, [](const QString&, const QString&) {});
     widget->resize(320, 180);
     widget->show();
-    ASSERT_NE(widget->player, nullptr);
-    widget->player->set_property(QStringLiteral("ao"), QStringLiteral("null"));
+    ASSERT_NE(widget->player(), nullptr);
+    widget->player()->set_property(QStringLiteral("ao"), QStringLiteral("null"));
     QSignalSpy started(widget.get(), &MPVWidget::playbackStarted);
     widget->play(test_media::mpegts());
     // It still plays: a start is reported as with a window to draw into.

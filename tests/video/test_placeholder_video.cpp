@@ -14,9 +14,11 @@
 #include <QImage>
 #include <QScreen>
 #include <QTest>
+#include <atomic>
 #include <future>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -32,7 +34,7 @@ TEST(PlaceholderVideo, LoopsTheShippedIdleClipMutedAndStretched) {
     EXPECT_EQ(w.player, nullptr); // made at the first play, not before
 
     w.play(); // while hidden: the window id request makes the native window
-    ASSERT_NE(w.player, nullptr);
+    ASSERT_TRUE(wait_until([&] { return w.player != nullptr; }, 8000));
     EXPECT_TRUE(w._player_created);
     auto prop = [&](const char* name) {
         return w.player->get_property(QString::fromLatin1(name)).value_or(QVariant());
@@ -71,21 +73,41 @@ TEST(PlaceholderVideo, LoopsTheShippedIdleClipMutedAndStretched) {
     EXPECT_FALSE(w.is_playing());
 }
 
-// A fake player in place of libmpv, recording what the widget makes and sends.
+// A fake player that tells on which thread it was ended.
+struct EndingFake : FakePlayer {
+    explicit EndingFake(std::atomic<std::thread::id>& ended) : ended_on(ended) {}
+    void terminate() override {
+        FakePlayer::terminate();
+        ended_on = std::this_thread::get_id();
+    }
+    std::atomic<std::thread::id>& ended_on;
+};
+
+// A fake player in place of libmpv, recording what the widget makes and sends. The maker runs
+// on a thread of its own; what it records is read once the widget has taken the player in.
 struct FakeMaker {
-    explicit FakeMaker(PlaceholderVideoWidget& w) {
+    explicit FakeMaker(PlaceholderVideoWidget& w) : widget(w) {
         w.player_factory = [this](const MpvPlayer::Options& o) -> std::unique_ptr<PlayerHandle> {
-            ++made;
+            made_on = std::this_thread::get_id();
             options = o;
+            ++made;
             if (fail)
                 throw MpvError(-1, QStringLiteral("no memory"));
-            auto p = std::make_unique<FakePlayer>();
+            auto p = std::make_unique<EndingFake>(ended_on);
             fake = p.get();
             return p;
         };
     }
-    int made = 0;
-    bool fail = false;
+    // Plays, and waits until the player asked for has been made and taken in.
+    void play(const std::optional<QString>& clip = std::nullopt) {
+        widget.play(clip);
+        EXPECT_TRUE(wait_until([&] { return !widget.player_making(); }, 5000));
+    }
+    PlaceholderVideoWidget& widget;
+    std::atomic<int> made{0};
+    std::atomic<bool> fail{false};
+    std::atomic<std::thread::id> made_on{};
+    std::atomic<std::thread::id> ended_on{};
     MpvPlayer::Options options;
     FakePlayer* fake = nullptr;
 };
@@ -102,7 +124,7 @@ TEST(PlaceholderVideo, OptionTableAndCommands) {
     EXPECT_EQ(maker.made, 0);
     EXPECT_FALSE(w._player_created);
 
-    w.play(QStringLiteral("/clips/a.mp4"));
+    maker.play(QStringLiteral("/clips/a.mp4"));
     ASSERT_EQ(maker.made, 1);
     QStringList names;
     for (const auto& [name, value] : maker.options)
@@ -180,7 +202,7 @@ TEST(PlaceholderVideo, TheClipsVideoOutputComesUpWhileTheNextPlayerWaits) {
         rec.hold = true;
     }
     w.play();
-    ASSERT_NE(w.player, nullptr);
+    ASSERT_TRUE(wait_until([&] { return w.player != nullptr; }, 5000));
     auto other = std::async(std::launch::async, [] {
         return MpvPlayer::create(
             {{QStringLiteral("player-operation-mode"), QStringLiteral("pseudo-gui")}}, {},
@@ -251,38 +273,95 @@ TEST(PlaceholderVideo, AReleasedPlayerIsMadeAgainAtTheNextPlay) {
     PlaceholderVideoWidget w(nullptr, QStringLiteral("/clips/a.mp4"));
     FakeMaker maker(w);
     w.release_player(); // nothing made yet: nothing to end
-    w.play();
+    maker.play();
     ASSERT_EQ(maker.made, 1);
     const int before = FakePlayer::terminations;
     w.release_player();
-    EXPECT_EQ(FakePlayer::terminations, before + 1);
+    EXPECT_TRUE(wait_until([&] { return FakePlayer::terminations == before + 1; }, 5000));
     EXPECT_EQ(w.player, nullptr);
     EXPECT_FALSE(w.is_playing());
-    w.play();
+    maker.play();
     EXPECT_EQ(maker.made, 2);
     ASSERT_NE(w.player, nullptr);
     EXPECT_EQ(maker.fake->commands.last().value(1), QStringLiteral("/clips/a.mp4"));
-    // After a failed creation a release does not open the way to another try.
+    // Released while the next one is being made: it is ended once made, and nothing plays.
     w.release_player();
-    maker.fail = true;
     w.play();
+    ASSERT_TRUE(w.player_making());
+    w.release_player();
+    EXPECT_TRUE(wait_until([&] { return !w.player_making(); }, 5000));
     EXPECT_EQ(maker.made, 3);
+    EXPECT_EQ(w.player, nullptr);
+    EXPECT_TRUE(wait_until([&] { return FakePlayer::terminations == before + 3; }, 5000));
+    EXPECT_EQ(maker.fake->commands.size(), 0) << "nothing was sent to the released player";
+    // After a failed creation a release does not open the way to another try.
+    maker.fail = true;
+    maker.play();
+    EXPECT_EQ(maker.made, 4);
     maker.fail = false;
     w.release_player();
     w.play();
-    EXPECT_EQ(maker.made, 3);
+    EXPECT_FALSE(w.player_making());
+    EXPECT_EQ(maker.made, 4);
+}
+
+// The clip's player is made off the GUI thread (libmpv brings its video output up while it
+// makes it, tens of milliseconds) and the clip plays once it is made; a released player ends
+// off the GUI thread too. A cleanup while one is being made waits for it and ends it, without
+// a play.
+TEST(PlaceholderVideo, ThePlayerIsMadeAndEndedOffTheGuiThread) {
+    PlaceholderVideoWidget w(nullptr, QStringLiteral("/clips/a.mp4"));
+    FakeMaker maker(w);
+    maker.play();
+    ASSERT_NE(w.player, nullptr);
+    EXPECT_NE(maker.made_on.load(), std::this_thread::get_id());
+    EXPECT_EQ(maker.fake->commands.last(),
+              (QStringList{QStringLiteral("loadfile"), QStringLiteral("/clips/a.mp4"),
+                           QStringLiteral("replace")}));
+    w.release_player();
+    EXPECT_EQ(w.player, nullptr);
+    ASSERT_TRUE(wait_until([&] { return maker.ended_on.load() != std::thread::id(); }, 5000));
+    EXPECT_NE(maker.ended_on.load(), std::this_thread::get_id());
+
+    PlaceholderVideoWidget slow(nullptr, QStringLiteral("/clips/a.mp4"));
+    std::promise<void> go;
+    std::shared_future<void> made_when = go.get_future().share();
+    std::atomic<std::thread::id> ended_on{};
+    FakePlayer* fake = nullptr;
+    slow.player_factory = [&](const MpvPlayer::Options&) -> std::unique_ptr<PlayerHandle> {
+        made_when.wait();
+        auto p = std::make_unique<EndingFake>(ended_on);
+        fake = p.get();
+        return p;
+    };
+    std::thread later([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        go.set_value();
+    });
+    slow.play();
+    EXPECT_TRUE(slow.player_making());
+    slow.cleanup();
+    later.join();
+    EXPECT_FALSE(slow.player_making());
+    EXPECT_EQ(slow.player, nullptr);
+    ASSERT_NE(fake, nullptr) << "the cleanup waited for the player being made";
+    EXPECT_NE(ended_on.load(), std::thread::id()) << "and it was ended";
+    EXPECT_TRUE(fake->commands.isEmpty());
+    spin(100);
+    EXPECT_EQ(slow.player, nullptr);
 }
 
 TEST(PlaceholderVideo, AFailedCreationIsFinal) {
     PlaceholderVideoWidget w(nullptr, QStringLiteral("/clips/a.mp4"));
     FakeMaker maker(w);
     maker.fail = true;
-    w.play();
+    maker.play();
     EXPECT_EQ(maker.made, 1);
     EXPECT_TRUE(w._player_created);
     EXPECT_EQ(w.player, nullptr);
     maker.fail = false;
     w.play();
+    EXPECT_FALSE(w.player_making());
     EXPECT_EQ(maker.made, 1); // never tried again
     EXPECT_EQ(w.player, nullptr);
     EXPECT_FALSE(w.is_playing());

@@ -50,12 +50,13 @@ TEST_F(RenderModeTest, PlayerWidgetDrawsThroughItsSurfaceOnceTheContextExists) {
     layout->setContentsMargins(0, 0, 0, 0);
     auto* w = new MPVWidget(&window, true, log.sink());
     layout->addWidget(w);
-    ASSERT_NE(w->player, nullptr);
-    w->player->set_property(QStringLiteral("ao"), QStringLiteral("null"));
+    ASSERT_NE(w->player(), nullptr);
+    w->player()->set_property(QStringLiteral("ao"), QStringLiteral("null"));
     EXPECT_TRUE(w->uses_render_api);
     ASSERT_NE(w->_gl_surface, nullptr);
     EXPECT_FALSE(w->testAttribute(Qt::WA_NativeWindow));
-    EXPECT_EQ(w->player->get_property(QStringLiteral("vo"))
+    EXPECT_EQ(w->player()
+                  ->get_property(QStringLiteral("vo"))
                   .value_or(QVariant())
                   .toList()
                   .value(0)
@@ -72,8 +73,11 @@ TEST_F(RenderModeTest, PlayerWidgetDrawsThroughItsSurfaceOnceTheContextExists) {
     w->play(test_media::mpegts());
     EXPECT_EQ(w->_pending_render_url, std::optional(test_media::mpegts()));
     EXPECT_TRUE(log.contains(QStringLiteral("render context not ready yet -> playback deferred")));
-    EXPECT_TRUE(
-        w->player->get_property(QStringLiteral("path")).value_or(QVariant()).toString().isEmpty());
+    EXPECT_TRUE(w->player()
+                    ->get_property(QStringLiteral("path"))
+                    .value_or(QVariant())
+                    .toString()
+                    .isEmpty());
 
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -94,7 +98,7 @@ TEST_F(RenderModeTest, PlayerWidgetDrawsThroughItsSurfaceOnceTheContextExists) {
     EXPECT_FALSE(w->_gl_surface->has_render_context());
     EXPECT_NE(w->_gl_surface, nullptr); // kept, to be attached again
     w->cleanup();
-    EXPECT_EQ(w->player, nullptr);
+    EXPECT_EQ(w->player(), nullptr);
 }
 
 TEST_F(RenderModeTest, IdleClipStartsFromTheReadyNotificationUnlessStopped) {
@@ -103,8 +107,8 @@ TEST_F(RenderModeTest, IdleClipStartsFromTheReadyNotificationUnlessStopped) {
         PlaceholderVideoWidget w(nullptr, clip);
         w.resize(320, 180);
         ASSERT_NE(w._gl_surface, nullptr);
-        w.play();
-        ASSERT_NE(w.player, nullptr);
+        w.play(); // the player is made off the GUI thread, then the play taken up
+        ASSERT_TRUE(wait_until([&] { return w.player != nullptr; }, 8000));
         EXPECT_EQ(w._pending_render_url, std::optional(clip));
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));

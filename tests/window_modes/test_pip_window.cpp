@@ -29,7 +29,7 @@ struct HostedVideo {
         widget = new MPVWidget(nullptr, false, {}, false, QString(), /*defer_player=*/true);
         auto p = std::make_unique<FakePlayer>();
         fake = p.get();
-        widget->player = std::move(p);
+        widget->set_player(std::move(p));
     }
     ~HostedVideo() { delete widget; }
     void params(const QVariantMap& m) { fake->properties.insert(u"video-params"_s, m); }

@@ -58,7 +58,7 @@ protected:
         open_window();
         ASSERT_TRUE(
             show_with_player(*w, u"Daneth Player - Test Pattern"_s, QRect(100, 100, 1000, 640)));
-        player = w->videoWidget->player.get();
+        player = w->videoWidget->player();
         QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
         w->_play_channel(SOURCE, u"Test Pattern"_s);
         ASSERT_TRUE(wait_for_records(started, 1, 15000));
