@@ -13,8 +13,6 @@
 
 namespace placement {
 
-namespace {
-
 // The kind a path segment names, as the account's stream addresses spell it.
 QString kind_of_segment(const QString& segment) {
     for (const QLatin1String live : {QLatin1String("live"), QLatin1String("timeshift")})
@@ -111,6 +109,8 @@ QString id_of_segment(const QString& segment) {
         ++digits;
     return digits == 0 ? QString() : stream_id_key(segment.left(digits));
 }
+
+namespace {
 
 // The account's user name followed by its password among `segments` (each with its readings).
 std::optional<XtreamAddress> path_stream(const Json& account, const QList<QStringList>& segments,
@@ -553,10 +553,6 @@ void merge(KindPlacement& known, const Json& answer) {
         }
 }
 
-namespace {
-
-// Each channel of the playlist files at `paths`, in order; files that cannot be read are
-// passed over.
 void for_each_channel(const QStringList& paths, const std::function<void(const Channel&)>& f) {
     const std::atomic<bool> never{false};
     for (const QString& path : paths) {
@@ -567,27 +563,6 @@ void for_each_channel(const QStringList& paths, const std::function<void(const C
             for (const Channel& ch : *channels)
                 f(ch);
     }
-}
-
-} // namespace
-
-QStringList playlist_groups(const QStringList& paths, const QString& url) {
-    QStringList groups;
-    const SameAddress same(url);
-    for_each_channel(paths, [&](const Channel& ch) {
-        if (same(ch.url) && !groups.contains(ch.category))
-            groups << ch.category;
-    });
-    return groups;
-}
-
-QSet<QString> protected_rows(const QStringList& paths, const Json& protected_list) {
-    QSet<QString> rows;
-    for_each_channel(paths, [&](const Channel& ch) {
-        if (parental::is_protected(protected_list, ch.category))
-            rows.insert(address_key(ch.url));
-    });
-    return rows;
 }
 
 } // namespace placement

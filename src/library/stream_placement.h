@@ -12,10 +12,13 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
+
+struct Channel;
 
 namespace placement {
 
@@ -37,6 +40,23 @@ struct AddressParts {
     QString query;     // decoded
     QString raw_query; // as written
 };
+// How servers read the parts of an address.
+// The kind a path segment names ("live", "vod" or "series"; none for other text).
+QString kind_of_segment(const QString& segment);
+// The three kinds of an account's streams.
+const QStringList& every_kind();
+// The kinds a query form's script names ("clients_live.php"); every kind when it names none.
+QStringList kinds_of_script(const QString& script);
+// An escaped text decoded once, then again while that changes (at most eight times).
+QStringList readings(const QString& escaped);
+QString fully_decoded(const QString& escaped);
+bool is_dot_segment(const QString& segment);
+// A user name or password as such servers compare them: without regard to case or to
+// trailing blanks.
+bool same_credential(const QString& read, const QString& stored);
+// The id a server reads from a segment: its leading digits as a number; none without them.
+QString id_of_segment(const QString& segment);
+
 // The addresses a text leads libmpv to: each address with a host embedded in it, the one after
 // the last wrapper first (lavf://, ffmpeg://, async:, cache:, hls+, slice://0@, edl://, a
 // concat: list all hold the address they open), each cut where the next one starts.
@@ -138,11 +158,8 @@ Json lookup_xtream(const XtreamLookup& lookup);
 // Adds a lookup's answer to what is known.
 void merge(KindPlacement& known, const Json& answer);
 
-// The groups under which the channels of `url` (compared by address_key) appear in the playlist
-// files at `paths`, in order, without repeats ("" for a channel without one). Files that cannot
-// be read are passed over.
-QStringList playlist_groups(const QStringList& paths, const QString& url);
-// The address_key of every channel of the playlist files at `paths` whose group is protected.
-QSet<QString> protected_rows(const QStringList& paths, const Json& protected_list);
+// Each channel of the playlist files at `paths`, in order; files that cannot be read are
+// passed over.
+void for_each_channel(const QStringList& paths, const std::function<void(const Channel&)>& f);
 
 } // namespace placement

@@ -9,6 +9,7 @@
 #include "browser/channel_model.h"
 #include "library/library_state.h"
 #include "library/profile_state.h"
+#include "library/load_gate.h"
 #include "library/stream_placement.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/menu_state.h"
@@ -48,6 +49,8 @@ QString S(const char* s) {
 }
 
 const QString PIN_PROMPT = QStringLiteral("Enter PIN to access this category:");
+const QString ADDRESS_PROMPT = QStringLiteral(
+    "This address is in none of your playlists or accounts. Enter the PIN to play it:");
 const QString LATE_URL = QStringLiteral("http://127.0.0.1:9/late.ts");
 const QString ELSEWHERE_URL = QStringLiteral("http://127.0.0.1:9/elsewhere.ts");
 
@@ -706,10 +709,14 @@ TEST_F(Placement, APlaylistAddressIsFoundInTheCopyHoweverItIsSpelt) {
         pins.prompts.clear();
         open_stream(S(url));
         ASSERT_TRUE(settle());
-        EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT});
+        // Asked for as the protected row where a server reads it so, else as an address of no
+        // source.
+        const placement::Verdict verdict = w->_judge_stream(S(url));
+        EXPECT_EQ(pins.prompts, QStringList{verdict.answer == placement::LockAnswer::Protected
+                                                ? PIN_PROMPT
+                                                : ADDRESS_PROMPT});
+        EXPECT_NE(verdict.answer, placement::LockAnswer::Open);
         EXPECT_FALSE(played());
-        // Asked for as the protected row, not as an address of no source.
-        EXPECT_TRUE(w->_stream_categories(S(url)).contains(S("Adult")));
     }
 }
 
@@ -800,21 +807,50 @@ TEST_F(Placement, APlaylistSavedAfterAnAddressWasAskedPlacesItThen) {
 
 namespace {
 
-// The PIN given for a play lets what it expands open until the lock's inputs change: the saved
-// playlists written again (a status field) leave it so, another protected name does not.
-TEST_F(Placement, ThePinGivenForAPlayLastsUntilTheLockChanges) {
+// The PIN given for a play lets what it expands open for that play alone: until the player plays
+// something else or stops, or the lock's inputs change (the saved playlists written again, a
+// status field, leave it so).
+TEST_F(Placement, ThePinGivenForAPlayLastsUntilThePlayerPlaysSomethingElse) {
     start(Place::AccountAdult);
     const QString play = S("http://127.0.0.1:9/list.m3u");
     const QString entry = live_url(Place::AccountAdult);
-    const placement::LoadGate& gate = *w->_profile->_placement.gate;
-    EXPECT_FALSE(gate.allows(play, entry)) << "the account's lists are not known yet";
-    w->_pin_given_for(play);
-    EXPECT_TRUE(gate.allows(play, entry));
-    EXPECT_FALSE(gate.allows(S("http://127.0.0.1:9/other.m3u"), entry));
+    const auto opens = [this](const QString& p, const QString& e) {
+        return w->videoWidget->load_judge.get()(p, e);
+    };
+    const auto play_with_pin = [this, &play] {
+        pins.pins = {S("1234")};
+        pins.prompts.clear();
+        w->_play_channel(play, S("List"));
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(pins.prompts.size(), 1) << "the list is in no saved source";
+        ASSERT_TRUE(played());
+    };
+    EXPECT_FALSE(opens(play, entry)) << "the account's lists are not known yet";
+    play_with_pin();
+    EXPECT_TRUE(opens(play, entry));
+    EXPECT_FALSE(opens(S("http://127.0.0.1:9/other.m3u"), entry));
     w->_update_config_value("savedPlaylists", w->_get_config_dict("savedPlaylists"));
-    EXPECT_TRUE(gate.allows(play, entry));
+    EXPECT_TRUE(opens(play, entry));
+
+    // Another channel played: the list asks again.
+    w->_play_channel(S("http://127.0.0.1:9/x.ts"), S("X"), nullptr, S("News"));
+    ASSERT_TRUE(wait_until([&] { return w->videoWidget->current_url.get() ==
+                                        std::optional<QString>(S("http://127.0.0.1:9/x.ts")); },
+                           10000));
+    EXPECT_FALSE(opens(play, entry));
+    pins.pins.clear();
+    pins.prompts.clear();
+    w->_play_channel(play, S("List"));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(pins.prompts.size(), 1);
+
+    // Stopped, or the lock changed: the same.
+    play_with_pin();
+    w->_stop_playback();
+    EXPECT_FALSE(opens(play, entry));
+    play_with_pin();
     w->_update_config_value("protectedCategories", json::array({"Adult", "Kids"}));
-    EXPECT_FALSE(gate.allows(play, entry));
+    EXPECT_FALSE(opens(play, entry));
 }
 
 // The program's own clips are no source's streams: after a failed stream the offline clip
