@@ -332,6 +332,10 @@ Verdict judge(const LockSnapshot& lock, const QString& text, const LockRoad& roa
     };
     if (!road.group.isEmpty() && locks(road.group))
         return protected_by(road.group);
+    // The PIN given for a protected category covers what it lists.
+    if (!road.group.isEmpty() && road.unlocked.contains(road.group) &&
+        parental::is_protected(list, road.group))
+        return verdict;
     const std::optional<QList<Reading>> readings = plain_readings(text);
     const auto unplaced_verdict = [] {
         Verdict v;
@@ -426,7 +430,12 @@ Verdict judge(const LockSnapshot& lock, const QString& text, const LockRoad& roa
                 }
         }
     }
-    // What is stored under a protected category stays there for every road but its own row.
+    // What is stored under a protected category stays there for every road but its own row
+    // (which the rows, once read, tell).
+    if (verdict.rows && !road.group.isEmpty()) {
+        verdict.answer = LockAnswer::Pending;
+        return verdict;
+    }
     if (!saved_row && lock.stored)
         for (const int at : distinct)
             for (const int id : lock.stored->groups_of(*readings, at))

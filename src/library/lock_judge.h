@@ -86,7 +86,7 @@ struct LockRoad {
     // The group the road lists the stream under ("" for a road that shows none). The group of
     // a saved playlist's row decides for that row; any other group can only lock.
     QString group;
-    // The categories opened with the PIN that a play of them does not ask for again.
+    // The categories opened with the PIN: what the road lists under one of them opens.
     QStringList unlocked;
     // The account kinds (kind_key) whose lookup failed for this play.
     QSet<QString> failed;

@@ -380,13 +380,33 @@ QStringList MainWindow::_unlocked_categories(const QString& category,
     return unlocked;
 }
 
+QString MainWindow::_road_group(const QString& url) const {
+    // A film or episode started from a detail page, or an item listed, of the Xtream category
+    // on view.
+    const std::optional<QString>& on_view = browser::current_category(*_browser);
+    const placement::SameAddress same(url);
+    if (xtream::in_catalogue(*_xtream) && on_view) {
+        if (xtream::detail_on_view(*_xtream))
+            return *on_view;
+        if (const auto items = xtream::items_on_view(*_xtream))
+            for (const json& item : *items)
+                if (same.same_record(item))
+                    return *on_view;
+    }
+    // A channel of the open playlist.
+    for (const Channel& ch : browser::open_channels(*_browser))
+        if (same(ch.url))
+            return ch.category;
+    return QString();
+}
+
 placement::Verdict MainWindow::_judge_stream(const QString& url, const QString& category,
                                              bool category_unlocked) {
     // Every road judges by the copy the players judge the entries they expand by, as it is now.
     _sync_load_gate();
     placement::LockRoad road;
-    road.group = category;
-    road.unlocked = _unlocked_categories(category, category_unlocked);
+    road.group = category.isEmpty() ? _road_group(url) : category;
+    road.unlocked = _unlocked_categories(road.group, category_unlocked);
     road.failed = _profile->_placement.failed;
     return placement::judge(*_profile->_placement.gate->snapshot(), url, road);
 }

@@ -542,8 +542,11 @@ public:
     // The categories a play does not ask the PIN for: the open one, and the road's own when
     // the road opened it with the PIN.
     QStringList _unlocked_categories(const QString& category, bool category_unlocked) const;
-    // The lock's answer for a stream on a road that lists it under `category` ("" for a road
-    // that shows no group), from the copy every player judges the entries it expands by.
+    // The group a road that gives none shows the stream under: the Xtream category on view
+    // when it lists the stream (or its detail page started it), else the open playlist's.
+    QString _road_group(const QString& url) const;
+    // The lock's answer for a stream on a road that lists it under `category` (when it gives
+    // none, _road_group's), from the copy every player judges the entries it expands by.
     placement::Verdict _judge_stream(const QString& url, const QString& category = QString(),
                                      bool category_unlocked = false);
     // What the PIN prompt says for a verdict that asks.
