@@ -2913,6 +2913,18 @@ La remplacer&#xa0;?</translation>
         <source>Failed to open the playlist file:</source>
         <translation>Impossible d&apos;ouvrir le fichier de la liste de lecture :</translation>
     </message>
+    <message>
+        <source>This address is in none of your playlists or accounts. Enter the PIN to play it</source>
+        <translation>Cette adresse ne figure dans aucune de vos listes ni aucun de vos comptes. Saisissez le code PIN pour la lire</translation>
+    </message>
+    <message>
+        <source>Last stream: %1</source>
+        <translation>Dernier flux : %1</translation>
+    </message>
+    <message>
+        <source>Multi-View: %1</source>
+        <translation>Multi-vue : %1</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

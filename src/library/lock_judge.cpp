@@ -416,7 +416,7 @@ Verdict judge(const LockSnapshot& lock, const QString& text, const LockRoad& roa
             if (!saved_row)
                 for (const int at : other) {
                     const QList<int> groups = rows.groups_of(*readings, at);
-                    if (groups.isEmpty() && !of_account)
+                    if (groups.isEmpty() && !of_account && !road.own)
                         unplaced = true;
                     for (const int id : groups) {
                         const QString& group = rows.group(id);

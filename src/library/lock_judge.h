@@ -86,6 +86,9 @@ struct LockRoad {
     // The group the road lists the stream under ("" for a road that shows none). The group of
     // a saved playlist's row decides for that row; any other group can only lock.
     QString group;
+    // The list on view (one that is not saved, as a dropped file) shows the stream itself under
+    // `group`: that group decides where no saved source places the address.
+    bool own = false;
     // The categories opened with the PIN: what the road lists under one of them opens.
     QStringList unlocked;
     // The account kinds (kind_key) whose lookup failed for this play.

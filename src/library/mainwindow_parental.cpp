@@ -380,24 +380,25 @@ QStringList MainWindow::_unlocked_categories(const QString& category,
     return unlocked;
 }
 
-QString MainWindow::_road_group(const QString& url) const {
+QStringList MainWindow::_groups_on_view(const QString& url) const {
+    QStringList groups;
     // A film or episode started from a detail page, or an item listed, of the Xtream category
     // on view.
     const std::optional<QString>& on_view = browser::current_category(*_browser);
     const placement::SameAddress same(url);
     if (xtream::in_catalogue(*_xtream) && on_view) {
-        if (xtream::detail_on_view(*_xtream))
-            return *on_view;
-        if (const auto items = xtream::items_on_view(*_xtream))
+        bool listed = xtream::detail_on_view(*_xtream);
+        if (const auto items = xtream::items_on_view(*_xtream); items && !listed)
             for (const json& item : *items)
-                if (same.same_record(item))
-                    return *on_view;
+                listed = listed || same.same_record(item);
+        if (listed)
+            groups << *on_view;
     }
-    // A channel of the open playlist.
+    // The channels of the open playlist.
     for (const Channel& ch : browser::open_channels(*_browser))
-        if (same(ch.url))
-            return ch.category;
-    return QString();
+        if (same(ch.url) && !groups.contains(ch.category))
+            groups << ch.category;
+    return groups;
 }
 
 placement::Verdict MainWindow::_judge_stream(const QString& url, const QString& category,
@@ -405,7 +406,11 @@ placement::Verdict MainWindow::_judge_stream(const QString& url, const QString& 
     // Every road judges by the copy the players judge the entries they expand by, as it is now.
     _sync_load_gate();
     placement::LockRoad road;
-    road.group = category.isEmpty() ? _road_group(url) : category;
+    const QStringList on_view = _groups_on_view(url);
+    // A road that gives no group is judged by the group the list on view shows the stream
+    // under, which can only lock it; a road's own group is its own where that list shows it so.
+    road.group = category.isEmpty() ? on_view.value(0) : category;
+    road.own = !category.isEmpty() && on_view.contains(category);
     road.unlocked = _unlocked_categories(road.group, category_unlocked);
     road.failed = _profile->_placement.failed;
     return placement::judge(*_profile->_placement.gate->snapshot(), url, road);
@@ -437,7 +442,10 @@ bool MainWindow::_lock_admits(const QString& url, const QString& category,
     if (url.isEmpty())
         return true;
     PlacementState& s = _profile->_placement;
-    placement::PlayUnlock& unlock = _play_unlock(target ? target : _play_target());
+    // The prompt below runs an event loop: the player may go meanwhile.
+    const QPointer<MPVWidget> player = target ? target : _play_target();
+    const std::shared_ptr<placement::PlayUnlock> held = _profile->_placement.unlocks.value(player);
+    placement::PlayUnlock& unlock = held ? *held : _play_unlock(player);
     // A stream that played in a grid's cell goes on in the main player as the same play.
     if (playback::take_pin_pass(*_playback) == url) {
         unlock.set(url);
@@ -467,7 +475,8 @@ bool MainWindow::_lock_admits(const QString& url, const QString& category,
         prompt = s.prompt_for + QLatin1Char('\n') + prompt;
     if (!_verify_parental_pin(prompt))
         return false;
-    _play_unlock(target ? target : _play_target()).set(url);
+    if (player)
+        _play_unlock(player).set(url);
     return true;
 }
 

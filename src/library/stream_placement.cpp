@@ -341,16 +341,6 @@ QString address_path_key(const QString& url) {
     return end < 0 ? url : url.left(end);
 }
 
-QStringList address_forms(const QString& url) {
-    QStringList forms;
-    for (const AddressParts& parts : embedded_addresses(url))
-        if (is_web(parts))
-            forms << key_of(parts, true) << key_of(parts, false);
-    if (forms.isEmpty())
-        forms << url << address_path_key(url);
-    return forms;
-}
-
 QString stream_id_key(const QString& id) {
     if (id.isEmpty())
         return id;
@@ -476,15 +466,6 @@ std::optional<QStringList> protected_homes(const KindPlacement& known, const QSt
             homes << it.value();
     }
     return homes;
-}
-
-bool has_protected(const KindPlacement& known, const Json& protected_list) {
-    if (!known.categories_known)
-        return true;
-    for (const QString& name : known.names)
-        if (parental::is_protected(protected_list, name))
-            return true;
-    return false;
 }
 
 Json lookup_xtream(const XtreamLookup& lookup) {

@@ -68,9 +68,6 @@ std::optional<AddressParts> address_parts(const QString& url);
 QString address_key(const QString& url);
 // The same without the query: a server that ignores it serves that address.
 QString address_path_key(const QString& url);
-// The forms a row's address_key is compared with: address_key and address_path_key of each
-// http(s) address the text holds, or of the text itself when it holds none.
-QStringList address_forms(const QString& url);
 // A stream id as a number reads it ("06" and "6" are one id); other text as it is.
 QString stream_id_key(const QString& id);
 
@@ -136,9 +133,6 @@ struct KindPlacement {
 // tell (its categories are unknown, or a protected one was not looked into).
 std::optional<QStringList> protected_homes(const KindPlacement& known, const QString& id,
                                            const Json& protected_list);
-// Whether the kind has a category of a protected name; true while its categories are unknown.
-bool has_protected(const KindPlacement& known, const Json& protected_list);
-
 // One lookup of an account's kind: its categories, then the items of each protected one not
 // yet looked into (`known_ids`); for series the episodes of each series of those categories.
 struct XtreamLookup {

@@ -542,11 +542,12 @@ public:
     // The categories a play does not ask the PIN for: the open one, and the road's own when
     // the road opened it with the PIN.
     QStringList _unlocked_categories(const QString& category, bool category_unlocked) const;
-    // The group a road that gives none shows the stream under: the Xtream category on view
-    // when it lists the stream (or its detail page started it), else the open playlist's.
-    QString _road_group(const QString& url) const;
+    // The groups the lists on view show the stream under: the Xtream category on view when it
+    // lists the stream (or its detail page started it), then the open playlist's.
+    QStringList _groups_on_view(const QString& url) const;
     // The lock's answer for a stream on a road that lists it under `category` (when it gives
-    // none, _road_group's), from the copy every player judges the entries it expands by.
+    // none, the first of _groups_on_view, which can only lock it), from the copy every player
+    // judges the entries it expands by.
     placement::Verdict _judge_stream(const QString& url, const QString& category = QString(),
                                      bool category_unlocked = false);
     // What the PIN prompt says for a verdict that asks.

@@ -49,6 +49,12 @@ placement::LockRoad on(const QString& group, const QStringList& unlocked = {}) {
     return road;
 }
 
+placement::LockRoad own(const QString& group) {
+    placement::LockRoad road = on(group);
+    road.own = true;
+    return road;
+}
+
 // A saved playlist: News One and Two open, Adult Three and Four under the protected "Adult";
 // the saved account's live News holds 1-4, its Adult 5-8; its films are not learnt yet.
 class LockJudge : public ::testing::Test {
@@ -166,8 +172,16 @@ TEST_F(LockJudge, ARoadsGroupDecidesOnlyForASavedRowOfThatGroup) {
          LockAnswer::Open, "Adult"},
         {"a dropped list's row of a protected row under an open group", row(4), on(S("Free")),
          LockAnswer::Protected, "Adult"},
-        {"a dropped list's row that no saved source places", HOST + S("/other.ts"), on(S("Free")),
+        {"a group no list on view shows the address under", HOST + S("/other.ts"), on(S("Free")),
          LockAnswer::Unplaced, ""},
+        {"a dropped list's row that no saved source places", HOST + S("/other.ts"),
+         own(S("Free")), LockAnswer::Open, "Free"},
+        {"a dropped list's row of a saved protected row", row(4), own(S("Free")),
+         LockAnswer::Protected, "Adult"},
+        {"a dropped list's row of an account's protected stream", live(S("8.ts")), own(S("Free")),
+         LockAnswer::Protected, "Adult"},
+        {"a dropped list's wrapper row", S("lavf://async:") + HOST + S("/other.ts"),
+         own(S("Free")), LockAnswer::Unplaced, ""},
         {"a dropped list's row of a saved open row", row(1), on(S("Free")), LockAnswer::Open,
          "News"},
         {"an account's protected stream under a saved row's open group", live(S("8.ts")),
