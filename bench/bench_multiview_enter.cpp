@@ -13,6 +13,7 @@
 // MALLOC_TRIM_THRESHOLD_ or MALLOC_MMAP_THRESHOLD_ set, the process keeps that allocator setting
 // instead of the program's.
 #include "bench_playlist.h"
+#include "library/lock_judge.h"
 #include "mainwindow/mainwindow.h"
 #include "multiview/multiview_cell.h"
 #include "multiview/multiview_widget.h"
@@ -647,14 +648,14 @@ int main(int argc, char** argv) {
     }
     const double profile_mb = QFileInfo(w.config_dir + QStringLiteral("/config.json")).size() / 1e6;
     grid_rounds(w, fake, hd_urls, rounds, hd_profile);
-    // The lock's check of the nine cells as the leave makes it (the streams were saved without
-    // their category): each reads the stored lists.
+    // The lock's judgement of the nine cells, as a restore makes it.
     double lock_check_ms = 0;
     {
         const QStringList urls(hd_urls.begin(), hd_urls.end());
         QElapsedTimer clock;
         clock.start();
-        (void)w._streams_categories(urls);
+        for (const QString& url : urls)
+            (void)w._judge_stream(url);
         lock_check_ms = clock.nsecsElapsed() / 1e6;
     }
 

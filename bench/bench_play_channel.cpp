@@ -2,6 +2,7 @@
 // frame, on the same MPEG-TS stream served over loopback, in one run (needs an X server); and
 // the same start with the parental lock on, its stream in an open category.
 #include "bench_playlist.h"
+#include "library/profile_state.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/runtime.h"
 #include "support/fake_prompter.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -145,12 +147,30 @@ int main(int argc, char** argv) {
         QTest::qWait(300);
         return window_started ? ms_since(t0, started_at) : -1.0;
     };
+    // A saved playlist lists the stream and the list in the open group "Bench".
+    const QString saved = home.filePath(QStringLiteral("saved.m3u"));
+    {
+        QFile f(saved);
+        if (f.open(QIODevice::WriteOnly))
+            f.write((QStringLiteral("#EXTM3U\n#EXTINF:-1 group-title=\"Bench\",Bench\n") + url +
+                     QStringLiteral("\n#EXTINF:-1 group-title=\"Bench\",List\n") + list +
+                     QStringLiteral("\n"))
+                        .toUtf8());
+    }
+    w._update_config_value("savedPlaylists",
+                           nlohmann::ordered_json{{"Saved", {{"url", saved.toStdString()}}}});
     // The parental lock on, the stream in an open category: every entry libmpv opens passes
-    // the load hook's judgement, and the play asks the lock first.
+    // the load hook's judgement, and the play asks the lock first (the saved playlist's rows
+    // are read once, before the first round).
     const auto lock = [&](bool on) {
         w._update_config_value("parentalPin", on ? "1234" : "");
         w._update_config_value("protectedCategories", on ? nlohmann::ordered_json::array({"Adult"})
                                                          : nlohmann::ordered_json::array());
+        if (on) {
+            w._sync_load_gate();
+            (void)run_event_loop_until([&] { return w._profile->_placement.rows != nullptr; },
+                                       10000);
+        }
     };
 
     // Both start on a stream paced in 50 ms chunks, so one start may wait a chunk longer than

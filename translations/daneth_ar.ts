@@ -2913,6 +2913,18 @@ Replace it?</source>
         <source>Playlist file not found: {path}</source>
         <translation>لم يتم العثور على ملف قائمة التشغيل: {path}</translation>
     </message>
+    <message>
+        <source>This address is in none of your playlists or accounts. Enter the PIN to play it</source>
+        <translation>هذا العنوان غير موجود في أي من قوائم التشغيل أو الحسابات لديك. أدخل رمز PIN لتشغيله</translation>
+    </message>
+    <message>
+        <source>Last stream: %1</source>
+        <translation>آخر بث: %1</translation>
+    </message>
+    <message>
+        <source>Multi-View: %1</source>
+        <translation>العرض المتعدد: %1</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2913,6 +2913,18 @@ Ersetzen?</translation>
         <source>Playlist file not found: {path}</source>
         <translation>Playlist-Datei nicht gefunden: {path}</translation>
     </message>
+    <message>
+        <source>This address is in none of your playlists or accounts. Enter the PIN to play it</source>
+        <translation>Diese Adresse ist in keiner Ihrer Wiedergabelisten oder Konten. Geben Sie die PIN ein, um sie abzuspielen</translation>
+    </message>
+    <message>
+        <source>Last stream: %1</source>
+        <translation>Letzter Stream: %1</translation>
+    </message>
+    <message>
+        <source>Multi-View: %1</source>
+        <translation>Multi-View: %1</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2913,6 +2913,18 @@ Replace it?</source>
         <source>Playlist file not found: {path}</source>
         <translation>No se encontró el archivo de lista: {path}</translation>
     </message>
+    <message>
+        <source>This address is in none of your playlists or accounts. Enter the PIN to play it</source>
+        <translation>Esta dirección no está en ninguna de sus listas ni cuentas. Introduzca el PIN para reproducirla</translation>
+    </message>
+    <message>
+        <source>Last stream: %1</source>
+        <translation>Última emisión: %1</translation>
+    </message>
+    <message>
+        <source>Multi-View: %1</source>
+        <translation>Multivista: %1</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2913,6 +2913,18 @@ La remplacer&#xa0;?</translation>
         <source>Playlist file not found: {path}</source>
         <translation>Fichier de liste introuvable : {path}</translation>
     </message>
+    <message>
+        <source>This address is in none of your playlists or accounts. Enter the PIN to play it</source>
+        <translation>Cette adresse ne figure dans aucune de vos listes ni aucun de vos comptes. Saisissez le code PIN pour la lire</translation>
+    </message>
+    <message>
+        <source>Last stream: %1</source>
+        <translation>Dernier flux : %1</translation>
+    </message>
+    <message>
+        <source>Multi-View: %1</source>
+        <translation>Multi-vue : %1</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2913,6 +2913,18 @@ Sostituirla?</translation>
         <source>Playlist file not found: {path}</source>
         <translation>File della playlist non trovato: {path}</translation>
     </message>
+    <message>
+        <source>This address is in none of your playlists or accounts. Enter the PIN to play it</source>
+        <translation>Questo indirizzo non è in nessuna delle tue playlist o dei tuoi account. Inserisci il PIN per riprodurlo</translation>
+    </message>
+    <message>
+        <source>Last stream: %1</source>
+        <translation>Ultimo stream: %1</translation>
+    </message>
+    <message>
+        <source>Multi-View: %1</source>
+        <translation>Multi-View: %1</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2913,6 +2913,18 @@ Vervangen?</translation>
         <source>Playlist file not found: {path}</source>
         <translation>Afspeellijstbestand niet gevonden: {path}</translation>
     </message>
+    <message>
+        <source>This address is in none of your playlists or accounts. Enter the PIN to play it</source>
+        <translation>Dit adres staat in geen van uw afspeellijsten of accounts. Voer de pincode in om het af te spelen</translation>
+    </message>
+    <message>
+        <source>Last stream: %1</source>
+        <translation>Laatste stream: %1</translation>
+    </message>
+    <message>
+        <source>Multi-View: %1</source>
+        <translation>Multi-View: %1</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

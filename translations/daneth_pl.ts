@@ -2913,6 +2913,18 @@ Zastąpić ją?</translation>
         <source>Playlist file not found: {path}</source>
         <translation>Nie znaleziono pliku listy odtwarzania: {path}</translation>
     </message>
+    <message>
+        <source>This address is in none of your playlists or accounts. Enter the PIN to play it</source>
+        <translation>Tego adresu nie ma na żadnej z Twoich list ani kont. Wpisz PIN, aby go odtworzyć</translation>
+    </message>
+    <message>
+        <source>Last stream: %1</source>
+        <translation>Ostatni strumień: %1</translation>
+    </message>
+    <message>
+        <source>Multi-View: %1</source>
+        <translation>Multi-View: %1</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

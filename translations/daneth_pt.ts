@@ -2913,6 +2913,18 @@ Deseja substituí-la?</translation>
         <source>Playlist file not found: {path}</source>
         <translation>Arquivo de lista não encontrado: {path}</translation>
     </message>
+    <message>
+        <source>This address is in none of your playlists or accounts. Enter the PIN to play it</source>
+        <translation>Este endereço não está em nenhuma das suas listas ou contas. Introduza o PIN para o reproduzir</translation>
+    </message>
+    <message>
+        <source>Last stream: %1</source>
+        <translation>Última transmissão: %1</translation>
+    </message>
+    <message>
+        <source>Multi-View: %1</source>
+        <translation>Multivisualização: %1</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2913,6 +2913,18 @@ Replace it?</source>
         <source>Playlist file not found: {path}</source>
         <translation>Файл плейлиста не найден: {path}</translation>
     </message>
+    <message>
+        <source>This address is in none of your playlists or accounts. Enter the PIN to play it</source>
+        <translation>Этого адреса нет ни в одном из ваших плейлистов или аккаунтов. Введите PIN-код, чтобы воспроизвести его</translation>
+    </message>
+    <message>
+        <source>Last stream: %1</source>
+        <translation>Последний поток: %1</translation>
+    </message>
+    <message>
+        <source>Multi-View: %1</source>
+        <translation>Мультипросмотр: %1</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

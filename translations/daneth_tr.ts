@@ -2913,6 +2913,18 @@ Değiştirilsin mi?</translation>
         <source>Playlist file not found: {path}</source>
         <translation>Oynatma listesi dosyası bulunamadı: {path}</translation>
     </message>
+    <message>
+        <source>This address is in none of your playlists or accounts. Enter the PIN to play it</source>
+        <translation>Bu adres hiçbir oynatma listenizde veya hesabınızda yok. Oynatmak için PIN'i girin</translation>
+    </message>
+    <message>
+        <source>Last stream: %1</source>
+        <translation>Son yayın: %1</translation>
+    </message>
+    <message>
+        <source>Multi-View: %1</source>
+        <translation>Çoklu Görünüm: %1</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

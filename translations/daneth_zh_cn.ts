@@ -2913,6 +2913,18 @@ Replace it?</source>
         <source>Playlist file not found: {path}</source>
         <translation>未找到播放列表文件：{path}</translation>
     </message>
+    <message>
+        <source>This address is in none of your playlists or accounts. Enter the PIN to play it</source>
+        <translation>此地址不在您的任何播放列表或账户中。请输入 PIN 码以播放</translation>
+    </message>
+    <message>
+        <source>Last stream: %1</source>
+        <translation>上次播放的流：%1</translation>
+    </message>
+    <message>
+        <source>Multi-View: %1</source>
+        <translation>多画面：%1</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

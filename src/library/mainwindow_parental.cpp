@@ -381,73 +381,6 @@ void MainWindow::_refresh_category_view() {
     }
 }
 
-QStringList MainWindow::_stream_categories(const QString& url) const {
-    return _streams_categories({url}).value(0);
-}
-
-QList<QStringList> MainWindow::_streams_categories(const QStringList& urls) const {
-    QList<QStringList> found(urls.size());
-    const auto add = [&found](qsizetype i, const QString& category) {
-        if (!category.isEmpty() && !found[i].contains(category))
-            found[i] << category;
-    };
-    // However the address is spelt.
-    std::vector<placement::SameAddress> same;
-    same.reserve(static_cast<std::size_t>(urls.size()));
-    std::unordered_set<std::string_view> texts;
-    std::unordered_set<std::string_view> lasts;
-    for (const QString& url : urls) {
-        const placement::SameAddress& added = same.emplace_back(url);
-        texts.insert(added.text());
-        lasts.insert(added.last());
-    }
-    // Where its own source places it: its account's protected categories that hold it, or its
-    // groups in the saved playlists' copies.
-    for (qsizetype i = 0; i < urls.size(); ++i)
-        for (const QString& placed : _placed_categories(urls[i]))
-            add(i, placed);
-    // The categories stored with the stream's entries, whatever playlist or account they came
-    // from. Long lists: each entry's address is read once for all the streams.
-    const auto stored_in = [&](const json& entry) {
-        const std::string* url = placement::record_url(entry);
-        if (!url)
-            return;
-        const std::string& text = *url;
-        // Most entries are other streams, told apart by their last segment alone.
-        if (const std::optional<std::string_view> last = placement::plain_last_segment(text);
-            last && !lasts.contains(*last) && !texts.contains(text))
-            return;
-        for (qsizetype i = 0; i < urls.size(); ++i)
-            if (same[static_cast<std::size_t>(i)](std::string_view(text)))
-                add(i, json_text(entry, "category"));
-    };
-    for (const char* key : {"recentChannels", "favorites"})
-        for (const json& entry : stored_list(config, key))
-            stored_in(entry);
-    stored_in(json_member(config, "lastChannel"));
-    // The open playlist's.
-    for (const Channel& ch : browser::open_channels(*_browser))
-        for (qsizetype i = 0; i < urls.size(); ++i)
-            if (same[static_cast<std::size_t>(i)](ch.url))
-                add(i, ch.category);
-    // The Xtream category on view, when the stream is one of its items.
-    const std::optional<QString>& on_view = browser::current_category(*_browser);
-    if (!xtream::in_catalogue(*_xtream) || !on_view)
-        return found;
-    if (const auto items = xtream::items_on_view(*_xtream))
-        for (qsizetype i = 0; i < urls.size(); ++i)
-            for (const json& item : *items)
-                if (same[static_cast<std::size_t>(i)].same_record(item)) {
-                    add(i, *on_view);
-                    break;
-                }
-    // A film or episode started from a detail page of the Xtream category on view.
-    if (xtream::detail_on_view(*_xtream))
-        for (qsizetype i = 0; i < urls.size(); ++i)
-            add(i, *on_view);
-    return found;
-}
-
 QStringList MainWindow::_unlocked_categories(const QString& category,
                                              bool category_unlocked) const {
     QStringList unlocked;
@@ -458,62 +391,116 @@ QStringList MainWindow::_unlocked_categories(const QString& category,
     return unlocked;
 }
 
-bool MainWindow::_stream_locked(const QString& url, const QString& category, bool category_unlocked,
-                                bool unplaced_open) const {
-    const json& list = _protected_list();
-    if (list.empty())
-        return false;
-    QStringList categories;
-    bool unplaceable = false;
-    if (!placement::xtream_addresses(_stored_xtream_accounts(), url).isEmpty()) {
-        // An address with the account's user name and password is the account's, whatever
-        // list it came by: its own lists judge it, besides the road's category.
-        categories = category.isEmpty() ? _stream_categories(url) : QStringList{category};
-        categories << _placed_categories(url, &unplaceable);
-    } else if (!category.isEmpty()) {
-        // The road that knows its stream's category is judged by it alone: another entry of
-        // the same address (another playlist's) says nothing of this one.
-        categories << category;
-    } else {
-        categories = _stream_categories(url);
-        // What the player opens for an address that no source places cannot be told from its
-        // text (a wrapper, a list, a redirect, a file holding a list): it may be a protected
-        // stream.
-        unplaceable = !unplaced_open && !_stream_placed(url);
+QStringList MainWindow::_groups_on_view(const QString& url) const {
+    QStringList groups;
+    // A film or episode started from a detail page, or an item listed, of the Xtream category
+    // on view.
+    const std::optional<QString>& on_view = browser::current_category(*_browser);
+    const placement::SameAddress same(url);
+    if (xtream::in_catalogue(*_xtream) && on_view) {
+        bool listed = xtream::detail_on_view(*_xtream);
+        if (const auto items = xtream::items_on_view(*_xtream); items && !listed)
+            for (const json& item : *items)
+                listed = listed || same.same_record(item);
+        if (listed)
+            groups << *on_view;
     }
-    return parental::locking_category(list, categories,
-                                      _unlocked_categories(category, category_unlocked))
-               .has_value() ||
-           unplaceable;
+    // The channels of the open playlist.
+    for (const Channel& ch : browser::open_channels(*_browser))
+        if (same(ch.url) && !groups.contains(ch.category))
+            groups << ch.category;
+    return groups;
 }
 
-bool MainWindow::_pin_allows_stream(const QString& url, const QString& category,
-                                    bool category_unlocked) {
-    // The players judge what the stream expands by the lock as it is now.
+placement::Verdict MainWindow::_judge_stream(const QString& url, const QString& category,
+                                             bool category_unlocked) {
+    // Every road judges by the copy the players judge the entries they expand by, as it is now.
     _sync_load_gate();
-    const std::optional<QString> passed = playback::take_pin_pass(*_playback);
-    if (passed == url)
-        return true;
-    if (!_stream_locked(url, category, category_unlocked))
-        return true;
-    if (!_verify_parental_pin(tr("Enter PIN to access this category")))
-        return false;
-    _pin_given_for(url);
-    return true;
+    placement::LockRoad road;
+    const QStringList on_view = _groups_on_view(url);
+    // A road that gives no group is judged by the group the list on view shows the stream
+    // under, which can only lock it; a road's own group is its own where that list shows it so.
+    road.group = category.isEmpty() ? on_view.value(0) : category;
+    road.own = !category.isEmpty() && on_view.contains(category);
+    road.unlocked = _unlocked_categories(road.group, category_unlocked);
+    road.failed = _profile->_placement.failed;
+    return placement::judge(*_profile->_placement.gate->snapshot(), url, road);
 }
 
-void MainWindow::_pin_given_for(const QString& url) {
-    _profile->_placement.gate->unlock(url);
+QString MainWindow::_lock_prompt(const placement::Verdict& verdict) const {
+    if (verdict.answer == placement::LockAnswer::Unplaced)
+        return tr("This address is in none of your playlists or accounts. Enter the PIN to play "
+                  "it");
+    return tr("Enter PIN to access this category");
+}
+
+placement::PlayUnlock& MainWindow::_play_unlock(MPVWidget* widget) {
+    std::shared_ptr<placement::PlayUnlock>& unlock = _profile->_placement.unlocks[widget];
+    if (!unlock) {
+        unlock = std::make_shared<placement::PlayUnlock>();
+        if (widget)
+            connect(widget, &QObject::destroyed, this,
+                    [this, widget] { _profile->_placement.unlocks.remove(widget); });
+    }
+    return *unlock;
+}
+
+bool MainWindow::_lock_admits(const QString& url, const QString& category,
+                              std::function<void()> retry, bool category_unlocked,
+                              MPVWidget* target, QString* found_category) {
+    if (found_category)
+        *found_category = category;
+    if (url.isEmpty())
+        return true;
+    PlacementState& s = _profile->_placement;
+    // The prompt below runs an event loop: the player may go meanwhile.
+    const QPointer<MPVWidget> player = target ? target : _play_target();
+    const std::shared_ptr<placement::PlayUnlock> held = _profile->_placement.unlocks.value(player);
+    placement::PlayUnlock& unlock = held ? *held : _play_unlock(player);
+    // A stream that played in a grid's cell goes on in the main player as the same play.
+    if (playback::take_pin_pass(*_playback) == url) {
+        unlock.set(url);
+        return true;
+    }
+    const placement::Verdict verdict = _judge_stream(url, category, category_unlocked);
+    if (found_category)
+        *found_category = verdict.category;
+    // The play the PIN was given for goes on while the player plays it.
+    if (unlock.is(url) || verdict.answer == placement::LockAnswer::Open) {
+        if (!unlock.is(url))
+            unlock.clear();
+        return true;
+    }
+    unlock.clear();
+    if (verdict.answer == placement::LockAnswer::Pending) {
+        // The same road runs again once the lock knows more; a start-up prompt keeps its words.
+        _start_lock_lookup(verdict, [this, retry = std::move(retry), names = s.prompt_for] {
+            _profile->_placement.prompt_for = names;
+            retry();
+            _profile->_placement.prompt_for.clear();
+        });
+        return false;
+    }
+    QString prompt = _lock_prompt(verdict);
+    if (!s.prompt_for.isEmpty())
+        prompt = s.prompt_for + QLatin1Char('\n') + prompt;
+    if (!_verify_parental_pin(prompt))
+        return false;
+    if (player)
+        _play_unlock(player).set(url);
+    return true;
 }
 
 void MainWindow::_guard_player(MPVWidget* widget) {
     if (!widget)
         return;
     _sync_load_gate();
-    widget->load_judge.set(
-        [gate = _profile->_placement.gate](const QString& play, const QString& entry) {
-            return gate->allows(play, entry);
-        });
+    _play_unlock(widget);
+    widget->load_judge.set([gate = _profile->_placement.gate,
+                            unlock = _profile->_placement.unlocks.value(widget)](
+                               const QString& play, const QString& entry) {
+        return unlock->is(play) || gate->allows(entry);
+    });
     connect(widget, &MPVWidget::loadRefused, this, &MainWindow::_on_load_refused,
             Qt::UniqueConnection);
 }
@@ -526,22 +513,23 @@ void MainWindow::_judge_refused_entry(QPointer<MPVWidget> widget, const QString&
                                       const QString& entry) {
     if (!widget || !widget->refusal_is(play, entry))
         return;
-    // Placed first, as a play of the entry would be; the copy the player judged by follows.
-    if (_placement_defer(entry, QString(), [this, widget, play, entry] {
-            _judge_refused_entry(widget, play, entry);
-        }))
+    // Judged as a play of the entry is, on no road of its own; what the lock must learn first
+    // is looked up, and the entry judged again then.
+    const placement::Verdict verdict = _judge_stream(entry);
+    if (verdict.answer == placement::LockAnswer::Pending) {
+        _start_lock_lookup(verdict,
+                           [this, widget, play, entry] { _judge_refused_entry(widget, play, entry); });
         return;
-    // An entry of no saved source, of a play that its own source placed: the play's own.
-    bool go_on = !_stream_locked(entry, QString(), false, true);
-    if (go_on) {
-        _profile->_placement.gate->allow(entry);
-    } else if (_verify_parental_pin(tr("Enter PIN to access this category"))) {
-        _pin_given_for(play);
-        go_on = true;
     }
+    // The entry opens as part of its play: with the PIN, or when it is open in the category on
+    // view.
+    bool go_on = verdict.answer == placement::LockAnswer::Open ||
+                 _verify_parental_pin(_lock_prompt(verdict));
     // The prompt ran its own event loop: the play may be over.
     if (!widget || !widget->refusal_is(play, entry))
         return;
+    if (go_on)
+        _play_unlock(widget).set(play);
     debug_print(QStringLiteral("[PIN] An entry the play expanded ") +
                 (go_on ? QStringLiteral("may open: ") : QStringLiteral("stays closed: ")) + entry);
     widget->answer_refusal(go_on);

@@ -1,8 +1,7 @@
-// Where a stream belongs: a play whose stream is not placed yet (an account's address on every
-// road, another address when its road does not say) waits for one lookup on a worker (the
-// account's category lists, or the saved playlists' copies), then runs again. What was learnt is
-// kept for the run (the copies' part while they are unchanged) and written into the entries
-// stored without a category. The lock itself is judged in mainwindow_parental.cpp.
+// Where a stream belongs: what the lock's judge waits for (an account kind's category lists,
+// the saved playlists' rows) is learnt on a worker, then the play runs again; what was learnt is
+// kept for the run and written into the entries stored without a category. The copy of it all
+// that every road and every player judges by is taken here.
 #include "base/debug.h"
 #include "base/guarded.h"
 #include "base/json_text.h"
@@ -84,20 +83,6 @@ PlaylistCopies playlist_copies(const MainWindow& w) {
     return copies;
 }
 
-// What the saved playlists' copies as they are now say of the address: none when they were not
-// asked yet. What was learnt from other copies is dropped first.
-std::optional<QStringList> copy_groups(PlacementState& s, const PlaylistCopies& copies,
-                                       const QString& url) {
-    if (s.playlist_copies != copies.name) {
-        s.playlist_groups.clear();
-        s.playlist_copies = copies.name;
-    }
-    const auto it = s.playlist_groups.constFind(placement::address_key(url));
-    if (it == s.playlist_groups.constEnd())
-        return std::nullopt;
-    return *it;
-}
-
 // What the run knows of an account's kind, read where it is.
 const placement::KindPlacement& known_kind(const PlacementState& s, const QString& key) {
     static const placement::KindPlacement none;
@@ -107,139 +92,54 @@ const placement::KindPlacement& known_kind(const PlacementState& s, const QStrin
 
 } // namespace
 
-std::optional<PlacementLookup> MainWindow::_placement_lookup_for(const QString& url) const {
-    const json& list = _protected_list();
-    if (url.isEmpty() || list.empty())
-        return std::nullopt;
-    PlacementState& s = _profile->_placement;
-    const QList<placement::XtreamAddress> addresses =
-        placement::xtream_addresses(_stored_xtream_accounts(), url);
-    for (const placement::XtreamAddress& address : addresses) {
-        // An address that names no id a server reads is not placed: it asks the PIN.
-        if (address.id.isEmpty())
-            continue;
-        // The short form may be any kind: each is asked in turn.
-        for (const QString& kind : address.kinds) {
-            const QString key = placement::kind_key(address.account, kind);
-            const placement::KindPlacement& known = known_kind(s, key);
-            if (s.failed.contains(key) || placement::protected_homes(known, address.id, list))
-                continue;
-            PlacementLookup lookup;
-            lookup.key = key;
-            placement::XtreamLookup& x = lookup.xtream;
-            x.snap = _xtream_request_snapshot(address.account);
-            x.kind = kind;
-            for (const json& name : list)
-                if (name.is_string())
-                    x.protected_names << QString::fromStdString(name.get<std::string>());
-            for (auto it = known.members.constBegin(); it != known.members.constEnd(); ++it)
-                x.known_ids.insert(it.key());
-            return lookup;
-        }
-    }
-    if (!addresses.isEmpty())
-        return std::nullopt;
-    // Any other address, a local file's too, is placed by the saved playlists' copies.
-    const PlaylistCopies copies = playlist_copies(*this);
-    const QString address = placement::address_key(url);
-    const QString key = PLAYLIST_KEY_LEAD + address;
-    if (copy_groups(s, copies, url) || s.failed.contains(key))
-        return std::nullopt;
-    if (copies.paths.isEmpty()) {
-        s.playlist_groups.insert(address, {});
-        return std::nullopt;
-    }
-    PlacementLookup lookup;
-    lookup.key = key;
-    lookup.url = url;
-    lookup.paths = copies.paths;
-    s.asked_copies.insert(key, copies.name);
-    return lookup;
-}
-
-void MainWindow::_learn_playlist_groups(const QString& key, const QString& url,
-                                        const QStringList& groups) {
-    PlacementState& s = _profile->_placement;
-    // Copies that changed meanwhile are asked again by the play.
-    if (s.asked_copies.take(key) == s.playlist_copies)
-        s.playlist_groups.insert(placement::address_key(url), groups);
-}
-
-bool MainWindow::_placement_wanted(const QString& url, const QString& category,
-                                   bool category_unlocked) const {
-    if (category.isEmpty())
-        return true;
-    // A road's category places a stream of a playlist; an account's address is its account's,
-    // whatever list it came by, unless the road's own category asks the PIN anyway.
-    return placement::xtream_address(_stored_xtream_accounts(), url) &&
-           !parental::locking_category(_protected_list(), {category},
-                                       _unlocked_categories(category, category_unlocked));
-}
-
-bool MainWindow::_placement_defer(const QStringList& urls, std::function<void()> retry) {
-    for (const QString& url : urls) {
-        std::optional<PlacementLookup> lookup = _placement_lookup_for(url);
-        if (!lookup)
-            continue;
-        _start_placement_lookup(std::move(*lookup), std::move(retry));
-        return true;
-    }
-    return false;
-}
-
-bool MainWindow::_placement_defer(const QString& url, const QString& category,
-                                  std::function<void()> retry, bool category_unlocked) {
-    if (!_placement_wanted(url, category, category_unlocked))
-        return false;
-    return _placement_defer(QStringList{url}, std::move(retry));
-}
-
-void MainWindow::_start_placement_lookup(PlacementLookup lookup, std::function<void()> retry) {
+void MainWindow::_start_lock_lookup(const placement::Verdict& verdict,
+                                    std::function<void()> retry) {
     PlacementState& s = _profile->_placement;
     s.waiting = std::move(retry);
-    const QString notice = lookup_notice();
-    show_lookup_notice(*this, notice);
-    // The same lookup already running answers this play too.
-    if (s.worker && s.worker_key == lookup.key)
+    show_lookup_notice(*this, lookup_notice());
+    if (verdict.kinds.isEmpty()) {
+        // The saved playlists' rows are being read: the play runs once they are in.
+        if (!s.rows_worker)
+            _sync_load_gate();
         return;
+    }
+    const placement::PendingKind& pending = verdict.kinds.first();
+    // The same lookup already running answers this play too.
+    if (s.worker && s.worker_key == pending.key)
+        return;
+    placement::XtreamLookup lookup;
+    lookup.snap = _xtream_request_snapshot(pending.account);
+    lookup.kind = pending.kind;
+    for (const json& name : _protected_list())
+        if (name.is_string())
+            lookup.protected_names << QString::fromStdString(name.get<std::string>());
+    const placement::KindPlacement& known = known_kind(s, pending.key);
+    for (auto it = known.members.constBegin(); it != known.members.constEnd(); ++it)
+        lookup.known_ids.insert(it.key());
+    _start_placement_lookup(pending.key, std::move(lookup));
+}
+
+void MainWindow::_start_placement_lookup(const QString& key, placement::XtreamLookup lookup) {
+    PlacementState& s = _profile->_placement;
     s.retirer.retire(s.worker, this);
     s.worker = nullptr;
     const quint64 number = s.serial.next();
-    const QString key = lookup.key;
     debug_print(QStringLiteral("[PIN] Looking up where the stream belongs before it plays"));
-    XtreamRequestThread::RequestFn fn;
-    if (lookup.url.isEmpty())
-        fn = [x = lookup.xtream](const QString&, const json&) {
-            return placement::lookup_xtream(x);
-        };
-    else
-        fn = [paths = lookup.paths, url = lookup.url](const QString&, const json&) {
-            json groups = json::array();
-            for (const QString& group : placement::playlist_groups(paths, url))
-                groups.push_back(group.toStdString());
-            return json{{"groups", std::move(groups)}};
-        };
-    auto* worker = new XtreamRequestThread(fn, QString());
+    auto* worker = new XtreamRequestThread(
+        [x = std::move(lookup)](const QString&, const json&) { return placement::lookup_xtream(x); },
+        QString());
     connect(worker, &XtreamRequestThread::resultReady, this,
-            [this, number, key, url = lookup.url](const XtreamAnswer& answer) {
+            [this, number, key](const XtreamAnswer& answer) {
                 PlacementState& st = _profile->_placement;
                 if (!st.serial.is_current(number))
                     return;
                 guarded(QStringLiteral("[PIN] Placement answer failed: "), [&] {
                     static const json none;
-                    const json& data = answer.data ? *answer.data : none;
-                    if (url.isEmpty()) {
-                        placement::merge(st.xtream[key], data);
-                    } else {
-                        QStringList groups;
-                        for (const json& g : json_member(data, "groups"))
-                            groups << json_scalar_text(g);
-                        _learn_playlist_groups(key, url, groups);
-                    }
-                    _keep_learnt_categories();
+                    placement::merge(st.xtream[key], answer.data ? *answer.data : none);
                 });
                 ++st.learnt;
-                _sync_load_gate();
+                guarded(QStringLiteral("[PIN] Keeping the learnt categories failed: "),
+                        [this] { _keep_learnt_categories(); });
                 _end_placement_lookup(key, false);
             });
     connect(worker, &XtreamRequestThread::error, this, [this, number, key](const WorkerError& err) {
@@ -254,6 +154,7 @@ void MainWindow::_start_placement_lookup(PlacementLookup lookup, std::function<v
                 if (guard && _profile->_placement.worker == guard.data())
                     _profile->_placement.worker = nullptr;
             });
+    const QString notice = lookup_notice();
     connect(statusHideTimer, &QTimer::timeout, worker, [this, notice] {
         if (_profile->_placement.worker)
             show_lookup_notice(*this, notice);
@@ -293,31 +194,71 @@ void MainWindow::_retire_placement_lookup() {
     s.retirer.wait(100);
 }
 
+namespace {
+
+// The records stored under a protected category: favourites, films kept for later, recents, the
+// last channel and the saved grid's cells.
+std::vector<std::pair<std::string, std::string>> stored_records(const MainWindow& w,
+                                                                const json& list) {
+    std::vector<std::pair<std::string, std::string>> out;
+    const auto add = [&](const json& entry) {
+        const std::string* url = placement::record_url(entry);
+        const json& category = json_member(entry, "category");
+        if (url && category.is_string() &&
+            parental::is_protected(list, QString::fromStdString(category.get<std::string>())))
+            out.emplace_back(*url, category.get<std::string>());
+    };
+    const auto add_all = [&](const json& entries) {
+        if (entries.is_array())
+            for (const json& entry : entries)
+                add(entry);
+    };
+    add_all(w._library->favorites);
+    add_all(w._library->watch_later);
+    add_all(w._library->recent_channels);
+    add(json_member(w.config, "lastChannel"));
+    add_all(json_member(json_member(w.config, "lastMultiView"), "streams"));
+    return out;
+}
+
+} // namespace
+
 void MainWindow::_sync_load_gate(bool fresh) {
     PlacementState& s = _profile->_placement;
     const json& list = _protected_list();
-    // What was let open stays so while the PIN, the names and the accounts are the same (a
-    // saved playlist's status written again changes none of them).
+    // What the PIN was given for stays so while the PIN, the names and the accounts are the
+    // same (a saved playlist's status written again changes none of them).
     if (fresh) {
-        std::string inputs = json_member(config, "parentalPin").dump() + '\n' + list.dump() + '\n' +
-                             _stored_xtream_accounts().dump();
+        std::string inputs = json_member(config, "parentalPin").dump() + '\n' + list.dump() +
+                             '\n' + _stored_xtream_accounts().dump();
         fresh = inputs != s.gate_inputs;
         s.gate_inputs = std::move(inputs);
+        if (fresh)
+            for (const std::shared_ptr<placement::PlayUnlock>& unlock : s.unlocks)
+                unlock->clear();
     }
     if (!parental::pin_is_set(json_member(config, "parentalPin")) || list.empty()) {
         if (fresh || s.gate_active)
-            s.gate->set(std::make_shared<const placement::LockSnapshot>(), fresh);
+            s.gate->set(std::make_shared<const placement::LockSnapshot>());
         s.gate_active = false;
         return;
     }
     bool changed = fresh || !s.gate_active || s.gate_learnt != s.learnt;
     const PlaylistCopies copies = playlist_copies(*this);
-    const QString rows_for = copies.name + QLatin1Char('\n') + QString::fromStdString(list.dump());
-    if (s.rows_for != rows_for) {
-        s.rows_for = rows_for;
+    if (s.rows_for != copies.name) {
+        s.rows_for = copies.name;
         s.rows.reset();
         changed = true;
-        _read_protected_rows(copies.paths);
+        _read_saved_rows(copies.paths);
+    }
+    std::vector<std::pair<std::string, std::string>> stored = stored_records(*this, list);
+    if (stored != s.stored_records || !s.stored) {
+        auto index = std::make_shared<placement::RowIndex>();
+        for (const auto& [url, category] : stored)
+            index->add(QString::fromStdString(url), QString::fromStdString(category));
+        s.stored = std::move(index);
+        s.stored_records = std::move(stored);
+        changed = true;
     }
     if (!changed)
         return;
@@ -326,46 +267,54 @@ void MainWindow::_sync_load_gate(bool fresh) {
     snapshot->protected_list = list;
     snapshot->accounts = _stored_xtream_accounts();
     snapshot->xtream = s.xtream;
-    snapshot->protected_rows = s.rows;
-    s.gate->set(std::move(snapshot), fresh);
+    snapshot->rows = s.rows;
+    snapshot->stored = s.stored;
+    s.gate->set(std::move(snapshot));
     s.gate_active = true;
     s.gate_learnt = s.learnt;
 }
 
-void MainWindow::_read_protected_rows(const QStringList& paths) {
+void MainWindow::_read_saved_rows(const QStringList& paths) {
     PlacementState& s = _profile->_placement;
     s.retirer.retire(s.rows_worker, this);
     s.rows_worker = nullptr;
     const quint64 number = s.rows_serial.next();
     if (paths.isEmpty()) {
-        s.rows = QSet<QString>();
+        s.rows = std::make_shared<const placement::RowIndex>();
         return;
     }
+    // The index is made on the worker and taken once its answer is in.
+    auto made = std::make_shared<Handover<std::shared_ptr<const placement::RowIndex>>>();
     auto* worker = new XtreamRequestThread(
-        [paths, list = _protected_list()](const QString&, const json&) {
-            json rows = json::array();
-            for (const QString& row : placement::protected_rows(paths, list))
-                rows.push_back(row.toStdString());
-            return json{{"rows", std::move(rows)}};
+        [paths, made](const QString&, const json&) {
+            made->put(std::make_shared<const placement::RowIndex>(placement::index_rows(paths)));
+            return json::object();
         },
         QString());
+    const auto rows_in = [this, number, rows_for = s.rows_for](
+                             std::shared_ptr<const placement::RowIndex> rows) {
+        PlacementState& st = _profile->_placement;
+        if (!st.rows_serial.is_current(number) || st.rows_for != rows_for)
+            return;
+        st.rows = std::move(rows);
+        ++st.learnt;
+        _sync_load_gate();
+        guarded(QStringLiteral("[PIN] Keeping the learnt categories failed: "),
+                [this] { _keep_learnt_categories(); });
+        // A play that waited for the rows alone runs now.
+        if (st.waiting && !st.worker)
+            _end_placement_lookup(QString(), false);
+    };
     connect(worker, &XtreamRequestThread::resultReady, this,
-            [this, number, rows_for = s.rows_for](const XtreamAnswer& answer) {
-                PlacementState& st = _profile->_placement;
-                if (!st.rows_serial.is_current(number) || st.rows_for != rows_for)
-                    return;
-                QSet<QString> rows;
-                if (answer.data)
-                    for (const json& row : json_member(*answer.data, "rows"))
-                        rows.insert(json_scalar_text(row));
-                st.rows = std::move(rows);
-                ++st.learnt;
-                _sync_load_gate();
+            [rows_in, made](const XtreamAnswer&) {
+                std::optional<std::shared_ptr<const placement::RowIndex>> rows = made->take();
+                rows_in(rows ? std::move(*rows) : std::make_shared<const placement::RowIndex>());
             });
-    connect(worker, &XtreamRequestThread::error, this, [](const WorkerError& err) {
-        // Unread, the rows refuse every entry the players expand until the next try.
-        debug_print(QStringLiteral("[PIN] Could not read the saved playlists' protected rows: ") +
+    connect(worker, &XtreamRequestThread::error, this, [rows_in](const WorkerError& err) {
+        // Unread, the rows place nothing: every address they would place asks.
+        debug_print(QStringLiteral("[PIN] Could not read the saved playlists' rows: ") +
                     redact(err.text()));
+        rows_in(std::make_shared<const placement::RowIndex>());
     });
     connect(worker, &QThread::finished, this,
             [this, guard = QPointer<XtreamRequestThread>(worker)] {
@@ -376,54 +325,12 @@ void MainWindow::_read_protected_rows(const QStringList& paths) {
     s.retirer.start(worker);
 }
 
-QStringList MainWindow::_placed_categories(const QString& url, bool* unplaceable) const {
-    PlacementState& s = _profile->_placement;
-    const json& list = _protected_list();
-    const QList<placement::XtreamAddress> addresses =
-        placement::xtream_addresses(_stored_xtream_accounts(), url);
-    if (addresses.isEmpty())
-        return copy_groups(s, playlist_copies(*this), url).value_or(QStringList());
-    QStringList homes;
-    for (const placement::XtreamAddress& address : addresses)
-        for (const QString& kind : address.kinds) {
-            const QString key = placement::kind_key(address.account, kind);
-            const placement::KindPlacement& known = known_kind(s, key);
-            if (!address.id.isEmpty() && !s.failed.contains(key))
-                if (const std::optional<QStringList> found =
-                        placement::protected_homes(known, address.id, list)) {
-                    for (const QString& home : *found)
-                        if (!homes.contains(home))
-                            homes << home;
-                    continue;
-                }
-            // Not placed (the server did not answer, no lookup was made, or the address names
-            // no id): it may be protected.
-            if (unplaceable && placement::has_protected(known, list))
-                *unplaceable = true;
-        }
-    return homes;
-}
-
-bool MainWindow::_stream_placed(const QString& url) const {
-    if (!_stream_categories(url).isEmpty() ||
-        !copy_groups(_profile->_placement, playlist_copies(*this), url)
-             .value_or(QStringList())
-             .isEmpty())
-        return true;
-    // A channel of the open playlist without a group is placed there.
-    const placement::SameAddress same(url);
-    for (const Channel& ch : browser::open_channels(*_browser))
-        if (same(ch.url))
-            return true;
-    return false;
-}
-
 void MainWindow::_keep_learnt_categories() {
     PlacementState& s = _profile->_placement;
     const json& list = _protected_list();
     const json& accounts = _stored_xtream_accounts();
-    const PlaylistCopies copies = playlist_copies(*this);
-    // The category a lookup found: a protected home first, else the first named group.
+    _sync_load_gate();
+    // The category a lookup found: a protected home first, else the first named one.
     const auto pick = [&list](const QStringList& found) {
         for (const QString& category : found)
             if (parental::is_protected(list, category))
@@ -440,19 +347,16 @@ void MainWindow::_keep_learnt_categories() {
             placement::protected_homes(known_kind(s, placement::kind_key(account, kind)), id, list);
         return homes ? pick(*homes) : QString();
     };
+    // What the lock finds for the address on no road of its own: the category that locks it,
+    // or the saved row's group that places it.
+    const std::shared_ptr<const placement::LockSnapshot> lock = s.gate->snapshot();
     const auto learnt = [&](const QString& url) {
         if (url.isEmpty())
             return QString();
-        const QList<placement::XtreamAddress> addresses =
-            placement::xtream_addresses(accounts, url);
-        for (const placement::XtreamAddress& address : addresses)
-            for (const QString& kind : address.kinds)
-                if (const QString home = xtream_home(address.account, kind, address.id);
-                    !home.isEmpty())
-                    return home;
-        if (!addresses.isEmpty())
-            return QString();
-        return pick(copy_groups(s, copies, url).value_or(QStringList()));
+        const placement::Verdict verdict = placement::judge(*lock, url);
+        const bool found = verdict.answer == placement::LockAnswer::Protected ||
+                           verdict.answer == placement::LockAnswer::Open;
+        return found ? verdict.category : QString();
     };
     // Fills the category of each entry stored without one; true when any was filled.
     const auto fill = [&](json& entry, const QString& url) {

@@ -73,10 +73,14 @@ void MainWindow::_run_startup_action() {
 
     using S = startup::Step;
     switch (plan.step) {
-    case S::PlayLast:
-        _play_single_source(plan.url, plan.label.isEmpty() ? tr("Stream") : plan.label, {}, {}, {},
-                            nullptr, plan.category, plan.logo);
+    case S::PlayLast: {
+        const QString label = plan.label.isEmpty() ? tr("Stream") : plan.label;
+        // A PIN prompt over the idle clip says what it is for.
+        _profile->_placement.prompt_for = tr("Last stream: %1").arg(redact(label));
+        _play_single_source(plan.url, label, {}, {}, {}, nullptr, plan.category, plan.logo);
+        _profile->_placement.prompt_for.clear();
         break;
+    }
     case S::RestoreMultiview:
         if (const nlohmann::ordered_json* state = _get_saved_multiview_state())
             _restore_multiview_state(nlohmann::ordered_json(*state));

@@ -12,6 +12,8 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/config_transfer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/stream_placement.h
     ${CMAKE_CURRENT_LIST_DIR}/stream_placement.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/lock_judge.h
+    ${CMAKE_CURRENT_LIST_DIR}/lock_judge.cpp
     ${CMAKE_CURRENT_LIST_DIR}/load_gate.h
     ${CMAKE_CURRENT_LIST_DIR}/load_gate.cpp
 )

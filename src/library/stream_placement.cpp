@@ -13,8 +13,6 @@
 
 namespace placement {
 
-namespace {
-
 // The kind a path segment names, as the account's stream addresses spell it.
 QString kind_of_segment(const QString& segment) {
     for (const QLatin1String live : {QLatin1String("live"), QLatin1String("timeshift")})
@@ -111,6 +109,8 @@ QString id_of_segment(const QString& segment) {
         ++digits;
     return digits == 0 ? QString() : stream_id_key(segment.left(digits));
 }
+
+namespace {
 
 // The account's user name followed by its password among `segments` (each with its readings).
 std::optional<XtreamAddress> path_stream(const Json& account, const QList<QStringList>& segments,
@@ -341,16 +341,6 @@ QString address_path_key(const QString& url) {
     return end < 0 ? url : url.left(end);
 }
 
-QStringList address_forms(const QString& url) {
-    QStringList forms;
-    for (const AddressParts& parts : embedded_addresses(url))
-        if (is_web(parts))
-            forms << key_of(parts, true) << key_of(parts, false);
-    if (forms.isEmpty())
-        forms << url << address_path_key(url);
-    return forms;
-}
-
 QString stream_id_key(const QString& id) {
     if (id.isEmpty())
         return id;
@@ -478,15 +468,6 @@ std::optional<QStringList> protected_homes(const KindPlacement& known, const QSt
     return homes;
 }
 
-bool has_protected(const KindPlacement& known, const Json& protected_list) {
-    if (!known.categories_known)
-        return true;
-    for (const QString& name : known.names)
-        if (parental::is_protected(protected_list, name))
-            return true;
-    return false;
-}
-
 Json lookup_xtream(const XtreamLookup& lookup) {
     QElapsedTimer clock;
     clock.start();
@@ -553,10 +534,6 @@ void merge(KindPlacement& known, const Json& answer) {
         }
 }
 
-namespace {
-
-// Each channel of the playlist files at `paths`, in order; files that cannot be read are
-// passed over.
 void for_each_channel(const QStringList& paths, const std::function<void(const Channel&)>& f) {
     const std::atomic<bool> never{false};
     for (const QString& path : paths) {
@@ -567,27 +544,6 @@ void for_each_channel(const QStringList& paths, const std::function<void(const C
             for (const Channel& ch : *channels)
                 f(ch);
     }
-}
-
-} // namespace
-
-QStringList playlist_groups(const QStringList& paths, const QString& url) {
-    QStringList groups;
-    const SameAddress same(url);
-    for_each_channel(paths, [&](const Channel& ch) {
-        if (same(ch.url) && !groups.contains(ch.category))
-            groups << ch.category;
-    });
-    return groups;
-}
-
-QSet<QString> protected_rows(const QStringList& paths, const Json& protected_list) {
-    QSet<QString> rows;
-    for_each_channel(paths, [&](const Channel& ch) {
-        if (parental::is_protected(protected_list, ch.category))
-            rows.insert(address_key(ch.url));
-    });
-    return rows;
 }
 
 } // namespace placement

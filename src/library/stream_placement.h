@@ -12,10 +12,13 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
+
+struct Channel;
 
 namespace placement {
 
@@ -37,6 +40,23 @@ struct AddressParts {
     QString query;     // decoded
     QString raw_query; // as written
 };
+// How servers read the parts of an address.
+// The kind a path segment names ("live", "vod" or "series"; none for other text).
+QString kind_of_segment(const QString& segment);
+// The three kinds of an account's streams.
+const QStringList& every_kind();
+// The kinds a query form's script names ("clients_live.php"); every kind when it names none.
+QStringList kinds_of_script(const QString& script);
+// An escaped text decoded once, then again while that changes (at most eight times).
+QStringList readings(const QString& escaped);
+QString fully_decoded(const QString& escaped);
+bool is_dot_segment(const QString& segment);
+// A user name or password as such servers compare them: without regard to case or to
+// trailing blanks.
+bool same_credential(const QString& read, const QString& stored);
+// The id a server reads from a segment: its leading digits as a number; none without them.
+QString id_of_segment(const QString& segment);
+
 // The addresses a text leads libmpv to: each address with a host embedded in it, the one after
 // the last wrapper first (lavf://, ffmpeg://, async:, cache:, hls+, slice://0@, edl://, a
 // concat: list all hold the address they open), each cut where the next one starts.
@@ -48,9 +68,6 @@ std::optional<AddressParts> address_parts(const QString& url);
 QString address_key(const QString& url);
 // The same without the query: a server that ignores it serves that address.
 QString address_path_key(const QString& url);
-// The forms a row's address_key is compared with: address_key and address_path_key of each
-// http(s) address the text holds, or of the text itself when it holds none.
-QStringList address_forms(const QString& url);
 // A stream id as a number reads it ("06" and "6" are one id); other text as it is.
 QString stream_id_key(const QString& id);
 
@@ -116,9 +133,6 @@ struct KindPlacement {
 // tell (its categories are unknown, or a protected one was not looked into).
 std::optional<QStringList> protected_homes(const KindPlacement& known, const QString& id,
                                            const Json& protected_list);
-// Whether the kind has a category of a protected name; true while its categories are unknown.
-bool has_protected(const KindPlacement& known, const Json& protected_list);
-
 // One lookup of an account's kind: its categories, then the items of each protected one not
 // yet looked into (`known_ids`); for series the episodes of each series of those categories.
 struct XtreamLookup {
@@ -138,11 +152,8 @@ Json lookup_xtream(const XtreamLookup& lookup);
 // Adds a lookup's answer to what is known.
 void merge(KindPlacement& known, const Json& answer);
 
-// The groups under which the channels of `url` (compared by address_key) appear in the playlist
-// files at `paths`, in order, without repeats ("" for a channel without one). Files that cannot
-// be read are passed over.
-QStringList playlist_groups(const QStringList& paths, const QString& url);
-// The address_key of every channel of the playlist files at `paths` whose group is protected.
-QSet<QString> protected_rows(const QStringList& paths, const Json& protected_list);
+// Each channel of the playlist files at `paths`, in order; files that cannot be read are
+// passed over.
+void for_each_channel(const QStringList& paths, const std::function<void(const Channel&)>& f);
 
 } // namespace placement

@@ -71,7 +71,11 @@ class QVBoxLayout;
 class QWidget;
 
 struct XtreamRowsJob;
-struct PlacementLookup;
+namespace placement {
+struct Verdict;
+struct XtreamLookup;
+class PlayUnlock;
+} // namespace placement
 struct SidebarEpgCard;
 class ElidingButton;
 struct WorkerError;
@@ -535,72 +539,55 @@ public:
     bool _add_category_protection(const QString& category_name);
     bool _remove_category_protection(const QString& category_name);
     void _refresh_category_view();
-    // The categories a stream belongs to when its road does not say: where its own source
-    // places it (as far as learnt), those stored with its recent, favourite and last entries,
-    // the open playlist's and the Xtream category on view when it lists the stream.
-    QStringList _stream_categories(const QString& url) const;
-    // The same for several addresses, the stored lists read once.
-    QList<QStringList> _streams_categories(const QStringList& urls) const;
-    // Whether starting the stream needs the PIN: its category (`category`, the one the road
-    // came from, or when the road gives none those above) is protected and not the open one,
-    // nor the road's own when the road opened it with the PIN (`category_unlocked`); for an
-    // address of a saved account, also a protected category of the account that holds it, or
-    // the account could not place it; for another address that no road category names, also
-    // when nothing places it while protected categories exist (its text cannot tell what the
-    // player will open), unless `unplaced_open` (an entry the player expanded from a play that
-    // its source placed).
-    bool _stream_locked(const QString& url, const QString& category = QString(),
-                        bool category_unlocked = false, bool unplaced_open = false) const;
     // The categories a play does not ask the PIN for: the open one, and the road's own when
     // the road opened it with the PIN.
     QStringList _unlocked_categories(const QString& category, bool category_unlocked) const;
-    // The one check before any stream starts, whatever road asked: true when the stream is not
-    // locked or the PIN was given.
-    bool _pin_allows_stream(const QString& url, const QString& category = QString(),
-                            bool category_unlocked = false);
+    // The groups the lists on view show the stream under: the Xtream category on view when it
+    // lists the stream (or its detail page started it), then the open playlist's.
+    QStringList _groups_on_view(const QString& url) const;
+    // The lock's answer for a stream on a road that lists it under `category` (when it gives
+    // none, the first of _groups_on_view, which can only lock it), from the copy every player
+    // judges the entries it expands by.
+    placement::Verdict _judge_stream(const QString& url, const QString& category = QString(),
+                                     bool category_unlocked = false);
+    // What the PIN prompt says for a verdict that asks.
+    QString _lock_prompt(const placement::Verdict& verdict) const;
+    // The one check before any stream starts, whatever road asked: true when it may start now
+    // (the lock lets it open, or the PIN was given); false when it may not, or when the lock
+    // must learn more first (then `retry` runs the road again once it has). `target` is the
+    // player it is to play in (none: the one the window's plays go to); `found_category` gets
+    // the category the lock found it in.
+    bool _lock_admits(const QString& url, const QString& category, std::function<void()> retry,
+                      bool category_unlocked = false, MPVWidget* target = nullptr,
+                      QString* found_category = nullptr);
+    // The player a play of the window goes to: the main one, or in multiview the active cell's.
+    MPVWidget* _play_target() const;
+    // The play of a player that the PIN was given for.
+    placement::PlayUnlock& _play_unlock(MPVWidget* widget);
     // ---- Where a stream belongs (src/library/mainwindow_placement.cpp) ----
-    // True when the play must wait: a stream not yet placed (an address of a saved account,
-    // whatever its road says, or one given without its category that a saved playlist's copy
-    // may hold) is looked up on a worker, and `retry` runs the play again once the answer is
-    // in. A newer wait replaces an older one.
-    bool _placement_defer(const QString& url, const QString& category, std::function<void()> retry,
-                          bool category_unlocked = false);
-    bool _placement_defer(const QStringList& urls, std::function<void()> retry);
-    // Whether a play of the stream from a road of `category` is to be placed first.
-    bool _placement_wanted(const QString& url, const QString& category,
-                           bool category_unlocked = false) const;
-    // The protected categories of the stream's account that hold it, or the groups the saved
-    // playlists' copies give it. `unplaceable` is set when it is an account's address that
-    // could not be placed while that account may have protected categories.
-    QStringList _placed_categories(const QString& url, bool* unplaceable = nullptr) const;
-    // Whether any source places the stream: its stored entries, a saved playlist's copy or the
-    // open playlist.
-    bool _stream_placed(const QString& url) const;
-    std::optional<PlacementLookup> _placement_lookup_for(const QString& url) const;
-    void _learn_playlist_groups(const QString& key, const QString& url, const QStringList& groups);
-    // Writes what the lookups found into the entries stored without a category (favourites,
-    // recents, the last channel, the saved grid, films kept for later), so that they stay
-    // placed once the copy or the source is gone.
+    // Learns what a verdict waits for (an account kind's category lists, or the saved
+    // playlists' rows), then runs `retry`. A newer wait replaces an older one.
+    void _start_lock_lookup(const placement::Verdict& verdict, std::function<void()> retry);
+    // Writes the categories the lock finds into the entries stored without one (favourites,
+    // recents, the last channel, the saved grid, films kept for later), so that a protected
+    // one stays so once its copy or source is gone.
     void _keep_learnt_categories();
-    void _start_placement_lookup(PlacementLookup lookup, std::function<void()> retry);
+    void _start_placement_lookup(const QString& key, placement::XtreamLookup lookup);
     void _end_placement_lookup(const QString& key, bool failed);
     void _retire_placement_lookup();
-    // Takes a new copy of what the players judge the entries they expand by, when the lock's
-    // inputs (`fresh`), what was learnt or the saved playlists' copies changed; the copies'
-    // protected rows are read on a worker meanwhile.
+    // Takes a new copy of what the lock reads when its inputs (`fresh`), what was learnt, the
+    // saved playlists' copies or the records stored under protected categories changed; the
+    // copies' rows are read on a worker meanwhile.
     void _sync_load_gate(bool fresh = false);
-    void _read_protected_rows(const QStringList& paths);
+    void _read_saved_rows(const QStringList& paths);
     // Gives a player widget the window's judge of the entries it expands, and takes its
-    // refusals; the copy it judges by is brought up to date.
+    // refusals.
     void _guard_player(MPVWidget* widget);
-    // A widget's refusal of `entry`, expanded from the play of `play`: judged as a play is
-    // (its account's lists or the saved playlists' copies looked up first), with the PIN when
-    // it is locked; then the play goes on or ends.
+    // A widget's refusal of `entry`, expanded from the play of `play`: judged as a play of no
+    // road of its own is, with the PIN when it asks; then the play goes on or ends.
     void _on_load_refused(const QString& play, const QString& entry);
     void _judge_refused_entry(QPointer<MPVWidget> widget, const QString& play,
                               const QString& entry);
-    // The PIN was given for the play of `url`: what it expands opens.
-    void _pin_given_for(const QString& url);
     nlohmann::ordered_json _get_xtream_favorite_categories() const;
     bool _is_xtream_category_favorite(const QString& category_name) const;
     void star_xtream_category(const QString& category_name,

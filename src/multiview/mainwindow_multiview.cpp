@@ -3,6 +3,7 @@
 // the grid. Entering and switching flush pending events once; while they run, user input stays
 // queued and requests that change the window mode or start a stream wait until the grid is up.
 #include "controls/toolbar_access.h"
+#include "library/load_gate.h"
 #include "mainwindow/mainwindow.h"
 #include "multiview/layout_thumbnail_widget.h"
 #include "multiview/multiview_cell.h"
@@ -230,24 +231,15 @@ void MainWindow::_save_multiview_state() {
         return;
     const QString layout_id = multiview_widget->get_layout_id();
     const auto cell_streams = multiview_widget->get_all_streams();
-    // The category goes with the stream, so that the restore knows what the PIN guards; a
-    // stream given without one is placed by its stored entries, read once for all of them.
-    QStringList unplaced;
-    for (const auto& stream : cell_streams)
-        if (stream.category.isEmpty() && !stream.url.isEmpty())
-            unplaced << stream.url;
-    const QList<QStringList> found = _streams_categories(unplaced);
+    // The category goes with the stream: the one the lock found it in when it played.
     Json streams = Json::array();
     for (const auto& stream : cell_streams) {
         Json entry = Json::object();
         entry["url"] = stream.url.toStdString();
         entry["name"] = stream.name.toStdString();
         entry["logo"] = stream.logo.toStdString();
-        const QString category = !stream.category.isEmpty() || stream.url.isEmpty()
-                                     ? stream.category
-                                     : found.value(unplaced.indexOf(stream.url)).value(0);
-        if (!category.isEmpty())
-            entry["category"] = category.toStdString();
+        if (!stream.category.isEmpty())
+            entry["category"] = stream.category.toStdString();
         streams.push_back(std::move(entry));
     }
     const int with_url = multiview::streams_with_url(streams);
@@ -297,31 +289,39 @@ void MainWindow::_restore_multiview_state(const Json& state) {
                     QStringLiteral(" stream(s) into ") + layout->id);
         layout_id = layout->id;
     }
-    // Cells saved without their category (by an older version, or of a road that gave none)
-    // and streams of a saved account are placed first: the restore runs again once they are.
-    QStringList unplaced;
-    for (const Json& entry : streams)
-        if (const QString url = multiview::stream_url(entry);
-            !url.isEmpty() && _placement_wanted(url, json_text(entry, "category")))
-            unplaced << url;
-    if (_placement_defer(unplaced, [this, state] { _restore_multiview_state(state); }))
-        return;
-    debug_print(QStringLiteral("[MultiView] Restoring state: layout=") + layout_id);
-    // The PIN is asked once, before any cell plays; refused, the locked streams stay out.
+    // Each cell is judged as a stream of no road of its own; what the lock must learn first is
+    // learnt, and the restore runs again once it has.
     const int room = multiview_active && multiview_widget
                          ? static_cast<int>(multiview_widget->cells.size())
                          : static_cast<int>(layout->cells.size());
-    std::vector<bool> locked(streams.size(), false);
-    bool any_locked = false;
+    std::vector<placement::Verdict> verdicts;
     for (int i = 0; i < static_cast<int>(streams.size()) && i < room; ++i) {
-        const Json& entry = streams[static_cast<std::size_t>(i)];
-        const QString url = multiview::stream_url(entry);
-        locked[static_cast<std::size_t>(i)] =
-            !url.isEmpty() && _stream_locked(url, json_text(entry, "category"));
-        any_locked = any_locked || locked[static_cast<std::size_t>(i)];
+        const QString url = multiview::stream_url(streams[static_cast<std::size_t>(i)]);
+        verdicts.push_back(url.isEmpty() ? placement::Verdict() : _judge_stream(url));
+        if (verdicts.back().answer == placement::LockAnswer::Pending) {
+            _start_lock_lookup(verdicts.back(),
+                               [this, state] { _restore_multiview_state(state); });
+            return;
+        }
+    }
+    debug_print(QStringLiteral("[MultiView] Restoring state: layout=") + layout_id);
+    // The PIN is asked once, before any cell plays, naming the cells it is for; refused, the
+    // locked streams stay out.
+    QStringList locked_names;
+    std::optional<placement::Verdict> asking;
+    for (std::size_t i = 0; i < verdicts.size(); ++i) {
+        if (verdicts[i].answer == placement::LockAnswer::Open)
+            continue;
+        const Json& entry = streams[i];
+        const QString name = json_text(entry, "name");
+        locked_names << (name.isEmpty() ? redact(multiview::stream_url(entry)) : name);
+        if (!asking || verdicts[i].answer == placement::LockAnswer::Unplaced)
+            asking = verdicts[i];
     }
     const bool unlocked =
-        !any_locked || _verify_parental_pin(tr("Enter PIN to access this category"));
+        !asking || _verify_parental_pin(tr("Multi-View: %1").arg(locked_names.join(
+                                            QStringLiteral(", "))) +
+                                        QLatin1Char('\n') + _lock_prompt(*asking));
     _enter_multiview_with_config(*layout);
     if (!multiview_widget)
         return;
@@ -329,12 +329,18 @@ void MainWindow::_restore_multiview_state(const Json& state) {
     for (int i = 0; i < static_cast<int>(streams.size()) && i < cells; ++i) {
         const Json& entry = streams[static_cast<std::size_t>(i)];
         const QString url = multiview::stream_url(entry);
-        if (url.isEmpty() || (locked[static_cast<std::size_t>(i)] && !unlocked))
+        const bool open = static_cast<std::size_t>(i) >= verdicts.size() ||
+                          verdicts[static_cast<std::size_t>(i)].answer ==
+                              placement::LockAnswer::Open;
+        if (url.isEmpty() || (!open && !unlocked))
             continue;
-        if (locked[static_cast<std::size_t>(i)])
-            _pin_given_for(url);
+        if (MultiViewCell* cell = multiview_widget->cells[i]; cell && !open)
+            _play_unlock(cell->player_widget).set(url);
+        const QString category = static_cast<std::size_t>(i) < verdicts.size()
+                                     ? verdicts[static_cast<std::size_t>(i)].category
+                                     : QString();
         _play_in_multiview_cell(i, url, json_text(entry, "name"), json_text(entry, "logo"),
-                                json_text(entry, "category"));
+                                category.isEmpty() ? json_text(entry, "category") : category);
     }
     multiview_widget->set_active_cell(active_cell);
     QTimer::singleShot(300, this, [this] { _apply_audio_to_active_cell(); });

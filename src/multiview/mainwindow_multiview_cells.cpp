@@ -46,6 +46,16 @@ PlayerHandle* MainWindow::_active_cell_player() const {
     return cell->player_widget->player();
 }
 
+MPVWidget* MainWindow::_play_target() const {
+    if (!multiview_active || !multiview_widget)
+        return videoWidget;
+    const int index = multiview_widget->active_cell_index;
+    if (index < 0 || index >= static_cast<int>(multiview_widget->cells.size()))
+        return nullptr;
+    MultiViewCell* cell = multiview_widget->cells[index];
+    return cell ? cell->player_widget : nullptr;
+}
+
 bool MainWindow::_play_in_active_cell(const QString& url, const QString& name,
                                       const QString& category) {
     if (!multiview_active || !multiview_widget)
@@ -137,16 +147,20 @@ void MainWindow::_apply_global_audio_to_main_player() {
 void MainWindow::on_channel_selected(int cell_index, const QString& url, const QString& name,
                                      const QString& logo, const QString& category,
                                      bool category_unlocked) {
-    if (!multiview_widget ||
-        _placement_defer(
-            url, category,
-            [=, this] {
-                on_channel_selected(cell_index, url, name, logo, category, category_unlocked);
-            },
-            category_unlocked) ||
-        !_pin_allows_stream(url, category, category_unlocked))
+    if (!multiview_widget || cell_index < 0 ||
+        cell_index >= static_cast<int>(multiview_widget->cells.size()))
         return;
-    _play_in_multiview_cell(cell_index, url, name, logo, category);
+    MultiViewCell* cell = multiview_widget->cells[cell_index];
+    QString found;
+    if (!cell || !_lock_admits(
+                     url, category,
+                     [=, this] {
+                         on_channel_selected(cell_index, url, name, logo, category,
+                                             category_unlocked);
+                     },
+                     category_unlocked, cell->player_widget, &found))
+        return;
+    _play_in_multiview_cell(cell_index, url, name, logo, found);
     QTimer::singleShot(200, this, [this] { _apply_audio_to_active_cell(); });
 }
 

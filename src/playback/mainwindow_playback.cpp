@@ -137,12 +137,10 @@ void MainWindow::_play_channel(const QString& url, const QString& channel_name,
     const auto again = [this, url, channel_name, xt_meta, category, road_logo] {
         _play_channel(url, channel_name, xt_meta, category, road_logo);
     };
-    if (_multiview_defer(again) || _placement_defer(url, category, again) ||
-        !_pin_allows_stream(url, category) || _play_in_active_cell(url, channel_name, category))
+    QString found;
+    if (_multiview_defer(again) || !_lock_admits(url, category, again, false, nullptr, &found) ||
+        _play_in_active_cell(url, channel_name, found))
         return;
-    QStringList categories{category};
-    if (category.isEmpty())
-        categories = _stream_categories(url);
     // What plays is shown: a film or series page in front of the video steps back.
     if (xtream::detail_on_view(*_xtream))
         _show_video_page();
@@ -180,7 +178,7 @@ void MainWindow::_play_channel(const QString& url, const QString& channel_name,
     // A playlist channel has its guide context too, whichever road started it.
     if (epg_ctx.is_null())
         _note_playlist_channel_epg(url, name);
-    const QString first_category = categories.value(0);
+    const QString first_category = found;
     std::optional<QString> entry_type;
     if (xt_meta.is_object()) {
         const Json kind = json_member(xt_meta, "kind");

@@ -3,6 +3,7 @@
 #include "adverts/watermark_label.h"
 #include "base/guarded.h"
 #include "controls/toolbar_access.h"
+#include "library/load_gate.h"
 #include "mainwindow/mainwindow.h"
 #include "playback/playback_state.h"
 #include "playback/resume_state.h"
@@ -174,6 +175,8 @@ void MainWindow::_on_pause_toggled(bool paused, double position) {
 
 void MainWindow::_stop_playback() {
     ++_playback->play_requests;
+    // The PIN given for the play lasts until it stops.
+    _play_unlock(videoWidget).clear();
     if (!videoWidget || !videoWidget->player())
         return;
     // A stop before the start was confirmed must not end in the offline clip.

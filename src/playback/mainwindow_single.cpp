@@ -104,11 +104,10 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
         _play_single_source(source, label, record_name, resume_key, entry_type, epg_ctx, road,
                             logo);
     };
-    if (_multiview_defer(again) || _placement_defer(source, road, again) ||
-        !_pin_allows_stream(source, road) ||
-        _play_in_active_cell(source, label.value_or(QString()), road))
+    QString category;
+    if (_multiview_defer(again) || !_lock_admits(source, road, again, false, nullptr, &category) ||
+        _play_in_active_cell(source, label.value_or(QString()), category))
         return;
-    const QString category = road.isEmpty() ? _stream_categories(source).value(0) : road;
     const QString detail_type = json_text(xtream::detail_context(*_xtream), "type");
     xtream::take_up_detail_return(*_xtream);
     debug_print(QStringLiteral("Opening single source: ") + source);

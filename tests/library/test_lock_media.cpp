@@ -39,6 +39,8 @@ QString S(const char* s) {
 }
 
 const QString PIN_PROMPT = S("Enter PIN to access this category:");
+const QString ADDRESS_PROMPT =
+    S("This address is in none of your playlists or accounts. Enter the PIN to play it:");
 
 QString list_of(const QStringList& entries) {
     QString text = S("#EXTM3U\n");
@@ -175,6 +177,16 @@ TEST_F(LockMedia, AnAddressOfNoSavedSourceAsksThePinBeforeAnythingIsFetched) {
          [&] { w->_handle_dropped_urls({QUrl::fromLocalFile(ts_list)}); }, path_of(6)},
         {"wrapper", [this] { open_stream(S("lavf://async:") + xt.http.url(S("/free.ts"))); },
          S("/free.ts")},
+        // An EDL whose first part is a data: list naming the protected stream, and whose last
+        // is the account's open stream: nothing of it is fetched before the PIN.
+        {"EDL of a data: list and an open stream",
+         [this] {
+             const QString data = S("data://application/x-mpegurl;base64,") +
+                                  QString::fromLatin1(list_of({stream(6)}).toUtf8().toBase64());
+             open_stream(S("edl://%") + QString::number(data.size()) + S("%") + data + S(";") +
+                         stream(5));
+         },
+         path_of(5)},
     };
     for (const auto& road : roads)
         for (const bool given : {false, true}) {
@@ -183,7 +195,7 @@ TEST_F(LockMedia, AnAddressOfNoSavedSourceAsksThePinBeforeAnythingIsFetched) {
             begin_round(given);
             road.road();
             ASSERT_TRUE(wait_until([&] { return !pins.prompts.isEmpty(); }, 20000));
-            EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT});
+            EXPECT_EQ(pins.prompts, QStringList{ADDRESS_PROMPT});
             EXPECT_EQ(gets(at_prompt, road.watched), 0) << "fetched before the PIN";
             if (!given) {
                 QTest::qWait(1500);

@@ -704,6 +704,8 @@ TEST_F(Profile, EveryRoadToAProtectedStreamAsksOnceAndARefusalWritesNothing) {
         QString url;
         std::function<void()> start;
         std::function<void()> prepare = {};
+        // What a prompt at start-up says first.
+        const char* lead = "";
     } roads[] = {
         {"menu bar Recent Streams", far,
          [&] {
@@ -742,7 +744,8 @@ TEST_F(Profile, EveryRoadToAProtectedStreamAsksOnceAndARefusalWritesNothing) {
          },
          [&] {
              w->config["lastChannel"] = {{"name", "Far"}, {"url", far.toStdString()}};
-         }},
+         },
+         "Last stream: Far\n"},
         {"start-up old last stream", alpha,
          [&] {
              w->_menus->startup_action = "lastChannel";
@@ -750,7 +753,8 @@ TEST_F(Profile, EveryRoadToAProtectedStreamAsksOnceAndARefusalWritesNothing) {
          },
          [&] {
              w->config["lastChannel"] = {{"name", "Alpha News"}, {"url", alpha.toStdString()}};
-         }},
+         },
+         "Last stream: Alpha News\n"},
         {"guide grid double click", alpha, [&] { w->_play_channel(alpha, S("Alpha News")); }},
         {"open stream", far, [&] { w->_play_single_source(far, S("Stream")); }},
     };
@@ -776,6 +780,8 @@ TEST_F(Profile, EveryRoadToAProtectedStreamAsksOnceAndARefusalWritesNothing) {
                 json::array({{{"name", "Far"}, {"url", far.toStdString()}, {"category", "News"}}});
             w->_library->favorites = w->config["favorites"];
             w->config.erase("lastChannel");
+            // The PIN given for the last round's play lasts until the player stops.
+            w->_stop_playback();
             w->_browser->current_category.reset();
             w->_playback->current_channel_name.reset();
             w->_resume->current_resume_key.reset();
@@ -786,7 +792,7 @@ TEST_F(Profile, EveryRoadToAProtectedStreamAsksOnceAndARefusalWritesNothing) {
             answer(a.presses);
             road.start();
             ASSERT_EQ(dialogs.size(), 1u) << "asked exactly once";
-            EXPECT_EQ(dialogs[0].prompt, S("Enter PIN to access this category:"));
+            EXPECT_EQ(dialogs[0].prompt, S(road.lead) + S("Enter PIN to access this category:"));
             if (a.plays) {
                 EXPECT_EQ(w->videoWidget->current_url.get(), road.url);
                 EXPECT_EQ(json_text(w->config["lastChannel"], "url"), road.url);

@@ -1,6 +1,5 @@
 // How the lock reads an address: whose account's stream it is, whatever wrapper, escapes, dot
 // segments or form it is written in, and which playlist row it is the same as.
-#include "library/load_gate.h"
 #include "library/stream_placement.h"
 #include "support/account_spellings.h"
 
@@ -203,71 +202,6 @@ TEST(StreamAddress, PlaylistAddressesComparedAsAServerReadsThem) {
               placement::address_key(row + S("?x=1")));
     EXPECT_EQ(placement::address_path_key(S("http://127.0.0.1:9/s/./4.ts?x=1#f")),
               placement::address_key(row));
-}
-
-} // namespace
-
-namespace {
-
-// What a player's judge decides for an entry libmpv expanded, on the copy of the lock it was
-// given: only what the copy shows open opens; what it does not know is refused (and judged on
-// the GUI thread then).
-TEST(LoadGate, AnEntryOpensOnlyWhenTheCopyShowsItOpen) {
-    placement::KindPlacement live;
-    live.categories_known = true;
-    live.names = {{S("1"), S("News")}, {S("9"), S("Adult")}};
-    live.members = {{S("9"), {S("6")}}};
-    placement::LockSnapshot known;
-    known.active = true;
-    known.protected_list = json::array({"Adult"});
-    known.accounts = json::array({ACCOUNT});
-    known.xtream.insert(placement::kind_key(ACCOUNT, S("live")), live);
-    known.protected_rows = QSet<QString>{placement::address_key(S("http://127.0.0.1:9/s/4.ts"))};
-    placement::LockSnapshot unread = known;
-    unread.protected_rows.reset();
-    placement::LockSnapshot off;
-    const QString open = HOST + S("/live/") + U + S("/") + P + S("/5.ts");
-    const QString locked = HOST + S("/live/") + U + S("/") + P + S("/6.ts");
-    const struct {
-        const char* name;
-        const placement::LockSnapshot& lock;
-        QString entry;
-        bool opens;
-    } cases[] = {
-        {"the lock off", off, locked, true},
-        {"an account's stream in an open category", known, open, true},
-        {"wrapped", known, S("lavf://async:") + open, true},
-        {"an account's stream in a protected category", known, locked, false},
-        {"an account's protected stream behind an open one", known,
-         S("lavf://concat:") + locked + S("|") + open, false},
-        {"an account's kind not learnt", known, HOST + S("/movie/") + U + S("/") + P + S("/66.mkv"),
-         false},
-        {"an account's address with no id", known, HOST + S("/live/") + U + S("/") + P + S("/"),
-         false},
-        {"a protected row", known, S("http://127.0.0.1:9/s/4.ts"), false},
-        {"a protected row with a query", known, S("http://127.0.0.1:9/s/4.ts?x=1"), false},
-        {"a protected row, spelt otherwise", known, S("http://127.0.0.1:9/s%2F./4.ts"), false},
-        {"an address of no protected row", known, S("http://127.0.0.1:9/s/5.ts"), true},
-        {"the rows not read yet", unread, S("http://127.0.0.1:9/s/5.ts"), false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + ": " + c.entry.toStdString());
-        EXPECT_EQ(placement::entry_opens(c.lock, c.entry), c.opens);
-    }
-
-    // What the GUI thread let open, and every entry of a play the PIN was given for.
-    placement::LoadGate gate;
-    gate.set(std::make_shared<placement::LockSnapshot>(known), true);
-    EXPECT_FALSE(gate.allows(S("http://127.0.0.1:9/list.m3u"), locked));
-    gate.allow(locked);
-    EXPECT_TRUE(gate.allows(S("http://127.0.0.1:9/list.m3u"), locked));
-    gate.unlock(S("http://127.0.0.1:9/other.m3u"));
-    EXPECT_TRUE(gate.allows(S("http://127.0.0.1:9/other.m3u"), S("http://127.0.0.1:9/s/4.ts")));
-    EXPECT_FALSE(gate.allows(S("http://127.0.0.1:9/list.m3u"), S("http://127.0.0.1:9/s/4.ts")));
-    // A new lock: what was let open under the earlier one is not.
-    gate.set(std::make_shared<placement::LockSnapshot>(known), true);
-    EXPECT_FALSE(gate.allows(S("http://127.0.0.1:9/list.m3u"), locked));
-    EXPECT_FALSE(gate.allows(S("http://127.0.0.1:9/other.m3u"), S("http://127.0.0.1:9/s/4.ts")));
 }
 
 } // namespace
