@@ -11,6 +11,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,9 +40,9 @@ struct PlacementState {
     quint64 learnt = 0;
     quint64 gate_learnt = 0;
     // Every row of the saved playlists' copies, read on a worker for `rows_for` (the copies'
-    // name); none until read.
+    // name, none before the first reading: no saved playlist is a name too); none until read.
     std::shared_ptr<const placement::RowIndex> rows;
-    QString rows_for;
+    std::optional<QString> rows_for;
     XtreamRequestThread* rows_worker = nullptr;
     RequestSerial rows_serial;
     // The records stored under a protected category, as (address, category).

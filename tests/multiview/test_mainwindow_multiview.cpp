@@ -585,43 +585,64 @@ TEST_F(MultiviewWindow, RestoringAGridWaitsForNoPlayer) {
     EXPECT_EQ(last_set(1, u"volume"_s), u"80.0"_s);
 }
 
-// A saved grid holding streams of a protected category asks once, before any cell plays: the
-// right PIN plays every cell, a refusal leaves those cells empty and plays the others. The
-// category is the saved cell's own or, in an older record without it, the one stored with the
-// stream's favourite.
+// A saved playlist of `rows` (address, group), saved under `name` as a file of `dir`.
+void save_playlist(MainWindow& w, const QTemporaryDir& dir, const char* name,
+                   const QList<QPair<QString, QString>>& rows) {
+    const QString path = dir.filePath(QString::fromLatin1(name) + u".m3u"_s);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    QByteArray text = "#EXTM3U\n";
+    for (const auto& [url, group] : rows)
+        text += "#EXTINF:-1 group-title=\"" + group.toUtf8() + "\",Row\n" + url.toUtf8() + "\n";
+    f.write(text);
+    Json saved = w.config.value("savedPlaylists", Json::object());
+    saved[name] = {{"url", path.toStdString()}};
+    w._update_config_value("savedPlaylists", saved);
+}
+
+// A saved grid holding streams that the lock keeps asks once, before any cell plays, naming the
+// cells it is for: the right PIN plays every cell, a refusal leaves those cells empty and plays
+// the others. A cell opens by the saved playlist that lists it in an open group; one listed
+// there but stored elsewhere under a protected category (its favourite) is locked too, as is one
+// of no saved source.
 TEST_F(MultiviewWindow, RestoringProtectedStreamsAsksOnceBeforeAnyCellPlays) {
     PinAnswers pins;
     pins.lock(*w, "Adult");
-    w->config["favorites"] =
-        Json::array({{{"name", "Old"}, {"url", source(3).toStdString()}, {"category", "Adult"}}});
-    const Json state = {
-        {"layout_id", "2x2"},
-        {"streams",
-         Json::array({{{"url", source(1).toStdString()},
-                       {"name", "Free"},
-                       {"logo", ""},
-                       {"category", "Free"}},
-                      {{"url", source(2).toStdString()},
-                       {"name", "Locked"},
-                       {"logo", ""},
-                       {"category", "Adult"}},
-                      {{"url", ""}, {"name", ""}, {"logo", ""}},
-                      {{"url", source(3).toStdString()}, {"name", "Old"}, {"logo", ""}}})},
-        {"active_cell", 0}};
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString open_one = u"http://127.0.0.1:9/open_one.ts"_s;
+    const QString locked = u"http://127.0.0.1:9/locked.ts"_s;
+    const QString old = u"http://127.0.0.1:9/old.ts"_s;
+    save_playlist(*w, dir, "Saved", {{open_one, u"Free"_s}, {locked, u"Adult"_s}, {old, u"Misc"_s}});
+    w->add_to_favorites(old, u"Old"_s, u"Adult"_s, QString());
+    const auto cell_of = [](const QString& url, const char* name, const char* category) {
+        Json c = {{"url", url.toStdString()}, {"name", name}, {"logo", ""}};
+        if (*category)
+            c["category"] = category;
+        return c;
+    };
+    const Json state = {{"layout_id", "2x2"},
+                        {"streams", Json::array({cell_of(open_one, "Free", "Free"),
+                                                 cell_of(locked, "Locked", ""),
+                                                 {{"url", ""}, {"name", ""}, {"logo", ""}},
+                                                 cell_of(old, "Old", "")})},
+                        {"active_cell", 0}};
     bool played_before_asked = false;
     const auto answer = w->_profile->_run_pin_dialog;
     w->_profile->_run_pin_dialog = [&, answer](QDialog& d) {
         played_before_asked = w->multiview_widget && cell_urls() != QStringList(4, QString());
         return answer(d);
     };
+    const QString category_prompt =
+        u"Multi-View: Locked, Old\nEnter PIN to access this category:"_s;
     const struct {
         const char* name;
         std::deque<QString> pins;
         QStringList urls;
     } cases[] = {
-        {"right", {u"1234"_s}, {source(1), source(2), QString(), source(3)}},
-        {"wrong", {u"0000"_s}, {source(1), QString(), QString(), QString()}},
-        {"cancel", {}, {source(1), QString(), QString(), QString()}},
+        {"right", {u"1234"_s}, {open_one, locked, QString(), old}},
+        {"wrong", {u"0000"_s}, {open_one, QString(), QString(), QString()}},
+        {"cancel", {}, {open_one, QString(), QString(), QString()}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -629,10 +650,32 @@ TEST_F(MultiviewWindow, RestoringProtectedStreamsAsksOnceBeforeAnyCellPlays) {
         pins.pins = c.pins;
         pins.prompts.clear();
         w->_restore_last_multiview();
-        ASSERT_TRUE(w->multiview_active);
-        EXPECT_EQ(pins.prompts, QStringList{u"Enter PIN to access this category:"_s});
+        ASSERT_TRUE(wait_until([&] { return w->multiview_active && grid(); }, 20000));
+        EXPECT_EQ(pins.prompts, QStringList{category_prompt});
         EXPECT_FALSE(played_before_asked);
         EXPECT_TRUE(wait_until([&] { return cell_urls() == c.urls; }, 2000))
+            << cell_urls().join(u' ').toStdString();
+        w->_exit_multiview(false, false);
+    }
+
+    // A cell of no saved source: the prompt says so.
+    {
+        SCOPED_TRACE("a cell of no saved source");
+        Json unplaced = state;
+        unplaced["streams"][1] = cell_of(source(2), "Elsewhere", "Free");
+        w->config["lastMultiView"] = unplaced;
+        pins.pins.clear();
+        pins.prompts.clear();
+        w->_restore_last_multiview();
+        ASSERT_TRUE(wait_until([&] { return w->multiview_active && grid(); }, 20000));
+        EXPECT_EQ(pins.prompts,
+                  QStringList{u"Multi-View: Elsewhere, Old\nThis address is in none of your "
+                              u"playlists or accounts. Enter the PIN to play it:"_s});
+        EXPECT_TRUE(wait_until(
+            [&] {
+                return cell_urls() == QStringList{open_one, QString(), QString(), QString()};
+            },
+            2000))
             << cell_urls().join(u' ').toStdString();
         w->_exit_multiview(false, false);
     }
@@ -642,12 +685,10 @@ TEST_F(MultiviewWindow, RestoringProtectedStreamsAsksOnceBeforeAnyCellPlays) {
     w->config["lastMultiView"] = state;
     pins.prompts.clear();
     w->_restore_last_multiview();
+    ASSERT_TRUE(wait_until([&] { return w->multiview_active && grid(); }, 20000));
     EXPECT_TRUE(pins.prompts.isEmpty());
-    EXPECT_TRUE(wait_until(
-        [&] {
-            return cell_urls() == QStringList{source(1), source(2), QString(), source(3)};
-        },
-        2000));
+    EXPECT_TRUE(
+        wait_until([&] { return cell_urls() == QStringList{open_one, locked, QString(), old}; }, 2000));
 }
 
 // A saved grid's cells are placed before any of them plays: a cell saved without its category
@@ -661,26 +702,31 @@ TEST_F(MultiviewWindow, ARestoredGridPlacesTheCellsSavedWithoutTheirCategory) {
     ASSERT_TRUE(dir.isValid());
     const QString playlist = dir.filePath(u"saved.m3u"_s);
     const QString late = u"http://127.0.0.1:9/late.ts"_s;
+    const QString free_row = u"http://127.0.0.1:9/free.ts"_s;
     {
         QFile f(playlist);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(("#EXTM3U\n#EXTINF:-1 group-title=\"Adult\",Late\n" + late.toStdString() + "\n")
+        f.write(("#EXTM3U\n#EXTINF:-1 group-title=\"Adult\",Late\n" + late.toStdString() +
+                 "\n#EXTINF:-1 group-title=\"Free\",Free\n" + free_row.toStdString() + "\n")
                     .c_str());
     }
     w->_update_config_value("savedPlaylists", Json{{"Saved", {{"url", playlist.toStdString()}}}});
     enum class Server { Adult, Open, Failing, None };
+    enum class Asks { No, Category, Unplaced };
     const struct {
         const char* name;
         Server server;
         const char* category; // saved with the cell; none when empty
-        bool asks;
+        Asks asks;
     } cases[] = {
-        {"no category, placed by the account in Adult", Server::Adult, "", true},
-        {"no category, placed by the account in an open category", Server::Open, "", false},
-        {"no category, the account's server does not answer", Server::Failing, "", true},
-        {"no category, placed by a saved playlist's copy", Server::None, "", true},
-        {"no category, of no known source (left)", Server::None, "", true},
-        {"saved with its protected category, of no known source", Server::None, "Adult", true},
+        {"no category, placed by the account in Adult", Server::Adult, "", Asks::Category},
+        {"no category, placed by the account in an open category", Server::Open, "", Asks::No},
+        {"no category, the account's server does not answer", Server::Failing, "",
+         Asks::Category},
+        {"no category, placed by a saved playlist's copy", Server::None, "", Asks::Category},
+        {"no category, of no known source (left)", Server::None, "", Asks::Unplaced},
+        {"saved with its protected category, of no known source", Server::None, "Adult",
+         Asks::Unplaced},
     };
     int round = 0;
     for (const auto& c : cases) {
@@ -711,7 +757,7 @@ TEST_F(MultiviewWindow, ARestoredGridPlacesTheCellsSavedWithoutTheirCategory) {
             cell["category"] = c.category;
         w->config["lastMultiView"] = {{"layout_id", "1x2_horizontal"},
                                       {"streams", Json::array({cell,
-                                                               {{"url", source(2).toStdString()},
+                                                               {{"url", free_row.toStdString()},
                                                                 {"name", "Free"},
                                                                 {"category", "Free"}}})},
                                       {"active_cell", 0}};
@@ -719,9 +765,13 @@ TEST_F(MultiviewWindow, ARestoredGridPlacesTheCellsSavedWithoutTheirCategory) {
         pins.prompts.clear();
         w->_restore_last_multiview();
         ASSERT_TRUE(wait_until([&] { return w->multiview_active && grid(); }, 20000));
+        const QString why = c.asks == Asks::Category
+                                ? u"Enter PIN to access this category:"_s
+                                : u"This address is in none of your playlists or accounts. "
+                                  u"Enter the PIN to play it:"_s;
         EXPECT_EQ(pins.prompts,
-                  c.asks ? QStringList{u"Enter PIN to access this category:"_s} : QStringList{});
-        const QStringList expected{c.asks ? QString() : url, source(2)};
+                  c.asks == Asks::No ? QStringList{} : QStringList{u"Multi-View: Cell\n"_s + why});
+        const QStringList expected{c.asks == Asks::No ? url : QString(), free_row};
         EXPECT_TRUE(wait_until([&] { return cell_urls() == expected; }, 2000))
             << cell_urls().join(u' ').toStdString();
         w->_exit_multiview(false, false);
@@ -740,17 +790,16 @@ TEST_F(MultiviewWindow, AnOldGridStaysGuardedWhenItsPlaylistsCopyIsGone) {
     const Json old_grid = {
         {"layout_id", "1x2_horizontal"},
         {"streams", Json::array({{{"url", late.toStdString()}, {"name", "Late"}, {"logo", ""}},
-                                 {{"url", source(2).toStdString()},
-                                  {"name", "Free"},
-                                  {"logo", ""},
-                                  {"category", "Free"}}})},
+                                 {{"url", ""}, {"name", ""}, {"logo", ""}}})},
         {"active_cell", 0}};
-    const auto restore = [&](std::deque<QString> given, const QStringList& expected) {
+    const QString category_prompt = u"Multi-View: Late\nEnter PIN to access this category:"_s;
+    const auto restore = [&](std::deque<QString> given, const QString& prompt,
+                             const QStringList& expected) {
         pins.pins = std::move(given);
         pins.prompts.clear();
         w->_restore_last_multiview();
         ASSERT_TRUE(wait_until([&] { return w->multiview_active && grid(); }, 20000));
-        EXPECT_EQ(pins.prompts, QStringList{u"Enter PIN to access this category:"_s});
+        EXPECT_EQ(pins.prompts, QStringList{prompt});
         EXPECT_TRUE(wait_until([&] { return cell_urls() == expected; }, 2000))
             << cell_urls().join(u' ').toStdString();
         w->_exit_multiview(false, false);
@@ -758,7 +807,10 @@ TEST_F(MultiviewWindow, AnOldGridStaysGuardedWhenItsPlaylistsCopyIsGone) {
     {
         SCOPED_TRACE("no copy at all");
         w->config["lastMultiView"] = old_grid;
-        restore({}, {QString(), source(2)});
+        restore({},
+                u"Multi-View: Late\nThis address is in none of your playlists or accounts. "
+                u"Enter the PIN to play it:"_s,
+                {QString(), QString()});
     }
     {
         SCOPED_TRACE("the copy loaded since");
@@ -771,19 +823,20 @@ TEST_F(MultiviewWindow, AnOldGridStaysGuardedWhenItsPlaylistsCopyIsGone) {
                     .c_str());
         f.close();
         w->config["lastMultiView"] = old_grid;
-        restore({u"1234"_s}, {late, source(2)});
+        restore({u"1234"_s}, category_prompt, {late, QString()});
         EXPECT_EQ(w->config["lastMultiView"]["streams"][0]["category"], "Adult");
     }
     {
         SCOPED_TRACE("the copy cleared in the run");
         w->clear_playlist_cache();
-        restore({}, {QString(), source(2)});
+        restore({}, category_prompt, {QString(), QString()});
         EXPECT_EQ(w->config["lastMultiView"]["streams"][0]["category"], "Adult");
     }
 }
 
-// Each cell's category goes into the saved grid: the one its road gave, else the one stored
-// with its stream elsewhere; a cell of no category is saved as before.
+// Each cell's category goes into the saved grid: the one the lock found it in when it played
+// (its road's group, else the group of the saved playlist's row that placed it); a cell of no
+// category is saved as before, whatever else stores its stream under one.
 TEST_F(MultiviewWindow, TheSavedGridKeepsEachCellsCategory) {
     w->config["favorites"] =
         Json::array({{{"name", "Kid"}, {"url", source(5).toStdString()}, {"category", "Kids"}}});
@@ -795,25 +848,29 @@ TEST_F(MultiviewWindow, TheSavedGridKeepsEachCellsCategory) {
     w->_exit_multiview(false, true);
     const Json streams = saved()["streams"];
     ASSERT_EQ(streams.size(), 4u);
-    EXPECT_EQ(streams[0]["category"], "Kids");
+    EXPECT_EQ(streams[0], Json::parse(R"({"url":")" + source(5).toStdString() +
+                                      R"(","name":"Kid","logo":""})"));
     EXPECT_EQ(streams[2]["category"], "Adult");
     EXPECT_EQ(streams[3], Json::parse(R"({"url":")" + source(3).toStdString() +
                                       R"(","name":"Three","logo":""})"));
     EXPECT_EQ(streams[1], Json::parse(R"({"url":"","name":"","logo":""})"));
 
-    // Two cells given without one, each placed by its own stored entry.
-    w->config["recentChannels"] =
-        Json::array({{{"name", "Three"}, {"url", source(3).toStdString()}, {"category", "News"}}});
+    // With the lock on, a cell given none is saved under the group of the row that placed it.
+    PinAnswers pins;
+    pins.lock(*w, "Adult");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString news = u"http://127.0.0.1:9/news.ts"_s;
+    save_playlist(*w, dir, "Saved", {{news, u"News"_s}});
     enter(u"2x2"_s);
-    grid()->play_in_cell(0, source(5), u"Kid"_s);
-    w->on_channel_selected(3, source(3), u"Three"_s, QString());
-    ASSERT_TRUE(wait_until([&] { return cell(3)->channel_url == source(3); }, 2000));
+    w->on_channel_selected(3, news, u"Three"_s, QString());
+    ASSERT_TRUE(wait_until([&] { return cell(3)->channel_url == news; }, 5000));
+    EXPECT_TRUE(pins.prompts.isEmpty());
     w->_exit_multiview(false, true);
     const Json again = saved()["streams"];
     ASSERT_EQ(again.size(), 4u);
-    EXPECT_EQ(again[0]["category"], "Kids");
     EXPECT_EQ(again[3]["category"], "News");
-    EXPECT_FALSE(again[1].contains("category"));
+    EXPECT_FALSE(again[0].contains("category"));
 }
 
 // A channel of a protected category chosen in the picker asks in the picker only, when its

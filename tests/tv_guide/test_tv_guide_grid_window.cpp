@@ -1052,6 +1052,8 @@ TEST_F(GuideGridTest, AnXtreamChannelOfAProtectedCategoryPlaysOnlyWithThePin) {
     for (const auto& road : roads) {
         SCOPED_TRACE(road.name);
         for (const bool right : {false, true}) {
+            // A PIN lasts for its play: each road starts from a stopped player.
+            w->_stop_playback();
             w->_playback->current_channel_name.reset();
             pins.prompts.clear();
             pins.pins.clear();
