@@ -613,7 +613,8 @@ TEST_F(MultiviewWindow, RestoringProtectedStreamsAsksOnceBeforeAnyCellPlays) {
     const QString open_one = u"http://127.0.0.1:9/open_one.ts"_s;
     const QString locked = u"http://127.0.0.1:9/locked.ts"_s;
     const QString old = u"http://127.0.0.1:9/old.ts"_s;
-    save_playlist(*w, dir, "Saved", {{open_one, u"Free"_s}, {locked, u"Adult"_s}, {old, u"Misc"_s}});
+    save_playlist(*w, dir, "Saved",
+                  {{open_one, u"Free"_s}, {locked, u"Adult"_s}, {old, u"Misc"_s}});
     w->add_to_favorites(old, u"Old"_s, u"Adult"_s, QString());
     const auto cell_of = [](const QString& url, const char* name, const char* category) {
         Json c = {{"url", url.toStdString()}, {"name", name}, {"logo", ""}};
@@ -687,8 +688,11 @@ TEST_F(MultiviewWindow, RestoringProtectedStreamsAsksOnceBeforeAnyCellPlays) {
     w->_restore_last_multiview();
     ASSERT_TRUE(wait_until([&] { return w->multiview_active && grid(); }, 20000));
     EXPECT_TRUE(pins.prompts.isEmpty());
-    EXPECT_TRUE(
-        wait_until([&] { return cell_urls() == QStringList{open_one, locked, QString(), old}; }, 2000));
+    EXPECT_TRUE(wait_until(
+        [&] {
+            return cell_urls() == QStringList{open_one, locked, QString(), old};
+        },
+        2000));
 }
 
 // A saved grid's cells are placed before any of them plays: a cell saved without its category
@@ -721,8 +725,7 @@ TEST_F(MultiviewWindow, ARestoredGridPlacesTheCellsSavedWithoutTheirCategory) {
     } cases[] = {
         {"no category, placed by the account in Adult", Server::Adult, "", Asks::Category},
         {"no category, placed by the account in an open category", Server::Open, "", Asks::No},
-        {"no category, the account's server does not answer", Server::Failing, "",
-         Asks::Category},
+        {"no category, the account's server does not answer", Server::Failing, "", Asks::Category},
         {"no category, placed by a saved playlist's copy", Server::None, "", Asks::Category},
         {"no category, of no known source (left)", Server::None, "", Asks::Unplaced},
         {"saved with its protected category, of no known source", Server::None, "Adult",
