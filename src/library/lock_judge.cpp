@@ -152,9 +152,8 @@ std::optional<QList<Reading>> compute_readings(const QString& text, bool* unifor
 
 std::uint64_t hash_of(const QString& lead, const QString& key) {
     const QString text = lead + QLatin1Char('\n') + key;
-    return std::hash<std::u16string_view>{}(
-        std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                            static_cast<std::size_t>(text.size())));
+    return std::hash<std::u16string_view>{}(std::u16string_view(
+        reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
 }
 
 const QString UNIFORM = QStringLiteral("*");
@@ -176,7 +175,7 @@ bool names_credential(const QString& read, const QString& stored) {
 struct AccountRead {
     Json account;
     QStringList kinds;
-    QStringList ids; // "" for an id a server would not read
+    QStringList ids;   // "" for an id a server would not read
     bool clean = true; // no other user name or password named beside the account's
 };
 
@@ -202,8 +201,8 @@ std::optional<AccountRead> path_account(const Json& account, const Reading& r, c
     return std::nullopt;
 }
 
-std::optional<AccountRead> query_account(const Json& account, const Reading& r,
-                                         const QString& user, const QString& password) {
+std::optional<AccountRead> query_account(const Json& account, const Reading& r, const QString& user,
+                                         const QString& password) {
     bool user_named = false;
     bool password_named = false;
     bool other = false;
@@ -380,10 +379,9 @@ Verdict judge(const LockSnapshot& lock, const QString& text, const LockRoad& roa
                     continue;
                 }
                 const auto known = lock.xtream.constFind(key);
-                const std::optional<QStringList> homes =
-                    known == lock.xtream.constEnd()
-                        ? std::nullopt
-                        : protected_homes(*known, id, list);
+                const std::optional<QStringList> homes = known == lock.xtream.constEnd()
+                                                             ? std::nullopt
+                                                             : protected_homes(*known, id, list);
                 if (!homes) {
                     bool asked = false;
                     for (const PendingKind& p : verdict.kinds)

@@ -30,8 +30,8 @@ constexpr int READING_COUNT = 2 * READING_DEPTHS;
 // One way a server may read a plain address.
 struct Reading {
     QString scheme;
-    QString host; // in lower case, a numeric host in its dotted form
-    int port = -1; // none for the scheme's default
+    QString host;         // in lower case, a numeric host in its dotted form
+    int port = -1;        // none for the scheme's default
     QStringList segments; // the path's segments as read, dot segments resolved, none empty
     QList<QPair<QString, QString>> query; // each pair as read
     QString key; // the same text for two readings a server cannot tell apart

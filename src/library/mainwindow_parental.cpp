@@ -496,11 +496,11 @@ void MainWindow::_guard_player(MPVWidget* widget) {
         return;
     _sync_load_gate();
     _play_unlock(widget);
-    widget->load_judge.set([gate = _profile->_placement.gate,
-                            unlock = _profile->_placement.unlocks.value(widget)](
-                               const QString& play, const QString& entry) {
-        return unlock->is(play) || gate->allows(entry);
-    });
+    widget->load_judge.set(
+        [gate = _profile->_placement.gate, unlock = _profile->_placement.unlocks.value(widget)](
+            const QString& play, const QString& entry) {
+            return unlock->is(play) || gate->allows(entry);
+        });
     connect(widget, &MPVWidget::loadRefused, this, &MainWindow::_on_load_refused,
             Qt::UniqueConnection);
 }
@@ -517,8 +517,8 @@ void MainWindow::_judge_refused_entry(QPointer<MPVWidget> widget, const QString&
     // is looked up, and the entry judged again then.
     const placement::Verdict verdict = _judge_stream(entry);
     if (verdict.answer == placement::LockAnswer::Pending) {
-        _start_lock_lookup(verdict,
-                           [this, widget, play, entry] { _judge_refused_entry(widget, play, entry); });
+        _start_lock_lookup(
+            verdict, [this, widget, play, entry] { _judge_refused_entry(widget, play, entry); });
         return;
     }
     // The entry opens as part of its play: with the PIN, or when it is open in the category on

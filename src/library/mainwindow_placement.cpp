@@ -126,7 +126,9 @@ void MainWindow::_start_placement_lookup(const QString& key, placement::XtreamLo
     const quint64 number = s.serial.next();
     debug_print(QStringLiteral("[PIN] Looking up where the stream belongs before it plays"));
     auto* worker = new XtreamRequestThread(
-        [x = std::move(lookup)](const QString&, const json&) { return placement::lookup_xtream(x); },
+        [x = std::move(lookup)](const QString&, const json&) {
+            return placement::lookup_xtream(x);
+        },
         QString());
     connect(worker, &XtreamRequestThread::resultReady, this,
             [this, number, key](const XtreamAnswer& answer) {
@@ -229,8 +231,8 @@ void MainWindow::_sync_load_gate(bool fresh) {
     // What the PIN was given for stays so while the PIN, the names and the accounts are the
     // same (a saved playlist's status written again changes none of them).
     if (fresh) {
-        std::string inputs = json_member(config, "parentalPin").dump() + '\n' + list.dump() +
-                             '\n' + _stored_xtream_accounts().dump();
+        std::string inputs = json_member(config, "parentalPin").dump() + '\n' + list.dump() + '\n' +
+                             _stored_xtream_accounts().dump();
         fresh = inputs != s.gate_inputs;
         s.gate_inputs = std::move(inputs);
         if (fresh)
@@ -291,8 +293,8 @@ void MainWindow::_read_saved_rows(const QStringList& paths) {
             return json::object();
         },
         QString());
-    const auto rows_in = [this, number, rows_for = s.rows_for](
-                             std::shared_ptr<const placement::RowIndex> rows) {
+    const auto rows_in = [this, number,
+                          rows_for = s.rows_for](std::shared_ptr<const placement::RowIndex> rows) {
         PlacementState& st = _profile->_placement;
         if (!st.rows_serial.is_current(number) || st.rows_for != rows_for)
             return;
@@ -305,11 +307,10 @@ void MainWindow::_read_saved_rows(const QStringList& paths) {
         if (st.waiting && !st.worker)
             _end_placement_lookup(QString(), false);
     };
-    connect(worker, &XtreamRequestThread::resultReady, this,
-            [rows_in, made](const XtreamAnswer&) {
-                std::optional<std::shared_ptr<const placement::RowIndex>> rows = made->take();
-                rows_in(rows ? std::move(*rows) : std::make_shared<const placement::RowIndex>());
-            });
+    connect(worker, &XtreamRequestThread::resultReady, this, [rows_in, made](const XtreamAnswer&) {
+        std::optional<std::shared_ptr<const placement::RowIndex>> rows = made->take();
+        rows_in(rows ? std::move(*rows) : std::make_shared<const placement::RowIndex>());
+    });
     connect(worker, &XtreamRequestThread::error, this, [rows_in](const WorkerError& err) {
         // Unread, the rows place nothing: every address they would place asks.
         debug_print(QStringLiteral("[PIN] Could not read the saved playlists' rows: ") +

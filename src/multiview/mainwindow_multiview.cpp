@@ -299,8 +299,7 @@ void MainWindow::_restore_multiview_state(const Json& state) {
         const QString url = multiview::stream_url(streams[static_cast<std::size_t>(i)]);
         verdicts.push_back(url.isEmpty() ? placement::Verdict() : _judge_stream(url));
         if (verdicts.back().answer == placement::LockAnswer::Pending) {
-            _start_lock_lookup(verdicts.back(),
-                               [this, state] { _restore_multiview_state(state); });
+            _start_lock_lookup(verdicts.back(), [this, state] { _restore_multiview_state(state); });
             return;
         }
     }
@@ -319,9 +318,9 @@ void MainWindow::_restore_multiview_state(const Json& state) {
             asking = verdicts[i];
     }
     const bool unlocked =
-        !asking || _verify_parental_pin(tr("Multi-View: %1").arg(locked_names.join(
-                                            QStringLiteral(", "))) +
-                                        QLatin1Char('\n') + _lock_prompt(*asking));
+        !asking ||
+        _verify_parental_pin(tr("Multi-View: %1").arg(locked_names.join(QStringLiteral(", "))) +
+                             QLatin1Char('\n') + _lock_prompt(*asking));
     _enter_multiview_with_config(*layout);
     if (!multiview_widget)
         return;
@@ -329,9 +328,9 @@ void MainWindow::_restore_multiview_state(const Json& state) {
     for (int i = 0; i < static_cast<int>(streams.size()) && i < cells; ++i) {
         const Json& entry = streams[static_cast<std::size_t>(i)];
         const QString url = multiview::stream_url(entry);
-        const bool open = static_cast<std::size_t>(i) >= verdicts.size() ||
-                          verdicts[static_cast<std::size_t>(i)].answer ==
-                              placement::LockAnswer::Open;
+        const bool open =
+            static_cast<std::size_t>(i) >= verdicts.size() ||
+            verdicts[static_cast<std::size_t>(i)].answer == placement::LockAnswer::Open;
         if (url.isEmpty() || (!open && !unlocked))
             continue;
         if (MultiViewCell* cell = multiview_widget->cells[i]; cell && !open)

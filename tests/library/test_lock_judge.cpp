@@ -107,8 +107,8 @@ TEST_F(LockJudge, EachTextHasOneAnswer) {
          LockAnswer::Unplaced, ""},
         {"an EDL of a protected and an open row", S("edl://") + row(4) + S(";") + row(2),
          LockAnswer::Unplaced, ""},
-        {"an EDL of a protected row and an open stream", S("edl://") + row(4) + S(";") +
-         live(S("2.ts")), LockAnswer::Unplaced, ""},
+        {"an EDL of a protected row and an open stream",
+         S("edl://") + row(4) + S(";") + live(S("2.ts")), LockAnswer::Unplaced, ""},
         {"a wrapper around an open row", S("lavf://async:") + row(2), LockAnswer::Unplaced, ""},
         {"the live query form with two streams",
          HOST + S("/streaming/clients_live.php?username=") + U + S("&password=") + P +
@@ -131,8 +131,8 @@ TEST_F(LockJudge, EachTextHasOneAnswer) {
         {"a local file address", S("file:///tmp/list.m3u"), LockAnswer::Unplaced, ""},
         {"blanks around an open row", S(" ") + row(2) + S(" "), LockAnswer::Unplaced, ""},
         {"an account's address with no id", live(QString()), LockAnswer::Unplaced, ""},
-        {"an account's film of a kind not learnt", HOST + S("/movie/") + U + S("/") + P +
-         S("/66.mkv"), LockAnswer::Pending, ""},
+        {"an account's film of a kind not learnt",
+         HOST + S("/movie/") + U + S("/") + P + S("/66.mkv"), LockAnswer::Pending, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + ": " + c.text.toStdString());
@@ -174,14 +174,14 @@ TEST_F(LockJudge, ARoadsGroupDecidesOnlyForASavedRowOfThatGroup) {
          LockAnswer::Protected, "Adult"},
         {"a group no list on view shows the address under", HOST + S("/other.ts"), on(S("Free")),
          LockAnswer::Unplaced, ""},
-        {"a dropped list's row that no saved source places", HOST + S("/other.ts"),
-         own(S("Free")), LockAnswer::Open, "Free"},
+        {"a dropped list's row that no saved source places", HOST + S("/other.ts"), own(S("Free")),
+         LockAnswer::Open, "Free"},
         {"a dropped list's row of a saved protected row", row(4), own(S("Free")),
          LockAnswer::Protected, "Adult"},
         {"a dropped list's row of an account's protected stream", live(S("8.ts")), own(S("Free")),
          LockAnswer::Protected, "Adult"},
-        {"a dropped list's wrapper row", S("lavf://async:") + HOST + S("/other.ts"),
-         own(S("Free")), LockAnswer::Unplaced, ""},
+        {"a dropped list's wrapper row", S("lavf://async:") + HOST + S("/other.ts"), own(S("Free")),
+         LockAnswer::Unplaced, ""},
         {"a dropped list's row of a saved open row", row(1), on(S("Free")), LockAnswer::Open,
          "News"},
         {"an account's protected stream under a saved row's open group", live(S("8.ts")),

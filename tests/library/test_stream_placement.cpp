@@ -8,8 +8,8 @@
 #include "browser/browser_state.h"
 #include "browser/channel_model.h"
 #include "library/library_state.h"
-#include "library/profile_state.h"
 #include "library/load_gate.h"
+#include "library/profile_state.h"
 #include "library/stream_placement.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/menu_state.h"
@@ -307,8 +307,8 @@ TEST_F(Placement, EveryRoadPlacesTheStreamBeforeItPlays) {
             ASSERT_TRUE(settle());
             const bool guarded = place != Place::AccountOpen;
             // An address of no saved source is asked for as such; a placed one by its category.
-            const QString prompt = S(road.prompt_lead) +
-                                   (place == Place::Unknown ? ADDRESS_PROMPT : PIN_PROMPT);
+            const QString prompt =
+                S(road.prompt_lead) + (place == Place::Unknown ? ADDRESS_PROMPT : PIN_PROMPT);
             EXPECT_EQ(pins.prompts, guarded ? QStringList{prompt} : QStringList{});
             ASSERT_TRUE(wait_until([this] { return played(); }, 5000)) << "given the PIN, it plays";
             const QString expected_url = road.played_url(url);
@@ -734,9 +734,9 @@ TEST_F(Placement, APlaylistAddressIsFoundInTheCopyHoweverItIsSpelt) {
         // Asked for as the protected row where a server reads it so, else as an address of no
         // source.
         const placement::Verdict verdict = w->_judge_stream(S(url));
-        EXPECT_EQ(pins.prompts, QStringList{verdict.answer == placement::LockAnswer::Protected
-                                                ? PIN_PROMPT
-                                                : ADDRESS_PROMPT});
+        EXPECT_EQ(pins.prompts,
+                  QStringList{verdict.answer == placement::LockAnswer::Protected ? PIN_PROMPT
+                                                                                 : ADDRESS_PROMPT});
         EXPECT_NE(verdict.answer, placement::LockAnswer::Open);
         EXPECT_FALSE(played());
     }
@@ -858,9 +858,12 @@ TEST_F(Placement, ThePinGivenForAPlayLastsUntilThePlayerPlaysSomethingElse) {
 
     // Another channel played: the list asks again.
     w->_play_channel(S("http://127.0.0.1:9/x.ts"), S("X"), nullptr, S("News"));
-    ASSERT_TRUE(wait_until([&] { return w->videoWidget->current_url.get() ==
-                                        std::optional<QString>(S("http://127.0.0.1:9/x.ts")); },
-                           10000));
+    ASSERT_TRUE(wait_until(
+        [&] {
+            return w->videoWidget->current_url.get() ==
+                   std::optional<QString>(S("http://127.0.0.1:9/x.ts"));
+        },
+        10000));
     EXPECT_FALSE(opens(play, entry));
     pins.pins.clear();
     pins.prompts.clear();
