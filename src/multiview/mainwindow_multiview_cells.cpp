@@ -37,13 +37,8 @@ QString mute_word(bool muted) {
 PlayerHandle* MainWindow::_active_cell_player() const {
     if (!multiview_active || !multiview_widget)
         return nullptr;
-    const int index = multiview_widget->active_cell_index;
-    if (index < 0 || index >= static_cast<int>(multiview_widget->cells.size()))
-        return nullptr;
-    MultiViewCell* cell = multiview_widget->cells[index];
-    if (!cell || !cell->player_widget)
-        return nullptr;
-    return cell->player_widget->player();
+    MPVWidget* const target = _play_target();
+    return target ? target->player() : nullptr;
 }
 
 MPVWidget* MainWindow::_play_target() const {

@@ -142,6 +142,15 @@ protected:
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // Exports the configuration into `file`, the PIN that guards the export answered with
+    // `pin`; the file's bytes, none when the export did not say it was done.
+    QByteArray export_to(const QString& file, const QString& pin) {
+        answer({{pin}});
+        fake.file_answers.push_back(file);
+        w->export_config();
+        EXPECT_EQ(fake.count(S("information")), 1) << fake.calls.last().text.toStdString();
+        return fake.count(S("information")) == 1 ? file_bytes(file) : QByteArray();
+    }
     static void write_file(const QString& path, const QByteArray& data) {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -965,11 +974,8 @@ TEST_F(Profile, AnImportedOrCopiedProfilesFirstPromptGivesItsFreeTries) {
     ASSERT_TRUE(QFile::exists(tries));
     QTemporaryDir out;
     const QString file = out.filePath(S("backup.json"));
-    answer({{S("1234")}});
-    fake.file_answers.push_back(file);
-    w->export_config();
-    ASSERT_EQ(fake.count(S("information")), 1);
-    const QByteArray exported = file_bytes(file);
+    const QByteArray exported = export_to(file, S("1234"));
+    ASSERT_FALSE(exported.isEmpty());
     ASSERT_TRUE(json::parse(exported.toStdString()).contains("parentalPinTriesKept"));
     double now = 500;
     const QString longest = S("Too many incorrect PINs. Try again in 30 s.");
@@ -1109,11 +1115,8 @@ TEST_F(Profile, AnExportAfterAPromptHoldsTheTriesFlagAndNoMachineMark) {
 
     QTemporaryDir out;
     const QString file = out.filePath(S("backup.json"));
-    answer({{S("1234")}});
-    fake.file_answers.push_back(file);
-    w->export_config();
-    ASSERT_EQ(fake.count(S("information")), 1);
-    const QByteArray bytes = file_bytes(file);
+    const QByteArray bytes = export_to(file, S("1234"));
+    ASSERT_FALSE(bytes.isEmpty());
     const json exported = json::parse(bytes.toStdString());
     EXPECT_EQ(exported["parentalPinTriesKept"], true);
     EXPECT_FALSE(exported.contains("parentalPinTriesMachine"));
