@@ -559,18 +559,52 @@ TEST_F(MultiviewWindow, EveryRoadIntoTheMainPlayerAskedBeforeTheResumeStands) {
 }
 
 // A play asked for before the resume is due and waiting on its PIN when it is due stands too:
-// the cell's stream is not started behind the prompt.
+// the cell's stream is not started behind the prompt, and the grid's toolbar does not stay up
+// over the idle main player meanwhile.
 TEST_F(MultiviewWindow, APlayWaitingOnItsPinWhenTheResumeIsDueStands) {
     leave_playing(1);
     PinAnswers pins;
     pins.lock(*w, "Adult");
     pins.pins = {u"1234"_s};
-    pins.meanwhile = [&] { past_the_resume(); };
+    std::optional<bool> toolbar_at_the_resume;
+    pins.meanwhile = [&] {
+        past_the_resume();
+        toolbar_at_the_resume = w->floatingToolbar->isVisibleTo(w.get());
+    };
     w->_handle_url_drop(source(20));
     ASSERT_TRUE(wait_until([&] { return !pins.prompts.isEmpty(); }, 5000));
     past_the_resume();
     EXPECT_EQ(pins.prompts.size(), 1);
     EXPECT_EQ(main_loads().join(u' ').toStdString(), source(20).toStdString());
+    ASSERT_TRUE(toolbar_at_the_resume.has_value());
+    EXPECT_FALSE(*toolbar_at_the_resume);
+}
+
+// The grid's sound goes with the main player whichever stream plays there next: a muted grid's
+// next channel, played before the resume or after it, is muted under a toolbar that says so.
+TEST_F(MultiviewWindow, AMutedGridsMuteStaysWithTheChannelsPlayedAfterIt) {
+    enter(u"2x2"_s);
+    grid()->play_in_cell(1, source(1), u"One"_s);
+    ASSERT_TRUE(wait_until([&] { return cell(1)->channel_url == source(1); }, 2000));
+    grid()->set_active_cell(1);
+    w->toolbar_volume_slider->setValue(40);
+    w->toolbar_mute_btn->click();
+    ASSERT_TRUE(w->_multiview->global_muted());
+    fake->commands.clear();
+    w->_exit_multiview();
+    w->_play_channel(source(5), u"Five"_s);
+    past_the_resume();
+    ASSERT_EQ(main_loads().join(u' ').toStdString(), source(5).toStdString());
+    EXPECT_EQ(main_last_set(u"mute"_s).toStdString(), "yes");
+    EXPECT_EQ(main_last_set(u"volume"_s).toStdString(), "40.0");
+    EXPECT_TRUE(w->toolbar_mute_btn->isChecked());
+    EXPECT_EQ(w->toolbar_volume_slider->value(), 40);
+
+    w->_play_channel(source(6), u"Six"_s);
+    EXPECT_EQ(main_loads(), (QStringList{source(5), source(6)}))
+        << main_loads().join(u' ').toStdString();
+    EXPECT_EQ(main_last_set(u"mute"_s).toStdString(), "yes");
+    EXPECT_TRUE(w->toolbar_mute_btn->isChecked());
 }
 
 // A close in multiview ends once the grid's players have ended and its save is on disk: the
