@@ -1193,6 +1193,15 @@ public:
     void _on_pause_toggled(bool paused, double position);
     // Stops the main player and ends its pending start, so that no failure report follows.
     void _stop_playback();
+    // Every play or stop of the main player is asked here, where the road asks it (before a
+    // grid's build or the lock's PIN prompt can make it wait): a grid's resume queued before
+    // it gives way.
+    void _ask_main_player();
+    // The main player's one start of a stream, asked as above: every road that loads a stream
+    // into it (a channel, a single source, a restart, the recording's, the offline clip) starts
+    // it here. Throws as MPVWidget::play does.
+    void _start_main_player(const QString& url, const std::optional<QString>& record_path,
+                            std::function<std::optional<QString>()> provider);
     // Stops the main player's stream and forgets it, so it cannot start unconfirmed later; a
     // refused stop is logged and the player widget is reset all the same.
     void _end_current_stream();

@@ -617,11 +617,20 @@ void MainWindow::_exit_multiview(bool resume_playback, bool save_state) {
                          ? QStringLiteral("cell")
                          : QStringLiteral("pre-multi-view fallback (may be stale)")) +
                     QLatin1Char(']'));
-        // After the window's repaint: a play, stop or grid asked for before then stands.
+        // The grid's sound is the main player's from now on, whatever plays there next.
+        _apply_global_audio_to_main_player();
+        // After the window's repaint: a play, stop or grid asked for before then stands, and a
+        // play or stop gets the overlays back as the resumed stream would.
         const unsigned requests = playback::play_requests(*_playback);
         QTimer::singleShot(MULTIVIEW_RESUME_DELAY_MS, this, [this, url, name, requests] {
-            if (multiview_active || playback::play_requests(*_playback) != requests)
+            if (multiview_active)
                 return;
+            if (playback::play_requests(*_playback) != requests) {
+                const bool playing = videoWidget && (videoWidget->playback_started ||
+                                                     videoWidget->is_starting_new_playback());
+                _show_overlays_after_multiview(playing);
+                return;
+            }
             guarded(QStringLiteral("[MultiView] Resuming failed: "),
                     [&] { _start_resumed_stream(url, name); });
         });
@@ -646,7 +655,6 @@ void MainWindow::_start_resumed_stream(const QString& url, const QString& name) 
     const auto release = qScopeGuard([this] { _hold_watermark_work(false); });
     playback::pass_pin_check(*_playback, url); // it played in its cell
     _play_channel(url, name);
-    _apply_global_audio_to_main_player();
     QTimer::singleShot(0, this, [this] {
         if (!multiview_active)
             _show_overlays_after_multiview(true);

@@ -128,7 +128,7 @@ void MainWindow::_play_channel(const QString& url, const QString& channel_name,
                                const QString& road_logo) {
     if (url.isEmpty())
         return;
-    ++_playback->play_requests;
+    _ask_main_player();
     // An Xtream row names the category it is listed in.
     const QString category =
         road_category.isEmpty() ? json_text(xt_meta, "category") : road_category;
@@ -169,7 +169,7 @@ void MainWindow::_play_channel(const QString& url, const QString& channel_name,
     _show_video_placeholder(false);
     _show_video_loading_overlay(true);
     try {
-        videoWidget->play(url, first_path, provider);
+        _start_main_player(url, first_path, provider);
     } catch (const std::exception& e) {
         // The start timer is armed: the failure reaches the failure slot when it expires.
         debug_print(QStringLiteral("Failed to start playback: ") + error_text(e));
@@ -194,6 +194,16 @@ void MainWindow::_play_channel(const QString& url, const QString& channel_name,
     _record_last_channel(name, url, first_category, logo);
     add_recent_channel(name, url, std::nullopt, entry_type, epg_ctx, first_category, logo);
     _refresh_window_title(name);
+}
+
+void MainWindow::_ask_main_player() {
+    ++_playback->play_requests;
+}
+
+void MainWindow::_start_main_player(const QString& url, const std::optional<QString>& record_path,
+                                    RecordPathProvider provider) {
+    _ask_main_player();
+    videoWidget->play(url, record_path, std::move(provider));
 }
 
 void MainWindow::_play_channel_at_index(int index) {
@@ -262,7 +272,7 @@ void MainWindow::restart_current_playback() {
     const std::optional<QString> first_path = _record_path_for(QStringLiteral("Stream"));
     _show_video_loading_overlay(true);
     guarded(QStringLiteral("Failed to restart playback: "),
-            [&] { videoWidget->play(url, first_path, provider); });
+            [&] { _start_main_player(url, first_path, provider); });
 }
 
 // libmpv knows each property under its hyphenated name only, so the spellings callers use
@@ -294,7 +304,7 @@ void MainWindow::play_offline_video() {
         _show_video_placeholder(false);
         guarded(QStringLiteral("Failed to play offline video: "), [&] {
             // Never recorded: no path and no provider.
-            videoWidget->play(_playback->offline_video_path, std::nullopt, {});
+            _start_main_player(_playback->offline_video_path, std::nullopt, {});
         });
         return;
     }

@@ -174,7 +174,7 @@ void MainWindow::_on_pause_toggled(bool paused, double position) {
 }
 
 void MainWindow::_stop_playback() {
-    ++_playback->play_requests;
+    _ask_main_player();
     // The PIN given for the play lasts until it stops.
     _play_unlock(videoWidget).clear();
     if (!videoWidget || !videoWidget->player())

@@ -93,6 +93,7 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
                                      const std::optional<QString>& entry_type,
                                      const nlohmann::ordered_json& epg_ctx,
                                      const QString& road_category, const QString& logo) {
+    _ask_main_player();
     if (_local_file_needs_reopening(source)) {
         _tell_to_open_file_again();
         return;
@@ -169,7 +170,7 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
         return;
     }
     try {
-        videoWidget->play(source, first_path, provider);
+        _start_main_player(source, first_path, provider);
     } catch (const std::exception& e) {
         // The start timer is armed: the failure reaches the failure slot when it expires.
         debug_print(QStringLiteral("Failed to start playback: ") + error_text(e));

@@ -19,7 +19,7 @@ void shift_channel_row(PlaybackState& s, int removed);
 // A stream already allowed by the parental check (it played in a cell, or before multi-view):
 // its next start is not asked again.
 void pass_pin_check(PlaybackState& s, const QString& url);
-// How many plays and stops the main player has been asked for so far.
+// Changes with every play or stop asked of the main player: a resume compares it.
 unsigned play_requests(const PlaybackState& s);
 // The stream passed that way, which is then forgotten.
 std::optional<QString> take_pin_pass(PlaybackState& s);

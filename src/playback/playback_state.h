@@ -11,7 +11,8 @@ struct PlaybackState {
     // check when it started: its next start is not asked again.
     std::optional<QString> _pin_passed_url;
     int current_channel_index = -1;
-    // Each play or stop asked of the main player; a resume queued before a newer one gives way.
+    // Counted by MainWindow::_ask_main_player for each play or stop asked of the main player (a
+    // play where it is asked and again where it starts); a resume queued before gives way.
     unsigned play_requests = 0;
     // The user was told that no sound device could be opened (once a run).
     bool _no_sound_told = false;

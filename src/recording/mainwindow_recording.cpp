@@ -191,7 +191,7 @@ void MainWindow::_restart_current_stream_for_recording() {
     const std::optional<QString> first = _record_path_for(name);
     _show_video_loading_overlay(true);
     try {
-        videoWidget->play(*url, first, provider);
+        _start_main_player(*url, first, provider);
     } catch (const std::exception& e) {
         // The start timer is armed: the failure reaches the failure slot when it expires.
         debug_print(QStringLiteral("Failed to restart stream for recording: ") + error_text(e));

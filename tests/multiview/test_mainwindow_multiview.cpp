@@ -8,6 +8,8 @@
 #include "browser/browser_state.h"
 #include "config/config_state.h"
 #include "controls/toolbar_state.h"
+#include "library/library_menus.h"
+#include "mainwindow/menu_state.h"
 #include "multiview/channel_picker_dialog.h"
 #include "multiview/fake_cell_players.h"
 #include "multiview/layout_thumbnail_widget.h"
@@ -27,15 +29,18 @@
 #include "video/mpv_widget.h"
 #include "video/placeholder_video_widget.h"
 #include "video/unanswering_player.h"
+#include "xtream/xtream_state.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
@@ -43,6 +48,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <QThread>
@@ -168,6 +174,37 @@ protected:
     Json saved() const {
         const auto it = w->config.find("lastMultiView");
         return it == w->config.end() ? Json() : *it;
+    }
+    // The streams the main player was asked to load since its commands were last cleared.
+    QStringList main_loads() const {
+        QStringList urls;
+        for (const QStringList& load : main_sent(u"loadfile"_s))
+            urls << load.value(1);
+        return urls;
+    }
+    // The value of the last "set" of `name` the main player received; empty when none.
+    QString main_last_set(const QString& name) const {
+        for (auto it = fake->commands.crbegin(); it != fake->commands.crend(); ++it)
+            if (it->size() == 3 && it->at(0) == u"set"_s && it->at(1) == name)
+                return it->at(2);
+        return QString();
+    }
+    // Leaves a 2x2 grid whose active cell `index` plays source(index), the main player's
+    // commands cleared just before; its resume is then due.
+    void leave_playing(int index) {
+        enter(u"2x2"_s);
+        grid()->play_in_cell(index, source(index), u"Cell"_s);
+        ASSERT_TRUE(wait_until([&] { return cell(index)->channel_url == source(index); }, 2000));
+        grid()->set_active_cell(index);
+        fake->commands.clear();
+        w->_exit_multiview();
+        ASSERT_FALSE(w->multiview_active);
+    }
+    // Until a timer started now, due after the resume's, fires.
+    void past_the_resume() {
+        bool fired = false;
+        QTimer::singleShot(MULTIVIEW_RESUME_DELAY_MS + 10, w.get(), [&fired] { fired = true; });
+        ASSERT_TRUE(wait_until([&] { return fired; }, 5000));
     }
 
     FakePlayer* fake = nullptr;
@@ -347,52 +384,227 @@ TEST_F(MultiviewWindow, LeavingSavesTheGridAndResumesTheActiveStream) {
 // The leave's own turn ends the grid; the stream resumes after the window's repaint, unless the
 // user asked the main player for something else first.
 TEST_F(MultiviewWindow, TheResumeFollowsTheLeavesTurnAndGivesWayToANewerRequest) {
-    const auto leave_playing = [&](int index) {
-        enter(u"2x2"_s);
-        grid()->play_in_cell(index, source(index), u"Cell"_s);
-        ASSERT_TRUE(wait_until([&] { return cell(index)->channel_url == source(index); }, 2000));
-        grid()->set_active_cell(index);
-        fake->commands.clear();
-        w->_exit_multiview();
-        ASSERT_FALSE(w->multiview_active);
-    };
-    // A timer started after the resume's, due later, fires after it.
-    const auto past_the_resume = [&] {
-        bool fired = false;
-        QTimer::singleShot(MULTIVIEW_RESUME_DELAY_MS + 10, w.get(), [&fired] { fired = true; });
-        ASSERT_TRUE(wait_until([&] { return fired; }, 5000));
-    };
-    const auto loaded = [&] {
-        QStringList urls;
-        for (const QStringList& load : main_sent(u"loadfile"_s))
-            urls << load.value(1);
-        return urls;
-    };
-
     leave_playing(1);
-    EXPECT_TRUE(loaded().isEmpty()) << "the leave's own turn started the stream";
-    ASSERT_TRUE(wait_until([&] { return !loaded().isEmpty(); }, 2000));
-    EXPECT_EQ(loaded(), QStringList{source(1)});
+    EXPECT_TRUE(main_loads().isEmpty()) << "the leave's own turn started the stream";
+    ASSERT_TRUE(wait_until([&] { return !main_loads().isEmpty(); }, 2000));
+    EXPECT_EQ(main_loads(), QStringList{source(1)});
 
     // A stop asked before the resume stands.
     leave_playing(2);
     w->_stop_playback();
     past_the_resume();
-    EXPECT_TRUE(loaded().isEmpty());
+    EXPECT_TRUE(main_loads().isEmpty());
     EXPECT_FALSE(w->videoWidget->current_url.get().has_value());
 
     // So does a channel played before it.
     leave_playing(3);
     w->_play_channel(source(5), u"Five"_s);
     past_the_resume();
-    EXPECT_EQ(loaded(), QStringList{source(5)});
+    EXPECT_EQ(main_loads(), QStringList{source(5)});
 
     // And a grid entered again: its cells keep the streams.
     leave_playing(0);
     enter(u"2x2"_s);
     past_the_resume();
     EXPECT_TRUE(w->multiview_active);
-    EXPECT_TRUE(loaded().isEmpty());
+    EXPECT_TRUE(main_loads().isEmpty());
+}
+
+// Every road into the main player, asked before the resume of the grid left is due, stands: the
+// main player ends with that road's stream and never loads the cell's.
+TEST_F(MultiviewWindow, EveryRoadIntoTheMainPlayerAskedBeforeTheResumeStands) {
+    QTemporaryDir files;
+    ASSERT_TRUE(files.isValid());
+    const auto media_file = [&](const QString& name) {
+        const QString path = files.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        return path;
+    };
+    const QString browsed = media_file(u"browsed.mp4"_s);
+    const QString dropped = media_file(u"dropped.mkv"_s);
+    const Json account = {{"name", "Acc"},
+                          {"server", "http://127.0.0.1:9"},
+                          {"username", "user"},
+                          {"password", "secret"}};
+    const auto open_stream = [&](const std::function<void(QDialog&)>& fill) {
+        std::unique_ptr<QDialog> dialog(w->_build_open_stream_dialog());
+        fill(*dialog);
+    };
+    const auto sidebar_row = [&](const QString& text) {
+        EXPECT_TRUE(wait_until([&] { return row(text) != nullptr; }, 2000)) << text.toStdString();
+        return row(text);
+    };
+    const auto film_url = [&] {
+        w->_xtream->xtream_account = account;
+        return w->_xtream_build_url(u"vod"_s, "55", u"mkv"_s);
+    };
+    const auto episode_url = [&] {
+        w->_xtream->xtream_account = account;
+        return w->_xtream_build_url(u"series"_s, "901", u"mkv"_s);
+    };
+
+    const struct {
+        const char* name;
+        QString url;                  // what the road plays
+        std::function<void()> before; // set up before the grid is entered
+        std::function<void()> ask;    // asked after the leave, before the resume
+    } roads[] = {
+        {"Open Stream, a typed address", source(20), nullptr,
+         [&] {
+             open_stream([](QDialog& d) {
+                 d.findChild<QLineEdit*>(u"openStreamUrlEdit"_s)->setText(source(20));
+                 d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+             });
+         }},
+        {"Open Stream, a browsed file", browsed, nullptr,
+         [&] {
+             prompts.file_answers = {browsed};
+             open_stream([](QDialog& d) {
+                 d.findChild<QPushButton*>(u"openStreamBrowseButton"_s)->click();
+             });
+         }},
+        {"a dropped file", dropped, nullptr,
+         [&] { w->_handle_dropped_urls({QUrl::fromLocalFile(dropped)}); }},
+        {"a dropped address", source(21), nullptr, [&] { w->_handle_url_drop(source(21)); }},
+        {"a recent stream of the Recent menu", source(22), nullptr,
+         [&] {
+             library::RecentSelection recent;
+             recent.url = source(22);
+             recent.name = recent.label = u"Recent"_s;
+             w->on_recent_channel_selected(recent);
+         }},
+        {"the video menu's recent stream", source(23),
+         [&] { w->add_recent_channel(u"Menu recent"_s, source(23)); },
+         [&] {
+             QMenu menu;
+             w->_add_video_menu_view(&menu);
+             QMenu* recents = nullptr;
+             for (QMenu* sub : menu.findChildren<QMenu*>())
+                 if (sub->title() == u"Recent Streams"_s)
+                     recents = sub;
+             ASSERT_TRUE(recents);
+             for (QAction* a : recents->actions())
+                 if (a->text().startsWith(u"Menu recent"_s)) {
+                     a->trigger();
+                     return;
+                 }
+             ADD_FAILURE() << "no entry for the recent stream";
+         }},
+        {"a row of the recent list", source(24),
+         [&] {
+             w->add_recent_channel(u"Row recent"_s, source(24));
+             w->show_recent_channels();
+             sidebar_row(u"Row recent"_s);
+         },
+         [&] { w->on_sidebar_clicked(row(u"Row recent"_s)); }},
+        {"a row of the favourites", source(25),
+         [&] {
+             w->add_to_favorites(source(25), u"Favourite"_s);
+             w->show_favorites();
+             sidebar_row(u"Favourite"_s);
+         },
+         [&] { w->on_sidebar_clicked(row(u"Favourite"_s)); }},
+        {"an Xtream film's Watch", film_url(), nullptr,
+         [&] {
+             w->_xtream->xtream_account = account;
+             w->_render_movie_detail(u"55"_s, u"A Film"_s, Json::object(),
+                                     Json{{"movie_data", {{"container_extension", "mkv"}}}});
+             w->detailWatchButton->click();
+         }},
+        {"an Xtream episode's Watch", episode_url(), nullptr,
+         [&] {
+             w->_xtream->xtream_account = account;
+             w->_render_series_detail(
+                 u"7"_s, u"A Series"_s, Json::object(),
+                 Json::parse(R"({"episodes": {"1": [{"id": "901", "title": "Pilot",
+                                                      "container_extension": "mkv"}]}})"));
+             w->detailWatchButton->click();
+         }},
+        {"the start-up's Play last stream", source(26), nullptr,
+         [&] {
+             w->_menus->startup_action = "lastChannel";
+             w->config["lastChannel"] = {{"name", "Last"}, {"url", source(26).toStdString()}};
+             w->_run_startup_action();
+         }},
+        {"a restart of the stream", source(27),
+         [&] { w->videoWidget->current_url.set(source(27)); },
+         [&] {
+             w->_playback->current_channel_index = -1;
+             w->restart_current_playback();
+         }},
+        {"the recording's restart", source(28),
+         [&] { w->videoWidget->current_url.set(source(28)); },
+         [&] {
+             // As when the main player reports the stream it plays.
+             w->videoWidget->playback_started = true;
+             fake->properties.insert(u"idle-active"_s, false);
+             fake->properties.insert(u"path"_s, source(28));
+             w->on_record_toggled(true);
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        if (road.before)
+            road.before();
+        leave_playing(1);
+        road.ask();
+        past_the_resume();
+        EXPECT_EQ(main_loads().join(u' ').toStdString(), road.url.toStdString());
+        EXPECT_FALSE(w->multiview_active);
+        w->on_record_toggled(false);
+        fake->properties.remove(u"idle-active"_s);
+        fake->properties.remove(u"path"_s);
+    }
+}
+
+// A play asked for before the resume is due and waiting on its PIN when it is due stands too:
+// the cell's stream is not started behind the prompt, and the grid's toolbar does not stay up
+// over the idle main player meanwhile.
+TEST_F(MultiviewWindow, APlayWaitingOnItsPinWhenTheResumeIsDueStands) {
+    leave_playing(1);
+    PinAnswers pins;
+    pins.lock(*w, "Adult");
+    pins.pins = {u"1234"_s};
+    std::optional<bool> toolbar_at_the_resume;
+    pins.meanwhile = [&] {
+        past_the_resume();
+        toolbar_at_the_resume = w->floatingToolbar->isVisibleTo(w.get());
+    };
+    w->_handle_url_drop(source(20));
+    ASSERT_TRUE(wait_until([&] { return !pins.prompts.isEmpty(); }, 5000));
+    past_the_resume();
+    EXPECT_EQ(pins.prompts.size(), 1);
+    EXPECT_EQ(main_loads().join(u' ').toStdString(), source(20).toStdString());
+    ASSERT_TRUE(toolbar_at_the_resume.has_value());
+    EXPECT_FALSE(*toolbar_at_the_resume);
+}
+
+// The grid's sound goes with the main player whichever stream plays there next: a muted grid's
+// next channel, played before the resume or after it, is muted under a toolbar that says so.
+TEST_F(MultiviewWindow, AMutedGridsMuteStaysWithTheChannelsPlayedAfterIt) {
+    enter(u"2x2"_s);
+    grid()->play_in_cell(1, source(1), u"One"_s);
+    ASSERT_TRUE(wait_until([&] { return cell(1)->channel_url == source(1); }, 2000));
+    grid()->set_active_cell(1);
+    w->toolbar_volume_slider->setValue(40);
+    w->toolbar_mute_btn->click();
+    ASSERT_TRUE(w->_multiview->global_muted());
+    fake->commands.clear();
+    w->_exit_multiview();
+    w->_play_channel(source(5), u"Five"_s);
+    past_the_resume();
+    ASSERT_EQ(main_loads().join(u' ').toStdString(), source(5).toStdString());
+    EXPECT_EQ(main_last_set(u"mute"_s).toStdString(), "yes");
+    EXPECT_EQ(main_last_set(u"volume"_s).toStdString(), "40.0");
+    EXPECT_TRUE(w->toolbar_mute_btn->isChecked());
+    EXPECT_EQ(w->toolbar_volume_slider->value(), 40);
+
+    w->_play_channel(source(6), u"Six"_s);
+    EXPECT_EQ(main_loads(), (QStringList{source(5), source(6)}))
+        << main_loads().join(u' ').toStdString();
+    EXPECT_EQ(main_last_set(u"mute"_s).toStdString(), "yes");
+    EXPECT_TRUE(w->toolbar_mute_btn->isChecked());
 }
 
 // A close in multiview ends once the grid's players have ended and its save is on disk: the
