@@ -5,6 +5,7 @@
 #include "base/window_text.h"
 #include "config/config_store.h"
 #include "dialogs/preferences_dialog.h"
+#include "library/profile_state.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/menu_state.h"
 #include "platform/app_paths.h"
@@ -126,6 +127,10 @@ protected:
         const auto language = startup_language(startup_record(*read));
         ASSERT_TRUE(translations::load_translation(&application(), language)) << code;
         w = start_main_window(application(), language, nullptr, std::move(read));
+        // The tests run the start-up action themselves: the one the window has scheduled
+        // would come again inside their modal loops, with a box that nothing answers.
+        if (QTimer* scheduled = w->_profile->_startup_action_timer)
+            scheduled->stop();
     }
     void TearDown() override {
         if (w)
