@@ -48,6 +48,10 @@ TEST(PlaceholderVideo, LoopsTheShippedIdleClipMutedAndStretched) {
     EXPECT_EQ(prop("gpu-sw").toBool(), true);
     EXPECT_EQ(prop("keep-open").toBool(), true);
     ASSERT_TRUE(wait_until([&] { return w.is_playing(); }, 8000));
+    // Shown only once libmpv has configured its output and mapped its window inside ours:
+    // libmpv listens to our window's map events from the moment it makes its output, and a
+    // map of ours seen before its first configure leaves its own window unmapped (black).
+    ASSERT_TRUE(wait_until([&] { return prop("vo-configured").toBool(); }, 8000));
 
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
