@@ -92,6 +92,12 @@ fi
 # driver's worker threads). ignore_noninstrumented_modules leaves those calls unchecked; every
 # access of our own code, and its own calls into the C library, is still checked. Each
 # process names the suppressions it used at its exit, so a pattern that no longer matches shows.
-export TSAN_OPTIONS="suppressions=$PWD/scripts/tsan.supp:print_suppressions=1:halt_on_error=0:exitcode=66:history_size=4:second_deadlock_stack=1:report_signal_unsafe=0:die_after_fork=0:ignore_noninstrumented_modules=1$log_option"
+# intercept_tls_get_addr=0: this libtsan (GCC 12) sizes a library's dynamic TLS block by the
+# header glibc 2.19-2.24 put before it; this glibc puts none there, so a block that happens to
+# lie 16 bytes into a page (libasound's, when libmpv lists the ALSA devices) is read as
+# terabytes long, and the runtime dies mapping shadow for it ("ThreadSanitizer failed to
+# allocate ... (errno: 12)", a test in ten or so). Every other block it sizes 0 here, so the
+# check loses nothing: the blocks come from malloc, whose shadow the sanitizer's allocator sets.
+export TSAN_OPTIONS="suppressions=$PWD/scripts/tsan.supp:print_suppressions=1:halt_on_error=0:exitcode=66:history_size=4:second_deadlock_stack=1:report_signal_unsafe=0:die_after_fork=0:ignore_noninstrumented_modules=1:intercept_tls_get_addr=0$log_option"
 exec xvfb-run -a -s "-screen 0 1920x1080x24" \
   ctest --test-dir "$dir" --output-on-failure --timeout 1800 -j "$jobs_tests" "${selection[@]}" "$@"

@@ -48,6 +48,10 @@ TEST(PlaceholderVideo, LoopsTheShippedIdleClipMutedAndStretched) {
     EXPECT_EQ(prop("gpu-sw").toBool(), true);
     EXPECT_EQ(prop("keep-open").toBool(), true);
     ASSERT_TRUE(wait_until([&] { return w.is_playing(); }, 8000));
+    // Shown only once libmpv has configured its output and mapped its window inside ours:
+    // libmpv listens to our window's map events from the moment it makes its output, and a
+    // map of ours seen before its first configure leaves its own window unmapped (black).
+    ASSERT_TRUE(wait_until([&] { return prop("vo-configured").toBool(); }, 8000));
 
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
@@ -73,14 +77,25 @@ TEST(PlaceholderVideo, LoopsTheShippedIdleClipMutedAndStretched) {
     EXPECT_FALSE(w.is_playing());
 }
 
-// A fake player that tells on which thread it was ended.
+// What a fake player told at its end. The widget frees its player right after ending it, on
+// the ending thread, so the test reads this and not the player.
+struct Ending {
+    std::atomic<std::thread::id> thread{};
+    std::atomic<qsizetype> commands{-1}; // how many commands it had been sent
+};
+
+// A fake player that tells on which thread it was ended, and what it had been sent by then.
 struct EndingFake : FakePlayer {
-    explicit EndingFake(std::atomic<std::thread::id>& ended) : ended_on(ended) {}
+    explicit EndingFake(std::shared_ptr<Ending> e) : ending(std::move(e)) {}
     void terminate() override {
         FakePlayer::terminate();
-        ended_on = std::this_thread::get_id();
+        {
+            std::lock_guard lock(mutex);
+            ending->commands = commands.size();
+        }
+        ending->thread = std::this_thread::get_id(); // last: the test waits for it
     }
-    std::atomic<std::thread::id>& ended_on;
+    std::shared_ptr<Ending> ending;
 };
 
 // A fake player in place of libmpv, recording what the widget makes and sends. The maker runs
@@ -93,7 +108,8 @@ struct FakeMaker {
             ++made;
             if (fail)
                 throw MpvError(-1, QStringLiteral("no memory"));
-            auto p = std::make_unique<EndingFake>(ended_on);
+            ending = std::make_shared<Ending>();
+            auto p = std::make_unique<EndingFake>(ending);
             fake = p.get();
             return p;
         };
@@ -107,9 +123,9 @@ struct FakeMaker {
     std::atomic<int> made{0};
     std::atomic<bool> fail{false};
     std::atomic<std::thread::id> made_on{};
-    std::atomic<std::thread::id> ended_on{};
     MpvPlayer::Options options;
-    FakePlayer* fake = nullptr;
+    FakePlayer* fake = nullptr;     // the newest player, valid until it is ended
+    std::shared_ptr<Ending> ending; // the newest player's end
 };
 
 TEST(PlaceholderVideo, OptionTableAndCommands) {
@@ -292,8 +308,10 @@ TEST(PlaceholderVideo, AReleasedPlayerIsMadeAgainAtTheNextPlay) {
     EXPECT_TRUE(wait_until([&] { return !w.player_making(); }, 5000));
     EXPECT_EQ(maker.made, 3);
     EXPECT_EQ(w.player, nullptr);
-    EXPECT_TRUE(wait_until([&] { return FakePlayer::terminations == before + 3; }, 5000));
-    EXPECT_EQ(maker.fake->commands.size(), 0) << "nothing was sent to the released player";
+    const std::shared_ptr<Ending> third = maker.ending;
+    EXPECT_TRUE(wait_until([&] { return third->thread.load() != std::thread::id(); }, 5000));
+    EXPECT_EQ(FakePlayer::terminations, before + 3);
+    EXPECT_EQ(third->commands.load(), 0) << "nothing was sent to the released player";
     // After a failed creation a release does not open the way to another try.
     maker.fail = true;
     maker.play();
@@ -320,19 +338,18 @@ TEST(PlaceholderVideo, ThePlayerIsMadeAndEndedOffTheGuiThread) {
                            QStringLiteral("replace")}));
     w.release_player();
     EXPECT_EQ(w.player, nullptr);
-    ASSERT_TRUE(wait_until([&] { return maker.ended_on.load() != std::thread::id(); }, 5000));
-    EXPECT_NE(maker.ended_on.load(), std::this_thread::get_id());
+    ASSERT_TRUE(wait_until([&] { return maker.ending->thread.load() != std::thread::id(); }, 5000));
+    EXPECT_NE(maker.ending->thread.load(), std::this_thread::get_id());
 
     PlaceholderVideoWidget slow(nullptr, QStringLiteral("/clips/a.mp4"));
     std::promise<void> go;
     std::shared_future<void> made_when = go.get_future().share();
-    std::atomic<std::thread::id> ended_on{};
-    FakePlayer* fake = nullptr;
+    const auto ending = std::make_shared<Ending>();
+    bool made = false;
     slow.player_factory = [&](const MpvPlayer::Options&) -> std::unique_ptr<PlayerHandle> {
         made_when.wait();
-        auto p = std::make_unique<EndingFake>(ended_on);
-        fake = p.get();
-        return p;
+        made = true;
+        return std::make_unique<EndingFake>(ending);
     };
     std::thread later([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -344,9 +361,9 @@ TEST(PlaceholderVideo, ThePlayerIsMadeAndEndedOffTheGuiThread) {
     later.join();
     EXPECT_FALSE(slow.player_making());
     EXPECT_EQ(slow.player, nullptr);
-    ASSERT_NE(fake, nullptr) << "the cleanup waited for the player being made";
-    EXPECT_NE(ended_on.load(), std::thread::id()) << "and it was ended";
-    EXPECT_TRUE(fake->commands.isEmpty());
+    ASSERT_TRUE(made) << "the cleanup waited for the player being made";
+    EXPECT_NE(ending->thread.load(), std::thread::id()) << "and it was ended";
+    EXPECT_EQ(ending->commands.load(), 0);
     spin(100);
     EXPECT_EQ(slow.player, nullptr);
 }
