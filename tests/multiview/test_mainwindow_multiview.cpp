@@ -1065,7 +1065,7 @@ TEST_F(MultiviewWindow, TheSavedGridKeepsEachCellsCategory) {
     ASSERT_EQ(streams.size(), 4u);
     EXPECT_EQ(streams[0], Json::parse(R"({"url":")" + source(5).toStdString() +
                                       R"(","name":"Kid","logo":""})"));
-    EXPECT_EQ(streams[2]["category"], "Adult");
+    EXPECT_EQ(streams[2].value("category", ""), "Adult");
     EXPECT_EQ(streams[3], Json::parse(R"({"url":")" + source(3).toStdString() +
                                       R"(","name":"Three","logo":""})"));
     EXPECT_EQ(streams[1], Json::parse(R"({"url":"","name":"","logo":""})"));
@@ -1084,7 +1084,7 @@ TEST_F(MultiviewWindow, TheSavedGridKeepsEachCellsCategory) {
     w->_exit_multiview(false, true);
     const Json again = saved()["streams"];
     ASSERT_EQ(again.size(), 4u);
-    EXPECT_EQ(again[3]["category"], "News");
+    EXPECT_EQ(again[3].value("category", ""), "News");
     EXPECT_FALSE(again[0].contains("category"));
 }
 
