@@ -434,7 +434,7 @@ QString MainWindow::_lock_prompt(const placement::Verdict& verdict) const {
     return tr("Enter PIN to access this category");
 }
 
-placement::PlayUnlock& MainWindow::_play_unlock(MPVWidget* widget) {
+std::shared_ptr<placement::PlayUnlock> MainWindow::_play_unlock(MPVWidget* widget) {
     std::shared_ptr<placement::PlayUnlock>& unlock = _profile->_placement.unlocks[widget];
     if (!unlock) {
         unlock = std::make_shared<placement::PlayUnlock>();
@@ -442,7 +442,7 @@ placement::PlayUnlock& MainWindow::_play_unlock(MPVWidget* widget) {
             connect(widget, &QObject::destroyed, this,
                     [this, widget] { _profile->_placement.unlocks.remove(widget); });
     }
-    return *unlock;
+    return unlock;
 }
 
 bool MainWindow::_lock_admits(const QString& url, const QString& category,
@@ -455,23 +455,22 @@ bool MainWindow::_lock_admits(const QString& url, const QString& category,
     PlacementState& s = _profile->_placement;
     // The prompt below runs an event loop: the player may go meanwhile.
     const QPointer<MPVWidget> player = target ? target : _play_target();
-    const std::shared_ptr<placement::PlayUnlock> held = _profile->_placement.unlocks.value(player);
-    placement::PlayUnlock& unlock = held ? *held : _play_unlock(player);
+    const std::shared_ptr<placement::PlayUnlock> unlock = _play_unlock(player);
     // A stream that played in a grid's cell goes on in the main player as the same play.
     if (playback::take_pin_pass(*_playback) == url) {
-        unlock.set(url);
+        unlock->set(url);
         return true;
     }
     const placement::Verdict verdict = _judge_stream(url, category, category_unlocked);
     if (found_category)
         *found_category = verdict.category;
     // The play the PIN was given for goes on while the player plays it.
-    if (unlock.is(url) || verdict.answer == placement::LockAnswer::Open) {
-        if (!unlock.is(url))
-            unlock.clear();
+    if (unlock->is(url) || verdict.answer == placement::LockAnswer::Open) {
+        if (!unlock->is(url))
+            unlock->clear();
         return true;
     }
-    unlock.clear();
+    unlock->clear();
     if (verdict.answer == placement::LockAnswer::Pending) {
         // The same road runs again once the lock knows more; a start-up prompt keeps its words.
         _start_lock_lookup(verdict, [this, retry = std::move(retry), names = s.prompt_for] {
@@ -487,7 +486,7 @@ bool MainWindow::_lock_admits(const QString& url, const QString& category,
     if (!_verify_parental_pin(prompt))
         return false;
     if (player)
-        _play_unlock(player).set(url);
+        unlock->set(url);
     return true;
 }
 
@@ -495,12 +494,10 @@ void MainWindow::_guard_player(MPVWidget* widget) {
     if (!widget)
         return;
     _sync_load_gate();
-    _play_unlock(widget);
-    widget->load_judge.set(
-        [gate = _profile->_placement.gate, unlock = _profile->_placement.unlocks.value(widget)](
-            const QString& play, const QString& entry) {
-            return unlock->is(play) || gate->allows(entry);
-        });
+    widget->load_judge.set([gate = _profile->_placement.gate, unlock = _play_unlock(widget)](
+                               const QString& play, const QString& entry) {
+        return unlock->is(play) || gate->allows(entry);
+    });
     connect(widget, &MPVWidget::loadRefused, this, &MainWindow::_on_load_refused,
             Qt::UniqueConnection);
 }
@@ -529,7 +526,7 @@ void MainWindow::_judge_refused_entry(QPointer<MPVWidget> widget, const QString&
     if (!widget || !widget->refusal_is(play, entry))
         return;
     if (go_on)
-        _play_unlock(widget).set(play);
+        _play_unlock(widget)->set(play);
     debug_print(QStringLiteral("[PIN] An entry the play expanded ") +
                 (go_on ? QStringLiteral("may open: ") : QStringLiteral("stays closed: ")) + entry);
     widget->answer_refusal(go_on);

@@ -300,7 +300,7 @@ void MainWindow::_read_saved_rows(const QStringList& paths) {
             return;
         st.rows = std::move(rows);
         ++st.learnt;
-        _sync_load_gate();
+        // The keeping takes the new copy first.
         guarded(QStringLiteral("[PIN] Keeping the learnt categories failed: "),
                 [this] { _keep_learnt_categories(); });
         // A play that waited for the rows alone runs now.

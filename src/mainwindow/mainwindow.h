@@ -563,7 +563,7 @@ public:
     // The player a play of the window goes to: the main one, or in multiview the active cell's.
     MPVWidget* _play_target() const;
     // The play of a player that the PIN was given for.
-    placement::PlayUnlock& _play_unlock(MPVWidget* widget);
+    std::shared_ptr<placement::PlayUnlock> _play_unlock(MPVWidget* widget);
     // ---- Where a stream belongs (src/library/mainwindow_placement.cpp) ----
     // Learns what a verdict waits for (an account kind's category lists, or the saved
     // playlists' rows), then runs `retry`. A newer wait replaces an older one.

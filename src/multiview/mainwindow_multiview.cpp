@@ -328,16 +328,15 @@ void MainWindow::_restore_multiview_state(const Json& state) {
     for (int i = 0; i < static_cast<int>(streams.size()) && i < cells; ++i) {
         const Json& entry = streams[static_cast<std::size_t>(i)];
         const QString url = multiview::stream_url(entry);
-        const bool open =
-            static_cast<std::size_t>(i) >= verdicts.size() ||
-            verdicts[static_cast<std::size_t>(i)].answer == placement::LockAnswer::Open;
+        const placement::Verdict verdict = static_cast<std::size_t>(i) < verdicts.size()
+                                               ? verdicts[static_cast<std::size_t>(i)]
+                                               : placement::Verdict();
+        const bool open = verdict.answer == placement::LockAnswer::Open;
         if (url.isEmpty() || (!open && !unlocked))
             continue;
         if (MultiViewCell* cell = multiview_widget->cells[i]; cell && !open)
-            _play_unlock(cell->player_widget).set(url);
-        const QString category = static_cast<std::size_t>(i) < verdicts.size()
-                                     ? verdicts[static_cast<std::size_t>(i)].category
-                                     : QString();
+            _play_unlock(cell->player_widget)->set(url);
+        const QString& category = verdict.category;
         _play_in_multiview_cell(i, url, json_text(entry, "name"), json_text(entry, "logo"),
                                 category.isEmpty() ? json_text(entry, "category") : category);
     }

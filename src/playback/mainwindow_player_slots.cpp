@@ -176,7 +176,7 @@ void MainWindow::_on_pause_toggled(bool paused, double position) {
 void MainWindow::_stop_playback() {
     _ask_main_player();
     // The PIN given for the play lasts until it stops.
-    _play_unlock(videoWidget).clear();
+    _play_unlock(videoWidget)->clear();
     if (!videoWidget || !videoWidget->player())
         return;
     // A stop before the start was confirmed must not end in the offline clip.
