@@ -627,6 +627,10 @@ void MainWindow::_exit_multiview(bool resume_playback, bool save_state) {
             if (playback::play_requests(*_playback) != requests) {
                 const bool playing = videoWidget && (videoWidget->playback_started ||
                                                      videoWidget->is_starting_new_playback());
+                // A play still waiting on its PIN may yet be refused: until it starts, the
+                // window is idle, and shows so.
+                if (!playing)
+                    _show_video_placeholder(_should_show_placeholder());
                 _show_overlays_after_multiview(playing);
                 return;
             }

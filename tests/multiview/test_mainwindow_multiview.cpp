@@ -580,6 +580,23 @@ TEST_F(MultiviewWindow, APlayWaitingOnItsPinWhenTheResumeIsDueStands) {
     EXPECT_FALSE(*toolbar_at_the_resume);
 }
 
+// That play refused at its prompt leaves the main window idle: the idle placeholder shows there,
+// as after a plain stop, not the empty area the grid left.
+TEST_F(MultiviewWindow, APlayRefusedAtItsPinAfterTheResumeGaveWayLeavesTheIdlePlaceholder) {
+    leave_playing(1);
+    PinAnswers pins;
+    pins.lock(*w, "Adult");
+    pins.meanwhile = [&] { past_the_resume(); };
+    w->_handle_url_drop(source(20));
+    ASSERT_TRUE(wait_until([&] { return !pins.prompts.isEmpty(); }, 5000));
+    past_the_resume();
+    EXPECT_TRUE(main_loads().isEmpty()) << main_loads().join(u' ').toStdString();
+    QWidget* idle = w->videoPlaceholderVideo ? static_cast<QWidget*>(w->videoPlaceholderVideo)
+                                             : static_cast<QWidget*>(w->videoPlaceholder);
+    ASSERT_TRUE(idle);
+    EXPECT_TRUE(wait_until([&] { return idle->isVisibleTo(w.get()); }, 2000));
+}
+
 // The grid's sound goes with the main player whichever stream plays there next: a muted grid's
 // next channel, played before the resume or after it, is muted under a toolbar that says so.
 TEST_F(MultiviewWindow, AMutedGridsMuteStaysWithTheChannelsPlayedAfterIt) {
