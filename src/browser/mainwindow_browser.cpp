@@ -470,6 +470,13 @@ size_t MainWindow::_sidebar_rows_in_view() const {
     return static_cast<size_t>(sidebar->viewport()->height() / std::max(1, hint->height()) + 2);
 }
 
+bool MainWindow::_sidebar_row_awaits_fill(int row) const {
+    const SidebarState& st = *_sidebar_state;
+    const long long pos = static_cast<long long>(row) - st._sidebar_first_row;
+    return pos >= 0 && static_cast<size_t>(pos) < st._sidebar_row_filled.size() &&
+           !st._sidebar_row_filled[static_cast<size_t>(pos)];
+}
+
 size_t MainWindow::_sidebar_rows_ready(size_t total, size_t known) const {
     const SidebarState& st = *_sidebar_state;
     return std::min(known, st._sidebar_row_filled.empty() ? total : st._sidebar_rows_listed);

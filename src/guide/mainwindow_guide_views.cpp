@@ -178,8 +178,9 @@ void MainWindow::_refresh_visible_epg_rows(int first, int last, long long offset
     QList<QPersistentModelIndex> carded;
     for (int row = first; row <= last; ++row) {
         QListWidgetItem* item = sidebar->item(row);
-        // A placeholder row ("(No watch later items)") is no channel: no card, no icon.
-        if (!item || !(item->flags() & Qt::ItemIsEnabled))
+        // A placeholder row ("(No watch later items)") is no channel: no card, no icon. Nor is
+        // a row of a long list still to be filled: its fill brings what it shows.
+        if (!item || !(item->flags() & Qt::ItemIsEnabled) || _sidebar_row_awaits_fill(row))
             continue;
         const QVariantMap meta = _row_meta(item->data(browser::SidebarItemRoles::Record));
         const EpgRowChannel ch = epg_row_channel(

@@ -982,6 +982,8 @@ public:
     size_t _sidebar_rows_ready(size_t total, size_t known) const;
     // The rows of the plain height that the list's view holds, and one more at each end.
     size_t _sidebar_rows_in_view() const;
+    // The list's row `row` is one listed empty that its fill has still to fill.
+    bool _sidebar_row_awaits_fill(int row) const;
     // Row `pos`: the empty row listed for it, or a new row appended.
     void _make_sidebar_row(size_t pos, const SidebarRowMaker& make);
     // Once every row is made: a list appended to is laid out whole.

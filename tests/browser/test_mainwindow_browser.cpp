@@ -640,6 +640,36 @@ TEST_F(Browser, AListOfMoreRowsThanOneTurnListsSpansThemAllFromItsFirstStep) {
     EXPECT_EQ(w->sidebar->item(n / 2)->text(), QStringLiteral("flat%1").arg(n / 2));
 }
 
+// The guide's refresh of the rows in view (after a scroll, and every minute) can come before
+// the fill's next step has filled them, as on a busy machine: an empty row is left empty, so its
+// height and the scroll range stay what they were, and the fill then fills it.
+TEST_F(Browser, TheGuidesRefreshLeavesTheRowsStillToFillEmpty) {
+    const int n = 60000;
+    load(make_channels(n, QString(), QStringLiteral("flat")));
+    w->show_all_channels_flat();
+    ASSERT_FALSE(fill_done(*w));
+    QScrollBar* bar = w->sidebar->verticalScrollBar();
+    const int row_h = w->sidebar->visualItemRect(w->sidebar->item(0)).height();
+    ASSERT_GT(row_h, 0);
+    const auto spans_all = [&] {
+        return bar->maximum() + w->sidebar->viewport()->height() == n * row_h;
+    };
+    ASSERT_TRUE(wait_until([&] { return w->sidebar->count() == n; }, 60000));
+    ASSERT_FALSE(fill_done(*w));
+    bar->setValue(bar->maximum());
+    w->_refresh_visible_epg();
+    QListWidgetItem* last = w->sidebar->item(n - 1);
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(last->text().isEmpty());
+    EXPECT_TRUE(last->icon().isNull());
+    EXPECT_EQ(w->sidebar->visualItemRect(last).height(), row_h);
+    EXPECT_TRUE(spans_all()) << bar->maximum() << " for " << n << " rows of " << row_h;
+    ASSERT_TRUE(wait_until([&] { return fill_done(*w); }, 120000));
+    EXPECT_EQ(last->text(), QStringLiteral("flat%1").arg(n - 1));
+    EXPECT_EQ(w->sidebar->visualItemRect(last).height(), row_h);
+    EXPECT_TRUE(spans_all());
+}
+
 // A long list opened over a view without a scroll bar shows its bar in its first step, while few
 // rows are listed: the view keeps its width from then on, as a later narrowing would measure
 // every row listed by then again, in one turn.
