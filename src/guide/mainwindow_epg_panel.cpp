@@ -529,7 +529,7 @@ void MainWindow::_fetch_and_show_epg(const Json& ctx) {
             [this, ctx](const Json& listings) { _on_epg_loaded(listings, ctx); });
     connect(worker, &EPGFetchThread::error, this, &MainWindow::_on_epg_error);
     _epg_panel->_epg_fetcher = worker;
-    worker->start();
+    start_watched(worker);
 }
 
 void MainWindow::_on_epg_loaded(const Json& listings, const Json& ctx) {

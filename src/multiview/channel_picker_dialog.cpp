@@ -86,7 +86,7 @@ void ChannelPickerDialog::_start_load(ChannelPickerLoadThread* thread,
         },
         Qt::QueuedConnection);
     _load_thread = thread;
-    thread->start();
+    start_watched(thread);
 }
 
 ChannelPickerDialog::ChannelPickerDialog(ChannelPickerHost& host, QWidget* parent)

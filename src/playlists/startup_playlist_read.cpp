@@ -48,8 +48,7 @@ StartupPlaylistRead::StartupPlaylistRead(const QString& url_, const QString& nam
     connect(
         _worker, &QThread::finished, this, [this] { _pass([this] { emit finished(); }); },
         Qt::QueuedConnection);
-    watch_thread_end(_worker);
-    _worker->start();
+    start_watched(_worker);
 }
 
 StartupPlaylistRead::~StartupPlaylistRead() {

@@ -29,6 +29,11 @@ void watch_thread_end(QThread* worker) {
         worker, &QThread::finished, worker, [] { pass_thread_end_lock(); }, Qt::DirectConnection);
 }
 
+void start_watched(QThread* worker) {
+    watch_thread_end(worker);
+    worker->start();
+}
+
 void free_once_ended(QThread* worker) {
     if (worker->isFinished() || !worker->isRunning()) {
         wait_for_end(worker); // a thread past its `finished` still ends its own steps

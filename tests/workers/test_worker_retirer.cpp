@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -115,6 +116,43 @@ TEST(WorkerRetirer, NeverStartedIsFreedAtOnce) {
     EXPECT_EQ(g_freed.load(), 1);
     EXPECT_EQ(retirer.size(), 0);
     retirer.retire<GatedWorker>(nullptr);
+}
+
+namespace {
+
+// Writes a plain member on its own thread; its destructor reads it, as a worker's members
+// (its request, its results) are freed.
+class WritingWorker : public QThread {
+public:
+    explicit WritingWorker(std::string* seen) : _seen(seen) {}
+    ~WritingWorker() override { *_seen = _text; }
+
+protected:
+    void run() override { _text = "written on the worker"; }
+
+private:
+    std::string* _seen;
+    std::string _text;
+};
+
+} // namespace
+
+// A worker its requester starts and keeps itself, then retires once it has ended, is freed after
+// everything its thread did: its start was the one that lets a thread checker see that end (the
+// wait for it is inside Qt, out of the checker's sight).
+TEST(WorkerRetirer, AWorkerStartedByItsRequesterIsFreedAfterWhatItsThreadDid) {
+    std::string seen;
+    auto* w = new WritingWorker(&seen);
+    QPointer<WritingWorker> watch(w);
+    start_watched(w);
+    for (int i = 0; i < 1000 && !w->isFinished(); ++i)
+        QThread::msleep(2);
+    ASSERT_TRUE(w->isFinished());
+    WorkerRetirer retirer;
+    retirer.retire(w);
+    EXPECT_TRUE(watch.isNull());
+    EXPECT_EQ(seen, "written on the worker");
+    EXPECT_EQ(retirer.size(), 0);
 }
 
 // A closing owner waits a bounded time; a worker that outlives the wait and the retirer frees
