@@ -64,6 +64,18 @@ protected:
         w->_browser->categories = g.categories;
         w->_browser->only_default_category = g.only_default_category;
     }
+    // Opens a flat list of `n` rows, too long to be listed in one turn; gives a filled row's
+    // height.
+    int open_long_flat_list(int n) {
+        load(make_channels(n, QString(), QStringLiteral("flat")));
+        w->show_all_channels_flat();
+        return w->sidebar->visualItemRect(w->sidebar->item(0)).height();
+    }
+    // The list's scroll range spans `n` rows of `row_h`.
+    bool spans_rows(int n, int row_h) const {
+        return w->sidebar->verticalScrollBar()->maximum() + w->sidebar->viewport()->height() ==
+               n * row_h;
+    }
 };
 
 bool fill_done(const MainWindow& w) {
@@ -615,15 +627,11 @@ TEST_F(Browser, ALongCategorySortedAgainFreesItsOldRowsOverLaterTurns) {
 // step; a place dragged to at the end is listed and filled before the rest.
 TEST_F(Browser, AListOfMoreRowsThanOneTurnListsSpansThemAllFromItsFirstStep) {
     const int n = 260000;
-    load(make_channels(n, QString(), QStringLiteral("flat")));
-    w->show_all_channels_flat();
+    const int row_h = open_long_flat_list(n);
     ASSERT_FALSE(fill_done(*w));
-    QScrollBar* bar = w->sidebar->verticalScrollBar();
-    const int row_h = w->sidebar->visualItemRect(w->sidebar->item(0)).height();
     ASSERT_GT(row_h, 0);
-    const auto spans_all = [&] {
-        return bar->maximum() + w->sidebar->viewport()->height() == n * row_h;
-    };
+    QScrollBar* bar = w->sidebar->verticalScrollBar();
+    const auto spans_all = [&] { return spans_rows(n, row_h); };
     EXPECT_TRUE(spans_all()) << bar->maximum() << " for " << n << " rows of " << row_h;
     bar->setValue(bar->maximum());
     const auto bottom = [&] {
@@ -645,15 +653,11 @@ TEST_F(Browser, AListOfMoreRowsThanOneTurnListsSpansThemAllFromItsFirstStep) {
 // height and the scroll range stay what they were, and the fill then fills it.
 TEST_F(Browser, TheGuidesRefreshLeavesTheRowsStillToFillEmpty) {
     const int n = 60000;
-    load(make_channels(n, QString(), QStringLiteral("flat")));
-    w->show_all_channels_flat();
+    const int row_h = open_long_flat_list(n);
     ASSERT_FALSE(fill_done(*w));
-    QScrollBar* bar = w->sidebar->verticalScrollBar();
-    const int row_h = w->sidebar->visualItemRect(w->sidebar->item(0)).height();
     ASSERT_GT(row_h, 0);
-    const auto spans_all = [&] {
-        return bar->maximum() + w->sidebar->viewport()->height() == n * row_h;
-    };
+    QScrollBar* bar = w->sidebar->verticalScrollBar();
+    const auto spans_all = [&] { return spans_rows(n, row_h); };
     ASSERT_TRUE(wait_until([&] { return w->sidebar->count() == n; }, 60000));
     ASSERT_FALSE(fill_done(*w));
     bar->setValue(bar->maximum());
