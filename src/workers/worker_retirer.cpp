@@ -24,10 +24,16 @@ void pass_thread_end_lock() {
     QMutexLocker lock(&thread_end_lock());
 }
 
+namespace {
+
+// Lets a thread checker see the end of `worker`'s thread before it is freed (Qt's own wait for
+// that end is hidden inside Qt): connected before it starts.
 void watch_thread_end(QThread* worker) {
     QObject::connect(
         worker, &QThread::finished, worker, [] { pass_thread_end_lock(); }, Qt::DirectConnection);
 }
+
+} // namespace
 
 void start_watched(QThread* worker) {
     watch_thread_end(worker);

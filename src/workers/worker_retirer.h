@@ -49,11 +49,9 @@ bool take_current_worker(const QPointer<W>& worker, W*& held, const RequestSeria
 // Frees `worker` once its thread has ended: at once when it never ran or has ended, else after
 // its `finished`, once the thread's last steps after that are done too.
 void free_once_ended(QThread* worker);
-// Lets a thread checker see the end of `worker`'s thread before it is freed (Qt's own wait for
-// that end is hidden inside Qt): before it starts. Adopting a worker does it.
-void watch_thread_end(QThread* worker);
 // Starts a worker that its requester keeps and retires itself (one the retirer does not start):
-// every such start goes here, so that its end is watched before it can come.
+// its end is watched first, so that a thread checker sees that end before the worker is freed
+// (Qt's own wait for it is hidden inside Qt). The retirer's own start does the same.
 void start_watched(QThread* worker);
 // Passes the lock that each freeing takes after its wait for the thread's end: the last step of
 // a worker's run() that may be retired with every connection cut, the watch's too, while its
