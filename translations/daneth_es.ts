@@ -2925,6 +2925,10 @@ Replace it?</source>
         <source>Multi-View: %1</source>
         <translation>Multivista: %1</translation>
     </message>
+    <message>
+        <source>Category: %1</source>
+        <translation>Categoría: %1</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2925,6 +2925,10 @@ La remplacer&#xa0;?</translation>
         <source>Multi-View: %1</source>
         <translation>Multi-vue : %1</translation>
     </message>
+    <message>
+        <source>Category: %1</source>
+        <translation>Catégorie&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2925,6 +2925,10 @@ Sostituirla?</translation>
         <source>Multi-View: %1</source>
         <translation>Multi-View: %1</translation>
     </message>
+    <message>
+        <source>Category: %1</source>
+        <translation>Categoria: %1</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

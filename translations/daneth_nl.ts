@@ -2925,6 +2925,10 @@ Vervangen?</translation>
         <source>Multi-View: %1</source>
         <translation>Multi-View: %1</translation>
     </message>
+    <message>
+        <source>Category: %1</source>
+        <translation>Categorie: %1</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

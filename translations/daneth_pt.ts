@@ -2925,6 +2925,10 @@ Deseja substituí-la?</translation>
         <source>Multi-View: %1</source>
         <translation>Multivisualização: %1</translation>
     </message>
+    <message>
+        <source>Category: %1</source>
+        <translation>Categoria: %1</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2925,6 +2925,10 @@ Replace it?</source>
         <source>Multi-View: %1</source>
         <translation>Мультипросмотр: %1</translation>
     </message>
+    <message>
+        <source>Category: %1</source>
+        <translation>Категория: %1</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2915,7 +2915,7 @@ Değiştirilsin mi?</translation>
     </message>
     <message>
         <source>This address is in none of your playlists or accounts. Enter the PIN to play it</source>
-        <translation>Bu adres hiçbir oynatma listenizde veya hesabınızda yok. Oynatmak için PIN'i girin</translation>
+        <translation>Bu adres hiçbir oynatma listenizde veya hesabınızda yok. Oynatmak için PIN&apos;i girin</translation>
     </message>
     <message>
         <source>Last stream: %1</source>
@@ -2924,6 +2924,10 @@ Değiştirilsin mi?</translation>
     <message>
         <source>Multi-View: %1</source>
         <translation>Çoklu Görünüm: %1</translation>
+    </message>
+    <message>
+        <source>Category: %1</source>
+        <translation>Kategori: %1</translation>
     </message>
 </context>
 <context>

@@ -2925,6 +2925,10 @@ Replace it?</source>
         <source>Multi-View: %1</source>
         <translation>多画面：%1</translation>
     </message>
+    <message>
+        <source>Category: %1</source>
+        <translation>分类：%1</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -57,7 +57,7 @@ std::vector<Channel> channels_in(const std::vector<Channel>& channels, const Cat
 RowRoad row_road(const QVariant& record) {
     if (record.metaType() == QMetaType::fromType<Channel>()) {
         const auto* ch = static_cast<const Channel*>(record.constData());
-        return {ch->category, ch->logo};
+        return {ch->category, ch->logo, true};
     }
     if (record.typeId() != QMetaType::QVariantMap)
         return {};

@@ -64,6 +64,8 @@ inline constexpr int Extra = Qt::UserRole + 3;  // recent rows: the entry's type
 struct RowRoad {
     QString category;
     QString logo;
+    // A Channel record: a row of the list on view, shown under its category.
+    bool row = false;
 };
 RowRoad row_road(const QVariant& record);
 

@@ -1,71 +1,77 @@
 #pragma once
-// The parental lock's one judge. While protected categories exist, what may start without the
-// PIN is one plain network address that a saved playlist or account places in an open
-// category, however a server reads it: every depth of decoding its escapes, with its dot
-// segments resolved, its path cut before or after the decoding, every value of a repeated
-// query key. Anything else (a wrapper, a list, a data: text, a local file, an address of no
-// saved source) asks. Every road and every entry libmpv expands is judged here, from one copy
-// of what the lock reads.
+// The parental lock's one judge. While protected categories exist, a play opens without the PIN
+// only when its text is, character for character, what a saved source lists in an open
+// category: the address of a row of a saved playlist's copy, or an address the program builds
+// for a saved account's stream. Only the letter case of the scheme and host and an explicit
+// default port are made one; any other spelling asks, for the lock cannot know how a server
+// reads it. Every road and every entry libmpv expands is judged here, from one copy of what the
+// lock reads.
 
 #include "library/stream_placement.h"
 
 #include <QHash>
 #include <QList>
-#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace placement {
 
-// Decoding depths read (0: as written), for each of the two ways of cutting the path.
-constexpr int READING_DEPTHS = 9;
-constexpr int READING_COUNT = 2 * READING_DEPTHS;
+// The form in which a listed text and a text to play are compared: the text as written, with
+// the scheme and host of a network address in lower case and an explicit default port left
+// out.
+QString listed_form(const QString& text);
 
-// One way a server may read a plain address.
-struct Reading {
-    QString scheme;
-    QString host;         // in lower case, a numeric host in its dotted form
-    int port = -1;        // none for the scheme's default
-    QStringList segments; // the path's segments as read, dot segments resolved, none empty
-    QList<QPair<QString, QString>> query; // each pair as read
-    QString key; // the same text for two readings a server cannot tell apart
-};
+// Whether a text is a network stream's address (a network scheme and a host), the only kind
+// of text a saved source can open without the PIN: a wrapper, a list, a data: text or a local
+// file is no source's stream.
+bool is_network_address(const QString& text);
 
-// The readings of a plain address, READING_COUNT of them: the path decoded `d` times and then
-// cut at its slashes at index d, cut first and each segment decoded `d` times at index
-// READING_DEPTHS + d (a reading repeats once decoding no longer changes it). None for any other
-// text: another scheme, no host, another address inside it, a fragment, blanks or a backslash,
-// escapes that keep decoding.
-std::optional<QList<Reading>> plain_readings(const QString& text);
-
-// The rows of the saved playlists' copies (or the stored records), by each way a server reads
-// their addresses. Rows of another text than a plain address are left out: no plain address
-// reads as them.
+// The rows of the saved playlists' copies (or the stored records): each row's text in its
+// listed form, with the groups it is listed under.
 class RowIndex {
 public:
     void add(const QString& url, const QString& group);
-    // The groups of the rows read as reading `at` of `readings` reads (in the order first seen).
-    QList<int> groups_of(const QList<Reading>& readings, int at) const;
+    // The groups the rows list `text` under, in the order first seen; `text` is compared
+    // whole, in its listed form.
+    QList<int> groups_of(const QString& text) const;
     const QString& group(int id) const { return groups_[static_cast<std::size_t>(id)]; }
     bool empty() const { return rows_.empty(); }
 
 private:
+    // A row: its listed form (UTF-8, at `offset` of `texts_`) and its group.
+    struct Row {
+        std::uint32_t offset;
+        std::uint32_t length;
+        int group;
+    };
     int group_id(const QString& group);
-    void insert(std::uint64_t key, int group);
     std::vector<QString> groups_;
     QHash<QString, int> group_ids_;
-    std::unordered_multimap<std::uint64_t, int> rows_;
+    std::string texts_;
+    std::vector<Row> rows_;
+    // The hash of a listed form -> its rows; a match is told by the text itself.
+    std::unordered_multimap<std::uint64_t, std::uint32_t> by_hash_;
 };
 
 // An index of every row of the playlist files at `paths`; files that cannot be read are passed
 // over.
 RowIndex index_rows(const QStringList& paths);
+
+// A saved account's stream whose address, as the program builds it, is the text.
+struct AccountStream {
+    Json account;
+    QString kind; // "live", "vod" or "series"
+    QString id;   // stream_id_key
+};
+// The streams of `accounts` whose built address is `text` (none for any other text).
+QList<AccountStream> account_streams(const Json& accounts, const QString& text);
 
 // Everything the lock reads, as it was when the copy was taken on the GUI thread.
 struct LockSnapshot {
@@ -83,13 +89,15 @@ struct LockSnapshot {
 
 // What the road that asks knows of its stream.
 struct LockRoad {
-    // The group the road lists the stream under ("" for a road that shows none). The group of
-    // a saved playlist's row decides for that row; any other group can only lock.
+    // The group the road lists the stream under ("" for a road that shows none): a group
+    // that is protected locks the stream.
     QString group;
-    // The list on view (one that is not saved, as a dropped file) shows the stream itself under
-    // `group`: that group decides where no saved source places the address.
-    bool own = false;
-    // The categories opened with the PIN: what the road lists under one of them opens.
+    // The road is a row of a list shown under `group`: where a saved copy lists the text under
+    // that group, the group decides for it. Any other road's group can only lock.
+    bool row = false;
+    // The groups the lists on view show the text under: they can only lock.
+    QStringList on_view;
+    // The categories opened with the PIN: they lock nothing, and a row of one opens.
     QStringList unlocked;
     // The account kinds (kind_key) whose lookup failed for this play.
     QSet<QString> failed;
@@ -106,8 +114,8 @@ struct PendingKind {
 
 struct Verdict {
     LockAnswer answer = LockAnswer::Open;
-    // Open: the category the stream was found in (the road's group, or a saved row's); Protected:
-    // the one that locks ("" when where it belongs could not be learnt).
+    // Open: the category the stream was found in (a saved row's group, or the road's);
+    // Protected: the one that locks ("" when where it belongs could not be learnt).
     QString category;
     QList<PendingKind> kinds; // Pending: the account kinds to learn
     bool rows = false;        // Pending: the saved copies are still being read

@@ -229,7 +229,10 @@ bool MainWindow::_verify_parental_pin(const QString& title) {
     dialog.setWindowTitle(tr("Parental PIN Required"));
     dialog.setMinimumWidth(280);
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(title + QLatin1Char(':'), &dialog));
+    // Plain text: the prompt may name a category or a stream as a list gives it.
+    auto* prompt = new QLabel(title + QLatin1Char(':'), &dialog);
+    prompt->setTextFormat(Qt::PlainText);
+    layout->addWidget(prompt);
     QLineEdit* pin = pin_field(&dialog, tr("Enter 4-digit PIN"), QStringLiteral("pin"));
     layout->addWidget(pin);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
@@ -393,15 +396,19 @@ QStringList MainWindow::_unlocked_categories(const QString& category,
 
 QStringList MainWindow::_groups_on_view(const QString& url) const {
     QStringList groups;
+    const QString form = placement::listed_form(url);
+    const auto same = [&form](const QString& other) {
+        return placement::listed_form(other) == form;
+    };
     // A film or episode started from a detail page, or an item listed, of the Xtream category
     // on view.
     const std::optional<QString>& on_view = browser::current_category(*_browser);
-    const placement::SameAddress same(url);
     if (xtream::in_catalogue(*_xtream) && on_view) {
         bool listed = xtream::detail_on_view(*_xtream);
         if (const auto items = xtream::items_on_view(*_xtream); items && !listed)
             for (const json& item : *items)
-                listed = listed || same.same_record(item);
+                if (const std::string* item_url = placement::record_url(item))
+                    listed = listed || same(QString::fromStdString(*item_url));
         if (listed)
             groups << *on_view;
     }
@@ -412,25 +419,25 @@ QStringList MainWindow::_groups_on_view(const QString& url) const {
     return groups;
 }
 
-placement::Verdict MainWindow::_judge_stream(const QString& url, const QString& category,
-                                             bool category_unlocked) {
+placement::Verdict MainWindow::_judge_stream(const QString& url, const StreamRoad& road) {
     // Every road judges by the copy the players judge the entries they expand by, as it is now.
     _sync_load_gate();
-    placement::LockRoad road;
-    const QStringList on_view = _groups_on_view(url);
-    // A road that gives no group is judged by the group the list on view shows the stream
-    // under, which can only lock it; a road's own group is its own where that list shows it so.
-    road.group = category.isEmpty() ? on_view.value(0) : category;
-    road.own = !category.isEmpty() && on_view.contains(category);
-    road.unlocked = _unlocked_categories(road.group, category_unlocked);
-    road.failed = _profile->_placement.failed;
-    return placement::judge(*_profile->_placement.gate->snapshot(), url, road);
+    placement::LockRoad lock_road;
+    lock_road.group = road.category;
+    lock_road.row = road.row;
+    lock_road.on_view = _groups_on_view(url);
+    lock_road.unlocked = _unlocked_categories(road.category, road.category_unlocked);
+    lock_road.failed = _profile->_placement.failed;
+    return placement::judge(*_profile->_placement.gate->snapshot(), url, lock_road);
 }
 
 QString MainWindow::_lock_prompt(const placement::Verdict& verdict) const {
     if (verdict.answer == placement::LockAnswer::Unplaced)
         return tr("This address is in none of your playlists or accounts. Enter the PIN to play "
                   "it");
+    if (verdict.answer == placement::LockAnswer::Protected && !verdict.category.isEmpty())
+        return tr("Category: %1").arg(verdict.category) + QLatin1Char('\n') +
+               tr("Enter PIN to access this category");
     return tr("Enter PIN to access this category");
 }
 
@@ -445,35 +452,60 @@ std::shared_ptr<placement::PlayUnlock> MainWindow::_play_unlock(MPVWidget* widge
     return unlock;
 }
 
-bool MainWindow::_lock_admits(const QString& url, const QString& category,
-                              std::function<void()> retry, bool category_unlocked,
-                              MPVWidget* target, QString* found_category) {
+bool MainWindow::_pin_covers(MPVWidget* player, const QString& url) {
+    if (!player)
+        return false;
+    const std::shared_ptr<placement::PlayUnlock> unlock = _play_unlock(player);
+    if (!unlock->is(url))
+        return false;
+    if (player->current_url.get() == std::optional<QString>(url))
+        return true;
+    // The player has since loaded another text (the offline clip too), or was stopped.
+    unlock->clear();
+    return false;
+}
+
+void MainWindow::_carry_pin(MPVWidget* from, MPVWidget* to, const QString& url) {
+    if (!_pin_covers(from, url))
+        return;
+    _play_unlock(from)->clear();
+    if (to)
+        _play_unlock(to)->set(url);
+}
+
+bool MainWindow::_lock_admits(const QString& url, const StreamRoad& road,
+                              std::function<void()> retry, MPVWidget* target,
+                              QString* found_category) {
     if (found_category)
-        *found_category = category;
+        *found_category = road.category;
     if (url.isEmpty())
         return true;
     PlacementState& s = _profile->_placement;
     // The prompt below runs an event loop: the player may go meanwhile.
     const QPointer<MPVWidget> player = target ? target : _play_target();
     const std::shared_ptr<placement::PlayUnlock> unlock = _play_unlock(player);
-    // A stream that played in a grid's cell goes on in the main player as the same play.
-    if (playback::take_pin_pass(*_playback) == url) {
+    // A stream that a grid's cell played with the PIN goes on in the main player as that play.
+    if (const std::optional<QString> passed = playback::take_pin_pass(*_playback); passed == url) {
         unlock->set(url);
         return true;
     }
-    const placement::Verdict verdict = _judge_stream(url, category, category_unlocked);
+    // The play the PIN was given for goes on while the player plays it.
+    if (_pin_covers(player, url))
+        return true;
+    const placement::Verdict verdict = _judge_stream(url, road);
     if (found_category)
         *found_category = verdict.category;
-    // The play the PIN was given for goes on while the player plays it.
-    if (unlock->is(url) || verdict.answer == placement::LockAnswer::Open) {
-        if (!unlock->is(url))
-            unlock->clear();
+    if (verdict.answer == placement::LockAnswer::Open) {
+        // The play that starts now is not the one the PIN was given for.
+        if (player)
+            _play_unlock(player)->clear();
         return true;
     }
-    unlock->clear();
     if (verdict.answer == placement::LockAnswer::Pending) {
         // The same road runs again once the lock knows more; a start-up prompt keeps its words.
-        _start_lock_lookup(verdict, [this, retry = std::move(retry), names = s.prompt_for] {
+        const QString place =
+            QStringLiteral("play:%1").arg(reinterpret_cast<quintptr>(player.data()), 0, 16);
+        _start_lock_lookup(verdict, place, [this, retry = std::move(retry), names = s.prompt_for] {
             _profile->_placement.prompt_for = names;
             retry();
             _profile->_placement.prompt_for.clear();
@@ -486,7 +518,7 @@ bool MainWindow::_lock_admits(const QString& url, const QString& category,
     if (!_verify_parental_pin(prompt))
         return false;
     if (player)
-        unlock->set(url);
+        _play_unlock(player)->set(url);
     return true;
 }
 
@@ -500,6 +532,25 @@ void MainWindow::_guard_player(MPVWidget* widget) {
     });
     connect(widget, &MPVWidget::loadRefused, this, &MainWindow::_on_load_refused,
             Qt::UniqueConnection);
+    // The PIN lasts for its play: a failure or an end of it ends it (not the end of a play
+    // that a new start replaces).
+    const std::weak_ptr<placement::PlayUnlock> unlock = _play_unlock(widget);
+    const QPointer<MPVWidget> guarded_widget(widget);
+    const auto over = [unlock, guarded_widget] {
+        if (const auto held = unlock.lock();
+            held && guarded_widget && !guarded_widget->is_starting_new_playback())
+            held->clear();
+    };
+    connect(widget, &MPVWidget::playbackFailed, this, [unlock] {
+        if (const auto held = unlock.lock())
+            held->clear();
+    });
+    connect(widget, &MPVWidget::streamEnded, this, over);
+    connect(widget, &MPVWidget::playbackEnded, this, [over](const QString& reason) {
+        // A stop is the owner's own (a new load or a stop, each ending the PIN itself).
+        if (reason != QLatin1String("stop"))
+            over();
+    });
 }
 
 void MainWindow::_on_load_refused(const QString& play, const QString& entry) {
@@ -514,18 +565,20 @@ void MainWindow::_judge_refused_entry(QPointer<MPVWidget> widget, const QString&
     // is looked up, and the entry judged again then.
     const placement::Verdict verdict = _judge_stream(entry);
     if (verdict.answer == placement::LockAnswer::Pending) {
-        _start_lock_lookup(
-            verdict, [this, widget, play, entry] { _judge_refused_entry(widget, play, entry); });
+        const QString place =
+            QStringLiteral("entry:%1").arg(reinterpret_cast<quintptr>(widget.data()), 0, 16);
+        _start_lock_lookup(verdict, place, [this, widget, play, entry] {
+            _judge_refused_entry(widget, play, entry);
+        });
         return;
     }
-    // The entry opens as part of its play: with the PIN, or when it is open in the category on
-    // view.
+    // The entry opens as part of its play: with the PIN, or when the lock lets it open.
     bool go_on = verdict.answer == placement::LockAnswer::Open ||
                  _verify_parental_pin(_lock_prompt(verdict));
     // The prompt ran its own event loop: the play may be over.
     if (!widget || !widget->refusal_is(play, entry))
         return;
-    if (go_on)
+    if (go_on && verdict.answer != placement::LockAnswer::Open)
         _play_unlock(widget)->set(play);
     debug_print(QStringLiteral("[PIN] An entry the play expanded ") +
                 (go_on ? QStringLiteral("may open: ") : QStringLiteral("stays closed: ")) + entry);

@@ -92,10 +92,12 @@ const placement::KindPlacement& known_kind(const PlacementState& s, const QStrin
 
 } // namespace
 
-void MainWindow::_start_lock_lookup(const placement::Verdict& verdict,
+void MainWindow::_start_lock_lookup(const placement::Verdict& verdict, const QString& place,
                                     std::function<void()> retry) {
     PlacementState& s = _profile->_placement;
-    s.waiting = std::move(retry);
+    // A newer wait of the same place replaces its older one; every other place keeps its own.
+    std::erase_if(s.waiting, [&place](const auto& wait) { return wait.first == place; });
+    s.waiting.emplace_back(place, std::move(retry));
     show_lookup_notice(*this, lookup_notice());
     if (verdict.kinds.isEmpty()) {
         // The saved playlists' rows are being read: the play runs once they are in.
@@ -105,7 +107,7 @@ void MainWindow::_start_lock_lookup(const placement::Verdict& verdict,
     }
     const placement::PendingKind& pending = verdict.kinds.first();
     // The same lookup already running answers this play too.
-    if (s.worker && s.worker_key == pending.key)
+    if (s.lookups.contains(pending.key))
         return;
     placement::XtreamLookup lookup;
     lookup.snap = _xtream_request_snapshot(pending.account);
@@ -121,8 +123,6 @@ void MainWindow::_start_lock_lookup(const placement::Verdict& verdict,
 
 void MainWindow::_start_placement_lookup(const QString& key, placement::XtreamLookup lookup) {
     PlacementState& s = _profile->_placement;
-    s.retirer.retire(s.worker, this);
-    s.worker = nullptr;
     const quint64 number = s.serial.next();
     debug_print(QStringLiteral("[PIN] Looking up where the stream belongs before it plays"));
     auto* worker = new XtreamRequestThread(
@@ -130,10 +130,14 @@ void MainWindow::_start_placement_lookup(const QString& key, placement::XtreamLo
             return placement::lookup_xtream(x);
         },
         QString());
+    const auto current = [this, number, key] {
+        const auto it = _profile->_placement.lookups.constFind(key);
+        return it != _profile->_placement.lookups.constEnd() && it->number == number;
+    };
     connect(worker, &XtreamRequestThread::resultReady, this,
-            [this, number, key](const XtreamAnswer& answer) {
+            [this, current, key](const XtreamAnswer& answer) {
                 PlacementState& st = _profile->_placement;
-                if (!st.serial.is_current(number))
+                if (!current())
                     return;
                 guarded(QStringLiteral("[PIN] Placement answer failed: "), [&] {
                     static const json none;
@@ -144,41 +148,43 @@ void MainWindow::_start_placement_lookup(const QString& key, placement::XtreamLo
                         [this] { _keep_learnt_categories(); });
                 _end_placement_lookup(key, false);
             });
-    connect(worker, &XtreamRequestThread::error, this, [this, number, key](const WorkerError& err) {
-        if (!_profile->_placement.serial.is_current(number))
-            return;
-        debug_print(QStringLiteral("[PIN] Could not learn where the stream belongs: ") +
-                    redact(err.text()));
-        _end_placement_lookup(key, true);
-    });
-    connect(worker, &QThread::finished, this,
-            [this, guard = QPointer<XtreamRequestThread>(worker)] {
-                if (guard && _profile->_placement.worker == guard.data())
-                    _profile->_placement.worker = nullptr;
+    connect(worker, &XtreamRequestThread::error, this,
+            [this, current, key](const WorkerError& err) {
+                if (!current())
+                    return;
+                debug_print(QStringLiteral("[PIN] Could not learn where the stream belongs: ") +
+                            redact(err.text()));
+                _end_placement_lookup(key, true);
             });
+    connect(worker, &QThread::finished, this, [this, current, key] {
+        if (current())
+            _profile->_placement.lookups.remove(key);
+    });
     const QString notice = lookup_notice();
     connect(statusHideTimer, &QTimer::timeout, worker, [this, notice] {
-        if (_profile->_placement.worker)
+        if (!_profile->_placement.lookups.isEmpty())
             show_lookup_notice(*this, notice);
     });
-    s.worker = worker;
-    s.worker_key = key;
+    s.lookups.insert(key, {worker, number});
     s.retirer.start(worker);
 }
 
 void MainWindow::_end_placement_lookup(const QString& key, bool failed) {
     PlacementState& s = _profile->_placement;
-    s.worker = nullptr;
-    s.worker_key.clear();
-    std::function<void()> retry = std::exchange(s.waiting, nullptr);
+    s.lookups.remove(key);
+    // Every waiting play is tried again: those that still wait (on another lookup, or on this
+    // one's failure) wait again in their own place.
+    std::vector<std::pair<QString, std::function<void()>>> retries = std::exchange(s.waiting, {});
     // Only the lookup's own notice goes: an error shown meanwhile keeps its time.
-    if (statusLabel && statusLabel->text() == lookup_notice())
+    if (s.lookups.isEmpty() && statusLabel && statusLabel->text() == lookup_notice())
         clear_status();
-    // A failure counts for this play alone: the next one asks the server again.
+    // A failure counts for the plays that waited on it alone: the next one asks the server
+    // again.
     if (failed)
         s.failed.insert(key);
-    if (retry)
-        guarded(QStringLiteral("[PIN] Waiting play failed: "), retry);
+    for (auto& [place, retry] : retries)
+        if (retry)
+            guarded(QStringLiteral("[PIN] Waiting play failed: "), retry);
     if (failed)
         s.failed.remove(key);
 }
@@ -187,12 +193,12 @@ void MainWindow::_retire_placement_lookup() {
     PlacementState& s = _profile->_placement;
     s.serial.supersede();
     s.rows_serial.supersede();
-    s.waiting = nullptr;
-    s.retirer.retire(s.worker, this);
+    s.waiting.clear();
+    for (const PlacementState::Lookup& lookup : std::as_const(s.lookups))
+        s.retirer.retire(lookup.worker, this);
+    s.lookups.clear();
     s.retirer.retire(s.rows_worker, this);
-    s.worker = nullptr;
     s.rows_worker = nullptr;
-    s.worker_key.clear();
     s.retirer.wait(100);
 }
 
@@ -303,8 +309,8 @@ void MainWindow::_read_saved_rows(const QStringList& paths) {
         // The keeping takes the new copy first.
         guarded(QStringLiteral("[PIN] Keeping the learnt categories failed: "),
                 [this] { _keep_learnt_categories(); });
-        // A play that waited for the rows alone runs now.
-        if (st.waiting && !st.worker)
+        // The plays that waited run now (those that also wait on a lookup wait again).
+        if (!st.waiting.empty())
             _end_placement_lookup(QString(), false);
     };
     connect(worker, &XtreamRequestThread::resultReady, this, [rows_in, made](const XtreamAnswer&) {

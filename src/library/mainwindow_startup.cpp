@@ -77,7 +77,8 @@ void MainWindow::_run_startup_action() {
         const QString label = plan.label.isEmpty() ? tr("Stream") : plan.label;
         // A PIN prompt over the idle clip says what it is for.
         _profile->_placement.prompt_for = tr("Last stream: %1").arg(redact(label));
-        _play_single_source(plan.url, label, {}, {}, {}, nullptr, plan.category, plan.logo);
+        _play_single_source(plan.url, label, {}, {}, {}, nullptr, StreamRoad{plan.category},
+                            plan.logo);
         _profile->_placement.prompt_for.clear();
         break;
     }

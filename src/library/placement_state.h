@@ -1,6 +1,6 @@
 #pragma once
 // What the window has learnt, this run, of where streams belong, the copy of it the players
-// judge by, and the one lookup that may be running for a play that waits on it.
+// judge by, and the lookups that may be running for the plays that wait on them.
 
 #include "library/load_gate.h"
 #include "library/lock_judge.h"
@@ -25,10 +25,17 @@ struct PlacementState {
     // Lookups that failed, held only for the retry of the play that waited on them.
     QSet<QString> failed;
 
-    XtreamRequestThread* worker = nullptr;
-    QString worker_key; // the account kind the running lookup is for
+    // The lookups running, by the account kind (placement::kind_key) each is for: a lookup's
+    // answer counts while its number is the one held here.
+    struct Lookup {
+        XtreamRequestThread* worker = nullptr;
+        quint64 number = 0;
+    };
+    QHash<QString, Lookup> lookups;
     RequestSerial serial;
-    std::function<void()> waiting; // the play to retry once the lookup or the rows are in
+    // The plays to run again once a lookup or the rows are in, by the place that waits (a
+    // player's play, an entry it expanded, a grid's restore), in the order they came.
+    std::vector<std::pair<QString, std::function<void()>>> waiting;
     WorkerRetirer retirer;
 
     // What the players judge the entries they expand by, and every road its streams: a copy of

@@ -6,6 +6,7 @@
 #include "browser/sorting.h"
 #include "cleanup/cleanup_host.h"
 #include "dialogs/preferences_host.h"
+#include "library/stream_road.h"
 #include "multiview/channel_picker_host.h"
 #include "playlists/m3u_parser.h"
 #include "playlists/playlist_manager_host.h"
@@ -542,14 +543,12 @@ public:
     // The categories a play does not ask the PIN for: the open one, and the road's own when
     // the road opened it with the PIN.
     QStringList _unlocked_categories(const QString& category, bool category_unlocked) const;
-    // The groups the lists on view show the stream under: the Xtream category on view when it
-    // lists the stream (or its detail page started it), then the open playlist's.
+    // The groups the lists on view show the very text under: the Xtream category on view when
+    // it lists the stream (or its detail page started it), then the open playlist's.
     QStringList _groups_on_view(const QString& url) const;
-    // The lock's answer for a stream on a road that lists it under `category` (when it gives
-    // none, the first of _groups_on_view, which can only lock it), from the copy every player
-    // judges the entries it expands by.
-    placement::Verdict _judge_stream(const QString& url, const QString& category = QString(),
-                                     bool category_unlocked = false);
+    // The lock's answer for a stream on `road` (the groups on view can only lock it), from the
+    // copy every player judges the entries it expands by.
+    placement::Verdict _judge_stream(const QString& url, const StreamRoad& road = StreamRoad());
     // What the PIN prompt says for a verdict that asks.
     QString _lock_prompt(const placement::Verdict& verdict) const;
     // The one check before any stream starts, whatever road asked: true when it may start now
@@ -557,17 +556,24 @@ public:
     // must learn more first (then `retry` runs the road again once it has). `target` is the
     // player it is to play in (none: the one the window's plays go to); `found_category` gets
     // the category the lock found it in.
-    bool _lock_admits(const QString& url, const QString& category, std::function<void()> retry,
-                      bool category_unlocked = false, MPVWidget* target = nullptr,
-                      QString* found_category = nullptr);
+    bool _lock_admits(const QString& url, const StreamRoad& road, std::function<void()> retry,
+                      MPVWidget* target = nullptr, QString* found_category = nullptr);
+    // Whether the PIN given for a play of `player` covers `url`: the player still plays that
+    // very text, and the play has not failed, ended or been stopped.
+    bool _pin_covers(MPVWidget* player, const QString& url);
+    // Moves the PIN given for `from`'s play of `url` to `to`, where the same play goes on.
+    void _carry_pin(MPVWidget* from, MPVWidget* to, const QString& url);
     // The player a play of the window goes to: the main one, or in multiview the active cell's.
     MPVWidget* _play_target() const;
     // The play of a player that the PIN was given for.
     std::shared_ptr<placement::PlayUnlock> _play_unlock(MPVWidget* widget);
     // ---- Where a stream belongs (src/library/mainwindow_placement.cpp) ----
     // Learns what a verdict waits for (an account kind's category lists, or the saved
-    // playlists' rows), then runs `retry`. A newer wait replaces an older one.
-    void _start_lock_lookup(const placement::Verdict& verdict, std::function<void()> retry);
+    // playlists' rows), then runs `retry`. Each place that waits (a player's play, an entry it
+    // expanded, a grid's restore) keeps its own wait; a newer one of the same place replaces
+    // the older.
+    void _start_lock_lookup(const placement::Verdict& verdict, const QString& place,
+                            std::function<void()> retry);
     // Writes the categories the lock finds into the entries stored without one (favourites,
     // recents, the last channel, the saved grid, films kept for later), so that a protected
     // one stays so once its copy or source is gone.
@@ -633,14 +639,16 @@ public:
 
     // ---- Single sources: one stream URL or local file outside the channel list; the Open
     //      Stream dialog and drops on the window (src/playback/mainwindow_single.cpp) ----
-    // `category` is the one the road knows the stream by (a detail page's, a stored entry's);
-    // without one the stream is placed by its address. `logo` goes with its stored entries.
+    // `road` holds the category the road knows the stream by (a detail page's, a stored
+    // entry's); without one the stream is placed by its address. `logo` goes with its stored
+    // entries.
     void _play_single_source(const QString& source, const std::optional<QString>& label = {},
                              const std::optional<QString>& record_name = {},
                              const std::optional<QString>& resume_key = {},
                              const std::optional<QString>& entry_type = {},
                              const nlohmann::ordered_json& epg_ctx = nullptr,
-                             const QString& category = QString(), const QString& logo = QString());
+                             const StreamRoad& road = StreamRoad(),
+                             const QString& logo = QString());
     // The View menu's recent streams: a row of the loaded list that holds the URL is played as
     // that row, anything else as a single source with its stored resume key and type.
     void on_recent_channel_selected(const library::RecentSelection& selection);
@@ -1162,9 +1170,10 @@ public:
     void _play_channel(const QString& url, const QString& channel_name = QString(),
                        const nlohmann::ordered_json& xt_meta = nullptr,
                        const QString& category = QString()) override;
-    // The same with the logo the road shows the stream with, which its recent entry keeps.
+    // The same on a road that knows more of the stream, with the logo it shows the stream
+    // with, which its recent entry keeps.
     void _play_channel(const QString& url, const QString& channel_name,
-                       const nlohmann::ordered_json& xt_meta, const QString& category,
+                       const nlohmann::ordered_json& xt_meta, const StreamRoad& road,
                        const QString& logo);
     void _play_channel_at_index(int index);
     void play_next_channel();
@@ -1383,7 +1392,7 @@ public:
     void _close_multiview_on_exit();
     // What the resume of a grid's leave does once it runs: the stream's start, the grid's sound
     // and the overlays brought back, with the advert's image and layout a turn later.
-    void _start_resumed_stream(const QString& url, const QString& name);
+    void _start_resumed_stream(const QString& url, const QString& name, bool pinned = false);
     // The grids left that still end (or make) their cells' players; each deletes itself after.
     QList<QObject*> _grids_ending_players();
     void _resize_multiview_to_container();

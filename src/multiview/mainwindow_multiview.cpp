@@ -299,7 +299,8 @@ void MainWindow::_restore_multiview_state(const Json& state) {
         const QString url = multiview::stream_url(streams[static_cast<std::size_t>(i)]);
         verdicts.push_back(url.isEmpty() ? placement::Verdict() : _judge_stream(url));
         if (verdicts.back().answer == placement::LockAnswer::Pending) {
-            _start_lock_lookup(verdicts.back(), [this, state] { _restore_multiview_state(state); });
+            _start_lock_lookup(verdicts.back(), QStringLiteral("grid restore"),
+                               [this, state] { _restore_multiview_state(state); });
             return;
         }
     }
@@ -392,11 +393,17 @@ void MainWindow::_remove_multiview_grid() {
 
 void MainWindow::_abort_multiview_transition(const QString& error) {
     debug_print(QStringLiteral("[MultiView] Transition failed, back to the main player: ") + error);
-    _remove_multiview_grid();
     const QString url = _multiview->_multiview_original_url;
+    // The PIN given for the play goes back with it, from the main player or the cell it went to.
+    bool pinned = !url.isEmpty() && _pin_covers(videoWidget, url);
+    if (multiview_widget && !url.isEmpty())
+        for (const MultiViewCell* cell : multiview_widget->cells)
+            pinned = _pin_covers(cell->player_widget, url) || pinned;
+    _remove_multiview_grid();
     const bool resumed =
         !url.isEmpty() && guarded(QStringLiteral("[MultiView] Resuming failed: "), [&] {
-            playback::pass_pin_check(*_playback, url);
+            if (pinned)
+                playback::pass_pin_check(*_playback, url);
             _play_channel(url, _multiview->_multiview_original_name);
         });
     if (!resumed)
@@ -499,8 +506,13 @@ void MainWindow::_enter_multiview_with_config(const MultiviewLayout& layout_conf
         grid->start_players();
         multiview_active = true;
         _apply_network_to_multiview_cells();
-        if (!s._multiview_original_url.isEmpty())
+        if (!s._multiview_original_url.isEmpty()) {
+            // The main player's play goes on in the first cell as the same play.
+            if (!grid->cells.isEmpty())
+                _carry_pin(videoWidget, grid->cells.front()->player_widget,
+                           s._multiview_original_url);
             _play_in_multiview_cell(0, s._multiview_original_url, s._multiview_original_name);
+        }
         _connect_multiview_cell_menus();
         _hide_overlays_for_multiview();
         _apply_audio_to_active_cell();
@@ -535,9 +547,15 @@ void MainWindow::_switch_multiview_layout(const QString& layout_id, QDialog* dia
         return;
     }
     std::vector<CellStream> carried;
-    for (const auto& stream : grid->get_all_streams())
-        if (!stream.url.isEmpty())
-            carried.push_back(stream);
+    // Whether the PIN was given for each carried stream's play: it goes on in its new cell.
+    std::vector<bool> pinned;
+    const QList<CellStream> streams = grid->get_all_streams();
+    for (qsizetype i = 0; i < streams.size(); ++i)
+        if (!streams[i].url.isEmpty()) {
+            carried.push_back(streams[i]);
+            pinned.push_back(i < grid->cells.size() &&
+                             _pin_covers(grid->cells[i]->player_widget, streams[i].url));
+        }
     debug_print(QStringLiteral("[MultiView] Switching to layout ") + layout_id +
                 QStringLiteral(" with ") + QString::number(carried.size()) +
                 QStringLiteral(" streams"));
@@ -555,9 +573,12 @@ void MainWindow::_switch_multiview_layout(const QString& layout_id, QDialog* dia
         _apply_network_to_multiview_cells();
         _connect_multiview_cell_menus();
         const int count = std::min(static_cast<int>(carried.size()), grid->cell_count);
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
+            if (pinned[static_cast<std::size_t>(i)])
+                _play_unlock(grid->cells[i]->player_widget)->set(carried[i].url);
             _play_in_multiview_cell(i, carried[i].url, carried[i].name, carried[i].logo,
                                     carried[i].category);
+        }
         _apply_audio_to_active_cell();
         _layout_multiview_toolbar();
         debug_print(QStringLiteral("[MultiView] Switched to layout ") + layout_id);
@@ -590,11 +611,15 @@ void MainWindow::_exit_multiview(bool resume_playback, bool save_state) {
                 [this] { _save_multiview_state(); });
     QString active_url;
     QString active_name;
+    bool active_pinned = false;
     if (resume_playback && multiview_widget) {
         guarded(QStringLiteral("[MultiView] Reading the resume stream failed: "), [&] {
             const auto [url, name] = multiview_widget->get_resume_stream();
             active_url = url;
             active_name = name;
+            for (const MultiViewCell* cell : multiview_widget->cells)
+                if (cell->channel_url == url && _pin_covers(cell->player_widget, url))
+                    active_pinned = true;
         });
         debug_print(QStringLiteral("[MultiView] Resume candidate: ") + active_name +
                     QStringLiteral(" (active cell ") +
@@ -621,7 +646,9 @@ void MainWindow::_exit_multiview(bool resume_playback, bool save_state) {
         // After the window's repaint: a play, stop or grid asked for before then stands, and a
         // play or stop gets the overlays back as the resumed stream would.
         const unsigned requests = playback::play_requests(*_playback);
-        QTimer::singleShot(MULTIVIEW_RESUME_DELAY_MS, this, [this, url, name, requests] {
+        // The PIN given for the cell's play goes with it only when it is that play.
+        const bool pinned = url == active_url && active_pinned;
+        QTimer::singleShot(MULTIVIEW_RESUME_DELAY_MS, this, [this, url, name, requests, pinned] {
             if (multiview_active)
                 return;
             if (playback::play_requests(*_playback) != requests) {
@@ -635,7 +662,7 @@ void MainWindow::_exit_multiview(bool resume_playback, bool save_state) {
                 return;
             }
             guarded(QStringLiteral("[MultiView] Resuming failed: "),
-                    [&] { _start_resumed_stream(url, name); });
+                    [&] { _start_resumed_stream(url, name, pinned); });
         });
     } else {
         debug_print(QStringLiteral("[MultiView] No stream to resume - showing placeholder"));
@@ -651,12 +678,13 @@ void MainWindow::_close_multiview_on_exit() {
         _exit_multiview(false, true);
 }
 
-void MainWindow::_start_resumed_stream(const QString& url, const QString& name) {
+void MainWindow::_start_resumed_stream(const QString& url, const QString& name, bool pinned) {
     // Its turn may be the one of the window's repaint where the grid was: what can wait, the
     // advert's image and its layout, the overlays brought back, comes in the turns after.
     _hold_watermark_work(true);
     const auto release = qScopeGuard([this] { _hold_watermark_work(false); });
-    playback::pass_pin_check(*_playback, url); // it played in its cell
+    if (pinned)
+        playback::pass_pin_check(*_playback, url); // it played in its cell with the PIN
     _play_channel(url, name);
     QTimer::singleShot(0, this, [this] {
         if (!multiview_active)

@@ -147,13 +147,15 @@ void MainWindow::on_channel_selected(int cell_index, const QString& url, const Q
         return;
     MultiViewCell* cell = multiview_widget->cells[cell_index];
     QString found;
+    // The picker's row shows the stream under its category.
+    const StreamRoad road{category, !category.isEmpty(), category_unlocked};
     if (!cell || !_lock_admits(
-                     url, category,
+                     url, road,
                      [=, this] {
                          on_channel_selected(cell_index, url, name, logo, category,
                                              category_unlocked);
                      },
-                     category_unlocked, cell->player_widget, &found))
+                     cell->player_widget, &found))
         return;
     _play_in_multiview_cell(cell_index, url, name, logo, found);
     QTimer::singleShot(200, this, [this] { _apply_audio_to_active_cell(); });

@@ -249,6 +249,9 @@ void MultiViewCell::stop_stream() {
     _reconnect_attempt = 0;
     channel_url.clear();
     channel_name.clear();
+    // The player plays nothing now (a PIN given for the stream was for that play alone).
+    if (player_widget)
+        player_widget->current_url.set(std::nullopt);
     // A switch still waiting out its delay would bring the removed stream back.
     _pending_url.reset();
     _pending_name.reset();

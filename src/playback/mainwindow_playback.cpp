@@ -120,25 +120,27 @@ void MainWindow::_connect_player_signals() {
 
 void MainWindow::_play_channel(const QString& url, const QString& channel_name,
                                const nlohmann::ordered_json& xt_meta, const QString& category) {
-    _play_channel(url, channel_name, xt_meta, category, QString());
+    _play_channel(url, channel_name, xt_meta, StreamRoad{category}, QString());
 }
 
 void MainWindow::_play_channel(const QString& url, const QString& channel_name,
-                               const nlohmann::ordered_json& xt_meta, const QString& road_category,
+                               const nlohmann::ordered_json& xt_meta, const StreamRoad& road_given,
                                const QString& road_logo) {
     if (url.isEmpty())
         return;
     _ask_main_player();
     // An Xtream row names the category it is listed in.
-    const QString category =
-        road_category.isEmpty() ? json_text(xt_meta, "category") : road_category;
+    StreamRoad road = road_given;
+    if (road.category.isEmpty())
+        road.category = json_text(xt_meta, "category");
+    const QString& road_category = road_given.category;
     // Waits while multiview builds its grid or while the stream is placed; in multiview it
     // goes to the active cell, under the name as given.
-    const auto again = [this, url, channel_name, xt_meta, category, road_logo] {
-        _play_channel(url, channel_name, xt_meta, category, road_logo);
+    const auto again = [this, url, channel_name, xt_meta, road, road_logo] {
+        _play_channel(url, channel_name, xt_meta, road, road_logo);
     };
     QString found;
-    if (_multiview_defer(again) || !_lock_admits(url, category, again, false, nullptr, &found) ||
+    if (_multiview_defer(again) || !_lock_admits(url, road, again, nullptr, &found) ||
         _play_in_active_cell(url, channel_name, found))
         return;
     // What plays is shown: a film or series page in front of the video steps back.
@@ -239,7 +241,7 @@ void MainWindow::_play_channel_at_index(int index) {
     }
     // The row's own category and logo go with it.
     const browser::RowRoad road = browser::row_road(item->data(Qt::UserRole + 2));
-    _play_channel(data.toString(), name, xt_meta, road.category, road.logo);
+    _play_channel(data.toString(), name, xt_meta, StreamRoad{road.category, road.row}, road.logo);
 }
 
 void MainWindow::play_next_channel() {

@@ -91,14 +91,13 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
                                      const std::optional<QString>& record_name,
                                      const std::optional<QString>& resume_key,
                                      const std::optional<QString>& entry_type,
-                                     const nlohmann::ordered_json& epg_ctx,
-                                     const QString& road_category, const QString& logo) {
+                                     const nlohmann::ordered_json& epg_ctx, const StreamRoad& road,
+                                     const QString& logo) {
     _ask_main_player();
     if (_local_file_needs_reopening(source)) {
         _tell_to_open_file_again();
         return;
     }
-    const QString& road = road_category;
     // Waits while multiview builds its grid or while the stream is placed; in multiview the
     // source plays in the active cell and nothing else here happens.
     const auto again = [=, this] {
@@ -106,7 +105,7 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
                             logo);
     };
     QString category;
-    if (_multiview_defer(again) || !_lock_admits(source, road, again, false, nullptr, &category) ||
+    if (_multiview_defer(again) || !_lock_admits(source, road, again, nullptr, &category) ||
         _play_in_active_cell(source, label.value_or(QString()), category))
         return;
     const QString detail_type = json_text(xtream::detail_context(*_xtream), "type");

@@ -131,8 +131,9 @@ void MainWindow::_render_movie_detail(const QString& stream_id, const QString& d
     // The film belongs to the category the page was opened from (Watch leaves the page first).
     const QString category = _xtream->detail_category;
     _set_detail_watch_callback([this, url, watch_name, resume_key, category] {
+        // The page shows the film under the category it was opened from.
         _play_single_source(url, watch_name, watch_name, resume_key, std::nullopt, nullptr,
-                            category);
+                            StreamRoad{category, !category.isEmpty()});
     });
     // A reference to the account, never a copy of its password.
     Json account = xtream::account_reference(_xtream->xtream_account);
@@ -404,7 +405,8 @@ void MainWindow::_on_detail_episode_clicked(QListWidgetItem* item) {
         // The episode belongs to the series page's category.
         const QString category = _xtream->detail_category;
         _set_detail_watch_callback([this, url, name, key, category] {
-            _play_single_source(url, std::nullopt, name, key, std::nullopt, nullptr, category);
+            _play_single_source(url, std::nullopt, name, key, std::nullopt, nullptr,
+                                StreamRoad{category, !category.isEmpty()});
         });
     }
     detailBackToSeriesButton->hide();

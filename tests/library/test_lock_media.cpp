@@ -10,6 +10,7 @@
 #include "multiview/multiview_widget.h"
 #include "playback/playback_state.h"
 #include "support/pin_answers.h"
+#include "support/qt_print.h"
 #include "support/spy_wait.h"
 #include "support/test_media.h"
 #include "support/test_xtream_server.h"
@@ -38,7 +39,7 @@ QString S(const char* s) {
     return QString::fromUtf8(s);
 }
 
-const QString PIN_PROMPT = S("Enter PIN to access this category:");
+const QString PIN_PROMPT = S("Category: Adult\nEnter PIN to access this category:");
 const QString ADDRESS_PROMPT =
     S("This address is in none of your playlists or accounts. Enter the PIN to play it:");
 
@@ -111,12 +112,15 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text.toUtf8());
     }
+    // The requests of `path`, whatever query they came with.
     static int gets(const json& log, const QString& path) {
         int n = 0;
-        for (const json& r : log)
-            if (QUrl::fromPercentEncoding(QByteArray::fromStdString(r.value("path", ""))) ==
+        for (const json& r : log) {
+            const QString asked = QString::fromStdString(r.value("path", "")).section(u'?', 0, 0);
+            if (QUrl::fromPercentEncoding(asked.toUtf8()) ==
                 QUrl::fromPercentEncoding(path.toUtf8()))
                 ++n;
+        }
         return n;
     }
     QString path_of(int id) const {
@@ -177,6 +181,18 @@ TEST_F(LockMedia, AnAddressOfNoSavedSourceAsksThePinBeforeAnythingIsFetched) {
          [&] { w->_handle_dropped_urls({QUrl::fromLocalFile(ts_list)}); }, path_of(6)},
         {"wrapper", [this] { open_stream(S("lavf://async:") + xt.http.url(S("/free.ts"))); },
          S("/free.ts")},
+        // The protected stream with options that a reading of the whole text takes back to the
+        // open one.
+        {"options after the protected stream",
+         [this] { open_stream(stream(6) + S("|User-Agent=/../5.ts")); }, path_of(6)},
+        {"the open stream with a query a server may read another id from",
+         [this] { open_stream(stream(5) + S("?stream=6")); }, path_of(5)},
+        {"the open stream under another host name",
+         [this] {
+             open_stream(S("http://localhost:") + QString::number(QUrl(xt.server_url()).port()) +
+                         path_of(5));
+         },
+         path_of(5)},
         // An EDL whose first part is a data: list naming the protected stream, and whose last
         // is the account's open stream: nothing of it is fetched before the PIN.
         {"EDL of a data: list and an open stream",
@@ -285,6 +301,51 @@ TEST_F(LockMedia, TheLoadHookJudgesACellsEntriesToo) {
         EXPECT_TRUE(started(cell->player_widget));
         EXPECT_GE(gets(xt.http.requests(), path_of(6)), 1);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The PIN lasts for its play: carried into the first cell of a grid, what that play expands
+// opens there with no prompt, and again in the main player once the grid is left; a cell's
+// stream removed ends it, and the same list put in the cell asks again before its protected
+// entry is fetched.
+TEST_F(LockMedia, ThePinGoesWithItsPlayIntoAGridAndBack) {
+    lock();
+    const QString list = xt.http.url(S("/protected.m3u"));
+    begin_round(true);
+    w->_play_channel(list, S("Protected List"), nullptr, S("Free"));
+    ASSERT_TRUE(wait_until([&] { return !pins.prompts.isEmpty(); }, 20000));
+    ASSERT_TRUE(started(w->videoWidget));
+
+    begin_round(false);
+    w->_enter_multiview_layout(S("2x2"));
+    ASSERT_TRUE(w->multiview_active);
+    MultiViewCell* cell = w->multiview_widget->cells.at(0);
+    EXPECT_TRUE(started(cell->player_widget));
+    EXPECT_TRUE(pins.prompts.isEmpty()) << "the same play goes on in the cell";
+    EXPECT_GE(gets(xt.http.requests(), path_of(6)), 1);
+
+    begin_round(false);
+    w->_exit_multiview(true, false);
+    ASSERT_FALSE(w->multiview_active);
+    EXPECT_TRUE(started(w->videoWidget));
+    EXPECT_TRUE(pins.prompts.isEmpty()) << "and back in the main player";
+    EXPECT_GE(gets(xt.http.requests(), path_of(6)), 1);
+
+    w->_enter_multiview_layout(S("2x2"));
+    ASSERT_TRUE(w->multiview_active);
+    cell = w->multiview_widget->cells.at(0);
+    ASSERT_TRUE(started(cell->player_widget));
+    cell->stop_stream();
+    begin_round(false);
+    cell->player_widget->playback_started = false;
+    w->on_channel_selected(0, list, S("Protected List"), QString(), S("Free"));
+    ASSERT_TRUE(wait_until([&] { return !pins.prompts.isEmpty(); }, 20000));
+    EXPECT_EQ(gets(at_prompt, path_of(6)), 0) << "fetched before the PIN";
+    QTest::qWait(1500);
+    EXPECT_EQ(gets(xt.http.requests(), path_of(6)), 0);
 }
 
 } // namespace

@@ -801,7 +801,8 @@ TEST_F(Profile, EveryRoadToAProtectedStreamAsksOnceAndARefusalWritesNothing) {
             answer(a.presses);
             road.start();
             ASSERT_EQ(dialogs.size(), 1u) << "asked exactly once";
-            EXPECT_EQ(dialogs[0].prompt, S(road.lead) + S("Enter PIN to access this category:"));
+            EXPECT_EQ(dialogs[0].prompt,
+                      S(road.lead) + S("Category: News\nEnter PIN to access this category:"));
             if (a.plays) {
                 EXPECT_EQ(w->videoWidget->current_url.get(), road.url);
                 EXPECT_EQ(json_text(w->config["lastChannel"], "url"), road.url);
@@ -829,7 +830,9 @@ TEST_F(Profile, AFilmOfAProtectedXtreamCategoryKeepsItsCategoryInTheRecents) {
     w->_xtream->showing_detail = true;
     const QString film = S("http://x/movie/u/p/55.mp4");
     dialogs.clear();
-    w->_play_single_source(film, S("Film"), S("Film"), std::nullopt, S("movie"));
+    // As the page's Watch plays it: under the category the page was opened from.
+    w->_play_single_source(film, S("Film"), S("Film"), std::nullopt, S("movie"), nullptr,
+                           StreamRoad{S("Films"), true});
     EXPECT_TRUE(dialogs.empty());
     ASSERT_FALSE(w->_library->recent_channels.empty());
     EXPECT_EQ(w->_library->recent_channels[0]["category"], "Films");

@@ -573,7 +573,7 @@ TEST_F(Views, AnXtreamFavouriteKeepsItsCategoryAndItsProtection) {
     QListWidgetItem* fav = row(S("Match (Sport)"));
     ASSERT_NE(fav, nullptr) << rows().join(S(" | ")).toStdString();
     Q_EMIT w->sidebar->itemClicked(fav);
-    EXPECT_EQ(pins.prompts, QStringList{S("Enter PIN to access this category:")});
+    EXPECT_EQ(pins.prompts, QStringList{S("Category: Sport\nEnter PIN to access this category:")});
     EXPECT_FALSE(w->_playback->current_channel_name.has_value()) << "refused: nothing plays";
 }
 

@@ -14,8 +14,10 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/menu_state.h"
 #include "playback/playback_state.h"
+#include "playlists/playlist_file.h"
 #include "support/account_spellings.h"
 #include "support/pin_answers.h"
+#include "support/qt_print.h"
 #include "support/test_xtream_server.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
@@ -48,7 +50,10 @@ QString S(const char* s) {
     return QString::fromUtf8(s);
 }
 
+// A lookup that failed cannot tell the category; a placed stream's prompt names it.
 const QString PIN_PROMPT = QStringLiteral("Enter PIN to access this category:");
+const QString CATEGORY_PROMPT =
+    QStringLiteral("Category: Adult\nEnter PIN to access this category:");
 const QString ADDRESS_PROMPT = QStringLiteral(
     "This address is in none of your playlists or accounts. Enter the PIN to play it:");
 const QString LATE_URL = QStringLiteral("http://127.0.0.1:9/late.ts");
@@ -308,7 +313,9 @@ TEST_F(Placement, EveryRoadPlacesTheStreamBeforeItPlays) {
             const bool guarded = place != Place::AccountOpen;
             // An address of no saved source is asked for as such; a placed one by its category.
             const QString prompt =
-                S(road.prompt_lead) + (place == Place::Unknown ? ADDRESS_PROMPT : PIN_PROMPT);
+                S(road.prompt_lead) + (place == Place::Unknown       ? ADDRESS_PROMPT
+                                       : place == Place::LookupFails ? PIN_PROMPT
+                                                                     : CATEGORY_PROMPT);
             EXPECT_EQ(pins.prompts, guarded ? QStringList{prompt} : QStringList{});
             ASSERT_TRUE(wait_until([this] { return played(); }, 5000)) << "given the PIN, it plays";
             const QString expected_url = road.played_url(url);
@@ -357,7 +364,7 @@ TEST_F(Placement, TheAccountsListsAreAskedOncePerRun) {
     EXPECT_TRUE(pins.prompts.isEmpty());
     w->_playback->current_channel_name.reset();
     w->_play_single_source(live_url(Place::AccountAdult), S("Stream"));
-    EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT}) << "placed at once, in Adult";
+    EXPECT_EQ(pins.prompts, QStringList{CATEGORY_PROMPT}) << "placed at once, in Adult";
     EXPECT_EQ(list_requests(), first);
 }
 
@@ -472,14 +479,16 @@ TEST_F(Placement, AWatchLaterEntryKeepsItsCategoryAndPlaysUnderIt) {
     wait_for_detail_page();
     pins.pins.clear();
     w->detailWatchButton->click();
-    EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT});
+    EXPECT_EQ(pins.prompts, QStringList{CATEGORY_PROMPT});
     EXPECT_FALSE(played());
     for (const json& r : xt.api_requests())
         EXPECT_NE(json_text(r, "action"), S("get_vod_categories"));
 }
 
 // Two saved playlists share an address, in an open group of one and a protected group of the
-// other: replayed at start-up, the last stream is the one it was, under its own category.
+// other: replayed at start-up under the open one's category, the last stream asks the PIN (only
+// the saved row played as that row is judged by its own group), plays once it is given, and
+// its records keep its logo and the category that locks it.
 TEST_F(Placement, TheLastStreamReplayedAtStartUpKeepsItsCategoryAndLogo) {
     start(Place::PlaylistAdult);
     const QString open_path = dir.filePath(S("open.m3u"));
@@ -509,19 +518,21 @@ TEST_F(Placement, TheLastStreamReplayedAtStartUpKeepsItsCategoryAndLogo) {
         w->config["lastChannel"] = last;
         w->_playback->current_channel_name.reset();
         pins.prompts.clear();
+        pins.pins = {S("1234")};
         w->_menus->startup_action = "lastChannel";
         w->_run_startup_action();
         ASSERT_TRUE(settle());
-        EXPECT_TRUE(pins.prompts.isEmpty()) << "played without the PIN";
-        ASSERT_TRUE(played());
+        EXPECT_EQ(pins.prompts, QStringList{S("Last stream: Country A\n") + CATEGORY_PROMPT});
+        ASSERT_TRUE(played()) << "given the PIN";
         EXPECT_EQ(w->videoWidget->current_url.get(), LATE_URL);
-        EXPECT_EQ(w->config["lastChannel"]["category"], "Country");
+        EXPECT_EQ(w->config["lastChannel"]["category"], "Adult");
         EXPECT_EQ(w->config["lastChannel"].value("logo", ""), logo);
         ASSERT_FALSE(w->_library->recent_channels.empty());
         const json& entry = w->_library->recent_channels[0];
         EXPECT_EQ(json_text(entry, "url"), LATE_URL);
-        EXPECT_EQ(json_text(entry, "category"), S("Country"));
+        EXPECT_EQ(json_text(entry, "category"), S("Adult"));
         EXPECT_EQ(entry.value("logo", ""), logo);
+        w->_stop_playback();
     }
 }
 
@@ -535,7 +546,7 @@ TEST_F(Placement, TheStatusLineSaysWhyThePlayWaitsAndTheEndTakesAwayOnlyThat) {
     const auto line = [this] {
         return w->statusLabel->isHidden() ? QString() : w->statusLabel->text();
     };
-    const auto lookup_runs = [this] { return w->_profile->_placement.worker != nullptr; };
+    const auto lookup_runs = [this] { return !w->_profile->_placement.lookups.isEmpty(); };
     // The notice is drawn in the line's plain colour, an error in its red.
     const auto colour = [this] {
         w->statusLabel->ensurePolished();
@@ -571,7 +582,7 @@ TEST_F(Placement, TheStatusLineSaysWhyThePlayWaitsAndTheEndTakesAwayOnlyThat) {
         }
         EXPECT_EQ(colour(), plain);
         ASSERT_TRUE(settle());
-        EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT});
+        EXPECT_EQ(pins.prompts, QStringList{CATEGORY_PROMPT});
         EXPECT_EQ(line(), QString()) << "the notice went with the lookup";
     }
 
@@ -583,7 +594,7 @@ TEST_F(Placement, TheStatusLineSaysWhyThePlayWaitsAndTheEndTakesAwayOnlyThat) {
     ASSERT_TRUE(lookup_runs());
     w->show_status(S("Channel offline"), true);
     ASSERT_TRUE(settle());
-    EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT});
+    EXPECT_EQ(pins.prompts, QStringList{CATEGORY_PROMPT});
     EXPECT_EQ(line(), S("Channel error"));
     EXPECT_EQ(colour(), red);
     EXPECT_TRUE(w->statusHideTimer->isActive()) << "with the rest of its three seconds";
@@ -622,12 +633,12 @@ TEST(PlacementLookup, AReplyThatKeepsComingEndsWithTheLookupsBound) {
         << "ended with the lookup's bound, not the reply: " << failure;
 }
 
-// However an address of the saved account is written, a server of its kind, or libmpv in front
-// of it, reads it as the account's stream: typed in, each spelling of each kind is judged by
-// the account's lists, so that the protected stream asks the PIN (refused: nothing plays) and
-// the open one plays at once; and no debug line of it shows the user name or the password.
-// Another user's address of the same server is of no saved source: it asks.
-TEST_F(Placement, EverySpellingOfAnAccountsAddressIsJudgedByTheAccount) {
+// Typed in, the address the program builds for the saved account's stream of each kind is
+// judged by the account's lists (the protected stream asks the PIN, refused: nothing plays; the
+// open one plays at once), its scheme and host in any case too; every other spelling, whatever
+// a server of the kind or libmpv in front of it reads it as, is of no saved source and asks.
+// No debug line of any of them shows the user name or the password.
+TEST_F(Placement, OnlyTheAccountsAddressAsBuiltIsJudgedByTheAccount) {
     start(Place::AccountAdult);
     pins.pins.clear();
     const QString port = QString::number(QUrl(xt.server_url()).port());
@@ -660,6 +671,14 @@ TEST_F(Placement, EverySpellingOfAnAccountsAddressIsJudgedByTheAccount) {
                              zero.id = id.c_str();
                              return a.stream(zero);
                          }});
+    spellings.push_back({"options", [](const account_spellings::Account& a, const Kind& k) {
+                             return a.stream(k) + S("|User-Agent=/../5.ts");
+                         }});
+    spellings.push_back({"a stream query", [](const account_spellings::Account& a, const Kind& k) {
+                             return a.stream(k) + S("?stream=5");
+                         }});
+    // The spellings the program itself could have built.
+    const QStringList built = {S("as the server gives it"), S("scheme in capitals")};
     // The server's protected stream of each kind, and an open one.
     const struct {
         Kind kind;
@@ -680,12 +699,11 @@ TEST_F(Placement, EverySpellingOfAnAccountsAddressIsJudgedByTheAccount) {
                 pins.prompts.clear();
                 open_stream(url);
                 ASSERT_TRUE(settle());
-                // A wrapper or a fragment may lead libmpv to other streams: it asks as such.
-                const bool plain = placement::plain_readings(url).has_value();
-                EXPECT_EQ(pins.prompts, !plain ? QStringList{ADDRESS_PROMPT}
-                                        : open ? QStringList{}
-                                               : QStringList{PIN_PROMPT});
-                EXPECT_EQ(played(), plain && open);
+                const bool as_built = built.contains(S(spelling.name));
+                EXPECT_EQ(pins.prompts, !as_built ? QStringList{ADDRESS_PROMPT}
+                                        : open    ? QStringList{}
+                                                  : QStringList{CATEGORY_PROMPT});
+                EXPECT_EQ(played(), as_built && open);
                 QString line = redact(S("Starting playback: ") + url);
                 for (int i = 0; i < 3; ++i)
                     line = QUrl::fromPercentEncoding(line.toUtf8());
@@ -700,7 +718,7 @@ TEST_F(Placement, EverySpellingOfAnAccountsAddressIsJudgedByTheAccount) {
     EXPECT_EQ(pins.prompts, QStringList{ADDRESS_PROMPT});
 
     // Another account of the same user name and password, on a server that does not answer:
-    // the address is the account's whose server it names.
+    // the address is the account's whose server it is.
     json other = account;
     other["server"] = "http://127.0.0.1:9";
     w->_update_config_value("xtreamAccounts", json::array({other, account}));
@@ -712,32 +730,156 @@ TEST_F(Placement, EverySpellingOfAnAccountsAddressIsJudgedByTheAccount) {
     EXPECT_TRUE(pins.prompts.isEmpty());
 }
 
-// A playlist channel's address is found in the saved playlist's copy however its scheme and
-// host are cased, its port is left at the default, a letter is escaped or a slash doubled.
-TEST_F(Placement, APlaylistAddressIsFoundInTheCopyHoweverItIsSpelt) {
+// One table of texts and roads: a text that no saved source lists as it is written asks the
+// PIN on every road (typed, dropped, a recent, a favourite, the last stream at start-up, a row of
+// a list that is not saved, an entry the load hook sees), whatever a server would read it as;
+// a saved row's exact text and the address the program builds for the account's open stream
+// play with no prompt on every road, the saved row's own too.
+TEST_F(Placement, OnlyTheExactTextOfASavedSourceOpensOnEveryRoad) {
+    start(Place::AccountAdult);
+    pins.pins.clear();
+    const QString port = QString::number(QUrl(xt.server_url()).port());
+    const QString user = QString::fromLatin1(QUrl::toPercentEncoding(xt.username));
+    const QString password = QString::fromLatin1(QUrl::toPercentEncoding(xt.password));
+    const QString open_row = S("http://127.0.0.1:9/x.ts"); // the saved copy's News row
+    const QString query = xt.server_url() + S("/streaming/clients_live.php?username=") + user +
+                          S("&password=") + password + S("&stream=5&");
+    const struct {
+        const char* name;
+        QString text;
+        bool opens;
+    } texts[] = {
+        {"a saved open row", open_row, true},
+        {"a saved open row, its scheme and host in capitals", S("HTTP://127.0.0.1:9/x.ts"), true},
+        {"the account's open stream as built", stream("live", "5.ts"), true},
+        {"options that lead to an open stream", stream("live", "6.ts|a=/../5.ts"), false},
+        {"an open stream with a stream query", stream("live", "5.ts?stream=6"), false},
+        {"a key with a leading blank", query + S("+stream=6&extension=ts"), false},
+        {"a key cut at a NUL", query + S("stream%00x=6&extension=ts"), false},
+        {"the account's credentials on another server",
+         S("http://127.0.0.1:9/any.ts?username=") + user + S("&password=") + password +
+             S("&stream=5"),
+         false},
+        {"the open stream under another host name",
+         S("http://localhost:") + port + xt.stream_path(S("live"), S("5.ts")), false},
+        {"the open row with a query", open_row + S("?x=1"), false},
+        {"the open row under the IPv6 loopback", S("http://[::1]:9/x.ts"), false},
+        {"escaped dots after the open row", open_row + S("/%2e%2e%2flate.ts%2fy/.."), false},
+        {"a protected row", LATE_URL, false},
+        {"the account's protected stream", stream("live", "6.ts"), false},
+        {"a wrapper around the open row", S("lavf://async:") + open_row, false},
+        {"an address of no saved source", ELSEWHERE_URL, false},
+    };
+    const auto click = [this](const QString& text) {
+        QListWidgetItem* item = row(text);
+        ASSERT_NE(item, nullptr) << text.toStdString() << " in "
+                                 << rows().join(S(" | ")).toStdString();
+        Q_EMIT w->sidebar->itemClicked(item);
+    };
+    // Shows a list under "News" that holds the text, and plays its row.
+    const auto list_row = [&](const QString& text, const QString& source) {
+        ASSERT_TRUE(w->_load_playlist_data(QString(), source, std::nullopt,
+                                           QList<Channel>{Channel(S("The Row"), text, S("News"))}));
+        w->show_categories();
+        click(S("News"));
+        click(S("The Row"));
+    };
+    const struct {
+        const char* name;
+        std::function<void(const QString& text)> start;
+        bool saved_rows_only = false;
+    } roads[] = {
+        {"Open Stream", [this](const QString& text) { open_stream(text); }},
+        {"a dropped address", [this](const QString& text) { w->_handle_url_drop(text); }},
+        {"Recent Streams",
+         [this](const QString& text) {
+             const json recents =
+                 json::array({{{"name", "Recent One"}, {"url", text.toStdString()}}});
+             w->config["recentChannels"] = recents;
+             w->_library->recent_channels = recents;
+             w->update_recent_menu();
+             for (QAction* a : w->recentMenu->actions())
+                 if (a->text().startsWith(S("Recent One")))
+                     a->trigger();
+         }},
+        {"a favourite",
+         [&](const QString& text) {
+             w->config["favorites"] = json::array(
+                 {{{"name", "Fav One"}, {"url", text.toStdString()}, {"category", "News"}}});
+             w->_library->favorites = w->config["favorites"];
+             w->show_favorites();
+             click(S("Fav One (News)"));
+         }},
+        {"the last stream at start-up",
+         [this](const QString& text) {
+             w->config["lastChannel"] = {
+                 {"name", "Last One"}, {"url", text.toStdString()}, {"category", "News"}};
+             w->_menus->startup_action = "lastChannel";
+             w->_run_startup_action();
+         }},
+        {"a row of a list that is not saved",
+         [&](const QString& text) { list_row(text, S("http://127.0.0.1:9/dropped.m3u")); }},
+    };
+    for (const auto& t : texts)
+        for (const auto& road : roads) {
+            SCOPED_TRACE(std::string(road.name) + " / " + t.name + ": " + t.text.toStdString());
+            w->_stop_playback();
+            w->_playback->current_channel_name.reset();
+            w->_library->recent_channels = json::array();
+            pins.prompts.clear();
+            road.start(t.text);
+            if (::testing::Test::HasFatalFailure())
+                return;
+            ASSERT_TRUE(settle());
+            EXPECT_EQ(pins.prompts.isEmpty(), t.opens);
+            EXPECT_EQ(played(), t.opens);
+            // The entries libmpv expands from a list are judged by the same rule.
+            EXPECT_EQ(w->videoWidget->load_judge.get()(S("http://127.0.0.1:9/list.m3u"), t.text),
+                      t.opens);
+        }
+    // The saved copy's own row plays as that row.
+    w->_stop_playback();
+    w->_playback->current_channel_name.reset();
+    pins.prompts.clear();
+    const std::atomic<bool> never{false};
+    const std::optional<QList<Channel>> saved = read_playlist_channels(
+        playlist_path, never, [] {}, nullptr);
+    ASSERT_TRUE(saved.has_value());
+    ASSERT_TRUE(w->_load_playlist_data(QString(), playlist_path, std::nullopt, *saved));
+    w->show_categories();
+    click(S("News"));
+    click(S("Elsewhere Too"));
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(pins.prompts.isEmpty());
+    EXPECT_TRUE(played());
+}
+
+// A playlist channel's address opens only as the saved copy lists it: its scheme and host in
+// capitals and its default port written are the same text; any other spelling asks, as an
+// address of no saved source.
+TEST_F(Placement, APlaylistAddressIsFoundInTheCopyOnlyAsItIsListed) {
     start(Place::Unknown);
     pins.pins.clear();
-    const char* spellings[] = {
-        "HTTP://127.0.0.1:9/late.ts",      "http://127.1:9/late.ts",
-        "http://127.0.0.1:9//late.ts",     "http://127.0.0.1:9/l%61te.ts",
-        "http://127.0.0.1:80/night.ts",    "http://127.0.0.1/night.ts",
-        "http://127.0.0.1:9/late.ts?x=1",  "http://127.0.0.1:9/./late.ts",
-        "http://127.0.0.1:9/x/../late.ts", "http://127.0.0.1:9/late.ts#start",
-        "http://127.0.0.1:9/%2Flate.ts",   "http://127.0.0.1:9/l%2561te.ts",
+    const struct {
+        const char* url;
+        bool listed;
+    } spellings[] = {
+        {"HTTP://127.0.0.1:9/late.ts", true},       {"http://127.0.0.1:80/night.ts", true},
+        {"http://127.0.0.1/night.ts", true},        {"http://127.1:9/late.ts", false},
+        {"http://127.0.0.1:9//late.ts", false},     {"http://127.0.0.1:9/l%61te.ts", false},
+        {"http://127.0.0.1:9/late.ts?x=1", false},  {"http://127.0.0.1:9/./late.ts", false},
+        {"http://127.0.0.1:9/x/../late.ts", false}, {"http://127.0.0.1:9/late.ts#start", false},
+        {"http://127.0.0.1:9/%2Flate.ts", false},   {"http://127.0.0.1:9/l%2561te.ts", false},
+        {"http://localhost:9/late.ts", false},      {"http://127.0.0.1:9/late.ts|a=b", false},
     };
-    for (const char* url : spellings) {
-        SCOPED_TRACE(url);
+    for (const auto& spelling : spellings) {
+        SCOPED_TRACE(spelling.url);
         w->_playback->current_channel_name.reset();
         pins.prompts.clear();
-        open_stream(S(url));
+        open_stream(S(spelling.url));
         ASSERT_TRUE(settle());
-        // Asked for as the protected row where a server reads it so, else as an address of no
-        // source.
-        const placement::Verdict verdict = w->_judge_stream(S(url));
-        EXPECT_EQ(pins.prompts,
-                  QStringList{verdict.answer == placement::LockAnswer::Protected ? PIN_PROMPT
-                                                                                 : ADDRESS_PROMPT});
-        EXPECT_NE(verdict.answer, placement::LockAnswer::Open);
+        // Both rows are under the protected "Adult".
+        EXPECT_EQ(pins.prompts, QStringList{spelling.listed ? CATEGORY_PROMPT : ADDRESS_PROMPT});
         EXPECT_FALSE(played());
     }
 }
@@ -776,14 +918,14 @@ TEST_F(Placement, AnAccountsAddressListedUnderAnOpenGroupIsJudgedByTheAccount) {
     ASSERT_NE(item, nullptr) << rows().join(S(" | ")).toStdString();
     Q_EMIT w->sidebar->itemClicked(item);
     ASSERT_TRUE(settle());
-    EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT});
+    EXPECT_EQ(pins.prompts, QStringList{CATEGORY_PROMPT});
     EXPECT_FALSE(played());
     for (const json& entry : w->_library->recent_channels)
         EXPECT_NE(json_text(entry, "url"), six) << "nothing was filed under the open group";
 
     pins.prompts.clear();
     w->_play_channel(six, S("Free Six"), nullptr, S("Free"));
-    EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT}) << "a road that names the group";
+    EXPECT_EQ(pins.prompts, QStringList{CATEGORY_PROMPT}) << "a road that names the group";
     EXPECT_FALSE(played());
 
     // The account's open stream in the same group plays at once.
@@ -814,7 +956,7 @@ TEST_F(Placement, APlaylistSavedAfterAnAddressWasAskedPlacesItThen) {
     w->_playback->current_channel_name.reset();
     open_stream(LATE_URL);
     ASSERT_TRUE(settle());
-    EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT}) << "found in the playlist saved since";
+    EXPECT_EQ(pins.prompts, QStringList{CATEGORY_PROMPT}) << "found in the playlist saved since";
     EXPECT_FALSE(played());
 
     EXPECT_EQ(json_text(w->config["lastChannel"], "category"), S("Adult"));
@@ -823,7 +965,7 @@ TEST_F(Placement, APlaylistSavedAfterAnAddressWasAskedPlacesItThen) {
     w->_update_config_value("savedPlaylists", json::object());
     pins.prompts.clear();
     open_stream(LATE_URL);
-    EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT}) << "its records keep the category";
+    EXPECT_EQ(pins.prompts, QStringList{CATEGORY_PROMPT}) << "its records keep the category";
     EXPECT_FALSE(played());
 }
 
@@ -878,6 +1020,57 @@ TEST_F(Placement, ThePinGivenForAPlayLastsUntilThePlayerPlaysSomethingElse) {
     play_with_pin();
     w->_update_config_value("protectedCategories", json::array({"Adult", "Kids"}));
     EXPECT_FALSE(opens(play, entry));
+    w->_update_config_value("protectedCategories", json::array({"Adult"}));
+
+    // The play failed (the offline clip takes its place), or ended: the same address asks
+    // again.
+    const struct {
+        const char* name;
+        std::function<void()> end;
+    } ends[] = {
+        {"failed", [this] { Q_EMIT w->videoWidget->playbackFailed(); }},
+        {"reached its end", [this] { Q_EMIT w->videoWidget->streamEnded(); }},
+        {"ended", [this] { Q_EMIT w->videoWidget->playbackEnded(S("eof")); }},
+        {"replaced by the offline clip", [this] { w->play_offline_video(); }},
+    };
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.name);
+        play_with_pin();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        w->videoWidget->_starting_new_playback = false; // the start was confirmed
+        end.end();
+        QCoreApplication::processEvents();
+        pins.pins.clear();
+        pins.prompts.clear();
+        w->_play_channel(play, S("List"));
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(pins.prompts.size(), 1) << "the PIN was for the play that is over";
+    }
+    // The end of the play that a new start replaces is not the end of the new one.
+    play_with_pin();
+    Q_EMIT w->videoWidget->playbackEnded(S("eof"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(opens(play, entry));
+}
+
+// Each place that waits on a lookup keeps its own wait: two plays waiting at once both run
+// once the lookup is in; a newer wait of the same place replaces the older.
+TEST_F(Placement, EachPlaceWaitingOnALookupKeepsItsOwnWait) {
+    start(Place::AccountAdult);
+    const QString film_url = stream("movie", "66.mkv");
+    const placement::Verdict verdict = w->_judge_stream(film_url);
+    ASSERT_EQ(verdict.answer, placement::LockAnswer::Pending);
+    QStringList ran;
+    w->_start_lock_lookup(verdict, S("a cell"), [&ran] { ran << S("cell, first"); });
+    w->_start_lock_lookup(verdict, S("the main player"), [&ran] { ran << S("main"); });
+    w->_start_lock_lookup(verdict, S("a cell"), [&ran] { ran << S("cell, again"); });
+    // The waits run when the rows or the lookup come in, whichever is first.
+    ASSERT_TRUE(wait_until([&ran] { return ran.size() >= 2; }, 20000));
+    ASSERT_TRUE(wait_until([this] { return w->_profile->_placement.lookups.isEmpty(); }, 20000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ran, (QStringList{S("main"), S("cell, again")}));
+    EXPECT_EQ(w->_judge_stream(film_url).answer, placement::LockAnswer::Protected);
 }
 
 // The program's own clips are no source's streams: after a failed stream the offline clip

@@ -18,6 +18,7 @@
 #include "multiview/multiview_widget.h"
 #include "playback/playback_state.h"
 #include "support/pin_answers.h"
+#include "support/qt_print.h"
 #include "support/test_xtream_server.h"
 #include "support/turn_watch.h"
 #include "support/wait_until.h"
@@ -864,7 +865,7 @@ TEST_F(MultiviewWindow, RestoringProtectedStreamsAsksOnceBeforeAnyCellPlays) {
         return answer(d);
     };
     const QString category_prompt =
-        u"Multi-View: Locked, Old\nEnter PIN to access this category:"_s;
+        u"Multi-View: Locked, Old\nCategory: Adult\nEnter PIN to access this category:"_s;
     const struct {
         const char* name;
         std::deque<QString> pins;
@@ -997,10 +998,13 @@ TEST_F(MultiviewWindow, ARestoredGridPlacesTheCellsSavedWithoutTheirCategory) {
         pins.prompts.clear();
         w->_restore_last_multiview();
         ASSERT_TRUE(wait_until([&] { return w->multiview_active && grid(); }, 20000));
-        const QString why = c.asks == Asks::Category
-                                ? u"Enter PIN to access this category:"_s
-                                : u"This address is in none of your playlists or accounts. "
-                                  u"Enter the PIN to play it:"_s;
+        // A lookup that failed cannot name the category.
+        const QString why =
+            c.asks == Asks::Category
+                ? (c.server == Server::Failing ? QString() : u"Category: Adult\n"_s) +
+                      u"Enter PIN to access this category:"_s
+                : u"This address is in none of your playlists or accounts. "
+                  u"Enter the PIN to play it:"_s;
         EXPECT_EQ(pins.prompts,
                   c.asks == Asks::No ? QStringList{} : QStringList{u"Multi-View: Cell\n"_s + why});
         const QStringList expected{c.asks == Asks::No ? url : QString(), free_row};
@@ -1024,7 +1028,8 @@ TEST_F(MultiviewWindow, AnOldGridStaysGuardedWhenItsPlaylistsCopyIsGone) {
         {"streams", Json::array({{{"url", late.toStdString()}, {"name", "Late"}, {"logo", ""}},
                                  {{"url", ""}, {"name", ""}, {"logo", ""}}})},
         {"active_cell", 0}};
-    const QString category_prompt = u"Multi-View: Late\nEnter PIN to access this category:"_s;
+    const QString category_prompt =
+        u"Multi-View: Late\nCategory: Adult\nEnter PIN to access this category:"_s;
     const auto restore = [&](std::deque<QString> given, const QString& prompt,
                              const QStringList& expected) {
         pins.pins = std::move(given);

@@ -1061,7 +1061,8 @@ TEST_F(GuideGridTest, AnXtreamChannelOfAProtectedCategoryPlaysOnlyWithThePin) {
                 pins.pins.push_back(u"1234"_s);
             road.click();
             ASSERT_TRUE(wait_until(categories_known));
-            EXPECT_EQ(pins.prompts, QStringList{u"Enter PIN to access this category:"_s});
+            EXPECT_EQ(pins.prompts,
+                      QStringList{u"Category: Sport\nEnter PIN to access this category:"_s});
             if (right) {
                 EXPECT_EQ(w->_playback->current_channel_name, u"Match"_s);
                 EXPECT_EQ(w->videoWidget->current_url.get(), match);
@@ -1146,7 +1147,7 @@ TEST_F(GuideGridTest, AChannelOfAnotherPlaylistsProtectedCategoryAsksForThePin) 
     ASSERT_TRUE(wait_until([&] { return g._channels.size() == 1; }));
 
     g._on_channel_double_clicked(0, 0);
-    EXPECT_EQ(pins.prompts, QStringList{u"Enter PIN to access this category:"_s});
+    EXPECT_EQ(pins.prompts, QStringList{u"Category: Adult\nEnter PIN to access this category:"_s});
     EXPECT_FALSE(w->_playback->current_channel_name.has_value());
     pins.pins = {u"1234"_s};
     g._on_cell_double_clicked(0, 30);
