@@ -134,6 +134,20 @@ QString listed_form(const QString& text) {
     return w->scheme + QStringLiteral("://") + w->userinfo + w->host.toLower() + port + w->rest;
 }
 
+ListedText::ListedText(const QString& text) : text_(text), form_(listed_form(text)) {
+    if (const std::optional<Written> w = written_parts(text); w && is_network_scheme(w->scheme))
+        rest_ = w->rest;
+}
+
+bool ListedText::matches(const QString& other) const {
+    if (other == text_)
+        return true;
+    // Only the scheme, host and port may be written otherwise.
+    if (!rest_.isEmpty() && !other.endsWith(rest_))
+        return false;
+    return listed_form(other) == form_;
+}
+
 bool is_network_address(const QString& text) {
     const std::optional<Written> w = written_parts(text);
     return w && is_network_scheme(w->scheme) && !w->host.isEmpty();

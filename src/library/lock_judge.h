@@ -28,6 +28,19 @@ namespace placement {
 // out.
 QString listed_form(const QString& text);
 
+// One text in its listed form, compared with others: most are told apart by what follows the
+// host (compared as written) without a listed form of their own.
+class ListedText {
+public:
+    explicit ListedText(const QString& text);
+    bool matches(const QString& other) const;
+
+private:
+    QString text_;
+    QString form_;
+    QString rest_;
+};
+
 // Whether a text is a network stream's address (a network scheme and a host), the only kind
 // of text a saved source can open without the PIN: a wrapper, a list, a data: text or a local
 // file is no source's stream.

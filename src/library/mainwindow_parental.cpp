@@ -396,10 +396,8 @@ QStringList MainWindow::_unlocked_categories(const QString& category,
 
 QStringList MainWindow::_groups_on_view(const QString& url) const {
     QStringList groups;
-    const QString form = placement::listed_form(url);
-    const auto same = [&form](const QString& other) {
-        return placement::listed_form(other) == form;
-    };
+    const placement::ListedText listed(url);
+    const auto same = [&listed](const QString& other) { return listed.matches(other); };
     // A film or episode started from a detail page, or an item listed, of the Xtream category
     // on view.
     const std::optional<QString>& on_view = browser::current_category(*_browser);

@@ -380,8 +380,15 @@ TEST(ListedForm, OnlyTheSchemeHostCaseAndDefaultPortAreMadeOne) {
         {"/Local/Path.ts", "/Local/Path.ts"},
         {"lavf://async:HTTP://H/a", "lavf://async:HTTP://H/a"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(placement::listed_form(S(c.text)), S(c.form)) << c.text;
+        EXPECT_TRUE(placement::ListedText(S(c.form)).matches(S(c.text))) << c.text;
+    }
+    const placement::ListedText listed(S("http://example.tv/a.ts"));
+    for (const char* other :
+         {"http://example.tv/a.tsx", "http://example.tv/A.ts", "http://example.tv/a.ts?",
+          "http://example.tv:8080/a.ts", "http://other.tv/a.ts", "xhttp://example.tv/a.ts"})
+        EXPECT_FALSE(listed.matches(S(other))) << other;
 }
 
 } // namespace
