@@ -1361,10 +1361,6 @@ public:
     void _exit_pip();
     void _restore_pip_ui();
     void _close_pip_on_exit();
-    // The player widget's native window changes when it moves to another window: its player's
-    // video output ends before the move and starts again in the new window after it.
-    void _detach_player_video();
-    void _attach_player_video();
     // The toolbar's and the player widget's ways into the modes; end of construction.
     void _connect_window_modes();
     // The player widget's double click and the engine's full-screen request; again after the

@@ -12,7 +12,6 @@
 
 #include "base/debug.h"
 #include "base/guarded.h"
-#include "base/mpv_names.h"
 #include "base/prompter.h"
 #include "platform/app_constants.h"
 #include "video/mpv_widget.h"
@@ -183,35 +182,6 @@ QList<QWidget*> MainWindow::_cursor_targets() const {
     return targets;
 }
 
-// ---- Moving the player widget between windows ----
-
-void MainWindow::_detach_player_video() {
-    _window_modes->_video_detached = false;
-    if (!videoWidget || !videoWidget->player() || !_wid_option(videoWidget))
-        return;
-    // The output draws into the widget's native window; it must let go of it before the
-    // window is moved or replaced.
-    _window_modes->_video_detached =
-        guarded(QStringLiteral("[PiP] Could not end the video output: "), [this] {
-            videoWidget->player()->set_property(mpv_names::OPT_VO, QStringLiteral("null"));
-        });
-}
-
-void MainWindow::_attach_player_video() {
-    if (!_window_modes->_video_detached)
-        return;
-    _window_modes->_video_detached = false;
-    if (!videoWidget || !videoWidget->player())
-        return;
-    const std::optional<QString> wid = _wid_option(videoWidget);
-    if (!wid)
-        return;
-    guarded(QStringLiteral("[PiP] Could not start the video output again: "), [&] {
-        videoWidget->player()->set_property(mpv_names::OPT_WID, *wid);
-        videoWidget->player()->set_property(mpv_names::OPT_VO, QStringLiteral("gpu"));
-    });
-}
-
 // ---- Picture-in-picture ----
 
 void MainWindow::toggle_pip() {
@@ -250,7 +220,9 @@ void MainWindow::_enter_pip() {
         connect(pip_window, &PiPWindow::closed, this, &MainWindow::_exit_pip);
         connect(pip_window, &PiPWindow::restore_requested, this, &MainWindow::_exit_pip);
     }
-    _detach_player_video();
+    // The player widget keeps its native window through the move (the toolkit reparents it),
+    // and libmpv's output keeps drawing into it. A new output would make libmpv read the video
+    // track again, which ends or skips a stream it has read to its end.
     _window_modes->_pip_video_layout = video_container ? video_container->layout() : nullptr;
     if (_window_modes->_pip_video_layout)
         _window_modes->_pip_video_layout->removeWidget(videoWidget);
@@ -258,7 +230,6 @@ void MainWindow::_enter_pip() {
     pip_window->set_title(pip_rules::title_from_window_title(windowTitle()));
     pip_window->show();
     pip_window->raise();
-    _attach_player_video();
     QPointer<PiPWindow> window = pip_window;
     QTimer::singleShot(150, window, [window] {
         if (window)
@@ -287,14 +258,12 @@ void MainWindow::_exit_pip() {
         debug_print(QStringLiteral("[PiP] Skip: another window mode change is running"));
         return;
     }
-    _detach_player_video();
     pip_window->take_video_widget();
     if (_window_modes->_pip_video_layout)
         _window_modes->_pip_video_layout->addWidget(videoWidget);
     pip_window->hide();
     pip_active = false;
     videoWidget->show();
-    _attach_player_video();
     QTimer::singleShot(50, this, &MainWindow::_restore_pip_ui);
     debug_print(QStringLiteral("[PiP] Exited Picture-in-Picture mode"));
 }

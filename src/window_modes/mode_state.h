@@ -17,6 +17,4 @@ struct ModeState {
     QPointer<QLayout> _pip_video_layout;
     // A full-screen or picture-in-picture change is under way.
     bool _mode_change_active = false;
-    // The main player's video output was ended for a move of its widget.
-    bool _video_detached = false;
 };

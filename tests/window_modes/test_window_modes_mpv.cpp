@@ -1,12 +1,15 @@
 // Window modes with real libmpv in the shown window under the X server: the playing player
 // widget moves into the picture-in-picture window and back many times without a restart (the
 // same playback, its position still advancing, the picture drawn in whichever window holds
-// it, and no X error, which would end the process); the picture-in-picture window takes the
-// video's aspect; full screen hides the chrome and a mouse move brings the toolbar up.
+// it, and no X error, which would end the process), also a stream over HTTP that libmpv
+// already holds whole; the picture-in-picture window takes the video's aspect; full screen
+// hides the chrome and a mouse move brings the toolbar up.
 #include "adverts/watermark_label.h"
 #include "controls/toolbar_state.h"
 #include "support/queued_spy.h"
 #include "support/spy_wait.h"
+#include "support/test_http_server.h"
+#include "support/test_media.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
 #include "support/x_server.h"
@@ -16,6 +19,7 @@
 #include "window_modes/pip_window.h"
 
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -24,7 +28,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -60,10 +66,11 @@ protected:
             show_with_player(*w, u"Daneth Player - Test Pattern"_s, QRect(100, 100, 1000, 640)));
         player = w->videoWidget->player();
         QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
-        w->_play_channel(SOURCE, u"Test Pattern"_s);
+        w->_play_channel(source(), u"Test Pattern"_s);
         ASSERT_TRUE(wait_for_records(started, 1, 15000));
         ASSERT_TRUE(wait_until([&] { return position() > 0.5; }, 10000));
     }
+    virtual QString source() { return SOURCE; }
     double position() {
         try {
             const auto v = player->get_property(u"time-pos"_s);
@@ -146,6 +153,93 @@ TEST_F(WindowModesMpv, PlayingStreamMovesIntoPictureInPictureAndBackWithoutResta
     EXPECT_EQ(failed.count(), 0);
     EXPECT_EQ(ended.count(), 0);
     EXPECT_EQ(player->get_property(u"path"_s), path);
+}
+
+// Fourteen seconds of H.264 in MPEG-TS, 640x360: libmpv reads ten seconds ahead, so it holds
+// the rest of this clip, read to its end, from the fourth second on.
+QString cached_clip() {
+    return test_media::make(
+        u"pip_cached.ts"_s,
+        {u"-f"_s,      u"lavfi"_s,    u"-i"_s,       u"testsrc2=size=640x360:rate=25"_s,
+         u"-f"_s,      u"lavfi"_s,    u"-i"_s,       u"sine=frequency=440"_s,
+         u"-t"_s,      u"14"_s,       u"-c:v"_s,     u"libx264"_s,
+         u"-preset"_s, u"veryfast"_s, u"-pix_fmt"_s, u"yuv420p"_s,
+         u"-c:a"_s,    u"aac"_s,      u"-f"_s,       u"mpegts"_s});
+}
+
+class PipCachedStream : public WindowModesMpv {
+protected:
+    QString source() override {
+        server.set_route(u"/clip.ts"_s, {{"body_file", cached_clip().toStdString()}});
+        return server.url(u"/clip.ts"_s);
+    }
+    std::optional<QVariant> read(const QString& name) {
+        try {
+            return player->get_property(name);
+        } catch (...) {
+            return std::nullopt;
+        }
+    }
+    // Whether libmpv has read the stream to its end.
+    bool read_whole() {
+        const auto state = read(u"demuxer-cache-state"_s);
+        return state && state->toMap().value(u"eof"_s).toBool();
+    }
+    TestHttpServer server;
+};
+
+// Nothing left for libmpv to read: the move in and the move back, by every way out, keep the
+// stream playing and its picture drawn, in the main window too.
+TEST_F(PipCachedStream, MovesInAndOutKeepTheStreamAndItsPicture) {
+    struct Road {
+        const char* name;
+        std::function<void()> leave;
+    };
+    const Road roads[] = {
+        {"P in the main window", [&] { QTest::keyClick(w.get(), Qt::Key_P); }},
+        {"P in the picture-in-picture window",
+         [&] { QTest::keyClick(w->pip_window.data(), Qt::Key_P); }},
+        {"the picture-in-picture window's close", [&] { w->pip_window->close(); }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        if (&road != roads) {
+            // The clip from its start again, for time enough before its end.
+            QSignalSpy started(w->videoWidget, &MPVWidget::playbackStarted);
+            w->_play_channel(source(), u"Test Pattern"_s);
+            ASSERT_TRUE(wait_for_records(started, 1, 15000));
+        }
+        ASSERT_TRUE(wait_until([&] { return read_whole(); }, 10000)) << "not read to its end";
+        QueuedSpy ended(w->videoWidget, &MPVWidget::streamEnded);
+        QueuedSpy finished(w->videoWidget, &MPVWidget::playbackEnded);
+        QSignalSpy failed(w->videoWidget, &MPVWidget::playbackFailed);
+
+        const double start = position();
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(w.get(), Qt::Key_P);
+        ASSERT_TRUE(w->pip_active);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w->pip_window.data()));
+        expect_playing_in(w->pip_window, start, "in the picture-in-picture window");
+
+        double before = position();
+        road.leave();
+        ASSERT_FALSE(w->pip_active);
+        ASSERT_EQ(w->videoWidget->window(), w.get());
+        expect_playing_in(w->videoWidget, before, "back in the main window");
+        // The end came some seconds after the move, once what was decoded had played.
+        before = position();
+        QTest::qWait(2500);
+        EXPECT_GT(position(), before + 1.5) << "the stream did not go on";
+        // Nor did it skip ahead of the clock.
+        EXPECT_LT(position() - start, clock.elapsed() / 1000.0 + 1.0)
+            << "from " << start << " to " << position() << " in " << clock.elapsed() << " ms";
+        EXPECT_FALSE(read(u"eof-reached"_s).value_or(true).toBool());
+        EXPECT_GT(coloured_share(w->videoWidget), 0.3) << "the picture went";
+        EXPECT_EQ(ended.count(), 0) << "the stream was ended";
+        EXPECT_EQ(finished.count(), 0);
+        EXPECT_EQ(failed.count(), 0);
+    }
 }
 
 TEST_F(WindowModesMpv, ClosingTheWindowDuringPictureInPictureEndsCleanly) {
