@@ -3,6 +3,7 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/debug.h
     ${CMAKE_CURRENT_LIST_DIR}/debug.cpp
     ${CMAKE_CURRENT_LIST_DIR}/guarded.h
+    ${CMAKE_CURRENT_LIST_DIR}/stream_road.h
     ${CMAKE_CURRENT_LIST_DIR}/guarded.cpp
     ${CMAKE_CURRENT_LIST_DIR}/handover.h
     ${CMAKE_CURRENT_LIST_DIR}/handover.cpp

@@ -28,7 +28,6 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/profile_state.h
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_parental.cpp
     ${CMAKE_CURRENT_LIST_DIR}/placement_state.h
-    ${CMAKE_CURRENT_LIST_DIR}/stream_road.h
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_placement.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_transfer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_startup.cpp

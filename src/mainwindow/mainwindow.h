@@ -3,10 +3,10 @@
 // definitions live in a source file beside its feature (see the comment of each section). Each
 // feature's data lives in a state struct in its folder, held here and only declared.
 
+#include "base/stream_road.h"
 #include "browser/sorting.h"
 #include "cleanup/cleanup_host.h"
 #include "dialogs/preferences_host.h"
-#include "library/stream_road.h"
 #include "multiview/channel_picker_host.h"
 #include "playlists/m3u_parser.h"
 #include "playlists/playlist_manager_host.h"

@@ -15,7 +15,9 @@
 #include "logos/logo_access.h"
 #include "logos/logo_state.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/app_paths.h"
 #include "playback/playback_state.h"
+#include "playlists/playlist_cache.h"
 #include "support/pin_answers.h"
 #include "support/test_http_server.h"
 #include "support/wait_until.h"
@@ -28,7 +30,9 @@
 #include <QAction>
 #include <QBuffer>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -750,6 +754,17 @@ protected:
     void SetUp() override {
         EpgPanel::SetUp();
         open_playlist(0);
+        // The saved playlist's copy, which the lock reads its rows from.
+        const QString cache = playlist_cache_dir(get_config_dir());
+        ASSERT_TRUE(QDir().mkpath(cache));
+        QFile copy(QDir(cache).filePath(playlist_cache_file_name(URL)));
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+        copy.write("#EXTM3U\n");
+        for (const Channel& ch : channels)
+            copy.write((Q("#EXTINF:-1 group-title=\"") + ch.category + Q("\",") + ch.name +
+                        Q("\n") + ch.url + Q("\n"))
+                           .toUtf8());
+        copy.close();
         ASSERT_TRUE(w->_load_playlist_data(QString(), URL, Q("Box"), channels));
         // Each PIN prompt: the refresh lands, then the right PIN is typed.
         pins.lock(*w, "News");
@@ -783,11 +798,14 @@ protected:
 
 TEST_F(EpgPanelRowsFreed, AClickWhosePinPromptSeesItsRowFreedGoesOnWithTheRowsValues) {
     // A channel row of an open category plays at once, although its address is listed in the
-    // protected News too: a row is judged by its own category. The guide context is its row's.
+    // protected News too: a saved playlist's row is judged by its own category. The guide
+    // context is its row's.
     w->show_channels_for(Q("Sport"));
     QListWidgetItem* one = shown_row(Q("One"));
     ASSERT_NE(one, nullptr);
     Q_EMIT w->sidebar->itemClicked(one);
+    // Once the lock has read the saved copy's rows.
+    EXPECT_TRUE(wait_until([this] { return w->_playback->current_channel_name.has_value(); }));
     EXPECT_TRUE(pins.prompts.isEmpty());
     EXPECT_EQ(w->_playback->current_channel_name, Q("One"));
     EXPECT_EQ(w->_guide->_current_live_epg["tvg_id"], "one.tv");
