@@ -174,6 +174,16 @@ protected:
         dialog->findChild<QLineEdit*>(S("openStreamUrlEdit"))->setText(url);
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     }
+    // The View menu's Recent Streams, holding `url` alone.
+    void play_recent(const QString& url) {
+        const json recents = json::array({{{"name", "Recent One"}, {"url", url.toStdString()}}});
+        w->config["recentChannels"] = recents;
+        w->_library->recent_channels = recents;
+        w->update_recent_menu();
+        for (QAction* a : w->recentMenu->actions())
+            if (a->text().startsWith(S("Recent One")))
+                a->trigger();
+    }
     // Until the stream played or the PIN was asked (the lookup ran meanwhile).
     bool settle() {
         return wait_until([this] { return played() || !pins.prompts.isEmpty(); }, 20000);
@@ -219,17 +229,7 @@ TEST_F(Placement, EveryRoadPlacesTheStreamBeforeItPlays) {
     const Road roads[] = {
         {"Open Stream", every, [this](const QString& url) { open_stream(url); }},
         {"dropped URL", every, [this](const QString& url) { w->_handle_url_drop(url); }},
-        {"Recent Streams", every,
-         [this](const QString& url) {
-             const json recents =
-                 json::array({{{"name", "Recent One"}, {"url", url.toStdString()}}});
-             w->config["recentChannels"] = recents;
-             w->_library->recent_channels = recents;
-             w->update_recent_menu();
-             for (QAction* a : w->recentMenu->actions())
-                 if (a->text().startsWith(S("Recent One")))
-                     a->trigger();
-         }},
+        {"Recent Streams", every, [this](const QString& url) { play_recent(url); }},
         // An earlier version marked the records of typed addresses: the mark opens nothing.
         {"Recent Streams of a record marked typed", every,
          [this](const QString& url) {
@@ -787,21 +787,10 @@ TEST_F(Placement, OnlyTheExactTextOfASavedSourceOpensOnEveryRoad) {
     const struct {
         const char* name;
         std::function<void(const QString& text)> start;
-        bool saved_rows_only = false;
     } roads[] = {
         {"Open Stream", [this](const QString& text) { open_stream(text); }},
         {"a dropped address", [this](const QString& text) { w->_handle_url_drop(text); }},
-        {"Recent Streams",
-         [this](const QString& text) {
-             const json recents =
-                 json::array({{{"name", "Recent One"}, {"url", text.toStdString()}}});
-             w->config["recentChannels"] = recents;
-             w->_library->recent_channels = recents;
-             w->update_recent_menu();
-             for (QAction* a : w->recentMenu->actions())
-                 if (a->text().startsWith(S("Recent One")))
-                     a->trigger();
-         }},
+        {"Recent Streams", [this](const QString& text) { play_recent(text); }},
         {"a favourite",
          [&](const QString& text) {
              w->config["favorites"] = json::array(
