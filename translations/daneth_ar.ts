@@ -2925,6 +2925,10 @@ Replace it?</source>
         <source>Multi-View: %1</source>
         <translation>العرض المتعدد: %1</translation>
     </message>
+    <message>
+        <source>the video player could not be set to check the certificates of secure servers, so it was not started.</source>
+        <translation>تعذّر ضبط مشغّل الفيديو على التحقق من شهادات الخوادم الآمنة، لذا لم يُشغَّل.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>
