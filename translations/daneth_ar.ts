@@ -2929,6 +2929,10 @@ Replace it?</source>
         <source>Category: %1</source>
         <translation>الفئة: %1</translation>
     </message>
+    <message>
+        <source>the video player could not be set to check the certificates of secure servers, so it was not started.</source>
+        <translation>تعذّر ضبط مشغّل الفيديو على التحقق من شهادات الخوادم الآمنة، لذا لم يُشغَّل.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

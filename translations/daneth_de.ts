@@ -2929,6 +2929,10 @@ Ersetzen?</translation>
         <source>Category: %1</source>
         <translation>Kategorie: %1</translation>
     </message>
+    <message>
+        <source>the video player could not be set to check the certificates of secure servers, so it was not started.</source>
+        <translation>der Videoplayer konnte nicht so eingestellt werden, dass er die Zertifikate sicherer Server prüft, daher wurde er nicht gestartet.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

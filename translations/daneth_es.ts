@@ -2929,6 +2929,10 @@ Replace it?</source>
         <source>Category: %1</source>
         <translation>Categoría: %1</translation>
     </message>
+    <message>
+        <source>the video player could not be set to check the certificates of secure servers, so it was not started.</source>
+        <translation>no se pudo configurar el reproductor de vídeo para comprobar los certificados de los servidores seguros, así que no se inició.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

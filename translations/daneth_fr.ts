@@ -2929,6 +2929,10 @@ La remplacer&#xa0;?</translation>
         <source>Category: %1</source>
         <translation>Catégorie&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>the video player could not be set to check the certificates of secure servers, so it was not started.</source>
+        <translation>le lecteur vidéo n&apos;a pas pu être réglé pour vérifier les certificats des serveurs sécurisés, il n&apos;a donc pas été démarré.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2929,6 +2929,10 @@ Sostituirla?</translation>
         <source>Category: %1</source>
         <translation>Categoria: %1</translation>
     </message>
+    <message>
+        <source>the video player could not be set to check the certificates of secure servers, so it was not started.</source>
+        <translation>non è stato possibile impostare il lettore video per verificare i certificati dei server sicuri, quindi non è stato avviato.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2929,6 +2929,10 @@ Vervangen?</translation>
         <source>Category: %1</source>
         <translation>Categorie: %1</translation>
     </message>
+    <message>
+        <source>the video player could not be set to check the certificates of secure servers, so it was not started.</source>
+        <translation>de videospeler kon niet worden ingesteld om de certificaten van beveiligde servers te controleren en is daarom niet gestart.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

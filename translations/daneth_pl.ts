@@ -2929,6 +2929,10 @@ Zastąpić ją?</translation>
         <source>Category: %1</source>
         <translation>Kategoria: %1</translation>
     </message>
+    <message>
+        <source>the video player could not be set to check the certificates of secure servers, so it was not started.</source>
+        <translation>nie udało się ustawić odtwarzacza wideo tak, aby sprawdzał certyfikaty bezpiecznych serwerów, dlatego nie został uruchomiony.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

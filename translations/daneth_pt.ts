@@ -2929,6 +2929,10 @@ Deseja substituí-la?</translation>
         <source>Category: %1</source>
         <translation>Categoria: %1</translation>
     </message>
+    <message>
+        <source>the video player could not be set to check the certificates of secure servers, so it was not started.</source>
+        <translation>não foi possível configurar o leitor de vídeo para verificar os certificados dos servidores seguros, por isso não foi iniciado.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

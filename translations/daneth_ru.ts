@@ -2929,6 +2929,10 @@ Replace it?</source>
         <source>Category: %1</source>
         <translation>Категория: %1</translation>
     </message>
+    <message>
+        <source>the video player could not be set to check the certificates of secure servers, so it was not started.</source>
+        <translation>не удалось настроить видеоплеер на проверку сертификатов защищённых серверов, поэтому он не был запущен.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2929,6 +2929,10 @@ Değiştirilsin mi?</translation>
         <source>Category: %1</source>
         <translation>Kategori: %1</translation>
     </message>
+    <message>
+        <source>the video player could not be set to check the certificates of secure servers, so it was not started.</source>
+        <translation>video oynatıcı güvenli sunucuların sertifikalarını denetleyecek şekilde ayarlanamadı, bu yüzden başlatılmadı.</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

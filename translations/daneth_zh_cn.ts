@@ -2929,6 +2929,10 @@ Replace it?</source>
         <source>Category: %1</source>
         <translation>分类：%1</translation>
     </message>
+    <message>
+        <source>the video player could not be set to check the certificates of secure servers, so it was not started.</source>
+        <translation>无法将视频播放器设置为检查安全服务器的证书，因此未启动它。</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -166,11 +166,8 @@ void MainWindow::_fill_audio_menu(QMenu* menu) {
     menu->addSeparator();
     auto* mute = new QAction(tr("Mute"), this);
     mute->setCheckable(true);
-    if (player) {
-        // A mute state not reported yet shows the entry unchecked.
-        const auto value = player->observed(names::MUTE);
-        mute->setChecked(value && value->toBool());
-    }
+    // A mute state not reported yet shows the entry unchecked.
+    mute->setChecked(_muted_shown().value_or(false));
     connect(mute, &QAction::toggled, this, &MainWindow::_set_muted);
     menu->addAction(mute);
     menu->addSeparator();

@@ -106,8 +106,25 @@ void MainWindow::_toolbar_toggle_record() {
 }
 
 void MainWindow::_toolbar_toggle_mute() {
+    guarded(QStringLiteral("Toolbar mute failed: "), [&] {
+        if (const std::optional<bool> muted = _flipped_mute())
+            _mute_what_plays(*muted);
+    });
+}
+
+std::optional<bool> MainWindow::_flipped_mute() {
+    if (multiview_active && multiview_widget)
+        return !_muted_shown().value_or(false);
+    PlayerHandle* player = _main_player();
+    if (!player)
+        return std::nullopt;
+    return !read_flag(player, names::MUTE);
+}
+
+void MainWindow::_mute_what_plays(bool muted) {
     if (multiview_active && multiview_widget) {
-        const bool muted = !_multiview->global_muted();
+        // The grid's one mute, heard in its active cell; the hidden main player takes it when
+        // the grid is left.
         _multiview->_multiview_global_muted = muted;
         guarded(QStringLiteral("[MultiView] Mute toggle failed for active cell ") +
                     QString::number(multiview_widget->active_cell_index) + QStringLiteral(": "),
@@ -122,12 +139,21 @@ void MainWindow::_toolbar_toggle_mute() {
     PlayerHandle* player = _main_player();
     if (!player)
         return;
-    guarded(QStringLiteral("Toolbar mute failed: "), [&] {
-        const bool muted = !read_flag(player, names::MUTE);
-        player->command(
-            {names::CMD_SET, names::MUTE, muted ? QStringLiteral("yes") : QStringLiteral("no")});
-        _update_mute_button(muted);
-    });
+    player->command(
+        {names::CMD_SET, names::MUTE, muted ? QStringLiteral("yes") : QStringLiteral("no")});
+    _update_mute_button(muted);
+}
+
+std::optional<bool> MainWindow::_muted_shown() const {
+    if (multiview_active && multiview_widget)
+        return _multiview->global_muted();
+    PlayerHandle* player = _main_player();
+    if (!player)
+        return std::nullopt;
+    const auto value = player->observed(names::MUTE);
+    if (!value)
+        return std::nullopt;
+    return value->toBool();
 }
 
 void MainWindow::_toolbar_volume_changed(int value) {
@@ -176,23 +202,26 @@ void MainWindow::_update_mute_button(bool muted) {
 }
 
 void MainWindow::_set_muted(bool muted) {
-    PlayerHandle* player = _main_player();
-    if (!player)
+    // In a grid the menu mutes the grid, as the speaker does; its mute is stored when the
+    // leave hands it to the main player.
+    if (multiview_active && multiview_widget) {
+        _mute_what_plays(muted);
+        return;
+    }
+    if (!_main_player())
         return;
     guarded(QStringLiteral("Set mute failed: "), [&] {
-        player->command(
-            {names::CMD_SET, names::MUTE, muted ? QStringLiteral("yes") : QStringLiteral("no")});
+        _mute_what_plays(muted);
         _update_config_value("muted", muted);
     });
     _sync_toolbar_state_from_player();
 }
 
 void MainWindow::_toggle_mute() {
-    PlayerHandle* player = _main_player();
-    if (!player)
-        return;
-    guarded(QStringLiteral("Toggle mute failed: "),
-            [&] { _set_muted(!read_flag(player, names::MUTE)); });
+    guarded(QStringLiteral("Toggle mute failed: "), [&] {
+        if (const std::optional<bool> muted = _flipped_mute())
+            _set_muted(*muted);
+    });
 }
 
 void MainWindow::_adjust_volume(double delta) {

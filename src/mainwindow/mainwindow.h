@@ -1525,6 +1525,16 @@ public:
     void _toolbar_volume_changed(int value);
     void _update_mute_button(bool muted);
     void _set_muted(bool muted);
+    // The one road of a mute the user asks for (the tool bar's speaker, the menus' Mute): it
+    // mutes what is heard, in a grid the grid's mute and its active cell, else the main player,
+    // and the speaker shows it. A refusal of the main player reaches the caller.
+    void _mute_what_plays(bool muted);
+    // The mute that the speaker and the menus' Mute show: the grid's in a grid, else the main
+    // player's last report (none before it reported).
+    std::optional<bool> _muted_shown() const;
+    // The opposite of what is heard: the grid's mute in a grid, else the main player's as it
+    // reads now (none without a main player; a failed read reaches the caller).
+    std::optional<bool> _flipped_mute();
     void _toggle_mute();
     void _adjust_volume(double delta);
     void _adjust_volume_direct(double delta);

@@ -359,6 +359,10 @@ QString MainWindow::_stream_failure_text(const StreamFailure& failure) {
     case StreamFailureKind::Unknown:
         why = tr("the stream could not be opened.");
         break;
+    case StreamFailureKind::UnsafePlayer:
+        why = tr("the video player could not be set to check the certificates of secure "
+                 "servers, so it was not started.");
+        break;
     }
     return tr("This channel could not be played: %1").arg(why);
 }

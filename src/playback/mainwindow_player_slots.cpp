@@ -103,7 +103,10 @@ void MainWindow::_on_playback_failed() {
         return;
     }
     const StreamFailure failure = videoWidget->last_failure();
-    play_offline_video();
+    if (failure.kind == StreamFailureKind::UnsafePlayer)
+        _end_current_stream(); // no player for the clip either
+    else
+        play_offline_video();
     _show_playback_failure(failure);
 }
 

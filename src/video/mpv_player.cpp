@@ -2,6 +2,7 @@
 
 #include "base/debug.h"
 #include "base/guarded.h"
+#include "base/mpv_names.h"
 #include "video/mpv_node.h"
 #include "video/video_output_gate.h"
 
@@ -15,6 +16,13 @@ std::atomic<int> g_live{0};
 QString error_text(const MpvApi* api, int code) {
     const char* text = api ? api->mpv_error_string_fn(code) : nullptr;
     return text ? QString::fromUtf8(text) : QStringLiteral("error %1").arg(code);
+}
+
+// The options without which a player would take any server's certificate.
+bool keeps_player_safe(const QString& option) {
+    const QString name = mpv_property_name(option);
+    return name == mpv_property_name(mpv_names::OPT_TLS_VERIFY) ||
+           name == mpv_property_name(mpv_names::OPT_TLS_CA_FILE);
 }
 } // namespace
 
@@ -45,11 +53,19 @@ std::unique_ptr<MpvPlayer> MpvPlayer::create(const Options& options, LogHandler 
     for (const auto& [name, value] : options) {
         const int rc = api->mpv_set_option_string_fn(handle, name.toUtf8().constData(),
                                                      value.toUtf8().constData());
+        if (rc >= 0)
+            continue;
+        if (keeps_player_safe(name)) {
+            VideoOutputGate::instance().terminate_destroy(api, handle);
+            throw UnsafePlayerError(
+                rc, QStringLiteral("libmpv refused %1=%2 (%3): no player is made that would "
+                                   "take any server's certificate")
+                        .arg(name, value, error_text(api, rc)));
+        }
         // A value this libmpv refuses (a stored setting it cannot take, an option it does not
         // know) is left out: the player is made with libmpv's own for it.
-        if (rc < 0)
-            debug_print(QStringLiteral("[mpv] Option left out, libmpv refused it: %1=%2: %3")
-                            .arg(name, value, error_text(api, rc)));
+        debug_print(QStringLiteral("[mpv] Option left out, libmpv refused it: %1=%2: %3")
+                        .arg(name, value, error_text(api, rc)));
     }
     // The player's video output comes up just after this, on libmpv's threads.
     if (const int rc = VideoOutputGate::instance().initialize(api, handle); rc < 0) {

@@ -33,6 +33,13 @@ struct MpvEvent {
     QString hook_name; // hook: the hook that runs ("on_load")
 };
 
+// libmpv refused an option that keeps the player safe (that HTTPS servers' certificates are
+// checked, and against which authorities): the player is not made, as it would play unverified.
+class UnsafePlayerError : public MpvError {
+public:
+    using MpvError::MpvError;
+};
+
 class MpvPlayer final : public PlayerHandle {
 public:
     using PropertyHandler =
@@ -44,10 +51,11 @@ public:
     using Options = QList<QPair<QString, QString>>;
 
     // Creates and initialises a player with `options` (each set before initialisation; one that
-    // libmpv refuses is left out, with a debug line), installs `log` with log messages requested
-    // at `log_level` ("no" for none) and, unless told not to, starts the event thread. Throws
-    // MpvError (or std::runtime_error when libmpv is not loaded or the numeric locale is not
-    // "C").
+    // libmpv refuses is left out, with a debug line, but for the certificate checks: then no
+    // player is made and UnsafePlayerError is thrown), installs `log` with log messages
+    // requested at `log_level` ("no" for none) and, unless told not to, starts the event
+    // thread. Throws MpvError (or std::runtime_error when libmpv is not loaded or the numeric
+    // locale is not "C").
     static std::unique_ptr<MpvPlayer> create(const Options& options, LogHandler log = {},
                                              const QString& log_level = QStringLiteral("no"),
                                              const MpvApi* api = mpv_api(),

@@ -239,7 +239,13 @@ void MpvPlayerEvents::_debug(const QString& msg) const {
 void MPVWidget::create_player() {
     if (_player)
         return;
-    adopt_player(player_maker()());
+    _unsafe_refusal.reset();
+    try {
+        adopt_player(player_maker()());
+    } catch (const UnsafePlayerError& e) {
+        _unsafe_refusal = e.text();
+        _debug(QStringLiteral("No player made: ") + e.text());
+    }
 }
 
 std::function<std::unique_ptr<MpvPlayer>()> MPVWidget::player_maker() {
@@ -735,6 +741,13 @@ void MPVWidget::play(const QString& url, const std::optional<QString>& record_pa
     error_timeout->setSingleShot(true);
     connect(error_timeout, &QTimer::timeout, this, &MPVWidget::_check_playback_timeout);
     error_timeout->start(_start_timeout_ms);
+    if (!_player && _unsafe_refusal) {
+        // Reported at once, as a failed start, with its cause.
+        _debug(QStringLiteral("Cannot play without a player: ") + *_unsafe_refusal);
+        _note_failure({StreamFailureKind::UnsafePlayer, 0});
+        error_timeout->start(0);
+        return;
+    }
 
     _apply_watermark_filter();
     try {

@@ -245,7 +245,9 @@ public:
     // thread, as an event thread reaches its own.
     std::unique_ptr<PlayerHandle> set_player(std::unique_ptr<PlayerHandle> handle);
 
-    // Creates the player once (does nothing when one exists). Throws when libmpv refuses.
+    // Creates the player once (does nothing when one exists). Throws when libmpv refuses, but
+    // for the certificate checks (UnsafePlayerError): then the widget stays without a player,
+    // and each play fails at once with that cause (last_failure).
     void create_player();
     // create_player in two steps, for an owner that makes several players at once: a maker,
     // taken on the GUI thread, that makes the player on any thread (it waits for libmpv to
@@ -316,6 +318,8 @@ public:
     // Seconds of the monotonic clock at the last right click that was passed on.
     double _last_right_click_time = 0.0;
     std::optional<QString> _pending_record_path; // GUI thread only
+    // Why create_player made no player: libmpv refused a certificate check (GUI thread only).
+    std::optional<QString> _unsafe_refusal;
 
     // The menus' video and audio filter toggles: state key -> filter string, in the order the
     // filters were switched on, which is their order in the chain (GUI thread only).

@@ -5,12 +5,13 @@
 #include <QString>
 
 enum class StreamFailureKind {
-    Unknown,     // the stream failed without a cause we can name
-    HttpStatus,  // the server answered with an HTTP error (`http_status`)
-    Refused,     // nothing listens at the address
-    UnknownHost, // the server's name does not resolve
-    NotMedia,    // the reply is not a stream libmpv can play (an HTML page, junk)
-    NoAnswer,    // the server never answered before the start timer ran out
+    Unknown,      // the stream failed without a cause we can name
+    HttpStatus,   // the server answered with an HTTP error (`http_status`)
+    Refused,      // nothing listens at the address
+    UnknownHost,  // the server's name does not resolve
+    NotMedia,     // the reply is not a stream libmpv can play (an HTML page, junk)
+    NoAnswer,     // the server never answered before the start timer ran out
+    UnsafePlayer, // no player: libmpv would not check the servers' certificates
 };
 
 struct StreamFailure {

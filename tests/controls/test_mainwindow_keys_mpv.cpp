@@ -6,6 +6,7 @@
 #include "platform/app_paths.h"
 #include "support/fake_prompter.h"
 #include "support/menu_texts.h"
+#include "support/own_window_grab.h"
 #include "support/spy_wait.h"
 #include "support/test_media.h"
 #include "support/wait_until.h"
@@ -185,10 +186,7 @@ TEST_F(KeysMpv, ScreenGrabsShowTheMenuBarReadable) {
             w->set_theme(name);
         spin(200);
         QMenuBar* bar = w->menuBar();
-        const QPoint origin = bar->mapToGlobal(QPoint(0, 0));
-        const QImage grab = w->screen()
-                                ->grabWindow(0, origin.x(), origin.y(), bar->width(), bar->height())
-                                .toImage();
+        const QImage grab = grab_own_window(bar);
         grab.save(
             QDir(qEnvironmentVariable("HOME")).filePath(u"screen_menubar_%1.png"_s.arg(name)));
         const QColor bg(w->_menus->_palette.value(u"panel"_s));

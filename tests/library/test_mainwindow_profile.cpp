@@ -1131,58 +1131,83 @@ TEST_F(Profile, AnExportAfterAPromptHoldsTheTriesFlagAndNoMachineMark) {
     EXPECT_EQ(exported, rest);
 }
 
-// An export of the version before this one (the flag true, no mark) imports; a fresh profile's
-// first prompt gives its free tries, and from then on the record is this machine's. Imported on
-// the machine that keeps its record, the machine's mark stays and so does its count.
+// Exports of the versions before this one import: the one before it wrote the mark of the
+// machine and folder it ran in as the flag's value, the one before that the flag true. A fresh
+// profile's first prompt gives its free tries, and from then on the record is this machine's.
+// Imported on the machine that keeps its record, the machine's mark stays and so does its count.
 TEST_F(Profile, AnExportOfThePreviousVersionImports) {
-    QTemporaryDir out;
-    const QString file = out.filePath(S("previous.json"));
-    const json previous = {{"savedPlaylists", json::object()},
-                           {"protectedCategories", json::array({"Adult"})},
-                           {"parentalPin", parental::hash_pin(S("2468"))},
-                           {"parentalPinTriesKept", true},
-                           {"volume", 80.0},
-                           {"muted", false}};
-    write_file(file, QByteArray::fromStdString(previous.dump(2)));
     const json own = parental::tries_record_mark(get_config_dir());
-    const QString tries = get_config_dir() + S("/pin_tries.json");
-    double now = 500;
+    ASSERT_TRUE(own.is_string()) << "this machine names an identity";
+    struct Written {
+        const char* by;
+        json mark;
+    };
+    const Written versions[] = {
+        {"the machine's mark, exported in another folder",
+         parental::tries_record_mark(QDir::temp().filePath(S("elsewhere/TarnelPlayer")))},
+        {"the machine's mark, exported from this folder", own},
+        {"the flag, before the machine's mark", true},
+    };
+    for (const Written& written : versions) {
+        SCOPED_TRACE(written.by);
+        ASSERT_TRUE(written.mark == true ||
+                    written.mark.get<std::string>().rfind("machine:", 0) == 0);
+        w.reset();
+        QDir(get_config_dir()).removeRecursively();
+        open_window();
+        QTemporaryDir out;
+        const QString file = out.filePath(S("previous.json"));
+        const json previous = {{"savedPlaylists", json::object()},
+                               {"protectedCategories", json::array({"Adult"})},
+                               {"parentalPin", parental::hash_pin(S("2468"))},
+                               {"parentalPinTriesKept", written.mark},
+                               {"volume", 80.0},
+                               {"muted", false}};
+        write_file(file, QByteArray::fromStdString(previous.dump(2)));
+        const QString tries = get_config_dir() + S("/pin_tries.json");
+        double now = 500;
 
-    fake.file_answers.push_back(file);
-    w->import_config();
-    ASSERT_EQ(fake.count(S("information")), 1) << fake.calls.last().text.toStdString();
-    EXPECT_EQ(fake.count(S("warning")), 0);
-    EXPECT_EQ(w->config["protectedCategories"], json::array({"Adult"}));
-    EXPECT_FALSE(w->config.contains("parentalPinTriesKept")) << "this machine kept none";
-    w->_profile->_pin_backoff = parental::PinBackoff([&now] { return now; });
-    answer({{S("0000")}, {S("1111")}, {S("2468")}});
-    EXPECT_TRUE(w->_verify_parental_pin(S("Enter PIN")));
-    EXPECT_EQ(dialogs.back().errors,
-              (QStringList{S("Incorrect PIN"), S("Incorrect PIN"), S("Incorrect PIN")}))
-        << "the free tries of a profile new here";
-    EXPECT_TRUE(QFile::exists(tries));
-    const json saved = json::parse(file_bytes(config_json()).toStdString());
-    EXPECT_EQ(saved["parentalPinTriesKept"], true);
-    EXPECT_EQ(saved["parentalPinTriesMachine"], own);
+        fake.calls.clear();
+        fake.file_answers.clear(); // the last round's refused import left its file
+        dialogs.clear();
+        fake.file_answers.push_back(file);
+        w->import_config();
+        ASSERT_EQ(fake.count(S("information")), 1) << fake.calls.last().text.toStdString();
+        EXPECT_EQ(fake.count(S("warning")), 0);
+        EXPECT_EQ(w->config["protectedCategories"], json::array({"Adult"}));
+        EXPECT_FALSE(w->config.contains("parentalPinTriesKept")) << "this machine kept none";
+        w->_profile->_pin_backoff = parental::PinBackoff([&now] { return now; });
+        answer({{S("0000")}, {S("1111")}, {S("2468")}});
+        EXPECT_TRUE(w->_verify_parental_pin(S("Enter PIN")));
+        ASSERT_FALSE(dialogs.empty());
+        EXPECT_EQ(dialogs.back().errors,
+                  (QStringList{S("Incorrect PIN"), S("Incorrect PIN"), S("Incorrect PIN")}))
+            << "the free tries of a profile new here";
+        EXPECT_TRUE(QFile::exists(tries));
+        const json saved = json::parse(file_bytes(config_json()).toStdString());
+        EXPECT_EQ(saved["parentalPinTriesKept"], true);
+        EXPECT_EQ(saved["parentalPinTriesMachine"], own);
 
-    // Again, on the machine that now keeps the record: its mark stays, and a record taken
-    // away gives the whole wait.
-    ASSERT_TRUE(QFile::remove(tries));
-    fake.calls.clear();
-    fake.file_answers.push_back(file);
-    answer({{S("2468")}}); // the import asks the PIN: the wait holds
-    w->import_config();
-    EXPECT_EQ(dialogs.back().errors, QStringList{S("Too many incorrect PINs. Try again in 30 s.")});
-    now += 31;
-    answer({{S("2468")}});
-    ASSERT_TRUE(w->_verify_parental_pin(S("Enter PIN")));
-    fake.calls.clear();
-    fake.file_answers.push_back(file);
-    answer({{S("2468")}});
-    w->import_config();
-    ASSERT_EQ(fake.count(S("information")), 1);
-    EXPECT_EQ(w->config["parentalPinTriesKept"], true);
-    EXPECT_EQ(w->config["parentalPinTriesMachine"], own);
+        // Again, on the machine that now keeps the record: its mark stays, and a record taken
+        // away gives the whole wait.
+        ASSERT_TRUE(QFile::remove(tries));
+        fake.calls.clear();
+        fake.file_answers.push_back(file);
+        answer({{S("2468")}}); // the import asks the PIN: the wait holds
+        w->import_config();
+        EXPECT_EQ(dialogs.back().errors,
+                  QStringList{S("Too many incorrect PINs. Try again in 30 s.")});
+        now += 31;
+        answer({{S("2468")}});
+        ASSERT_TRUE(w->_verify_parental_pin(S("Enter PIN")));
+        fake.calls.clear();
+        fake.file_answers.push_back(file);
+        answer({{S("2468")}});
+        w->import_config();
+        ASSERT_EQ(fake.count(S("information")), 1);
+        EXPECT_EQ(w->config["parentalPinTriesKept"], true);
+        EXPECT_EQ(w->config["parentalPinTriesMachine"], own);
+    }
 }
 
 // A config.json that holds this machine's mark in the flag's place (as this version wrote it

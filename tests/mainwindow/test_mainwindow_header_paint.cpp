@@ -3,6 +3,7 @@
 #include "mainwindow/mainwindow.h"
 #include "platform/app_paths.h"
 #include "support/fake_prompter.h"
+#include "support/own_window_grab.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
 
@@ -59,11 +60,7 @@ protected:
     // was shown.
     QImage strip(MainWindow* w) {
         painted(w);
-        const QRect r(w->playlistHeader->mapToGlobal(QPoint(0, 0)), w->playlistHeader->size());
-        return QGuiApplication::primaryScreen()
-            ->grabWindow(0, r.x(), r.y(), r.width(), r.height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
+        return grab_own_window(w->playlistHeader);
     }
     // The strip of a window taken through `used`, against a new one brought straight to the
     // same state by `fresh`.

@@ -31,10 +31,7 @@ namespace {
 const QString TEST_SOURCE = QStringLiteral("av://lavfi:testsrc2=size=640x360:rate=25");
 
 QImage grab(QWidget* widget, const QRect& rect) {
-    const QPoint origin = widget->mapToGlobal(rect.topLeft());
-    QImage shot = QGuiApplication::primaryScreen()
-                      ->grabWindow(0, origin.x(), origin.y(), rect.width(), rect.height())
-                      .toImage();
+    QImage shot = grab_own_window(widget, rect);
     static int count = 0;
     if (qEnvironmentVariableIsSet("DANETH_TEST_SAVE_GRAB"))
         shot.save(qEnvironmentVariable("DANETH_TEST_SAVE_GRAB") + QString::number(++count) +

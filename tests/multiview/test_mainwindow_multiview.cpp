@@ -17,6 +17,7 @@
 #include "multiview/multiview_state.h"
 #include "multiview/multiview_widget.h"
 #include "playback/playback_state.h"
+#include "support/menu_texts.h"
 #include "support/pin_answers.h"
 #include "support/qt_print.h"
 #include "support/test_xtream_server.h"
@@ -623,6 +624,77 @@ TEST_F(MultiviewWindow, AMutedGridsMuteStaysWithTheChannelsPlayedAfterIt) {
         << main_loads().join(u' ').toStdString();
     EXPECT_EQ(main_last_set(u"mute"_s).toStdString(), "yes");
     EXPECT_TRUE(w->toolbar_mute_btn->isChecked());
+}
+
+// The menu's Mute in a grid mutes what plays there, as the tool bar's speaker does: the grid's
+// mute and its heard cell, never the hidden main player. The menu's tick and the speaker show
+// one state in the grid, after the heard cell changes, after the leave (which hands the grid's
+// mute to the main player) and in the next grid.
+TEST_F(MultiviewWindow, TheMenusMuteInAGridMutesTheGridAndTheLeaveKeepsIt) {
+    // The main player takes a mute as libmpv does: its mute reads back as set.
+    fake->refuse = [this](const QStringList& args) {
+        if (args.size() == 3 && args[0] == u"set"_s && args[1] == u"mute"_s)
+            fake->properties.insert(u"mute"_s, args[2] == u"yes"_s);
+        return false;
+    };
+    const auto menu_mute = [this] {
+        emit w->audioMenu->aboutToShow();
+        QAction* mute = action_named(w->audioMenu, u"Mute"_s);
+        EXPECT_TRUE(mute);
+        return mute ? mute : new QAction(w.get());
+    };
+    const auto shown = [&](bool muted) {
+        const bool tick = menu_mute()->isChecked();
+        const bool speaker = w->toolbar_mute_btn->isChecked();
+        if (tick == muted && speaker == muted)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "menu's tick " << tick << ", speaker " << speaker;
+    };
+    enter(u"2x2"_s);
+    grid()->play_in_cell(1, source(1), u"One"_s);
+    ASSERT_TRUE(wait_until([&] { return cell(1)->channel_url == source(1); }, 2000));
+    grid()->set_active_cell(1);
+    fake->commands.clear();
+    ASSERT_TRUE(shown(false));
+
+    menu_mute()->trigger();
+    EXPECT_TRUE(cell_muted(1));
+    EXPECT_TRUE(w->_multiview->global_muted());
+    EXPECT_TRUE(shown(true));
+    EXPECT_TRUE(main_last_set(u"mute"_s).isEmpty()) << "the hidden main player is left alone";
+
+    // The speaker unmutes what the menu muted, and the other way round.
+    w->toolbar_mute_btn->click();
+    EXPECT_EQ(last_set(1, u"mute"_s), u"no"_s);
+    EXPECT_TRUE(shown(false));
+    w->toolbar_mute_btn->click();
+    menu_mute()->trigger();
+    EXPECT_EQ(last_set(1, u"mute"_s), u"no"_s);
+    EXPECT_TRUE(shown(false));
+    w->_toggle_mute();
+    EXPECT_TRUE(cell_muted(1));
+    EXPECT_TRUE(shown(true));
+    // Another heard cell keeps the grid's mute.
+    grid()->set_active_cell(2);
+    EXPECT_TRUE(cell_muted(2));
+    EXPECT_TRUE(cell_muted(1));
+    EXPECT_TRUE(shown(true));
+    EXPECT_TRUE(main_last_set(u"mute"_s).isEmpty());
+
+    // The leave gives the main player the grid's mute.
+    w->_exit_multiview();
+    past_the_resume();
+    ASSERT_EQ(main_loads(), QStringList{source(1)});
+    EXPECT_EQ(main_last_set(u"mute"_s), u"yes"_s);
+    EXPECT_TRUE(shown(true));
+
+    // Outside a grid the menu's Mute is the main player's; the next grid starts from it.
+    menu_mute()->trigger();
+    EXPECT_EQ(main_last_set(u"mute"_s), u"no"_s);
+    EXPECT_TRUE(shown(false));
+    enter(u"2x2"_s);
+    EXPECT_EQ(last_set(0, u"mute"_s), u"no"_s);
+    EXPECT_TRUE(shown(false));
 }
 
 // A close in multiview ends once the grid's players have ended and its save is on disk: the

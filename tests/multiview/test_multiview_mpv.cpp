@@ -56,15 +56,7 @@ std::string stream_head_b64() {
 
 // The share of strongly coloured pixels on the screen over `widget`.
 double screen_colour(QWidget* widget) {
-    // Windows of tests beside this one share the screen: ours goes on top first.
-    widget->window()->raise();
-    QCoreApplication::processEvents();
-    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
-    return coloured_share(
-        QGuiApplication::primaryScreen()
-            ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
-            .toImage(),
-        4);
+    return coloured_share(grab_own_window(widget), 4);
 }
 
 // A window holding a grid, its players started as the main window starts them (from `api`, the

@@ -12,10 +12,12 @@
 #include "playback_fixture.h"
 #include "playlists/playlist_state.h"
 #include "recording/recording_state.h"
+#include "video/fake_libmpv.h"
 #include "video/placeholder_video_widget.h"
 #include "xtream/xtream_state.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -325,6 +327,56 @@ TEST_F(PlaybackWindow, AFailureStartsTheOfflineClipWithoutRecordingIt) {
     EXPECT_FALSE(w->statusLabel->isVisibleTo(w.get()));
     w->_on_playback_started();
     EXPECT_FALSE(w->_playback->_offline_playback_active);
+}
+
+// A libmpv that will not check the certificates of secure servers gets the window no player
+// rather than one that plays unverified: the window comes up, and each play fails at once with a
+// line that says why, the offline clip not tried. Any other option it refuses is left out.
+class RefusingLibmpvWindow : public WindowTest {
+protected:
+    void TearDown() override {
+        WindowTest::TearDown();
+        fake_libmpv::record().reset();
+    }
+};
+
+TEST_F(RefusingLibmpvWindow, ARefusedCertificateCheckMakesNoPlayerAndEachPlaySaysWhy) {
+    const QString why =
+        QStringLiteral("This channel could not be played: the video player could not be set to "
+                       "check the certificates of secure servers, so it was not started.");
+    struct Case {
+        const char* refused;
+        bool made;
+    };
+    for (const Case c :
+         {Case{"tls-verify", false}, Case{"tls-ca-file", false}, Case{"volume-max", true}}) {
+        SCOPED_TRACE(c.refused);
+        fake_libmpv::record().reset();
+        {
+            std::lock_guard lock(fake_libmpv::record().mutex);
+            fake_libmpv::record().refused_options = {c.refused};
+        }
+        w = std::make_unique<MainWindow>(MainWindow::PlayerStart::AfterFirstFrame);
+        w->videoWidget->player_api = [] { return fake_libmpv::api(); };
+        w->videoWidget->tls_ca_file = QDir::temp().filePath(QStringLiteral("authorities.pem"));
+        w->complete_deferred_start();
+        EXPECT_EQ(w->videoWidget->player() != nullptr, c.made);
+        if (!c.made) {
+            QSignalSpy failed(w->videoWidget, &MPVWidget::playbackFailed);
+            for (const char* url : {"https://127.0.0.1:9/a.ts", "https://127.0.0.1:9/b.ts"}) {
+                w->_play_channel(QString::fromLatin1(url), QStringLiteral("Secure"));
+                // At once, not when the start timer ends.
+                EXPECT_TRUE(failed.wait(2000));
+                EXPECT_TRUE(w->statusLabel->isVisibleTo(w.get()));
+                EXPECT_EQ(w->statusLabel->text(), why);
+            }
+            QTest::qWait(100);
+            EXPECT_EQ(failed.count(), 2) << "the offline clip is not tried";
+            EXPECT_EQ(w->statusLabel->text(), why);
+            EXPECT_FALSE(w->_playback->_offline_playback_active);
+        }
+        close_window();
+    }
 }
 
 TEST_F(PlaybackWindow, AMissingClipStillSaysWhyTheChannelFailed) {

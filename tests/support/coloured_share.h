@@ -2,10 +2,10 @@
 // The share of strongly coloured pixels in an image, sampled every `step` pixels: test
 // patterns are colourful, black video and grey overlays are not.
 
+#include "support/own_window_grab.h"
+
 #include <QColor>
-#include <QGuiApplication>
 #include <QImage>
-#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 
@@ -25,11 +25,7 @@ inline double coloured_share(const QImage& shot, int step = 3) {
 
 // The share of pixels that are not black on screen over `widget`.
 inline double lit_share(QWidget* widget) {
-    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
-    const QImage shot =
-        QGuiApplication::primaryScreen()
-            ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
-            .toImage();
+    const QImage shot = grab_own_window(widget);
     int lit = 0, samples = 0;
     for (int y = 0; y < shot.height(); y += 4)
         for (int x = 0; x < shot.width(); x += 4, ++samples)

@@ -35,6 +35,8 @@ add_library(daneth_test_support_ui STATIC
     ${SUPPORT}/program_run.h
     ${SUPPORT}/program_run.cpp
     ${SUPPORT}/x_server.h
+    ${SUPPORT}/own_window_grab.h
+    ${SUPPORT}/own_window_grab.cpp
 )
 target_link_libraries(daneth_test_support_ui PUBLIC daneth_test_support daneth_ui X11::X11)
 

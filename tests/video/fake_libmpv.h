@@ -26,6 +26,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -71,6 +72,8 @@ struct Record {
     // While set, an output that is coming up stays so; failing: it fails instead.
     bool hold = false;
     bool fail = false;
+    // Options refused whatever their value, as by a libmpv that does not have them.
+    std::set<std::string> refused_options;
 
     void reset() {
         std::lock_guard lock(mutex);
@@ -80,6 +83,7 @@ struct Record {
         loads_before_output = 0;
         busy = most_busy = 0;
         hold = fail = false;
+        refused_options.clear();
         step_time = std::chrono::milliseconds(30);
     }
     void release() {
@@ -241,6 +245,11 @@ inline const MpvApi* api() {
         a.mpv_free_node_contents_fn = [](mpv_node*) {};
         a.mpv_set_option_fn = [](mpv_handle*, const char*, mpv_format, void*) { return 0; };
         a.mpv_set_option_string_fn = [](mpv_handle* h, const char* name, const char* value) {
+            {
+                std::lock_guard lock(record().mutex);
+                if (record().refused_options.count(name))
+                    return static_cast<int>(MPV_ERROR_OPTION_NOT_FOUND);
+            }
             of(h)->options[name] = value;
             return 0;
         };

@@ -65,6 +65,21 @@ TEST(MpvPlayer, AnOptionLibmpvRefusesIsLeftOut) {
     EXPECT_DOUBLE_EQ(p->get_property(QStringLiteral("volume-max"))->toDouble(), 200.0);
 }
 
+// But for the certificate checks: a player that libmpv would make without one is not made (and
+// none is left behind), with an error that names the option.
+TEST(MpvPlayer, ARefusedCertificateCheckMakesNoPlayer) {
+    const int live = MpvPlayer::live_count();
+    try {
+        MpvPlayer::create({{QStringLiteral("vo"), QStringLiteral("null")},
+                           {QStringLiteral("ao"), QStringLiteral("null")},
+                           {QStringLiteral("tls-verify"), QStringLiteral("sometimes")}});
+        ADD_FAILURE() << "a player was made";
+    } catch (const UnsafePlayerError& e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("tls-verify=sometimes"))) << e.what();
+    }
+    EXPECT_EQ(MpvPlayer::live_count(), live);
+}
+
 TEST(MpvPlayer, CommandArgumentsNeverBecomeASecondCommand) {
     auto p = headless_player();
     // Each argument is one string: a newline and "quit" stay inside the title.

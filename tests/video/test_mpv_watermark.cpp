@@ -1,6 +1,7 @@
 // The burned-in watermark with real libmpv under the X server: the image's path goes through
 // the filter-graph quoting and the mark shows in the picture.
 #include "support/locked_log.h"
+#include "support/own_window_grab.h"
 #include "support/spy_wait.h"
 #include "video/mpv_widget.h"
 
@@ -21,11 +22,7 @@ namespace {
 
 // Bright pixels (a light mark on black) in `area` of the screen region of `widget`.
 int bright_pixels(QWidget* widget, const QRect& area) {
-    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
-    const QImage shot =
-        QGuiApplication::primaryScreen()
-            ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
-            .toImage();
+    const QImage shot = grab_own_window(widget);
     int bright = 0;
     for (int y = area.top(); y <= area.bottom() && y < shot.height(); y += 2)
         for (int x = area.left(); x <= area.right() && x < shot.width(); x += 2)

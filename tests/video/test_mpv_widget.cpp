@@ -94,11 +94,7 @@ TestHttpServer* MpvWidgetTest::server = nullptr;
 
 // The share of strongly coloured pixels in the screen region of `widget`.
 double coloured_share(QWidget* widget) {
-    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
-    const QImage shot =
-        QGuiApplication::primaryScreen()
-            ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
-            .toImage();
+    const QImage shot = grab_own_window(widget);
     if (qEnvironmentVariableIsSet("DANETH_TEST_SAVE_GRAB"))
         shot.save(qEnvironmentVariable("DANETH_TEST_SAVE_GRAB"));
     return coloured_share(shot, 4);

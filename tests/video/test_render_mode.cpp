@@ -2,6 +2,7 @@
 // platform (which embeds by window id), under the X server with Mesa's software renderer.
 #include "platform/app_paths.h"
 #include "support/locked_log.h"
+#include "support/own_window_grab.h"
 #include "support/spy_wait.h"
 #include "support/test_media.h"
 #include "support/wait_until.h"
@@ -30,10 +31,7 @@ double lit_share(const QImage& img) {
 }
 
 QImage screen_of(QWidget* w) {
-    const QPoint origin = w->mapToGlobal(QPoint(0, 0));
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(0, origin.x(), origin.y(), w->width(), w->height())
-        .toImage();
+    return grab_own_window(w);
 }
 
 class RenderModeTest : public ::testing::Test {

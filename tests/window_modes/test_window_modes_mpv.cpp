@@ -6,6 +6,7 @@
 // hides the chrome and a mouse move brings the toolbar up.
 #include "adverts/watermark_label.h"
 #include "controls/toolbar_state.h"
+#include "support/own_window_grab.h"
 #include "support/queued_spy.h"
 #include "support/spy_wait.h"
 #include "support/test_http_server.h"
@@ -42,11 +43,7 @@ const QString SOURCE = u"av://lavfi:testsrc2=size=640x480:rate=25"_s;
 // The share of clearly coloured pixels on the screen over `widget`: the test pattern is
 // mostly saturated colour, an empty video area is black.
 double coloured_share(QWidget* widget) {
-    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
-    const QImage shot =
-        QGuiApplication::primaryScreen()
-            ->grabWindow(0, origin.x(), origin.y(), widget->width(), widget->height())
-            .toImage();
+    const QImage shot = grab_own_window(widget);
     int coloured = 0;
     int n = 0;
     for (int y = 0; y < shot.height(); y += 4)
