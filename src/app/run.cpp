@@ -14,6 +14,7 @@
 #include "platform/paths.h"
 #include "platform/runtime.h"
 #include "platform/runtime_timing.h"
+#include "platform/x11_errors.h"
 #include "playlists/startup_playlist_read.h"
 #include "translations.h"
 #include "video/mpv_api.h"
@@ -126,6 +127,8 @@ int run(int argc, char** argv) {
     std::future<config::ConfigRead> early_read = start_config_read(config_dir);
 
     QApplication app(argc, argv);
+    // The toolkit's platform has opened its X display: no X error ends the process from now on.
+    x11_errors::install();
     // Neither can fail: a missing icon file gives an empty icon.
     QApplication::setWindowIcon(QIcon(get_icon_path(QStringLiteral("app.png"))));
     QGuiApplication::setDesktopFileName(QStringLiteral("daneth-player"));

@@ -1,5 +1,7 @@
 #include "support/program_run.h"
 
+#include "platform/x11_errors.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -10,6 +12,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <atomic>
 #include <cstring>
 
 namespace program_run {
@@ -78,6 +81,10 @@ ProgramRun run_and_close(const char* title, const QProcessEnvironment& env, cons
     Display* dpy = XOpenDisplay(nullptr);
     if (!dpy)
         return r;
+    // The windows looked at here may go at any moment: a request about one that went fails
+    // here, and is no error of the process.
+    static std::atomic<int> gone_windows{0};
+    x11_errors::keep_errors_on(dpy, gone_windows);
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(program, {});
