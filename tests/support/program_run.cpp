@@ -73,6 +73,12 @@ void send_delete(Display* dpy, Window w) {
     XFlush(dpy);
 }
 
+// A window that is gone answers as unmapped.
+bool window_viewable(Display* dpy, Window w) {
+    XWindowAttributes wa{};
+    return XGetWindowAttributes(dpy, w, &wa) != 0 && wa.map_state == IsViewable;
+}
+
 } // namespace
 
 ProgramRun run_and_close(const char* title, const QProcessEnvironment& env, const QString& program,
@@ -106,12 +112,27 @@ ProgramRun run_and_close(const char* title, const QProcessEnvironment& env, cons
             r.out += p.readAllStandardOutput();
         }
     }
+    QElapsedTimer closing;
     if (w) {
         QThread::msleep(static_cast<unsigned long>(linger_ms));
         r.alive_after_linger = p.state() == QProcess::Running;
         send_delete(dpy, w);
+        closing.start();
     }
-    if (!p.waitForFinished(15000)) {
+    bool finished = false;
+    if (closing.isValid()) {
+        // The window's unmap, then the process's end.
+        while (!finished && closing.elapsed() < 15000) {
+            if (r.window_gone_ms < 0 && !window_viewable(dpy, w))
+                r.window_gone_ms = closing.elapsed();
+            finished = p.waitForFinished(10);
+        }
+        if (finished)
+            r.exit_ms = closing.elapsed();
+    } else {
+        finished = p.waitForFinished(15000);
+    }
+    if (!finished) {
         r.hung = p.state() == QProcess::Running;
         if (r.hung && !QStandardPaths::findExecutable(QStringLiteral("gdb")).isEmpty()) {
             // Where each thread waits, for the report.
@@ -134,17 +155,18 @@ ProgramRun run_and_close(const char* title, const QProcessEnvironment& env, cons
     return r;
 }
 
-// A profile under the data folder `data` (XDG_DATA_HOME) whose start-up action restores a 3x3
-// multiview grid of nine generated tones.
-bool write_nine_cell_restore(const QString& data) {
+bool write_nine_cell_restore(const QString& data, CellSources sources) {
     const QString dir = QDir(data).filePath(QStringLiteral("TarnelPlayer"));
     if (!QDir().mkpath(dir))
         return false;
     QByteArray streams;
-    for (int i = 0; i < 9; ++i)
-        streams += QByteArray(i ? "," : "") +
-                   "{\"url\":\"av://lavfi:sine=frequency=" + QByteArray::number(300 + 40 * i) +
+    for (int i = 0; i < 9; ++i) {
+        const QByteArray source = sources == CellSources::Tones
+                                      ? "sine=frequency=" + QByteArray::number(300 + 40 * i)
+                                      : "testsrc=size=320x180:rate=" + QByteArray::number(20 + i);
+        streams += QByteArray(i ? "," : "") + "{\"url\":\"av://lavfi:" + source +
                    "\",\"name\":\"S" + QByteArray::number(i) + "\",\"logo\":\"\"}";
+    }
     QFile config(QDir(dir).filePath(QStringLiteral("config.json")));
     if (!config.open(QIODevice::WriteOnly))
         return false;
@@ -152,6 +174,10 @@ bool write_nine_cell_restore(const QString& data) {
                  "\"streams\":[" +
                  streams + "],\"active_cell\":0}}");
     return true;
+}
+
+bool has_xlib_default_error(const QByteArray& err) {
+    return err.contains("X Error of failed request");
 }
 
 } // namespace program_run
