@@ -85,14 +85,10 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "could not write the profile\n");
                 return 2;
             }
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-            env.insert(QStringLiteral("HOME"), home.path());
-            env.insert(QStringLiteral("XDG_DATA_HOME"), data);
-            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-            env.insert(QStringLiteral("DANETH_DEBUG"), QStringLiteral("1"));
             const program_run::ProgramRun r = program_run::run_and_close(
-                "Daneth Player", env, program, c.linger_ms, c.ready_output);
+                "Daneth Player",
+                program_run::own_home_environment(home.path(), data, runtime.path()), program,
+                c.linger_ms, c.ready_output);
             if (!r.window_seen || r.exit_ms < 0 ||
                 (!c.ready_output.isEmpty() && !r.out.contains(c.ready_output))) {
                 ++unseen;

@@ -57,20 +57,9 @@ bool destroyed_from_another_thread(const QByteArray& err) {
 void one_run(const Settings& settings, int round, int slot, Tally& tally) {
     QTemporaryDir home;
     QTemporaryDir runtime; // no PulseAudio or PipeWire socket in it
-    const QString alsa = QDir(home.path()).filePath(QStringLiteral("asound-none.conf"));
-    QFile none(alsa);
-    none.open(QIODevice::WriteOnly); // no sound devices at all
-    none.close();
     const QString data = QDir(home.path()).filePath(QStringLiteral("data"));
     program_run::write_nine_cell_restore(data, settings.sources);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_DATA_HOME"), data);
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent/pulse"));
-    env.insert(QStringLiteral("ALSA_CONFIG_PATH"), alsa);
-    env.insert(QStringLiteral("DANETH_DEBUG"), QStringLiteral("1"));
+    QProcessEnvironment env = program_run::own_home_environment(home.path(), data, runtime.path());
     if (!env.contains(QStringLiteral("ASAN_OPTIONS")))
         env.insert(QStringLiteral("ASAN_OPTIONS"),
                    QStringLiteral("detect_leaks=0:abort_on_error=0:halt_on_error=1:"

@@ -155,6 +155,23 @@ ProgramRun run_and_close(const char* title, const QProcessEnvironment& env, cons
     return r;
 }
 
+QProcessEnvironment own_home_environment(const QString& home, const QString& data,
+                                         const QString& runtime) {
+    const QString alsa = QDir(home).filePath(QStringLiteral("asound-none.conf"));
+    QFile none(alsa);
+    none.open(QIODevice::WriteOnly); // no sound devices at all
+    none.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), data);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent/pulse"));
+    env.insert(QStringLiteral("ALSA_CONFIG_PATH"), alsa);
+    env.insert(QStringLiteral("DANETH_DEBUG"), QStringLiteral("1"));
+    return env;
+}
+
 bool write_nine_cell_restore(const QString& data, CellSources sources) {
     const QString dir = QDir(data).filePath(QStringLiteral("TarnelPlayer"));
     if (!QDir().mkpath(dir))

@@ -30,6 +30,12 @@ ProgramRun run_and_close(const char* title, const QProcessEnvironment& env,
                          const QString& program = test_paths::program(), int linger_ms = 300,
                          const QByteArray& after_output = QByteArray());
 
+// The environment of a program run with its own home folder `home` (its data folder under it,
+// `data`, as XDG_DATA_HOME, and `runtime` as XDG_RUNTIME_DIR), on the X server, with debug output
+// and without any sound server or sound device (the machines the runs are made on have none).
+QProcessEnvironment own_home_environment(const QString& home, const QString& data,
+                                         const QString& runtime);
+
 // What the cells of a restored grid play: generated tones (no picture), or generated pictures.
 enum class CellSources { Tones, Pictures };
 
