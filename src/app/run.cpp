@@ -14,6 +14,7 @@
 #include "platform/paths.h"
 #include "platform/runtime.h"
 #include "platform/runtime_timing.h"
+#include "platform/x11_errors.h"
 #include "playlists/startup_playlist_read.h"
 #include "translations.h"
 #include "video/mpv_api.h"
@@ -126,6 +127,8 @@ int run(int argc, char** argv) {
     std::future<config::ConfigRead> early_read = start_config_read(config_dir);
 
     QApplication app(argc, argv);
+    // The toolkit's platform has opened its X display: no X error ends the process from now on.
+    x11_errors::install();
     // Neither can fail: a missing icon file gives an empty icon.
     QApplication::setWindowIcon(QIcon(get_icon_path(QStringLiteral("app.png"))));
     QGuiApplication::setDesktopFileName(QStringLiteral("daneth-player"));
@@ -159,7 +162,19 @@ int run(int argc, char** argv) {
 
     const auto window = start_main_window(app, language, std::move(playlist_read),
                                           std::move(config_read), std::move(long_lists));
-    return app.exec();
+    const int code = app.exec();
+    // An accepted close hid the window once its close handling had saved the settings, ended
+    // every player and told every worker to stop. What would follow only frees what the system
+    // frees at once (the widgets, the heap) and waits: on helper threads, the X server, the
+    // libraries' exit handlers. The process ends here instead, within its bound.
+    if (!window->isVisible())
+        end_process_now(code);
+    return code;
+}
+
+void end_process_now(int code) {
+    std::fflush(nullptr);
+    std::_Exit(code);
 }
 
 std::unique_ptr<MainWindow> start_main_window(QApplication& app,

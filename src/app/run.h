@@ -54,6 +54,10 @@ inline constexpr int DEFERRED_START_LATEST_MS = 100;
 // Writes "Daneth Player could not start: " and `what` to standard error.
 void report_start_failure(const char* what);
 
+// Flushes the standard streams and ends the process with `code` at once, without the objects'
+// teardown: for after the window's accepted close.
+[[noreturn]] void end_process_now(int code);
+
 // Builds the main window and shows it maximised on the primary screen's available area, with the
 // window installed as the application's event filter. The window's player follows its first
 // frame (MainWindow::complete_deferred_start), before the start-up action runs. The window

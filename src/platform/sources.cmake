@@ -30,6 +30,8 @@ list(APPEND DANETH_CORE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/_build_channel.h
     ${CMAKE_CURRENT_LIST_DIR}/appcast.h
     ${CMAKE_CURRENT_LIST_DIR}/channel.h
+    ${CMAKE_CURRENT_LIST_DIR}/x11_errors.h
+    ${CMAKE_CURRENT_LIST_DIR}/x11_errors.cpp
     ${CMAKE_CURRENT_LIST_DIR}/x11_probe.h
     ${CMAKE_CURRENT_LIST_DIR}/x11_probe.cpp
     ${CMAKE_CURRENT_LIST_DIR}/channel.cpp

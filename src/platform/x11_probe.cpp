@@ -1,9 +1,11 @@
 #include "platform/x11_probe.h"
 #include "base/guarded.h"
+#include "platform/x11_errors.h"
 
 #include <X11/Xlib.h>
 
 #include <QStringList>
+#include <atomic>
 #include <dlfcn.h>
 #include <optional>
 #include <stdexcept>
@@ -19,10 +21,6 @@ using GetWindowAttributesFn = Status (*)(Display*, Window, XWindowAttributes*);
 using FreeFn = int (*)(void*);
 using MapWindowFn = int (*)(Display*, Window);
 using SyncFn = int (*)(Display*, Bool);
-// Xlib's hook for the errors of one connection (its xError record is not read here).
-using ConnectionErrorFn = int (*)(Display*, void*, XExtCodes*, int*);
-using AddExtensionFn = XExtCodes* (*)(Display*);
-using SetConnectionErrorFn = ConnectionErrorFn (*)(Display*, int, ConnectionErrorFn);
 
 // The functions resolved by the set-up; valid while X11_PROBE.lib is set.
 struct XFunctions {
@@ -34,16 +32,10 @@ struct XFunctions {
 };
 XFunctions x;
 
-// Errors on the probe's own connection are counted here instead of ending the process. They are
-// taken on that connection only: the process-wide handler is left alone, since libmpv's outputs
-// and the toolkit set it from their own threads, and one put back late would be a stale one.
-int probe_errors = 0;
-
-int on_probe_error(Display*, void*, XExtCodes*, int* status) {
-    ++probe_errors;
-    *status = 0; // the failed request's status
-    return 1;    // handled: not passed on to the process-wide handler
-}
+// Errors on the probe's own connection are counted here, taken on that connection only
+// (x11_errors::keep_errors_on): a window gone while the probe looks at it is a failed request,
+// not an error of the process.
+std::atomic<int> probe_errors{0};
 
 // A request that raised a protocol error counts as a zero status.
 bool read_attributes(Window window, XWindowAttributes* wa) {
@@ -96,13 +88,8 @@ std::optional<QString> set_up() {
         found.free = reinterpret_cast<FreeFn>(resolve(lib, "XFree"));
         found.map_window = reinterpret_cast<MapWindowFn>(resolve(lib, "XMapWindow"));
         found.sync = reinterpret_cast<SyncFn>(resolve(lib, "XSync"));
-        const auto add_extension = reinterpret_cast<AddExtensionFn>(resolve(lib, "XAddExtension"));
-        const auto set_connection_error =
-            reinterpret_cast<SetConnectionErrorFn>(resolve(lib, "XESetError"));
-        XExtCodes* codes = add_extension(dpy);
-        if (!codes)
+        if (!x11_errors::keep_errors_on(dpy, probe_errors))
             throw std::runtime_error("no room for the connection's error hook");
-        set_connection_error(dpy, codes->extension, on_probe_error);
         x = found;
         X11_PROBE.lib = lib;
         X11_PROBE.dpy = dpy;

@@ -3,6 +3,7 @@
 #include "base/debug.h"
 #include "base/guarded.h"
 #include "base/mpv_names.h"
+#include "platform/x11_errors.h"
 #include "video/mpv_node.h"
 #include "video/video_output_gate.h"
 
@@ -47,6 +48,8 @@ std::unique_ptr<MpvPlayer> MpvPlayer::create(const Options& options, LogHandler 
     if (const char* numeric = std::setlocale(LC_NUMERIC, nullptr);
         !numeric || std::strcmp(numeric, "C") != 0)
         throw std::runtime_error("numbers are not in the C locale (LC_NUMERIC); libmpv needs it");
+    // Before the first output: an X error of one never ends the process.
+    x11_errors::install();
     mpv_handle* handle = api->mpv_create_fn();
     if (!handle)
         throw MpvError(MPV_ERROR_NOMEM, QStringLiteral("mpv_create failed"));

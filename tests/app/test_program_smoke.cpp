@@ -143,6 +143,9 @@ TEST_F(ProgramSmoke, NineCellsWithoutASoundServerAsTheStartUpAction) {
     EXPECT_TRUE(r.out.contains("Started 9 players")) << r.out.right(3000).toStdString();
     EXPECT_TRUE(r.alive_after_linger);
     EXPECT_EQ(r.exit_code, 0) << r.out.right(3000).toStdString();
+    // The close ended every output before the window that it draws into went.
+    EXPECT_FALSE(r.out.contains("[X11] X error ignored")) << r.out.right(3000).toStdString();
+    EXPECT_FALSE(program_run::has_xlib_default_error(r.err)) << r.err.toStdString();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "multiview/multiview_cell.h"
 #include "multiview/multiview_widget.h"
 #include "platform/app_constants.h"
+#include "platform/x11_errors.h"
 #include "support/coloured_share.h"
 #include "support/queued_spy.h"
 #include "support/spy_wait.h"
@@ -26,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 #include <condition_variable>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -467,9 +469,77 @@ TEST_F(MultiviewMpvTest, DeletingTheWindowEndsThePlayersBeforeTheirWindows) {
     for (int i = 0; i < 3; ++i)
         g->grid->play_in_cell(i, server->url(QStringLiteral("/live.ts")), QStringLiteral("L"));
     ASSERT_TRUE(wait_for_records(started, 1, 10000));
+    const int errors = x11_errors::errors_seen();
     g->window.reset();
     EXPECT_TRUE(g->grid.isNull());
     spin(300);
+    EXPECT_EQ(x11_errors::errors_seen(), errors) << "an output ended after its window";
+}
+
+// Each way a grid ends or replaces its players while others play on ends their outputs before
+// the cells' windows go: none of them meets an X error.
+TEST_F(MultiviewMpvTest, NoWayOfEndingACellsPlayerMeetsAnXError) {
+    GridWindow g("2x2");
+    const auto play_all = [&] {
+        for (int i = 0; i < g.grid->cell_count; ++i)
+            g.grid->play_in_cell(
+                i, QStringLiteral("av://lavfi:testsrc=size=160x90:rate=%1").arg(20 + i),
+                QStringLiteral("C%1").arg(i));
+        for (int i = 0; i < g.grid->cell_count; ++i)
+            ASSERT_TRUE(wait_until(
+                [&] {
+                    PlayerHandle* p = g.cell(i)->player_widget->player();
+                    return p && p->get_property(QStringLiteral("vo-configured"))
+                                    .value_or(false)
+                                    .toBool();
+                },
+                15000))
+                << "cell " << i;
+    };
+    play_all();
+    const struct {
+        const char* how;
+        std::function<void()> end;
+    } ways[] = {
+        {"a cell's stream changed",
+         [&] {
+             QSignalSpy started(g.cell(1)->player_widget, &MPVWidget::playbackStarted);
+             g.grid->play_in_cell(1, server->url(QStringLiteral("/live.ts")), QStringLiteral("L"));
+             ASSERT_TRUE(wait_for_records(started, 1, 10000));
+         }},
+        {"a layout change",
+         [&] {
+             QList<QPointer<MultiViewCell>> old;
+             for (MultiViewCell* c : g.grid->cells)
+                 old << c;
+             g.grid->setup_grid(*multiview_layout(QStringLiteral("1x2_horizontal")));
+             g.grid->start_players();
+             ASSERT_TRUE(wait_until(
+                 [&] { return g.count(QStringLiteral("[MultiViewWidget] Started 2 ")) == 1; },
+                 30000));
+             ASSERT_TRUE(cells_gone(old, 10000));
+             for (MultiViewCell* c : g.grid->cells)
+                 c->player_widget->player()->set_property(QStringLiteral("ao"),
+                                                          QStringLiteral("null"));
+             play_all();
+         }},
+        {"the grid's leave",
+         [&] {
+             QList<QPointer<MultiViewCell>> cells;
+             for (MultiViewCell* c : g.grid->cells)
+                 cells << c;
+             g.grid->cleanup();
+             g.grid->delete_when_players_ended();
+             ASSERT_TRUE(cells_gone(cells, 10000));
+             ASSERT_TRUE(wait_until([&] { return g.grid.isNull(); }, 5000));
+         }},
+    };
+    for (const auto& way : ways) {
+        const int errors = x11_errors::errors_seen();
+        way.end();
+        spin(200);
+        EXPECT_EQ(x11_errors::errors_seen(), errors) << way.how;
+    }
 }
 
 // A stream that ends is loaded again after 1 s, plays again, and the schedule starts over.

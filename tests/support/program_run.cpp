@@ -1,5 +1,7 @@
 #include "support/program_run.h"
 
+#include "platform/x11_errors.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -10,6 +12,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <atomic>
 #include <cstring>
 
 namespace program_run {
@@ -70,6 +73,12 @@ void send_delete(Display* dpy, Window w) {
     XFlush(dpy);
 }
 
+// A window that is gone answers as unmapped.
+bool window_viewable(Display* dpy, Window w) {
+    XWindowAttributes wa{};
+    return XGetWindowAttributes(dpy, w, &wa) != 0 && wa.map_state == IsViewable;
+}
+
 } // namespace
 
 ProgramRun run_and_close(const char* title, const QProcessEnvironment& env, const QString& program,
@@ -78,6 +87,10 @@ ProgramRun run_and_close(const char* title, const QProcessEnvironment& env, cons
     Display* dpy = XOpenDisplay(nullptr);
     if (!dpy)
         return r;
+    // The windows looked at here may go at any moment: a request about one that went fails
+    // here, and is no error of the process.
+    static std::atomic<int> gone_windows{0};
+    x11_errors::keep_errors_on(dpy, gone_windows);
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(program, {});
@@ -99,12 +112,27 @@ ProgramRun run_and_close(const char* title, const QProcessEnvironment& env, cons
             r.out += p.readAllStandardOutput();
         }
     }
+    QElapsedTimer closing;
     if (w) {
         QThread::msleep(static_cast<unsigned long>(linger_ms));
         r.alive_after_linger = p.state() == QProcess::Running;
         send_delete(dpy, w);
+        closing.start();
     }
-    if (!p.waitForFinished(15000)) {
+    bool finished = false;
+    if (closing.isValid()) {
+        // The window's unmap, then the process's end.
+        while (!finished && closing.elapsed() < 15000) {
+            if (r.window_gone_ms < 0 && !window_viewable(dpy, w))
+                r.window_gone_ms = closing.elapsed();
+            finished = p.waitForFinished(10);
+        }
+        if (finished)
+            r.exit_ms = closing.elapsed();
+    } else {
+        finished = p.waitForFinished(15000);
+    }
+    if (!finished) {
         r.hung = p.state() == QProcess::Running;
         if (r.hung && !QStandardPaths::findExecutable(QStringLiteral("gdb")).isEmpty()) {
             // Where each thread waits, for the report.
@@ -127,17 +155,35 @@ ProgramRun run_and_close(const char* title, const QProcessEnvironment& env, cons
     return r;
 }
 
-// A profile under the data folder `data` (XDG_DATA_HOME) whose start-up action restores a 3x3
-// multiview grid of nine generated tones.
-bool write_nine_cell_restore(const QString& data) {
+QProcessEnvironment own_home_environment(const QString& home, const QString& data,
+                                         const QString& runtime) {
+    const QString alsa = QDir(home).filePath(QStringLiteral("asound-none.conf"));
+    QFile none(alsa);
+    none.open(QIODevice::WriteOnly); // no sound devices at all
+    none.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), data);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent/pulse"));
+    env.insert(QStringLiteral("ALSA_CONFIG_PATH"), alsa);
+    env.insert(QStringLiteral("DANETH_DEBUG"), QStringLiteral("1"));
+    return env;
+}
+
+bool write_nine_cell_restore(const QString& data, CellSources sources) {
     const QString dir = QDir(data).filePath(QStringLiteral("TarnelPlayer"));
     if (!QDir().mkpath(dir))
         return false;
     QByteArray streams;
-    for (int i = 0; i < 9; ++i)
-        streams += QByteArray(i ? "," : "") +
-                   "{\"url\":\"av://lavfi:sine=frequency=" + QByteArray::number(300 + 40 * i) +
+    for (int i = 0; i < 9; ++i) {
+        const QByteArray source = sources == CellSources::Tones
+                                      ? "sine=frequency=" + QByteArray::number(300 + 40 * i)
+                                      : "testsrc=size=320x180:rate=" + QByteArray::number(20 + i);
+        streams += QByteArray(i ? "," : "") + "{\"url\":\"av://lavfi:" + source +
                    "\",\"name\":\"S" + QByteArray::number(i) + "\",\"logo\":\"\"}";
+    }
     QFile config(QDir(dir).filePath(QStringLiteral("config.json")));
     if (!config.open(QIODevice::WriteOnly))
         return false;
@@ -145,6 +191,10 @@ bool write_nine_cell_restore(const QString& data) {
                  "\"streams\":[" +
                  streams + "],\"active_cell\":0}}");
     return true;
+}
+
+bool has_xlib_default_error(const QByteArray& err) {
+    return err.contains("X Error of failed request");
 }
 
 } // namespace program_run

@@ -15,7 +15,9 @@ struct ProgramRun {
     bool window_seen = false;
     bool alive_after_linger = false;
     bool ended_by_signal = false;
-    bool hung = false; // still running 15 s after the close
+    bool hung = false;          // still running 15 s after the close
+    qint64 exit_ms = -1;        // from the close sent to the process's end; -1 when none was sent
+    qint64 window_gone_ms = -1; // from the close sent to its window's unmap; -1 when unseen
     QByteArray out;
     QByteArray err;
     QByteArray hang_stacks; // of a hung process, when gdb is there
@@ -28,8 +30,21 @@ ProgramRun run_and_close(const char* title, const QProcessEnvironment& env,
                          const QString& program = test_paths::program(), int linger_ms = 300,
                          const QByteArray& after_output = QByteArray());
 
+// The environment of a program run with its own home folder `home` (its data folder under it,
+// `data`, as XDG_DATA_HOME, and `runtime` as XDG_RUNTIME_DIR), on the X server, with debug output
+// and without any sound server or sound device (the machines the runs are made on have none).
+QProcessEnvironment own_home_environment(const QString& home, const QString& data,
+                                         const QString& runtime);
+
+// What the cells of a restored grid play: generated tones (no picture), or generated pictures.
+enum class CellSources { Tones, Pictures };
+
 // A profile under the data folder `data` (XDG_DATA_HOME) whose start-up action restores a 3x3
-// multiview grid of nine generated tones.
-bool write_nine_cell_restore(const QString& data);
+// multiview grid of nine generated streams.
+bool write_nine_cell_restore(const QString& data, CellSources sources = CellSources::Tones);
+
+// Whether a process's standard error holds what Xlib's default error handler prints before it
+// ends the process.
+bool has_xlib_default_error(const QByteArray& err);
 
 } // namespace program_run
