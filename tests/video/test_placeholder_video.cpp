@@ -285,6 +285,30 @@ TEST(PlaceholderVideo, AClipPlayedWhileAnotherOutputComesUpWaitsOffTheGuiThread)
     }
 }
 
+// The clip's player brings its video output up as it is made, and its core is busy with that
+// and then with the clip: taking the player in, playing, asking whether it plays, pausing and
+// stopping wait for that core on the GUI thread in nothing, not even to observe a property.
+TEST(PlaceholderVideo, TheGuiThreadNeverWaitsForTheClipsPlayer) {
+    auto& rec = fake_libmpv::record();
+    rec.reset();
+    PlaceholderVideoWidget w(nullptr, QStringLiteral("/clips/a.mp4"));
+    w.setGeometry(1560, 800, 320, 180);
+    w.player_factory = [](const MpvPlayer::Options& o) -> std::unique_ptr<PlayerHandle> {
+        return MpvPlayer::create(o, {}, QStringLiteral("no"), fake_libmpv::api());
+    };
+    w.play();
+    ASSERT_TRUE(wait_until([&] { return !rec.loaded_urls().isEmpty(); }, 5000));
+    ASSERT_NE(w.player, nullptr);
+    (void)w.is_playing();
+    w.pause();
+    w.resume();
+    w.stop();
+    w.play();
+    EXPECT_EQ(rec.gui_waiting_calls().join(QStringLiteral(", ")).toStdString(), "");
+    EXPECT_EQ(rec.loaded_urls().size(), 2);
+    w.cleanup();
+}
+
 TEST(PlaceholderVideo, AReleasedPlayerIsMadeAgainAtTheNextPlay) {
     PlaceholderVideoWidget w(nullptr, QStringLiteral("/clips/a.mp4"));
     FakeMaker maker(w);
