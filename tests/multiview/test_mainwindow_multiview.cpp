@@ -814,6 +814,56 @@ TEST_F(MultiviewWindow, RestoringAGridWaitsForNoPlayer) {
     EXPECT_EQ(last_set(1, u"volume"_s), u"80.0"_s);
 }
 
+// Leaving by either of the user's roads, the main player busy (opening the resumed stream,
+// say): neither the leave nor what comes back after it (the toolbar over the picture, the
+// subtitles lifted above it, the idle placeholder) waits for that player.
+TEST_F(MultiviewWindow, LeavingAGridWaitsForNoPlayer) {
+    w->videoWidget->cleanup();
+    auto main = std::make_unique<UnansweringPlayer>();
+    UnansweringPlayer* stuck = main.get();
+    main->properties.insert(u"mute"_s, false);
+    main->properties.insert(u"volume"_s, 100.0);
+    main->properties.insert(u"sub-margin-y"_s, 22);
+    fake = main.get();
+    w->videoWidget->set_player(std::move(main));
+    const struct {
+        const char* road;
+        std::function<void()> leave;
+        bool resumes;
+    } roads[] = {
+        {"Ctrl+S", [&] { QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier); }, false},
+        {"M, \"Exit Multi-View\"",
+         [&] {
+             prompts.choice_answers = {1};
+             QTest::keyClick(w.get(), Qt::Key_M);
+         },
+         true},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        enter(u"2x2"_s);
+        grid()->play_in_cell(0, source(1), u"One"_s);
+        ASSERT_TRUE(wait_until([&] { return cell(0)->channel_url == source(1); }, 2000));
+        fake->commands.clear();
+        fake->sets.clear();
+        stuck->stop_answering();
+        r.leave();
+        EXPECT_FALSE(w->multiview_active);
+        past_the_resume();
+        QTest::qWait(300); // the overlays' layouts after it
+        EXPECT_EQ(stuck->waited().join(u", "_s).toStdString(), "");
+        EXPECT_EQ(main_loads(), r.resumes ? QStringList{source(1)} : QStringList());
+        // The toolbar came over the resumed stream, the subtitles above it.
+        const bool lifted = std::any_of(fake->sets.begin(), fake->sets.end(), [](const auto& s) {
+            return s.first == u"sub-margin-y"_s && s.second.toInt() > 22;
+        });
+        if (r.resumes) {
+            EXPECT_TRUE(lifted);
+        }
+        stuck->answer_again();
+    }
+}
+
 // A saved playlist of `rows` (address, group), saved under `name` as a file of `dir`.
 void save_playlist(MainWindow& w, const QTemporaryDir& dir, const char* name,
                    const QList<QPair<QString, QString>>& rows) {
