@@ -200,6 +200,18 @@ protected:
         w->_exit_multiview();
         ASSERT_FALSE(w->multiview_active);
     }
+    // The main player replaced by one whose core does not answer, unmuted at `volume`.
+    UnansweringPlayer* unanswering_main(double volume) {
+        w->videoWidget->cleanup();
+        auto main = std::make_unique<UnansweringPlayer>();
+        UnansweringPlayer* stuck = main.get();
+        main->properties.insert(u"mute"_s, false);
+        main->properties.insert(u"volume"_s, volume);
+        main->properties.insert(u"sub-margin-y"_s, 22);
+        fake = stuck;
+        w->videoWidget->set_player(std::move(main));
+        return stuck;
+    }
     // Until a timer started now, due after the resume's, fires.
     void past_the_resume() {
         bool fired = false;
@@ -782,12 +794,7 @@ TEST_F(MultiviewWindow, RestoreReplaysByPositionIntoAReplacementLayout) {
 // The cells' players are new and busy bringing up their video outputs, the main player is
 // busy too: entering a saved grid waits for none of them, and every cell's stream is sent.
 TEST_F(MultiviewWindow, RestoringAGridWaitsForNoPlayer) {
-    w->videoWidget->cleanup();
-    auto main = std::make_unique<UnansweringPlayer>();
-    UnansweringPlayer* stuck_main = main.get();
-    main->properties.insert(u"mute"_s, false);
-    main->properties.insert(u"volume"_s, 80.0);
-    w->videoWidget->set_player(std::move(main));
+    UnansweringPlayer* stuck_main = unanswering_main(80.0);
     unanswering_cells = true;
     Json streams = Json::array();
     for (int i = 1; i <= 4; ++i)
@@ -818,14 +825,7 @@ TEST_F(MultiviewWindow, RestoringAGridWaitsForNoPlayer) {
 // say): neither the leave nor what comes back after it (the toolbar over the picture, the
 // subtitles lifted above it, the idle placeholder) waits for that player.
 TEST_F(MultiviewWindow, LeavingAGridWaitsForNoPlayer) {
-    w->videoWidget->cleanup();
-    auto main = std::make_unique<UnansweringPlayer>();
-    UnansweringPlayer* stuck = main.get();
-    main->properties.insert(u"mute"_s, false);
-    main->properties.insert(u"volume"_s, 100.0);
-    main->properties.insert(u"sub-margin-y"_s, 22);
-    fake = main.get();
-    w->videoWidget->set_player(std::move(main));
+    UnansweringPlayer* stuck = unanswering_main(100.0);
     const struct {
         const char* road;
         std::function<void()> leave;
