@@ -2,6 +2,7 @@
 
 #include "adverts/embedded_adverts.h"
 #include "base/guarded.h"
+#include "base/mpv_names.h"
 #include "base/pysem.h"
 #include "base/reply_json.h"
 #include "platform/app_constants.h"
@@ -255,8 +256,8 @@ QRect watermark_rect(const QSize& area, const QSize& hit_size, const QVariant& v
         vw = size_value(p.value(QStringLiteral("w")));
         vh = size_value(p.value(QStringLiteral("h")));
         if (vw == 0 || vh == 0) {
-            vw = size_value(read(QStringLiteral("width")));
-            vh = size_value(read(QStringLiteral("height")));
+            vw = size_value(read(mpv_names::WIDTH));
+            vh = size_value(read(mpv_names::HEIGHT));
         }
     } catch (...) {
         vw = 0;

@@ -54,6 +54,13 @@ inline const QString STREAM_RECORD = QStringLiteral("stream-record");
 inline const QString DEMUXER_MAX_BYTES = QStringLiteral("demuxer-max-bytes");
 inline const QString DEMUXER_MAX_BACK_BYTES = QStringLiteral("demuxer-max-back-bytes");
 inline const QString CACHE_SECS = QStringLiteral("cache-secs");
+inline const QString DEMUXER_CACHE_STATE = QStringLiteral("demuxer-cache-state");
+inline const QString DEMUXER_CACHE_DURATION = QStringLiteral("demuxer-cache-duration");
+// A timestamp: the stream time the cached data reaches, not a length.
+inline const QString DEMUXER_CACHE_TIME = QStringLiteral("demuxer-cache-time");
+// The picture's size, where "video-params" gives none.
+inline const QString WIDTH = QStringLiteral("width");
+inline const QString HEIGHT = QStringLiteral("height");
 inline const QString LAVFI_COMPLEX = QStringLiteral("lavfi-complex");
 inline const QString SPEED = QStringLiteral("speed");
 inline const QString DEINTERLACE = QStringLiteral("deinterlace");

@@ -22,11 +22,6 @@ const QStringList CACHE_FALLBACK_KEYS = {
     QStringLiteral("cache-time"),
 };
 
-const QString DEMUXER_CACHE_STATE = QStringLiteral("demuxer-cache-state");
-const QString DEMUXER_CACHE_DURATION = QStringLiteral("demuxer-cache-duration");
-// A timestamp: the stream time the cached data reaches, not a length.
-const QString DEMUXER_CACHE_TIME = QStringLiteral("demuxer-cache-time");
-
 bool is_map(const QVariant& v) {
     return v.metaType().id() == QMetaType::QVariantMap;
 }
@@ -132,7 +127,7 @@ BufferState poll(const PropertyReader& read, const BufferState& previous, bool c
     s.duration = position_value(read(mpv_names::DURATION), previous.duration);
 
     std::optional<double> cache;
-    const QVariant state = read(DEMUXER_CACHE_STATE).value_or(QVariant(QVariantMap()));
+    const QVariant state = read(mpv_names::DEMUXER_CACHE_STATE).value_or(QVariant(QVariantMap()));
     if (is_map(state)) {
         const QVariantMap m = state.toMap();
         const auto reader_pts = to_float(entry(m, QStringLiteral("reader-pts")));
@@ -151,9 +146,9 @@ BufferState poll(const PropertyReader& read, const BufferState& previous, bool c
     }
     // The player's own figures only where the cache state gave none.
     if (!cache)
-        cache = to_float(read(DEMUXER_CACHE_DURATION));
+        cache = to_float(read(mpv_names::DEMUXER_CACHE_DURATION));
     if (!cache) {
-        const auto reached = to_float(read(DEMUXER_CACHE_TIME));
+        const auto reached = to_float(read(mpv_names::DEMUXER_CACHE_TIME));
         const auto pos = to_float(time_pos);
         if (reached && pos)
             cache = *reached - *pos;

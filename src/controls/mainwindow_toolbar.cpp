@@ -329,26 +329,26 @@ void MainWindow::_update_subtitle_margin() {
         }
     }
     ToolbarState& t = *_toolbar;
-    if (covered <= 0 && !t._sub_margin_before)
+    if (covered <= 0 && !t._sub_margin_set)
         return;
     guarded(QStringLiteral("[OSD] Could not move the subtitles: "), [&] {
-        if (covered <= 0) {
-            player->set_property(names::SUB_MARGIN_Y, *t._sub_margin_before);
-            t._sub_margin_before.reset();
-            t._sub_margin_set.reset();
-            return;
-        }
+        // The player's own margin, as it reported it, learnt at the first lift: nothing else
+        // changes it.
         if (!t._sub_margin_before) {
-            const std::optional<QVariant> now = player->get_property(names::SUB_MARGIN_Y);
+            const std::optional<QVariant> now = player->observed(names::SUB_MARGIN_Y);
             bool ok = false;
             const int value = now ? now->toInt(&ok) : 0;
             t._sub_margin_before = ok ? value : 22; // libmpv's own default
         }
-        const int margin = overlay_rules::subtitle_margin_above(covered, videoWidget->height(),
-                                                                *t._sub_margin_before);
-        if (t._sub_margin_set == margin)
+        const int own = *t._sub_margin_before;
+        const std::optional<int> wanted =
+            covered > 0 ? std::optional<int>(overlay_rules::subtitle_margin_above(
+                              covered, videoWidget->height(), own))
+                        : std::nullopt;
+        if (wanted == t._sub_margin_set)
             return;
-        player->set_property(names::SUB_MARGIN_Y, margin);
-        t._sub_margin_set = margin;
+        // Sent without waiting: the player's core may be opening a stream.
+        player->set_property_async(names::SUB_MARGIN_Y, wanted.value_or(own));
+        t._sub_margin_set = wanted;
     });
 }

@@ -30,8 +30,9 @@ struct ToolbarState {
     QTimer* _buffer_info_timer = nullptr;
     QTimer* _hover_poll_timer = nullptr;
     QTimer* _toolbar_autohide_timer = nullptr;
-    // The player's subtitle margin before the toolbar lifted the subtitles, put back when it
-    // goes; and the margin last set, so that an unchanged one is not sent again.
+    // The player's own subtitle margin, learnt when the toolbar first lifted the subtitles and
+    // put back whenever it goes; and the lifted margin last set (none while the player has its
+    // own), so that an unchanged one is not sent again.
     std::optional<int> _sub_margin_before;
     std::optional<int> _sub_margin_set;
     // The untinted icons the toolbar was built with, in their loading order; theming tints

@@ -50,6 +50,17 @@ void MainWindow::_build_player_widget() {
                                 /*defer_player=*/true);
     videoWidget->setStyleSheet(BLACK_SURFACE_STYLE);
     videoWidget->setAttribute(Qt::WA_StyledBackground);
+    // What the window reads of its player as reported: the buffer bar's figures, the picture's
+    // size for the advert, the subtitles' margin under the toolbar. Read first right after a
+    // play, they would otherwise be observed then, waiting for a core that opens the stream.
+    namespace names = mpv_names;
+    videoWidget->observed_for_owner = {names::DEMUXER_CACHE_STATE,
+                                       names::DEMUXER_CACHE_DURATION,
+                                       names::DEMUXER_CACHE_TIME,
+                                       names::CACHE_SECS,
+                                       names::WIDTH,
+                                       names::HEIGHT,
+                                       names::SUB_MARGIN_Y};
 }
 
 void MainWindow::_create_main_player() {

@@ -17,6 +17,8 @@
 
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -24,19 +26,33 @@ QString seconds_text(double seconds) {
     return py_float_repr(seconds);
 }
 
-// Sends an exact seek to `target` seconds and answers whether it went out. A seek that could
-// not be sent is a line opened by `failure`; one that went out, a line opened by `done`.
+// Sends an exact seek to `target` seconds without waiting (the player's core has just started
+// the stream, or resumes it) and answers whether it went out. A seek that could not be sent, or
+// that the player refused, is a line opened by `failure`; one that went out, a line opened by
+// `done`. libmpv answers later: its refusal is only that line.
 bool seek_exactly(PlayerHandle* player, double target, const QString& failure,
                   const QString& done) {
     if (!player) {
         debug_print(failure + QStringLiteral(": no player"));
         return false;
     }
-    return guarded(failure + QStringLiteral(": "), [&] {
-        player->command({mpv_names::CMD_SEEK, seconds_text(target), mpv_names::SEEK_ABSOLUTE,
-                         mpv_names::SEEK_EXACT});
-        debug_print(done + QLatin1Char(' ') + seconds_text(target));
+    const auto refused = std::make_shared<std::atomic<bool>>(false);
+    const bool sent = guarded(failure + QStringLiteral(": "), [&] {
+        player->command_async({mpv_names::CMD_SEEK, seconds_text(target), mpv_names::SEEK_ABSOLUTE,
+                               mpv_names::SEEK_EXACT},
+                              [failure, refused](int error, const QVariant&) {
+                                  if (error >= 0)
+                                      return;
+                                  *refused = true;
+                                  debug_print(failure + QStringLiteral(": error ") +
+                                              QString::number(error));
+                              });
     });
+    // A player that answers at once (not libmpv) may have refused already.
+    if (!sent || *refused)
+        return false;
+    debug_print(done + QLatin1Char(' ') + seconds_text(target));
+    return true;
 }
 
 } // namespace
@@ -115,7 +131,7 @@ void MainWindow::_end_current_stream() {
         return;
     guarded(QStringLiteral("Failed to stop playback: "), [&] {
         if (videoWidget->player())
-            videoWidget->player()->command({mpv_names::CMD_STOP});
+            videoWidget->player()->command_async({mpv_names::CMD_STOP});
     });
     videoWidget->playback_started = false;
     videoWidget->current_url.set(std::nullopt);
@@ -185,7 +201,9 @@ void MainWindow::_stop_playback() {
     // A stop before the start was confirmed must not end in the offline clip.
     videoWidget->cancel_pending_start();
     guarded(QStringLiteral("Failed to stop playback: "), [&] {
-        videoWidget->player()->command({mpv_names::CMD_STOP});
+        // Sent without waiting: the core may be busy with the stream it stops (opening it,
+        // decoding a large picture).
+        videoWidget->player()->command_async({mpv_names::CMD_STOP});
         videoWidget->playback_started = false;
         videoWidget->current_url.set(std::nullopt);
         _playback->current_channel_name.reset();

@@ -256,8 +256,16 @@ std::function<std::unique_ptr<MpvPlayer>()> MPVWidget::player_maker() {
     const MpvApi* api = player_api ? player_api() : mpv_api();
     // The log handler runs on the event thread, which adopt_player starts.
     MpvPlayer::LogHandler log = _log_handler();
-    return [options, level, api, log] {
-        return MpvPlayer::create(options, log, level, api, /*start_events=*/false);
+    const QStringList owner_reads = observed_for_owner;
+    // The handlers are registered where the player is made, before its event thread starts:
+    // each registration waits for libmpv, whose core is then bringing the player's video
+    // output up. They run once adopt_player has started that thread.
+    return [this, options, level, api, log, owner_reads] {
+        std::unique_ptr<MpvPlayer> made =
+            MpvPlayer::create(options, log, level, api, /*start_events=*/false);
+        mpv_after_create(*made);
+        _observe_player(*made, owner_reads);
+        return made;
     };
 }
 
@@ -273,15 +281,12 @@ void MPVWidget::adopt_player(std::unique_ptr<MpvPlayer> created) {
         MpvPlayer* mpv;
         ~StartEvents() { mpv->start_events(); }
     } start_events{mpv};
-    mpv_after_create(*_player);
-
     _apply_start_settings();
 
     watermark_path.reset();
     watermark_filter_applied = false;
     _init_watermark_overlay();
 
-    _observe_player(*mpv);
     if (_render_api())
         _attach_render_surface();
 }
@@ -386,7 +391,7 @@ MpvPlayerEvents::_log_handler() {
     };
 }
 
-void MpvPlayerEvents::_observe_player(MpvPlayer& mpv) {
+void MpvPlayerEvents::_observe_player(MpvPlayer& mpv, const QStringList& owner_reads) {
     using P = MpvPlayer::PropertyHandler;
     auto bind =
         [this](void (MpvPlayerEvents::*fn)(const QString&, const std::optional<QVariant>&)) {
@@ -416,6 +421,8 @@ void MpvPlayerEvents::_observe_player(MpvPlayer& mpv) {
     // the menus.
     for (const QString& name : {names::PATH, names::IDLE_ACTIVE, names::TRACK_LIST, names::VID,
                                 names::AID, names::SID, names::VF, names::AF, names::DEINTERLACE})
+        mpv.observe_property(name, {});
+    for (const QString& name : owner_reads)
         mpv.observe_property(name, {});
     // The debug line of a confirmed start reads these as reported.
     if (debug_enabled)

@@ -19,6 +19,7 @@
 #include <QPoint>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QWidget>
 #include <atomic>
@@ -191,8 +192,9 @@ protected:
     std::atomic<PlayerHandle*> _events_player{nullptr};
 
     PlayerOwner* owner() const;
-    // Registers the handlers above on `mpv`, before its event thread starts.
-    void _observe_player(MpvPlayer& mpv);
+    // Registers the handlers above on `mpv`, before its event thread starts (on the thread that
+    // made it), and observes `owner_reads` for observed() besides.
+    void _observe_player(MpvPlayer& mpv, const QStringList& owner_reads = {});
     // The log handler a player is made with: it runs on the player's event thread.
     std::function<void(const QString&, const QString&, const QString&)> _log_handler();
     bool _start_recording(const QString& path);
@@ -251,7 +253,9 @@ public:
     void create_player();
     // create_player in two steps, for an owner that makes several players at once: a maker,
     // taken on the GUI thread, that makes the player on any thread (it waits for libmpv to
-    // come up), then adopt_player on the GUI thread. A widget that has a player adopts none.
+    // come up) and registers its observers there, then adopt_player on the GUI thread, which
+    // waits for nothing of libmpv. The widget outlives what the maker made. A widget that has
+    // a player adopts none.
     std::function<std::unique_ptr<MpvPlayer>()> player_maker();
     void adopt_player(std::unique_ptr<MpvPlayer> made);
     // Starts `url` (a URL or a local path); an empty URL is ignored. A running recording ends
@@ -311,6 +315,10 @@ public:
     // The player starts with the deinterlacer at the head of its video chain (read by
     // create_player; the deinterlacer passes progressive frames through untouched).
     bool deinterlace_at_start = false;
+    // The properties the owner reads through player()->observed() beyond those every player
+    // widget observes: observed from the player's creation on, so that no first read waits for
+    // libmpv to observe it while the core is busy (set before the player is made).
+    QStringList observed_for_owner;
     // CA bundle for HTTPS peers (tests point it at their own authority before create_player).
     QString tls_ca_file;
     // The libmpv that create_player uses (tests give none to see a player that cannot be made).

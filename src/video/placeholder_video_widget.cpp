@@ -87,20 +87,30 @@ void PlaceholderVideoWidget::_create_player() {
         _making = SpareThread(
             [this, made, options, factory = player_factory, calls = CallMailbox::of(this)] {
                 std::unique_ptr<PlayerHandle> player;
+                const auto end_here = [&player] {
+                    if (player)
+                        guarded(
+                            QStringLiteral("[PlaceholderVideo] Failed to end the player: "),
+                            [&] { player->terminate(); }, _placeholder_log);
+                    player.reset();
+                };
                 QString error;
                 try {
                     player = factory(options);
+                    // Here, not on the GUI thread: each step waits for libmpv, whose core is
+                    // bringing the output up. is_playing reads these as the player reports them.
+                    mpv_after_create(*player);
+                    player->observed(names::PAUSE);
+                    player->observed(names::IDLE_ACTIVE);
                 } catch (const std::exception& e) {
                     error = error_text(e);
+                    end_here(); // a half-made player is not kept
                 }
                 std::unique_lock lock(made->mutex);
                 if (made->abandoned) {
                     lock.unlock();
                     // The widget waits for this thread before its window goes.
-                    if (player)
-                        guarded(
-                            QStringLiteral("[PlaceholderVideo] Failed to end the player: "),
-                            [&] { player->terminate(); }, _placeholder_log);
+                    end_here();
                     return;
                 }
                 made->player = std::move(player);
@@ -141,18 +151,15 @@ void PlaceholderVideoWidget::_adopt_made() {
         play();
 }
 
-// The steps of a made player's creation that run on the GUI thread.
+// The steps of a made player's creation that run on the GUI thread: none waits for libmpv.
 void PlaceholderVideoWidget::_finish_player() {
     const std::optional<QString> wid = _wid_option(this);
     try {
-        mpv_after_create(*player);
-        // Observed from now on, so that is_playing reads them as libmpv reports them.
-        player->observed(names::PAUSE);
-        player->observed(names::IDLE_ACTIVE);
         guarded(
             QStringLiteral("[PlaceholderVideo] Failed to set cursor-autohide: "),
             [&] {
-                player->command({names::CMD_SET, names::CURSOR_AUTOHIDE, QStringLiteral("no")});
+                player->command_async(
+                    {names::CMD_SET, names::CURSOR_AUTOHIDE, QStringLiteral("no")});
             },
             _placeholder_log);
         if (_render_api()) {

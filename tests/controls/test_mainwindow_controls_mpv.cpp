@@ -204,18 +204,21 @@ TEST_F(ControlsMpv, TheToolbarLiftsTheSubtitlesOfARealPlayer) {
         w->_update_floating_toolbar_visibility();
         ASSERT_EQ(w->floatingToolbar->isVisible(), shown);
     };
+    // Each margin is sent without waiting: libmpv has it a little later. Meanwhile the pointer
+    // moves nothing.
+    w->_toolbar->_hover_poll_timer->stop();
     toolbar(false); // the start of a playback shows it
+    EXPECT_TRUE(wait_until([&] { return margin() == 22; }, 3000)) << margin(); // libmpv's default
     const int own = margin();
-    EXPECT_EQ(own, 22); // libmpv's default
     toolbar(true);
+    EXPECT_TRUE(wait_until([&] { return margin() > own; }, 3000)) << margin();
     const int lifted = margin();
-    EXPECT_GT(lifted, own);
     const int covered =
         w->videoWidget->height() -
         w->videoWidget->mapFromGlobal(w->floatingToolbar->mapToGlobal(QPoint())).y();
     EXPECT_GE(lifted * w->videoWidget->height() / 720.0, covered);
     toolbar(false);
-    EXPECT_EQ(margin(), own);
+    EXPECT_TRUE(wait_until([&] { return margin() == own; }, 3000)) << margin();
 }
 
 TEST_F(ControlsMpv, AScreenshotWritesAnImageIntoTheScreenshotsFolder) {

@@ -202,6 +202,18 @@ protected:
         w->_exit_multiview();
         ASSERT_FALSE(w->multiview_active);
     }
+    // The main player replaced by one whose core does not answer, unmuted at `volume`.
+    UnansweringPlayer* unanswering_main(double volume) {
+        w->videoWidget->cleanup();
+        auto main = std::make_unique<UnansweringPlayer>();
+        UnansweringPlayer* stuck = main.get();
+        main->properties.insert(u"mute"_s, false);
+        main->properties.insert(u"volume"_s, volume);
+        main->properties.insert(u"sub-margin-y"_s, 22);
+        fake = stuck;
+        w->videoWidget->set_player(std::move(main));
+        return stuck;
+    }
     // Until a timer started now, due after the resume's, fires.
     void past_the_resume() {
         bool fired = false;
@@ -855,12 +867,7 @@ TEST_F(MultiviewWindow, RestoreReplaysByPositionIntoAReplacementLayout) {
 // The cells' players are new and busy bringing up their video outputs, the main player is
 // busy too: entering a saved grid waits for none of them, and every cell's stream is sent.
 TEST_F(MultiviewWindow, RestoringAGridWaitsForNoPlayer) {
-    w->videoWidget->cleanup();
-    auto main = std::make_unique<UnansweringPlayer>();
-    UnansweringPlayer* stuck_main = main.get();
-    main->properties.insert(u"mute"_s, false);
-    main->properties.insert(u"volume"_s, 80.0);
-    w->videoWidget->set_player(std::move(main));
+    UnansweringPlayer* stuck_main = unanswering_main(80.0);
     unanswering_cells = true;
     Json streams = Json::array();
     for (int i = 1; i <= 4; ++i)
@@ -885,6 +892,49 @@ TEST_F(MultiviewWindow, RestoringAGridWaitsForNoPlayer) {
     EXPECT_EQ(loads, (QStringList{source(1), source(2), source(3), source(4)}));
     EXPECT_EQ(grid()->active_cell_index, 1);
     EXPECT_EQ(last_set(1, u"volume"_s), u"80.0"_s);
+}
+
+// Leaving by either of the user's roads, the main player busy (opening the resumed stream,
+// say): neither the leave nor what comes back after it (the toolbar over the picture, the
+// subtitles lifted above it, the idle placeholder) waits for that player.
+TEST_F(MultiviewWindow, LeavingAGridWaitsForNoPlayer) {
+    UnansweringPlayer* stuck = unanswering_main(100.0);
+    const struct {
+        const char* road;
+        std::function<void()> leave;
+        bool resumes;
+    } roads[] = {
+        {"Ctrl+S", [&] { QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier); }, false},
+        {"M, \"Exit Multi-View\"",
+         [&] {
+             prompts.choice_answers = {1};
+             QTest::keyClick(w.get(), Qt::Key_M);
+         },
+         true},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        enter(u"2x2"_s);
+        grid()->play_in_cell(0, source(1), u"One"_s);
+        ASSERT_TRUE(wait_until([&] { return cell(0)->channel_url == source(1); }, 2000));
+        fake->commands.clear();
+        fake->sets.clear();
+        stuck->stop_answering();
+        r.leave();
+        EXPECT_FALSE(w->multiview_active);
+        past_the_resume();
+        QTest::qWait(300); // the overlays' layouts after it
+        EXPECT_EQ(stuck->waited().join(u", "_s).toStdString(), "");
+        EXPECT_EQ(main_loads(), r.resumes ? QStringList{source(1)} : QStringList());
+        // The toolbar came over the resumed stream, the subtitles above it.
+        const bool lifted = std::any_of(fake->sets.begin(), fake->sets.end(), [](const auto& s) {
+            return s.first == u"sub-margin-y"_s && s.second.toInt() > 22;
+        });
+        if (r.resumes) {
+            EXPECT_TRUE(lifted);
+        }
+        stuck->answer_again();
+    }
 }
 
 // A saved playlist of `rows` (address, group), saved under `name` as a file of `dir`.

@@ -197,8 +197,9 @@ TEST_F(MultiviewMpvTest, CellsPlayServedStreamsMutedInTheirOwnWindows) {
 
 // A restored 3x3 grid: start_players hands the making of the nine players to a worker and
 // returns; the cells take them as they come, their video outputs coming up one at a time, and
-// the streams given meanwhile load then. Leaving the grid while they are made ends them all
-// before the cells' windows go.
+// the streams given meanwhile load then, the GUI thread waiting for none of the players' cores
+// (each is busy with its output or its stream). Leaving the grid while they are made ends them
+// all before the cells' windows go.
 TEST_F(MultiviewMpvTest, NineCellsTakeTheirPlayersAsTheirOutputsComeUpOneAtATime) {
     auto& rec = fake_libmpv::record();
     rec.reset();
@@ -214,6 +215,7 @@ TEST_F(MultiviewMpvTest, NineCellsTakeTheirPlayersAsTheirOutputsComeUpOneAtATime
             20000));
         for (int i = 0; i < 9; ++i)
             EXPECT_NE(g.cell(i)->player_widget->player(), nullptr) << "cell " << i;
+        EXPECT_EQ(rec.gui_waiting_calls().join(QStringLiteral(", ")).toStdString(), "");
         // The last one's output may still be coming up.
         EXPECT_TRUE(wait_until([&] { return rec.count(fake_libmpv::Step::SetUp) == 9; }, 5000));
         QStringList loaded = rec.loaded_urls();

@@ -1,9 +1,14 @@
 // A player whose core does not answer: every call that waits for it blocks. The window's
-// timers, hover, layout, menus, the sidebar and a zap go on without waiting for it.
+// timers, hover, layout, menus, the sidebar, a zap, a resumed film's first frame and a stop go
+// on without waiting for it. And a player of a stand-in libmpv: what the window reads of a
+// stream just started asks libmpv for nothing.
 #include "browser/channel_model.h"
 #include "controls/toolbar_state.h"
+#include "playback/resume_state.h"
 #include "playback_fixture.h"
 #include "support/wait_until.h"
+#include "video/fake_libmpv.h"
+#include "video/mpv_player.h"
 #include "video/unanswering_player.h"
 
 #include <QApplication>
@@ -21,6 +26,10 @@ protected:
         stuck = player.get();
         fake = player.get();
         w->videoWidget->set_player(std::move(player));
+        // Shown, so that the toolbar comes over the picture.
+        w->setGeometry(100, 100, 1000, 640);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     }
     void TearDown() override {
         stuck->answer_again();
@@ -83,6 +92,13 @@ TEST_F(UnansweringPlayerWindow, TheWindowKeepsTurningWhileThePlayerDoesNotAnswer
         {"a zap from the sidebar",
          [&] { Q_EMIT w->sidebar->itemClicked(row(QStringLiteral("Alpha"))); }},
         {"the first frame", [&] { w->_on_playback_started(); }},
+        {"the first frame of a film resumed at 42 s",
+         [&] {
+             w->_resume->pending_seek_position = 42.0;
+             w->_on_playback_started();
+         }},
+        {"the toolbar over the picture, the subtitles lifted above it",
+         [&] { w->_show_toolbar_for_interaction(false); }},
         {"the hover poll", [&] { w->_poll_hover_state(); }},
         {"the buffer bar", [&] { w->_poll_buffer_info(); }},
         {"the overlays' layout", [&] { w->_layout_overlays(); }},
@@ -97,6 +113,7 @@ TEST_F(UnansweringPlayerWindow, TheWindowKeepsTurningWhileThePlayerDoesNotAnswer
         {"the audio drop-up", [&] { w->_toolbar_cycle_audio(); }},
         {"the subtitle drop-up", [&] { w->_toolbar_cycle_subtitle(); }},
         {"the next zap", [&] { Q_EMIT w->sidebar->itemClicked(row(QStringLiteral("Beta"))); }},
+        {"a stop", [&] { w->_stop_playback(); }},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.what);
@@ -110,6 +127,36 @@ TEST_F(UnansweringPlayerWindow, TheWindowKeepsTurningWhileThePlayerDoesNotAnswer
     EXPECT_EQ(loaded().join(QStringLiteral(" ")).toStdString(), "http://h/1.ts http://h/2.ts");
     EXPECT_EQ(menus_shown, 1);
     EXPECT_EQ(sent(QStringLiteral("show-text")).size(), 1);
+}
+
+// The first reads of a stream just started (the buffer bar's figures, the advert's place over
+// the picture, the subtitles' margin under the toolbar) are of properties the player observes
+// from its creation: none asks libmpv to observe it, or to answer, while its core opens the
+// stream.
+TEST_F(PlaybackWindow, TheFirstReadsOfAStartedStreamAskLibmpvNothing) {
+    auto& rec = fake_libmpv::record();
+    rec.reset();
+    w->setGeometry(100, 100, 1000, 640);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    w->videoWidget->set_player(nullptr);
+    w->videoWidget->player_api = [] { return fake_libmpv::api(); };
+    w->_create_main_player();
+    ASSERT_TRUE(dynamic_cast<MpvPlayer*>(w->videoWidget->player()));
+    {
+        // The player's creation may wait: nothing of it plays yet.
+        std::lock_guard lock(rec.mutex);
+        rec.gui_waits.clear();
+    }
+    w->_play_channel(QStringLiteral("http://127.0.0.1:9/live.ts"), QStringLiteral("Live"));
+    ASSERT_TRUE(wait_until([&] { return !rec.loaded_urls().isEmpty(); }, 5000));
+    w->_poll_buffer_info();
+    w->_show_toolbar_for_interaction(false);
+    w->_layout_overlays();
+    w->_poll_buffer_info();
+    QTest::qWait(200);
+    EXPECT_EQ(rec.gui_waiting_calls().join(QStringLiteral(", ")).toStdString(), "");
+    w->videoWidget->cleanup();
 }
 
 } // namespace

@@ -10,7 +10,9 @@
 // sent to a force-window player whose output is still coming up is counted: libmpv would make
 // that output only after the stream has opened.
 // Events a test posts (post_event) come from the player's waits for events. Everything else
-// answers as an idle player would.
+// answers as an idle player would. The calls that wait for a player's core (reads, sets and
+// commands that are not sent without waiting, observations, hooks) are noted when the GUI
+// thread makes them.
 
 #include "video/mpv_api.h"
 
@@ -65,6 +67,7 @@ struct Record {
     std::vector<int> initialized; // players in the order mpv_initialize was called for them
     QStringList loaded;           // the URL of every load
     int loads_before_output = 0;  // loads sent while the player's own output was coming up
+    QStringList gui_waits;        // "<call> <name>" of each waiting call the GUI thread made
     int busy = 0;                 // outputs coming up or ending now
     int most_busy = 0;
     int next_player = 1;
@@ -81,6 +84,7 @@ struct Record {
         initialized.clear();
         loaded.clear();
         loads_before_output = 0;
+        gui_waits.clear();
         busy = most_busy = 0;
         hold = fail = false;
         refused_options.clear();
@@ -117,6 +121,10 @@ struct Record {
     int early_loads() {
         std::lock_guard lock(mutex);
         return loads_before_output;
+    }
+    QStringList gui_waiting_calls() {
+        std::lock_guard lock(mutex);
+        return gui_waits;
     }
     std::vector<int> initialize_order() {
         std::lock_guard lock(mutex);
@@ -177,6 +185,32 @@ inline void end_output(Handle* h) {
         h->output.join();
     if (h->output_up)
         run_step(h, Step::Ending);
+}
+
+// A call that waits for the player's core, noted when the GUI thread makes it.
+inline void waits(const char* call, const std::string& name) {
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        return;
+    std::lock_guard lock(record().mutex);
+    record().gui_waits << QStringLiteral("%1 %2").arg(QLatin1String(call),
+                                                      QString::fromStdString(name));
+}
+
+inline std::vector<std::string> node_words(const mpv_node* args) {
+    std::vector<std::string> words;
+    if (args && args->format == MPV_FORMAT_NODE_ARRAY)
+        for (int i = 0; i < args->u.list->num; ++i)
+            if (args->u.list->values[i].format == MPV_FORMAT_STRING)
+                words.emplace_back(args->u.list->values[i].u.string);
+    return words;
+}
+
+inline std::string joined(const std::vector<std::string>& words) {
+    std::string out;
+    for (const std::string& w : words)
+        out += (out.empty() ? "" : " ") + w;
+    return out;
 }
 
 inline void command_words(mpv_handle* h, const std::vector<std::string>& words) {
@@ -257,33 +291,44 @@ inline const MpvApi* api() {
             std::vector<std::string> words;
             for (; args && *args; ++args)
                 words.emplace_back(*args);
+            waits("command", joined(words));
             command_words(h, words);
             return 0;
         };
         a.mpv_command_node_fn = [](mpv_handle* h, mpv_node* args, mpv_node*) {
-            std::vector<std::string> words;
-            if (args && args->format == MPV_FORMAT_NODE_ARRAY)
-                for (int i = 0; i < args->u.list->num; ++i)
-                    if (args->u.list->values[i].format == MPV_FORMAT_STRING)
-                        words.emplace_back(args->u.list->values[i].u.string);
+            const std::vector<std::string> words = node_words(args);
+            waits("command", joined(words));
             command_words(h, words);
             return 0;
         };
         a.mpv_command_async_fn = [](mpv_handle* h, uint64_t, const char** args) {
-            return api()->mpv_command_fn(h, args);
+            std::vector<std::string> words;
+            for (; args && *args; ++args)
+                words.emplace_back(*args);
+            command_words(h, words);
+            return 0;
         };
         a.mpv_command_node_async_fn = [](mpv_handle* h, uint64_t, mpv_node* args) {
-            return api()->mpv_command_node_fn(h, args, nullptr);
+            command_words(h, node_words(args));
+            return 0;
         };
-        a.mpv_set_property_fn = [](mpv_handle*, const char*, mpv_format, void*) { return 0; };
-        a.mpv_set_property_string_fn = [](mpv_handle*, const char*, const char*) { return 0; };
+        a.mpv_set_property_fn = [](mpv_handle*, const char* name, mpv_format, void*) {
+            waits("set", name);
+            return 0;
+        };
+        a.mpv_set_property_string_fn = [](mpv_handle*, const char* name, const char*) {
+            waits("set", name);
+            return 0;
+        };
         a.mpv_set_property_async_fn = [](mpv_handle*, uint64_t, const char*, mpv_format, void*) {
             return 0;
         };
-        a.mpv_get_property_fn = [](mpv_handle*, const char*, mpv_format, void*) {
+        a.mpv_get_property_fn = [](mpv_handle*, const char* name, mpv_format, void*) {
+            waits("get", name);
             return static_cast<int>(MPV_ERROR_PROPERTY_UNAVAILABLE);
         };
         a.mpv_get_property_string_fn = [](mpv_handle* h, const char* name) -> char* {
+            waits("get", name);
             Handle* p = of(h);
             std::lock_guard lock(record().mutex);
             if (std::strcmp(name, "current-vo") == 0)
@@ -293,7 +338,8 @@ inline const MpvApi* api() {
             return nullptr;
         };
         a.mpv_get_property_osd_string_fn = a.mpv_get_property_string_fn;
-        a.mpv_observe_property_fn = [](mpv_handle*, uint64_t, const char*, mpv_format) {
+        a.mpv_observe_property_fn = [](mpv_handle*, uint64_t, const char* name, mpv_format) {
+            waits("observe", name);
             return 0;
         };
         a.mpv_unobserve_property_fn = [](mpv_handle*, uint64_t) { return 0; };
@@ -326,7 +372,10 @@ inline const MpvApi* api() {
             p->wake.notify_all();
         };
         a.mpv_set_wakeup_callback_fn = [](mpv_handle*, void (*)(void*), void*) {};
-        a.mpv_hook_add_fn = [](mpv_handle*, uint64_t, const char*, int) { return 0; };
+        a.mpv_hook_add_fn = [](mpv_handle*, uint64_t, const char* name, int) {
+            waits("hook", name);
+            return 0;
+        };
         a.mpv_hook_continue_fn = [](mpv_handle*, uint64_t) { return 0; };
         return a;
     }();

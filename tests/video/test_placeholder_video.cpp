@@ -202,6 +202,15 @@ TEST(PlaceholderVideo, OptionTableAndCommands) {
     EXPECT_EQ(FakePlayer::terminations, before + 1);
 }
 
+// The clip's players made of the stand-in libmpv, the widget in a corner the other test
+// windows leave free.
+void on_fake_libmpv(PlaceholderVideoWidget& w) {
+    w.setGeometry(1560, 800, 320, 180);
+    w.player_factory = [](const MpvPlayer::Options& o) -> std::unique_ptr<PlayerHandle> {
+        return MpvPlayer::create(o, {}, QStringLiteral("no"), fake_libmpv::api());
+    };
+}
+
 // The idle clip's player brings its video output up when it is made, where the other players
 // wait for it, not later with the clip's load: a player made meanwhile (the main one, a cell)
 // never brings its own up at the same time.
@@ -209,10 +218,7 @@ TEST(PlaceholderVideo, TheClipsVideoOutputComesUpWhileTheNextPlayerWaits) {
     auto& rec = fake_libmpv::record();
     rec.reset();
     PlaceholderVideoWidget w(nullptr, QStringLiteral("/clips/a.mp4"));
-    w.setGeometry(1560, 800, 320, 180);
-    w.player_factory = [](const MpvPlayer::Options& o) -> std::unique_ptr<PlayerHandle> {
-        return MpvPlayer::create(o, {}, QStringLiteral("no"), fake_libmpv::api());
-    };
+    on_fake_libmpv(w);
     {
         std::lock_guard lock(rec.mutex);
         rec.hold = true;
@@ -252,10 +258,7 @@ TEST(PlaceholderVideo, AClipPlayedWhileAnotherOutputComesUpWaitsOffTheGuiThread)
         auto main_player =
             MpvPlayer::create(main_options, {}, QStringLiteral("no"), fake_libmpv::api());
         PlaceholderVideoWidget w(nullptr, QStringLiteral("/clips/a.mp4"));
-        w.setGeometry(1560, 800, 320, 180);
-        w.player_factory = [](const MpvPlayer::Options& o) -> std::unique_ptr<PlayerHandle> {
-            return MpvPlayer::create(o, {}, QStringLiteral("no"), fake_libmpv::api());
-        };
+        on_fake_libmpv(w);
         w.play();
         EXPECT_EQ(w.player, nullptr);
         EXPECT_FALSE(VideoOutputGate::instance().gui_thread_waits());
@@ -283,6 +286,27 @@ TEST(PlaceholderVideo, AClipPlayedWhileAnotherOutputComesUpWaitsOffTheGuiThread)
         main_player.reset();
         EXPECT_EQ(rec.most_at_once(), 1);
     }
+}
+
+// The clip's player brings its video output up as it is made, and its core is busy with that
+// and then with the clip: taking the player in, playing, asking whether it plays, pausing and
+// stopping wait for that core on the GUI thread in nothing, not even to observe a property.
+TEST(PlaceholderVideo, TheGuiThreadNeverWaitsForTheClipsPlayer) {
+    auto& rec = fake_libmpv::record();
+    rec.reset();
+    PlaceholderVideoWidget w(nullptr, QStringLiteral("/clips/a.mp4"));
+    on_fake_libmpv(w);
+    w.play();
+    ASSERT_TRUE(wait_until([&] { return !rec.loaded_urls().isEmpty(); }, 5000));
+    ASSERT_NE(w.player, nullptr);
+    (void)w.is_playing();
+    w.pause();
+    w.resume();
+    w.stop();
+    w.play();
+    EXPECT_EQ(rec.gui_waiting_calls().join(QStringLiteral(", ")).toStdString(), "");
+    EXPECT_EQ(rec.loaded_urls().size(), 2);
+    w.cleanup();
 }
 
 TEST(PlaceholderVideo, AReleasedPlayerIsMadeAgainAtTheNextPlay) {
