@@ -1257,12 +1257,12 @@ TEST_F(LockedManager, AddingOrChangingASourceAsksThePinOverTheForm) {
          [this] {
              return saved()["Kids"].value("value", std::string()) == kids_url.toStdString();
          }},
-        {"File > Import Playlist, a playlist", "Import Playlist", adding,
+        {"the window's import, a playlist", "Import Playlist", adding,
          [this](PlaylistManagerDialog*) { w->import_playlist(); }, fill_import(false),
          [this] {
              return saved()["Kids"].value("value", std::string()) == kids_url.toStdString();
          }},
-        {"File > Import Playlist, an account", "Import Playlist", adding_account,
+        {"the window's import, an account", "Import Playlist", adding_account,
          [this](PlaylistManagerDialog*) { w->import_playlist(); }, fill_import(true),
          [this] { return stored_account("Kids").value("username", std::string()) == "me"; }},
         {"the manager's account Add", "Xtream API Account", adding_account,
