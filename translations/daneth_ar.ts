@@ -2933,6 +2933,18 @@ Replace it?</source>
         <source>the video player could not be set to check the certificates of secure servers, so it was not started.</source>
         <translation>تعذّر ضبط مشغّل الفيديو على التحقق من شهادات الخوادم الآمنة، لذا لم يُشغَّل.</translation>
     </message>
+    <message>
+        <source>Changing %1</source>
+        <translation>تغيير %1</translation>
+    </message>
+    <message>
+        <source>Adding an Xtream account</source>
+        <translation>إضافة حساب Xtream</translation>
+    </message>
+    <message>
+        <source>Adding a playlist</source>
+        <translation>إضافة قائمة تشغيل</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2933,6 +2933,18 @@ Ersetzen?</translation>
         <source>the video player could not be set to check the certificates of secure servers, so it was not started.</source>
         <translation>der Videoplayer konnte nicht so eingestellt werden, dass er die Zertifikate sicherer Server prüft, daher wurde er nicht gestartet.</translation>
     </message>
+    <message>
+        <source>Changing %1</source>
+        <translation>%1 ändern</translation>
+    </message>
+    <message>
+        <source>Adding an Xtream account</source>
+        <translation>Xtream-Konto hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adding a playlist</source>
+        <translation>Playlist hinzufügen</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2933,6 +2933,18 @@ Replace it?</source>
         <source>the video player could not be set to check the certificates of secure servers, so it was not started.</source>
         <translation>no se pudo configurar el reproductor de vídeo para comprobar los certificados de los servidores seguros, así que no se inició.</translation>
     </message>
+    <message>
+        <source>Changing %1</source>
+        <translation>Cambiar %1</translation>
+    </message>
+    <message>
+        <source>Adding an Xtream account</source>
+        <translation>Añadir una cuenta Xtream</translation>
+    </message>
+    <message>
+        <source>Adding a playlist</source>
+        <translation>Añadir una lista de reproducción</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

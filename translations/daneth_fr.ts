@@ -2933,6 +2933,18 @@ La remplacer&#xa0;?</translation>
         <source>the video player could not be set to check the certificates of secure servers, so it was not started.</source>
         <translation>le lecteur vidéo n&apos;a pas pu être réglé pour vérifier les certificats des serveurs sécurisés, il n&apos;a donc pas été démarré.</translation>
     </message>
+    <message>
+        <source>Changing %1</source>
+        <translation>Modifier %1</translation>
+    </message>
+    <message>
+        <source>Adding an Xtream account</source>
+        <translation>Ajouter un compte Xtream</translation>
+    </message>
+    <message>
+        <source>Adding a playlist</source>
+        <translation>Ajouter une liste de lecture</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

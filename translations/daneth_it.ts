@@ -2933,6 +2933,18 @@ Sostituirla?</translation>
         <source>the video player could not be set to check the certificates of secure servers, so it was not started.</source>
         <translation>non è stato possibile impostare il lettore video per verificare i certificati dei server sicuri, quindi non è stato avviato.</translation>
     </message>
+    <message>
+        <source>Changing %1</source>
+        <translation>Modifica di %1</translation>
+    </message>
+    <message>
+        <source>Adding an Xtream account</source>
+        <translation>Aggiunta di un account Xtream</translation>
+    </message>
+    <message>
+        <source>Adding a playlist</source>
+        <translation>Aggiunta di una playlist</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

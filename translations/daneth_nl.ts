@@ -2933,6 +2933,18 @@ Vervangen?</translation>
         <source>the video player could not be set to check the certificates of secure servers, so it was not started.</source>
         <translation>de videospeler kon niet worden ingesteld om de certificaten van beveiligde servers te controleren en is daarom niet gestart.</translation>
     </message>
+    <message>
+        <source>Changing %1</source>
+        <translation>%1 wijzigen</translation>
+    </message>
+    <message>
+        <source>Adding an Xtream account</source>
+        <translation>Xtream-account toevoegen</translation>
+    </message>
+    <message>
+        <source>Adding a playlist</source>
+        <translation>Afspeellijst toevoegen</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

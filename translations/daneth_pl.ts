@@ -2933,6 +2933,18 @@ Zastąpić ją?</translation>
         <source>the video player could not be set to check the certificates of secure servers, so it was not started.</source>
         <translation>nie udało się ustawić odtwarzacza wideo tak, aby sprawdzał certyfikaty bezpiecznych serwerów, dlatego nie został uruchomiony.</translation>
     </message>
+    <message>
+        <source>Changing %1</source>
+        <translation>Zmiana: %1</translation>
+    </message>
+    <message>
+        <source>Adding an Xtream account</source>
+        <translation>Dodawanie konta Xtream</translation>
+    </message>
+    <message>
+        <source>Adding a playlist</source>
+        <translation>Dodawanie listy odtwarzania</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

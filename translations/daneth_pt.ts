@@ -2933,6 +2933,18 @@ Deseja substituí-la?</translation>
         <source>the video player could not be set to check the certificates of secure servers, so it was not started.</source>
         <translation>não foi possível configurar o leitor de vídeo para verificar os certificados dos servidores seguros, por isso não foi iniciado.</translation>
     </message>
+    <message>
+        <source>Changing %1</source>
+        <translation>Alterar %1</translation>
+    </message>
+    <message>
+        <source>Adding an Xtream account</source>
+        <translation>Adicionar uma conta Xtream</translation>
+    </message>
+    <message>
+        <source>Adding a playlist</source>
+        <translation>Adicionar uma lista de reprodução</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -2933,6 +2933,18 @@ Replace it?</source>
         <source>the video player could not be set to check the certificates of secure servers, so it was not started.</source>
         <translation>не удалось настроить видеоплеер на проверку сертификатов защищённых серверов, поэтому он не был запущен.</translation>
     </message>
+    <message>
+        <source>Changing %1</source>
+        <translation>Изменение: %1</translation>
+    </message>
+    <message>
+        <source>Adding an Xtream account</source>
+        <translation>Добавление учётной записи Xtream</translation>
+    </message>
+    <message>
+        <source>Adding a playlist</source>
+        <translation>Добавление плейлиста</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

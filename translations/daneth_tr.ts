@@ -2933,6 +2933,18 @@ Değiştirilsin mi?</translation>
         <source>the video player could not be set to check the certificates of secure servers, so it was not started.</source>
         <translation>video oynatıcı güvenli sunucuların sertifikalarını denetleyecek şekilde ayarlanamadı, bu yüzden başlatılmadı.</translation>
     </message>
+    <message>
+        <source>Changing %1</source>
+        <translation>%1 değiştiriliyor</translation>
+    </message>
+    <message>
+        <source>Adding an Xtream account</source>
+        <translation>Xtream hesabı ekleniyor</translation>
+    </message>
+    <message>
+        <source>Adding a playlist</source>
+        <translation>Oynatma listesi ekleniyor</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

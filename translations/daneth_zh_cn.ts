@@ -2933,6 +2933,18 @@ Replace it?</source>
         <source>the video player could not be set to check the certificates of secure servers, so it was not started.</source>
         <translation>无法将视频播放器设置为检查安全服务器的证书，因此未启动它。</translation>
     </message>
+    <message>
+        <source>Changing %1</source>
+        <translation>更改 %1</translation>
+    </message>
+    <message>
+        <source>Adding an Xtream account</source>
+        <translation>添加 Xtream 账户</translation>
+    </message>
+    <message>
+        <source>Adding a playlist</source>
+        <translation>添加播放列表</translation>
+    </message>
 </context>
 <context>
     <name>MultiViewCell</name>

@@ -340,6 +340,24 @@ bool MainWindow::_verify_parental_pin(const QString& title) {
     return outcome;
 }
 
+bool MainWindow::_confirm_source_change(parental::SourceKind kind, const QString& name,
+                                        const nlohmann::ordered_json& saved,
+                                        const nlohmann::ordered_json& changed) {
+    // The lock opens what a saved source lists in an open category: only the PIN holder
+    // brings a source in or changes what one is.
+    if (!parental::source_change_needs_pin(json_member(config, "parentalPin"), _protected_list(),
+                                           kind, saved, changed))
+        return true;
+    QString why;
+    if (!saved.is_null())
+        why = tr("Changing %1").arg(redact(name));
+    else if (kind == parental::SourceKind::Account)
+        why = tr("Adding an Xtream account");
+    else
+        why = tr("Adding a playlist");
+    return _verify_parental_pin(why + QLatin1Char('\n') + tr("Enter PIN"));
+}
+
 // ---- Protected categories ----
 
 bool MainWindow::_add_category_protection(const QString& category_name) {

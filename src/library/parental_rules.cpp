@@ -1,7 +1,10 @@
 #include "library/parental_rules.h"
 
+#include "base/json_text.h"
 #include "base/pysem.h"
 #include "platform/fsutil.h"
+#include "playlists/playlist_entry.h"
+#include "xtream/xtream_api.h"
 
 #include <QChar>
 #include <QCryptographicHash>
@@ -156,6 +159,32 @@ bool remove_protected(Json& list, const QString& name) {
             return true;
         }
     return false;
+}
+
+// ---- Sources the lock trusts ----
+
+bool lock_in_force(const Json& stored_pin, const Json& stored_protected) {
+    return pin_is_set(stored_pin) && stored_protected.is_array() && !stored_protected.empty();
+}
+
+namespace {
+
+// What the lock reads of a saved source, in the form it reads it.
+QStringList trusted_fields(SourceKind kind, const Json& source) {
+    if (kind == SourceKind::Playlist)
+        return {playlist_entry_source(source)};
+    return {xtream::normalize_server(json_scalar_text(json_member(source, "server"))),
+            json_scalar_text(json_member(source, "username")),
+            json_scalar_text(json_member(source, "password"))};
+}
+
+} // namespace
+
+bool source_change_needs_pin(const Json& stored_pin, const Json& stored_protected, SourceKind kind,
+                             const Json& saved, const Json& changed) {
+    if (!lock_in_force(stored_pin, stored_protected))
+        return false;
+    return saved.is_null() || trusted_fields(kind, saved) != trusted_fields(kind, changed);
 }
 
 // ---- Starred Xtream categories ----

@@ -135,6 +135,20 @@ bool remove_protected(Json& list, const QString& name);
 std::optional<QString> locking_category(const Json& list, const QStringList& categories,
                                         const QStringList& unlocked);
 
+// ---- Sources the lock trusts ----
+
+// The lock is in force while a PIN is set and the stored protected list holds a name.
+bool lock_in_force(const Json& stored_pin, const Json& stored_protected);
+
+// A saved source as the lock reads it: a playlist entry by its address or file, an Xtream
+// account by its server, user name and password.
+enum class SourceKind { Playlist, Account };
+// Whether saving `changed` in place of `saved` (null: a source added) needs the PIN: while the
+// lock is in force, an added source always; a changed one when what the lock reads of it
+// differs (its name, guide and network settings do not count).
+bool source_change_needs_pin(const Json& stored_pin, const Json& stored_protected, SourceKind kind,
+                             const Json& saved, const Json& changed);
+
 // ---- Starred Xtream categories ----
 
 // Objects as stored, plain texts as {name, kind: null, category_id: null}, the rest skipped;

@@ -537,6 +537,12 @@ public:
     // Without a title the prompt is "Enter PIN".
     bool _verify_parental_pin();
     bool _verify_parental_pin(const QString& title) override;
+    // Whether `changed` may be saved in place of the saved source `saved` named `name` (null:
+    // a source added): with the PIN when the lock is in force and the change is to what the
+    // lock reads of the source. False: nothing is to be saved.
+    bool _confirm_source_change(parental::SourceKind kind, const QString& name,
+                                const nlohmann::ordered_json& saved,
+                                const nlohmann::ordered_json& changed) override;
     bool _add_category_protection(const QString& category_name);
     bool _remove_category_protection(const QString& category_name);
     void _refresh_category_view();

@@ -5,6 +5,7 @@
 #include "base/debug.h"
 #include "base/json_text.h"
 #include "base/prompter.h"
+#include "library/parental_rules.h"
 #include "playlists/playlist_import_dialog.h"
 #include "screen_fit/screen_fit.h"
 
@@ -23,6 +24,13 @@ std::optional<PlaylistImportRequest> MainWindow::_prompt_playlist_import(QWidget
     }
     PlaylistImportDialog dialog(dialog_parent, include_xtream, _get_default_epg_offset(),
                                 {pl_container, pl_getter}, xtream_rows);
+    // Every request the dialog returns adds a source.
+    dialog.accept_check = [this](const PlaylistImportRequest& request) {
+        const bool account = json_text(request, "mode") == QLatin1String("xtream");
+        return _confirm_source_change(account ? parental::SourceKind::Account
+                                              : parental::SourceKind::Playlist,
+                                      json_text(request, "name"), nullptr, request);
+    };
     screen_fit::fit_window(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

@@ -228,7 +228,7 @@ void PlaylistImportDialog::_handle_accept() {
         result["epg_offset"] = static_cast<long long>(xtream_epg_offset_spin->value());
         if (xt_ua_proxy_getter)
             merge(result, xt_ua_proxy_getter());
-        accept();
+        _accept_if_checked();
         return;
     }
     const QString name = playlist_name_input->text().trimmed();
@@ -264,5 +264,13 @@ void PlaylistImportDialog::_handle_accept() {
     result["epg_offset"] = static_cast<long long>(epg_offset_spin->value());
     if (pl_ua_proxy_getter)
         merge(result, pl_ua_proxy_getter());
+    _accept_if_checked();
+}
+
+void PlaylistImportDialog::_accept_if_checked() {
+    if (accept_check && !accept_check(result)) {
+        result = PlaylistImportRequest::object();
+        return;
+    }
     accept();
 }

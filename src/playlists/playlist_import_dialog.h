@@ -44,6 +44,9 @@ public:
 
     // Empty until an OK passes every check of its tab.
     PlaylistImportRequest result = PlaylistImportRequest::object();
+    // The last check of an OK, given the request: false keeps the dialog open with everything
+    // typed (the PIN that a new source needs was not given).
+    std::function<bool(const PlaylistImportRequest&)> accept_check;
     const bool include_xtream;
 
     QTabWidget* tabs = nullptr;
@@ -86,4 +89,5 @@ public:
 private:
     void _build_playlist_tab(long long default_epg_offset, const UaProxyRows& rows);
     void _build_xtream_tab(long long default_epg_offset, const UaProxyRows& rows);
+    void _accept_if_checked();
 };

@@ -277,8 +277,28 @@ void PlaylistManagerDialog::edit_playlist() {
     rows->addRow(tr("TV Guide Offset:"), epg_offset_spin);
     const auto [ua_proxy_container, ua_proxy_getter] = host._build_ua_proxy_widgets(entry);
     rows->addRow(ua_proxy_container);
+    // The entry the form's fields make.
+    const auto written_entry = [&] {
+        const QString value = url_input->text().trimmed();
+        const Json ua_proxy = ua_proxy_getter();
+        // Stored as what the form showed it as, unless the text typed is an address now.
+        const QString mode = is_local_file(value) || names_file_path(value, file_playlist)
+                                 ? QStringLiteral("file")
+                                 : QStringLiteral("url");
+        return manager::playlist_entry(mode, value, epg_url_input->text().trimmed().toStdString(),
+                                       epg_auto_checkbox->isChecked(), epg_offset_spin->value(),
+                                       json_member(ua_proxy, "userAgent"),
+                                       json_member(ua_proxy, "proxy"));
+    };
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, &form, &QDialog::accept);
+    // A changed address or file needs the PIN the lock asks for; without it the form stays
+    // open with everything typed. Empty fields are refused once the form has closed.
+    connect(buttons, &QDialogButtonBox::accepted, &form, [&] {
+        if (name_input->text().trimmed().isEmpty() || url_input->text().trimmed().isEmpty() ||
+            host._confirm_source_change(parental::SourceKind::Playlist, *old_name, entry,
+                                        written_entry()))
+            form.accept();
+    });
     connect(buttons, &QDialogButtonBox::rejected, &form, &QDialog::reject);
     rows->addRow(buttons);
     screen_fit::fit_dialog(&form, buttons);
@@ -291,7 +311,6 @@ void PlaylistManagerDialog::edit_playlist() {
         prompter().warning(this, tr("Invalid Input"), tr("Name and URL cannot be empty."));
         return;
     }
-    const Json ua_proxy = ua_proxy_getter();
     const std::string new_key = new_name.toStdString();
     // The configuration may have changed while the form was open.
     Json playlists = host._get_config_dict("savedPlaylists");
@@ -299,16 +318,9 @@ void PlaylistManagerDialog::edit_playlist() {
         !confirm_replace(
             tr("A playlist named \"%1\" is already saved.\nReplace it?").arg(new_name)))
         return;
-    // Stored as what the form showed it as, unless the text typed is an address now.
-    const QString mode = is_local_file(new_value) || names_file_path(new_value, file_playlist)
-                             ? QStringLiteral("file")
-                             : QStringLiteral("url");
     playlists.erase(old_key);
     playlists.erase(new_key);
-    playlists[new_key] =
-        manager::playlist_entry(mode, new_value, epg_url_input->text().trimmed().toStdString(),
-                                epg_auto_checkbox->isChecked(), epg_offset_spin->value(),
-                                json_member(ua_proxy, "userAgent"), json_member(ua_proxy, "proxy"));
+    playlists[new_key] = written_entry();
     host._update_config_value("savedPlaylists", std::move(playlists));
     load_playlists();
     host._trigger_playlist_epg_background(new_name);
@@ -480,13 +492,30 @@ std::optional<XtreamAccountFields> PlaylistManagerDialog::_prompt_xtream_fields(
 
     const auto [ua_proxy_container, ua_proxy_getter] = host._build_ua_proxy_widgets(entry);
     form->addRow(ua_proxy_container);
+    const auto read_fields = [&] {
+        XtreamAccountFields fields;
+        fields.name = name_input->text().trimmed();
+        fields.username = user_input->text().trimmed();
+        fields.password = pass_input->text().trimmed();
+        fields.server = server_input->text().trimmed();
+        fields.epg_url = epg_url_input->text().trimmed();
+        fields.epg_auto = epg_auto_checkbox->isChecked();
+        fields.epg_offset = epg_offset_spin->value();
+        fields.ua_proxy = ua_proxy_getter();
+        return fields;
+    };
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    // What is wrong is said over the form, which stays open with everything typed.
+    // What is wrong is said over the form, which stays open with everything typed; so it does
+    // when the PIN a new or changed account needs is not given.
     connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
         switch (manager::account_form_problem(user_input->text(), pass_input->text(),
                                               server_input->text())) {
         case manager::AccountFormProblem::None:
-            dialog.accept();
+            if (host._confirm_source_change(parental::SourceKind::Account,
+                                            entry.is_null() ? QString()
+                                                            : manager::account_key(entry),
+                                            entry, manager::account_record(read_fields())))
+                dialog.accept();
             return;
         case manager::AccountFormProblem::MissingField:
             prompter().warning(&dialog, tr("Xtream API"),
@@ -505,16 +534,7 @@ std::optional<XtreamAccountFields> PlaylistManagerDialog::_prompt_xtream_fields(
     screen_fit::fit_dialog(&dialog, buttons);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    XtreamAccountFields fields;
-    fields.name = name_input->text().trimmed();
-    fields.username = user_input->text().trimmed();
-    fields.password = pass_input->text().trimmed();
-    fields.server = server_input->text().trimmed();
-    fields.epg_url = epg_url_input->text().trimmed();
-    fields.epg_auto = epg_auto_checkbox->isChecked();
-    fields.epg_offset = epg_offset_spin->value();
-    fields.ua_proxy = ua_proxy_getter();
-    return fields;
+    return read_fields();
 }
 
 void PlaylistManagerDialog::add_xtream_account() {

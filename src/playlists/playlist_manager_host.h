@@ -2,6 +2,8 @@
 // What the playlist manager asks of the main window that opens it: the saved playlists and
 // accounts, opening and refreshing them, their guides' state, and unloading what it removes.
 
+#include "library/parental_rules.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <functional>
@@ -40,6 +42,14 @@ public:
     virtual bool _is_local_file(const QString& source) const = 0;
     virtual std::optional<double> _playlist_cache_age(const QString& url) const = 0;
     virtual QString _human_age(double seconds) const = 0;
+
+    // ---- The parental lock ----
+    // Whether `changed` may be saved in place of the saved source `saved` named `name` (null:
+    // a source added): asks the PIN when the change is to a source the lock trusts. False:
+    // nothing is to be saved.
+    virtual bool _confirm_source_change(parental::SourceKind kind, const QString& name,
+                                        const nlohmann::ordered_json& saved,
+                                        const nlohmann::ordered_json& changed) = 0;
 
     // ---- Opening and refreshing ----
     virtual void load_playlist_from_url(const QString& url,

@@ -367,6 +367,62 @@ TEST(ProtectedCategories, TheCategoryThatLocksAStream) {
             << c.categories.join(QLatin1Char(',')).toStdString();
 }
 
+// Which saves of a source need the PIN: while a PIN and a protected name are set, an added
+// source, and a change to what the lock reads of a saved one.
+TEST(ProtectedCategories, TheSourceChangesThatNeedThePin) {
+    using parental::SourceKind;
+    const json pin = "1234";
+    const json names = json::array({"Adult"});
+    const json playlist = {{"mode", "url"}, {"value", "http://h/list.m3u"}, {"epg_offset", 0}};
+    const json account = {{"name", "Acc"},
+                          {"username", "u"},
+                          {"password", "p"},
+                          {"server", "http://h:8080"},
+                          {"epg_offset", 0}};
+    const auto with = [](json record, const char* key, const json& value) {
+        record[key] = value;
+        return record;
+    };
+    const struct {
+        const char* what;
+        json pin, names;
+        SourceKind kind;
+        json saved, changed;
+        bool needs;
+    } cases[] = {
+        {"an added playlist", pin, names, SourceKind::Playlist, nullptr, playlist, true},
+        {"an added account", pin, names, SourceKind::Account, nullptr, account, true},
+        {"a new address", pin, names, SourceKind::Playlist, playlist,
+         with(playlist, "value", "http://h/other.m3u"), true},
+        {"the address written as a legacy text", pin, names, SourceKind::Playlist,
+         json("http://h/list.m3u"), playlist, false},
+        {"a legacy address changed", pin, names, SourceKind::Playlist, json("http://h/list.m3u"),
+         with(playlist, "value", "http://h/x.m3u"), true},
+        {"a guide offset", pin, names, SourceKind::Playlist, playlist,
+         with(playlist, "epg_offset", 5), false},
+        {"a new server", pin, names, SourceKind::Account, account,
+         with(account, "server", "http://other:8080"), true},
+        {"the server in another form", pin, names, SourceKind::Account, account,
+         with(account, "server", " h:8080/"), false},
+        {"a new user name", pin, names, SourceKind::Account, account,
+         with(account, "username", "v"), true},
+        {"a new password", pin, names, SourceKind::Account, account, with(account, "password", "q"),
+         true},
+        {"a new name", pin, names, SourceKind::Account, account, with(account, "name", "Home"),
+         false},
+        {"no protected name", pin, json::array(), SourceKind::Playlist, nullptr, playlist, false},
+        {"a protected list that is none", pin, json("Adult"), SourceKind::Account, nullptr, account,
+         false},
+        {"no PIN", json(""), names, SourceKind::Account, account,
+         with(account, "server", "http://other:8080"), false},
+        {"a PIN that is damaged", json(5), names, SourceKind::Playlist, nullptr, playlist, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parental::source_change_needs_pin(c.pin, c.names, c.kind, c.saved, c.changed),
+                  c.needs)
+            << c.what;
+}
+
 TEST(StarredCategories, ReadingStarringAndUnstarring) {
     const json stored =
         json::array({json{{"name", "Sport"}, {"kind", "live"}, {"category_id", "7"}}, "Old", 5,

@@ -14,6 +14,7 @@
 #include "playlists/playlist_state.h"
 #include "support/fake_prompter.h"
 #include "support/focus_mark.h"
+#include "support/pin_answers.h"
 #include "support/test_xtream_server.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
@@ -1171,6 +1172,253 @@ TEST_F(Manager, AccountInfoAsksTheServerOnAWorkerAndShowsItsAnswer) {
     dialog.reset();
     spin(1200);
     EXPECT_EQ(static_cast<int>(prompts.calls.size()), shown);
+}
+
+// ---- the parental lock -----------------------------------------------------------------------
+
+// The parental lock opens what a saved source lists in an open category, so that while a PIN
+// and protected categories are set only the PIN holder adds a source or changes what one is.
+class LockedManager : public Manager {
+protected:
+    void SetUp() override {
+        Manager::SetUp();
+        server().set_route(QStringLiteral("/lock/list.m3u"), {{"body", PLAYLIST.toStdString()}});
+        server().set_route(QStringLiteral("/lock/kids.m3u"), {{"body", PLAYLIST.toStdString()}});
+        list_url = server().url(QStringLiteral("/lock/list.m3u"));
+        kids_url = server().url(QStringLiteral("/lock/kids.m3u"));
+    }
+    // The saved sources every case starts from: an address, a file and an account.
+    void save_sources() {
+        w->_update_config_value(
+            "savedPlaylists", json{{"PL", {{"mode", "url"}, {"value", list_url.toStdString()}}},
+                                   {"Files", {{"mode", "file"}, {"value", "/lists/parent.m3u"}}}});
+        w->_update_config_value("xtreamAccounts",
+                                json::array({account("Acc", "http://127.0.0.1:9")}));
+    }
+    json sources() const { return json{{"playlists", saved()}, {"accounts", stored_accounts()}}; }
+    json stored_account(const char* name) const {
+        for (const json& a : stored_accounts())
+            if (a.value("name", std::string()) == name)
+                return a;
+        return nullptr;
+    }
+    QString list_url, kids_url;
+    PinAnswers pins;
+};
+
+// The texts of an open form's line edits, in order.
+QStringList typed_texts(QDialog* f) {
+    QStringList out;
+    for (QLineEdit* e : f->findChildren<QLineEdit*>())
+        out << e->text();
+    return out;
+}
+
+// Each road that saves a new source or changes a saved one's address, file, server, user name
+// or password asks the PIN over its form, saying why. Cancel and a wrong PIN save nothing and
+// leave the form open with everything typed; the right PIN saves what was typed.
+TEST_F(LockedManager, AddingOrChangingASourceAsksThePinOverTheForm) {
+    const QString adding = QStringLiteral("Adding a playlist\nEnter PIN:");
+    const QString adding_account = QStringLiteral("Adding an Xtream account\nEnter PIN:");
+    const auto fill_import = [this](bool account_tab) {
+        return [=, this](QDialog* dlg) {
+            auto* import = qobject_cast<PlaylistImportDialog*>(dlg);
+            ASSERT_NE(import, nullptr);
+            if (!account_tab) {
+                import->playlist_name_input->setText(QStringLiteral("Kids"));
+                import->playlist_url_input->setText(kids_url);
+                return;
+            }
+            import->tabs->setCurrentIndex(1);
+            import->xtream_name_input->setText(QStringLiteral("Kids"));
+            import->xtream_user_input->setText(QStringLiteral("me"));
+            import->xtream_pass_input->setText(QStringLiteral("secret"));
+            import->xtream_server_input->setText(server().base_url());
+        };
+    };
+    const auto set_field = [](const char* label, const char* text) {
+        return [=](QDialog* f) {
+            QLineEdit* e = field(f, QString::fromUtf8(label));
+            ASSERT_NE(e, nullptr) << label;
+            e->setText(QString::fromUtf8(text));
+        };
+    };
+    struct Road {
+        const char* what;
+        const char* form;
+        QString prompt;
+        std::function<void(PlaylistManagerDialog*)> start;
+        std::function<void(QDialog*)> type;
+        std::function<bool()> stored;
+    };
+    const std::vector<Road> roads = {
+        {"the manager's Add", "Add Playlist", adding,
+         [](PlaylistManagerDialog* d) { d->add_button->click(); }, fill_import(false),
+         [this] {
+             return saved()["Kids"].value("value", std::string()) == kids_url.toStdString();
+         }},
+        {"the window's import, a playlist", "Import Playlist", adding,
+         [this](PlaylistManagerDialog*) { w->import_playlist(); }, fill_import(false),
+         [this] {
+             return saved()["Kids"].value("value", std::string()) == kids_url.toStdString();
+         }},
+        {"the window's import, an account", "Import Playlist", adding_account,
+         [this](PlaylistManagerDialog*) { w->import_playlist(); }, fill_import(true),
+         [this] { return stored_account("Kids").value("username", std::string()) == "me"; }},
+        {"the manager's account Add", "Xtream API Account", adding_account,
+         [](PlaylistManagerDialog* d) { d->add_xtream_button->click(); },
+         [](QDialog* f) {
+             type_account(f, QStringLiteral("Kids"), QStringLiteral("me"),
+                          QStringLiteral("http://127.0.0.1:9"));
+         },
+         [this] { return stored_account("Kids").value("password", std::string()) == "secret"; }},
+        {"a playlist's address", "Edit Playlist", QStringLiteral("Changing PL\nEnter PIN:"),
+         [](PlaylistManagerDialog* d) {
+             select(d->playlist_list, QStringLiteral("PL"));
+             d->edit_button->click();
+         },
+         set_field("M3U URL:", "http://127.0.0.1:9/other.m3u"),
+         [this] { return saved()["PL"]["value"] == "http://127.0.0.1:9/other.m3u"; }},
+        {"a playlist's file", "Edit Playlist", QStringLiteral("Changing Files\nEnter PIN:"),
+         [](PlaylistManagerDialog* d) {
+             select(d->playlist_list, QStringLiteral("Files"));
+             d->edit_button->click();
+         },
+         set_field("File:", "/lists/child.m3u"),
+         [this] { return saved()["Files"]["value"] == "/lists/child.m3u"; }},
+        {"an account's server", "Xtream API Account", QStringLiteral("Changing Acc\nEnter PIN:"),
+         [](PlaylistManagerDialog* d) {
+             select(d->xtream_list, QStringLiteral("Acc"));
+             d->edit_xtream_button->click();
+         },
+         set_field("Server (with port):", "http://127.0.0.1:10"),
+         [this] { return stored_account("Acc")["server"] == "http://127.0.0.1:10"; }},
+        {"an account's user name", "Xtream API Account", QStringLiteral("Changing Acc\nEnter PIN:"),
+         [](PlaylistManagerDialog* d) {
+             select(d->xtream_list, QStringLiteral("Acc"));
+             d->edit_xtream_button->click();
+         },
+         set_field("Username:", "child"),
+         [this] { return stored_account("Acc")["username"] == "child"; }},
+        {"an account's password", "Xtream API Account", QStringLiteral("Changing Acc\nEnter PIN:"),
+         [](PlaylistManagerDialog* d) {
+             select(d->xtream_list, QStringLiteral("Acc"));
+             d->edit_xtream_button->click();
+         },
+         [](QDialog* f) {
+             for (QLineEdit* e : f->findChildren<QLineEdit*>())
+                 if (e->echoMode() == QLineEdit::Password)
+                     e->setText(QStringLiteral("other"));
+         },
+         [this] { return stored_account("Acc")["password"] == "other"; }},
+    };
+    pins.lock(*w, "Adult");
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.what);
+        save_sources();
+        pins.prompts.clear();
+        const json before = sources();
+        PlaylistManagerDialog* d = open();
+        bool drove = false;
+        when_modal(QString::fromUtf8(road.form), [&](QDialog* f) {
+            road.type(f);
+            const QStringList typed = typed_texts(f);
+            // Cancelled, then a wrong PIN.
+            for (const std::deque<QString>& answers :
+                 {std::deque<QString>{}, std::deque<QString>{QStringLiteral("0000")}}) {
+                pins.pins = answers;
+                press(f, QDialogButtonBox::Ok);
+                EXPECT_TRUE(f->isVisible());
+                EXPECT_EQ(typed_texts(f), typed);
+                EXPECT_EQ(sources(), before);
+            }
+            pins.pins = {QStringLiteral("1234")};
+            press(f, QDialogButtonBox::Ok);
+            EXPECT_FALSE(f->isVisible());
+            drove = true;
+        });
+        road.start(d);
+        EXPECT_TRUE(drove);
+        EXPECT_EQ(pins.prompts, QStringList(3, road.prompt));
+        EXPECT_TRUE(road.stored()) << sources().dump();
+        ASSERT_TRUE(wait_until([&] { return idle(); }));
+    }
+}
+
+// What changes no source the lock reads asks nothing: a new name or guide setting, a server
+// typed in another form of the same address, removing, reloading, updating a guide.
+TEST_F(LockedManager, OtherChangesAndActionsAskNothing) {
+    pins.lock(*w, "Adult");
+    save_sources();
+    PlaylistManagerDialog* d = open();
+
+    select(d->playlist_list, QStringLiteral("PL"));
+    when_modal(QStringLiteral("Edit Playlist"), [](QDialog* f) {
+        field(f, QStringLiteral("Playlist Name:"))->setText(QStringLiteral("Renamed"));
+        field<QSpinBox>(f, QStringLiteral("TV Guide Offset:"))->setValue(3);
+        press(f, QDialogButtonBox::Ok);
+    });
+    d->edit_button->click();
+    EXPECT_EQ(saved()["Renamed"]["value"], list_url.toStdString());
+    EXPECT_EQ(saved()["Renamed"]["epg_offset"], 3);
+
+    select(d->xtream_list, QStringLiteral("Acc"));
+    when_modal(QStringLiteral("Xtream API Account"), [](QDialog* f) {
+        field(f, QStringLiteral("Name:"))->setText(QStringLiteral("Home"));
+        field(f, QStringLiteral("Server (with port):"))->setText(QStringLiteral("127.0.0.1:9/"));
+        field<QSpinBox>(f, QStringLiteral("TV Guide Offset:"))->setValue(-2);
+        press(f, QDialogButtonBox::Ok);
+    });
+    d->edit_xtream_button->click();
+    EXPECT_EQ(stored_account("Home")["epg_offset"], -2);
+    ASSERT_TRUE(wait_until([&] { return idle(); }));
+
+    select(d->playlist_list, QStringLiteral("Renamed"));
+    d->reload_button->click();
+    ASSERT_TRUE(wait_until([&] { return idle(); }));
+    d->update_epg_button->click();
+    ASSERT_TRUE(wait_until([&] { return idle(); }));
+    select(d->xtream_list, QStringLiteral("Home"));
+    d->update_xtream_epg_button->click();
+    ASSERT_TRUE(wait_until([&] { return idle(); }));
+    prompts.question_answers = {QMessageBox::Yes, QMessageBox::Yes};
+    d->remove_xtream_button->click();
+    d->remove_button->click();
+    EXPECT_TRUE(stored_account("Home").is_null());
+    EXPECT_FALSE(saved().contains("Renamed"));
+    EXPECT_EQ(pins.prompts, QStringList());
+}
+
+// Without a PIN, or without a protected category, the lock guards nothing: adding and changing
+// sources ask nothing.
+TEST_F(LockedManager, WithoutThePinOrProtectedCategoriesNothingAsks) {
+    for (const bool with_pin : {true, false}) {
+        SCOPED_TRACE(with_pin ? "a PIN, no protected category" : "protected, no PIN");
+        w->_update_config_value("parentalPin", with_pin ? "1234" : "");
+        w->_update_config_value("protectedCategories",
+                                with_pin ? json::array() : json::array({"Adult"}));
+        pins.install(*w);
+        save_sources();
+        PlaylistManagerDialog* d = open();
+        when_modal(QStringLiteral("Add Playlist"), [this](QDialog* dlg) {
+            auto* import = qobject_cast<PlaylistImportDialog*>(dlg);
+            import->playlist_name_input->setText(QStringLiteral("Kids"));
+            import->playlist_url_input->setText(kids_url);
+            import->buttons->button(QDialogButtonBox::Ok)->click();
+        });
+        d->add_button->click();
+        EXPECT_EQ(saved()["Kids"]["value"], kids_url.toStdString());
+        select(d->xtream_list, QStringLiteral("Acc"));
+        when_modal(QStringLiteral("Xtream API Account"), [](QDialog* f) {
+            field(f, QStringLiteral("Server (with port):"))
+                ->setText(QStringLiteral("http://127.0.0.1:10"));
+            press(f, QDialogButtonBox::Ok);
+        });
+        d->edit_xtream_button->click();
+        EXPECT_EQ(stored_account("Acc")["server"], "http://127.0.0.1:10");
+        EXPECT_EQ(pins.prompts, QStringList());
+        ASSERT_TRUE(wait_until([&] { return idle(); }));
+    }
 }
 
 } // namespace
