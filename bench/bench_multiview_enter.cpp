@@ -513,11 +513,12 @@ void print_leaves(const CaseFigures& f, const char* profile = nullptr) {
         const double worst =
             l.turn_ms.empty() ? -1.0 : *std::max_element(l.turn_ms.begin(), l.turn_ms.end());
         std::printf("  leaving the grid by %s%s%s, longest GUI turn from the key press on, per "
-                    "round: %s ms (target <= 16 ms: %s); it began %s ms after the key press; "
-                    "the key's own handling took %s ms\n",
+                    "round: %s ms, longest of all %.1f ms (target <= 16 ms: %s); it began %s ms "
+                    "after the key press; the key's own handling took %s ms\n",
                     road_name(road), profile ? ", " : "", profile ? profile : "",
-                    joined(l.turn_ms).c_str(), worst >= 0 && worst <= 16.0 ? "met" : "MISSED",
-                    joined(l.turn_at_ms).c_str(), joined(l.key_call_ms).c_str());
+                    joined(l.turn_ms).c_str(), worst,
+                    worst >= 0 && worst <= 16.0 ? "met" : "MISSED", joined(l.turn_at_ms).c_str(),
+                    joined(l.key_call_ms).c_str());
         for (std::size_t i = 0; i < l.turn_what.size(); ++i)
             std::printf("    round %zu, the longest turn (%.0f ms) delivered: %s\n", i + 1,
                         l.turn_ms[i], l.turn_what[i].c_str());

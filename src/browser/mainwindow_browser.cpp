@@ -617,6 +617,8 @@ void MainWindow::_cancel_sidebar_fill() {
 
 void MainWindow::_clear_sidebar() {
     clear_icon_queue();
+    // The channel played from the list gets its row in the list to come.
+    playback::channel_list_refilled(*_playback);
     _cancel_sidebar_fill();
     // A result list still being added belongs to the view being cleared.
     _stop_search_render();

@@ -110,7 +110,7 @@ void MainWindow::on_sidebar_clicked(QListWidgetItem* item) {
         if (!d.store_scroll.isEmpty())
             _store_category_scroll(d.store_scroll);
         if (d.set_channel_index)
-            playback::set_channel_row(*_playback, index);
+            playback::set_channel_row(*_playback, index, d.url);
 
         using A = browser::ClickAction;
         switch (d.action) {

@@ -24,6 +24,7 @@
 #include <QDialogButtonBox>
 #include <QEventLoop>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -49,6 +50,27 @@ QLineEdit* pin_field(QDialog* dialog, const QString& placeholder, const QString&
     field->setPlaceholderText(placeholder);
     return field;
 }
+
+// Return in a field goes on to the next field rather than pressing the dialog's OK button.
+class ReturnMovesOn : public QObject {
+public:
+    ReturnMovesOn(QLineEdit* from, QLineEdit* to) : QObject(from), _to(to) {
+        from->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || mods)
+            return false;
+        _to->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+
+private:
+    QLineEdit* _to;
+};
 
 // An error line laid out from the start for the longest text it is to show (measured in the
 // font it ends up with), so that the dialog need not grow when that text comes.
@@ -174,6 +196,7 @@ bool MainWindow::_prompt_set_parental_pin(bool require_current) {
     layout->addWidget(new QLabel(tr("Confirm PIN:"), &dialog));
     QLineEdit* confirm = pin_field(&dialog, tr("0000-9999"), QStringLiteral("confirmPin"));
     layout->addWidget(confirm);
+    new ReturnMovesOn(pin, confirm);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     layout->addWidget(buttons);
     QLabel* error = error_label(&dialog);

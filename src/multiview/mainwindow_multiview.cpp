@@ -367,6 +367,14 @@ void MainWindow::_end_multiview_transition() {
 
 // Ends the grid (whatever its cleanup does, the flags below hold) and shows the main player.
 void MainWindow::_remove_multiview_grid() {
+    // The main player widget first, over the grid: the toolkit's crossing after its show finds
+    // the pointer on it, so the cells and the grid hidden below are no longer the pointer's
+    // widgets and their hides need not ask the X server where the pointer is (a round trip
+    // each, long while the server is busy).
+    if (videoWidget) {
+        videoWidget->show();
+        videoWidget->raise();
+    }
     if (multiview_widget) {
         MultiViewWidget* grid = multiview_widget;
         multiview_widget = nullptr;
@@ -385,10 +393,6 @@ void MainWindow::_remove_multiview_grid() {
     }
     multiview_active = false;
     _multiview_cell_fullscreen = false;
-    if (videoWidget) {
-        videoWidget->show();
-        videoWidget->raise();
-    }
 }
 
 void MainWindow::_abort_multiview_transition(const QString& error) {

@@ -6,6 +6,7 @@
 #include "browser/channel_model.h"
 #include "guide/guide_access.h"
 #include "mainwindow/mainwindow.h"
+#include "playback/playback_access.h"
 #include "playback/playback_state.h"
 #include "playback/resume_state.h"
 #include "playlists/playlist_state.h"
@@ -77,6 +78,15 @@ std::optional<int> step_target(const QListWidget* sidebar, int current, int step
                                            ? QStringLiteral(" -> index ") + QString::number(*target)
                                            : QStringLiteral(" -> no channel in the list")));
     return target;
+}
+
+// The row of the channel played from the list, where a refill of the list has put it.
+int channel_row(const QListWidget* sidebar, PlaybackState& s) {
+    return playback::channel_row(s, sidebar->count(), [sidebar](int row) {
+        const QListWidgetItem* item = sidebar->item(row);
+        const QVariant data = item ? item->data(Qt::UserRole) : QVariant();
+        return data.typeId() == QMetaType::QString ? data.toString() : QString();
+    });
 }
 
 } // namespace
@@ -227,7 +237,7 @@ void MainWindow::_play_channel_at_index(int index) {
     }
     if (data.typeId() != QMetaType::QString || data.toString().isEmpty())
         return;
-    _playback->current_channel_index = index;
+    playback::set_channel_row(*_playback, index, data.toString());
     sidebar->setCurrentRow(index);
     QString name = item->data(Qt::UserRole + 1).toString();
     if (name.isEmpty())
@@ -248,7 +258,7 @@ void MainWindow::play_next_channel() {
     if (browser::showing_category_list(*_browser) || !sidebar || sidebar->count() == 0)
         return;
     if (const std::optional<int> target =
-            step_target(sidebar, _playback->current_channel_index, 1, "play_next_channel"))
+            step_target(sidebar, channel_row(sidebar, *_playback), 1, "play_next_channel"))
         _play_channel_at_index(*target);
 }
 
@@ -256,14 +266,14 @@ void MainWindow::play_previous_channel() {
     if (browser::showing_category_list(*_browser) || !sidebar || sidebar->count() == 0)
         return;
     if (const std::optional<int> target =
-            step_target(sidebar, _playback->current_channel_index, -1, "play_previous_channel"))
+            step_target(sidebar, channel_row(sidebar, *_playback), -1, "play_previous_channel"))
         _play_channel_at_index(*target);
 }
 
 void MainWindow::restart_current_playback() {
-    if (sidebar && _playback->current_channel_index >= 0 &&
-        _playback->current_channel_index < sidebar->count()) {
-        _play_channel_at_index(_playback->current_channel_index);
+    if (const int row = sidebar ? channel_row(sidebar, *_playback) : -1;
+        sidebar && row >= 0 && row < sidebar->count()) {
+        _play_channel_at_index(row);
         return;
     }
     const QString url =

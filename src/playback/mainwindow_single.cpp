@@ -6,6 +6,7 @@
 #include "guide/guide_access.h"
 #include "library/library_menus.h"
 #include "mainwindow/mainwindow.h"
+#include "playback/playback_access.h"
 #include "playback/playback_state.h"
 #include "playback/resume_state.h"
 #include "xtream/xtream_access.h"
@@ -158,7 +159,7 @@ void MainWindow::_play_single_source(const QString& source, const std::optional<
     _resume->_resume_seek_target.reset();
     RecordPathProvider provider = _make_record_path_provider(channel_name);
     const std::optional<QString> first_path = _record_path_for(channel_name);
-    _playback->current_channel_index = -1;
+    playback::set_channel_row(*_playback, -1);
     _show_video_loading_overlay(true);
 
     if (!_watermark->_watermark_entries.empty())

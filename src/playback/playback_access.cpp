@@ -11,8 +11,31 @@ QString current_channel_name(const PlaybackState& s) {
     return s.current_channel_name.value_or(QString());
 }
 
-void set_channel_row(PlaybackState& s, int row) {
+void set_channel_row(PlaybackState& s, int row, const QString& url) {
     s.current_channel_index = row;
+    s._channel_row_url = row >= 0 ? url : QString();
+    s._channel_row_refilled = false;
+}
+
+void channel_list_refilled(PlaybackState& s) {
+    s._channel_row_refilled = true;
+}
+
+int channel_row(PlaybackState& s, int rows, const std::function<QString(int)>& url_at) {
+    if (!s._channel_row_refilled || s._channel_row_url.isEmpty())
+        return s.current_channel_index;
+    const int kept = s.current_channel_index;
+    if (kept >= 0 && kept < rows && url_at(kept) == s._channel_row_url) {
+        s._channel_row_refilled = false;
+        return kept;
+    }
+    for (int row = 0; row < rows; ++row)
+        if (url_at(row) == s._channel_row_url) {
+            s.current_channel_index = row;
+            s._channel_row_refilled = false;
+            return row;
+        }
+    return kept;
 }
 
 void shift_channel_row(PlaybackState& s, int removed) {

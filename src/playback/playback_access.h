@@ -2,6 +2,7 @@
 // What other features read and change of playback control's state.
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 struct PlaybackState;
@@ -10,8 +11,15 @@ namespace playback {
 
 // The name of the channel playing; empty when none has one.
 QString current_channel_name(const PlaybackState& s);
-// The row of the sidebar that Next and Previous step from.
-void set_channel_row(PlaybackState& s, int row);
+// The row of the sidebar that Next and Previous step from, and the stream it holds (none: the
+// row is taken by its number only).
+void set_channel_row(PlaybackState& s, int row, const QString& url = QString());
+// The sidebar was emptied to be filled again: the channel's row is looked up anew.
+void channel_list_refilled(PlaybackState& s);
+// The row Next, Previous and the restart go from: after a refill, the row that holds the
+// channel played from the list now, found through `url_at` (a row's stream, empty for none)
+// over `rows` rows; the row's number when the channel is not in the list.
+int channel_row(PlaybackState& s, int rows, const std::function<QString(int)>& url_at);
 // `removed` rows before the sidebar's rows left it: the row of the current channel moves up with
 // them (none when it was one of them).
 void shift_channel_row(PlaybackState& s, int removed);

@@ -11,6 +11,10 @@ struct PlaybackState {
     // check when it started: its next start is not asked again.
     std::optional<QString> _pin_passed_url;
     int current_channel_index = -1;
+    // The stream of that row, and whether the list was filled again since: the row then moves
+    // with its channel.
+    QString _channel_row_url;
+    bool _channel_row_refilled = false;
     // Counted by MainWindow::_ask_main_player for each play or stop asked of the main player (a
     // play where it is asked and again where it starts); a resume queued before gives way.
     unsigned play_requests = 0;

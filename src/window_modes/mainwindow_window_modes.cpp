@@ -227,6 +227,11 @@ void MainWindow::_enter_pip() {
     if (_window_modes->_pip_video_layout)
         _window_modes->_pip_video_layout->removeWidget(videoWidget);
     pip_window->set_video_widget(videoWidget);
+    // The player widget took the keyboard focus with it: left to the toolkit, the main window
+    // would give it to the first field of its tab order, the search. On its video area the
+    // window's keys reach its shortcuts (P brings the video back).
+    if (video_container)
+        video_container->setFocus(Qt::OtherFocusReason);
     pip_window->set_title(pip_rules::title_from_window_title(windowTitle()));
     pip_window->show();
     pip_window->raise();
@@ -264,6 +269,9 @@ void MainWindow::_exit_pip() {
     pip_window->hide();
     pip_active = false;
     videoWidget->show();
+    // The focus the entry put on the video area goes back to the player widget.
+    if (video_container && focusWidget() == video_container)
+        videoWidget->setFocus(Qt::OtherFocusReason);
     QTimer::singleShot(50, this, &MainWindow::_restore_pip_ui);
     debug_print(QStringLiteral("[PiP] Exited Picture-in-Picture mode"));
 }

@@ -10,8 +10,11 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -22,12 +25,38 @@ const QString WINDOW_STYLE =
                    "QToolTip { background: #202020; color: #f2f2f2; border: 1px solid #5a5a5a;"
                    " border-radius: 4px; padding: 4px 8px; font-size: 12px; }");
 
+// Under the pointer the red stays dark enough for the white mark to stand out 4.5:1.
 const QString CLOSE_BUTTON_STYLE =
     QStringLiteral("QPushButton { background: rgba(196, 43, 28, 0.85); color: white; border: none;"
                    " border-radius: 4px; font-size: 14px; font-weight: bold; }"
-                   "QPushButton:hover { background: #e63c2c; }");
+                   "QPushButton:hover { background: #d43c2c; }");
 
 constexpr int CLOSE_BUTTON_SIZE = 28;
+// The cross: strokes from corner to corner of a square this wide, about half the button.
+constexpr qreal CLOSE_MARK_SPAN = 13.0;
+constexpr qreal CLOSE_MARK_STROKE = 2.4;
+
+// The button keeps its text "X" (its name for assistive tools) but draws a cross in its place:
+// a glyph at the button's size is a few pixels of a font's letter, not a readable mark.
+class CloseMarkButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::white, CLOSE_MARK_STROKE, Qt::SolidLine, Qt::RoundCap));
+        const QPointF c = QRectF(rect()).center();
+        const qreal h = CLOSE_MARK_SPAN / 2;
+        painter.drawLine(QPointF(c.x() - h, c.y() - h), QPointF(c.x() + h, c.y() + h));
+        painter.drawLine(QPointF(c.x() + h, c.y() - h), QPointF(c.x() - h, c.y() + h));
+    }
+};
 constexpr int CLOSE_BUTTON_MARGIN = 10;
 constexpr int HOVER_POLL_MS = 200;
 
@@ -62,7 +91,7 @@ void PiPWindow::_setup_ui() {
     video_layout->setSpacing(0);
     layout->addWidget(video_container, 1);
 
-    close_btn = new QPushButton(QStringLiteral("X"), video_container);
+    close_btn = new CloseMarkButton(QStringLiteral("X"), video_container);
     close_btn->setFixedSize(CLOSE_BUTTON_SIZE, CLOSE_BUTTON_SIZE);
     close_btn->setCursor(Qt::PointingHandCursor);
     close_btn->setToolTip(tr("Close PiP (return to main window)"));

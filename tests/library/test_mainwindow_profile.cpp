@@ -37,6 +37,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <deque>
 #include <gtest/gtest.h>
@@ -199,6 +200,45 @@ TEST_F(Profile, SettingAPinChecksItsFormAndStoresASaltedHash) {
     EXPECT_EQ(dialogs[0].title, S("Parental PIN Required"));
     EXPECT_EQ(dialogs[0].prompt, S("Enter current PIN:"));
     EXPECT_EQ(w->config["parentalPin"], stored);
+}
+
+// Return (or the keypad's Enter) in the new PIN's field goes on to the confirmation, as the
+// user typing both expects: no "PINs do not match" before the second was typed, nothing
+// stored. Return in the confirmation presses OK.
+TEST_F(Profile, ReturnInTheNewPinsFieldMovesToTheConfirmation) {
+    for (const auto& [key, mods] :
+         {std::pair{Qt::Key_Return, Qt::KeyboardModifiers()},
+          std::pair{Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier)}}) {
+        SCOPED_TRACE(key);
+        w->_update_config_value("parentalPin", "");
+        QString error_after_first;
+        bool confirm_focused = false;
+        bool accepted_after_first = true;
+        w->_profile->_run_pin_dialog = [&](QDialog& d) {
+            d.show();
+            d.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+            auto* pin = d.findChild<QLineEdit*>(S("newPin"));
+            auto* confirm = d.findChild<QLineEdit*>(S("confirmPin"));
+            auto* error = d.findChild<QLabel*>(S("pinError"));
+            if (!pin || !confirm || !error)
+                return int(QDialog::Rejected);
+            pin->setFocus();
+            QTest::keyClicks(pin, S("1357"));
+            QTest::keyClick(pin, key, mods);
+            error_after_first = error->text();
+            confirm_focused = d.focusWidget() == confirm;
+            accepted_after_first = d.result() == QDialog::Accepted || d.isHidden();
+            QTest::keyClicks(d.focusWidget(), S("1357"));
+            QTest::keyClick(d.focusWidget(), key, mods);
+            return d.result();
+        };
+        EXPECT_TRUE(w->_prompt_set_parental_pin());
+        EXPECT_TRUE(error_after_first.isEmpty()) << error_after_first.toStdString();
+        EXPECT_TRUE(confirm_focused);
+        EXPECT_FALSE(accepted_after_first);
+        EXPECT_TRUE(parental::verify_pin(w->config["parentalPin"], S("1357")));
+    }
 }
 
 TEST_F(Profile, ThePromptKeepsAskingUntilTheRightPinAndAcceptsALegacyPin) {

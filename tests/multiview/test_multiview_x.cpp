@@ -3,6 +3,7 @@
 // double click on a cell's border sent through the server.
 #include "multiview/fake_cell_players.h"
 #include "multiview/multiview_cell.h"
+#include "multiview/multiview_state.h"
 #include "multiview/multiview_widget.h"
 #include "multiview/x_cursor.h"
 #include "support/wait_until.h"
@@ -19,9 +20,31 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <xcb/xproto.h>
+
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The toolkit's questions to the X server for the pointer's place made on the GUI thread while
+// counted: each is a round trip.
+std::atomic<bool> counting_pointer_queries{false};
+std::atomic<int> pointer_queries{0};
+
+} // namespace
+
+// Seen before libxcb's own (the test exports it): counts, then asks libxcb.
+extern "C" xcb_query_pointer_cookie_t xcb_query_pointer(xcb_connection_t* c, xcb_window_t window) {
+    using Query = xcb_query_pointer_cookie_t (*)(xcb_connection_t*, xcb_window_t);
+    static const Query next = reinterpret_cast<Query>(dlsym(RTLD_NEXT, "xcb_query_pointer"));
+    if (counting_pointer_queries && qApp && QThread::currentThread() == qApp->thread())
+        ++pointer_queries;
+    return next(c, window);
+}
 
 namespace {
 
@@ -110,6 +133,31 @@ TEST_F(MultiviewX, InFullScreenTheCursorVanishesOverEveryCellsPlayerWindow) {
         EXPECT_TRUE(blank_is(false));
         EXPECT_FALSE(player->testAttribute(Qt::WA_SetCursor));
     }
+}
+
+// Leaving the grid with the pointer over a cell: the cells and the grid are hidden without the
+// toolkit asking the server, for each, where the pointer now is; only the main player widget's
+// show asks, once. The pointer then is the main player widget's.
+TEST_F(MultiviewX, LeavingWithThePointerOverACellAsksWhereThePointerIsAtMostOnce) {
+    MPVWidget* player = cell(0)->player_widget;
+    const QPoint centre = player->mapToGlobal(player->rect().center());
+    ASSERT_TRUE(wait_until(
+        [&] {
+            w->raise();
+            w->activateWindow();
+            return move_to(centre) && cell(0)->underMouse();
+        },
+        20000));
+    // Something to resume, so that the leave's own turn is the grid's end alone.
+    w->_multiview->_multiview_original_url = u"http://127.0.0.1:9/resumed.ts"_s;
+    pointer_queries = 0;
+    counting_pointer_queries = true;
+    w->_exit_multiview(true, false);
+    counting_pointer_queries = false;
+    EXPECT_FALSE(w->multiview_active);
+    EXPECT_TRUE(w->videoWidget->isVisible());
+    EXPECT_LE(pointer_queries.load(), 1);
+    EXPECT_TRUE(wait_until([&] { return w->videoWidget->underMouse(); }, 5000));
 }
 
 TEST_F(MultiviewX, ADoubleClickOnACellsBorderMaximisesItInFullScreen) {

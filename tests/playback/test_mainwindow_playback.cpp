@@ -2,7 +2,9 @@
 // recording paths of the window, with a fake player.
 #include "base/mpv_names.h"
 #include "browser/browser_state.h"
+#include "browser/channel_model.h"
 #include "browser/search_state.h"
+#include "browser/sidebar_state.h"
 #include "controls/toolbar_state.h"
 #include "guide/guide_state.h"
 #include "library/library_state.h"
@@ -12,6 +14,7 @@
 #include "playback_fixture.h"
 #include "playlists/playlist_state.h"
 #include "recording/recording_state.h"
+#include "support/wait_until.h"
 #include "video/fake_libmpv.h"
 #include "video/placeholder_video_widget.h"
 #include "xtream/xtream_state.h"
@@ -26,6 +29,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -280,6 +286,89 @@ TEST_F(PlaybackWindow, NextAndPreviousWalkOverRowsWithoutAStream) {
         EXPECT_EQ(loaded().size(), before);
         EXPECT_EQ(w->_playback->current_channel_index, 0);
     }
+}
+
+// A refill of the list (a sort, a category opened again, a long list filled in later turns)
+// moves the playing channel to another row: Next, Previous and the restart go from that row,
+// not from the number it had.
+TEST_F(PlaybackWindow, NextPreviousAndRestartFollowThePlayingChannelIntoTheRefilledList) {
+    const auto url = [](const QString& name) {
+        return QStringLiteral("http://127.0.0.1:9/") + name;
+    };
+    const auto load = [&](const QStringList& names) {
+        std::vector<Channel> list;
+        for (const QString& name : names)
+            list.emplace_back(name, url(name), QStringLiteral("News"));
+        w->_browser->channels = list;
+        browser::ChannelGroups g = browser::group_channels(list);
+        w->_browser->channels_by_category = std::move(g.channels_by_category);
+        w->_browser->categories = g.categories;
+        w->_browser->only_default_category = g.only_default_category;
+    };
+    const auto row_of = [&](const QString& name) {
+        for (int row = 0; row < w->sidebar->count(); ++row)
+            if (w->sidebar->item(row)->data(Qt::UserRole).toString() == url(name))
+                return row;
+        return -1;
+    };
+    const auto click = [&](const QString& name) {
+        const int row = row_of(name);
+        ASSERT_GE(row, 0) << name.toStdString();
+        w->on_sidebar_clicked(w->sidebar->item(row));
+        ASSERT_EQ(loaded().value(loaded().size() - 1), url(name));
+    };
+    const auto played_by = [&](auto&& key) {
+        const qsizetype before = loaded().size();
+        key();
+        return loaded().size() == before + 1
+                   ? loaded().last().mid(url(QString()).size()).toStdString()
+                   : std::string("(nothing)");
+    };
+    const QStringList names = {QStringLiteral("Delta"), QStringLiteral("Alpha"),
+                               QStringLiteral("Echo"), QStringLiteral("Charlie"),
+                               QStringLiteral("Bravo")};
+    struct Case {
+        const char* order;
+        const char* playing;
+        const char* next;
+        const char* previous;
+    };
+    const Case cases[] = {
+        // In file order Alpha is row 1: its neighbours there were Delta and Echo.
+        {"asc", "Alpha", "Bravo", "Echo"},        {"desc", "Alpha", "Echo", "Bravo"},
+        {"desc", "Echo", "Delta", "Alpha"},       {"natural_asc", "Charlie", "Delta", "Bravo"},
+        {"playlist", "Charlie", "Bravo", "Echo"},
+    };
+    w->_browser->showing_categories = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.order);
+        SCOPED_TRACE(c.playing);
+        w->_set_channel_sort("playlist");
+        load(names);
+        w->show_channels_for(QStringLiteral("News"));
+        click(QString::fromLatin1(c.playing));
+        w->_set_channel_sort(c.order);
+        EXPECT_EQ(played_by([&] { w->restart_current_playback(); }), c.playing);
+        EXPECT_EQ(played_by([&] { w->play_next_channel(); }), c.next);
+        EXPECT_EQ(played_by([&] { w->play_previous_channel(); }), c.playing);
+        EXPECT_EQ(played_by([&] { w->play_previous_channel(); }), c.previous);
+    }
+
+    // A list too long for one turn, sorted: the channel's new row is filled in a later turn.
+    QStringList many;
+    for (int i = 0; i < 3 * MainWindow::SIDEBAR_FILL_FIRST; ++i)
+        many << QStringLiteral("Ch %1").arg(i, 4, 10, QLatin1Char('0'));
+    std::reverse(many.begin(), many.end());
+    w->_set_channel_sort("playlist");
+    load(many);
+    w->show_channels_for(QStringLiteral("News"));
+    click(QStringLiteral("Ch 1200"));
+    w->_set_channel_sort("natural_asc");
+    ASSERT_TRUE(wait_until([&] { return w->_sidebar_state->_sidebar_fill_items.empty(); }, 20000));
+    ASSERT_EQ(row_of(QStringLiteral("Ch 1200")), 1200);
+    EXPECT_EQ(played_by([&] { w->play_next_channel(); }), "Ch 1201");
+    EXPECT_EQ(played_by([&] { w->play_previous_channel(); }), "Ch 1200");
+    EXPECT_EQ(played_by([&] { w->play_previous_channel(); }), "Ch 1199");
 }
 
 TEST_F(PlaybackWindow, RestartReplaysTheRowOrTheCurrentUrl) {

@@ -7,6 +7,8 @@
 #include "video/mpv_widget.h"
 
 #include <QGuiApplication>
+#include <QHash>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -17,6 +19,8 @@
 #include <QVariantMap>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -127,6 +131,83 @@ TEST_F(PipWindowTest, CloseButtonKeepsTenPixelsFromTopAndRightAtEverySize) {
     for (const QSize s : {QSize(480, 270), QSize(700, 394), QSize(320, 180)}) {
         pip->resize(s);
         EXPECT_EQ(pip->close_btn->geometry(), QRect(s.width() - 38, 10, 28, 28));
+    }
+}
+
+// WCAG's relative luminance of a colour and the contrast ratio of two.
+double luminance(QColor c) {
+    const auto channel = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(QColor a, QColor b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The close button's mark as shown over the window's black, at rest and under the pointer: a
+// cross, most of the button's size, each stroke from corner to corner, that stands out 4.5:1
+// from the button's red.
+TEST_F(PipWindowTest, TheCloseButtonShowsAReadableCross) {
+    pip->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pip.get()));
+    pip->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pip.get()));
+    pip->close_btn->show();
+    for (const bool hovered : {false, true}) {
+        SCOPED_TRACE(hovered ? "under the pointer" : "at rest");
+        if (hovered)
+            QTest::mouseMove(pip->close_btn, QPoint(14, 14));
+        else
+            QTest::mouseMove(pip.get(), QPoint(100, 150));
+        QTest::qWait(20);
+        const QImage grab = pip->video_container->grab(pip->close_btn->geometry())
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(grab.size(), QSize(28, 28));
+        // The background: the colour most of the button shows.
+        QHash<QRgb, int> counts;
+        for (int y = 0; y < grab.height(); ++y)
+            for (int x = 0; x < grab.width(); ++x)
+                ++counts[grab.pixel(x, y)];
+        QRgb background = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > counts.value(background))
+                background = it.key();
+        const QColor bg = QColor::fromRgb(background);
+        EXPECT_GT(bg.red(), 2 * bg.green()) << "the button is red";
+        // The mark: the pixels that stand out 4.5:1 from it.
+        QRect mark;
+        const auto strong = [&](int x, int y) {
+            return contrast(QColor::fromRgb(grab.pixel(x, y)), bg) >= 4.5;
+        };
+        for (int y = 0; y < grab.height(); ++y)
+            for (int x = 0; x < grab.width(); ++x)
+                if (strong(x, y))
+                    mark |= QRect(x, y, 1, 1);
+        EXPECT_GE(mark.width(), 12) << mark.width() << "x" << mark.height();
+        EXPECT_GE(mark.height(), 12) << mark.width() << "x" << mark.height();
+        EXPECT_LE(std::abs(mark.center().x() - 14), 1);
+        EXPECT_LE(std::abs(mark.center().y() - 14), 1);
+        // Both strokes, each near its four ends and through the middle; the sides between the
+        // strokes' ends stay clear.
+        const auto near_strong = [&](int cx, int cy) {
+            for (int y = cy - 1; y <= cy + 1; ++y)
+                for (int x = cx - 1; x <= cx + 1; ++x)
+                    if (strong(x, y))
+                        return true;
+            return false;
+        };
+        const int l = mark.left() + 1, r = mark.right() - 1, t = mark.top() + 1,
+                  b = mark.bottom() - 1;
+        for (const QPoint p : {QPoint(l, t), QPoint(r, t), QPoint(l, b), QPoint(r, b),
+                               QPoint((l + r) / 2, (t + b) / 2)})
+            EXPECT_TRUE(near_strong(p.x(), p.y())) << p.x() << "," << p.y();
+        for (const QPoint p : {QPoint((l + r) / 2, t), QPoint((l + r) / 2, b),
+                               QPoint(l, (t + b) / 2), QPoint(r, (t + b) / 2)})
+            EXPECT_FALSE(strong(p.x(), p.y())) << p.x() << "," << p.y();
     }
 }
 

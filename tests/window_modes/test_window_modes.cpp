@@ -299,6 +299,33 @@ TEST_F(WindowModes, PAndEscapeInThePictureInPictureWindowReturnToTheWindow) {
     w->toggle_pip();
 }
 
+// The player widget takes its focus with it: the main window, active again (a window manager
+// gives it back), keeps the keys on its video area, where P leaves, and types nothing into a
+// text field. Each entry, whether the focus was on the video, the list or the search.
+TEST_F(WindowModes, AfterEnteringTheMainWindowsKeysReachItsShortcuts) {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QWidget* const before[] = {w->videoWidget, w->sidebar, w->searchEdit, w->videoWidget};
+    for (QWidget* focused : before) {
+        SCOPED_TRACE(focused->metaObject()->className());
+        focused->setFocus();
+        w->toggle_pip();
+        ASSERT_TRUE(w->pip_active);
+        QApplication::setActiveWindow(w.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        EXPECT_FALSE(qobject_cast<QLineEdit*>(focus)) << focus->metaObject()->className();
+        EXPECT_TRUE(focus == w->video_container || w->video_container->isAncestorOf(focus))
+            << focus->metaObject()->className();
+        QTest::keyClick(focus, Qt::Key_P, Qt::NoModifier);
+        EXPECT_FALSE(w->pip_active);
+        EXPECT_TRUE(in_container());
+        EXPECT_TRUE(w->searchEdit->text().isEmpty());
+        QTest::qWait(60);
+    }
+}
+
 TEST_F(WindowModes, PictureInPictureRefusals) {
     playing(false);
     QString out = output_of([&] { w->toggle_pip(); });
