@@ -47,14 +47,32 @@ void remove_inherited_proxy_variables() {
         qunsetenv(name.toLatin1().constData());
 }
 
+namespace {
+
+StartOrderSeam& start_order_seam() {
+    static StartOrderSeam seam;
+    return seam;
+}
+
+config::ConfigRead read_config_at_start(const QString& path) {
+    const auto& read = start_order_seam().read_config;
+    return read ? read(path) : config::read_config_once(path);
+}
+
+} // namespace
+
+void set_start_order_seam(StartOrderSeam seam) {
+    start_order_seam() = std::move(seam);
+}
+
 std::future<config::ConfigRead> start_config_read(const QString& config_dir) {
     const QString path = QDir(config_dir).filePath(QStringLiteral("config.json"));
     try {
-        return std::async(std::launch::async, [path] { return config::read_config_once(path); });
+        return std::async(std::launch::async, [path] { return read_config_at_start(path); });
     } catch (const std::exception&) {
         // No thread to be had: read here.
         std::promise<config::ConfigRead> read;
-        read.set_value(config::read_config_once(path));
+        read.set_value(read_config_at_start(path));
         return read.get_future();
     }
 }
@@ -122,10 +140,13 @@ int run(int argc, char** argv) {
     runtime::use_c_numeric_locale();
 
     // Read and parsed beside the application object's construction, which takes longer than
-    // a large record's parse; the window's store takes this read.
+    // a large record's parse; the window's store takes this read. The read makes no object of
+    // the toolkit: the thread that makes the first one is the toolkit's main thread from then on.
     const QString config_dir = get_config_dir();
     std::future<config::ConfigRead> early_read = start_config_read(config_dir);
 
+    if (const auto& hold = start_order_seam().before_application)
+        hold();
     QApplication app(argc, argv);
     // The toolkit's platform has opened its X display: no X error ends the process from now on.
     x11_errors::install();

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <future>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -25,6 +26,16 @@ void remove_inherited_proxy_variables();
 // Reads and parses config.json of `config_dir` on a thread of its own (here when none can be
 // started); its debug line, if any, is the store's to write.
 std::future<config::ConfigRead> start_config_read(const QString& config_dir);
+
+// For a program that forces the order of the start's first steps: `read_config` reads
+// config.json on the early read's thread in place of config::read_config_once, and
+// `before_application` runs on the main thread just before the application object is made.
+// The program sets neither.
+struct StartOrderSeam {
+    std::function<config::ConfigRead(const QString& path)> read_config;
+    std::function<void()> before_application;
+};
+void set_start_order_seam(StartOrderSeam seam);
 // The record of that read as stored: null when the file is missing, unreadable, not JSON, not a
 // JSON object, or past the size or nesting the store reads.
 const nlohmann::ordered_json& startup_record(const config::ConfigRead& read);

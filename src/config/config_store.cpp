@@ -233,25 +233,96 @@ Json lookup(const Json& record, const std::string& key) {
     return d != defaults.end() ? *d : Json(nullptr);
 }
 
-LoadResult read_config_file(const QString& path, QByteArray* text, bool report) {
-    LoadResult result;
+namespace {
+
+#if defined(Q_OS_UNIX)
+// What a read of config.json finds there. With the system's calls alone: the program's start
+// reads the file on a thread of its own before the application object exists, and a toolkit
+// object made there would make that thread the toolkit's main thread.
+enum class Found { Absent, File };
+Found look_at_config_file(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) {
+        // A dangling link is there, and fails to open; nothing else is.
+        struct stat link {};
+        if (::lstat(name.constData(), &link) == 0 && S_ISLNK(link.st_mode))
+            return Found::File;
+        return Found::Absent;
+    }
+    if (S_ISDIR(st.st_mode))
+        fail(QStringLiteral("%1 is a folder, not a file").arg(path));
+    if (st.st_size > CONFIG_MAX_BYTES)
+        fail(QStringLiteral("%1 is too large (%2 bytes; at most %3 are read)")
+                 .arg(path)
+                 .arg(static_cast<qint64>(st.st_size))
+                 .arg(CONFIG_MAX_BYTES));
+    return Found::File;
+}
+
+// At most `limit` bytes of the file.
+QByteArray read_config_bytes(const QString& path, qint64 limit) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        fail(QStringLiteral("cannot open %1: %2").arg(path, errno_text()));
+    QByteArray data;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0)
+        data.reserve(static_cast<qsizetype>(std::min<qint64>(st.st_size + 1, limit)));
+    char chunk[64 * 1024];
+    while (data.size() < limit) {
+        const size_t want =
+            static_cast<size_t>(std::min<qint64>(sizeof chunk, limit - data.size()));
+        const ssize_t n = ::read(fd, chunk, want);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const QString err = errno_text();
+            ::close(fd);
+            fail(QStringLiteral("cannot read %1: %2").arg(path, err));
+        }
+        if (n == 0)
+            break;
+        data.append(chunk, static_cast<qsizetype>(n));
+    }
+    ::close(fd);
+    return data;
+}
+#else
+enum class Found { Absent, File };
+Found look_at_config_file(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
-        return result;
+        return Found::Absent;
+    if (info.isDir())
+        fail(QStringLiteral("%1 is a folder, not a file").arg(path));
+    if (info.size() > CONFIG_MAX_BYTES)
+        fail(QStringLiteral("%1 is too large (%2 bytes; at most %3 are read)")
+                 .arg(path)
+                 .arg(info.size())
+                 .arg(CONFIG_MAX_BYTES));
+    return Found::File;
+}
+
+QByteArray read_config_bytes(const QString& path, qint64 limit) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("cannot open %1: %2").arg(path, f.errorString()));
+    const QByteArray data = f.read(limit);
+    if (f.error() != QFileDevice::NoError)
+        fail(QStringLiteral("cannot read %1: %2").arg(path, f.errorString()));
+    return data;
+}
+#endif
+
+} // namespace
+
+LoadResult read_config_file(const QString& path, QByteArray* text, bool report) {
+    LoadResult result;
     try {
-        if (info.isDir())
-            fail(QStringLiteral("%1 is a folder, not a file").arg(path));
-        if (info.size() > CONFIG_MAX_BYTES)
-            fail(QStringLiteral("%1 is too large (%2 bytes; at most %3 are read)")
-                     .arg(path)
-                     .arg(info.size())
-                     .arg(CONFIG_MAX_BYTES));
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            fail(QStringLiteral("cannot open %1: %2").arg(path, f.errorString()));
-        const QByteArray data = f.read(CONFIG_MAX_BYTES + 1);
-        if (f.error() != QFileDevice::NoError)
-            fail(QStringLiteral("cannot read %1: %2").arg(path, f.errorString()));
+        if (look_at_config_file(path) == Found::Absent)
+            return result;
+        const QByteArray data = read_config_bytes(path, CONFIG_MAX_BYTES + 1);
         if (data.size() > CONFIG_MAX_BYTES)
             fail(QStringLiteral("%1 is too large (more than %2 bytes)")
                      .arg(path)

@@ -71,8 +71,8 @@ FileIdentity file_identity(const QString& path);
 // config.json read once at the program's start, before any store exists, and handed to the
 // window's store: the version of the file (taken before the read), what was read, and a good
 // file's bytes, which the store's saves parse again on their own thread when they need them.
-// It writes no debug line (it may run beside the application object's construction): the store
-// that takes it does.
+// It writes no debug line and makes no object of the toolkit (it may run on a thread of its own
+// before the application object exists): the store that takes it writes the line.
 struct ConfigRead {
     QString path;
     FileIdentity identity;

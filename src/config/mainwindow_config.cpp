@@ -210,7 +210,9 @@ void MainWindow::_check_restart_request() {
 
 void MainWindow::_restart_application() {
     // A restart in place ends this process without its close handling: write what is
-    // pending first.
+    // pending first, a grid's sound with it.
+    if (multiview_active)
+        _store_multiview_audio();
     guarded(QStringLiteral("[Config] Final save failed: "), [this] { _flush_config_now(); });
     if (_cfg->_restart_in_place(runtime::main_file())) {
         close();

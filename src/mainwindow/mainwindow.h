@@ -1411,6 +1411,8 @@ public:
     void _apply_audio_to_active_cell();
     void _sync_toolbar_to_active_cell(int cell_index);
     void _apply_global_audio_to_main_player();
+    // Stores the grid's mute and volume as the main player's, as its own reports store them.
+    void _store_multiview_audio();
     void _set_toolbar_audio_controls(bool muted, double volume);
     // The channel picked for `cell_index`, from `category`; `category_unlocked` when the picker
     // opened that category with the PIN.

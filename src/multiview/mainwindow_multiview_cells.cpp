@@ -137,6 +137,14 @@ void MainWindow::_apply_global_audio_to_main_player() {
         }
     });
     _set_toolbar_audio_controls(muted, volume);
+    // Not left to the player's reports of them: at a close the player ends before they come,
+    // and the report of an ended player is dropped.
+    _store_multiview_audio();
+}
+
+void MainWindow::_store_multiview_audio() {
+    save_volume(_multiview->global_volume());
+    save_mute(_multiview->global_muted());
 }
 
 void MainWindow::on_channel_selected(int cell_index, const QString& url, const QString& name,

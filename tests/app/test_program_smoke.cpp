@@ -44,6 +44,28 @@ TEST_F(ProgramSmoke, StartsShowsItsWindowAndQuitsCleanly) {
     EXPECT_TRUE(r.out.contains("[DEBUG] [STARTUP]  language \"en\"")) << r.out.toStdString();
 }
 
+// The early read of config.json runs beside the application object's construction. Forced to
+// end first, its thread still there, it has made no object of the toolkit: the application is
+// made on the main thread, which stays the toolkit's, and the window comes up with the read's
+// language.
+TEST_F(ProgramSmoke, TheEarlyReadEndingFirstLeavesTheMainThreadTheToolkits) {
+    QDir().mkpath(home.path() + QStringLiteral("/.local/share/TarnelPlayer"));
+    QFile cfg(home.path() + QStringLiteral("/.local/share/TarnelPlayer/config.json"));
+    ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
+    cfg.write("{\"language\": \"xx\", \"theme\": \"dark\"}");
+    cfg.close();
+    const ProgramRun r = run_and_close(
+        "Daneth Player", env, test_paths::build_dir() + QStringLiteral("/start_order_probe"));
+    EXPECT_TRUE(r.window_seen);
+    EXPECT_EQ(r.exit_code, 0) << r.err.right(2000).toStdString();
+    EXPECT_TRUE(r.out.contains("[DEBUG] [STARTUP]  language \"xx\"")) << r.out.toStdString();
+    for (const char* warning :
+         {"QApplication was not created in the main() thread", "in a different thread",
+          "can only be used with threads started with QThread",
+          "cannot be started from another thread"})
+        EXPECT_FALSE(r.err.contains(warning)) << warning << "\n" << r.err.toStdString();
+}
+
 TEST_F(ProgramSmoke, MissingLibmpvShowsTheReportAndExitsWithOne) {
     // libmpv names that resolve to a library that is not libmpv
     const QString zlib = test_paths::shared_library_file("libz.so.1");

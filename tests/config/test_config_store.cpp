@@ -105,6 +105,15 @@ TEST(ConfigLoad, FolderAndHugeFileAreRefusedClearly) {
     EXPECT_EQ(r.status, LoadStatus::Unreadable);
     EXPECT_NE(out.find("too large"), std::string::npos) << out;
     EXPECT_EQ(QFileInfo(g.json).size(), 50LL * 1024 * 1024);
+
+    // A link to nothing is a file that cannot be opened, not a missing one.
+    Folder h;
+    ASSERT_TRUE(QFile::link(h.dir + QStringLiteral("/nowhere.json"), h.json));
+    CaptureStdout();
+    r = config::read_config_file(h.json);
+    out = GetCapturedStdout();
+    EXPECT_EQ(r.status, LoadStatus::Unreadable);
+    EXPECT_NE(out.find("cannot open"), std::string::npos) << out;
 }
 
 // The depth limit counts levels of brackets outside strings: a record 256 levels deep is read,

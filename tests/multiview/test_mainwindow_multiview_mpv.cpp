@@ -2,9 +2,11 @@
 // four cells play, only the active one is heard, a switch to 3x3 and back keeps the streams by
 // position, leaving resumes the active stream in the main player, and the saved grid comes back
 // in a window made anew.
+#include "config/config_state.h"
 #include "multiview/multiview_cell.h"
 #include "multiview/multiview_widget.h"
 #include "platform/x11_probe.h"
+#include "support/menu_texts.h"
 #include "support/spy_wait.h"
 #include "support/test_http_server.h"
 #include "support/test_media.h"
@@ -18,9 +20,14 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
+#include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTest>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -233,6 +240,136 @@ TEST_F(MultiviewMpv, ClosingTheWindowWhileTheCellsPlayersAreMadeKeepsTheirWindow
     EXPECT_TRUE(gone.isEmpty()) << "gone under a live player: " << gone.join(u' ').toStdString();
     w.reset();
     EXPECT_EQ(MpvPlayer::live_count(), 0);
+}
+
+// The sound chosen in a restored grid is the main player's once the grid ends, and it is stored
+// as the main player's own sound is, whichever control chose it and however the grid ends: the
+// close, Exit Multi-View, Stop, a restart in place. config.json holds it then, and the next
+// window's player starts with it.
+TEST_F(MultiviewMpv, TheGridsSoundReachesTheFileWheneverTheGridEnds) {
+    enum class Sound { WheelAndMenu, SliderAndSpeaker };
+    enum class End { Close, ExitMultiView, Stop, Restart };
+    const struct {
+        const char* what;
+        Sound sound;
+        End end;
+    } cases[] = {
+        {"wheel and menu, close", Sound::WheelAndMenu, End::Close},
+        {"slider and speaker, close", Sound::SliderAndSpeaker, End::Close},
+        {"wheel and menu, exit", Sound::WheelAndMenu, End::ExitMultiView},
+        {"slider and speaker, stop", Sound::SliderAndSpeaker, End::Stop},
+        {"wheel and menu, restart", Sound::WheelAndMenu, End::Restart},
+    };
+    const QString file = QDir(get_config_dir()).filePath(u"config.json"_s);
+    const auto stored = [&file] {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            return nlohmann::ordered_json();
+        return nlohmann::ordered_json::parse(f.readAll().toStdString(), nullptr, false);
+    };
+    const auto holds = [](const nlohmann::ordered_json& record, double volume, bool muted) {
+        return record.is_object() && record.value("volume", nlohmann::ordered_json()) == volume &&
+               record.value("muted", nlohmann::ordered_json()) == muted;
+    };
+    const auto player_reads = [&](const QString& name) {
+        const auto v = w->videoWidget->player()->get_property(name);
+        return v ? *v : QVariant();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        close_window();
+        fresh_profile();
+        ASSERT_TRUE(QDir().mkpath(get_config_dir()));
+        nlohmann::ordered_json streams = nlohmann::ordered_json::array();
+        for (int i = 0; i < 4; ++i)
+            streams.push_back({{"url", i < 2 ? url(i).toStdString() : ""},
+                               {"name", i < 2 ? "Stream " + std::to_string(i + 1) : ""},
+                               {"logo", ""}});
+        const nlohmann::ordered_json profile = {
+            {"volume", 100.0},
+            {"muted", false},
+            {"startupAction", "lastMultiView"},
+            {"lastMultiView", {{"layout_id", "2x2"}, {"streams", streams}, {"active_cell", 0}}}};
+        {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray::fromStdString(profile.dump(2)));
+        }
+        open_shown_window();
+        // The window sees the application's events, as the program's does.
+        QCoreApplication::instance()->installEventFilter(w.get());
+        w->_run_startup_action();
+        ASSERT_TRUE(w->multiview_active);
+        ASSERT_TRUE(wait_until([&] { return all_started(2); }, 20000));
+        ASSERT_EQ(w->toolbar_volume_slider->value(), 100);
+
+        double volume = 0;
+        if (c.sound == Sound::WheelAndMenu) {
+            // Four steps down over the grid, then Audio > Mute.
+            for (int i = 0; i < 4; ++i) {
+                const QPointF at = QPointF(w->video_container->rect().center());
+                QWheelEvent down(at, w->video_container->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                                 Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QCoreApplication::sendEvent(w->video_container, &down);
+            }
+            volume = 80.0;
+            emit w->audioMenu->aboutToShow();
+            QAction* mute = action_named(w->audioMenu, u"Mute"_s);
+            ASSERT_TRUE(mute);
+            mute->trigger();
+        } else {
+            w->toolbar_volume_slider->setValue(55);
+            volume = 55.0;
+            w->toolbar_mute_btn->click();
+        }
+        ASSERT_EQ(w->toolbar_volume_slider->value(), static_cast<int>(volume));
+        ASSERT_TRUE(w->toolbar_mute_btn->isChecked());
+        EXPECT_TRUE(wait_until([&] { return cell_muted(0); }, 5000));
+
+        switch (c.end) {
+        case End::Close:
+            close_window();
+            EXPECT_TRUE(holds(stored(), volume, true)) << stored().dump();
+            break;
+        case End::ExitMultiView:
+        case End::Stop:
+            if (c.end == End::ExitMultiView)
+                w->_exit_multiview();
+            else
+                w->_toolbar_stop();
+            ASSERT_FALSE(w->multiview_active);
+            EXPECT_TRUE(wait_until([&] { return holds(stored(), volume, true); }, 10000))
+                << stored().dump();
+            close_window();
+            break;
+        case End::Restart: {
+            nlohmann::ordered_json at_restart;
+            w->_cfg->_restart_in_place = [&](const QString&) {
+                at_restart = stored();
+                return false; // the test's process goes on
+            };
+            w->_restart_application();
+            EXPECT_TRUE(holds(at_restart, volume, true)) << at_restart.dump();
+            close_window();
+            break;
+        }
+        }
+
+        // The next start's player has the grid's sound, and the tool bar shows it once the
+        // player has reported it.
+        open_shown_window();
+        EXPECT_TRUE(wait_until(
+            [&] {
+                return player_reads(u"volume"_s).toDouble() == volume &&
+                       player_reads(u"mute"_s).toBool() &&
+                       w->toolbar_volume_slider->value() == static_cast<int>(volume) &&
+                       w->toolbar_mute_btn->isChecked();
+            },
+            5000))
+            << player_reads(u"volume"_s).toDouble() << " " << player_reads(u"mute"_s).toBool()
+            << ", shown " << w->toolbar_volume_slider->value() << " "
+            << w->toolbar_mute_btn->isChecked();
+    }
 }
 
 // The stream the single player hands to the first cell and a stream picked for another cell are
