@@ -422,9 +422,12 @@ placement::Verdict MainWindow::_judge_stream(const QString& url, const StreamRoa
     _sync_load_gate();
     placement::LockRoad lock_road;
     lock_road.group = road.category;
-    lock_road.row = road.row;
     lock_road.on_view = _groups_on_view(url);
     lock_road.unlocked = _unlocked_categories(road.category, road.category_unlocked);
+    // Only a saved copy's row has its group decide for it; a row of a list that is not saved
+    // keeps only what the PIN given for its protected category covers.
+    lock_road.row = road.row && (road.saved_list || (lock_road.unlocked.contains(road.category) &&
+                                                     _is_category_protected(road.category)));
     lock_road.failed = _profile->_placement.failed;
     return placement::judge(*_profile->_placement.gate->snapshot(), url, lock_road);
 }

@@ -1407,10 +1407,11 @@ public:
     void _apply_global_audio_to_main_player();
     void _set_toolbar_audio_controls(bool muted, double volume);
     // The channel picked for `cell_index`, from `category`; `category_unlocked` when the picker
-    // opened that category with the PIN.
+    // opened that category with the PIN; `saved_row` when its list is a saved playlist's or an
+    // account's (a row of any other list is judged as any other text).
     void on_channel_selected(int cell_index, const QString& url, const QString& name,
                              const QString& logo, const QString& category = QString(),
-                             bool category_unlocked = false);
+                             bool category_unlocked = false, bool saved_row = true);
     void _on_multiview_cell_double_click(int cell_index);
     void _restore_multiview_cell();
     void _connect_multiview_cell_menus();
@@ -1822,6 +1823,8 @@ public:
     //      in its feature's folder (src/<folder>/mainwindow_dialog_hosts.cpp) ----
     // Browser: the open playlist's name and channels, and forgetting the open playlist.
     QString _open_playlist_name() const override;
+    // Whether the open playlist is a saved playlist's copy (its source is a saved one's).
+    bool _open_playlist_is_saved() const;
     const std::vector<Channel>*
     _open_playlist_channels(const QString& playlist_name) const override;
     void _unload_open_playlist() override;

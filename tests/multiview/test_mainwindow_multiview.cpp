@@ -9,6 +9,8 @@
 #include "config/config_state.h"
 #include "controls/toolbar_state.h"
 #include "library/library_menus.h"
+#include "library/placement_state.h"
+#include "library/profile_state.h"
 #include "mainwindow/menu_state.h"
 #include "multiview/channel_picker_dialog.h"
 #include "multiview/fake_cell_players.h"
@@ -1711,3 +1713,67 @@ TEST_F(MultiviewWindow, TheResumedStreamStartsBeforeItsAdvertIsPicked) {
         << "the next advert comes after the start";
     fake->refuse = nullptr;
 }
+
+namespace {
+
+// A saved list holds one address under an open and a protected group: picked from the picker's
+// current playlist, it plays under the open group only when that playlist is the saved copy; from
+// a list that is not saved (dropped, opened by its address) it is judged as any other text, and
+// the protected group asks.
+TEST_F(MultiviewWindow, APickedRowOfAListThatIsNotSavedIsJudgedAsAnyText) {
+    PinAnswers pins;
+    pins.lock(*w, "Adult");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString both = u"http://127.0.0.1:9/both.ts"_s;
+    const QString saved = dir.filePath(u"both.m3u"_s);
+    {
+        QFile f(saved);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(("#EXTM3U\n#EXTINF:-1 group-title=\"Free\",Both\n" + both.toStdString() +
+                 "\n#EXTINF:-1 group-title=\"Adult\",Both Late\n" + both.toStdString() + "\n")
+                    .c_str());
+    }
+    w->_update_config_value("savedPlaylists", Json{{"Both", {{"url", saved.toStdString()}}}});
+    ASSERT_TRUE(wait_until(
+        [&] { return w->_judge_stream(both).answer != placement::LockAnswer::Pending; }, 20000));
+    enter(u"2x2"_s);
+    const struct {
+        const char* name;
+        QString source;
+        bool opens;
+    } lists[] = {
+        {"the saved copy", saved, true},
+        {"a dropped list", u"http://127.0.0.1:9/dropped.m3u"_s, false},
+    };
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.name);
+        cell(2)->stop_stream();
+        pins.pins.clear();
+        pins.prompts.clear();
+        w->_browser->channels = {Channel(u"Both"_s, both, u"Free"_s)};
+        w->current_playlist_source = list.source;
+        QTimer::singleShot(0, [&] {
+            ChannelPickerDialog* picker = nullptr;
+            ASSERT_TRUE(wait_until([&] {
+                picker = qobject_cast<ChannelPickerDialog*>(QApplication::activeModalWidget());
+                return picker && picker->tree->topLevelItemCount() > 0;
+            }));
+            const auto found =
+                picker->tree->findItems(u"Both"_s, Qt::MatchExactly | Qt::MatchRecursive);
+            if (found.isEmpty()) {
+                picker->reject();
+                FAIL() << "not listed";
+            }
+            picker->_on_item_double_clicked(found.first(), 0);
+        });
+        w->_pick_channel_for_cell(2);
+        EXPECT_EQ(pins.prompts, list.opens ? QStringList{}
+                                           : QStringList{u"Category: Adult\nEnter PIN to access "
+                                                         u"this category:"_s});
+        spin(300);
+        EXPECT_EQ(cell(2)->channel_url, list.opens ? both : QString());
+    }
+}
+
+} // namespace
