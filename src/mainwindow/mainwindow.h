@@ -567,6 +567,18 @@ public:
     MPVWidget* _play_target() const;
     // The play of a player that the PIN was given for.
     std::shared_ptr<placement::PlayUnlock> _play_unlock(MPVWidget* widget);
+    // A play of `player` (its own, `kind` "play", or an entry it expanded, "entry") waits on
+    // the lock's lookup: `retry` runs once it is in, unless the player's place has moved on
+    // meanwhile (see _place_moves_on) or is no place to play any more (a grid's cell once the
+    // grid was switched or left, the main player while a grid is on).
+    void _wait_on_lookup(const placement::Verdict& verdict, MPVWidget* player, const char* kind,
+                         std::function<void()> retry);
+    // The place of `player` moves on: another play there (waiting or not), a stop, its cell
+    // cleared, the grid entered over it. What waited there on a lookup starts nothing.
+    void _place_moves_on(MPVWidget* player);
+    // Whether a play may still go to `player`: the main player outside a grid, or a cell of the
+    // grid on view.
+    bool _is_play_place(const MPVWidget* player) const;
     // ---- Where a stream belongs (src/library/mainwindow_placement.cpp) ----
     // Learns what a verdict waits for (an account kind's category lists, or the saved
     // playlists' rows), then runs `retry`. Each place that waits (a player's play, an entry it

@@ -202,6 +202,11 @@ void MainWindow::_connect_multiview_cell_menus() {
         disconnect(cell, &MultiViewCell::right_clicked, nullptr, nullptr);
         connect(cell, &MultiViewCell::right_clicked, this,
                 [this, i](const QPoint& pos) { _show_multiview_cell_menu(i, pos); });
+        // A cell cleared: what waited to play there is dropped.
+        disconnect(cell, &MultiViewCell::stream_stopped, this, nullptr);
+        connect(
+            cell, &MultiViewCell::stream_stopped, this,
+            [this, player = QPointer<MPVWidget>(cell->player_widget)] { _place_moves_on(player); });
         if (cell->player_widget) {
             disconnect(cell->player_widget, &MPVWidget::audioOutputOpened, this, nullptr);
             connect(cell->player_widget, &MPVWidget::audioOutputOpened, this,
