@@ -11,4 +11,8 @@ struct StreamRoad {
     bool row = false;
     // The road opened `category` with the PIN.
     bool category_unlocked = false;
+    // The row's list is a saved playlist's copy or an account's. A row of any other list
+    // (dropped, opened by its address) is judged as any other text, but for what the PIN given
+    // for its protected category covers.
+    bool saved_list = true;
 };

@@ -1,5 +1,6 @@
 // The browser's part of the dialogs' hosts: what the sidebar shows, the open playlist's
 // name and channels, and forgetting that playlist.
+#include "base/json_text.h"
 #include "browser/browser_access.h"
 #include "browser/browser_state.h"
 #include "mainwindow/mainwindow.h"
@@ -10,6 +11,19 @@ bool MainWindow::_showing_favorites() const {
 
 QString MainWindow::_open_playlist_name() const {
     return current_playlist_name;
+}
+
+bool MainWindow::_open_playlist_is_saved() const {
+    if (current_playlist_source.isEmpty())
+        return false;
+    const nlohmann::ordered_json& saved = json_member(config, "savedPlaylists");
+    if (!saved.is_object())
+        return false;
+    for (const auto& [name, entry] : saved.items())
+        if ((entry.is_object() ? _playlist_entry_source(entry) : json_scalar_text(entry)) ==
+            current_playlist_source)
+            return true;
+    return false;
 }
 
 const std::vector<Channel>*

@@ -173,7 +173,8 @@ void MainWindow::_play_sidebar_channel(const QString& url, const QString& name,
     }
     // The row's own category and logo: another entry of the same address is another source's.
     const browser::RowRoad road = browser::row_road(record);
-    _play_channel(url, name, meta, StreamRoad{road.category, road.row}, road.logo);
+    _play_channel(url, name, meta,
+                  StreamRoad{road.category, road.row, false, _open_playlist_is_saved()}, road.logo);
 }
 
 void MainWindow::_play_sidebar_single_source(const QString& url, const QString& name,

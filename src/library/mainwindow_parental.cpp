@@ -13,6 +13,7 @@
 #include "library/stream_placement.h"
 #include "mainwindow/mainwindow.h"
 #include "multiview/multiview_cell.h"
+#include "multiview/multiview_widget.h"
 #include "platform/app_paths.h"
 #include "playback/playback_access.h"
 #include "screen_fit/fitter.h"
@@ -463,9 +464,12 @@ placement::Verdict MainWindow::_judge_stream(const QString& url, const StreamRoa
     _sync_load_gate();
     placement::LockRoad lock_road;
     lock_road.group = road.category;
-    lock_road.row = road.row;
     lock_road.on_view = _groups_on_view(url);
     lock_road.unlocked = _unlocked_categories(road.category, road.category_unlocked);
+    // Only a saved copy's row has its group decide for it; a row of a list that is not saved
+    // keeps only what the PIN given for its protected category covers.
+    lock_road.row = road.row && (road.saved_list || (lock_road.unlocked.contains(road.category) &&
+                                                     _is_category_protected(road.category)));
     lock_road.failed = _profile->_placement.failed;
     return placement::judge(*_profile->_placement.gate->snapshot(), url, lock_road);
 }
@@ -512,6 +516,54 @@ void MainWindow::_carry_pin(MPVWidget* from, MPVWidget* to, const QString& url) 
         _play_unlock(to)->set(url);
 }
 
+namespace {
+
+QString place_of(const MPVWidget* player, const char* kind) {
+    return QString::fromLatin1(kind) + QLatin1Char(':') +
+           QString::number(reinterpret_cast<quintptr>(player), 16);
+}
+
+} // namespace
+
+bool MainWindow::_is_play_place(const MPVWidget* player) const {
+    if (!player)
+        return false;
+    if (!multiview_active || !multiview_widget)
+        return player == videoWidget;
+    for (const MultiViewCell* cell : multiview_widget->cells)
+        if (cell && cell->player_widget == player)
+            return true;
+    return false;
+}
+
+void MainWindow::_place_moves_on(MPVWidget* player) {
+    if (!player)
+        return;
+    PlacementState& s = _profile->_placement;
+    if (!s.place_moves.contains(player))
+        connect(player, &QObject::destroyed, this,
+                [this, player] { _profile->_placement.place_moves.remove(player); });
+    ++s.place_moves[player];
+    const QString play = place_of(player, "play");
+    const QString entry = place_of(player, "entry");
+    std::erase_if(s.waiting,
+                  [&](const auto& wait) { return wait.first == play || wait.first == entry; });
+}
+
+void MainWindow::_wait_on_lookup(const placement::Verdict& verdict, MPVWidget* player,
+                                 const char* kind, std::function<void()> retry) {
+    const quint64 moves = _profile->_placement.place_moves.value(player);
+    _start_lock_lookup(
+        verdict, place_of(player, kind),
+        [this, place = QPointer<MPVWidget>(player), moves, retry = std::move(retry)] {
+            // Its place moved on, or went: the answer starts nothing, nor asks anything.
+            if (!place || _profile->_placement.place_moves.value(place.data()) != moves ||
+                !_is_play_place(place))
+                return;
+            retry();
+        });
+}
+
 bool MainWindow::_lock_admits(const QString& url, const StreamRoad& road,
                               std::function<void()> retry, MPVWidget* target,
                               QString* found_category) {
@@ -522,6 +574,9 @@ bool MainWindow::_lock_admits(const QString& url, const StreamRoad& road,
     PlacementState& s = _profile->_placement;
     // The prompt below runs an event loop: the player may go meanwhile.
     const QPointer<MPVWidget> player = target ? target : _play_target();
+    // A play asked for here replaces whatever waited here on a lookup, whether it waits too or
+    // not.
+    _place_moves_on(player);
     const std::shared_ptr<placement::PlayUnlock> unlock = _play_unlock(player);
     // A stream that a grid's cell played with the PIN goes on in the main player as that play.
     if (const std::optional<QString> passed = playback::take_pin_pass(*_playback); passed == url) {
@@ -542,13 +597,12 @@ bool MainWindow::_lock_admits(const QString& url, const StreamRoad& road,
     }
     if (verdict.answer == placement::LockAnswer::Pending) {
         // The same road runs again once the lock knows more; a start-up prompt keeps its words.
-        const QString place =
-            QStringLiteral("play:%1").arg(reinterpret_cast<quintptr>(player.data()), 0, 16);
-        _start_lock_lookup(verdict, place, [this, retry = std::move(retry), names = s.prompt_for] {
-            _profile->_placement.prompt_for = names;
-            retry();
-            _profile->_placement.prompt_for.clear();
-        });
+        _wait_on_lookup(verdict, player, "play",
+                        [this, retry = std::move(retry), names = s.prompt_for] {
+                            _profile->_placement.prompt_for = names;
+                            retry();
+                            _profile->_placement.prompt_for.clear();
+                        });
         return false;
     }
     QString prompt = _lock_prompt(verdict);
@@ -572,12 +626,18 @@ void MainWindow::_guard_player(MPVWidget* widget) {
     connect(widget, &MPVWidget::loadRefused, this, &MainWindow::_on_load_refused,
             Qt::UniqueConnection);
     // The PIN lasts for its play: a failure or an end of it ends it (not the end of a play
-    // that a new start replaces).
+    // that a new start replaces, nor the end a grid's cell reconnects after by itself: that is
+    // the same play going on).
     const std::weak_ptr<placement::PlayUnlock> unlock = _play_unlock(widget);
     const QPointer<MPVWidget> guarded_widget(widget);
     const auto over = [unlock, guarded_widget] {
-        if (const auto held = unlock.lock();
-            held && guarded_widget && !guarded_widget->is_starting_new_playback())
+        if (!guarded_widget || guarded_widget->is_starting_new_playback())
+            return;
+        // The cell's own slot came first (it was connected when the cell was made).
+        if (const auto* cell = qobject_cast<const MultiViewCell*>(guarded_widget->parentWidget());
+            cell && cell->reconnecting())
+            return;
+        if (const auto held = unlock.lock())
             held->clear();
     };
     connect(widget, &MPVWidget::playbackFailed, this, [unlock] {
@@ -604,11 +664,8 @@ void MainWindow::_judge_refused_entry(QPointer<MPVWidget> widget, const QString&
     // is looked up, and the entry judged again then.
     const placement::Verdict verdict = _judge_stream(entry);
     if (verdict.answer == placement::LockAnswer::Pending) {
-        const QString place =
-            QStringLiteral("entry:%1").arg(reinterpret_cast<quintptr>(widget.data()), 0, 16);
-        _start_lock_lookup(verdict, place, [this, widget, play, entry] {
-            _judge_refused_entry(widget, play, entry);
-        });
+        _wait_on_lookup(verdict, widget, "entry",
+                        [this, widget, play, entry] { _judge_refused_entry(widget, play, entry); });
         return;
     }
     // The entry opens as part of its play: with the PIN, or when the lock lets it open.

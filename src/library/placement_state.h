@@ -60,4 +60,7 @@ struct PlacementState {
     QHash<const MPVWidget*, std::shared_ptr<placement::PlayUnlock>> unlocks;
     // What a prompt at start-up is for ("Last stream: ..."), put before its question.
     QString prompt_for;
+    // How often each player's place moved on: a play waits on a lookup for the place as it
+    // was, and is dropped once it moved on.
+    QHash<const MPVWidget*, quint64> place_moves;
 };

@@ -573,6 +573,18 @@ public:
     MPVWidget* _play_target() const;
     // The play of a player that the PIN was given for.
     std::shared_ptr<placement::PlayUnlock> _play_unlock(MPVWidget* widget);
+    // A play of `player` (its own, `kind` "play", or an entry it expanded, "entry") waits on
+    // the lock's lookup: `retry` runs once it is in, unless the player's place has moved on
+    // meanwhile (see _place_moves_on) or is no place to play any more (a grid's cell once the
+    // grid was switched or left, the main player while a grid is on).
+    void _wait_on_lookup(const placement::Verdict& verdict, MPVWidget* player, const char* kind,
+                         std::function<void()> retry);
+    // The place of `player` moves on: another play there (waiting or not), a stop, its cell
+    // cleared, the grid entered over it. What waited there on a lookup starts nothing.
+    void _place_moves_on(MPVWidget* player);
+    // Whether a play may still go to `player`: the main player outside a grid, or a cell of the
+    // grid on view.
+    bool _is_play_place(const MPVWidget* player) const;
     // ---- Where a stream belongs (src/library/mainwindow_placement.cpp) ----
     // Learns what a verdict waits for (an account kind's category lists, or the saved
     // playlists' rows), then runs `retry`. Each place that waits (a player's play, an entry it
@@ -1415,10 +1427,11 @@ public:
     void _store_multiview_audio();
     void _set_toolbar_audio_controls(bool muted, double volume);
     // The channel picked for `cell_index`, from `category`; `category_unlocked` when the picker
-    // opened that category with the PIN.
+    // opened that category with the PIN; `saved_row` when its list is a saved playlist's or an
+    // account's (a row of any other list is judged as any other text).
     void on_channel_selected(int cell_index, const QString& url, const QString& name,
                              const QString& logo, const QString& category = QString(),
-                             bool category_unlocked = false);
+                             bool category_unlocked = false, bool saved_row = true);
     void _on_multiview_cell_double_click(int cell_index);
     void _restore_multiview_cell();
     void _connect_multiview_cell_menus();
@@ -1830,6 +1843,8 @@ public:
     //      in its feature's folder (src/<folder>/mainwindow_dialog_hosts.cpp) ----
     // Browser: the open playlist's name and channels, and forgetting the open playlist.
     QString _open_playlist_name() const override;
+    // Whether the open playlist is a saved playlist's copy (its source is a saved one's).
+    bool _open_playlist_is_saved() const;
     const std::vector<Channel>*
     _open_playlist_channels(const QString& playlist_name) const override;
     void _unload_open_playlist() override;

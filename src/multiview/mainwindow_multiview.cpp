@@ -467,6 +467,8 @@ void MainWindow::_enter_multiview_with_config(const MultiviewLayout& layout_conf
         });
     if (videoWidget)
         videoWidget->hide();
+    // What waited to play in the main player does not follow it into the grid.
+    _place_moves_on(videoWidget);
 
     s._transition_active = true;
     std::exception_ptr failure;

@@ -149,19 +149,19 @@ void MainWindow::_store_multiview_audio() {
 
 void MainWindow::on_channel_selected(int cell_index, const QString& url, const QString& name,
                                      const QString& logo, const QString& category,
-                                     bool category_unlocked) {
+                                     bool category_unlocked, bool saved_row) {
     if (!multiview_widget || cell_index < 0 ||
         cell_index >= static_cast<int>(multiview_widget->cells.size()))
         return;
     MultiViewCell* cell = multiview_widget->cells[cell_index];
     QString found;
     // The picker's row shows the stream under its category.
-    const StreamRoad road{category, !category.isEmpty(), category_unlocked};
+    const StreamRoad road{category, !category.isEmpty(), category_unlocked, saved_row};
     if (!cell || !_lock_admits(
                      url, road,
                      [=, this] {
                          on_channel_selected(cell_index, url, name, logo, category,
-                                             category_unlocked);
+                                             category_unlocked, saved_row);
                      },
                      cell->player_widget, &found))
         return;
@@ -210,6 +210,11 @@ void MainWindow::_connect_multiview_cell_menus() {
         disconnect(cell, &MultiViewCell::right_clicked, nullptr, nullptr);
         connect(cell, &MultiViewCell::right_clicked, this,
                 [this, i](const QPoint& pos) { _show_multiview_cell_menu(i, pos); });
+        // A cell cleared: what waited to play there is dropped.
+        disconnect(cell, &MultiViewCell::stream_stopped, this, nullptr);
+        connect(
+            cell, &MultiViewCell::stream_stopped, this,
+            [this, player = QPointer<MPVWidget>(cell->player_widget)] { _place_moves_on(player); });
         if (cell->player_widget) {
             disconnect(cell->player_widget, &MPVWidget::audioOutputOpened, this, nullptr);
             connect(cell->player_widget, &MPVWidget::audioOutputOpened, this,
@@ -297,8 +302,11 @@ void MainWindow::_pick_channel_for_cell(int cell_index) {
         [this, cell_index, &dialog](const QString& url, const QString& name, const QString& logo) {
             const QString category =
                 dialog.selected_channel ? dialog.selected_channel->category : QString();
+            // The open playlist's rows are a saved row's own road only when it is saved.
+            const bool saved_row =
+                dialog.current_source_type != QLatin1String("current") || _open_playlist_is_saved();
             on_channel_selected(cell_index, url, name, logo, category,
-                                dialog.is_category_unlocked(category));
+                                dialog.is_category_unlocked(category), saved_row);
         });
     dialog.exec();
 }

@@ -69,6 +69,8 @@ public:
     void _on_playback_started();
     void _on_playback_failed();
     void _on_stream_ended();
+    // The stream ended and the cell loads it again by itself (until it gives up).
+    bool reconnecting() const;
     void _retry_current_stream();
     // The load of a stream (or of a reconnect), sent without waiting; throws when refused at once.
     void _send_load(const QString& url, bool reconnect);
@@ -114,6 +116,8 @@ signals:
     void double_clicked();
     void right_clicked(const QPoint& global_pos);
     void stream_changed();
+    // The cell's stream was taken out (stop_stream).
+    void stream_stopped();
     // Internal: carries a load's refusal from the player's event thread to the GUI thread.
     void _loadRefused(int serial, bool reconnect, int error);
 

@@ -224,6 +224,10 @@ void MultiViewCell::_on_stream_ended() {
     _reconnect_timer->start(delay);
 }
 
+bool MultiViewCell::reconnecting() const {
+    return !_released && !channel_url.isEmpty() && _reconnect_timer->isActive();
+}
+
 void MultiViewCell::_retry_current_stream() {
     if (channel_url.isEmpty())
         return;
@@ -268,6 +272,7 @@ void MultiViewCell::stop_stream() {
     _hide_loading();
     placeholder->show();
     _update_placeholder_text();
+    emit stream_stopped();
 }
 
 bool MultiViewCell::release(std::function<void()> ended) {

@@ -1,5 +1,6 @@
 #include "playback/drop_rules.h"
 
+#include "base/json_text.h"
 #include "base/pysem.h"
 
 #include <QFileInfo>
@@ -55,6 +56,25 @@ Decision for_drop(bool has_urls, const QList<QUrl>& urls, const std::optional<QS
     if (text)
         return for_text(py_strip(*text).toString());
     return {};
+}
+
+bool carries_account(const QString& text, const nlohmann::ordered_json& accounts) {
+    if (!accounts.is_array())
+        return false;
+    const QString decoded = QUrl::fromPercentEncoding(text.toUtf8());
+    QString query_decoded = text;
+    query_decoded.replace(QLatin1Char('+'), QLatin1Char(' '));
+    query_decoded = QUrl::fromPercentEncoding(query_decoded.toUtf8());
+    for (const nlohmann::ordered_json& account : accounts) {
+        const QString user = json_scalar_text(json_member(account, "username"));
+        const QString password = json_scalar_text(json_member(account, "password"));
+        if (user.isEmpty() || password.isEmpty())
+            continue;
+        for (const QString& form : {text, decoded, query_decoded})
+            if (form.contains(user) && form.contains(password))
+                return true;
+    }
+    return false;
 }
 
 } // namespace drops

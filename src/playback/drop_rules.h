@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QUrl>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 namespace drops {
@@ -35,6 +36,10 @@ Decision for_text(const QString& text);
 // The URLs of a drop in order: a local-file URL decides by its path, any other by its text
 // form (trimmed); an empty text form moves on to the next URL.
 Decision for_urls(const QList<QUrl>& urls);
+// Whether `text` carries the user name and the password of one of `accounts` (as written, or
+// percent-decoded as a server reads a path or a query): an address of that account's stream
+// form, whatever its host, path or query.
+bool carries_account(const QString& text, const nlohmann::ordered_json& accounts);
 // A whole drop: its URLs when it carries any (never falling back to its text), else its text
 // trimmed, else nothing.
 Decision for_drop(bool has_urls, const QList<QUrl>& urls, const std::optional<QString>& text);

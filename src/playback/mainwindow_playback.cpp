@@ -251,7 +251,8 @@ void MainWindow::_play_channel_at_index(int index) {
     }
     // The row's own category and logo go with it.
     const browser::RowRoad road = browser::row_road(item->data(Qt::UserRole + 2));
-    _play_channel(data.toString(), name, xt_meta, StreamRoad{road.category, road.row}, road.logo);
+    _play_channel(data.toString(), name, xt_meta,
+                  StreamRoad{road.category, road.row, false, _open_playlist_is_saved()}, road.logo);
 }
 
 void MainWindow::play_next_channel() {

@@ -194,8 +194,9 @@ void MainWindow::_on_pause_toggled(bool paused, double position) {
 
 void MainWindow::_stop_playback() {
     _ask_main_player();
-    // The PIN given for the play lasts until it stops.
+    // The PIN given for the play lasts until it stops, and a play waiting there is dropped.
     _play_unlock(videoWidget)->clear();
+    _place_moves_on(videoWidget);
     if (!videoWidget || !videoWidget->player())
         return;
     // A stop before the start was confirmed must not end in the offline clip.

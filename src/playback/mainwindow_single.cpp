@@ -5,6 +5,7 @@
 #include "base/guarded.h"
 #include "guide/guide_access.h"
 #include "library/library_menus.h"
+#include "library/parental_rules.h"
 #include "mainwindow/mainwindow.h"
 #include "playback/playback_access.h"
 #include "playback/playback_state.h"
@@ -357,7 +358,14 @@ bool MainWindow::_handle_local_drop(const QString& path) {
 }
 
 bool MainWindow::_handle_url_drop(const QString& url) {
-    return follow_drop(*this, drops::for_text(url));
+    drops::Decision decision = drops::for_text(url);
+    // While the lock is on, a list address of a saved account's stream form is judged as the
+    // stream it may be: fetched as a list first, the server would serve that stream unasked.
+    if (decision.road == drops::Road::LoadPlaylistUrl &&
+        parental::pin_is_set(json_member(config, "parentalPin")) && !_protected_list().empty() &&
+        drops::carries_account(decision.target, _stored_xtream_accounts()))
+        decision.road = drops::Road::PlayStream;
+    return follow_drop(*this, decision);
 }
 
 QString MainWindow::_get_last_local_dir() const {

@@ -225,6 +225,36 @@ TEST_F(LockMedia, AnAddressOfNoSavedSourceAsksThePinBeforeAnythingIsFetched) {
         }
 }
 
+// A dropped address that ends like a list but is the account's protected stream (its HLS form)
+// is judged as a stream: the PIN is asked before the server is asked for it; refused, nothing is
+// fetched, as a list or as a stream; given, it plays.
+TEST_F(LockMedia, ADroppedListAddressOfTheAccountsStreamAsksBeforeAnythingIsFetched) {
+    lock();
+    const QString path = xt.stream_path(S("live"), S("6.m3u8"));
+    xt.http.set_route(path, {{"body_file", test_media::mpegts().toStdString()},
+                             {"never_end", true},
+                             {"chunk_size", 32768},
+                             {"chunk_delay", 0.05},
+                             {"headers", {{"Content-Type", "video/mp2t"}}}});
+    for (const bool given : {false, true}) {
+        SCOPED_TRACE(given ? "PIN given" : "PIN refused");
+        w->_stop_playback();
+        begin_round(given);
+        ASSERT_TRUE(w->_handle_url_drop(xt.server_url() + path));
+        ASSERT_TRUE(wait_until([&] { return !pins.prompts.isEmpty(); }, 20000));
+        EXPECT_EQ(pins.prompts, QStringList{PIN_PROMPT});
+        EXPECT_EQ(gets(at_prompt, path), 0) << "fetched before the PIN";
+        if (!given) {
+            QTest::qWait(1500);
+            EXPECT_EQ(gets(xt.http.requests(), path), 0);
+            EXPECT_FALSE(w->videoWidget->playback_started.load());
+            continue;
+        }
+        EXPECT_TRUE(started(w->videoWidget)) << "given the PIN, it plays";
+        EXPECT_GE(gets(xt.http.requests(), path), 1);
+    }
+}
+
 // Without protected categories nothing is asked: a typed address plays at once.
 TEST_F(LockMedia, WithoutProtectedCategoriesATypedAddressPlays) {
     pins.install(*w);

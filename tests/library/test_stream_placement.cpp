@@ -1078,3 +1078,139 @@ TEST_F(Placement, TheOfflineClipPlaysWithoutThePin) {
 }
 
 } // namespace
+
+namespace {
+
+// A saved list holds one address under an open and a protected group. Only the saved copy's own
+// row, played as that row (clicked or reached by Next), opens under its group; the same row of a
+// list that is not saved (dropped, typed by its address, a copy of the file) is judged as any
+// other text, and the protected group asks.
+TEST_F(Placement, OnlyASavedCopysRowPlaysUnderItsOwnGroup) {
+    start(Place::Unknown);
+    pins.pins.clear();
+    const QString both = S("http://127.0.0.1:9/both.ts");
+    const QString first = S("http://127.0.0.1:9/x.ts"); // the fixture's saved News row
+    const QString text = S("#EXTM3U\n#EXTINF:-1 group-title=\"News\",First\n") + first +
+                         S("\n#EXTINF:-1 group-title=\"News\",Both\n") + both +
+                         S("\n#EXTINF:-1 group-title=\"Adult\",Both Late\n") + both + S("\n");
+    const QString saved_path = dir.filePath(S("both.m3u"));
+    const QString copy_path = dir.filePath(S("copy.m3u"));
+    for (const QString& path : {saved_path, copy_path}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.toUtf8());
+    }
+    w->_update_config_value("savedPlaylists",
+                            json{{"Saved", {{"url", playlist_path.toStdString()}}},
+                                 {"Both", {{"url", saved_path.toStdString()}}}});
+    const QList<Channel> channels = {Channel(S("First"), first, S("News")),
+                                     Channel(S("Both"), both, S("News")),
+                                     Channel(S("Both Late"), both, S("Adult"))};
+    const struct {
+        const char* name;
+        QString source;
+        bool opens;
+    } lists[] = {
+        {"the saved copy", saved_path, true},
+        {"a dropped list's address", S("http://127.0.0.1:9/dropped.m3u"), false},
+        {"an unsaved copy of the file", copy_path, false},
+    };
+    const struct {
+        const char* name;
+        std::function<void()> play;
+    } roads[] = {
+        {"clicked", [this] { Q_EMIT w->sidebar->itemClicked(row(S("Both"))); }},
+        {"Next from the row before",
+         [this] {
+             Q_EMIT w->sidebar->itemClicked(row(S("First")));
+             ASSERT_TRUE(wait_until([this] { return played(); }, 20000));
+             w->_playback->current_channel_name.reset();
+             w->play_next_channel();
+         }},
+    };
+    for (const auto& list : lists)
+        for (const auto& road : roads) {
+            SCOPED_TRACE(std::string(list.name) + ", " + road.name);
+            w->_stop_playback();
+            w->_playback->current_channel_name.reset();
+            pins.prompts.clear();
+            ASSERT_TRUE(w->_load_playlist_data(QString(), list.source, std::nullopt, channels));
+            w->show_categories();
+            Q_EMIT w->sidebar->itemClicked(row(S("News")));
+            ASSERT_NE(row(S("Both")), nullptr) << rows().join(S(" | ")).toStdString();
+            road.play();
+            if (::testing::Test::HasFatalFailure())
+                return;
+            ASSERT_TRUE(settle());
+            EXPECT_EQ(pins.prompts, list.opens ? QStringList{} : QStringList{CATEGORY_PROMPT});
+            EXPECT_EQ(played(), list.opens);
+        }
+}
+
+} // namespace
+
+namespace {
+
+// A dropped address that ends like a list but is of a saved account's stream form (its user name
+// and password in it) is judged as a stream before anything of it is fetched: never read as a
+// list first, which would have the server serve the stream. Any other list address still loads
+// into the sidebar.
+TEST_F(Placement, ADroppedListAddressOfTheAccountsStreamFormIsJudgedAsAStream) {
+    start(Place::AccountAdult);
+    const QString port = QString::number(QUrl(xt.server_url()).port());
+    const QString other_list = S("/lists/other.m3u8");
+    xt.http.set_route(other_list,
+                      {{"body", "#EXTM3U\n#EXTINF:-1,Entry\nhttp://127.0.0.1:9/entry.ts\n"},
+                       {"headers", {{"Content-Type", "audio/x-mpegurl"}}}});
+    const struct {
+        const char* name;
+        QString text;
+        QString prompt; // empty: it plays at once
+    } drops[] = {
+        {"the account's protected stream", stream("live", "6.m3u8"), CATEGORY_PROMPT},
+        {"the account's open stream", stream("live", "5.m3u8"), QString()},
+        {"the protected stream under another host name",
+         S("http://localhost:") + port + xt.stream_path(S("live"), S("6.m3u8")), ADDRESS_PROMPT},
+    };
+    const auto gets = [this](const QString& path) {
+        int n = 0;
+        for (const json& r : xt.http.requests())
+            if (QString::fromStdString(r.value("path", "")).section(u'?', 0, 0) == path)
+                ++n;
+        return n;
+    };
+    for (const auto& drop : drops) {
+        SCOPED_TRACE(std::string(drop.name) + ": " + drop.text.toStdString());
+        w->_stop_playback();
+        w->_playback->current_channel_name.reset();
+        pins.pins.clear();
+        pins.prompts.clear();
+        xt.http.clear_requests();
+        const QString path = QUrl(drop.text).path(QUrl::FullyEncoded);
+        json at_prompt = json::array();
+        pins.meanwhile = [&] { at_prompt = xt.http.requests(); };
+        ASSERT_TRUE(w->_handle_url_drop(drop.text));
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(pins.prompts, drop.prompt.isEmpty() ? QStringList{} : QStringList{drop.prompt});
+        EXPECT_EQ(played(), drop.prompt.isEmpty());
+        if (played()) {
+            EXPECT_EQ(w->videoWidget->current_url.get(), drop.text) << "played as a stream";
+        }
+        spin(500);
+        EXPECT_EQ(gets(path), 0) << "nothing of it was fetched as a list";
+        for (const json& r : at_prompt)
+            EXPECT_NE(QString::fromStdString(r.value("path", "")).section(u'?', 0, 0), path);
+        EXPECT_NE(w->current_playlist_source, drop.text);
+    }
+    // A list of the same server that is no stream of the account loads as a list.
+    pins.meanwhile = nullptr;
+    pins.prompts.clear();
+    xt.http.clear_requests();
+    const QString list = xt.server_url() + other_list;
+    ASSERT_TRUE(w->_handle_url_drop(list));
+    ASSERT_TRUE(wait_until([&] { return w->current_playlist_source == list; }, 20000));
+    EXPECT_GE(gets(other_list), 1);
+    EXPECT_TRUE(pins.prompts.isEmpty());
+}
+
+} // namespace

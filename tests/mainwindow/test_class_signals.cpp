@@ -164,7 +164,7 @@ const std::vector<ClassRow>& class_table() {
                "resized()", "cell_player_started(int)"})},
         {&MultiViewCell::staticMetaObject, "MultiViewCell", "QFrame",
          sigs({"clicked()", "double_clicked()", "right_clicked(QPoint)", "stream_changed()",
-               "_loadRefused(int,bool,int)"})},
+               "stream_stopped()", "_loadRefused(int,bool,int)"})},
         {&LayoutThumbnailWidget::staticMetaObject, "LayoutThumbnailWidget", "QFrame",
          sigs({"clicked(QString)"})},
         {&ChannelPickerDialog::staticMetaObject, "ChannelPickerDialog", "QDialog",

@@ -9,6 +9,8 @@
 #include "config/config_state.h"
 #include "controls/toolbar_state.h"
 #include "library/library_menus.h"
+#include "library/placement_state.h"
+#include "library/profile_state.h"
 #include "mainwindow/menu_state.h"
 #include "multiview/channel_picker_dialog.h"
 #include "multiview/fake_cell_players.h"
@@ -1711,3 +1713,188 @@ TEST_F(MultiviewWindow, TheResumedStreamStartsBeforeItsAdvertIsPicked) {
         << "the next advert comes after the start";
     fake->refuse = nullptr;
 }
+
+namespace {
+
+// A cell whose stream ended reconnects by itself as the same play: the PIN given for it lasts
+// (what it expands still opens), and the leave resumes it in the main player with no prompt.
+TEST_F(MultiviewWindow, ACellsOwnReconnectKeepsThePinOfItsPlay) {
+    PinAnswers pins;
+    pins.lock(*w, "Adult");
+    pins.pins = {u"1234"_s};
+    enter(u"2x2"_s);
+    const QString url = source(7);
+    w->on_channel_selected(0, url, u"Late"_s, QString(), u"Adult"_s);
+    ASSERT_EQ(pins.prompts.size(), 1);
+    ASSERT_TRUE(wait_until([&] { return cell(0)->channel_url == url; }, 2000));
+    grid()->set_active_cell(0);
+    MPVWidget* player = cell(0)->player_widget;
+    const auto loads = [&] {
+        int n = 0;
+        for (const QStringList& c : cell_fake(0)->commands)
+            n += !c.isEmpty() && c.first() == u"loadfile"_s && c.value(1) == url;
+        return n;
+    };
+    const int before = loads();
+    const QString entry = u"http://127.0.0.1:9/entry.ts"_s;
+    ASSERT_TRUE(player->load_judge.get()(url, entry));
+    player->_starting_new_playback = false;
+    Q_EMIT player->streamEnded();
+    Q_EMIT player->playbackEnded(u"eof"_s);
+    ASSERT_TRUE(wait_until([&] { return loads() > before; }, 5000)) << "the cell reconnects";
+    EXPECT_TRUE(player->load_judge.get()(url, entry)) << "the same play, with its PIN";
+
+    pins.prompts.clear();
+    fake->commands.clear();
+    w->_exit_multiview();
+    ASSERT_FALSE(w->multiview_active);
+    past_the_resume();
+    EXPECT_TRUE(pins.prompts.isEmpty()) << "the leave carries the PIN";
+    EXPECT_EQ(main_loads(), QStringList{url});
+}
+
+// A play waiting on the lock's lookup is dropped when its place moves on: another play there
+// (waiting or not), a stop, its cell changed or cleared, a layout switch, the grid left or
+// entered. The lookup's answer then starts nothing, and shows no prompt: an open stream that
+// would have played and a protected one that would have asked alike.
+TEST_F(MultiviewWindow, APlayWaitingOnTheLookupIsDroppedWhenItsPlaceMovesOn) {
+    PinAnswers pins;
+    pins.lock(*w, "Adult");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString playlist = dir.filePath(u"saved.m3u"_s);
+    const QString free_row = u"http://127.0.0.1:9/free.ts"_s;
+    {
+        QFile f(playlist);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(("#EXTM3U\n#EXTINF:-1 group-title=\"Free\",Free\n" + free_row.toStdString() + "\n")
+                    .c_str());
+    }
+    w->_update_config_value("savedPlaylists", Json{{"Saved", {{"url", playlist.toStdString()}}}});
+    ASSERT_TRUE(wait_until(
+        [&] { return w->_judge_stream(free_row).answer == placement::LockAnswer::Open; }, 20000));
+    const auto play_free = [&] { w->_play_channel(free_row, u"Free"_s, nullptr, u"Free"_s); };
+    enum class Where { Main, ActiveCell, Cell1 };
+    const struct {
+        const char* name;
+        Where where;
+        std::function<void()> move_on;
+    } cases[] = {
+        {"a saved row played", Where::Main, play_free},
+        {"the player stopped", Where::Main, [&] { w->_stop_playback(); }},
+        {"a grid entered", Where::Main, [&] { enter(u"2x2"_s); }},
+        {"the active cell's row played", Where::ActiveCell, play_free},
+        {"the cell changed", Where::Cell1,
+         [&] { w->on_channel_selected(1, free_row, u"Free"_s, QString(), u"Free"_s); }},
+        {"the cell cleared", Where::Cell1, [&] { cell(1)->stop_stream(); }},
+        {"the layout switched", Where::Cell1, [&] { w->_switch_multiview_layout(u"3x3"_s); }},
+        {"the grid left", Where::Cell1, [&] { w->_exit_multiview(false, false); }},
+    };
+    const Json categories = Json::array({{{"category_id", "1"}, {"category_name", "News"}},
+                                         {{"category_id", "9"}, {"category_name", "Adult"}}});
+    for (const auto& c : cases)
+        for (const bool locked : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (locked ? ", a protected stream" : ", open"));
+            // A new server each time: what the window learnt of one account stays for the run.
+            TestXtreamServer xt;
+            xt.set_action(u"get_live_categories"_s, TestXtreamServer::slow(1.5, categories));
+            xt.set_answer(u"get_live_streams"_s,
+                          Json::array({{{"stream_id", 2}, {"name", "Two"}, {"category_id", "1"}},
+                                       {{"stream_id", 6}, {"name", "Six"}, {"category_id", "9"}}}));
+            w->_update_config_value("xtreamAccounts",
+                                    Json::array({{{"name", "Acc"},
+                                                  {"server", xt.server_url().toStdString()},
+                                                  {"username", xt.username.toStdString()},
+                                                  {"password", xt.password.toStdString()}}}));
+            const QString url =
+                xt.server_url() + xt.stream_path(u"live"_s, locked ? u"6.ts"_s : u"2.ts"_s);
+            if (c.where != Where::Main)
+                enter(u"2x2"_s);
+            pins.pins.clear();
+            pins.prompts.clear();
+            // Typed in Open Stream (in a grid: for the active cell), or picked for cell 2.
+            if (c.where == Where::Cell1)
+                w->on_channel_selected(1, url, u"Two"_s, QString(), QString());
+            else
+                w->_play_single_source(url, u"Stream"_s);
+            ASSERT_FALSE(w->_profile->_placement.lookups.isEmpty()) << "the play waits";
+            c.move_on();
+            fake->commands.clear();
+            ASSERT_TRUE(
+                wait_until([&] { return w->_profile->_placement.lookups.isEmpty(); }, 20000));
+            spin(300);
+            EXPECT_TRUE(pins.prompts.isEmpty()) << pins.prompts.join(u" | ").toStdString();
+            EXPECT_FALSE(main_loads().contains(url)) << main_loads().join(u' ').toStdString();
+            if (grid()) {
+                EXPECT_FALSE(cell_urls().contains(url)) << cell_urls().join(u' ').toStdString();
+                w->_exit_multiview(false, false);
+            }
+            w->_stop_playback();
+        }
+}
+
+} // namespace
+
+namespace {
+
+// A saved list holds one address under an open and a protected group: picked from the picker's
+// current playlist, it plays under the open group only when that playlist is the saved copy; from
+// a list that is not saved (dropped, opened by its address) it is judged as any other text, and
+// the protected group asks.
+TEST_F(MultiviewWindow, APickedRowOfAListThatIsNotSavedIsJudgedAsAnyText) {
+    PinAnswers pins;
+    pins.lock(*w, "Adult");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString both = u"http://127.0.0.1:9/both.ts"_s;
+    const QString saved = dir.filePath(u"both.m3u"_s);
+    {
+        QFile f(saved);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(("#EXTM3U\n#EXTINF:-1 group-title=\"Free\",Both\n" + both.toStdString() +
+                 "\n#EXTINF:-1 group-title=\"Adult\",Both Late\n" + both.toStdString() + "\n")
+                    .c_str());
+    }
+    w->_update_config_value("savedPlaylists", Json{{"Both", {{"url", saved.toStdString()}}}});
+    ASSERT_TRUE(wait_until(
+        [&] { return w->_judge_stream(both).answer != placement::LockAnswer::Pending; }, 20000));
+    enter(u"2x2"_s);
+    const struct {
+        const char* name;
+        QString source;
+        bool opens;
+    } lists[] = {
+        {"the saved copy", saved, true},
+        {"a dropped list", u"http://127.0.0.1:9/dropped.m3u"_s, false},
+    };
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.name);
+        cell(2)->stop_stream();
+        pins.pins.clear();
+        pins.prompts.clear();
+        w->_browser->channels = {Channel(u"Both"_s, both, u"Free"_s)};
+        w->current_playlist_source = list.source;
+        QTimer::singleShot(0, [&] {
+            ChannelPickerDialog* picker = nullptr;
+            ASSERT_TRUE(wait_until([&] {
+                picker = qobject_cast<ChannelPickerDialog*>(QApplication::activeModalWidget());
+                return picker && picker->tree->topLevelItemCount() > 0;
+            }));
+            const auto found =
+                picker->tree->findItems(u"Both"_s, Qt::MatchExactly | Qt::MatchRecursive);
+            if (found.isEmpty()) {
+                picker->reject();
+                FAIL() << "not listed";
+            }
+            picker->_on_item_double_clicked(found.first(), 0);
+        });
+        w->_pick_channel_for_cell(2);
+        EXPECT_EQ(pins.prompts, list.opens ? QStringList{}
+                                           : QStringList{u"Category: Adult\nEnter PIN to access "
+                                                         u"this category:"_s});
+        spin(300);
+        EXPECT_EQ(cell(2)->channel_url, list.opens ? both : QString());
+    }
+}
+
+} // namespace

@@ -70,4 +70,29 @@ TEST(DropRoads, Table) {
     EXPECT_EQ(drops::for_text(Q("\n  \nhttp://h/later")).road, Road::Ignore);
 }
 
+// An address carries a saved account when its user name and password are both in it, as written
+// or as a server decodes a path (percent escapes) or a query (a plus for a blank too).
+TEST(DropRoads, AnAddressCarriesAnAccountByItsUserNameAndPassword) {
+    const nlohmann::ordered_json accounts = nlohmann::ordered_json::array(
+        {{{"server", "http://h"}, {"username", "user one"}, {"password", "p@ss/word"}},
+         {{"server", "http://g"}, {"username", "solo"}, {"password", ""}}});
+    const struct {
+        const char* text;
+        bool carries;
+    } rows[] = {
+        {"http://h/live/user%20one/p%40ss%2Fword/6.m3u8", true},
+        {"http://other/live/user%20one/p%40ss%2Fword/6.m3u8", true},
+        {"http://h/x.php?u=user+one&p=p%40ss%2Fword&s=6&.m3u8", true},
+        {"http://h/live/user one/p@ss/word/6.m3u8", true},
+        {"http://h/live/user%20one/6.m3u8", false},
+        {"http://h/lists/p%40ss%2Fword.m3u8", false},
+        {"http://g/live/solo/x/6.m3u8", false}, // an account without a password names no stream
+        {"http://h/list.m3u8", false},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(drops::carries_account(Q(r.text), accounts), r.carries) << r.text;
+    EXPECT_FALSE(drops::carries_account(Q("http://h/live/user%20one/p%40ss%2Fword/6.m3u8"),
+                                        nlohmann::ordered_json()));
+}
+
 } // namespace
