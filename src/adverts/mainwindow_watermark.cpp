@@ -125,6 +125,7 @@ void MainWindow::_load_watermark_dimensions() {
     QString path = _watermark->watermark_image_path.value_or(QString());
     if (path.isEmpty())
         path = QStringLiteral(".");
+    watermark::note_file_access(path);
     if (!QFileInfo::exists(path)) {
         debug_print(QStringLiteral("Watermark image missing; watermark hit area disabled"));
         _watermark->watermark_hit_size = QSize();
@@ -179,6 +180,7 @@ void MainWindow::_update_watermark_overlay_image() {
     if (!watermarkOverlay)
         return;
     const QString path = _watermark->watermark_image_path.value_or(QString());
+    watermark::note_file_access(path);
     if (path.isEmpty() || !QFileInfo::exists(path)) {
         watermarkOverlay->hide();
         return;
@@ -404,6 +406,7 @@ void MainWindow::_select_random_watermark() {
         const QString sha = entry.sha256.value_or(QString());
         const QString cached = _hashed_cache_path(sha, entry.image_url.value_or(QString()));
         const QString name = QFileInfo(cached).fileName();
+        watermark::note_file_access(cached);
         const bool exists = QFileInfo::exists(cached);
         if (exists && _file_sha256(cached) == sha) {
             wm_debug(QStringLiteral("[WATERMARK] Using cached image ") + name);
@@ -463,6 +466,7 @@ void MainWindow::_use_local_watermark_fallback() {
         _update_watermark_overlay_image();
         return;
     }
+    watermark::note_file_access(DEFAULT_WATERMARK_PATH());
     if (QFileInfo::exists(DEFAULT_WATERMARK_PATH())) {
         _watermark->watermark_image_path = DEFAULT_WATERMARK_PATH();
         _watermark->watermark_click_url = QString::fromLatin1(DEFAULT_WATERMARK_CLICK_URL);
@@ -474,6 +478,7 @@ void MainWindow::_use_local_watermark_fallback() {
 }
 
 void MainWindow::_apply_watermark_image(const std::optional<QString>& path) {
+    watermark::note_file_access(path.value_or(QString()));
     if (!path || path->isEmpty() || !QFileInfo::exists(*path)) {
         wm_debug(QStringLiteral("[WATERMARK] ERROR: Cannot apply watermark, file doesn't exist: ") +
                  path.value_or(QString()));
