@@ -8,6 +8,7 @@
 
 #include "adverts/embedded_adverts.h"
 #include "adverts/watermark_label.h"
+#include "adverts/watermark_pick.h"
 #include "adverts/watermark_rules.h"
 #include "adverts/watermark_state.h"
 #include "base/debug.h"
@@ -16,11 +17,11 @@
 #include "platform/app_paths.h"
 #include "video/mpv_widget.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QMovie>
 #include <QPixmap>
 #include <QRect>
@@ -39,10 +40,6 @@ void wm_debug(const QString& line) {
 
 double now_seconds() {
     return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
-}
-
-QString click_or_default(const QString& click) {
-    return click.isEmpty() ? QString::fromLatin1(DEFAULT_WATERMARK_CLICK_URL) : click;
 }
 
 } // namespace
@@ -125,20 +122,9 @@ void MainWindow::_load_watermark_dimensions() {
     QString path = _watermark->watermark_image_path.value_or(QString());
     if (path.isEmpty())
         path = QStringLiteral(".");
-    if (!QFileInfo::exists(path)) {
-        debug_print(QStringLiteral("Watermark image missing; watermark hit area disabled"));
-        _watermark->watermark_hit_size = QSize();
-        return;
-    }
-    const QImage image(path);
-    if (image.isNull()) {
-        debug_print(QStringLiteral("Watermark image failed to load; hit area disabled"));
-        _watermark->watermark_hit_size = QSize();
-        return;
-    }
-    _watermark->watermark_hit_size = image.size();
-    debug_print(
-        QStringLiteral("Watermark hit size set to %1x%2").arg(image.width()).arg(image.height()));
+    const watermark::AdvertImage image = watermark::read_advert_image(path);
+    _watermark->watermark_hit_size = image.size;
+    debug_print(watermark::hit_size_line(image));
 }
 
 QRect MainWindow::_watermark_rect() {
@@ -178,22 +164,33 @@ void MainWindow::_layout_watermark_overlay() {
 void MainWindow::_update_watermark_overlay_image() {
     if (!watermarkOverlay)
         return;
-    const QString path = _watermark->watermark_image_path.value_or(QString());
-    if (path.isEmpty() || !QFileInfo::exists(path)) {
+    _set_watermark_picture(
+        watermark::read_advert_image(_watermark->watermark_image_path.value_or(QString())));
+}
+
+void MainWindow::_set_watermark_picture(const watermark::AdvertImage& image) {
+    if (!watermarkOverlay)
+        return;
+    if (!image.found) {
         watermarkOverlay->hide();
         return;
     }
     _clear_watermark_frames();
     watermarkOverlay->clear();
-    if (path.toLower().endsWith(QLatin1String(".gif"))) {
-        // Owned by the overlay, which deletes it when the next image replaces it.
-        auto* movie = new QMovie(path, QByteArray(), watermarkOverlay);
+    if (image.animated) {
+        // Owned by the overlay, which deletes it when the next image replaces it; it plays the
+        // bytes already read.
+        auto* movie = new QMovie(watermarkOverlay);
+        auto* data = new QBuffer(movie);
+        data->setData(image.bytes);
+        data->open(QIODevice::ReadOnly);
+        movie->setDevice(data);
         movie->setCacheMode(QMovie::CacheAll);
         movie->setSpeed(100);
         watermarkOverlay->setMovie(movie);
         movie->start();
     } else {
-        watermarkOverlay->setPixmap(QPixmap(path));
+        watermarkOverlay->setPixmap(QPixmap::fromImage(image.still));
     }
     watermarkOverlay->setVisible(_watermark->watermark_enabled && _should_show_watermark_overlay());
     _layout_watermark_overlay();
@@ -380,59 +377,79 @@ void MainWindow::_init_watermarks() {
     _select_random_watermark();
 }
 
+std::optional<WatermarkEntry> MainWindow::_draw_watermark() {
+    std::vector<WatermarkEntry> candidates = _watermark->_watermark_entries;
+    if (candidates.empty())
+        candidates = _embedded_watermark_entries();
+    if (candidates.empty())
+        return std::nullopt;
+    const int n = static_cast<int>(candidates.size());
+    const std::vector<int> draw = watermark::draw_list(n, _watermark->_last_watermark_index);
+    const int index = draw.size() == 1 ? draw[0] : draw[_watermark->_draw(int(draw.size()))];
+    _watermark->_last_watermark_index = index;
+    return candidates[std::size_t(index)];
+}
+
+watermark::AdvertSources MainWindow::_advert_sources() const {
+    return {[](const QString& name) { return get_resource_path(name); }, DEFAULT_WATERMARK_PATH(),
+            config_dir};
+}
+
+void MainWindow::_show_picked_watermark(const watermark::PickedAdvert& advert) {
+    for (const QString& line : advert.lines)
+        wm_debug(line);
+    if (advert.click_url)
+        _watermark->watermark_click_url = advert.click_url;
+    if (advert.changes) {
+        _watermark->watermark_image_path = advert.image_path;
+        _watermark->watermark_hit_size = advert.image.size;
+        _set_watermark_picture(advert.image);
+    }
+    // The pick that ends a prefetch run starts none, so a download that never verifies cannot
+    // keep the worker busy in a loop.
+    if (advert.prefetch && !_watermark->_picking_after_prefetch)
+        _start_watermark_prefetch();
+    _update_watermark_hover_state(false);
+}
+
 void MainWindow::_select_random_watermark() {
     if (_watermark->_work_held > 0) {
         _watermark->_pick_waiting = true;
         return;
     }
-    std::vector<WatermarkEntry> candidates = _watermark->_watermark_entries;
-    if (candidates.empty())
-        candidates = _embedded_watermark_entries();
-    if (candidates.empty()) {
+    const std::optional<WatermarkEntry> entry = _draw_watermark();
+    if (!entry) {
         _use_local_watermark_fallback();
         return;
     }
-    const int n = static_cast<int>(candidates.size());
-    const std::vector<int> draw = watermark::draw_list(n, _watermark->_last_watermark_index);
-    const int index = draw.size() == 1 ? draw[0] : draw[_watermark->_draw(int(draw.size()))];
-    const WatermarkEntry entry = candidates[std::size_t(index)];
-    _watermark->_last_watermark_index = index;
-    _watermark->watermark_click_url = click_or_default(entry.click);
-    if (entry.embedded) {
-        _apply_watermark_image(entry.image_path);
-    } else {
-        const QString sha = entry.sha256.value_or(QString());
-        const QString cached = _hashed_cache_path(sha, entry.image_url.value_or(QString()));
-        const QString name = QFileInfo(cached).fileName();
-        const bool exists = QFileInfo::exists(cached);
-        if (exists && _file_sha256(cached) == sha) {
-            wm_debug(QStringLiteral("[WATERMARK] Using cached image ") + name);
-            _apply_watermark_image(cached);
-        } else {
-            wm_debug(QStringLiteral("[WATERMARK] ") + name +
-                     QStringLiteral(" not cached yet; showing embedded, prefetching"));
-            // A damaged file would be skipped by every prefetch run: drop it, so the next run
-            // fetches the image again.
-            if (exists && !QFile::remove(cached))
-                wm_debug(QStringLiteral("[WATERMARK] Could not drop damaged image ") + name);
-            std::optional<WatermarkEntry> stand_in;
-            for (const WatermarkEntry& e : _embedded_watermark_entries())
-                if (e.click == entry.click) {
-                    stand_in = e;
-                    break;
-                }
-            if (stand_in)
-                _apply_watermark_image(stand_in->image_path);
-            else
-                _use_local_watermark_fallback();
-            // The pick that ends a prefetch run starts none, so a download that never
-            // verifies cannot keep the worker busy in a loop.
-            if (!_watermark->_picking_after_prefetch)
-                _start_watermark_prefetch();
-        }
-    }
-    _update_watermark_hover_state(false);
+    _watermark->_pick_serial.supersede();
+    _show_picked_watermark(watermark::load_pick(*entry, _advert_sources()));
     _layout_watermark_overlay();
+}
+
+void MainWindow::_select_random_watermark_off_thread() {
+    const std::optional<WatermarkEntry> entry = _draw_watermark();
+    if (!entry) {
+        _use_local_watermark_fallback();
+        return;
+    }
+    const quint64 request = _watermark->_pick_serial.next();
+    auto loader = DaemonWorker::create<WatermarkPickLoader>(request, *entry, _advert_sources());
+    connect(
+        loader.get(), &WatermarkPickLoader::loaded, this,
+        [this, request](const QVariant& advert) {
+            // A later pick, or an image shown since, stands.
+            if (!_watermark->_pick_serial.is_current(request))
+                return;
+            _watermark->_watermark_pick_loader.reset();
+            guarded(QStringLiteral("[WATERMARK] pick failed: "), [&] {
+                _show_picked_watermark(advert.value<watermark::PickedAdvert>());
+                _layout_watermark_overlay();
+            });
+        },
+        Qt::QueuedConnection);
+    _watermark->_watermark_pick_loader = loader;
+    loader->start();
 }
 
 void MainWindow::_hold_watermark_work(bool hold) {
@@ -442,51 +459,23 @@ void MainWindow::_hold_watermark_work(bool hold) {
     QTimer::singleShot(0, this, [this] {
         const bool pick = std::exchange(_watermark->_pick_waiting, false);
         const bool layout = std::exchange(_watermark->_layout_waiting, false);
-        // The pick lays the advert out too.
+        // The pick lays the advert out too, once its files are read off this thread.
         if (pick)
             guarded(QStringLiteral("[WATERMARK] pick failed: "),
-                    [this] { _select_random_watermark(); });
+                    [this] { _select_random_watermark_off_thread(); });
         else if (layout)
             _layout_watermark_overlay();
     });
 }
 
 void MainWindow::_use_local_watermark_fallback() {
-    const std::vector<WatermarkEntry> builtin = _embedded_watermark_entries();
-    if (!builtin.empty()) {
-        const WatermarkEntry& first = builtin.front();
-        _watermark->watermark_image_path = first.image_path;
-        _watermark->watermark_click_url = click_or_default(first.click);
-        wm_debug(QStringLiteral("[WATERMARK] Using embedded fallback: ") +
-                 QFileInfo(first.image_path.value_or(QString())).fileName());
-        _load_watermark_dimensions();
-        _update_watermark_overlay_image();
-        return;
-    }
-    if (QFileInfo::exists(DEFAULT_WATERMARK_PATH())) {
-        _watermark->watermark_image_path = DEFAULT_WATERMARK_PATH();
-        _watermark->watermark_click_url = QString::fromLatin1(DEFAULT_WATERMARK_CLICK_URL);
-        _load_watermark_dimensions();
-        _update_watermark_overlay_image();
-        return;
-    }
-    wm_debug(QStringLiteral("[WATERMARK] ERROR: no embedded fallback image found"));
+    _watermark->_pick_serial.supersede();
+    _show_picked_watermark(watermark::load_fallback(_advert_sources()));
 }
 
 void MainWindow::_apply_watermark_image(const std::optional<QString>& path) {
-    if (!path || path->isEmpty() || !QFileInfo::exists(*path)) {
-        wm_debug(QStringLiteral("[WATERMARK] ERROR: Cannot apply watermark, file doesn't exist: ") +
-                 path.value_or(QString()));
-        _use_local_watermark_fallback();
-        return;
-    }
-    _watermark->watermark_image_path = *path;
-    wm_debug(QStringLiteral("[WATERMARK] Applying watermark: %1 (%2 bytes)")
-                 .arg(*path)
-                 .arg(QFileInfo(*path).size()));
-    _load_watermark_dimensions();
-    _update_watermark_overlay_image();
-    _update_watermark_hover_state(false);
+    _watermark->_pick_serial.supersede();
+    _show_picked_watermark(watermark::load_advert_image(path, _advert_sources()));
 }
 
 // ---- The switch ----

@@ -17,6 +17,8 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_update.cpp
     ${CMAKE_CURRENT_LIST_DIR}/watermark_label.h
     ${CMAKE_CURRENT_LIST_DIR}/watermark_label.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/watermark_pick.h
+    ${CMAKE_CURRENT_LIST_DIR}/watermark_pick.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_watermark.cpp
     ${CMAKE_CURRENT_LIST_DIR}/watermark_state.h
 )

@@ -65,6 +65,14 @@ QString hashed_cache_path(const QString& config_dir, const QString& sha256, cons
 // Lower-case hex SHA-256 of the file, "" on any failure.
 QString file_sha256(const QString& path);
 
+// Told of each advert file the window checks or reads, on the thread that does it (tests set it
+// before the window has work in flight).
+inline std::function<void(const QString& path)> file_probe;
+inline void note_file_access(const QString& path) {
+    if (file_probe)
+        file_probe(path);
+}
+
 // The indices a draw chooses from: all of 0..n-1 but `last` (nothing left out when n is 1).
 std::vector<int> draw_list(int n, int last);
 

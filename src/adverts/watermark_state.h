@@ -3,9 +3,11 @@
 // background manifest fetch and image prefetch.
 
 #include "adverts/signed_documents.h"
+#include "adverts/watermark_pick.h"
 #include "adverts/watermark_prefetcher.h"
 #include "adverts/watermark_rules.h"
 #include "workers/json_fetchers.h"
+#include "workers/worker_retirer.h"
 
 #include <QRandomGenerator>
 #include <QSize>
@@ -41,6 +43,10 @@ struct WatermarkState {
     int _work_held = 0;
     bool _pick_waiting = false;
     bool _layout_waiting = false;
+    // The newest pick or image shown: a pick read on a worker that is no longer newest is
+    // dropped when it comes back.
+    RequestSerial _pick_serial;
+    std::shared_ptr<WatermarkPickLoader> _watermark_pick_loader;
     // Draws an index below n.
     std::function<int(int)> _draw = [](int n) {
         return static_cast<int>(QRandomGenerator::global()->bounded(n));

@@ -103,6 +103,9 @@ class MultiViewCell;
 struct MultiviewLayout;
 namespace watermark {
 struct WatermarkEntry;
+struct AdvertImage;
+struct AdvertSources;
+struct PickedAdvert;
 } // namespace watermark
 struct EpgDownloadResult;
 struct EpgIndexData;
@@ -1987,6 +1990,15 @@ public:
     void _on_watermark_download_failed(const QString& error);
     void _init_watermarks();
     void _select_random_watermark();
+    // The next advert of the rotation (remembered as the last one drawn); none when there is
+    // no candidate.
+    std::optional<watermark::WatermarkEntry> _draw_watermark();
+    // A pick whose files are checked and read on a worker; the newest pick's result is shown.
+    void _select_random_watermark_off_thread();
+    watermark::AdvertSources _advert_sources() const;
+    // Shows what a pick read, touching no file.
+    void _show_picked_watermark(const watermark::PickedAdvert& advert);
+    void _set_watermark_picture(const watermark::AdvertImage& image);
     // Holds the advert's pick and layout (its image load, its native window's move) while a
     // start that keeps its turn short runs; released, what waits runs in the next turn.
     void _hold_watermark_work(bool hold);

@@ -123,6 +123,10 @@ void MainWindow::_shutdown_for_close() {
     // The manifest fetch reports nothing more; the image prefetch may finish on its own.
     if (_watermark->_watermark_manifest_fetcher)
         _watermark->_watermark_manifest_fetcher->terminate();
+    // Nor does an advert image still being read.
+    _watermark->_pick_serial.supersede();
+    if (_watermark->_watermark_pick_loader)
+        _watermark->_watermark_pick_loader->terminate();
     // A start still pending must not report a failure once the player is gone.
     if (videoWidget)
         videoWidget->cancel_pending_start();

@@ -341,6 +341,44 @@ TEST_F(Watermark, PicksNeverRepeatWhenThereIsAChoice) {
     EXPECT_TRUE(asked.empty()) << "a single candidate needs no draw";
 }
 
+// A pick read on a worker is shown only while it is the newest: a pick or image shown after
+// it was asked for stands; the newest of two such picks is shown, with its image's size.
+TEST_F(Watermark, APickReadOffTheGuiThreadGivesWayToALaterOne) {
+    playing_window();
+    WatermarkState& s = *w->_watermark;
+    QTemporaryDir dir;
+    const QString wide = dir.filePath(u"wide.png"_s);
+    const QString tall = dir.filePath(u"tall.png"_s);
+    write_bytes(wide, png_bytes(90, 30, qRgb(10, 10, 200)));
+    write_bytes(tall, png_bytes(20, 60, qRgb(200, 10, 10)));
+    const WatermarkEntry first{builtin(0), {}, {}, click(0), true};
+    s._watermark_entries = {first, WatermarkEntry{wide, {}, {}, u"https://w.example"_s, true}};
+
+    const std::optional<QString> shown = s.watermark_image_path;
+    const std::optional<QString> target = s.watermark_click_url;
+    s._last_watermark_index = 0;
+    w->_select_random_watermark_off_thread(); // draws the wide advert
+    EXPECT_EQ(s._last_watermark_index, 1);
+    EXPECT_EQ(s.watermark_image_path, shown) << "nothing shown before the read is back";
+    w->_apply_watermark_image(tall);
+    spin(300);
+    EXPECT_EQ(s.watermark_image_path, tall);
+    EXPECT_EQ(s.watermark_hit_size, QSize(20, 60));
+    EXPECT_EQ(s.watermark_click_url, target) << "the later image left the target as it was";
+
+    s._last_watermark_index = 0;
+    w->_select_random_watermark_off_thread();
+    s._watermark_entries = {first, WatermarkEntry{tall, {}, {}, u"https://t.example"_s, true}};
+    s._last_watermark_index = 0;
+    w->_select_random_watermark_off_thread();
+    ASSERT_TRUE(wait_until([&] { return s._watermark_pick_loader == nullptr; }, 2000));
+    spin(100);
+    EXPECT_EQ(s.watermark_image_path, tall);
+    EXPECT_EQ(s.watermark_click_url, u"https://t.example"_s);
+    EXPECT_EQ(w->watermarkOverlay->pixmap().size(), QSize(20, 60));
+    EXPECT_TRUE(w->watermarkOverlay->isVisible());
+}
+
 TEST_F(Watermark, ARemoteAdvertIsShownFromTheCacheOnceItsImageArrived) {
     make_window();
     WatermarkState& s = *w->_watermark;

@@ -4,6 +4,7 @@
 // commands sent; the saved grid and its restore, the toolbar over the grid, the cell menu,
 // maximising a cell and the guard of a transition. Real players in the grid:
 // test_mainwindow_multiview_mpv.
+#include "adverts/embedded_adverts.h"
 #include "adverts/watermark_state.h"
 #include "browser/browser_state.h"
 #include "config/config_state.h"
@@ -55,10 +56,12 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
 #include <QThread>
 
 #include <atomic>
 #include <fstream>
+#include <mutex>
 
 using namespace Qt::Literals::StringLiterals;
 using Json = nlohmann::ordered_json;
@@ -1898,3 +1901,74 @@ TEST_F(MultiviewWindow, APickedRowOfAListThatIsNotSavedIsJudgedAsAnyText) {
 }
 
 } // namespace
+
+// The leave's advert pick checks and reads its file off the GUI thread, and still notices a file
+// that went away or changed since the grid was entered; the Stop road picks nothing.
+TEST_F(MultiviewWindow, LeavingChecksAndReadsTheAdvertsFileOffTheGuiThread) {
+    enum class File { Kept, Deleted, Replaced };
+    const struct {
+        const char* what;
+        bool resume;
+        File file;
+    } cases[] = {
+        {"Exit Multi-View, the file as it was", true, File::Kept},
+        {"Exit Multi-View, the file deleted", true, File::Deleted},
+        {"Exit Multi-View, the file replaced", true, File::Replaced},
+        {"Stop", false, File::Kept},
+    };
+    const QString builtin = get_resource_path(QString::fromLatin1(EMBEDDED_WATERMARKS[0].image));
+    const QString builtin_click = QString::fromLatin1(EMBEDDED_WATERMARKS[0].click);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString png = dir.filePath(u"advert.png"_s);
+        ASSERT_TRUE(QImage(30, 20, QImage::Format_RGB32).save(png, "PNG"));
+        enter(u"2x2"_s);
+        grid()->play_in_cell(1, source(1), u"One"_s);
+        ASSERT_TRUE(wait_until([&] { return cell(1)->channel_url == source(1); }, 2000));
+        grid()->set_active_cell(1);
+        WatermarkState& s = *w->_watermark;
+        // The next pick is the second advert: the first was the last one shown.
+        s._watermark_entries = {
+            watermark::WatermarkEntry{builtin, {}, {}, builtin_click, true},
+            watermark::WatermarkEntry{png, {}, {}, u"https://b.example"_s, true}};
+        s._last_watermark_index = 0;
+        if (c.file == File::Deleted) {
+            ASSERT_TRUE(QFile::remove(png));
+        } else if (c.file == File::Replaced) {
+            ASSERT_TRUE(QImage(50, 10, QImage::Format_RGB32).save(png, "PNG"));
+        }
+        std::mutex mutex;
+        QStringList on_gui;
+        int elsewhere = 0;
+        watermark::file_probe = [&](const QString& path) {
+            const std::lock_guard lock(mutex);
+            if (QThread::currentThread() == qApp->thread())
+                on_gui << path;
+            else
+                ++elsewhere;
+        };
+        const auto unprobe = qScopeGuard([] { watermark::file_probe = nullptr; });
+        w->_exit_multiview(c.resume);
+        if (c.resume) {
+            const QString path = c.file == File::Deleted ? builtin : png;
+            const QSize size = c.file == File::Deleted    ? QSize(160, 64)
+                               : c.file == File::Replaced ? QSize(50, 10)
+                                                          : QSize(30, 20);
+            EXPECT_TRUE(wait_until(
+                [&] { return s.watermark_image_path == path && s.watermark_hit_size == size; },
+                3000))
+                << "shown: " << s.watermark_image_path.value_or(QString()).toStdString() << " "
+                << s.watermark_hit_size.width() << "x" << s.watermark_hit_size.height();
+            EXPECT_EQ(s.watermark_click_url,
+                      c.file == File::Deleted ? builtin_click : u"https://b.example"_s);
+            const std::lock_guard lock(mutex);
+            EXPECT_GT(elsewhere, 0) << "the pick looked at its file";
+        } else {
+            ASSERT_TRUE(wait_until([&] { return !w->multiview_widget; }, 2000));
+            spin(300);
+        }
+        watermark::file_probe = nullptr;
+        EXPECT_TRUE(on_gui.isEmpty()) << on_gui.join(u", "_s).toStdString();
+    }
+}
