@@ -82,17 +82,21 @@ bool window_viewable(Display* dpy, Window w) {
 } // namespace
 
 ProgramRun run_and_close(const char* title, const QProcessEnvironment& env, const QString& program,
-                         int linger_ms, const QByteArray& after_output) {
+                         int linger_ms, const QByteArray& after_output, const QString& work_dir) {
     ProgramRun r;
     Display* dpy = XOpenDisplay(nullptr);
-    if (!dpy)
+    if (!dpy) {
+        r.display_failed = true;
         return r;
+    }
     // The windows looked at here may go at any moment: a request about one that went fails
     // here, and is no error of the process.
     static std::atomic<int> gone_windows{0};
     x11_errors::keep_errors_on(dpy, gone_windows);
     QProcess p;
     p.setProcessEnvironment(env);
+    if (!work_dir.isEmpty())
+        p.setWorkingDirectory(work_dir);
     p.start(program, {});
     p.waitForStarted();
     QElapsedTimer t;
@@ -148,6 +152,9 @@ ProgramRun run_and_close(const char* title, const QProcessEnvironment& env, cons
         p.waitForFinished();
     }
     r.ended_by_signal = !r.hung && p.exitStatus() == QProcess::CrashExit;
+    // On a crash exit QProcess's exit code holds the signal's number.
+    if (r.ended_by_signal)
+        r.signal = p.exitCode();
     r.exit_code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     r.out += p.readAllStandardOutput();
     r.err = p.readAllStandardError();
