@@ -1,11 +1,13 @@
 // Catching up inside a long turn holds the user's input back for the event loop, and the loop
 // then takes it up: a window manager's close met there closes the window, also when nothing
-// else happens in the program afterwards.
+// else happens in the program afterwards; and a close left waiting unseen in the toolkit's
+// queue is taken up within the nudge's period.
 #include "base/gui_events.h"
 #include "support/wait_until.h"
 #include "support/x_server.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QTest>
 #include <QThread>
 #include <QWidget>
@@ -57,6 +59,25 @@ TEST(GuiEvents, AWindowManagersCloseMetWhileCatchingUpWaitsForTheLoopAndClosesTh
     EXPECT_EQ(window.closes, 0) << "the close is input: it waits for the event loop";
     EXPECT_TRUE(wait_until([&] { return window.closes == 1; }, 3000))
         << "the close met while catching up was never acted on";
+    EXPECT_FALSE(window.isVisible());
+}
+
+// However the close came to wait unseen in the toolkit's queue (here a pass that excludes input
+// and wakes nothing, as a lost wake-up leaves it), the nudge lets it through.
+TEST(GuiEvents, ACloseLeftWaitingUnseenIsActedOnWithinTheNudgesPeriod) {
+    SKIP_OR_FAIL_IN_CI(x_server::missing_xcb());
+    CountingWindow window;
+    gui_events::keep_input_moving(&window);
+    window.resize(240, 120);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    spin(200);
+    ASSERT_TRUE(send_close(window.winId()));
+    QThread::msleep(300);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ASSERT_EQ(window.closes, 0);
+    EXPECT_TRUE(wait_until([&] { return window.closes == 1; }, 3000))
+        << "the close left waiting was never acted on";
     EXPECT_FALSE(window.isVisible());
 }
 
