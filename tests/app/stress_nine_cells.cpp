@@ -23,6 +23,7 @@
 #include <X11/Xlib.h>
 #include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -33,6 +34,13 @@
 
 namespace {
 
+// SIGINT or SIGTERM: the round under way is the last, and the figures are printed.
+std::atomic<bool> stop_asked{false};
+
+void ask_stop(int) {
+    stop_asked = true;
+}
+
 struct Tally {
     std::mutex mutex;
     int runs = 0, clean = 0, by_signal = 0, sanitizer = 0, hung = 0, other = 0;
@@ -42,6 +50,7 @@ struct Tally {
     int slow_exit = 0;       // clean, but ended more than 3 s after the close
     int incomplete = 0;      // clean, but the grid had not all its players when closed
     int close_ignored = 0;   // of the hung: the window was still up 15 s after the close
+    int close_unseen = 0;    // of those: another X event let the waiting close through
     int tool_x_failures = 0; // no run: the tool's own connection to the X server failed
     std::map<QByteArray, int> signal_names; // of the runs ended by a signal, by its name
     std::vector<qint64> exit_ms;            // of every run that ended after its close
@@ -153,8 +162,8 @@ void one_run(const Settings& settings, int round, int slot, Tally& tally) {
     const bool box = r.hung && r.hang_stacks.contains("QDialog::exec");
     // The program's own handler writes a debug line for each X error it is given.
     const bool x_error = r.out.contains("[X11] X error ignored");
-    const bool clean =
-        r.window_seen && r.alive_after_linger && r.exit_code == 0 && !report && !xlib && !x_error;
+    const bool clean = r.window_seen && r.alive_after_linger && !r.hung && r.exit_code == 0 &&
+                       !report && !xlib && !x_error;
     std::lock_guard lock(tally.mutex);
     ++tally.runs;
     if (r.exit_ms >= 0)
@@ -186,6 +195,8 @@ void one_run(const Settings& settings, int round, int slot, Tally& tally) {
                            : tally.other);
     if (ignored)
         ++tally.close_ignored;
+    if (ignored && r.ended_after_nudge)
+        ++tally.close_unseen;
     if (r.ended_by_signal)
         ++tally.signal_names[signal_name(r.signal)];
     std::printf("round %d program %d: %s (exit %d, window %d, up before the close %d, ended "
@@ -211,6 +222,11 @@ void one_run(const Settings& settings, int round, int slot, Tally& tally) {
     } else if (r.hung) {
         stacks = r.hang_stacks;
         std::printf("--- the GUI thread\n%s\n", first_thread(stacks).constData());
+        std::printf(r.ended_after_nudge
+                        ? "it ended once another X event reached it (exit %d): its close had "
+                          "waited unseen in its event queue\n"
+                        : "another X event did not end it either\n",
+                    r.exit_code);
     }
     std::printf("--- the program's last lines\n%s--- its standard error's last lines\n%s\n",
                 last_lines(r.out, 12).constData(), last_lines(r.err, 12).constData());
@@ -269,8 +285,12 @@ int main(int argc, char** argv) {
             std::printf("cores go to \"%s\", not to the runs' folders: they are not kept here\n",
                         where.constData());
     }
+    std::signal(SIGINT, ask_stop);
+    std::signal(SIGTERM, ask_stop);
     Tally tally;
-    for (int round = 1; round <= rounds; ++round) {
+    int rounds_run = 0;
+    for (int round = 1; round <= rounds && !stop_asked; ++round) {
+        rounds_run = round;
         std::vector<std::thread> programs;
         for (int slot = 1; slot <= at_once; ++slot)
             programs.emplace_back(one_run, std::cref(settings), round, slot, std::ref(tally));
@@ -291,15 +311,17 @@ int main(int argc, char** argv) {
         by_signal += (by_signal.isEmpty() ? " (" : ", ") + QByteArray::number(count) + " " + name;
     if (!by_signal.isEmpty())
         by_signal += ")";
-    std::printf("%s: %d rounds x %d programs = %d runs: %d clean, %d ended by a signal%s, %d "
-                "with a sanitizer report, %d ended by Xlib's default error handler, %d met an X "
-                "error, %d hung at close (%d with the window still up), %d kept open by a message "
-                "box, %d other failures (of the clean runs, %d had not all nine players when "
-                "closed and %d ended more than 3 s after the close); end after the close: %s\n",
-                qPrintable(settings.program), rounds, at_once, tally.runs, tally.clean,
-                tally.by_signal, by_signal.constData(), tally.sanitizer, tally.xlib_exit,
-                tally.x_error, tally.hung, tally.close_ignored, tally.boxed, tally.other,
-                tally.incomplete, tally.slow_exit, exit_figures(tally.exit_ms).constData());
+    std::printf(
+        "%s: %d rounds x %d programs = %d runs: %d clean, %d ended by a signal%s, %d "
+        "with a sanitizer report, %d ended by Xlib's default error handler, %d met an X "
+        "error, %d hung at close (%d with the window still up, %d of them ended by a later X "
+        "event), %d kept open by a message "
+        "box, %d other failures (of the clean runs, %d had not all nine players when "
+        "closed and %d ended more than 3 s after the close); end after the close: %s\n",
+        qPrintable(settings.program), rounds_run, at_once, tally.runs, tally.clean, tally.by_signal,
+        by_signal.constData(), tally.sanitizer, tally.xlib_exit, tally.x_error, tally.hung,
+        tally.close_ignored, tally.close_unseen, tally.boxed, tally.other, tally.incomplete,
+        tally.slow_exit, exit_figures(tally.exit_ms).constData());
     if (tally.tool_x_failures)
         std::printf("%d runs not made: this tool's own connection to the X server failed\n",
                     tally.tool_x_failures);

@@ -148,8 +148,20 @@ ProgramRun run_and_close(const char* title, const QProcessEnvironment& env, cons
             gdb.waitForFinished(120000);
             r.hang_stacks = gdb.readAll();
         }
-        p.kill();
-        p.waitForFinished();
+        // Any later event from the X server wakes the program's event loop: a close that was
+        // waiting there unseen is then acted on.
+        if (r.hung && w) {
+            const Atom nudge = XInternAtom(dpy, "_DANETH_RUN_NUDGE", False);
+            const long value = 1;
+            XChangeProperty(dpy, w, nudge, XA_CARDINAL, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(&value), 1);
+            XFlush(dpy);
+            r.ended_after_nudge = p.waitForFinished(5000);
+        }
+        if (!r.ended_after_nudge) {
+            p.kill();
+            p.waitForFinished();
+        }
     }
     r.ended_by_signal = !r.hung && p.exitStatus() == QProcess::CrashExit;
     // On a crash exit QProcess's exit code holds the signal's number.

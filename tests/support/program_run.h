@@ -18,8 +18,11 @@ struct ProgramRun {
     bool window_seen = false;
     bool alive_after_linger = false;
     bool ended_by_signal = false;
-    int signal = 0;             // the signal that ended it, when one did
-    bool hung = false;          // still running 15 s after the close
+    int signal = 0;    // the signal that ended it, when one did
+    bool hung = false; // still running 15 s after the close
+    // Of a hung run: it ended once another X event reached it, so its close had been waiting
+    // unseen in its own event queue.
+    bool ended_after_nudge = false;
     qint64 exit_ms = -1;        // from the close sent to the process's end; -1 when none was sent
     qint64 window_gone_ms = -1; // from the close sent to its window's unmap; -1 when unseen
     QByteArray out;
