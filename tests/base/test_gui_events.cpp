@@ -1,7 +1,7 @@
 // Catching up inside a long turn holds the user's input back for the event loop, and the loop
 // then takes it up: a window manager's close met there closes the window, also when nothing
 // else happens in the program afterwards; and a close left waiting unseen in the toolkit's
-// queue is taken up within the nudge's period.
+// queue is taken up with nothing else coming.
 #include "base/gui_events.h"
 #include "support/wait_until.h"
 #include "support/x_server.h"
@@ -64,7 +64,7 @@ TEST(GuiEvents, AWindowManagersCloseMetWhileCatchingUpWaitsForTheLoopAndClosesTh
 
 // However the close came to wait unseen in the toolkit's queue (here a pass that excludes input
 // and wakes nothing, as a lost wake-up leaves it), the nudge lets it through.
-TEST(GuiEvents, ACloseLeftWaitingUnseenIsActedOnWithinTheNudgesPeriod) {
+TEST(GuiEvents, ACloseLeftWaitingUnseenIsActedOnWithNothingElseComing) {
     SKIP_OR_FAIL_IN_CI(x_server::missing_xcb());
     CountingWindow window;
     gui_events::keep_input_moving(&window);
