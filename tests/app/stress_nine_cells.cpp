@@ -227,6 +227,9 @@ void one_run(const Settings& settings, int round, int slot, Tally& tally) {
                           "waited unseen in its event queue\n"
                         : "another X event did not end it either\n",
                     r.exit_code);
+        if (!r.ended_after_nudge)
+            std::printf("its windows:\n%sa second close %s\n", r.windows.constData(),
+                        r.ended_after_second_close ? "ended it" : "did not end it either");
     }
     std::printf("--- the program's last lines\n%s--- its standard error's last lines\n%s\n",
                 last_lines(r.out, 12).constData(), last_lines(r.err, 12).constData());
@@ -235,7 +238,7 @@ void one_run(const Settings& settings, int round, int slot, Tally& tally) {
         QFile f(QDir(settings.keep).filePath(name + QStringLiteral(".txt")));
         if (f.open(QIODevice::WriteOnly))
             f.write("--- stdout (end)\n" + r.out.right(20000) + "\n--- stderr\n" + r.err +
-                    "\n--- stacks\n" + stacks);
+                    "\n--- stacks\n" + stacks + "\n--- windows\n" + r.windows);
     }
 }
 

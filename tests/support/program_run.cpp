@@ -73,6 +73,32 @@ void send_delete(Display* dpy, Window w) {
     XFlush(dpy);
 }
 
+// One line for each window of process `pid` below `w` that has a name: its id, its name,
+// whether it is viewable, and whether it is `closed` (the one the close was sent to).
+QByteArray describe_windows(Display* dpy, Window w, long pid, Window closed) {
+    QByteArray out;
+    char* name = nullptr;
+    if (XFetchName(dpy, w, &name) && name) {
+        if (window_pid(dpy, w) == pid) {
+            XWindowAttributes wa{};
+            const bool viewable = XGetWindowAttributes(dpy, w, &wa) && wa.map_state == IsViewable;
+            out += "0x" + QByteArray::number(static_cast<qulonglong>(w), 16) + " \"" + name + "\"" +
+                   (viewable ? " viewable" : " not viewable") +
+                   (w == closed ? " (the close went here)" : "") + "\n";
+        }
+        XFree(name);
+    }
+    Window root_ret, parent_ret, *children = nullptr;
+    unsigned int n = 0;
+    if (!XQueryTree(dpy, w, &root_ret, &parent_ret, &children, &n))
+        return out;
+    for (unsigned int i = 0; i < n; ++i)
+        out += describe_windows(dpy, children[i], pid, closed);
+    if (children)
+        XFree(children);
+    return out;
+}
+
 // A window that is gone answers as unmapped.
 bool window_viewable(Display* dpy, Window w) {
     XWindowAttributes wa{};
@@ -157,8 +183,14 @@ ProgramRun run_and_close(const char* title, const QProcessEnvironment& env, cons
                             reinterpret_cast<const unsigned char*>(&value), 1);
             XFlush(dpy);
             r.ended_after_nudge = p.waitForFinished(5000);
+            if (!r.ended_after_nudge) {
+                r.windows = describe_windows(dpy, DefaultRootWindow(dpy),
+                                             static_cast<long>(p.processId()), w);
+                send_delete(dpy, w);
+                r.ended_after_second_close = p.waitForFinished(5000);
+            }
         }
-        if (!r.ended_after_nudge) {
+        if (!r.ended_after_nudge && !r.ended_after_second_close) {
             p.kill();
             p.waitForFinished();
         }

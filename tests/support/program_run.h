@@ -23,6 +23,9 @@ struct ProgramRun {
     // Of a hung run: it ended once another X event reached it, so its close had been waiting
     // unseen in its own event queue.
     bool ended_after_nudge = false;
+    // Of a hung run that a later X event did not end: it ended at a second close.
+    bool ended_after_second_close = false;
+    QByteArray windows;         // of a hung run: the process's windows (id, name, whether viewable)
     qint64 exit_ms = -1;        // from the close sent to the process's end; -1 when none was sent
     qint64 window_gone_ms = -1; // from the close sent to its window's unmap; -1 when unseen
     QByteArray out;
