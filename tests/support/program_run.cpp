@@ -165,12 +165,30 @@ ProgramRun run_and_close(const char* title, const QProcessEnvironment& env, cons
     if (!finished) {
         r.hung = p.state() == QProcess::Running;
         if (r.hung && !QStandardPaths::findExecutable(QStringLiteral("gdb")).isEmpty()) {
-            // Where each thread waits, for the report.
+            // Where each thread waits, for the report; what may hold the window's close back;
+            // and what the program's own window holds, when it is the player's.
+            QStringList args = {QStringLiteral("-p"),
+                                QString::number(p.processId()),
+                                QStringLiteral("-batch"),
+                                QStringLiteral("-ex"),
+                                QStringLiteral("thread apply all bt"),
+                                QStringLiteral("-ex"),
+                                QStringLiteral("thread 1")};
+            QStringList prints = {QStringLiteral("(void*)'QGuiApplication::modalWindow()'()"),
+                                  QStringLiteral("(void*)'QApplication::activePopupWidget()'()")};
+            const QString window =
+                QStringLiteral("((MainWindow*)'QWidget::find(unsigned long long)'(%1))->")
+                    .arg(static_cast<qulonglong>(w));
+            if (w)
+                for (const char* field :
+                     {"_close_held", "multiview_active", "_multiview->_transition_active",
+                      "_cfg->_config_closing"})
+                    prints << window + QString::fromLatin1(field);
+            for (const QString& expression : prints)
+                args << QStringLiteral("-ex") << QStringLiteral("print ") + expression;
             QProcess gdb;
             gdb.setProcessChannelMode(QProcess::MergedChannels);
-            gdb.start(QStringLiteral("gdb"), {QStringLiteral("-p"), QString::number(p.processId()),
-                                              QStringLiteral("-batch"), QStringLiteral("-ex"),
-                                              QStringLiteral("thread apply all bt")});
+            gdb.start(QStringLiteral("gdb"), args);
             gdb.waitForFinished(120000);
             r.hang_stacks = gdb.readAll();
         }
