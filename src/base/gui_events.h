@@ -15,10 +15,9 @@ constexpr int INPUT_NUDGE_MS = 200;
 void process_all_but_input();
 
 // Wakes the GUI thread's event loop every INPUT_NUDGE_MS while `owner` lives. Qt's X platform
-// reads the events it has queued only when the loop is woken, and a wake-up can be lost (one
-// that comes while the loop takes its posted events is counted as taken) or go to another
-// thread (the reader wakes the thread Qt took for the main one, which is another when a toolkit
-// object was made there first): the event then waits for the next one, and a close that nothing
+// reads the events it has queued only when the loop is woken; an event left there without a
+// wake-up (a pass that excludes input leaves the close so; a wake-up can also be counted as
+// taken while the loop takes its posted events) waits for the next one, and a close that nothing
 // follows waits for ever. With this it waits at most one period.
 void keep_input_moving(QObject* owner);
 
