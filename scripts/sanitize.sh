@@ -60,7 +60,7 @@ if [ "$mode" = address ]; then
   # that the leak checker reports at every exit. Every other finding ends the test that made it.
   export ASAN_OPTIONS="detect_leaks=0:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=0$log_option"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1$log_option"
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" \
+  exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
     ctest --test-dir "$dir" --output-on-failure --timeout 1200 -j "$jobs_tests" "$@"
 fi
 
@@ -99,5 +99,5 @@ fi
 # allocate ... (errno: 12)", a test in ten or so). Every other block it sizes 0 here, so the
 # check loses nothing: the blocks come from malloc, whose shadow the sanitizer's allocator sets.
 export TSAN_OPTIONS="suppressions=$PWD/scripts/tsan.supp:print_suppressions=1:halt_on_error=0:exitcode=66:history_size=4:second_deadlock_stack=1:report_signal_unsafe=0:die_after_fork=0:ignore_noninstrumented_modules=1:intercept_tls_get_addr=0$log_option"
-exec xvfb-run -a -s "-screen 0 1920x1080x24" \
+exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
   ctest --test-dir "$dir" --output-on-failure --timeout 1800 -j "$jobs_tests" "${selection[@]}" "$@"

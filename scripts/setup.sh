@@ -16,8 +16,8 @@ PACKAGES=(
   # fonts: Latin, Greek, Cyrillic, Arabic; emoji; Chinese (the interface offers Simplified
   # Chinese, which no other font here covers)
   fonts-dejavu-core fonts-noto-color-emoji fonts-noto-cjk ca-certificates
-  # tests
-  xvfb xauth ffmpeg python3 openssl xdotool clang-format
+  # tests (gdb: the stacks of a started program that crashed or would not end at its close)
+  xvfb xauth ffmpeg python3 openssl xdotool clang-format gdb
 )
 
 missing=()

@@ -9,7 +9,9 @@
 # STRESS_SOURCES: what the cells play, "tones" (default) or "pictures" (generated video).
 # The program defaults to build/daneth-player; a sanitizer build's program (see
 # scripts/sanitize.sh: SANITIZE_BUILD_DIR=build-asan, target daneth-player) is given by path.
-# The output of failed runs goes to STRESS_KEEP (default: a folder under /tmp).
+# The output of failed runs goes to STRESS_KEEP (default: a folder under /tmp), with the core
+# and its stacks (gdb) of each run ended by a signal, when /proc/sys/kernel/core_pattern is a
+# plain file name ("core"), and the stacks of each run that would not end at its close.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${STRESS_BUILD_DIR:-build}"
@@ -22,5 +24,5 @@ sources="${STRESS_SOURCES:-tones}"
 cmake --build "$build" --parallel 4 --target stress_nine_cells
 unset WAYLAND_DISPLAY
 echo "failed runs' output goes to $keep"
-exec xvfb-run -a -s "-screen 0 1920x1080x24" \
+exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
   "$build/tests/stress_nine_cells" "$program" "$rounds" "$at_once" "$keep" "$linger" "$sources"

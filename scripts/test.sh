@@ -13,7 +13,9 @@ if [ -n "${CI:-}" ] && [ "${CI}" != "false" ]; then
   export DANETH_TESTS_IN_CI=1
 fi
 # The tests that need an X server use the virtual one started here, also from a Wayland desktop.
+# -noreset: a server whose last client leaves resets itself and refuses the connections that
+# arrive meanwhile, which would fail a test program that starts just then.
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
-exec xvfb-run -a -s "-screen 0 1920x1080x24" \
+exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
   ctest --test-dir build --output-on-failure --timeout 600 -j "$jobs" "$@"

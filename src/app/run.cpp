@@ -2,6 +2,7 @@
 
 #include "base/debug.h"
 #include "base/guarded.h"
+#include "base/gui_events.h"
 #include "base/json_text.h"
 #include "base/prompter.h"
 #include "browser/playlist_prepare.h"
@@ -306,6 +307,8 @@ std::unique_ptr<MainWindow> start_main_window(QApplication& app,
     window->active_language = language;
     window->_adopt_startup_playlist_read(std::move(playlist_read));
     app.installEventFilter(window.get());
+    // A close the X platform left waiting unseen is taken up within a fraction of a second.
+    gui_events::keep_input_moving(window.get());
     if (QScreen* screen = QGuiApplication::primaryScreen())
         window->setGeometry(screen->availableGeometry());
     window->show();

@@ -30,4 +30,6 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/prompter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/key_names.h
     ${CMAKE_CURRENT_LIST_DIR}/key_names.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/gui_events.h
+    ${CMAKE_CURRENT_LIST_DIR}/gui_events.cpp
 )

@@ -9,12 +9,12 @@
 
 #include "base/debug.h"
 #include "base/guarded.h"
+#include "base/gui_events.h"
 #include "base/mpv_names.h"
 #include "platform/_darwin.h"
 #include "video/mpv_widget.h"
 #include "video/placeholder_video_widget.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QMovie>
 #include <QTimer>
@@ -40,7 +40,7 @@ void MainWindow::show_loading_overlay(const std::optional<QString>& message) {
         loadingMovie->start();
     // Paint it now: callers may block the GUI thread next. Clicks and keys wait for the
     // normal event loop, so none of them can start a second operation inside the running one.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    gui_events::process_all_but_input();
 }
 
 void MainWindow::hide_loading_overlay() {

@@ -16,6 +16,7 @@
 
 #include "base/debug.h"
 #include "base/guarded.h"
+#include "base/gui_events.h"
 #include "base/handover.h"
 #include "base/json_text.h"
 #include "base/mpv_names.h"
@@ -506,7 +507,7 @@ void MainWindow::_enter_multiview_with_config(const MultiviewLayout& layout_conf
         grid->lower();
         // The cells' native windows must exist before players are embedded in them; user input
         // stays queued until the grid is complete.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        gui_events::process_all_but_input();
         if (multiview_widget != grid)
             throw std::runtime_error("the grid went away while it was built");
         grid->start_players();
@@ -572,7 +573,7 @@ void MainWindow::_switch_multiview_layout(const QString& layout_id, QDialog* dia
         grid->deinterlace = _get_config_bool("deinterlaceEnabled", true);
         grid->setup_grid(layout);
         grid->setGeometry(video_container->rect());
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        gui_events::process_all_but_input();
         if (multiview_widget != grid)
             throw std::runtime_error("the grid went away while it was rebuilt");
         grid->start_players();

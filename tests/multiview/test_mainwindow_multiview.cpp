@@ -24,7 +24,6 @@
 #include "support/pin_answers.h"
 #include "support/qt_print.h"
 #include "support/test_xtream_server.h"
-#include "support/turn_watch.h"
 #include "support/wait_until.h"
 #include "support/window_fixture.h"
 #include "theme/theme.h"
@@ -733,8 +732,8 @@ TEST_F(MultiviewWindow, AWindowClosedInMultiviewGoesWithNoSaveStillRunning) {
 }
 
 // The leave's save starts at once and the window does not wait for it: with a saver that takes
-// 300 ms, each user road out of a grid holds no GUI turn over 50 ms, the save is still under way
-// when the leave has returned, and the file holds the grid once it is done. A second grid left
+// 300 ms, the save is still under way when each user road out of a grid has returned, and the
+// file holds the grid once it is done. A second grid left
 // while the first one's save runs is written after it, and the close's flush waits for both.
 TEST_F(MultiviewWindow, LeavingDoesNotWaitForTheSaveAndTheFileHoldsTheGrid) {
     w->_flush_config_now();
@@ -764,25 +763,11 @@ TEST_F(MultiviewWindow, LeavingDoesNotWaitForTheSaveAndTheFileHoldsTheGrid) {
         enter(u"2x2"_s);
         grid()->play_in_cell(round + 1, source(round + 1), u"One"_s);
         const int before = saves;
-        double longest = 0;
-        bool still_saving = false;
-        {
-            const TurnWatch watch;
-            // A timer, not a posted call: the watch has seen turns before it.
-            bool left = false;
-            QTimer::singleShot(5, [&] {
-                leave();
-                still_saving = w->_cfg->_config_saving;
-                left = true;
-            });
-            while (!left)
-                QTest::qWait(20);
-            QTest::qWait(50); // the turns after the leave's own
-            longest = watch.longest_ms();
-        }
+        // How long the leave holds the window is bench_multiview_enter's figure.
+        leave();
+        const bool still_saving = w->_cfg->_config_saving;
         EXPECT_FALSE(w->multiview_active);
         EXPECT_TRUE(still_saving) << "the leave waited for its save";
-        EXPECT_LT(longest, 50.0) << "longest GUI turn in ms";
         ASSERT_TRUE(wait_until([&] { return saves > before && !w->_cfg->_config_saving; }, 5000));
         EXPECT_EQ(on_disk(), saved());
         EXPECT_EQ(on_disk()["streams"][round + 1]["url"], source(round + 1).toStdString());

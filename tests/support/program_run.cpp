@@ -73,6 +73,32 @@ void send_delete(Display* dpy, Window w) {
     XFlush(dpy);
 }
 
+// One line for each window of process `pid` below `w` that has a name: its id, its name,
+// whether it is viewable, and whether it is `closed` (the one the close was sent to).
+QByteArray describe_windows(Display* dpy, Window w, long pid, Window closed) {
+    QByteArray out;
+    char* name = nullptr;
+    if (XFetchName(dpy, w, &name) && name) {
+        if (window_pid(dpy, w) == pid) {
+            XWindowAttributes wa{};
+            const bool viewable = XGetWindowAttributes(dpy, w, &wa) && wa.map_state == IsViewable;
+            out += "0x" + QByteArray::number(static_cast<qulonglong>(w), 16) + " \"" + name + "\"" +
+                   (viewable ? " viewable" : " not viewable") +
+                   (w == closed ? " (the close went here)" : "") + "\n";
+        }
+        XFree(name);
+    }
+    Window root_ret, parent_ret, *children = nullptr;
+    unsigned int n = 0;
+    if (!XQueryTree(dpy, w, &root_ret, &parent_ret, &children, &n))
+        return out;
+    for (unsigned int i = 0; i < n; ++i)
+        out += describe_windows(dpy, children[i], pid, closed);
+    if (children)
+        XFree(children);
+    return out;
+}
+
 // A window that is gone answers as unmapped.
 bool window_viewable(Display* dpy, Window w) {
     XWindowAttributes wa{};
@@ -82,17 +108,21 @@ bool window_viewable(Display* dpy, Window w) {
 } // namespace
 
 ProgramRun run_and_close(const char* title, const QProcessEnvironment& env, const QString& program,
-                         int linger_ms, const QByteArray& after_output) {
+                         int linger_ms, const QByteArray& after_output, const QString& work_dir) {
     ProgramRun r;
     Display* dpy = XOpenDisplay(nullptr);
-    if (!dpy)
+    if (!dpy) {
+        r.display_failed = true;
         return r;
+    }
     // The windows looked at here may go at any moment: a request about one that went fails
     // here, and is no error of the process.
     static std::atomic<int> gone_windows{0};
     x11_errors::keep_errors_on(dpy, gone_windows);
     QProcess p;
     p.setProcessEnvironment(env);
+    if (!work_dir.isEmpty())
+        p.setWorkingDirectory(work_dir);
     p.start(program, {});
     p.waitForStarted();
     QElapsedTimer t;
@@ -135,19 +165,58 @@ ProgramRun run_and_close(const char* title, const QProcessEnvironment& env, cons
     if (!finished) {
         r.hung = p.state() == QProcess::Running;
         if (r.hung && !QStandardPaths::findExecutable(QStringLiteral("gdb")).isEmpty()) {
-            // Where each thread waits, for the report.
+            // Where each thread waits, for the report; what may hold the window's close back;
+            // and what the program's own window holds, when it is the player's.
+            QStringList args = {QStringLiteral("-p"),
+                                QString::number(p.processId()),
+                                QStringLiteral("-batch"),
+                                QStringLiteral("-ex"),
+                                QStringLiteral("thread apply all bt"),
+                                QStringLiteral("-ex"),
+                                QStringLiteral("thread 1")};
+            QStringList prints = {QStringLiteral("(void*)'QGuiApplication::modalWindow()'()"),
+                                  QStringLiteral("(void*)'QApplication::activePopupWidget()'()")};
+            const QString window =
+                QStringLiteral("((MainWindow*)'QWidget::find(unsigned long long)'(%1))->")
+                    .arg(static_cast<qulonglong>(w));
+            if (w)
+                for (const char* field :
+                     {"_close_held", "multiview_active", "_multiview->_transition_active",
+                      "_cfg->_config_closing"})
+                    prints << window + QString::fromLatin1(field);
+            for (const QString& expression : prints)
+                args << QStringLiteral("-ex") << QStringLiteral("print ") + expression;
             QProcess gdb;
             gdb.setProcessChannelMode(QProcess::MergedChannels);
-            gdb.start(QStringLiteral("gdb"), {QStringLiteral("-p"), QString::number(p.processId()),
-                                              QStringLiteral("-batch"), QStringLiteral("-ex"),
-                                              QStringLiteral("thread apply all bt")});
+            gdb.start(QStringLiteral("gdb"), args);
             gdb.waitForFinished(120000);
             r.hang_stacks = gdb.readAll();
         }
-        p.kill();
-        p.waitForFinished();
+        // Any later event from the X server wakes the program's event loop: a close that was
+        // waiting there unseen is then acted on.
+        if (r.hung && w) {
+            const Atom nudge = XInternAtom(dpy, "_DANETH_RUN_NUDGE", False);
+            const long value = 1;
+            XChangeProperty(dpy, w, nudge, XA_CARDINAL, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(&value), 1);
+            XFlush(dpy);
+            r.ended_after_nudge = p.waitForFinished(5000);
+            if (!r.ended_after_nudge) {
+                r.windows = describe_windows(dpy, DefaultRootWindow(dpy),
+                                             static_cast<long>(p.processId()), w);
+                send_delete(dpy, w);
+                r.ended_after_second_close = p.waitForFinished(5000);
+            }
+        }
+        if (!r.ended_after_nudge && !r.ended_after_second_close) {
+            p.kill();
+            p.waitForFinished();
+        }
     }
     r.ended_by_signal = !r.hung && p.exitStatus() == QProcess::CrashExit;
+    // On a crash exit QProcess's exit code holds the signal's number.
+    if (r.ended_by_signal)
+        r.signal = p.exitCode();
     r.exit_code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     r.out += p.readAllStandardOutput();
     r.err = p.readAllStandardError();
