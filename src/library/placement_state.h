@@ -55,6 +55,12 @@ struct PlacementState {
     // The records stored under a protected category, as (address, category).
     std::vector<std::pair<std::string, std::string>> stored_records;
     std::shared_ptr<const placement::RowIndex> stored;
+    // The series of episodes played from their series page this run (address -> series id),
+    // and every series an episode's address is known with (stored records too), as (address,
+    // series id) and as the judge reads them.
+    std::vector<std::pair<std::string, std::string>> noted_series;
+    std::vector<std::pair<std::string, std::string>> episode_records;
+    std::shared_ptr<const QHash<QString, QStringList>> episode_series;
 
     // Per player: the play the PIN was given for.
     QHash<const MPVWidget*, std::shared_ptr<placement::PlayUnlock>> unlocks;
