@@ -13,6 +13,9 @@
 #include "library/stream_placement.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/menu_state.h"
+#include "multiview/fake_cell_players.h"
+#include "multiview/multiview_cell.h"
+#include "multiview/multiview_widget.h"
 #include "playback/playback_state.h"
 #include "playlists/playlist_file.h"
 #include "support/account_spellings.h"
@@ -455,6 +458,61 @@ TEST_F(Placement, TheAccountsOpenStreamsPlayFromTheirPagesAndRecordsWithNoPrompt
         ASSERT_TRUE(settle());
         EXPECT_TRUE(pins.prompts.isEmpty());
         EXPECT_EQ(w->videoWidget->current_url.get(), p.url);
+    }
+}
+
+// A restored grid of the account's open live channel, film and episode (the episode's series
+// named by its recent entry) plays every cell with no prompt; an episode cell whose series no
+// record names (and that the run has not learnt) asks.
+TEST_F(Placement, ARestoredGridOfTheAccountsOpenStreamsPlaysWithNoPrompt) {
+    start(Place::AccountOpen);
+    pins.pins.clear();
+    QTimer fake_cells;
+    start_fake_cell_players(fake_cells, [this] { return w.get(); });
+    const QString live = stream("live", "6.ts");
+    const QString film = stream("movie", "66.mkv");
+    const QString episode = stream("series", "901.mkv");
+    const auto cell = [](const QString& url, const char* name) {
+        return json{{"url", url.toStdString()}, {"name", name}, {"logo", ""}};
+    };
+    const json grid = {{"layout_id", "2x2"},
+                       {"streams", json::array({cell(live, "Six"), cell(film, "Night"),
+                                                cell(episode, "Pilot"), cell(QString(), "")})},
+                       {"active_cell", 0}};
+    const auto cell_urls = [this] {
+        QStringList urls;
+        for (MultiViewCell* c : w->multiview_widget->cells)
+            urls << c->channel_url;
+        return urls;
+    };
+    const struct {
+        const char* name;
+        json recents;
+        QStringList urls;
+        QStringList prompts;
+    } cases[] = {
+        {"no record names the episode's series",
+         json::array(),
+         {live, film, QString(), QString()},
+         {S("Multi-View: Pilot\n") + ADDRESS_PROMPT}},
+        {"the episode's recent entry names its series",
+         json::array({{{"name", "Pilot"},
+                       {"url", episode.toStdString()},
+                       {"resume_key", "acc|series|7|ep|901"}}}),
+         {live, film, episode, QString()},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->_library->recent_channels = c.recents;
+        w->config["lastMultiView"] = grid;
+        pins.prompts.clear();
+        w->_restore_last_multiview();
+        ASSERT_TRUE(wait_until([&] { return w->multiview_active && w->multiview_widget; }, 20000));
+        EXPECT_TRUE(wait_until([&] { return cell_urls() == c.urls; }, 20000))
+            << cell_urls().join(u' ').toStdString();
+        EXPECT_EQ(pins.prompts, c.prompts);
+        w->_exit_multiview(false, false);
     }
 }
 
