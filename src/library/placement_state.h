@@ -59,6 +59,13 @@ struct PlacementState {
     // and every series an episode's address is known with (stored records too), as (address,
     // series id) and as the judge reads them.
     std::vector<std::pair<std::string, std::string>> noted_series;
+    // The series noted for `url`, "" for none.
+    std::string noted_series_of(const std::string& url) const {
+        for (const auto& [noted, series] : noted_series)
+            if (noted == url)
+                return series;
+        return {};
+    }
     std::vector<std::pair<std::string, std::string>> episode_records;
     std::shared_ptr<const QHash<QString, QStringList>> episode_series;
 

@@ -419,6 +419,9 @@ TEST_F(Placement, TheAccountsOpenStreamsPlayFromTheirPagesAndRecordsWithNoPrompt
     }
     const json recents = w->_library->recent_channels;
     ASSERT_EQ(recents.size(), 3u);
+    const json last = w->config["lastChannel"];
+    EXPECT_EQ(json_text(last, "url"), episode);
+    EXPECT_EQ(json_text(last, "series_id"), S("7")) << "the last stream names its series";
 
     // The next start: nothing learnt, the records as stored.
     const auto next_start = [this] {
@@ -431,6 +434,19 @@ TEST_F(Placement, TheAccountsOpenStreamsPlayFromTheirPagesAndRecordsWithNoPrompt
         pins.install(*w);
         pins.prompts.clear();
     };
+    {
+        SCOPED_TRACE("the episode as the last stream, its recent entry gone");
+        next_start();
+        w->config["lastChannel"] = last;
+        w->_library->recent_channels = json::array();
+        w->_menus->startup_action = "lastChannel";
+        w->_run_startup_action();
+        ASSERT_TRUE(settle());
+        EXPECT_TRUE(pins.prompts.isEmpty());
+        EXPECT_EQ(w->videoWidget->current_url.get(), episode);
+        w->_library->recent_channels = recents;
+        w->save_recent_channels();
+    }
     for (const auto& p : pages) {
         SCOPED_TRACE(std::string("the recent entry of ") + p.name);
         next_start();
