@@ -353,22 +353,22 @@ Verdict judge(const LockSnapshot& lock, const QString& text, const LockRoad& roa
                                                              !known->series_read.contains(id))))
                         unread = id;
         }
+        // An episode of no series read waits for the one it is known with, else asks.
+        if (series && (known == lock.xtream.constEnd() || !known->episodes.contains(stream.id))) {
+            if (!unread.isEmpty())
+                wait_for(stream, kind, unread);
+            continue;
+        }
         if (known == lock.xtream.constEnd() || !known->categories_known) {
-            wait_for(stream, kind, unread);
+            wait_for(stream, kind, QString());
             continue;
         }
         QString id = stream.id;
         QString own;
         if (series) {
-            const auto episode = known->episodes.constFind(stream.id);
-            if (episode == known->episodes.constEnd()) {
-                // An episode whose series is not known asks.
-                if (!unread.isEmpty())
-                    wait_for(stream, kind, unread);
-                continue;
-            }
-            id = episode->series;
-            own = episode->extension;
+            const EpisodeListing& episode = *known->episodes.constFind(stream.id);
+            id = episode.series;
+            own = episode.extension;
         }
         const auto listing = known->streams.constFind(id);
         if (listing == known->streams.constEnd())

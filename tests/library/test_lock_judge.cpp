@@ -280,8 +280,6 @@ TEST_F(LockJudge, AnAccountsAddressOpensOnlyForAStreamItsKindListsInAnOpenCatego
 // with (or its series page played it from), once that series' information is read; an episode
 // of no series known, one its series does not list, and an episode of an Adult series ask.
 TEST_F(LockJudge, AnEpisodeIsPlacedByTheSeriesItWasStoredWith) {
-    learn(S("series"), {{S("20"), S("Shows")}, {S("29"), S("Adult")}},
-          {{S("61"), S("29"), S("")}, {S("62"), S("20"), S("")}});
     auto hints = std::make_shared<QHash<QString, QStringList>>();
     (*hints)[episode(S("6101.mp4"))] = {S("61")};
     (*hints)[episode(S("6201.mkv"))] = {S("62")};
@@ -290,6 +288,16 @@ TEST_F(LockJudge, AnEpisodeIsPlacedByTheSeriesItWasStoredWith) {
     (*hints)[episode(S("6301.mp4"))] = {S("63")};
     lock.episode_series = hints;
     const QString series_kind = placement::kind_key(ACCOUNT, S("series"));
+    // Before the kind's list is learnt: an episode of a series known waits for the list and
+    // that series; one of no series known asks at once, with nothing to learn.
+    const placement::Verdict first = judged(episode(S("6101.mp4")));
+    ASSERT_EQ(first.answer, LockAnswer::Pending);
+    ASSERT_EQ(first.kinds.size(), 1);
+    EXPECT_EQ(first.kinds[0].key, placement::lookup_key(series_kind, S("61")));
+    EXPECT_EQ(judged(episode(S("6401.mp4"))).answer, LockAnswer::Unplaced);
+
+    learn(S("series"), {{S("20"), S("Shows")}, {S("29"), S("Adult")}},
+          {{S("61"), S("29"), S("")}, {S("62"), S("20"), S("")}});
 
     // Not read yet: the play waits for that one series.
     const placement::Verdict waiting = judged(episode(S("6201.mkv")));
