@@ -22,11 +22,12 @@ class XtreamRequestThread;
 struct PlacementState {
     // Per account and kind (placement::kind_key).
     QHash<QString, placement::KindPlacement> xtream;
-    // Lookups that failed, held only for the retry of the play that waited on them.
+    // Lookups that failed (placement::lookup_key), held only for the retry of the play that
+    // waited on them.
     QSet<QString> failed;
 
-    // The lookups running, by the account kind (placement::kind_key) each is for: a lookup's
-    // answer counts while its number is the one held here.
+    // The lookups running, by what each is for (placement::lookup_key: an account kind's list,
+    // or a series of it): a lookup's answer counts while its number is the one held here.
     struct Lookup {
         XtreamRequestThread* worker = nullptr;
         quint64 number = 0;
