@@ -1,6 +1,7 @@
 // From _play_channel to playbackStarted in the main window, against libmpv alone to its first
 // frame, on the same MPEG-TS stream served over loopback, in one run (needs an X server); and
-// the same start with the parental lock on, its stream in an open category.
+// the same start with the parental lock on, its stream in an open category; and a saved
+// account's open stream, its list of 50,000 streams known, with the lock on and off.
 #include "bench_playlist.h"
 #include "library/profile_state.h"
 #include "mainwindow/mainwindow.h"
@@ -8,6 +9,7 @@
 #include "support/fake_prompter.h"
 #include "support/test_http_server.h"
 #include "support/test_media.h"
+#include "support/test_xtream_server.h"
 #include "support/wait_until.h"
 #include "video/mpv_platform.h"
 #include "video/mpv_player.h"
@@ -173,11 +175,47 @@ int main(int argc, char** argv) {
         }
     };
 
+    // A saved account of 50,000 live streams whose list the lock has learnt: its open stream's
+    // address, as the program builds it, zapped to with the lock on and off.
+    TestXtreamServer xt;
+    {
+        nlohmann::ordered_json categories = nlohmann::ordered_json::array();
+        for (int i = 0; i < 500; ++i)
+            categories.push_back(
+                {{"category_id", std::to_string(i + 1)},
+                 {"category_name", i < 20 ? "Adult" : "Open " + std::to_string(i)}});
+        nlohmann::ordered_json items = nlohmann::ordered_json::array();
+        for (int i = 0; i < 50000; ++i)
+            items.push_back({{"stream_id", i + 1},
+                             {"name", "Channel " + std::to_string(i + 1)},
+                             {"category_id", std::to_string(i % 500 + 1)}});
+        xt.set_answer(QStringLiteral("get_live_categories"), categories);
+        xt.set_answer(QStringLiteral("get_live_streams"), items);
+    }
+    xt.http.set_route(xt.stream_path(QStringLiteral("live"), QStringLiteral("1000.ts")),
+                      {{"body_file", test_media::mpegts().toStdString()},
+                       {"never_end", true},
+                       {"chunk_size", 32768},
+                       {"chunk_delay", 0.05},
+                       {"headers", {{"Content-Type", "video/mp2t"}}}});
+    const QString account_url =
+        xt.server_url() + xt.stream_path(QStringLiteral("live"), QStringLiteral("1000.ts"));
+    w._update_config_value("xtreamAccounts", nlohmann::ordered_json::array(
+                                                 {{{"name", "Bench"},
+                                                   {"server", xt.server_url().toStdString()},
+                                                   {"username", xt.username.toStdString()},
+                                                   {"password", xt.password.toStdString()}}}));
+    // The first play with the lock on learns the list; the rounds zap with it known.
+    lock(true);
+    const bool learnt = window_run(account_url) >= 0;
+    lock(false);
+
     // Both start on a stream paced in 50 ms chunks, so one start may wait a chunk longer than
     // the other: each round pairs the starts, and the figure is the median of the pairs.
     const int rounds = 15;
     std::vector<double> first_frame, first_clock, window_start, paired, locked_start, lock_cost,
-        locked_paired, list_frame, list_locked, list_paired;
+        locked_paired, list_frame, list_locked, list_paired, account_open, account_locked,
+        account_cost;
     for (int i = 0; i < rounds; ++i) {
         const auto [frame, clock] = bare.run(url);
         QTest::qWait(300);
@@ -190,6 +228,15 @@ int main(int argc, char** argv) {
         lock(true);
         const double locked_list = window_run(list);
         lock(false);
+        const double account_off = learnt ? window_run(account_url) : -1.0;
+        lock(true);
+        const double account_on = learnt ? window_run(account_url) : -1.0;
+        lock(false);
+        if (account_off >= 0 && account_on >= 0) {
+            account_open.push_back(account_off);
+            account_locked.push_back(account_on);
+            account_cost.push_back(account_on - account_off);
+        }
         if (frame < 0 || open < 0 || locked < 0 || bare_list < 0 || locked_list < 0)
             continue;
         first_frame.push_back(frame);
@@ -229,6 +276,16 @@ int main(int argc, char** argv) {
                 "%s)\n",
                 median(list_frame), median(list_locked), list_cost,
                 list_cost <= 5.0 ? "met" : "MISSED");
+    if (account_cost.empty()) {
+        std::printf("  the account's stream: a playback did not start (MISSED)\n");
+    } else {
+        const double zap = median(account_cost);
+        std::printf("  a saved account's open stream, its list of 50,000 streams known: lock off "
+                    "%.1f ms, lock on %.1f ms (medians of %zu rounds); the lock's own cost, median "
+                    "of the rounds: %.1f ms (target <= +5 ms: %s)\n",
+                    median(account_open), median(account_locked), account_cost.size(), zap,
+                    zap <= 5.0 ? "met" : "MISSED");
+    }
     w.close();
     return 0;
 }

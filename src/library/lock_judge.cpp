@@ -26,6 +26,15 @@ bool is_ascii_alnum(QChar c) {
     return is_ascii_letter(c) || is_ascii_digit(c);
 }
 
+// Only ASCII letters: a KELVIN SIGN or a dotted capital I is no letter of a host's name here.
+QString ascii_lower(const QString& text) {
+    QString out = text;
+    for (QChar& c : out)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    return out;
+}
+
 bool is_network_scheme(const QString& scheme) {
     static const QStringList schemes = {
         QStringLiteral("http"),  QStringLiteral("https"), QStringLiteral("rtmp"),
@@ -68,7 +77,7 @@ std::optional<Written> written_parts(const QString& text) {
             return std::nullopt;
     }
     Written w;
-    w.scheme = text.left(sep).toLower();
+    w.scheme = ascii_lower(text.left(sep));
     const qsizetype start = sep + 3;
     qsizetype end = start;
     while (end < text.size() && text.at(end) != u'/' && text.at(end) != u'?' &&
@@ -131,7 +140,7 @@ QString listed_form(const QString& text) {
     if (const QLatin1String standard = default_port(w->scheme);
         !standard.isEmpty() && port.size() == standard.size() + 1 && port.mid(1) == standard)
         port.clear();
-    return w->scheme + QStringLiteral("://") + w->userinfo + w->host.toLower() + port + w->rest;
+    return w->scheme + QStringLiteral("://") + w->userinfo + ascii_lower(w->host) + port + w->rest;
 }
 
 ListedText::ListedText(const QString& text) : text_(text), form_(listed_form(text)) {
@@ -240,10 +249,14 @@ QList<AccountStream> account_streams(const Json& accounts, const QString& text) 
             const QString built = xtream::build_stream_url(
                 server, user, password, kind, Json(id.toStdString()), extension, QString());
             if (listed_form(built) == form)
-                out.append({account, kind, stream_id_key(id)});
+                out.append({account, kind, stream_id_key(id), extension});
         }
     }
     return out;
+}
+
+QString lookup_key(const QString& kind_key, const QString& series) {
+    return series.isEmpty() ? kind_key : kind_key + QStringLiteral("\nseries ") + series;
 }
 
 Verdict judge(const LockSnapshot& lock, const QString& text, const LockRoad& road) {
@@ -312,27 +325,65 @@ Verdict judge(const LockSnapshot& lock, const QString& text, const LockRoad& roa
                 locked = lock.stored->group(id);
     const QList<AccountStream> streams = account_streams(lock.accounts, text);
     bool failed = false;
-    for (const AccountStream& stream : streams) {
-        const QString key = kind_key(stream.account, stream.kind);
+    bool listed_open = false;
+    const auto wait_for = [&](const AccountStream& stream, const QString& kind,
+                              const QString& series) {
+        const QString key = lookup_key(kind, series);
         if (road.failed.contains(key)) {
             failed = true;
+            return;
+        }
+        for (const PendingKind& p : verdict.kinds)
+            if (p.key == key)
+                return;
+        verdict.kinds.append({stream.account, stream.kind, key, series});
+    };
+    for (const AccountStream& stream : streams) {
+        const QString kind = kind_key(stream.account, stream.kind);
+        const auto known = lock.xtream.constFind(kind);
+        // The series an episode's address was stored or played with, not yet read.
+        QString unread;
+        const bool series = stream.kind == QLatin1String("series");
+        if (series && lock.episode_series) {
+            const auto hints = lock.episode_series->constFind(listed_form(text));
+            if (hints != lock.episode_series->constEnd())
+                for (const QString& id : *hints)
+                    if (unread.isEmpty() &&
+                        (known == lock.xtream.constEnd() || (!known->episodes.contains(stream.id) &&
+                                                             !known->series_read.contains(id))))
+                        unread = id;
+        }
+        // An episode of no series read waits for the one it is known with, else asks.
+        if (series && (known == lock.xtream.constEnd() || !known->episodes.contains(stream.id))) {
+            if (!unread.isEmpty())
+                wait_for(stream, kind, unread);
             continue;
         }
-        const auto known = lock.xtream.constFind(key);
-        const std::optional<QStringList> homes = known == lock.xtream.constEnd()
-                                                     ? std::nullopt
-                                                     : protected_homes(*known, stream.id, list);
-        if (!homes) {
-            bool asked = false;
-            for (const PendingKind& p : verdict.kinds)
-                asked = asked || p.key == key;
-            if (!asked)
-                verdict.kinds.append({stream.account, stream.kind, key});
+        if (known == lock.xtream.constEnd() || !known->categories_known) {
+            wait_for(stream, kind, QString());
             continue;
         }
-        for (const QString& home : *homes)
-            if (locked.isEmpty() && locks(home))
-                locked = home;
+        QString id = stream.id;
+        QString own;
+        if (series) {
+            const EpisodeListing& episode = *known->episodes.constFind(stream.id);
+            id = episode.series;
+            own = episode.extension;
+        }
+        const auto listing = known->streams.constFind(id);
+        if (listing == known->streams.constEnd())
+            continue;
+        if (!series)
+            own = listing->extension;
+        const bool built = built_extensions(stream.kind, own).contains(stream.extension);
+        for (const QString& home : category_names(*known, *listing)) {
+            if (locks(home)) {
+                if (locked.isEmpty())
+                    locked = home;
+            } else if (built) {
+                listed_open = true;
+            }
+        }
     }
     if (!locked.isEmpty())
         return protected_by(locked);
@@ -343,7 +394,9 @@ Verdict judge(const LockSnapshot& lock, const QString& text, const LockRoad& roa
         verdict.rows = !lock.rows;
         return verdict;
     }
-    if (row_groups.isEmpty() && streams.isEmpty())
+    // Only a saved row of an open group, or a stream the account lists in an open category,
+    // opens.
+    if (found.isEmpty() && !listed_open)
         return unplaced();
     if (!found.isEmpty())
         verdict.category = found;

@@ -1,11 +1,12 @@
 #pragma once
 // The parental lock's one judge. While protected categories exist, a play opens without the PIN
 // only when its text is, character for character, what a saved source lists in an open
-// category: the address of a row of a saved playlist's copy, or an address the program builds
-// for a saved account's stream. Only the letter case of the scheme and host and an explicit
-// default port are made one; any other spelling asks, for the lock cannot know how a server
-// reads it. Every road and every entry libmpv expands is judged here, from one copy of what the
-// lock reads.
+// category: the address of a row of a saved playlist's copy, or the address the program builds
+// for a saved account's stream that the account's list of that kind places in an open category,
+// with an extension the program builds for it. Only the ASCII letter case of the scheme and
+// host and an explicit default port are made one; any other spelling asks, for the lock cannot know
+// how a server reads it. Every road and every entry libmpv expands is judged here, from one copy of
+// what the lock reads.
 
 #include "library/stream_placement.h"
 
@@ -24,8 +25,8 @@
 namespace placement {
 
 // The form in which a listed text and a text to play are compared: the text as written, with
-// the scheme and host of a network address in lower case and an explicit default port left
-// out.
+// the ASCII letters of the scheme and host of a network address in lower case and an explicit
+// default port left out.
 QString listed_form(const QString& text);
 
 // One text in its listed form, compared with others: most are told apart by what follows the
@@ -80,8 +81,9 @@ RowIndex index_rows(const QStringList& paths);
 // A saved account's stream whose address, as the program builds it, is the text.
 struct AccountStream {
     Json account;
-    QString kind; // "live", "vod" or "series"
-    QString id;   // stream_id_key
+    QString kind;      // "live", "vod" or "series"
+    QString id;        // stream_id_key
+    QString extension; // as written
 };
 // The streams of `accounts` whose built address is `text` (none for any other text).
 QList<AccountStream> account_streams(const Json& accounts, const QString& text);
@@ -98,6 +100,9 @@ struct LockSnapshot {
     // The favourites, watch later, recents, last channel and grid cells stored under a
     // protected category, by that category.
     std::shared_ptr<const RowIndex> stored;
+    // The series an episode's address was stored or played with (by the address's listed
+    // form): the series whose information the lookup reads to place the episode.
+    std::shared_ptr<const QHash<QString, QStringList>> episode_series;
 };
 
 // What the road that asks knows of its stream.
@@ -112,7 +117,7 @@ struct LockRoad {
     QStringList on_view;
     // The categories opened with the PIN: they lock nothing, and a row of one opens.
     QStringList unlocked;
-    // The account kinds (kind_key) whose lookup failed for this play.
+    // The lookups (lookup_key) that failed for this play.
     QSet<QString> failed;
 };
 
@@ -122,8 +127,11 @@ enum class LockAnswer { Open, Protected, Unplaced, Pending };
 struct PendingKind {
     Json account;
     QString kind;
-    QString key;
+    QString key;    // the lookup's: lookup_key
+    QString series; // a series whose information is to be read too ("" for none)
 };
+// The key of a lookup of an account kind's list (kind_key), or of one series of it.
+QString lookup_key(const QString& kind_key, const QString& series);
 
 struct Verdict {
     LockAnswer answer = LockAnswer::Open;

@@ -3,6 +3,8 @@
 #include "browser/browser_access.h"
 #include "config/config_state.h"
 #include "library/library_state.h"
+#include "library/placement_state.h"
+#include "library/profile_state.h"
 #include "mainwindow/mainwindow.h"
 
 #include "base/prompter.h"
@@ -85,7 +87,12 @@ void MainWindow::add_recent_channel(const QString& name, const QString& url,
 
 void MainWindow::_record_last_channel(const QString& name, const QString& url,
                                       const QString& category, const QString& logo) {
-    _update_config_value("lastChannel", library::_record_last_channel(name, url, category, logo));
+    nlohmann::ordered_json last = library::_record_last_channel(name, url, category, logo);
+    // An episode keeps its series, which places it at the next start.
+    if (const std::string series = _profile->_placement.noted_series_of(url.toStdString());
+        !series.empty())
+        last["series_id"] = series;
+    _update_config_value("lastChannel", std::move(last));
 }
 
 void MainWindow::add_to_watch_later(const nlohmann::ordered_json& entry) {

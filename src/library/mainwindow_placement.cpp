@@ -4,6 +4,7 @@
 // that every road and every player judges by is taken here.
 #include "base/debug.h"
 #include "base/guarded.h"
+#include "base/handover.h"
 #include "base/json_text.h"
 #include "browser/browser_access.h"
 #include "library/library_access.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -109,25 +111,31 @@ void MainWindow::_start_lock_lookup(const placement::Verdict& verdict, const QSt
     // The same lookup already running answers this play too.
     if (s.lookups.contains(pending.key))
         return;
+    // The kind's list is asked once per run; a series an episode names, once it is named.
+    const QString kind = placement::kind_key(pending.account, pending.kind);
     placement::XtreamLookup lookup;
     lookup.snap = _xtream_request_snapshot(pending.account);
     lookup.kind = pending.kind;
-    for (const json& name : _protected_list())
-        if (name.is_string())
-            lookup.protected_names << QString::fromStdString(name.get<std::string>());
-    const placement::KindPlacement& known = known_kind(s, pending.key);
-    for (auto it = known.members.constBegin(); it != known.members.constEnd(); ++it)
-        lookup.known_ids.insert(it.key());
-    _start_placement_lookup(pending.key, std::move(lookup));
+    lookup.list = !known_kind(s, kind).categories_known;
+    if (!pending.series.isEmpty())
+        lookup.series << pending.series;
+    _start_placement_lookup(pending.key, std::move(lookup), kind);
 }
 
-void MainWindow::_start_placement_lookup(const QString& key, placement::XtreamLookup lookup) {
+void MainWindow::_start_placement_lookup(const QString& key, placement::XtreamLookup lookup,
+                                         const QString& kind) {
     PlacementState& s = _profile->_placement;
     const quint64 number = s.serial.next();
     debug_print(QStringLiteral("[PIN] Looking up where the stream belongs before it plays"));
+    // What the answer places is made on the worker (a list of many streams is costly to take
+    // in) and taken whole once the answer is in.
+    auto made = std::make_shared<Handover<placement::KindPlacement>>();
     auto* worker = new XtreamRequestThread(
-        [x = std::move(lookup)](const QString&, const json&) {
-            return placement::lookup_xtream(x);
+        [x = std::move(lookup), made](const QString&, const json&) {
+            placement::KindPlacement learnt;
+            placement::merge(learnt, placement::lookup_xtream(x));
+            made->put(std::move(learnt));
+            return json::object();
         },
         QString());
     const auto current = [this, number, key] {
@@ -135,13 +143,13 @@ void MainWindow::_start_placement_lookup(const QString& key, placement::XtreamLo
         return it != _profile->_placement.lookups.constEnd() && it->number == number;
     };
     connect(worker, &XtreamRequestThread::resultReady, this,
-            [this, current, key](const XtreamAnswer& answer) {
+            [this, current, key, kind, made](const XtreamAnswer&) {
                 PlacementState& st = _profile->_placement;
                 if (!current())
                     return;
                 guarded(QStringLiteral("[PIN] Placement answer failed: "), [&] {
-                    static const json none;
-                    placement::merge(st.xtream[key], answer.data ? *answer.data : none);
+                    if (std::optional<placement::KindPlacement> learnt = made->take())
+                        placement::merge(st.xtream[kind], std::move(*learnt));
                 });
                 ++st.learnt;
                 guarded(QStringLiteral("[PIN] Keeping the learnt categories failed: "),
@@ -229,7 +237,54 @@ std::vector<std::pair<std::string, std::string>> stored_records(const MainWindow
     return out;
 }
 
+// The series a stored record of an episode names: its own `series_id`, else the one of its
+// resume key ("...|series|<series>|ep|<episode>").
+std::string record_series(const json& entry) {
+    const QString own = xtream::id_text(json_member(entry, "series_id"));
+    if (!own.isEmpty())
+        return own.toStdString();
+    const QString key = json_text(entry, "resume_key");
+    const qsizetype lead = key.lastIndexOf(QLatin1String("|series|"));
+    if (lead < 0)
+        return {};
+    const qsizetype from = lead + 8;
+    const qsizetype end = key.indexOf(QLatin1String("|ep|"), from);
+    return end > from ? key.mid(from, end - from).toStdString() : std::string();
+}
+
+// Every (address, series) the records of episodes carry, then those noted this run.
+std::vector<std::pair<std::string, std::string>> episode_records(const MainWindow& w,
+                                                                 const PlacementState& s) {
+    std::vector<std::pair<std::string, std::string>> out;
+    const auto add = [&](const json& entry) {
+        if (const std::string* url = placement::record_url(entry))
+            if (std::string series = record_series(entry); !series.empty())
+                out.emplace_back(*url, std::move(series));
+    };
+    const auto add_all = [&](const json& entries) {
+        if (entries.is_array())
+            for (const json& entry : entries)
+                add(entry);
+    };
+    add_all(w._library->favorites);
+    add_all(w._library->watch_later);
+    add_all(w._library->recent_channels);
+    add(json_member(w.config, "lastChannel"));
+    add_all(json_member(json_member(w.config, "lastMultiView"), "streams"));
+    out.insert(out.end(), s.noted_series.begin(), s.noted_series.end());
+    return out;
+}
+
 } // namespace
+
+void MainWindow::_note_episode_series(const QString& url, const QString& series_id) {
+    PlacementState& s = _profile->_placement;
+    if (url.isEmpty() || series_id.isEmpty())
+        return;
+    std::pair<std::string, std::string> note{url.toStdString(), series_id.toStdString()};
+    if (std::find(s.noted_series.begin(), s.noted_series.end(), note) == s.noted_series.end())
+        s.noted_series.push_back(std::move(note));
+}
 
 void MainWindow::_sync_load_gate(bool fresh) {
     PlacementState& s = _profile->_placement;
@@ -268,6 +323,19 @@ void MainWindow::_sync_load_gate(bool fresh) {
         s.stored_records = std::move(stored);
         changed = true;
     }
+    std::vector<std::pair<std::string, std::string>> episodes = episode_records(*this, s);
+    if (episodes != s.episode_records || !s.episode_series) {
+        auto index = std::make_shared<QHash<QString, QStringList>>();
+        for (const auto& [url, series] : episodes) {
+            QStringList& ids = (*index)[placement::listed_form(QString::fromStdString(url))];
+            const QString id = placement::stream_id_key(QString::fromStdString(series));
+            if (!ids.contains(id))
+                ids << id;
+        }
+        s.episode_series = std::move(index);
+        s.episode_records = std::move(episodes);
+        changed = true;
+    }
     if (!changed)
         return;
     auto snapshot = std::make_shared<placement::LockSnapshot>();
@@ -277,6 +345,7 @@ void MainWindow::_sync_load_gate(bool fresh) {
     snapshot->xtream = s.xtream;
     snapshot->rows = s.rows;
     snapshot->stored = s.stored;
+    snapshot->episode_series = s.episode_series;
     s.gate->set(std::move(snapshot));
     s.gate_active = true;
     s.gate_learnt = s.learnt;

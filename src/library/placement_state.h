@@ -22,11 +22,12 @@ class XtreamRequestThread;
 struct PlacementState {
     // Per account and kind (placement::kind_key).
     QHash<QString, placement::KindPlacement> xtream;
-    // Lookups that failed, held only for the retry of the play that waited on them.
+    // Lookups that failed (placement::lookup_key), held only for the retry of the play that
+    // waited on them.
     QSet<QString> failed;
 
-    // The lookups running, by the account kind (placement::kind_key) each is for: a lookup's
-    // answer counts while its number is the one held here.
+    // The lookups running, by what each is for (placement::lookup_key: an account kind's list,
+    // or a series of it): a lookup's answer counts while its number is the one held here.
     struct Lookup {
         XtreamRequestThread* worker = nullptr;
         quint64 number = 0;
@@ -55,6 +56,19 @@ struct PlacementState {
     // The records stored under a protected category, as (address, category).
     std::vector<std::pair<std::string, std::string>> stored_records;
     std::shared_ptr<const placement::RowIndex> stored;
+    // The series of episodes played from their series page this run (address -> series id),
+    // and every series an episode's address is known with (stored records too), as (address,
+    // series id) and as the judge reads them.
+    std::vector<std::pair<std::string, std::string>> noted_series;
+    // The series noted for `url`, "" for none.
+    std::string noted_series_of(const std::string& url) const {
+        for (const auto& [noted, series] : noted_series)
+            if (noted == url)
+                return series;
+        return {};
+    }
+    std::vector<std::pair<std::string, std::string>> episode_records;
+    std::shared_ptr<const QHash<QString, QStringList>> episode_series;
 
     // Per player: the play the PIN was given for.
     QHash<const MPVWidget*, std::shared_ptr<placement::PlayUnlock>> unlocks;

@@ -1,5 +1,7 @@
 #include "library/stream_placement.h"
 
+#include "base/debug.h"
+#include "base/guarded.h"
 #include "base/json_text.h"
 #include "library/parental_rules.h"
 #include "playlists/playlist_file.h"
@@ -28,14 +30,39 @@ bool in_category(const Json& item, const QString& category_id) {
     return own.isEmpty() || own == category_id;
 }
 
-void add_episode_ids(const Json& episodes, QSet<QString>& out) {
-    const auto add_list = [&out](const Json& list) {
+// The categories an item of a kind's whole list names; none when it names none.
+QStringList own_categories(const Json& item) {
+    QStringList out;
+    const Json& ids = json_member(item, "category_ids");
+    if (ids.is_array())
+        for (const Json& id : ids) {
+            const QString text = xtream::id_text(id);
+            if (!text.isEmpty() && !out.contains(text))
+                out << text;
+        }
+    if (out.isEmpty()) {
+        const QString own = xtream::id_text(json_member(item, "category_id"));
+        if (!own.isEmpty())
+            out << own;
+    }
+    return out;
+}
+
+QString item_extension(const Json& item) {
+    const QString own = json_scalar_text(json_member(item, "container_extension"));
+    return own.isEmpty() ? json_scalar_text(json_member(item, "ext")) : own;
+}
+
+void add_episodes(const Json& episodes, const QString& series, Json& out) {
+    const auto add_list = [&](const Json& list) {
         if (!list.is_array())
             return;
         for (const Json& episode : list) {
             const QString id = xtream::id_text(json_member(episode, "id"));
             if (!id.isEmpty())
-                out.insert(id);
+                out.push_back({{"id", id.toStdString()},
+                               {"series", series.toStdString()},
+                               {"ext", item_extension(episode).toStdString()}});
         }
     };
     if (episodes.is_object())
@@ -73,21 +100,35 @@ QString kind_key(const Json& account, const QString& kind) {
            QLatin1Char('\n') + kind;
 }
 
+QStringList category_names(const KindPlacement& known, const Listing& listing) {
+    QStringList names;
+    for (const QString& id : listing.categories) {
+        const auto name = known.names.constFind(id);
+        if (name != known.names.constEnd() && !names.contains(*name))
+            names << *name;
+    }
+    return names;
+}
+
 std::optional<QStringList> protected_homes(const KindPlacement& known, const QString& id,
                                            const Json& protected_list) {
     if (!known.categories_known)
         return std::nullopt;
     QStringList homes;
-    for (auto it = known.names.constBegin(); it != known.names.constEnd(); ++it) {
-        if (!parental::is_protected(protected_list, it.value()))
-            continue;
-        const auto members = known.members.constFind(it.key());
-        if (members == known.members.constEnd())
-            return std::nullopt;
-        if (members->contains(id) && !homes.contains(it.value()))
-            homes << it.value();
-    }
+    const auto listing = known.streams.constFind(id);
+    if (listing != known.streams.constEnd())
+        for (const QString& name : category_names(known, *listing))
+            if (parental::is_protected(protected_list, name))
+                homes << name;
     return homes;
+}
+
+QStringList built_extensions(const QString& kind, const QString& own) {
+    if (!own.isEmpty())
+        return {own};
+    if (kind == QLatin1String("live"))
+        return {QStringLiteral("ts"), QStringLiteral("m3u8")};
+    return {QStringLiteral("mp4")};
 }
 
 Json lookup_xtream(const XtreamLookup& lookup) {
@@ -103,40 +144,78 @@ Json lookup_xtream(const XtreamLookup& lookup) {
         snap.download.deadline = std::min(snap.download.deadline.value_or(left), left);
         return xtream::request(snap, action, extra, std::min(timeout, left));
     };
-    const Json categories = xtream::normalize_categories(
-        ask(xtream::categories_action(lookup.kind), Json(), lookup.categories_timeout));
-    Json members = Json::object();
+    Json out = Json::object();
     const bool series = lookup.kind == QLatin1String("series");
-    for (const Json& category : categories) {
-        const QString id = json_text(category, "id");
-        if (lookup.known_ids.contains(id) ||
-            !lookup.protected_names.contains(json_text(category, "name")))
-            continue;
-        const Json answer = ask(xtream::items_action(lookup.kind),
-                                Json{{"category_id", id.toStdString()}}, lookup.items_timeout);
-        QSet<QString> ids;
-        for (const Json& item : xtream::expect_list(answer)) {
-            if (!item.is_object() || !in_category(item, id))
-                continue;
-            const QString item_id =
-                xtream::id_text(json_member(item, series ? "series_id" : "stream_id"));
-            if (item_id.isEmpty())
-                continue;
-            if (!series) {
-                ids.insert(item_id);
-                continue;
+    const char* id_key = series ? "series_id" : "stream_id";
+    if (lookup.list) {
+        const Json categories = xtream::normalize_categories(
+            ask(xtream::categories_action(lookup.kind), Json(), lookup.categories_timeout));
+        Json streams = Json::array();
+        const auto add = [&streams](const QString& id, const Json& item, const QStringList& homes) {
+            Json list = Json::array();
+            for (const QString& home : homes)
+                list.push_back(home.toStdString());
+            streams.push_back({{"id", id.toStdString()},
+                               {"ext", item_extension(item).toStdString()},
+                               {"categories", std::move(list)}});
+        };
+        // The kind's whole list in one request, each item naming its categories.
+        bool whole = false;
+        if (!categories.empty()) {
+            Json answer;
+            // A server that refuses the request without a category is asked per category.
+            try {
+                answer = ask(xtream::items_action(lookup.kind), Json(), lookup.items_timeout);
+            } catch (const std::exception& e) {
+                debug_print(QStringLiteral("[PIN] No whole list of the kind: ") +
+                            redact(error_text(e)));
             }
-            // An episode's address names the episode alone: its series says where it belongs.
-            const Json info = ask(QStringLiteral("get_series_info"),
-                                  Json{{"series_id", item_id.toStdString()}}, lookup.items_timeout);
-            add_episode_ids(json_member(info, "episodes"), ids);
+            if (answer.is_array())
+                for (const Json& item : answer)
+                    if (item.is_object() && !own_categories(item).isEmpty()) {
+                        whole = true;
+                        break;
+                    }
+            if (whole)
+                for (const Json& item : answer) {
+                    if (!item.is_object())
+                        continue;
+                    const QString id = xtream::id_text(json_member(item, id_key));
+                    if (!id.isEmpty())
+                        add(id, item, own_categories(item));
+                }
         }
-        Json list = Json::array();
-        for (const QString& stream : ids)
-            list.push_back(stream.toStdString());
-        members[id.toStdString()] = std::move(list);
+        // A server that gives no whole list is asked for each category's.
+        if (!whole)
+            for (const Json& category : categories) {
+                const QString category_id = json_text(category, "id");
+                const Json answer =
+                    ask(xtream::items_action(lookup.kind),
+                        Json{{"category_id", category_id.toStdString()}}, lookup.items_timeout);
+                for (const Json& item : xtream::expect_list(answer)) {
+                    if (!item.is_object() || !in_category(item, category_id))
+                        continue;
+                    const QString id = xtream::id_text(json_member(item, id_key));
+                    if (!id.isEmpty())
+                        add(id, item, {category_id});
+                }
+            }
+        out["categories"] = categories;
+        out["streams"] = std::move(streams);
     }
-    return Json{{"categories", categories}, {"members", std::move(members)}};
+    // An episode's address names the episode alone: its series' information lists it.
+    Json episodes = Json::array();
+    Json read = Json::array();
+    if (series)
+        for (const QString& id : lookup.series) {
+            const Json info = ask(QStringLiteral("get_series_info"),
+                                  Json{{"series_id", id.toStdString()}}, lookup.items_timeout);
+            add_episodes(json_member(info, "episodes"), id, episodes);
+            read.push_back(id.toStdString());
+        }
+    out["episodes"] = std::move(episodes);
+    out["series_read"] = std::move(read);
+    return out;
 }
 
 void merge(KindPlacement& known, const Json& answer) {
@@ -144,16 +223,47 @@ void merge(KindPlacement& known, const Json& answer) {
     if (categories.is_array()) {
         known.categories_known = true;
         known.names.clear();
+        known.streams.clear();
         for (const Json& category : categories)
             known.names.insert(json_text(category, "id"), json_text(category, "name"));
-    }
-    const Json& members = json_member(answer, "members");
-    if (members.is_object())
-        for (const auto& [id, list] : members.items()) {
-            QSet<QString>& ids = known.members[QString::fromStdString(id)];
-            for (const Json& stream : list)
-                ids.insert(stream_id_key(json_scalar_text(stream)));
+        const Json& streams = json_member(answer, "streams");
+        if (streams.is_array()) {
+            known.streams.reserve(static_cast<qsizetype>(streams.size()));
+            for (const Json& stream : streams) {
+                Listing& listing =
+                    known.streams[stream_id_key(json_scalar_text(json_member(stream, "id")))];
+                listing.extension = json_scalar_text(json_member(stream, "ext"));
+                const Json& homes = json_member(stream, "categories");
+                if (homes.is_array())
+                    for (const Json& home : homes) {
+                        const QString id = json_scalar_text(home);
+                        if (!listing.categories.contains(id))
+                            listing.categories << id;
+                    }
+            }
         }
+    }
+    const Json& episodes = json_member(answer, "episodes");
+    if (episodes.is_array())
+        for (const Json& episode : episodes)
+            known.episodes.insert(stream_id_key(json_scalar_text(json_member(episode, "id"))),
+                                  {stream_id_key(json_scalar_text(json_member(episode, "series"))),
+                                   json_scalar_text(json_member(episode, "ext"))});
+    const Json& read = json_member(answer, "series_read");
+    if (read.is_array())
+        for (const Json& id : read)
+            known.series_read.insert(stream_id_key(json_scalar_text(id)));
+}
+
+void merge(KindPlacement& known, KindPlacement&& learnt) {
+    if (learnt.categories_known) {
+        known.categories_known = true;
+        known.names = std::move(learnt.names);
+        known.streams = std::move(learnt.streams);
+    }
+    for (auto it = learnt.episodes.constBegin(); it != learnt.episodes.constEnd(); ++it)
+        known.episodes.insert(it.key(), it.value());
+    known.series_read.unite(learnt.series_read);
 }
 
 void for_each_channel(const QStringList& paths, const std::function<void(const Channel&)>& f) {

@@ -599,7 +599,10 @@ public:
     // recents, the last channel, the saved grid, films kept for later), so that a protected
     // one stays so once its copy or source is gone.
     void _keep_learnt_categories();
-    void _start_placement_lookup(const QString& key, placement::XtreamLookup lookup);
+    void _start_placement_lookup(const QString& key, placement::XtreamLookup lookup,
+                                 const QString& kind);
+    // The series an episode's address is played with from its series page.
+    void _note_episode_series(const QString& url, const QString& series_id);
     void _end_placement_lookup(const QString& key, bool failed);
     void _retire_placement_lookup();
     // Takes a new copy of what the lock reads when its inputs (`fresh`), what was learnt, the

@@ -736,6 +736,8 @@ void MPVWidget::play(const QString& url, const std::optional<QString>& record_pa
     _debug(QStringLiteral("Starting playback: ") + url);
     _failure.set(StreamFailure{});
     _refusal.reset();
+    _answered_first = 0;
+    _answered_last = -1;
     record_path_provider.set(std::move(provider));
     _stop_and_clear_for_new_playback();
     _pending_record_path = record_path;
@@ -894,6 +896,10 @@ void MPVWidget::_on_playback_confirmed_slot(qint64 active_entry, qint64 restart_
 void MPVWidget::_on_playback_failed_for(qint64 entry) {
     if (_refusal) {
         _debug(QStringLiteral("Ignoring a failure while a refused entry waits for its answer"));
+        return;
+    }
+    if (entry >= _answered_first && entry <= _answered_last) {
+        _debug(QStringLiteral("Ignoring the end of an attempt a refusal stopped"));
         return;
     }
     if (!_accepts_entry(entry)) {
@@ -1365,6 +1371,9 @@ void MPVWidget::closeEvent(QCloseEvent* event) {
 // ---- Teardown ------------------------------------------------------------------------------
 
 void MPVWidget::cleanup() {
+    // A new player numbers its entries anew.
+    _answered_first = 0;
+    _answered_last = -1;
     // An ending under way finishes first: its player draws into this widget's window.
     if (_ending.joinable())
         _ending.join();

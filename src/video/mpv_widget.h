@@ -387,4 +387,8 @@ private:
     // The entries libmpv put in place of the play's own (a playlist it expanded); GUI thread.
     qint64 _redirect_first = 0;
     qint64 _redirect_last = -1;
+    // The entries of the attempt a refusal stopped, once it was answered: libmpv may still
+    // report their end, which is no failure of the play that goes on; GUI thread.
+    qint64 _answered_first = 0;
+    qint64 _answered_last = -1;
 };

@@ -8,6 +8,7 @@
 
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <utility>
 
 namespace names = mpv_names;
@@ -86,12 +87,22 @@ bool MpvPlayerEvents::refusal_is(const QString& play, const QString& entry) cons
 
 void MPVWidget::answer_refusal(bool go_on) {
     const std::optional<Refusal> refused = std::exchange(_refusal, std::nullopt);
-    if (!refused || !go_on || !_player)
+    if (!refused)
+        return;
+    // What libmpv still reports of the refused attempt ends nothing: the owner has answered.
+    const auto hold_attempt = [this, first = refused->top,
+                               last = std::max(refused->top, _redirect_last)] {
+        _answered_first = first;
+        _answered_last = last;
+    };
+    hold_attempt();
+    if (!go_on || !_player)
         return;
     _debug(QStringLiteral("The refused entry may open: the play starts again"));
     if (_play_entry_id != 0 && current_url.get() == refused->play) {
         const std::optional<QString> record_path = _pending_record_path;
         play(refused->play, record_path, record_path_provider.get());
+        hold_attempt();
         return;
     }
     // An owner that loads its entries itself.

@@ -404,7 +404,10 @@ void MainWindow::_on_detail_episode_clicked(QListWidgetItem* item) {
         const QString name = f.title;
         // The episode belongs to the series page's category.
         const QString category = _xtream->detail_category;
-        _set_detail_watch_callback([this, url, name, key, category] {
+        const QString series_id = xtream::id_text(dp::member(_xtream->detail_context, "series_id"));
+        _set_detail_watch_callback([this, url, name, key, category, series_id] {
+            // The lock places the episode by its series.
+            _note_episode_series(url, series_id);
             _play_single_source(url, std::nullopt, name, key, std::nullopt, nullptr,
                                 StreamRoad{category, !category.isEmpty()});
         });

@@ -14,6 +14,8 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -38,6 +40,9 @@ QString live(const QString& file) {
 QString film(const QString& file) {
     return HOST + S("/movie/") + U + S("/") + P + S("/") + file;
 }
+QString episode(const QString& file) {
+    return HOST + S("/series/") + U + S("/") + P + S("/") + file;
+}
 QString row(int n) {
     return HOST + S("/s/") + QString::number(n) + S(".ts");
 }
@@ -45,6 +50,7 @@ const QString BOTH = HOST + S("/s/both.ts");                  // under News and 
 const QString OPTIONS = HOST + S("/s/opt.ts|User-Agent=Kid"); // a row with its options
 const QString CAFE = HOST + S("/vod/Caf%C3%A9.ts");           // protected, escaped
 const QString NO_PORT = S("http://127.0.0.1/s/9.ts");         // open, no port written
+const QString KIDS = S("http://kids.example/s/k.ts");         // open, a letter k in its host
 QString data_list(const QString& entry) {
     return S("data://application/vnd.apple.mpegurl;base64,") +
            QString::fromLatin1(
@@ -68,31 +74,49 @@ placement::LockRoad viewing(const QString& group) {
     return road;
 }
 
-// A saved playlist: News One, Two and the portless Nine open, Adult Three, Four and the café
-// under the protected "Adult", one address under both, one row with its options; the saved
-// account's live News holds 1-4, its Adult 5-8; its films are not learnt yet.
+// A saved playlist: News One, Two, the portless Nine and the kids' row open, Adult Three, Four
+// and the café under the protected "Adult", one address under both, one row with its options;
+// the saved account's live News holds 1-4, its Adult 5-8; its films are not learnt yet.
 class LockJudge : public ::testing::Test {
 protected:
     void SetUp() override {
-        placement::KindPlacement known;
-        known.categories_known = true;
-        known.names = {{S("1"), S("News")}, {S("9"), S("Adult")}};
-        known.members = {{S("9"), {S("5"), S("6"), S("7"), S("8")}}};
         lock.active = true;
         lock.protected_list = json::array({"Adult"});
         lock.accounts = json::array({ACCOUNT});
-        lock.xtream.insert(placement::kind_key(ACCOUNT, S("live")), known);
+        learn(S("live"), {{S("1"), S("News")}, {S("9"), S("Adult")}},
+              {{S("1"), S("1"), S("")},
+               {S("2"), S("1"), S("")},
+               {S("3"), S("1"), S("")},
+               {S("4"), S("1"), S("")},
+               {S("5"), S("9"), S("")},
+               {S("6"), S("9"), S("")},
+               {S("7"), S("9"), S("")},
+               {S("8"), S("9"), S("")}});
         auto rows = std::make_shared<placement::RowIndex>();
         rows->add(row(1), S("News"));
         rows->add(row(2), S("News"));
         rows->add(NO_PORT, S("News"));
         rows->add(BOTH, S("News"));
         rows->add(OPTIONS, S("News"));
+        rows->add(KIDS, S("News"));
         rows->add(row(3), S("Adult"));
         rows->add(row(4), S("Adult"));
         rows->add(CAFE, S("Adult"));
         rows->add(BOTH, S("Adult"));
         lock.rows = rows;
+    }
+    // What a lookup learnt of an account's kind: its categories (id, name) and its streams
+    // (id, category id, extension).
+    void learn(const QString& kind, const QList<std::pair<QString, QString>>& categories,
+               const QList<std::tuple<QString, QString, QString>>& streams) {
+        placement::KindPlacement& known = lock.xtream[placement::kind_key(ACCOUNT, kind)];
+        known.categories_known = true;
+        for (const auto& [id, name] : categories)
+            known.names.insert(id, name);
+        for (const auto& [id, category, ext] : streams) {
+            known.streams[id].categories << category;
+            known.streams[id].extension = ext;
+        }
     }
     placement::Verdict judged(const QString& text, const placement::LockRoad& road = {}) const {
         return placement::judge(lock, text, road);
@@ -201,6 +225,120 @@ TEST_F(LockJudge, EveryOtherSpellingAsks) {
     EXPECT_EQ(waiting.kinds[0].key, placement::kind_key(ACCOUNT, S("vod")));
     EXPECT_EQ(judged(row(4)).category, S("Adult"));
     EXPECT_EQ(judged(live(S("8.ts"))).category, S("Adult"));
+}
+
+// An account's address opens only as the address the program builds for a stream that the
+// account's list of the path's kind places in an open category, with an extension the program
+// builds for it: an id of another kind, an id no category lists, one listed only under
+// "Adult" and any other extension ask, on every road that shows no group and at the hook.
+TEST_F(LockJudge, AnAccountsAddressOpensOnlyForAStreamItsKindListsInAnOpenCategory) {
+    learn(S("vod"), {{S("10"), S("Films")}, {S("19"), S("Adult")}},
+          {{S("31"), S("19"), S("")},
+           {S("32"), S("19"), S("mkv")},
+           {S("33"), S("10"), S("mkv")},
+           {S("34"), S("10"), S("")}});
+    learn(S("series"), {{S("20"), S("Shows")}, {S("29"), S("Adult")}},
+          {{S("61"), S("29"), S("")}, {S("62"), S("20"), S("")}});
+    const struct {
+        const char* name;
+        QString text;
+        LockAnswer answer;
+    } cases[] = {
+        {"an Adult film under the live path", live(S("31.ts")), LockAnswer::Unplaced},
+        {"an Adult episode under the live path", live(S("6101.ts")), LockAnswer::Unplaced},
+        {"an Adult live channel under the film path", film(S("8.ts")), LockAnswer::Unplaced},
+        {"an Adult live channel under the series path", episode(S("8.ts")), LockAnswer::Unplaced},
+        {"an id no category lists", live(S("9.ts")), LockAnswer::Unplaced},
+        {"an open live channel with an extension never built", live(S("2.mp4")),
+         LockAnswer::Unplaced},
+        {"an open film with the default extension, not its own", film(S("33.mp4")),
+         LockAnswer::Unplaced},
+        {"an open film with its own extension in capitals", film(S("33.MKV")),
+         LockAnswer::Unplaced},
+        {"an open film without its own extension, with the live one", film(S("34.ts")),
+         LockAnswer::Unplaced},
+        {"an open row under a host with a KELVIN SIGN", S("http://\u212Aids.example/s/k.ts"),
+         LockAnswer::Unplaced},
+        {"an Adult film", film(S("31.mp4")), LockAnswer::Protected},
+        {"an Adult film with another extension", film(S("32.mp4")), LockAnswer::Protected},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ": " + c.text.toStdString());
+        EXPECT_EQ(judged(c.text).answer, c.answer);
+        EXPECT_FALSE(hook_opens(c.text)) << "the hook judges as the roads do";
+        EXPECT_NE(judged(c.text, viewing(S("News"))).answer, LockAnswer::Open);
+        EXPECT_NE(judged(c.text, row_of(S("Free"))).answer, LockAnswer::Open);
+    }
+    for (const QString& text :
+         {film(S("33.mkv")), film(S("34.mp4")), live(S("4.ts")), live(S("4.m3u8")), KIDS}) {
+        EXPECT_EQ(judged(text).answer, LockAnswer::Open) << text.toStdString();
+        EXPECT_TRUE(hook_opens(text)) << text.toStdString();
+    }
+}
+
+// An episode's address names the episode alone: it is placed by the series a record stored it
+// with (or its series page played it from), once that series' information is read; an episode
+// of no series known, one its series does not list, and an episode of an Adult series ask.
+TEST_F(LockJudge, AnEpisodeIsPlacedByTheSeriesItWasStoredWith) {
+    auto hints = std::make_shared<QHash<QString, QStringList>>();
+    (*hints)[episode(S("6101.mp4"))] = {S("61")};
+    (*hints)[episode(S("6201.mkv"))] = {S("62")};
+    (*hints)[episode(S("6201.mp4"))] = {S("62")};
+    (*hints)[episode(S("6102.mp4"))] = {S("62")}; // a record naming another series
+    (*hints)[episode(S("6301.mp4"))] = {S("63")};
+    lock.episode_series = hints;
+    const QString series_kind = placement::kind_key(ACCOUNT, S("series"));
+    // Before the kind's list is learnt: an episode of a series known waits for the list and
+    // that series; one of no series known asks at once, with nothing to learn.
+    const placement::Verdict first = judged(episode(S("6101.mp4")));
+    ASSERT_EQ(first.answer, LockAnswer::Pending);
+    ASSERT_EQ(first.kinds.size(), 1);
+    EXPECT_EQ(first.kinds[0].key, placement::lookup_key(series_kind, S("61")));
+    EXPECT_EQ(judged(episode(S("6401.mp4"))).answer, LockAnswer::Unplaced);
+
+    learn(S("series"), {{S("20"), S("Shows")}, {S("29"), S("Adult")}},
+          {{S("61"), S("29"), S("")}, {S("62"), S("20"), S("")}});
+
+    // Not read yet: the play waits for that one series.
+    const placement::Verdict waiting = judged(episode(S("6201.mkv")));
+    ASSERT_EQ(waiting.answer, LockAnswer::Pending);
+    ASSERT_EQ(waiting.kinds.size(), 1);
+    EXPECT_EQ(waiting.kinds[0].series, S("62"));
+    EXPECT_EQ(waiting.kinds[0].key, placement::lookup_key(series_kind, S("62")));
+    placement::LockRoad failed;
+    failed.failed.insert(placement::lookup_key(series_kind, S("62")));
+    EXPECT_EQ(judged(episode(S("6201.mkv")), failed).answer, LockAnswer::Protected)
+        << "a failed lookup asks";
+
+    placement::KindPlacement& known = lock.xtream[series_kind];
+    for (const char* id : {"61", "62", "63"})
+        known.series_read.insert(S(id));
+    known.episodes.insert(S("6101"), {S("61"), S("")});
+    known.episodes.insert(S("6102"), {S("61"), S("")});
+    known.episodes.insert(S("6201"), {S("62"), S("mkv")});
+    const struct {
+        const char* name;
+        QString text;
+        LockAnswer answer;
+    } cases[] = {
+        {"an episode of an Adult series", episode(S("6101.mp4")), LockAnswer::Protected},
+        {"an episode of an Adult series stored as another series'", episode(S("6102.mp4")),
+         LockAnswer::Protected},
+        {"an episode of an open series with its own extension", episode(S("6201.mkv")),
+         LockAnswer::Open},
+        {"an episode of an open series with another extension", episode(S("6201.mp4")),
+         LockAnswer::Unplaced},
+        {"an episode its series does not list", episode(S("6301.mp4")), LockAnswer::Unplaced},
+        {"an episode stored with no series", episode(S("6401.mp4")), LockAnswer::Unplaced},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ": " + c.text.toStdString());
+        EXPECT_EQ(judged(c.text).answer, c.answer);
+        EXPECT_EQ(hook_opens(c.text), c.answer == LockAnswer::Open);
+        if (c.answer != LockAnswer::Open) {
+            EXPECT_NE(judged(c.text, viewing(S("Shows"))).answer, LockAnswer::Open);
+        }
+    }
 }
 
 // Every other spelling of the account's stream, of each kind: none is the address the
@@ -379,6 +517,9 @@ TEST(ListedForm, OnlyTheSchemeHostCaseAndDefaultPortAreMadeOne) {
         {"http://Example.TV:80|User-Agent=X", "http://example.tv|User-Agent=X"},
         {"/Local/Path.ts", "/Local/Path.ts"},
         {"lavf://async:HTTP://H/a", "lavf://async:HTTP://H/a"},
+        // Only ASCII letters are made one: a KELVIN SIGN is no k, a dotted capital I no i.
+        {"http://\u212A.Example/a", "http://\u212A.example/a"},
+        {"http://\u0130.tv/a", "http://\u0130.tv/a"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(placement::listed_form(S(c.text)), S(c.form)) << c.text;

@@ -57,20 +57,30 @@ protected:
         WindowTest::SetUp();
         ASSERT_TRUE(dir.isValid());
         test_media::use_null_alsa_default(QDir::homePath());
-        // Live 6 is in the protected category, live 5 in an open one.
+        // Live 6 and 8 are in the protected category, live 5 in an open one; film 31 is in
+        // the protected category of films.
         xt.set_answer(S("get_live_categories"),
                       json::array({{{"category_id", "1"}, {"category_name", "News"}},
                                    {{"category_id", "9"}, {"category_name", "Adult"}}}));
         xt.set_answer(S("get_live_streams"),
                       json::array({{{"stream_id", 5}, {"name", "Five"}, {"category_id", "1"}},
-                                   {{"stream_id", 6}, {"name", "Six"}, {"category_id", "9"}}}));
+                                   {{"stream_id", 6}, {"name", "Six"}, {"category_id", "9"}},
+                                   {{"stream_id", 8}, {"name", "Eight"}, {"category_id", "9"}}}));
+        xt.set_answer(S("get_vod_categories"),
+                      json::array({{{"category_id", "10"}, {"category_name", "Films"}},
+                                   {{"category_id", "19"}, {"category_name", "Adult"}}}));
+        xt.set_answer(S("get_vod_streams"), json::array({{{"stream_id", 31},
+                                                          {"name", "Night"},
+                                                          {"category_id", "19"},
+                                                          {"container_extension", "ts"}}}));
         const json live = {{"body_file", test_media::mpegts().toStdString()},
                            {"never_end", true},
                            {"chunk_size", 32768},
                            {"chunk_delay", 0.05},
                            {"headers", {{"Content-Type", "video/mp2t"}}}};
-        for (const char* file : {"5.ts", "6.ts"})
+        for (const char* file : {"5.ts", "6.ts", "31.ts"})
             xt.http.set_route(xt.stream_path(S("live"), S(file)), live);
+        xt.http.set_route(xt.stream_path(S("movie"), S("8.ts")), live);
         xt.http.set_route(S("/free.ts"), live);
         serve_list(S("/protected.m3u"), {stream(6)});
         serve_list(S("/open.m3u"), {stream(5)});
@@ -187,6 +197,12 @@ TEST_F(LockMedia, AnAddressOfNoSavedSourceAsksThePinBeforeAnythingIsFetched) {
          [this] { open_stream(stream(6) + S("|User-Agent=/../5.ts")); }, path_of(6)},
         {"the open stream with a query a server may read another id from",
          [this] { open_stream(stream(5) + S("?stream=6")); }, path_of(5)},
+        // The account's protected streams under the path of another kind: a server that keeps
+        // one table of streams for every kind serves them.
+        {"an Adult film under the live path", [this] { open_stream(stream(31)); }, path_of(31)},
+        {"an Adult live channel under the film path",
+         [this] { open_stream(xt.server_url() + xt.stream_path(S("movie"), S("8.ts"))); },
+         xt.stream_path(S("movie"), S("8.ts"))},
         {"the open stream under another host name",
          [this] {
              open_stream(S("http://localhost:") + QString::number(QUrl(xt.server_url()).port()) +

@@ -13,6 +13,9 @@
 #include "library/stream_placement.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/menu_state.h"
+#include "multiview/fake_cell_players.h"
+#include "multiview/multiview_cell.h"
+#include "multiview/multiview_widget.h"
 #include "playback/playback_state.h"
 #include "playlists/playlist_file.h"
 #include "support/account_spellings.h"
@@ -60,7 +63,7 @@ const QString LATE_URL = QStringLiteral("http://127.0.0.1:9/late.ts");
 const QString ELSEWHERE_URL = QStringLiteral("http://127.0.0.1:9/elsewhere.ts");
 
 // The server's lists: live stream 6, film 66 and the series 7 (episode 901) are listed in the
-// category "Adult" when `adult` holds, else in an open one.
+// category "Adult" when `adult` holds, else in an open one; the films are mkv files.
 void serve_catalogue(TestXtreamServer& xt, bool adult) {
     xt.set_answer(S("get_live_categories"),
                   json::array({{{"category_id", "1"}, {"category_name", "News"}},
@@ -72,11 +75,14 @@ void serve_catalogue(TestXtreamServer& xt, bool adult) {
     xt.set_answer(S("get_vod_categories"),
                   json::array({{{"category_id", "10"}, {"category_name", "Films"}},
                                {{"category_id", "19"}, {"category_name", "Adult"}}}));
-    xt.set_answer(
-        S("get_vod_streams"),
-        json::array(
-            {{{"stream_id", 55}, {"name", "Day"}, {"category_id", "10"}},
-             {{"stream_id", 66}, {"name", "Night"}, {"category_id", adult ? "19" : "10"}}}));
+    xt.set_answer(S("get_vod_streams"), json::array({{{"stream_id", 55},
+                                                      {"name", "Day"},
+                                                      {"category_id", "10"},
+                                                      {"container_extension", "mkv"}},
+                                                     {{"stream_id", 66},
+                                                      {"name", "Night"},
+                                                      {"category_id", adult ? "19" : "10"},
+                                                      {"container_extension", "mkv"}}}));
     xt.set_answer(S("get_series_categories"),
                   json::array({{{"category_id", "20"}, {"category_name", "Shows"}},
                                {{"category_id", "29"}, {"category_name", "Adult"}}}));
@@ -183,6 +189,18 @@ protected:
         for (QAction* a : w->recentMenu->actions())
             if (a->text().startsWith(S("Recent One")))
                 a->trigger();
+    }
+    // The stored recent entry of `url`, played from the View menu.
+    void play_recent_entry(const QString& url) {
+        w->update_recent_menu();
+        for (const json& entry : w->_library->recent_channels)
+            if (json_text(entry, "url") == url)
+                for (QAction* a : w->recentMenu->actions())
+                    if (a->text().startsWith(json_text(entry, "name"))) {
+                        a->trigger();
+                        return;
+                    }
+        ADD_FAILURE() << "no recent entry of " << url.toStdString();
     }
     // Until the stream played or the PIN was asked (the lookup ran meanwhile).
     bool settle() {
@@ -335,6 +353,183 @@ TEST_F(Placement, EveryRoadPlacesTheStreamBeforeItPlays) {
             // Nothing is marked to play unplaced the next time.
             EXPECT_FALSE(w->config["lastChannel"].contains("typed"));
         }
+}
+
+// The account's open live channel, film and episode, played from their pages, play with no
+// prompt; at the next start their favourites, recents, the last stream and a restored grid
+// play them with no prompt too (the episode by the series its recent entry names).
+TEST_F(Placement, TheAccountsOpenStreamsPlayFromTheirPagesAndRecordsWithNoPrompt) {
+    start(Place::AccountOpen);
+    pins.pins.clear();
+    const QString live = stream("live", "6.ts");
+    const QString film = stream("movie", "66.mkv");
+    const QString episode = stream("series", "901.mkv");
+    const auto page = [this](const json& entry, const char* row_text) {
+        w->_library->watch_later = json::array({entry});
+        w->show_watch_later();
+        Q_EMIT w->sidebar->itemClicked(row(S(row_text)));
+        wait_for_detail_page();
+    };
+    const struct {
+        const char* name;
+        std::function<void()> play;
+        QString url;
+    } pages[] = {
+        {"the live channel's row in its category",
+         [&] {
+             w->_play_single_source(live, S("Six"), {}, {}, {}, nullptr,
+                                    StreamRoad{S("News"), true});
+         },
+         live},
+        {"the film's page",
+         [&] {
+             page({{"key", "movie:66"},
+                   {"type", "movie"},
+                   {"id", "66"},
+                   {"name", "Night"},
+                   {"account", account_reference()}},
+                  "Night (Movie)");
+             w->detailWatchButton->click();
+         },
+         film},
+        {"the episode on its series page",
+         [&] {
+             page({{"key", "series:7"},
+                   {"type", "series"},
+                   {"id", "7"},
+                   {"name", "Show"},
+                   {"account", account_reference()}},
+                  "Show (Series)");
+             ASSERT_GT(w->detailEpisodesList->count(), 0);
+             w->_on_detail_episode_clicked(w->detailEpisodesList->item(0));
+             w->detailWatchButton->click();
+         },
+         episode},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.name);
+        w->_playback->current_channel_name.reset();
+        p.play();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        ASSERT_TRUE(settle());
+        EXPECT_TRUE(pins.prompts.isEmpty());
+        EXPECT_EQ(w->videoWidget->current_url.get(), p.url);
+        w->_stop_playback();
+    }
+    const json recents = w->_library->recent_channels;
+    ASSERT_EQ(recents.size(), 3u);
+    const json last = w->config["lastChannel"];
+    EXPECT_EQ(json_text(last, "url"), episode);
+    EXPECT_EQ(json_text(last, "series_id"), S("7")) << "the last stream names its series";
+
+    // The next start: nothing learnt, the records as stored.
+    const auto next_start = [this] {
+        close_window();
+        open_window();
+        w->resize(900, 600);
+        w->show();
+        w->videoWidget->cleanup();
+        w->videoWidget->set_player(std::make_unique<FakePlayer>());
+        pins.install(*w);
+        pins.prompts.clear();
+    };
+    {
+        SCOPED_TRACE("the episode as the last stream, its recent entry gone");
+        next_start();
+        w->config["lastChannel"] = last;
+        w->_library->recent_channels = json::array();
+        w->_menus->startup_action = "lastChannel";
+        w->_run_startup_action();
+        ASSERT_TRUE(settle());
+        EXPECT_TRUE(pins.prompts.isEmpty());
+        EXPECT_EQ(w->videoWidget->current_url.get(), episode);
+        w->_library->recent_channels = recents;
+        w->save_recent_channels();
+    }
+    for (const auto& p : pages) {
+        SCOPED_TRACE(std::string("the recent entry of ") + p.name);
+        next_start();
+        ASSERT_FALSE(w->_library->recent_channels.empty());
+        play_recent_entry(p.url);
+        ASSERT_TRUE(settle());
+        EXPECT_TRUE(pins.prompts.isEmpty());
+        EXPECT_EQ(w->videoWidget->current_url.get(), p.url);
+
+        SCOPED_TRACE("the last stream at start-up and a favourite");
+        next_start();
+        w->config["lastChannel"] = {{"name", "Last One"}, {"url", p.url.toStdString()}};
+        w->_menus->startup_action = "lastChannel";
+        w->_run_startup_action();
+        ASSERT_TRUE(settle());
+        EXPECT_TRUE(pins.prompts.isEmpty());
+        EXPECT_EQ(w->videoWidget->current_url.get(), p.url);
+        w->_stop_playback();
+        w->_playback->current_channel_name.reset();
+        w->config["favorites"] =
+            json::array({{{"name", "Fav One"}, {"url", p.url.toStdString()}, {"category", ""}}});
+        w->_library->favorites = w->config["favorites"];
+        w->show_favorites();
+        Q_EMIT w->sidebar->itemClicked(row(S("Fav One")));
+        ASSERT_TRUE(settle());
+        EXPECT_TRUE(pins.prompts.isEmpty());
+        EXPECT_EQ(w->videoWidget->current_url.get(), p.url);
+    }
+}
+
+// A restored grid of the account's open live channel, film and episode (the episode's series
+// named by its recent entry) plays every cell with no prompt; an episode cell whose series no
+// record names (and that the run has not learnt) asks.
+TEST_F(Placement, ARestoredGridOfTheAccountsOpenStreamsPlaysWithNoPrompt) {
+    start(Place::AccountOpen);
+    pins.pins.clear();
+    QTimer fake_cells;
+    start_fake_cell_players(fake_cells, [this] { return w.get(); });
+    const QString live = stream("live", "6.ts");
+    const QString film = stream("movie", "66.mkv");
+    const QString episode = stream("series", "901.mkv");
+    const auto cell = [](const QString& url, const char* name) {
+        return json{{"url", url.toStdString()}, {"name", name}, {"logo", ""}};
+    };
+    const json grid = {{"layout_id", "2x2"},
+                       {"streams", json::array({cell(live, "Six"), cell(film, "Night"),
+                                                cell(episode, "Pilot"), cell(QString(), "")})},
+                       {"active_cell", 0}};
+    const auto cell_urls = [this] {
+        QStringList urls;
+        for (MultiViewCell* c : w->multiview_widget->cells)
+            urls << c->channel_url;
+        return urls;
+    };
+    const struct {
+        const char* name;
+        json recents;
+        QStringList urls;
+        QStringList prompts;
+    } cases[] = {
+        {"no record names the episode's series",
+         json::array(),
+         {live, film, QString(), QString()},
+         {S("Multi-View: Pilot\n") + ADDRESS_PROMPT}},
+        {"the episode's recent entry names its series",
+         json::array({{{"name", "Pilot"},
+                       {"url", episode.toStdString()},
+                       {"resume_key", "acc|series|7|ep|901"}}}),
+         {live, film, episode, QString()},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->_library->recent_channels = c.recents;
+        w->config["lastMultiView"] = grid;
+        pins.prompts.clear();
+        w->_restore_last_multiview();
+        ASSERT_TRUE(wait_until([&] { return w->multiview_active && w->multiview_widget; }, 20000));
+        EXPECT_TRUE(wait_until([&] { return cell_urls() == c.urls; }, 20000))
+            << cell_urls().join(u' ').toStdString();
+        EXPECT_EQ(pins.prompts, c.prompts);
+        w->_exit_multiview(false, false);
+    }
 }
 
 // A stream asked for again is judged by what the first lookup learnt: one list request per kind
@@ -621,7 +816,6 @@ TEST(PlacementLookup, AReplyThatKeepsComingEndsWithTheLookupsBound) {
                                             {"password", xt.password.toStdString()}},
                                            QString());
     lookup.kind = S("live");
-    lookup.protected_names = {S("Adult")};
     lookup.deadline = 1.5;
     std::string failure;
     try {
@@ -635,7 +829,8 @@ TEST(PlacementLookup, AReplyThatKeepsComingEndsWithTheLookupsBound) {
 
 // Typed in, the address the program builds for the saved account's stream of each kind is
 // judged by the account's lists (the protected stream asks the PIN, refused: nothing plays; the
-// open one plays at once), its scheme and host in any case too; every other spelling, whatever
+// open one plays at once; an episode of no series a record names asks), its scheme and host in
+// any case too; every other spelling, whatever
 // a server of the kind or libmpv in front of it reads it as, is of no saved source and asks.
 // No debug line of any of them shows the user name or the password.
 TEST_F(Placement, OnlyTheAccountsAddressAsBuiltIsJudgedByTheAccount) {
@@ -686,6 +881,11 @@ TEST_F(Placement, OnlyTheAccountsAddressAsBuiltIsJudgedByTheAccount) {
     } kinds[] = {{{"live", "live", "live", "6", ".ts"}, "5"},
                  {{"film", "movie", "vod", "66", ".mkv"}, "55"},
                  {{"episode", "series", "series", "901", ".mkv"}, "902"}};
+    // An episode's address names no series: a recent entry of the protected one names its
+    // series, the open one is of no series known.
+    const json episode_record = {{"name", "Pilot"},
+                                 {"url", spelt.stream(kinds[2].kind).toStdString()},
+                                 {"resume_key", "acc|series|7|ep|901"}};
     for (const auto& k : kinds)
         for (const auto& spelling : spellings)
             for (const bool open : {false, true}) {
@@ -695,15 +895,17 @@ TEST_F(Placement, OnlyTheAccountsAddressAsBuiltIsJudgedByTheAccount) {
                 const QString url = spelling.url(spelt, kind);
                 SCOPED_TRACE(std::string(kind.name) + " / " + spelling.name + ": " +
                              url.toStdString());
+                w->_library->recent_channels = json::array({episode_record});
                 w->_playback->current_channel_name.reset();
                 pins.prompts.clear();
                 open_stream(url);
                 ASSERT_TRUE(settle());
                 const bool as_built = built.contains(S(spelling.name));
-                EXPECT_EQ(pins.prompts, !as_built ? QStringList{ADDRESS_PROMPT}
-                                        : open    ? QStringList{}
-                                                  : QStringList{CATEGORY_PROMPT});
-                EXPECT_EQ(played(), as_built && open);
+                const bool listed = as_built && !(open && S(kind.kind) == S("series"));
+                EXPECT_EQ(pins.prompts, !listed ? QStringList{ADDRESS_PROMPT}
+                                        : open  ? QStringList{}
+                                                : QStringList{CATEGORY_PROMPT});
+                EXPECT_EQ(played(), listed && open);
                 QString line = redact(S("Starting playback: ") + url);
                 for (int i = 0; i < 3; ++i)
                     line = QUrl::fromPercentEncoding(line.toUtf8());
