@@ -300,7 +300,7 @@ void MainWindow::_sync_load_gate(bool fresh) {
             for (const std::shared_ptr<placement::PlayUnlock>& unlock : s.unlocks)
                 unlock->clear();
     }
-    if (!parental::pin_is_set(json_member(config, "parentalPin")) || list.empty()) {
+    if (!parental::lock_in_force(json_member(config, "parentalPin"), list)) {
         if (fresh || s.gate_active)
             s.gate->set(std::make_shared<const placement::LockSnapshot>());
         s.gate_active = false;
