@@ -174,6 +174,9 @@ Json load_favorites(const Json& raw) {
                        {"name", text_or_empty(element, "name")},
                        {"category", text_or_empty(element, "category")},
                        {"logo", text_or_empty(element, "logo")}};
+            // An episode's series places it for the parental lock at the next start.
+            if (auto series = text_field(element, "series_id"))
+                fav["series_id"] = *series;
         } else {
             continue;
         }
@@ -504,16 +507,19 @@ bool is_favorite(const Json& favorites, const QString& url) {
 
 ListChange add_to_favorites(const Json& favorites, const QString& url,
                             const std::optional<QString>& name, const QString& category,
-                            const QString& logo) {
+                            const QString& logo, const QString& series_id) {
     ListChange r;
     r.list = favorites.is_array() ? favorites : Json::array();
     if (url.trimmed().isEmpty() || is_favorite(r.list, url))
         return r;
     const QString shown = name && !name->trimmed().isEmpty() ? *name : url;
-    r.list.push_back(Json{{"url", to_s(url)},
-                          {"name", to_s(shown)},
-                          {"category", to_s(category)},
-                          {"logo", to_s(logo)}});
+    Json fav{{"url", to_s(url)},
+             {"name", to_s(shown)},
+             {"category", to_s(category)},
+             {"logo", to_s(logo)}};
+    if (!series_id.isEmpty())
+        fav["series_id"] = to_s(series_id);
+    r.list.push_back(std::move(fav));
     r.changed = true;
     return r;
 }

@@ -57,8 +57,8 @@ inline Json load_history(const Json& raw) {
     return _normalize_history_entries(raw);
 }
 
-// favorites: each entry becomes {url, name, category, logo}; a text entry is the url; entries
-// without a url are dropped; one per url, the first kept.
+// favorites: each entry becomes {url, name, category, logo}, with an episode's `series_id` text
+// kept; a text entry is the url; entries without a url are dropped; one per url, the first kept.
 Json load_favorites(const Json& raw);
 
 // recentChannels: maps with a non-empty url keep url, name and, when present and not empty,
@@ -155,11 +155,12 @@ ListChange remove_from_watch_later(const Json& watch_later, const QString& key,
 
 // ---- Favourites and starred playlist categories ----
 
-// Appends {url, name, category, logo}; a missing or blank name becomes the url. A url that is
-// already a favourite or empty changes nothing.
+// Appends {url, name, category, logo}, and the series of an episode when it is known; a missing
+// or blank name becomes the url. A url that is already a favourite or empty changes nothing.
 ListChange add_to_favorites(const Json& favorites, const QString& url,
                             const std::optional<QString>& name = std::nullopt,
-                            const QString& category = QString(), const QString& logo = QString());
+                            const QString& category = QString(), const QString& logo = QString(),
+                            const QString& series_id = QString());
 ListChange remove_from_favorites(const Json& favorites, const QString& url);
 bool is_favorite(const Json& favorites, const QString& url);
 

@@ -3,7 +3,6 @@
 #include "browser/browser_access.h"
 #include "config/config_state.h"
 #include "library/library_state.h"
-#include "library/placement_state.h"
 #include "library/profile_state.h"
 #include "mainwindow/mainwindow.h"
 
@@ -89,9 +88,8 @@ void MainWindow::_record_last_channel(const QString& name, const QString& url,
                                       const QString& category, const QString& logo) {
     nlohmann::ordered_json last = library::_record_last_channel(name, url, category, logo);
     // An episode keeps its series, which places it at the next start.
-    if (const std::string series = _profile->_placement.noted_series_of(url.toStdString());
-        !series.empty())
-        last["series_id"] = series;
+    if (const QString series = _known_episode_series(url); !series.isEmpty())
+        last["series_id"] = series.toStdString();
     _update_config_value("lastChannel", std::move(last));
 }
 
@@ -118,7 +116,9 @@ void MainWindow::remove_from_watch_later(const QString& key) {
 
 void MainWindow::add_to_favorites(const QString& url, const std::optional<QString>& name,
                                   const QString& category, const QString& logo) {
-    auto change = library::add_to_favorites(_library->favorites, url, name, category, logo);
+    // An episode keeps its series, which places it at the next start.
+    auto change = library::add_to_favorites(_library->favorites, url, name, category, logo,
+                                            _known_episode_series(url));
     if (!change.changed)
         return;
     _library->favorites = std::move(change.list);

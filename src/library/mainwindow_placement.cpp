@@ -212,17 +212,15 @@ void MainWindow::_retire_placement_lookup() {
 
 namespace {
 
-// The records stored under a protected category: favourites, films kept for later, recents, the
-// last channel and the saved grid's cells.
-std::vector<std::pair<std::string, std::string>> stored_records(const MainWindow& w,
-                                                                const json& list) {
-    std::vector<std::pair<std::string, std::string>> out;
+// Hands `take` the address and the record of every stored record that has one (favourites,
+// films kept for later, recents, the last channel and the saved grid's cells), until it answers
+// true.
+template <typename Take> void each_stored_record(const MainWindow& w, Take&& take) {
+    bool done = false;
     const auto add = [&](const json& entry) {
-        const std::string* url = placement::record_url(entry);
-        const json& category = json_member(entry, "category");
-        if (url && category.is_string() &&
-            parental::is_protected(list, QString::fromStdString(category.get<std::string>())))
-            out.emplace_back(*url, category.get<std::string>());
+        if (!done)
+            if (const std::string* url = placement::record_url(entry))
+                done = take(*url, entry);
     };
     const auto add_all = [&](const json& entries) {
         if (entries.is_array())
@@ -234,6 +232,19 @@ std::vector<std::pair<std::string, std::string>> stored_records(const MainWindow
     add_all(w._library->recent_channels);
     add(json_member(w.config, "lastChannel"));
     add_all(json_member(json_member(w.config, "lastMultiView"), "streams"));
+}
+
+// The records stored under a protected category, as (address, category).
+std::vector<std::pair<std::string, std::string>> stored_records(const MainWindow& w,
+                                                                const json& list) {
+    std::vector<std::pair<std::string, std::string>> out;
+    each_stored_record(w, [&](const std::string& url, const json& entry) {
+        const json& category = json_member(entry, "category");
+        if (category.is_string() &&
+            parental::is_protected(list, QString::fromStdString(category.get<std::string>())))
+            out.emplace_back(url, category.get<std::string>());
+        return false;
+    });
     return out;
 }
 
@@ -256,26 +267,29 @@ std::string record_series(const json& entry) {
 std::vector<std::pair<std::string, std::string>> episode_records(const MainWindow& w,
                                                                  const PlacementState& s) {
     std::vector<std::pair<std::string, std::string>> out;
-    const auto add = [&](const json& entry) {
-        if (const std::string* url = placement::record_url(entry))
-            if (std::string series = record_series(entry); !series.empty())
-                out.emplace_back(*url, std::move(series));
-    };
-    const auto add_all = [&](const json& entries) {
-        if (entries.is_array())
-            for (const json& entry : entries)
-                add(entry);
-    };
-    add_all(w._library->favorites);
-    add_all(w._library->watch_later);
-    add_all(w._library->recent_channels);
-    add(json_member(w.config, "lastChannel"));
-    add_all(json_member(json_member(w.config, "lastMultiView"), "streams"));
+    each_stored_record(w, [&out](const std::string& url, const json& entry) {
+        if (std::string series = record_series(entry); !series.empty())
+            out.emplace_back(url, std::move(series));
+        return false;
+    });
     out.insert(out.end(), s.noted_series.begin(), s.noted_series.end());
     return out;
 }
 
 } // namespace
+
+QString MainWindow::_known_episode_series(const QString& url) const {
+    const std::string address = url.toStdString();
+    std::string found = _profile->_placement.noted_series_of(address);
+    // The address is compared first: a zap records its stream against every favourite.
+    if (found.empty())
+        each_stored_record(*this, [&](const std::string& stored, const json& entry) {
+            if (stored == address)
+                found = record_series(entry);
+            return !found.empty();
+        });
+    return QString::fromStdString(found);
+}
 
 void MainWindow::_note_episode_series(const QString& url, const QString& series_id) {
     PlacementState& s = _profile->_placement;

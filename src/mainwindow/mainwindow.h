@@ -603,6 +603,9 @@ public:
                                  const QString& kind);
     // The series an episode's address is played with from its series page.
     void _note_episode_series(const QString& url, const QString& series_id);
+    // The series the program knows an episode's address with: the one noted this run, else the
+    // one a stored record of it names; "" for none. New records of the address keep it.
+    QString _known_episode_series(const QString& url) const;
     void _end_placement_lookup(const QString& key, bool failed);
     void _retire_placement_lookup();
     // Takes a new copy of what the lock reads when its inputs (`fresh`), what was learnt, the

@@ -241,6 +241,9 @@ void MainWindow::_save_multiview_state() {
         entry["logo"] = stream.logo.toStdString();
         if (!stream.category.isEmpty())
             entry["category"] = stream.category.toStdString();
+        // An episode keeps its series, which places it when the grid is restored.
+        if (const QString series = _known_episode_series(stream.url); !series.isEmpty())
+            entry["series_id"] = series.toStdString();
         streams.push_back(std::move(entry));
     }
     const int with_url = multiview::streams_with_url(streams);

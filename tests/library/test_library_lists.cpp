@@ -157,6 +157,14 @@ TEST(FavoritesLoad, Table) {
          R"([{"url":"U","name":"first","category":"","logo":""}])"},
         {"junk elements are skipped", R"([null,0,false,[{"url":"U"}],"V"])",
          R"([{"url":"V","name":"","category":"","logo":""}])"},
+        {"an episode keeps its series after the four fields",
+         R"([{"series_id":"7","url":"U","name":"N"}])",
+         R"([{"url":"U","name":"N","category":"","logo":"","series_id":"7"}])"},
+        {"an empty or wrong-typed series is left out",
+         R"([{"url":"U","series_id":""},{"url":"V","series_id":7},{"url":"W","series_id":null}])",
+         R"([{"url":"U","name":"","category":"","logo":""},
+             {"url":"V","name":"","category":"","logo":""},
+             {"url":"W","name":"","category":"","logo":""}])"},
     };
     for (const auto& r : rows)
         EXPECT_EQ(library::load_favorites(J(r.raw)), J(r.expected)) << r.what;
@@ -214,8 +222,13 @@ TEST(Favorites, AddRemoveFind) {
     r = library::add_to_favorites(favs, Q("http://b"));
     ASSERT_TRUE(r.changed);
     favs = r.list;
+    r = library::add_to_favorites(favs, Q("http://e"), Q("E"), Q(""), Q(""), Q("7"));
+    ASSERT_TRUE(r.changed);
+    favs = r.list;
     EXPECT_EQ(favs, J(R"([{"url":"http://a","name":"A","category":"News","logo":"http://l/a.png"},
-                          {"url":"http://b","name":"http://b","category":"","logo":""}])"));
+                          {"url":"http://b","name":"http://b","category":"","logo":""},
+                          {"url":"http://e","name":"E","category":"","logo":"","series_id":"7"}])"));
+    EXPECT_EQ(library::load_favorites(favs), favs) << "a stored favourite loads as it was added";
 
     // Already there, or no url: nothing changes.
     for (const char* url : {"http://a", "", "  "}) {
@@ -235,7 +248,7 @@ TEST(Favorites, AddRemoveFind) {
 
     r = library::remove_from_favorites(favs, Q("http://a"));
     EXPECT_TRUE(r.changed);
-    EXPECT_EQ(r.list.size(), 1u);
+    EXPECT_EQ(r.list.size(), 2u);
     EXPECT_FALSE(library::is_favorite(r.list, Q("http://a")));
     r = library::remove_from_favorites(r.list, Q("http://a"));
     EXPECT_FALSE(r.changed);

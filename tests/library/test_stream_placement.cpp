@@ -212,6 +212,38 @@ protected:
         ASSERT_EQ(w->rightStack->currentIndex(), 1) << "the detail page is shown";
         ASSERT_TRUE(w->_xtream->showing_detail);
     }
+    // The detail page of a watch-later entry, opened from its row.
+    void open_page(const json& entry, const char* row_text) {
+        w->_library->watch_later = json::array({entry});
+        w->show_watch_later();
+        Q_EMIT w->sidebar->itemClicked(row(S(row_text)));
+        wait_for_detail_page();
+    }
+    // The series 7's first episode, played with Watch on its series page.
+    void play_episode_from_its_page() {
+        open_page({{"key", "series:7"},
+                   {"type", "series"},
+                   {"id", "7"},
+                   {"name", "Show"},
+                   {"account", account_reference()}},
+                  "Show (Series)");
+        if (::testing::Test::HasFatalFailure())
+            return;
+        ASSERT_GT(w->detailEpisodesList->count(), 0);
+        w->_on_detail_episode_clicked(w->detailEpisodesList->item(0));
+        w->detailWatchButton->click();
+    }
+    // A new window of the same profile: nothing learnt, the records as stored.
+    void next_start() {
+        close_window();
+        open_window();
+        w->resize(900, 600);
+        w->show();
+        w->videoWidget->cleanup();
+        w->videoWidget->set_player(std::make_unique<FakePlayer>());
+        pins.install(*w);
+        pins.prompts.clear();
+    }
 
     TestXtreamServer xt;
     QTemporaryDir dir;
@@ -364,12 +396,6 @@ TEST_F(Placement, TheAccountsOpenStreamsPlayFromTheirPagesAndRecordsWithNoPrompt
     const QString live = stream("live", "6.ts");
     const QString film = stream("movie", "66.mkv");
     const QString episode = stream("series", "901.mkv");
-    const auto page = [this](const json& entry, const char* row_text) {
-        w->_library->watch_later = json::array({entry});
-        w->show_watch_later();
-        Q_EMIT w->sidebar->itemClicked(row(S(row_text)));
-        wait_for_detail_page();
-    };
     const struct {
         const char* name;
         std::function<void()> play;
@@ -383,28 +409,16 @@ TEST_F(Placement, TheAccountsOpenStreamsPlayFromTheirPagesAndRecordsWithNoPrompt
          live},
         {"the film's page",
          [&] {
-             page({{"key", "movie:66"},
-                   {"type", "movie"},
-                   {"id", "66"},
-                   {"name", "Night"},
-                   {"account", account_reference()}},
-                  "Night (Movie)");
+             open_page({{"key", "movie:66"},
+                        {"type", "movie"},
+                        {"id", "66"},
+                        {"name", "Night"},
+                        {"account", account_reference()}},
+                       "Night (Movie)");
              w->detailWatchButton->click();
          },
          film},
-        {"the episode on its series page",
-         [&] {
-             page({{"key", "series:7"},
-                   {"type", "series"},
-                   {"id", "7"},
-                   {"name", "Show"},
-                   {"account", account_reference()}},
-                  "Show (Series)");
-             ASSERT_GT(w->detailEpisodesList->count(), 0);
-             w->_on_detail_episode_clicked(w->detailEpisodesList->item(0));
-             w->detailWatchButton->click();
-         },
-         episode},
+        {"the episode on its series page", [&] { play_episode_from_its_page(); }, episode},
     };
     for (const auto& p : pages) {
         SCOPED_TRACE(p.name);
@@ -423,17 +437,8 @@ TEST_F(Placement, TheAccountsOpenStreamsPlayFromTheirPagesAndRecordsWithNoPrompt
     EXPECT_EQ(json_text(last, "url"), episode);
     EXPECT_EQ(json_text(last, "series_id"), S("7")) << "the last stream names its series";
 
-    // The next start: nothing learnt, the records as stored.
-    const auto next_start = [this] {
-        close_window();
-        open_window();
-        w->resize(900, 600);
-        w->show();
-        w->videoWidget->cleanup();
-        w->videoWidget->set_player(std::make_unique<FakePlayer>());
-        pins.install(*w);
-        pins.prompts.clear();
-    };
+    // The episode made a favourite while the run knows its series.
+    w->add_to_favorites(episode, S("Pilot"));
     {
         SCOPED_TRACE("the episode as the last stream, its recent entry gone");
         next_start();
@@ -446,6 +451,35 @@ TEST_F(Placement, TheAccountsOpenStreamsPlayFromTheirPagesAndRecordsWithNoPrompt
         EXPECT_EQ(w->videoWidget->current_url.get(), episode);
         w->_library->recent_channels = recents;
         w->save_recent_channels();
+    }
+    // At the next start only the episode's favourite names it: no recent entry, no last stream.
+    const auto play_the_favourite = [&] {
+        next_start();
+        ASSERT_EQ(w->_library->favorites.size(), 1u);
+        EXPECT_EQ(json_text(w->_library->favorites[0], "series_id"), S("7"))
+            << "the favourite names its series";
+        w->_library->recent_channels = json::array();
+        w->config.erase("lastChannel");
+        w->show_favorites();
+        Q_EMIT w->sidebar->itemClicked(row(S("Pilot")));
+        ASSERT_TRUE(settle());
+        EXPECT_TRUE(pins.prompts.isEmpty());
+        EXPECT_EQ(w->videoWidget->current_url.get(), episode);
+        w->_stop_playback();
+        w->_library->recent_channels = recents;
+        w->save_recent_channels();
+    };
+    {
+        SCOPED_TRACE("the episode's favourite, made while the run knew its series");
+        play_the_favourite();
+    }
+    {
+        SCOPED_TRACE("the episode's favourite, made at a later start from its recent entry");
+        next_start();
+        w->config.erase("lastChannel");
+        w->_library->favorites = json::array();
+        w->add_to_favorites(episode, S("Pilot"));
+        play_the_favourite();
     }
     for (const auto& p : pages) {
         SCOPED_TRACE(std::string("the recent entry of ") + p.name);
@@ -529,6 +563,38 @@ TEST_F(Placement, ARestoredGridOfTheAccountsOpenStreamsPlaysWithNoPrompt) {
             << cell_urls().join(u' ').toStdString();
         EXPECT_EQ(pins.prompts, c.prompts);
         w->_exit_multiview(false, false);
+    }
+
+    // A grid saved with the episode played from its series page, restored at the next start
+    // when no other record names the episode; saved again, its cell keeps the series.
+    w->_library->recent_channels = json::array();
+    w->_playback->current_channel_name.reset();
+    play_episode_from_its_page();
+    if (::testing::Test::HasFatalFailure())
+        return;
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(pins.prompts.isEmpty());
+    w->_enter_multiview_layout(S("2x2"));
+    ASSERT_TRUE(wait_until([&] { return w->multiview_active && w->multiview_widget; }, 20000));
+    ASSERT_TRUE(wait_until([&] { return cell_urls().value(0) == episode; }, 20000));
+    const auto saved_cell = [this] {
+        w->_exit_multiview(false, true);
+        const json& streams = json_member(json_member(w->config, "lastMultiView"), "streams");
+        return streams.is_array() && !streams.empty() ? streams[0] : json();
+    };
+    EXPECT_EQ(json_text(saved_cell(), "series_id"), S("7")) << "the saved cell names its series";
+    for (const char* start : {"the grid as saved from the series page", "the grid saved again"}) {
+        SCOPED_TRACE(start);
+        next_start();
+        w->_library->recent_channels = json::array();
+        w->_library->favorites = json::array();
+        w->config.erase("lastChannel");
+        w->_restore_last_multiview();
+        ASSERT_TRUE(wait_until([&] { return w->multiview_active && w->multiview_widget; }, 20000));
+        EXPECT_TRUE(wait_until([&] { return cell_urls().value(0) == episode; }, 20000))
+            << cell_urls().join(u' ').toStdString();
+        EXPECT_TRUE(pins.prompts.isEmpty()) << pins.prompts.join(u'|').toStdString();
+        EXPECT_EQ(json_text(saved_cell(), "series_id"), S("7")) << "the cell keeps its series";
     }
 }
 
