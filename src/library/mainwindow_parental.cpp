@@ -364,7 +364,7 @@ bool MainWindow::_verify_parental_pin(const QString& title) {
     return outcome;
 }
 
-bool MainWindow::_confirm_source_change(parental::SourceKind kind, const QString& name,
+bool MainWindow::_confirm_source_change(manager::SourceKind kind, const QString& name,
                                         const nlohmann::ordered_json& saved,
                                         const nlohmann::ordered_json& changed) {
     // The lock opens what a saved source lists in an open category: only the PIN holder
@@ -375,7 +375,7 @@ bool MainWindow::_confirm_source_change(parental::SourceKind kind, const QString
     QString why;
     if (!saved.is_null())
         why = tr("Changing %1").arg(redact(name));
-    else if (kind == parental::SourceKind::Account)
+    else if (kind == manager::SourceKind::Account)
         why = tr("Adding an Xtream account");
     else
         why = tr("Adding a playlist");

@@ -3,6 +3,8 @@
 // protected names and the starred records, and which list a change has to redraw. The main
 // window reads and writes the configuration and shows the dialogs.
 
+#include "playlists/source_kind.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -142,7 +144,7 @@ bool lock_in_force(const Json& stored_pin, const Json& stored_protected);
 
 // A saved source as the lock reads it: a playlist entry by its address or file, an Xtream
 // account by its server, user name and password.
-enum class SourceKind { Playlist, Account };
+using manager::SourceKind;
 // Whether saving `changed` in place of `saved` (null: a source added) needs the PIN: while the
 // lock is in force, an added source always; a changed one when what the lock reads of it
 // differs (its name, guide and network settings do not count).

@@ -543,7 +543,7 @@ public:
     // Whether `changed` may be saved in place of the saved source `saved` named `name` (null:
     // a source added): with the PIN when the lock is in force and the change is to what the
     // lock reads of the source. False: nothing is to be saved.
-    bool _confirm_source_change(parental::SourceKind kind, const QString& name,
+    bool _confirm_source_change(manager::SourceKind kind, const QString& name,
                                 const nlohmann::ordered_json& saved,
                                 const nlohmann::ordered_json& changed) override;
     bool _add_category_protection(const QString& category_name);
@@ -2001,6 +2001,9 @@ public:
     std::optional<watermark::WatermarkEntry> _draw_watermark();
     // A pick whose files are checked and read on a worker; the newest pick's result is shown.
     void _select_random_watermark_off_thread();
+    // At the close: the manifest fetch and an advert image still being read report nothing more
+    // (the image prefetch may finish on its own).
+    void _stop_watermark_workers();
     watermark::AdvertSources _advert_sources() const;
     // Shows what a pick read, touching no file.
     void _show_picked_watermark(const watermark::PickedAdvert& advert);

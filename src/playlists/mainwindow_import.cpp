@@ -27,8 +27,8 @@ std::optional<PlaylistImportRequest> MainWindow::_prompt_playlist_import(QWidget
     // Every request the dialog returns adds a source.
     dialog.accept_check = [this](const PlaylistImportRequest& request) {
         const bool account = json_text(request, "mode") == QLatin1String("xtream");
-        return _confirm_source_change(account ? parental::SourceKind::Account
-                                              : parental::SourceKind::Playlist,
+        return _confirm_source_change(account ? manager::SourceKind::Account
+                                              : manager::SourceKind::Playlist,
                                       json_text(request, "name"), nullptr, request);
     };
     screen_fit::fit_window(&dialog);

@@ -295,7 +295,7 @@ void PlaylistManagerDialog::edit_playlist() {
     // open with everything typed. Empty fields are refused once the form has closed.
     connect(buttons, &QDialogButtonBox::accepted, &form, [&] {
         if (name_input->text().trimmed().isEmpty() || url_input->text().trimmed().isEmpty() ||
-            host._confirm_source_change(parental::SourceKind::Playlist, *old_name, entry,
+            host._confirm_source_change(manager::SourceKind::Playlist, *old_name, entry,
                                         written_entry()))
             form.accept();
     });
@@ -511,7 +511,7 @@ std::optional<XtreamAccountFields> PlaylistManagerDialog::_prompt_xtream_fields(
         switch (manager::account_form_problem(user_input->text(), pass_input->text(),
                                               server_input->text())) {
         case manager::AccountFormProblem::None:
-            if (host._confirm_source_change(parental::SourceKind::Account,
+            if (host._confirm_source_change(manager::SourceKind::Account,
                                             entry.is_null() ? QString()
                                                             : manager::account_key(entry),
                                             entry, manager::account_record(read_fields())))

@@ -2,7 +2,7 @@
 // What the playlist manager asks of the main window that opens it: the saved playlists and
 // accounts, opening and refreshing them, their guides' state, and unloading what it removes.
 
-#include "library/parental_rules.h"
+#include "playlists/source_kind.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -47,7 +47,7 @@ public:
     // Whether `changed` may be saved in place of the saved source `saved` named `name` (null:
     // a source added): asks the PIN when the change is to a source the lock trusts. False:
     // nothing is to be saved.
-    virtual bool _confirm_source_change(parental::SourceKind kind, const QString& name,
+    virtual bool _confirm_source_change(manager::SourceKind kind, const QString& name,
                                         const nlohmann::ordered_json& saved,
                                         const nlohmann::ordered_json& changed) = 0;
 

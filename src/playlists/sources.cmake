@@ -34,6 +34,7 @@ list(APPEND DANETH_UI_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/playlist_import_dialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_import.cpp
     ${CMAKE_CURRENT_LIST_DIR}/playlist_manager_host.h
+    ${CMAKE_CURRENT_LIST_DIR}/source_kind.h
     ${CMAKE_CURRENT_LIST_DIR}/playlist_manager_dialog.h
     ${CMAKE_CURRENT_LIST_DIR}/playlist_manager_dialog.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow_manager.cpp

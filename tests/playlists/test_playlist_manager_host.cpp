@@ -57,7 +57,7 @@ public:
     bool _is_local_file(const QString&) const override { return false; }
     std::optional<double> _playlist_cache_age(const QString&) const override { return {}; }
     QString _human_age(double) const override { return S("now"); }
-    bool _confirm_source_change(parental::SourceKind, const QString&, const Json&,
+    bool _confirm_source_change(manager::SourceKind, const QString&, const Json&,
                                 const Json&) override {
         return true;
     }
