@@ -427,6 +427,14 @@ void MainWindow::_select_random_watermark() {
     _layout_watermark_overlay();
 }
 
+void MainWindow::_stop_watermark_workers() {
+    if (_watermark->_watermark_manifest_fetcher)
+        _watermark->_watermark_manifest_fetcher->terminate();
+    _watermark->_pick_serial.supersede();
+    if (_watermark->_watermark_pick_loader)
+        _watermark->_watermark_pick_loader->terminate();
+}
+
 void MainWindow::_select_random_watermark_off_thread() {
     const std::optional<WatermarkEntry> entry = _draw_watermark();
     if (!entry) {

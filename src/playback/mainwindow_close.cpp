@@ -120,13 +120,7 @@ void MainWindow::_shutdown_for_close() {
         if (videoWidget && videoWidget->recording_active)
             videoWidget->set_record_path(std::nullopt);
     });
-    // The manifest fetch reports nothing more; the image prefetch may finish on its own.
-    if (_watermark->_watermark_manifest_fetcher)
-        _watermark->_watermark_manifest_fetcher->terminate();
-    // Nor does an advert image still being read.
-    _watermark->_pick_serial.supersede();
-    if (_watermark->_watermark_pick_loader)
-        _watermark->_watermark_pick_loader->terminate();
+    _stop_watermark_workers();
     // A start still pending must not report a failure once the player is gone.
     if (videoWidget)
         videoWidget->cancel_pending_start();

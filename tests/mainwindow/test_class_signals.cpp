@@ -2,6 +2,7 @@
 // them, held against a table: a renamed, lost or retyped signal fails here, and so does a new
 // class with a Q_OBJECT macro that the table does not list.
 #include "adverts/watermark_label.h"
+#include "adverts/watermark_pick.h"
 #include "adverts/watermark_prefetcher.h"
 #include "base/handover.h"
 #include "browser/channel_sort_thread.h"
@@ -113,6 +114,8 @@ const std::vector<ClassRow>& class_table() {
          sigs({"resultReady(QString)", "error(QString)"})},
         {&WatermarkPrefetcher::staticMetaObject, "WatermarkPrefetcher", "DaemonWorker",
          sigs({"done(QVariant)"})},
+        {&WatermarkPickLoader::staticMetaObject, "WatermarkPickLoader", "DaemonWorker",
+         sigs({"loaded(QVariant)"})},
         {&EPGFetchThread::staticMetaObject, "EPGFetchThread", "QThread",
          sigs({"resultReady(nlohmann::ordered_json)", "error(WorkerError)"})},
         {&EPGXmlFetchThread::staticMetaObject, "EPGXmlFetchThread", "QThread",
