@@ -3,6 +3,7 @@
 // else happens in the program afterwards; and a close left waiting unseen in the toolkit's
 // queue is taken up with nothing else coming.
 #include "base/gui_events.h"
+#include "support/program_run.h"
 #include "support/wait_until.h"
 #include "support/x_server.h"
 
@@ -11,7 +12,6 @@
 #include <QTest>
 #include <QThread>
 #include <QWidget>
-#include <X11/Xlib.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,23 +27,7 @@ protected:
     }
 };
 
-// WM_DELETE_WINDOW, from a connection of its own as a window manager sends it.
-bool send_close(unsigned long window) {
-    Display* dpy = XOpenDisplay(nullptr);
-    if (!dpy)
-        return false;
-    XEvent ev{};
-    ev.xclient.type = ClientMessage;
-    ev.xclient.window = window;
-    ev.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
-    ev.xclient.format = 32;
-    ev.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
-    ev.xclient.data.l[1] = CurrentTime;
-    XSendEvent(dpy, window, False, NoEventMask, &ev);
-    XSync(dpy, False);
-    XCloseDisplay(dpy);
-    return true;
-}
+using program_run::send_close;
 
 TEST(GuiEvents, AWindowManagersCloseMetWhileCatchingUpWaitsForTheLoopAndClosesTheWindow) {
     SKIP_OR_FAIL_IN_CI(x_server::missing_xcb());

@@ -109,6 +109,26 @@ void popup_choose(const std::function<void()>& open, const QString& text) {
     open();
 }
 
+// From a timer while the channel picker is open: waits for its groups, lets `before` act on it
+// (open a group), then double-clicks the channel `name`; a channel not listed rejects the
+// picker and fails.
+void pick_in_picker(const QString& name,
+                    const std::function<void(ChannelPickerDialog&)>& before = {}) {
+    ChannelPickerDialog* picker = nullptr;
+    ASSERT_TRUE(wait_until([&] {
+        picker = qobject_cast<ChannelPickerDialog*>(QApplication::activeModalWidget());
+        return picker && picker->tree->topLevelItemCount() > 0;
+    }));
+    if (before)
+        before(*picker);
+    const auto found = picker->tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+    if (found.isEmpty()) {
+        picker->reject();
+        FAIL() << "not listed: " << name.toStdString();
+    }
+    picker->_on_item_double_clicked(found.first(), 0);
+}
+
 class MultiviewWindow : public WindowTest {
 protected:
     void SetUp() override {
@@ -1232,19 +1252,9 @@ TEST_F(MultiviewWindow, APickedChannelOfAProtectedCategoryAsksOnce) {
     enter(u"2x2"_s);
     pins.pins = {u"1234"_s};
     QTimer::singleShot(0, [&] {
-        ChannelPickerDialog* picker = nullptr;
-        ASSERT_TRUE(wait_until([&] {
-            picker = qobject_cast<ChannelPickerDialog*>(QApplication::activeModalWidget());
-            return picker && picker->tree->topLevelItemCount() > 0;
-        }));
-        picker->_on_item_double_clicked(picker->tree->topLevelItem(0), 0); // the locked group
-        const auto found =
-            picker->tree->findItems(u"Locked One"_s, Qt::MatchExactly | Qt::MatchRecursive);
-        if (found.isEmpty()) {
-            picker->reject();
-            FAIL() << "not listed after the PIN";
-        }
-        picker->_on_item_double_clicked(found.first(), 0);
+        pick_in_picker(u"Locked One"_s, [](ChannelPickerDialog& picker) {
+            picker._on_item_double_clicked(picker.tree->topLevelItem(0), 0); // the locked group
+        });
     });
     w->_pick_channel_for_cell(2);
     EXPECT_EQ(pins.prompts, QStringList{u"Enter PIN to access this category:"_s});
@@ -1862,20 +1872,7 @@ TEST_F(MultiviewWindow, APickedRowOfAListThatIsNotSavedIsJudgedAsAnyText) {
         pins.prompts.clear();
         w->_browser->channels = {Channel(u"Both"_s, both, u"Free"_s)};
         w->current_playlist_source = list.source;
-        QTimer::singleShot(0, [&] {
-            ChannelPickerDialog* picker = nullptr;
-            ASSERT_TRUE(wait_until([&] {
-                picker = qobject_cast<ChannelPickerDialog*>(QApplication::activeModalWidget());
-                return picker && picker->tree->topLevelItemCount() > 0;
-            }));
-            const auto found =
-                picker->tree->findItems(u"Both"_s, Qt::MatchExactly | Qt::MatchRecursive);
-            if (found.isEmpty()) {
-                picker->reject();
-                FAIL() << "not listed";
-            }
-            picker->_on_item_double_clicked(found.first(), 0);
-        });
+        QTimer::singleShot(0, [&] { pick_in_picker(u"Both"_s); });
         w->_pick_channel_for_cell(2);
         EXPECT_EQ(pins.prompts, list.opens ? QStringList{}
                                            : QStringList{u"Category: Adult\nEnter PIN to access "

@@ -107,6 +107,16 @@ bool window_viewable(Display* dpy, Window w) {
 
 } // namespace
 
+bool send_close(unsigned long window) {
+    Display* dpy = XOpenDisplay(nullptr);
+    if (!dpy)
+        return false;
+    send_delete(dpy, window);
+    XSync(dpy, False);
+    XCloseDisplay(dpy);
+    return true;
+}
+
 ProgramRun run_and_close(const char* title, const QProcessEnvironment& env, const QString& program,
                          int linger_ms, const QByteArray& after_output, const QString& work_dir) {
     ProgramRun r;

@@ -42,6 +42,10 @@ ProgramRun run_and_close(const char* title, const QProcessEnvironment& env,
                          const QByteArray& after_output = QByteArray(),
                          const QString& work_dir = QString());
 
+// Sends WM_DELETE_WINDOW to `window` from a connection of its own, as a window manager sends
+// it. False: the X server was not reached.
+bool send_close(unsigned long window);
+
 // The environment of a program run with its own home folder `home` (its data folder under it,
 // `data`, as XDG_DATA_HOME, and `runtime` as XDG_RUNTIME_DIR), on the X server, with debug output
 // and without any sound server or sound device (the machines the runs are made on have none).
