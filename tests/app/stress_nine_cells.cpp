@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -266,6 +267,10 @@ int main(int argc, char** argv) {
         settings.sources = program_run::CellSources::Pictures;
     if (!settings.keep.isEmpty())
         QDir().mkpath(settings.keep);
+    if (!QFileInfo(settings.program).isExecutable()) {
+        std::fprintf(stderr, "no program to start at %s\n", qPrintable(settings.program));
+        return 2;
+    }
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         std::fprintf(stderr, "needs an X server (run under xvfb-run)\n");
         return 2;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
@@ -131,9 +132,14 @@ ProgramRun run_and_close(const char* title, const QProcessEnvironment& env, cons
     x11_errors::keep_errors_on(dpy, gone_windows);
     QProcess p;
     p.setProcessEnvironment(env);
-    if (!work_dir.isEmpty())
+    // A program named by a relative path is the caller's, not one in the run's own folder.
+    QString started = program;
+    if (!work_dir.isEmpty()) {
         p.setWorkingDirectory(work_dir);
-    p.start(program, {});
+        if (program.contains(u'/'))
+            started = QFileInfo(program).absoluteFilePath();
+    }
+    p.start(started, {});
     p.waitForStarted();
     QElapsedTimer t;
     t.start();
