@@ -3,6 +3,7 @@
 // double click (with full screen) or from its menu, the cell menu, and the channel choice for a
 // cell through the channel picker.
 #include "base/guarded.h"
+#include "base/json_text.h"
 #include "browser/browser_access.h"
 #include "mainwindow/mainwindow.h"
 #include "multiview/channel_picker_dialog.h"
@@ -143,8 +144,14 @@ void MainWindow::_apply_global_audio_to_main_player() {
 }
 
 void MainWindow::_store_multiview_audio() {
-    save_volume(_multiview->global_volume());
-    save_mute(_multiview->global_muted());
+    // A sound the grid left as it found it is not written again: a close with nothing else
+    // pending then writes no file.
+    const double volume = _multiview->global_volume();
+    const bool muted = _multiview->global_muted();
+    if (json_member(config, "volume") != Json(volume))
+        save_volume(volume);
+    if (json_member(config, "muted") != Json(muted))
+        save_mute(muted);
 }
 
 void MainWindow::on_channel_selected(int cell_index, const QString& url, const QString& name,

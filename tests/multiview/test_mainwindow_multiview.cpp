@@ -662,6 +662,34 @@ TEST_F(MultiviewWindow, AMutedGridsMuteStaysWithTheChannelsPlayedAfterIt) {
     EXPECT_TRUE(w->toolbar_mute_btn->isChecked());
 }
 
+// A grid whose sound was left as it came leaves nothing of it to write: a close with no change
+// pending then writes no file.
+TEST_F(MultiviewWindow, AGridLeftWithItsSoundUnchangedLeavesNoSoundToWrite) {
+    // The sound the main player reports (the fake reports none: full and not muted).
+    w->save_volume(100.0);
+    w->save_mute(false);
+    w->_flush_config_now();
+    enter(u"2x2"_s);
+    grid()->play_in_cell(1, source(1), u"One"_s);
+    ASSERT_TRUE(wait_until([&] { return cell(1)->channel_url == source(1); }, 2000));
+    grid()->set_active_cell(1);
+    w->_flush_config_now();
+    w->_exit_multiview();
+    const config::KeySet& dirty = w->_cfg->_config_store.dirty_keys;
+    EXPECT_EQ(dirty.count("volume") + dirty.count("muted"), 0u);
+    EXPECT_EQ(w->config.value("volume", Json()), Json(100.0));
+
+    // A sound changed in the grid is still stored by the leave.
+    enter(u"2x2"_s);
+    grid()->play_in_cell(1, source(1), u"One"_s);
+    ASSERT_TRUE(wait_until([&] { return cell(1)->channel_url == source(1); }, 2000));
+    grid()->set_active_cell(1);
+    w->toolbar_volume_slider->setValue(40);
+    w->_flush_config_now();
+    w->_exit_multiview();
+    EXPECT_EQ(w->config.value("volume", Json()), Json(40.0));
+}
+
 // The menu's Mute in a grid mutes what plays there, as the tool bar's speaker does: the grid's
 // mute and its heard cell, never the hidden main player. The menu's tick and the speaker show
 // one state in the grid, after the heard cell changes, after the leave (which hands the grid's
