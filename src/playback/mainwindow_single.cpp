@@ -362,7 +362,7 @@ bool MainWindow::_handle_url_drop(const QString& url) {
     // While the lock is on, a list address of a saved account's stream form is judged as the
     // stream it may be: fetched as a list first, the server would serve that stream unasked.
     if (decision.road == drops::Road::LoadPlaylistUrl &&
-        parental::pin_is_set(json_member(config, "parentalPin")) && !_protected_list().empty() &&
+        parental::lock_in_force(json_member(config, "parentalPin"), _protected_list()) &&
         drops::carries_account(decision.target, _stored_xtream_accounts()))
         decision.road = drops::Road::PlayStream;
     return follow_drop(*this, decision);
