@@ -16,6 +16,7 @@
 #include "library/profile_state.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/app_paths.h"
+#include "playback/resume_rules.h"
 #include "playlists/playlist_cache.h"
 #include "xtream/xtream_request_thread.h"
 
@@ -254,13 +255,7 @@ std::string record_series(const json& entry) {
     const QString own = xtream::id_text(json_member(entry, "series_id"));
     if (!own.isEmpty())
         return own.toStdString();
-    const QString key = json_text(entry, "resume_key");
-    const qsizetype lead = key.lastIndexOf(QLatin1String("|series|"));
-    if (lead < 0)
-        return {};
-    const qsizetype from = lead + 8;
-    const qsizetype end = key.indexOf(QLatin1String("|ep|"), from);
-    return end > from ? key.mid(from, end - from).toStdString() : std::string();
+    return resume::series_of_episode_key(json_text(entry, "resume_key")).toStdString();
 }
 
 // Every (address, series) the records of episodes carry, then those noted this run.

@@ -60,6 +60,16 @@ std::optional<QString> key_for_episode(const std::optional<QString>& account_par
            QStringLiteral("|ep|") + id_text(episode_id);
 }
 
+QString series_of_episode_key(const QString& key) {
+    static const QLatin1String series_mark("|series|");
+    const qsizetype lead = key.lastIndexOf(series_mark);
+    if (lead < 0)
+        return {};
+    const qsizetype from = lead + series_mark.size();
+    const qsizetype end = key.indexOf(QLatin1String("|ep|"), from);
+    return end > from ? key.mid(from, end - from) : QString();
+}
+
 bool is_film_like_type(const std::optional<QString>& entry_type) {
     if (!entry_type)
         return false;

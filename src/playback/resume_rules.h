@@ -41,6 +41,9 @@ std::optional<QString> key_for_movie(const std::optional<QString>& account_part,
 std::optional<QString> key_for_episode(const std::optional<QString>& account_part,
                                        const Json& series_id, const Json& episode_id);
 
+// The series id of an episode's key ("...|series|<series id>|ep|<id>"); "" for any other key.
+QString series_of_episode_key(const QString& key);
+
 // The entry types whose non-local sources without a key are keyed by their URL.
 bool is_film_like_type(const std::optional<QString>& entry_type);
 // The key in force for a single source: the given one, else the source itself for a non-local

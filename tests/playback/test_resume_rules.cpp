@@ -49,6 +49,19 @@ TEST(ResumeKeys, FilmsAndEpisodes) {
     EXPECT_EQ(resume::key_for_episode(account, 7, nullptr), std::nullopt) << "episode id missing";
 }
 
+// The series an episode's key names is read back from it; a film's key, or a key cut short,
+// names none.
+TEST(ResumeKeys, SeriesOfAnEpisodesKey) {
+    const Json account = J(R"({"server":"srv","username":"a|series|b","password":"p"})");
+    EXPECT_EQ(resume::series_of_episode_key(*resume::key_for_episode(account, 7, 901)), Q("7"));
+    EXPECT_EQ(resume::series_of_episode_key(*resume::key_for_episode(account, "0123", "ep1")),
+              Q("0123"));
+    EXPECT_EQ(resume::series_of_episode_key(*resume::key_for_movie(account, 42)), QString());
+    EXPECT_EQ(resume::series_of_episode_key(Q("srv|ann|series|7")), QString());
+    EXPECT_EQ(resume::series_of_episode_key(Q("srv|ann|series||ep|9")), QString());
+    EXPECT_EQ(resume::series_of_episode_key(Q("http://host/series/u/p/9.mp4")), QString());
+}
+
 TEST(ResumeKeys, KeyForSource) {
     struct Row {
         const char* what;
