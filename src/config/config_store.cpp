@@ -235,11 +235,23 @@ Json lookup(const Json& record, const std::string& key) {
 
 namespace {
 
+// A folder, or a file past what is read, is no record to read.
+void refuse_unreadable(const QString& path, bool is_dir, qint64 size) {
+    if (is_dir)
+        fail(QStringLiteral("%1 is a folder, not a file").arg(path));
+    if (size > CONFIG_MAX_BYTES)
+        fail(QStringLiteral("%1 is too large (%2 bytes; at most %3 are read)")
+                 .arg(path)
+                 .arg(size)
+                 .arg(CONFIG_MAX_BYTES));
+}
+
+enum class Found { Absent, File };
+
 #if defined(Q_OS_UNIX)
 // What a read of config.json finds there. With the system's calls alone: the program's start
 // reads the file on a thread of its own before the application object exists, and a toolkit
 // object made there would make that thread the toolkit's main thread.
-enum class Found { Absent, File };
 Found look_at_config_file(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
     struct stat st {};
@@ -250,13 +262,7 @@ Found look_at_config_file(const QString& path) {
             return Found::File;
         return Found::Absent;
     }
-    if (S_ISDIR(st.st_mode))
-        fail(QStringLiteral("%1 is a folder, not a file").arg(path));
-    if (st.st_size > CONFIG_MAX_BYTES)
-        fail(QStringLiteral("%1 is too large (%2 bytes; at most %3 are read)")
-                 .arg(path)
-                 .arg(static_cast<qint64>(st.st_size))
-                 .arg(CONFIG_MAX_BYTES));
+    refuse_unreadable(path, S_ISDIR(st.st_mode), static_cast<qint64>(st.st_size));
     return Found::File;
 }
 
@@ -289,18 +295,11 @@ QByteArray read_config_bytes(const QString& path, qint64 limit) {
     return data;
 }
 #else
-enum class Found { Absent, File };
 Found look_at_config_file(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
         return Found::Absent;
-    if (info.isDir())
-        fail(QStringLiteral("%1 is a folder, not a file").arg(path));
-    if (info.size() > CONFIG_MAX_BYTES)
-        fail(QStringLiteral("%1 is too large (%2 bytes; at most %3 are read)")
-                 .arg(path)
-                 .arg(info.size())
-                 .arg(CONFIG_MAX_BYTES));
+    refuse_unreadable(path, info.isDir(), info.size());
     return Found::File;
 }
 
