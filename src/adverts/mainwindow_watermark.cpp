@@ -442,7 +442,7 @@ void MainWindow::_select_random_watermark_off_thread() {
         return;
     }
     const quint64 request = _watermark->_pick_serial.next();
-    auto loader = DaemonWorker::create<WatermarkPickLoader>(request, *entry, _advert_sources());
+    auto loader = DaemonWorker::create<WatermarkPickLoader>(*entry, _advert_sources());
     connect(
         loader.get(), &WatermarkPickLoader::loaded, this,
         [this, request](const QVariant& advert) {

@@ -140,9 +140,9 @@ PickedAdvert load_pick(const WatermarkEntry& entry, const AdvertSources& sources
 
 } // namespace watermark
 
-WatermarkPickLoader::WatermarkPickLoader(quint64 request, watermark::WatermarkEntry entry,
+WatermarkPickLoader::WatermarkPickLoader(watermark::WatermarkEntry entry,
                                          watermark::AdvertSources sources)
-    : _request(request), _entry(std::move(entry)), _sources(std::move(sources)) {}
+    : _entry(std::move(entry)), _sources(std::move(sources)) {}
 
 void WatermarkPickLoader::run() {
     watermark::PickedAdvert advert;

@@ -66,9 +66,7 @@ Q_DECLARE_METATYPE(watermark::PickedAdvert)
 class WatermarkPickLoader : public DaemonWorker {
     Q_OBJECT
 public:
-    WatermarkPickLoader(quint64 request, watermark::WatermarkEntry entry,
-                        watermark::AdvertSources sources);
-    quint64 request() const { return _request; }
+    WatermarkPickLoader(watermark::WatermarkEntry entry, watermark::AdvertSources sources);
 
 signals:
     void loaded(const QVariant& advert);
@@ -77,7 +75,6 @@ protected:
     void run() override;
 
 private:
-    const quint64 _request;
     const watermark::WatermarkEntry _entry;
     const watermark::AdvertSources _sources;
 };
