@@ -22,6 +22,13 @@ namespace {
 using json = nlohmann::ordered_json;
 using placement::LockAnswer;
 
+// A text to play and the judge's answer to it.
+struct TextCase {
+    const char* name;
+    QString text;
+    LockAnswer answer;
+};
+
 QString S(const char* s) {
     return QString::fromUtf8(s);
 }
@@ -138,11 +145,7 @@ TEST_F(LockJudge, EveryOtherSpellingAsks) {
     const QString any = S("http://elsewhere.example");
     const QString query_form = HOST + S("/streaming/clients_live.php?username=") + U +
                                S("&password=") + P + S("&stream=2&");
-    const struct {
-        const char* name;
-        QString text;
-        LockAnswer answer;
-    } cases[] = {
+    const TextCase cases[] = {
         // What a server reads otherwise than the text shows.
         {"options that lead back to an open id", live(S("8.ts|a=/../2.ts")), LockAnswer::Unplaced},
         {"a header option that leads back to an open id", live(S("8.ts|User-Agent=/../2.ts")),
@@ -239,11 +242,7 @@ TEST_F(LockJudge, AnAccountsAddressOpensOnlyForAStreamItsKindListsInAnOpenCatego
            {S("34"), S("10"), S("")}});
     learn(S("series"), {{S("20"), S("Shows")}, {S("29"), S("Adult")}},
           {{S("61"), S("29"), S("")}, {S("62"), S("20"), S("")}});
-    const struct {
-        const char* name;
-        QString text;
-        LockAnswer answer;
-    } cases[] = {
+    const TextCase cases[] = {
         {"an Adult film under the live path", live(S("31.ts")), LockAnswer::Unplaced},
         {"an Adult episode under the live path", live(S("6101.ts")), LockAnswer::Unplaced},
         {"an Adult live channel under the film path", film(S("8.ts")), LockAnswer::Unplaced},
@@ -316,11 +315,7 @@ TEST_F(LockJudge, AnEpisodeIsPlacedByTheSeriesItWasStoredWith) {
     known.episodes.insert(S("6101"), {S("61"), S("")});
     known.episodes.insert(S("6102"), {S("61"), S("")});
     known.episodes.insert(S("6201"), {S("62"), S("mkv")});
-    const struct {
-        const char* name;
-        QString text;
-        LockAnswer answer;
-    } cases[] = {
+    const TextCase cases[] = {
         {"an episode of an Adult series", episode(S("6101.mp4")), LockAnswer::Protected},
         {"an episode of an Adult series stored as another series'", episode(S("6102.mp4")),
          LockAnswer::Protected},

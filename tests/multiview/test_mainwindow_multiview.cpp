@@ -1788,15 +1788,8 @@ TEST_F(MultiviewWindow, APlayWaitingOnTheLookupIsDroppedWhenItsPlaceMovesOn) {
     pins.lock(*w, "Adult");
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString playlist = dir.filePath(u"saved.m3u"_s);
     const QString free_row = u"http://127.0.0.1:9/free.ts"_s;
-    {
-        QFile f(playlist);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(("#EXTM3U\n#EXTINF:-1 group-title=\"Free\",Free\n" + free_row.toStdString() + "\n")
-                    .c_str());
-    }
-    w->_update_config_value("savedPlaylists", Json{{"Saved", {{"url", playlist.toStdString()}}}});
+    save_playlist(*w, dir, "Saved", {{free_row, u"Free"_s}});
     ASSERT_TRUE(wait_until(
         [&] { return w->_judge_stream(free_row).answer == placement::LockAnswer::Open; }, 20000));
     const auto play_free = [&] { w->_play_channel(free_row, u"Free"_s, nullptr, u"Free"_s); };
@@ -1873,15 +1866,8 @@ TEST_F(MultiviewWindow, APickedRowOfAListThatIsNotSavedIsJudgedAsAnyText) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString both = u"http://127.0.0.1:9/both.ts"_s;
-    const QString saved = dir.filePath(u"both.m3u"_s);
-    {
-        QFile f(saved);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(("#EXTM3U\n#EXTINF:-1 group-title=\"Free\",Both\n" + both.toStdString() +
-                 "\n#EXTINF:-1 group-title=\"Adult\",Both Late\n" + both.toStdString() + "\n")
-                    .c_str());
-    }
-    w->_update_config_value("savedPlaylists", Json{{"Both", {{"url", saved.toStdString()}}}});
+    save_playlist(*w, dir, "Both", {{both, u"Free"_s}, {both, u"Adult"_s}});
+    const QString saved = dir.filePath(u"Both.m3u"_s);
     ASSERT_TRUE(wait_until(
         [&] { return w->_judge_stream(both).answer != placement::LockAnswer::Pending; }, 20000));
     enter(u"2x2"_s);
