@@ -235,20 +235,6 @@ template <typename Take> void each_stored_record(const MainWindow& w, Take&& tak
     add_all(json_member(json_member(w.config, "lastMultiView"), "streams"));
 }
 
-// The records stored under a protected category, as (address, category).
-std::vector<std::pair<std::string, std::string>> stored_records(const MainWindow& w,
-                                                                const json& list) {
-    std::vector<std::pair<std::string, std::string>> out;
-    each_stored_record(w, [&](const std::string& url, const json& entry) {
-        const json& category = json_member(entry, "category");
-        if (category.is_string() &&
-            parental::is_protected(list, QString::fromStdString(category.get<std::string>())))
-            out.emplace_back(url, category.get<std::string>());
-        return false;
-    });
-    return out;
-}
-
 // The series a stored record of an episode names: its own `series_id`, else the one of its
 // resume key ("...|series|<series>|ep|<episode>").
 std::string record_series(const json& entry) {
@@ -258,16 +244,26 @@ std::string record_series(const json& entry) {
     return resume::series_of_episode_key(json_text(entry, "resume_key")).toStdString();
 }
 
-// Every (address, series) the records of episodes carry, then those noted this run.
-std::vector<std::pair<std::string, std::string>> episode_records(const MainWindow& w,
-                                                                 const PlacementState& s) {
-    std::vector<std::pair<std::string, std::string>> out;
-    each_stored_record(w, [&out](const std::string& url, const json& entry) {
+// What the lock reads of the stored records, in one walk.
+struct StoredPlaces {
+    // The records stored under a protected category, as (address, category).
+    std::vector<std::pair<std::string, std::string>> under_protected;
+    // Every (address, series) the records of episodes carry, then those noted this run.
+    std::vector<std::pair<std::string, std::string>> episodes;
+};
+
+StoredPlaces stored_places(const MainWindow& w, const json& list, const PlacementState& s) {
+    StoredPlaces out;
+    each_stored_record(w, [&](const std::string& url, const json& entry) {
+        const json& category = json_member(entry, "category");
+        if (category.is_string() &&
+            parental::is_protected(list, QString::fromStdString(category.get<std::string>())))
+            out.under_protected.emplace_back(url, category.get<std::string>());
         if (std::string series = record_series(entry); !series.empty())
-            out.emplace_back(url, std::move(series));
+            out.episodes.emplace_back(url, std::move(series));
         return false;
     });
-    out.insert(out.end(), s.noted_series.begin(), s.noted_series.end());
+    out.episodes.insert(out.episodes.end(), s.noted_series.begin(), s.noted_series.end());
     return out;
 }
 
@@ -323,7 +319,8 @@ void MainWindow::_sync_load_gate(bool fresh) {
         changed = true;
         _read_saved_rows(copies.paths);
     }
-    std::vector<std::pair<std::string, std::string>> stored = stored_records(*this, list);
+    StoredPlaces places = stored_places(*this, list, s);
+    std::vector<std::pair<std::string, std::string>>& stored = places.under_protected;
     if (stored != s.stored_records || !s.stored) {
         auto index = std::make_shared<placement::RowIndex>();
         for (const auto& [url, category] : stored)
@@ -332,7 +329,7 @@ void MainWindow::_sync_load_gate(bool fresh) {
         s.stored_records = std::move(stored);
         changed = true;
     }
-    std::vector<std::pair<std::string, std::string>> episodes = episode_records(*this, s);
+    std::vector<std::pair<std::string, std::string>>& episodes = places.episodes;
     if (episodes != s.episode_records || !s.episode_series) {
         auto index = std::make_shared<QHash<QString, QStringList>>();
         for (const auto& [url, series] : episodes) {
