@@ -5,8 +5,8 @@
 #include "base/debug.h"
 #include "base/json_text.h"
 #include "base/prompter.h"
-#include "library/parental_rules.h"
 #include "playlists/playlist_import_dialog.h"
+#include "playlists/source_kind.h"
 #include "screen_fit/screen_fit.h"
 
 #include <QDialogButtonBox>
